@@ -1,0 +1,115 @@
+// Device services: system log recorder, clocks, random sources, device facts.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace pf
+{
+
+enum class LogPriority : int
+{
+    Verbose = 2,
+    Debug = 3,
+    Info = 4,
+    Warn = 5,
+    Error = 6,
+    Fatal = 7,
+};
+
+// The tag assertion lines are written under.
+constexpr const char* kAssertTag = "pf-assert";
+
+// Records every line written to the system log; optionally echoes them to stderr.
+class SysLog
+{
+public:
+    struct Line
+    {
+        LogPriority priority;
+        std::string tag;
+        std::string text;
+    };
+
+    static SysLog& Get();
+
+    void Write(LogPriority priority, const std::string& tag, const std::string& text);
+    // printf-style; the format is always a literal of ours, never outside text.
+    void Printf(LogPriority priority, const char* tag, const char* fmt, ...) __attribute__((format(printf, 4, 5)));
+
+    const std::vector<Line>& All() const { return m_lines; }
+    // Texts of the lines with this priority and tag.
+    std::vector<std::string> Lines(LogPriority priority, const std::string& tag) const;
+    // True when some line contains the fragment.
+    bool Contains(const std::string& fragment) const;
+    void Clear() { m_lines.clear(); }
+    void SetEcho(bool echo) { m_echo = echo; }
+
+private:
+    std::vector<Line> m_lines;
+    bool m_echo = false;
+};
+
+// Game code asks these for "now" instead of the C library. Real unless made fake.
+class Clock
+{
+public:
+    static Clock& Get();
+
+    std::int64_t WallSeconds() const;   // what time() returns
+    std::int64_t RealNanos() const;     // system clock
+    std::int64_t SteadyNanos() const;   // monotonic
+    std::int64_t EngineMillis() const;  // engine layer time
+
+    void SetFake(bool fake);
+    bool IsFake() const { return m_fake; }
+    void SetWallSeconds(std::int64_t seconds);  // fake only; moves the real clock with it
+    void Advance(double seconds);               // fake only: moves every clock
+
+private:
+    bool m_fake = false;
+    std::int64_t m_realNanos = 0;
+    std::int64_t m_steadyNanos = 0;
+};
+
+// Random sources: the platform random device and the game's shared MT19937.
+class Random
+{
+public:
+    static Random& Get();
+
+    std::uint32_t DeviceSeed();
+    void SetDeviceSource(std::function<std::uint32_t()> source) { m_device = std::move(source); }
+
+    std::mt19937& Shared() { return m_shared; }
+    void SeedShared(std::uint32_t seed) { m_shared.seed(seed); }
+    // Uniform in [lo, hi], unbiased; lo > hi gives lo.
+    std::int64_t UniformInt(std::int64_t lo, std::int64_t hi);
+    // Uniform in [0, 1).
+    float UniformFloat01();
+
+private:
+    std::function<std::uint32_t()> m_device;
+    std::mt19937 m_shared{5489u};
+};
+
+// Facts about the device: language value 0-21, screen-on flag, platform id.
+class DeviceInfo
+{
+public:
+    static DeviceInfo& Get();
+
+    int Language() const { return m_language; }
+    void SetLanguage(int language) { m_language = language; }
+    bool KeepScreenOn() const { return m_keepScreenOn; }
+    void SetKeepScreenOn(bool on) { m_keepScreenOn = on; }
+
+private:
+    int m_language = 0;
+    bool m_keepScreenOn = false;
+};
+
+} // namespace pf

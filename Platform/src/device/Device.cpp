@@ -1,0 +1,129 @@
+#include "pf/Device.h"
+#include "pf/Runtime.h"
+
+#include <chrono>
+#include <cstdarg>
+#include <cstdio>
+#include <ctime>
+
+namespace pf
+{
+
+SysLog& SysLog::Get() { return Runtime::Service<SysLog>(); }
+
+void SysLog::Write(LogPriority priority, const std::string& tag, const std::string& text)
+{
+    m_lines.push_back(Line{priority, tag, text});
+    if (m_echo)
+        std::fprintf(stderr, "[%d] %s: %s\n", static_cast<int>(priority), tag.c_str(), text.c_str());
+}
+
+void SysLog::Printf(LogPriority priority, const char* tag, const char* fmt, ...)
+{
+    char buf[4096];
+    va_list ap;
+    va_start(ap, fmt);
+    std::vsnprintf(buf, sizeof buf, fmt, ap);
+    va_end(ap);
+    Write(priority, tag ? tag : "", buf);
+}
+
+std::vector<std::string> SysLog::Lines(LogPriority priority, const std::string& tag) const
+{
+    std::vector<std::string> out;
+    for (const auto& l : m_lines)
+        if (l.priority == priority && l.tag == tag)
+            out.push_back(l.text);
+    return out;
+}
+
+bool SysLog::Contains(const std::string& fragment) const
+{
+    for (const auto& l : m_lines)
+        if (l.text.find(fragment) != std::string::npos)
+            return true;
+    return false;
+}
+
+Clock& Clock::Get() { return Runtime::Service<Clock>(); }
+
+std::int64_t Clock::WallSeconds() const
+{
+    if (m_fake)
+        return m_realNanos / 1000000000LL;
+    return static_cast<std::int64_t>(std::time(nullptr));
+}
+
+std::int64_t Clock::RealNanos() const
+{
+    if (m_fake)
+        return m_realNanos;
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(
+               std::chrono::system_clock::now().time_since_epoch())
+        .count();
+}
+
+std::int64_t Clock::SteadyNanos() const
+{
+    if (m_fake)
+        return m_steadyNanos;
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(
+               std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
+std::int64_t Clock::EngineMillis() const { return SteadyNanos() / 1000000LL; }
+
+void Clock::SetFake(bool fake)
+{
+    if (fake && !m_fake)
+    {
+        m_realNanos = RealNanos();
+        m_steadyNanos = SteadyNanos();
+    }
+    m_fake = fake;
+}
+
+void Clock::SetWallSeconds(std::int64_t seconds)
+{
+    if (m_fake)
+        m_realNanos = seconds * 1000000000LL;
+}
+
+void Clock::Advance(double seconds)
+{
+    if (!m_fake || seconds <= 0)
+        return;
+    const auto ns = static_cast<std::int64_t>(seconds * 1e9 + 0.5);
+    m_realNanos += ns;
+    m_steadyNanos += ns;
+}
+
+Random& Random::Get() { return Runtime::Service<Random>(); }
+
+std::uint32_t Random::DeviceSeed()
+{
+    if (m_device)
+        return m_device();
+    std::random_device rd;
+    return rd();
+}
+
+std::int64_t Random::UniformInt(std::int64_t lo, std::int64_t hi)
+{
+    if (lo >= hi)
+        return lo;
+    std::uniform_int_distribution<std::int64_t> dist(lo, hi);
+    return dist(m_shared);
+}
+
+float Random::UniformFloat01()
+{
+    std::uniform_real_distribution<float> dist(0.0f, 1.0f);
+    float v = dist(m_shared);
+    return v >= 1.0f ? 0.0f : v;
+}
+
+DeviceInfo& DeviceInfo::Get() { return Runtime::Service<DeviceInfo>(); }
+
+} // namespace pf

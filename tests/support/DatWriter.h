@@ -1,0 +1,40 @@
+// Builds .dat table files for tests: a 24-byte header of three little-endian 64-bit words, then records.
+#pragma once
+
+#include <cstdint>
+#include <cstring>
+#include <string>
+#include <type_traits>
+#include <vector>
+
+namespace testsupport
+{
+
+class DatWriter
+{
+public:
+    // The header's words; by default the first holds the record count and the others are zero.
+    DatWriter& Header(std::uint64_t w0, std::uint64_t w1 = 0, std::uint64_t w2 = 0);
+
+    template <class Rec> DatWriter& Add(const Rec& rec)
+    {
+        static_assert(std::is_trivially_copyable<Rec>::value, "records are packed plain structs");
+        AddBytes(&rec, sizeof rec);
+        return *this;
+    }
+    DatWriter& AddBytes(const void* data, std::size_t len);
+    std::size_t Count() const { return m_count; }
+
+    // Header (record count unless Header() set it) followed by the records.
+    std::vector<std::uint8_t> Bytes() const;
+    // Writes Bytes() to path; false when the file cannot be written.
+    bool WriteTo(const std::string& path) const;
+
+private:
+    std::vector<std::uint8_t> m_body;
+    std::size_t m_count = 0;
+    bool m_customHeader = false;
+    std::uint64_t m_words[3] = {0, 0, 0};
+};
+
+} // namespace testsupport
