@@ -16,6 +16,8 @@ DatWriter& DatWriter::Header(std::uint64_t w0, std::uint64_t w1, std::uint64_t w
 
 DatWriter& DatWriter::AddBytes(const void* data, std::size_t len)
 {
+    if (m_count == 0)
+        m_recordSize = len;
     const auto* p = static_cast<const std::uint8_t*>(data);
     m_body.insert(m_body.end(), p, p + len);
     ++m_count;
@@ -24,7 +26,13 @@ DatWriter& DatWriter::AddBytes(const void* data, std::size_t len)
 
 std::vector<std::uint8_t> DatWriter::Bytes() const
 {
-    std::uint64_t words[3] = {m_customHeader ? m_words[0] : m_count, m_words[1], m_words[2]};
+    std::uint64_t words[3] = {m_recordSize, m_count, m_body.size()};
+    if (m_customHeader)
+    {
+        words[0] = m_words[0];
+        words[1] = m_words[1];
+        words[2] = m_words[2];
+    }
     std::vector<std::uint8_t> out;
     out.reserve(24 + m_body.size());
     for (std::uint64_t w : words)

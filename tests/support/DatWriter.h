@@ -13,7 +13,8 @@ namespace testsupport
 class DatWriter
 {
 public:
-    // The header's words; by default the first holds the record count and the others are zero.
+    // Sets the header's three words as they should appear; by default they are (record size, record
+    // count, data size) of what was added, the record size taken from the first record.
     DatWriter& Header(std::uint64_t w0, std::uint64_t w1 = 0, std::uint64_t w2 = 0);
 
     template <class Rec> DatWriter& Add(const Rec& rec)
@@ -25,7 +26,7 @@ public:
     DatWriter& AddBytes(const void* data, std::size_t len);
     std::size_t Count() const { return m_count; }
 
-    // Header (record count unless Header() set it) followed by the records.
+    // The header followed by the records.
     std::vector<std::uint8_t> Bytes() const;
     // Writes Bytes() to path; false when the file cannot be written.
     bool WriteTo(const std::string& path) const;
@@ -33,6 +34,7 @@ public:
 private:
     std::vector<std::uint8_t> m_body;
     std::size_t m_count = 0;
+    std::size_t m_recordSize = 0;
     bool m_customHeader = false;
     std::uint64_t m_words[3] = {0, 0, 0};
 };
