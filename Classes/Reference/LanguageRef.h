@@ -1,19 +1,13 @@
 // Language texts by numeric id, in the one language chosen at start-up.
 #pragma once
 
+#include "Reference/DatFile.h"
+#include "Reference/LanguageData.h"
+
 #include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
-
-#pragma pack(push, 1)
-struct StLanguage
-{
-    std::int32_t nID;
-    char szText[1024]; // UTF-8, ended by a zero byte within the field
-};
-#pragma pack(pop)
-static_assert(sizeof(StLanguage) == 1028, "language records are 1028 bytes on disk");
 
 class LanguageRef
 {
@@ -45,7 +39,7 @@ private:
     {
         std::map<std::int32_t, const StLanguage*> mapText;
         std::unique_ptr<StLanguage[]> pRecords;
-        std::uint64_t header[3] = {0, 0, 0}; // record size, record count, data size
+        StBinaryFileHeader header; // as read
     };
 
     LanguageSlot m_slots[kLanguageCount];

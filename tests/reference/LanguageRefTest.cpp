@@ -20,8 +20,8 @@ namespace
 StLanguage Record(int id, const std::string& text)
 {
     StLanguage rec{};
-    rec.nID = id;
-    std::memcpy(rec.szText, text.data(), std::min(text.size(), sizeof rec.szText));
+    rec.m_nID = id;
+    std::memcpy(rec.m_szText, text.data(), std::min(text.size(), sizeof rec.m_szText));
     return rec;
 }
 
