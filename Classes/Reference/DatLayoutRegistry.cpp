@@ -5,6 +5,7 @@
 #include "Reference/DailyBonusData.h"
 #include "Reference/ItemData.h"
 #include "Reference/ItemSideData.h"
+#include "Reference/LanguageData.h"
 #include "Reference/WeaponEffectData.h"
 
 #include <cstring>
@@ -29,6 +30,28 @@ const std::vector<DatLayoutInfo>& All()
         DatLayoutOf<StClassPackageRewardItemData>("ClassPackage.dat"),
         DatLayoutOf<StBlendingInfo>("blending_info.dat"),
         DatLayoutOf<StWeaponEffect>("weapon_effect.dat"),
+        DatLayoutOf<StLanguage>("language_en.dat"),
+        DatLayoutOf<StLanguage>("language_zh_cn.dat"),
+        DatLayoutOf<StLanguage>("language_fr.dat"),
+        DatLayoutOf<StLanguage>("language_it.dat"),
+        DatLayoutOf<StLanguage>("language_de.dat"),
+        DatLayoutOf<StLanguage>("language_es.dat"),
+        DatLayoutOf<StLanguage>("language_nl.dat"),
+        DatLayoutOf<StLanguage>("language_ru.dat"),
+        DatLayoutOf<StLanguage>("language_ko.dat"),
+        DatLayoutOf<StLanguage>("language_ja.dat"),
+        DatLayoutOf<StLanguage>("language_hu.dat"),
+        DatLayoutOf<StLanguage>("language_pt.dat"),
+        DatLayoutOf<StLanguage>("language_ar.dat"),
+        DatLayoutOf<StLanguage>("language_no.dat"),
+        DatLayoutOf<StLanguage>("language_pl.dat"),
+        DatLayoutOf<StLanguage>("language_tr.dat"),
+        DatLayoutOf<StLanguage>("language_uk.dat"),
+        DatLayoutOf<StLanguage>("language_ro.dat"),
+        DatLayoutOf<StLanguage>("language_bg.dat"),
+        DatLayoutOf<StLanguage>("language_th.dat"),
+        DatLayoutOf<StLanguage>("language_zh_tw.dat"),
+        DatLayoutOf<StLanguage>("language_id.dat"),
         DatLayoutOf<StBuffData>("buff.dat"),
         DatLayoutOf<StDailyBonusItemData>("DailyBonusItem.dat"),
         DatLayoutOf<StDailyBonusData>("DailyBonus.dat"),
