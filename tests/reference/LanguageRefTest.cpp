@@ -1,4 +1,6 @@
 #include "Reference/LanguageRef.h"
+#include "BuildSettings.h"
+#include "Reference/ReferenceManager.h"
 #include "pf/Assets.h"
 #include "pf/Device.h"
 #include "pf/Prefs.h"
@@ -176,6 +178,57 @@ TEST_F(LanguageRefTest, TextFillingItsFieldIsEndedOnASequenceBoundary)
     ASSERT_TRUE(ref.LoadLanguage(0));
     EXPECT_EQ(std::string(ref.GetString(1)), std::string(1021, 'x'));
     EXPECT_EQ(std::string(ref.GetString(2)), std::string(1023, 'y'));
+}
+
+} // namespace
+
+namespace
+{
+
+// The shipped language files, compiled from Resources/ by the build.
+class SampleLanguageTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        pf::Runtime::ResetForTest();
+        char tmpl[] = "/tmp/languageprefsXXXXXX";
+        m_dir = ::mkdtemp(tmpl);
+        pf::Files::Get().SetWritableDir(m_dir);
+        pf::Files::Get().AddSearchRoot(BuildSettings::kBuildResourcesDir);
+    }
+    void TearDown() override
+    {
+        ReferenceManager::Language.Release();
+        pf::Runtime::ResetForTest();
+        std::string cmd = "rm -rf '" + m_dir + "'";
+        (void)std::system(cmd.c_str());
+    }
+    std::string m_dir;
+};
+
+TEST_F(SampleLanguageTest, EnglishAndSpanishHoldTheScreenTexts)
+{
+    const int ids[] = {46, 191, 50001, 50020, 60001, 1100001};
+    pf::DeviceInfo::Get().SetLanguage(0);
+    ASSERT_TRUE(ReferenceManager::Language.Initialize());
+    std::vector<std::string> english;
+    for (int id : ids)
+    {
+        english.push_back(ReferenceManager::Language.GetString(id));
+        EXPECT_NE(english.back(), "Empty String") << id;
+    }
+
+    pf::Prefs::Get().SetInt("Lang", 5);
+    ASSERT_TRUE(ReferenceManager::Language.Initialize());
+    EXPECT_EQ(ReferenceManager::Language.GetLanguageType(), 5u);
+    EXPECT_NE(std::string(ReferenceManager::Language.GetString(191)), english[1]);
+    for (int id : ids)
+        EXPECT_STRNE(ReferenceManager::Language.GetString(id), "Empty String") << id;
+
+    pf::Prefs::Get().SetInt("Lang", 8); // no Korean file ships: every text is the empty one
+    EXPECT_FALSE(ReferenceManager::Language.Initialize());
+    EXPECT_STREQ(ReferenceManager::Language.GetString(191), "Empty String");
 }
 
 } // namespace
