@@ -1,6 +1,7 @@
 #include "Reference/CHashCodeMgr.h"
 
 #include "Reference/CHash.h"
+#include "Reference/ReferenceManager.h"
 #include "pf/Assets.h"
 
 #include <cstdio>
@@ -24,6 +25,18 @@ void FeedInPieces(CHash& hash, const unsigned char* data, std::size_t length)
         data += piece;
         length -= piece;
     }
+}
+
+// The bytes of a table's record block that go into the digest.
+template <class Table> void FeedRecordBlock(CHash& hash, const Table& table)
+{
+    const auto* records = table.GetRecords();
+    if (records == nullptr)
+        return;
+    const std::uint64_t held = table.GetRecordCount() * sizeof(*records);
+    const std::uint64_t size = table.GetHeader().m_nDataSize;
+    FeedInPieces(hash, reinterpret_cast<const unsigned char*>(records),
+                 static_cast<std::size_t>(size < held ? size : held));
 }
 
 std::string DigestText(const unsigned char* digest)
@@ -125,6 +138,16 @@ bool CHashCodeMgr::GenerateHashCode(const char* data, unsigned int length, std::
 bool CHashCodeMgr::GenerateGameDataHashCode(const char* data, unsigned int length)
 {
     return GenerateHashCode(data, length, m_strGameDataHashCode);
+}
+
+bool CHashCodeMgr::GenerateWeaponCharacterHashCode(std::string& out)
+{
+    CHash hash;
+    Hash_Init(&hash);
+    FeedRecordBlock(hash, ReferenceManager::Item.Weapons());
+    FeedRecordBlock(hash, ReferenceManager::Character.Characters());
+    out = Finish(hash);
+    return true;
 }
 
 bool CHashCodeMgr::GenerateHashCode(const char* file, std::string& out)

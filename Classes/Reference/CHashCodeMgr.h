@@ -18,6 +18,9 @@ public:
 
     bool GenerateHashCode(const char* data, unsigned int length, std::string& out);
     bool GenerateGameDataHashCode(const char* data, unsigned int length);
+    // The digest the server checks: the weapon table's record block followed by the hero table's,
+    // each as long as its header's data size (never past its records).
+    bool GenerateWeaponCharacterHashCode(std::string& out);
     // False, with out unchanged, when the file is missing, unreadable or empty.
     bool GenerateHashCode(const char* file, std::string& out);
     bool CompareHashCode(const char* file, const char* expected);

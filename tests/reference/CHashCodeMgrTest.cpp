@@ -1,4 +1,5 @@
 #include "Reference/CHashCodeMgr.h"
+#include "Reference/ReferenceManager.h"
 #include "pf/Assets.h"
 #include "pf/Runtime.h"
 
@@ -8,6 +9,7 @@
 #include <cctype>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 
 namespace
@@ -116,6 +118,62 @@ TEST_F(CHashCodeMgrTest, GameDataDigest)
         mgr.CompareGameDataHashCode("ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad"));
     EXPECT_FALSE(mgr.CompareGameDataHashCode("ba7816bf"));
     EXPECT_FALSE(mgr.CompareGameDataHashCode(nullptr));
+}
+
+} // namespace
+
+namespace
+{
+
+class WeaponCharacterDigestTest : public ::testing::Test
+{
+protected:
+    void TearDown() override
+    {
+        ReferenceManager::Item.Release();
+        ReferenceManager::Character.Release();
+    }
+};
+
+std::string Bytes(const void* p, size_t n)
+{
+    return std::string(static_cast<const char*>(p), n);
+}
+
+TEST_F(WeaponCharacterDigestTest, DigestOfBothRecordBlocksInOrder)
+{
+    CHashCodeMgr mgr;
+    std::string empty;
+    ASSERT_TRUE(mgr.GenerateWeaponCharacterHashCode(empty));
+    EXPECT_EQ(empty, "e3b0c44298fc1c149afbf4c8996fb92427ae41e4649b934ca495991b7852b855"); // no tables yet
+
+    StWeaponData* weapons =
+        ReferenceManager::Item.AllocItemWeapon(sizeof(StWeaponData), 2, 2 * sizeof(StWeaponData));
+    ASSERT_NE(weapons, nullptr);
+    std::memset(static_cast<void*>(weapons), 0x11, 2 * sizeof(StWeaponData));
+    weapons[1].m_nKey = 7;
+    // The hero header claims less than its records hold: only that many bytes count.
+    const size_t heroBytes = sizeof(StCharacterData) + 10;
+    StCharacterData* heroes = ReferenceManager::Character.AllocChar(sizeof(StCharacterData), 2, heroBytes);
+    ASSERT_NE(heroes, nullptr);
+    std::memset(static_cast<void*>(heroes), 0x22, 2 * sizeof(StCharacterData));
+
+    const std::string buffer = Bytes(weapons, 2 * sizeof(StWeaponData)) + Bytes(heroes, heroBytes);
+    std::string expected;
+    mgr.GenerateHashCode(buffer.data(), static_cast<unsigned int>(buffer.size()), expected);
+    std::string got;
+    ASSERT_TRUE(mgr.GenerateWeaponCharacterHashCode(got));
+    EXPECT_EQ(got, expected);
+
+    // A data size beyond the records is held to the records.
+    StCharacterData* one = ReferenceManager::Character.AllocChar(sizeof(StCharacterData), 1, 1u << 30);
+    ASSERT_NE(one, nullptr);
+    std::memset(static_cast<void*>(one), 0x33, sizeof(StCharacterData));
+    const std::string cappedBuffer =
+        Bytes(weapons, 2 * sizeof(StWeaponData)) + Bytes(one, sizeof(StCharacterData));
+    mgr.GenerateHashCode(cappedBuffer.data(), static_cast<unsigned int>(cappedBuffer.size()), expected);
+    ASSERT_TRUE(mgr.GenerateWeaponCharacterHashCode(got));
+    EXPECT_EQ(got, expected);
 }
 
 } // namespace
