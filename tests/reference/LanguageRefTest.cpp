@@ -185,7 +185,7 @@ TEST_F(LanguageRefTest, TextFillingItsFieldIsEndedOnASequenceBoundary)
 namespace
 {
 
-// The shipped language files, compiled from Resources/ by the build.
+// The shipped language files, compiled by the build beside the other data tables.
 class SampleLanguageTest : public ::testing::Test
 {
 protected:
@@ -195,7 +195,7 @@ protected:
         char tmpl[] = "/tmp/languageprefsXXXXXX";
         m_dir = ::mkdtemp(tmpl);
         pf::Files::Get().SetWritableDir(m_dir);
-        pf::Files::Get().AddSearchRoot(BuildSettings::kBuildResourcesDir);
+        pf::Files::Get().AddSearchRoot(std::string(BuildSettings::kBuildResourcesDir) + "/tables");
     }
     void TearDown() override
     {
