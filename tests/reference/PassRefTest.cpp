@@ -55,20 +55,20 @@ TEST_F(PassRefTest, RecordFieldsSitAtTheirFileOffsets)
 
     const StPassData* p = m_pass.GetPassTable().GetData(41);
     ASSERT_NE(p, nullptr);
-    EXPECT_EQ(p->m_nSeason, 9);
-    EXPECT_EQ(p->m_wStartYear, 2026);
-    EXPECT_EQ(p->m_byStartMonth, 12);
-    EXPECT_EQ(p->m_byStartDay, 25);
-    EXPECT_EQ(p->m_nDays, 56);
-    EXPECT_EQ(p->m_nTierPrice, 300);
-    EXPECT_EQ(p->m_nPassKind, 3);
-    EXPECT_EQ(p->m_nRewardCount, 2);
-    EXPECT_EQ(p->m_astReward[0].m_byRewardType, 21);
-    EXPECT_EQ(p->m_astReward[0].m_nRewardValue, 500);
-    EXPECT_EQ(p->m_astReward[0].m_wCount, 7);
-    EXPECT_EQ(p->m_astReward[19].m_byRewardType, 102);
-    EXPECT_EQ(p->m_astReward[19].m_nRewardValue, 0x01020304);
-    EXPECT_EQ(p->m_astReward[19].m_wCount, 0xBEEF);
+    EXPECT_EQ(+p->m_nSeason, 9);
+    EXPECT_EQ(+p->m_wStartYear, 2026);
+    EXPECT_EQ(+p->m_byStartMonth, 12);
+    EXPECT_EQ(+p->m_byStartDay, 25);
+    EXPECT_EQ(+p->m_nDays, 56);
+    EXPECT_EQ(+p->m_nTierPrice, 300);
+    EXPECT_EQ(+p->m_nPassKind, 3);
+    EXPECT_EQ(+p->m_nRewardCount, 2);
+    EXPECT_EQ(+p->m_astReward[0].m_byRewardType, 21);
+    EXPECT_EQ(+p->m_astReward[0].m_nRewardValue, 500);
+    EXPECT_EQ(+p->m_astReward[0].m_wCount, 7);
+    EXPECT_EQ(+p->m_astReward[19].m_byRewardType, 102);
+    EXPECT_EQ(+p->m_astReward[19].m_nRewardValue, 0x01020304);
+    EXPECT_EQ(+p->m_astReward[19].m_wCount, 0xBEEF);
 }
 
 TEST_F(PassRefTest, NoSeasonDataBeforeASeasonIsSet)
@@ -87,11 +87,11 @@ TEST_F(PassRefTest, ServerSeasonTakesTheHeroSeasonTwoRecordsOn)
     EXPECT_TRUE(isSeasonSetting);
     EXPECT_EQ(m_pass.GetCurrentSeason(), 7);
     ASSERT_NE(m_pass.GetCurrentSeasonData(PASS_TYPE_BASIC), nullptr);
-    EXPECT_EQ(m_pass.GetCurrentSeasonData(PASS_TYPE_BASIC)->m_nID, 10);
+    EXPECT_EQ(+m_pass.GetCurrentSeasonData(PASS_TYPE_BASIC)->m_nID, 10);
     ASSERT_NE(m_pass.GetCurrentSeasonData(PASS_TYPE_VIP), nullptr);
-    EXPECT_EQ(m_pass.GetCurrentSeasonData(PASS_TYPE_VIP)->m_nID, 11);
+    EXPECT_EQ(+m_pass.GetCurrentSeasonData(PASS_TYPE_VIP)->m_nID, 11);
     ASSERT_NE(m_pass.GetCurrentSeasonData(PASS_TYPE_HERO), nullptr);
-    EXPECT_EQ(m_pass.GetCurrentSeasonData(PASS_TYPE_HERO)->m_nID, 12);
+    EXPECT_EQ(+m_pass.GetCurrentSeasonData(PASS_TYPE_HERO)->m_nID, 12);
 }
 
 TEST_F(PassRefTest, ServerSeasonWithoutBasicRecordKeepsTheCurrentSeason)
@@ -110,14 +110,14 @@ TEST_F(PassRefTest, HeroSeasonStaysWhenNoRecordLiesTwoPlacesOn)
     ASSERT_TRUE(Load({Pass(1, 1, 1), Pass(2, 1, 2), Pass(3, 5, 3), Pass(4, 2, 1), Pass(5, 3, 1)}));
     ASSERT_TRUE(m_pass.SetServerSeason(1));
     ASSERT_NE(m_pass.GetCurrentSeasonData(PASS_TYPE_HERO), nullptr);
-    EXPECT_EQ(m_pass.GetCurrentSeasonData(PASS_TYPE_HERO)->m_nID, 3);
+    EXPECT_EQ(+m_pass.GetCurrentSeasonData(PASS_TYPE_HERO)->m_nID, 3);
 
     for (std::uint32_t season : {2u, 3u})
     {
         EXPECT_TRUE(m_pass.SetServerSeason(season));
         EXPECT_EQ(m_pass.GetCurrentSeason(), static_cast<int>(season));
         ASSERT_NE(m_pass.GetCurrentSeasonData(PASS_TYPE_HERO), nullptr) << season;
-        EXPECT_EQ(m_pass.GetCurrentSeasonData(PASS_TYPE_HERO)->m_nSeason, 5) << season;
+        EXPECT_EQ(+m_pass.GetCurrentSeasonData(PASS_TYPE_HERO)->m_nSeason, 5) << season;
     }
 }
 
@@ -149,7 +149,7 @@ TEST_F(PassRefTest, SettingCurrentSeasonPicksTheBasicRecordOfTheTime)
     EXPECT_TRUE(m_pass.SettingCurrentSeason(kMarch1 - 10 * kDay));
     EXPECT_EQ(m_pass.GetCurrentSeason(), 2);
     ASSERT_NE(m_pass.GetCurrentSeasonData(PASS_TYPE_HERO), nullptr);
-    EXPECT_EQ(m_pass.GetCurrentSeasonData(PASS_TYPE_HERO)->m_nID, 6);
+    EXPECT_EQ(+m_pass.GetCurrentSeasonData(PASS_TYPE_HERO)->m_nID, 6);
     EXPECT_EQ(m_pass.CheckEndTime(kMarch1 - 10 * kDay), 0);
     EXPECT_EQ(m_pass.CheckEndTime(kMarch1), 0);
     EXPECT_EQ(m_pass.CheckEndTime(kMarch1 + 1), 2);
@@ -161,18 +161,18 @@ TEST_F(PassRefTest, HeroSeasonByTimeStopsAtALaterSeason)
         Load({Pass(1, 1, 1, 2026, 1, 1, 31), Pass(2, 1, 2, 2026, 1, 1, 31), Pass(3, 11, 3, 2026, 1, 1, 31),
               Pass(4, 2, 1, 2026, 3, 1, 30), Pass(5, 2, 2, 2026, 3, 1, 30), Pass(6, 12, 3, 2026, 3, 1, 30)}));
     ASSERT_TRUE(m_pass.SetServerSeason(2));
-    EXPECT_EQ(m_pass.GetCurrentSeasonData(PASS_TYPE_HERO)->m_nSeason, 12);
+    EXPECT_EQ(+m_pass.GetCurrentSeasonData(PASS_TYPE_HERO)->m_nSeason, 12);
 
     EXPECT_TRUE(m_pass.SettingHeroSeason(kMarch1 - 50 * kDay)); // inside January
     EXPECT_EQ(m_pass.GetCurrentSeason(), 2);
     ASSERT_NE(m_pass.GetCurrentSeasonData(PASS_TYPE_HERO), nullptr);
-    EXPECT_EQ(m_pass.GetCurrentSeasonData(PASS_TYPE_HERO)->m_nID, 3);
+    EXPECT_EQ(+m_pass.GetCurrentSeasonData(PASS_TYPE_HERO)->m_nID, 3);
 
     // February lies between the seasons: the March records end the walk.
     EXPECT_FALSE(m_pass.SettingHeroSeason(kMarch1 - 10 * kDay));
-    EXPECT_EQ(m_pass.GetCurrentSeasonData(PASS_TYPE_HERO)->m_nID, 3);
+    EXPECT_EQ(+m_pass.GetCurrentSeasonData(PASS_TYPE_HERO)->m_nID, 3);
     EXPECT_TRUE(m_pass.SettingHeroSeason(kMarch1 + kDay));
-    EXPECT_EQ(m_pass.GetCurrentSeasonData(PASS_TYPE_HERO)->m_nID, 6);
+    EXPECT_EQ(+m_pass.GetCurrentSeasonData(PASS_TYPE_HERO)->m_nID, 6);
 }
 
 TEST_F(PassRefTest, SeasonDatesAreReadInUtcPlusNineWhateverTheLocalZone)
