@@ -66,13 +66,16 @@ public:
     // table); checks the count against the bytes present first and keeps the old table on failure.
     bool Replace(const std::uint8_t* data, std::size_t available, std::uint64_t count)
     {
-        if (data == nullptr || count > available / sizeof(T))
+        if (count > available / sizeof(T) || (data == nullptr && count > 0))
             return false;
+        std::vector<std::uint8_t> fresh;
+        if (count > 0)
+            fresh.assign(data, data + static_cast<std::size_t>(count) * sizeof(T));
         Clear();
         m_header.m_nRecordSize = sizeof(T);
         m_header.m_nRecordCount = count;
         m_header.m_nDataSize = count * sizeof(T);
-        m_storage.assign(data, data + static_cast<std::size_t>(count) * sizeof(T));
+        m_storage = std::move(fresh);
         if (count > 0)
             m_pData = reinterpret_cast<T*>(m_storage.data());
         SetMap();
