@@ -2,10 +2,18 @@
 
 #include "Reference/BuffData.h"
 #include "Reference/CharacterData.h"
+#include "Reference/ChattingFilterData.h"
 #include "Reference/DailyBonusData.h"
+#include "Reference/GiftData.h"
 #include "Reference/ItemData.h"
+#include "Reference/ItemDropData.h"
 #include "Reference/ItemSideData.h"
 #include "Reference/LanguageData.h"
+#include "Reference/MissionData.h"
+#include "Reference/PassData.h"
+#include "Reference/ShopData.h"
+#include "Reference/TileMapData.h"
+#include "Reference/UnlockModeData.h"
 #include "Reference/WeaponEffectData.h"
 
 #include <cstring>
@@ -30,11 +38,31 @@ const std::vector<DatLayoutInfo>& All()
         DatLayoutOf<StClassPackageRewardItemData>("ClassPackage.dat"),
         DatLayoutOf<StBlendingInfo>("blending_info.dat"),
         DatLayoutOf<StWeaponEffect>("weapon_effect.dat"),
+        DatLayoutOf<Table_ItemField_Map>("itemfield_map.dat"),
+        DatLayoutOf<Table_ItemField_Tile>("itemfield_tile.dat"),
+        DatLayoutOf<Table_Tile_Map>("tile_map1.dat"),
+        DatLayoutOf<Table_Tile_Map>("tile_map2.dat"),
+        DatLayoutOf<Table_Tile_Map>("tile_map3.dat"),
+        DatLayoutOf<Table_Tile_Map>("tile_map4.dat"),
+        DatLayoutOf<Table_Tile_Map>("tile_map5.dat"),
+        DatLayoutOf<Table_Tile_Map>("tile_map6.dat"),
+        DatLayoutOf<StChattingFilterData>("ChattingFilters.dat"),
+        DatLayoutOf<StShopHeroPackageData>("package_product.dat"),
+        DatLayoutOf<StShopCashData>("Shop_Cash.dat"),
+        DatLayoutOf<StShopDiaData>("Shop_Dia.dat"),
+        DatLayoutOf<StShopPackageData>("Shop_Package.dat"),
+        DatLayoutOf<StMissionData>("mission.dat"),
+        DatLayoutOf<StPassData>("pass.dat"),
+        DatLayoutOf<StUnlockModeRewardData>("UnlockModeReward.dat"),
+        DatLayoutOf<StUnlockModeData>("UnlockMode.dat"),
         DatLayoutOf<StBuffData>("buff.dat"),
         DatLayoutOf<StDailyBonusItemData>("DailyBonusItem.dat"),
         DatLayoutOf<StDailyBonusData>("DailyBonus.dat"),
         DatLayoutOf<StCharacterData>("character.dat"),
+        DatLayoutOf<StGiftData>("Gift.dat"),
+        DatLayoutOf<StDailyEventGiftData>("DailyEventGift.dat"),
         DatLayoutOf<StClassPackageRewardSlot>(nullptr),
+        DatLayoutOf<StPassRewardData>(nullptr),
         // One layout for the 22 "language_<code>.dat" files; their sources name it.
         DatLayoutOf<StLanguage>(nullptr),
     };

@@ -1,20 +1,36 @@
 #include "Reference/ReferenceManager.h"
 
 CItemRef ReferenceManager::Item;
+CItemDropRef ReferenceManager::ItemDrop;
+MapDataRef ReferenceManager::Map;
 LanguageRef ReferenceManager::Language;
+CChattingFilterRef ReferenceManager::ChattingFilter;
+CShopTableRef ReferenceManager::ShopTable;
+MissionRef ReferenceManager::Mission;
+PassRef ReferenceManager::Pass;
+UnlockModeRef ReferenceManager::UnlockMode;
 BuffRef ReferenceManager::Buff;
 DailyBonusRef ReferenceManager::DailyBonus;
 CCharacterRef ReferenceManager::Character;
+EventRef ReferenceManager::Event;
 
 // Owners in load order: Item, ItemDrop, Map, Language, ChattingFilter, ShopTable, Mission, Pass,
-// UnlockMode, Buff, DailyBonus, Character, Event. Owners not present yet slot in at their place.
+// UnlockMode, Buff, DailyBonus, Character, Event.
 bool ReferenceManager::Initialize()
 {
     bool ok = Item.Initialize();
+    ok = ItemDrop.Initialize();
+    ok = Map.Initialize();
     ok = Language.Initialize();
+    ok = ChattingFilter.Initialize();
+    ok = ShopTable.Initialize();
+    ok = Mission.Initialize();
+    ok = Pass.Initialize();
+    ok = UnlockMode.Initialize();
     ok = Buff.Initialize();
     ok = DailyBonus.Initialize();
     ok = Character.Initialize();
+    ok = Event.Initialize();
     return ok;
 }
 
@@ -23,7 +39,14 @@ bool ReferenceManager::Initialize()
 void ReferenceManager::Release()
 {
     Item.Release();
+    ItemDrop.Release();
+    Map.Release();
     Language.Release();
+    ShopTable.Release();
+    Mission.Release();
+    Pass.Release();
+    UnlockMode.Release();
     Buff.Release();
     DailyBonus.Release();
+    Event.Release();
 }

@@ -3,9 +3,17 @@
 
 #include "Reference/BuffRef.h"
 #include "Reference/CCharacterRef.h"
+#include "Reference/CChattingFilterRef.h"
+#include "Reference/CItemDropRef.h"
 #include "Reference/CItemRef.h"
+#include "Reference/CShopTableRef.h"
 #include "Reference/DailyBonusRef.h"
 #include "Reference/LanguageRef.h"
+#include "Reference/EventRef.h"
+#include "Reference/MapDataRef.h"
+#include "Reference/MissionRef.h"
+#include "Reference/PassRef.h"
+#include "Reference/UnlockModeRef.h"
 
 class ReferenceManager
 {
@@ -16,8 +24,16 @@ public:
     static void Release();
 
     static CItemRef Item;
+    static CItemDropRef ItemDrop;
+    static MapDataRef Map;
     static LanguageRef Language;
+    static CChattingFilterRef ChattingFilter;
+    static CShopTableRef ShopTable;
+    static MissionRef Mission;
+    static PassRef Pass;
+    static UnlockModeRef UnlockMode;
     static BuffRef Buff;
     static DailyBonusRef DailyBonus;
     static CCharacterRef Character;
+    static EventRef Event;
 };

@@ -225,7 +225,7 @@ TEST(DatLayoutTest, EveryTableFileHasItsRecordSize)
     }
     EXPECT_EQ(DatLayoutRegistry::FindByFile("res/tables/buff.dat"),
               DatLayoutRegistry::FindByName("StBuffData"));
-    EXPECT_EQ(DatLayoutRegistry::FindByFile("pass.dat"), nullptr);
+    EXPECT_EQ(DatLayoutRegistry::FindByFile("no_such_table.dat"), nullptr);
 }
 
 } // namespace

@@ -79,8 +79,8 @@ TEST(DatTextCompilerErrors, BadSourcesNameTheLineAndWhy)
         {"buff.dat", "columns m_nBuffId m_fNothing\n", "line 1: no field m_fNothing"},
         {"buff.dat", "columns m_nBuffId m_nBuffId\n", "named twice"},
         {"buff.dat", "layout StItemData\n", "does not belong to this file"},
-        {"pass.dat", "1 2 3\n", "no layout"},
-        {"pass.dat", "layout StNoSuch\n", "unknown layout StNoSuch"},
+        {"no_such_table.dat", "1 2 3\n", "no layout"},
+        {"no_such_table.dat", "layout StNoSuch\n", "unknown layout StNoSuch"},
         {"character.dat",
          "1 \""
          "0123456789012345678901234567890123456789012345678901234567890123"

@@ -39,6 +39,8 @@ TEST_F(ReferenceManagerTest, AnOwnerStopsAtItsFirstFailureAndTheManagerGoesOn)
     hero.m_nMaxHP = 200;
     Write<StCharacterData>("character.dat", {hero});
 
+    Write<StGiftData>("Gift.dat", {}); // the gift owner loads last and gives the result
+    Write<StDailyEventGiftData>("DailyEventGift.dat", {});
     EXPECT_TRUE(ReferenceManager::Initialize()); // the last owner's result
 
     const CItemRef& item = ReferenceManager::Item;
@@ -63,6 +65,8 @@ TEST_F(ReferenceManagerTest, AFullSetLoadsAndReleaseLeavesOnlyTheHeroes)
     hero.m_nHeroNumber = 1;
     hero.m_nPrice = 3000;
     Write<StCharacterData>("character.dat", {hero});
+    Write<StGiftData>("Gift.dat", {}); // the gift owner loads last and gives the result
+    Write<StDailyEventGiftData>("DailyEventGift.dat", {});
     EXPECT_TRUE(ReferenceManager::Initialize());
     EXPECT_TRUE(ReferenceManager::Item.Initialize()); // every file of the item owner is there
     EXPECT_EQ(ReferenceManager::Item.WeaponEffects().GetDataCount(), 1);
