@@ -1,6 +1,7 @@
 // Device services: system log recorder, clocks, random sources, device facts.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <random>
@@ -82,6 +83,9 @@ public:
     static Random& Get();
 
     std::uint32_t DeviceSeed();
+    // Fills n bytes from the operating system's random source (never the replaceable device source);
+    // false when the source cannot be read.
+    bool SystemBytes(void* out, std::size_t n);
     void SetDeviceSource(std::function<std::uint32_t()> source) { m_device = std::move(source); }
 
     std::mt19937& Shared() { return m_shared; }
