@@ -292,6 +292,30 @@ struct Box3
     bool operator!=(const Box3& o) const { return !(*this == o); }
 };
 
+// Oriented box: centre, three unit axes and the half extents along them.
+struct OBox3
+{
+    Float3 center;
+    Float3 axisX{1.0f, 0.0f, 0.0f};
+    Float3 axisY{0.0f, 1.0f, 0.0f};
+    Float3 axisZ{0.0f, 0.0f, 1.0f};
+    Float3 halfExtents;
+
+    OBox3() = default;
+    // The axis-aligned box as an oriented one.
+    explicit OBox3(const Box3& box) : center(box.center()), halfExtents(box.extent() * 0.5f) {}
+};
+
+// Half-line from an origin along a direction.
+struct Ray3
+{
+    Float3 origin;
+    Float3 direction;
+
+    Ray3() = default;
+    Ray3(const Float3& o, const Float3& d) : origin(o), direction(d) {}
+};
+
 // Colours. The named constants are this game's own.
 struct Rgb8
 {
