@@ -59,7 +59,10 @@ std::vector<TopBombInfo*> m_TopBombRank_Mix[kBombRankingListCount];
 std::vector<TopBombInfo*> m_TopBombRank_NX[kBombRankingListCount];
 std::list<LeagueMatch::Ranking::Data*> m_TopLeagueList;
 
-pf::Clip3D* At(const std::vector<pf::Clip3D*>& list, unsigned int i) { return i < list.size() ? list[i] : nullptr; }
+pf::Clip3D* At(const std::vector<pf::Clip3D*>& list, unsigned int i)
+{
+    return i < list.size() ? list[i] : nullptr;
+}
 
 pf::Clip3D* AtRandom(const std::vector<pf::Clip3D*>& list)
 {
@@ -92,26 +95,86 @@ void Init()
     m_btPrevSelectChar = 0;
 }
 
-float GetSkillTime() { return m_fSkillTime; }
-void SetSkillTime(float time) { m_fSkillTime = time; }
-bool GetEnableSkill() { return m_bEnableSkill; }
-void SetEnableSkill(bool enable) { m_bEnableSkill = enable; }
-bool GetStartSkill() { return m_bStartSkill; }
-void SetStartSkill(bool start) { m_bStartSkill = start; }
-float GetSkillElapsedTime() { return m_fElapsedTimeFromStartingSkill; }
-void SetSkillElapsedTime(float time) { m_fElapsedTimeFromStartingSkill = time; }
-bool GetEnableJump() { return m_bEnableJump; }
-void SetEnableJump(bool enable) { m_bEnableJump = enable; }
-bool GetIsPossibleAttack() { return m_bIsPossibleAttack; }
-void SetIsPossibleAttack(bool possible) { m_bIsPossibleAttack = possible; }
-float GetLastAreaDamageTime() { return _fLastDropAreaDamageTime; }
-void SetLastAreaDamageTime(float time) { _fLastDropAreaDamageTime = time; }
-float GetLastDamageTime() { return fLastDamageTime; }
-void SetLastDamageTime(float time) { fLastDamageTime = time; }
-float GetStartRotationTime() { return m_fStartRotationTime; }
-void SetStartRotationTime(float time) { m_fStartRotationTime = time; }
-float GetMoveInformationSendTime() { return m_fMoveSendTime; }
-void SetMoveInformationSendTime(float time) { m_fMoveSendTime = time; }
+float GetSkillTime()
+{
+    return m_fSkillTime;
+}
+void SetSkillTime(float time)
+{
+    m_fSkillTime = time;
+}
+bool GetEnableSkill()
+{
+    return m_bEnableSkill;
+}
+void SetEnableSkill(bool enable)
+{
+    m_bEnableSkill = enable;
+}
+bool GetStartSkill()
+{
+    return m_bStartSkill;
+}
+void SetStartSkill(bool start)
+{
+    m_bStartSkill = start;
+}
+float GetSkillElapsedTime()
+{
+    return m_fElapsedTimeFromStartingSkill;
+}
+void SetSkillElapsedTime(float time)
+{
+    m_fElapsedTimeFromStartingSkill = time;
+}
+bool GetEnableJump()
+{
+    return m_bEnableJump;
+}
+void SetEnableJump(bool enable)
+{
+    m_bEnableJump = enable;
+}
+bool GetIsPossibleAttack()
+{
+    return m_bIsPossibleAttack;
+}
+void SetIsPossibleAttack(bool possible)
+{
+    m_bIsPossibleAttack = possible;
+}
+float GetLastAreaDamageTime()
+{
+    return _fLastDropAreaDamageTime;
+}
+void SetLastAreaDamageTime(float time)
+{
+    _fLastDropAreaDamageTime = time;
+}
+float GetLastDamageTime()
+{
+    return fLastDamageTime;
+}
+void SetLastDamageTime(float time)
+{
+    fLastDamageTime = time;
+}
+float GetStartRotationTime()
+{
+    return m_fStartRotationTime;
+}
+void SetStartRotationTime(float time)
+{
+    m_fStartRotationTime = time;
+}
+float GetMoveInformationSendTime()
+{
+    return m_fMoveSendTime;
+}
+void SetMoveInformationSendTime(float time)
+{
+    m_fMoveSendTime = time;
+}
 
 pf::Clip3D* GetCharacterAnimation(unsigned char hero, unsigned char anim)
 {
@@ -119,83 +182,245 @@ pf::Clip3D* GetCharacterAnimation(unsigned char hero, unsigned char anim)
     return found == animationMap.end() ? nullptr : found->second;
 }
 
-pf::Clip3D* GetRifleAnimation() { return _ActionCharRifle; }
-void SetRifleAnimation(pf::Clip3D* anim) { _ActionCharRifle = anim; }
+pf::Clip3D* GetRifleAnimation()
+{
+    return _ActionCharRifle;
+}
+void SetRifleAnimation(pf::Clip3D* anim)
+{
+    _ActionCharRifle = anim;
+}
 void SetWinAnimation(pf::Clip3D* anim)
 {
     if (anim)
         _ActionCharWin.push_back(anim);
 }
-pf::Clip3D* GetWinAnimation(unsigned int i) { return At(_ActionCharWin, i); }
-pf::Clip3D* GetWinAnimation() { return AtRandom(_ActionCharWin); }
-void ClearWinAnimation() { _ActionCharWin.clear(); }
+pf::Clip3D* GetWinAnimation(unsigned int i)
+{
+    return At(_ActionCharWin, i);
+}
+pf::Clip3D* GetWinAnimation()
+{
+    return AtRandom(_ActionCharWin);
+}
+void ClearWinAnimation()
+{
+    _ActionCharWin.clear();
+}
 void SetLoseAnimation(pf::Clip3D* anim)
 {
     if (anim)
         _ActionCharLose.push_back(anim);
 }
-pf::Clip3D* GetLoseAnimation(unsigned int i) { return At(_ActionCharLose, i); }
-pf::Clip3D* GetLoseAnimation() { return AtRandom(_ActionCharLose); }
-void ClearLoseAnimation() { _ActionCharLose.clear(); }
+pf::Clip3D* GetLoseAnimation(unsigned int i)
+{
+    return At(_ActionCharLose, i);
+}
+pf::Clip3D* GetLoseAnimation()
+{
+    return AtRandom(_ActionCharLose);
+}
+void ClearLoseAnimation()
+{
+    _ActionCharLose.clear();
+}
 void SetDrawAnimation(pf::Clip3D* anim)
 {
     if (anim)
         _ActionCharDraw.push_back(anim);
 }
-pf::Clip3D* GetDrawAnimation() { return AtRandom(_ActionCharDraw); }
-void ClearDrawAnimation() { _ActionCharDraw.clear(); }
-pf::Clip3D* GetLevelUpAnimation() { return _ActionCharLevelUp; }
-void SetLevelUpAnimation(pf::Clip3D* anim) { _ActionCharLevelUp = anim; }
-pf::Clip3D* GetRankingAnimation() { return _ActionCharRank; }
-void SetRankingAnimation(pf::Clip3D* anim) { _ActionCharRank = anim; }
-pf::Clip3D* GetLobbyPistolAnimation() { return _ActionCharPistol; }
-void SetLobbyPistolAnimation(pf::Clip3D* anim) { _ActionCharPistol = anim; }
-pf::Clip3D* GetLobbyRifleAnimation() { return _ActionLobbyCharRifle; }
-void SetLobbyRifleAnimation(pf::Clip3D* anim) { _ActionLobbyCharRifle = anim; }
-pf::Clip3D* GetLobbyMoveAnimation() { return _ActionCharMove; }
-void SetLobbyMoveAnimation(pf::Clip3D* anim) { _ActionCharMove = anim; }
-pf::Clip3D* GetLobbyThanksAnimation() { return _ActionCharThanks; }
-void SetLobbyThanksAnimation(pf::Clip3D* anim) { _ActionCharThanks = anim; }
-pf::Clip3D* GetLobbyMaceAnimation() { return _ActionCharMace; }
-void SetLobbyMaceAnimation(pf::Clip3D* anim) { _ActionCharMace = anim; }
-pf::Clip3D* GetLobbyKnifeAnimation() { return _ActionCharKnife; }
-void SetLobbyKnifeAnimation(pf::Clip3D* anim) { _ActionCharKnife = anim; }
+pf::Clip3D* GetDrawAnimation()
+{
+    return AtRandom(_ActionCharDraw);
+}
+void ClearDrawAnimation()
+{
+    _ActionCharDraw.clear();
+}
+pf::Clip3D* GetLevelUpAnimation()
+{
+    return _ActionCharLevelUp;
+}
+void SetLevelUpAnimation(pf::Clip3D* anim)
+{
+    _ActionCharLevelUp = anim;
+}
+pf::Clip3D* GetRankingAnimation()
+{
+    return _ActionCharRank;
+}
+void SetRankingAnimation(pf::Clip3D* anim)
+{
+    _ActionCharRank = anim;
+}
+pf::Clip3D* GetLobbyPistolAnimation()
+{
+    return _ActionCharPistol;
+}
+void SetLobbyPistolAnimation(pf::Clip3D* anim)
+{
+    _ActionCharPistol = anim;
+}
+pf::Clip3D* GetLobbyRifleAnimation()
+{
+    return _ActionLobbyCharRifle;
+}
+void SetLobbyRifleAnimation(pf::Clip3D* anim)
+{
+    _ActionLobbyCharRifle = anim;
+}
+pf::Clip3D* GetLobbyMoveAnimation()
+{
+    return _ActionCharMove;
+}
+void SetLobbyMoveAnimation(pf::Clip3D* anim)
+{
+    _ActionCharMove = anim;
+}
+pf::Clip3D* GetLobbyThanksAnimation()
+{
+    return _ActionCharThanks;
+}
+void SetLobbyThanksAnimation(pf::Clip3D* anim)
+{
+    _ActionCharThanks = anim;
+}
+pf::Clip3D* GetLobbyMaceAnimation()
+{
+    return _ActionCharMace;
+}
+void SetLobbyMaceAnimation(pf::Clip3D* anim)
+{
+    _ActionCharMace = anim;
+}
+pf::Clip3D* GetLobbyKnifeAnimation()
+{
+    return _ActionCharKnife;
+}
+void SetLobbyKnifeAnimation(pf::Clip3D* anim)
+{
+    _ActionCharKnife = anim;
+}
 
-bool GetIsEnableGrenade() { return m_bEnableGrenade; }
-void SetIsEnableGrenade(bool enable) { m_bEnableGrenade = enable; }
-bool GetIsEnableChargeSkill() { return m_bEnableChargeSkill; }
-void SetIsEnableChargeSkill(bool enable) { m_bEnableChargeSkill = enable; }
-bool GetIsChangeGrenadeInBattleRoyal() { return m_bChangeGrenadeBattleRoyal; }
-void SetIsChangeGrenadeInBattleRoyal(bool change) { m_bChangeGrenadeBattleRoyal = change; }
-unsigned char GetNextGrenadeInBattleRoyal() { return m_btNextGrenade; }
-void SetNextGrenadeInBattleRoyal(unsigned char grenade) { m_btNextGrenade = grenade; }
-float GetGrenadeTime() { return m_fGrenadeTime; }
-void SetGrenadeTime(float time) { m_fGrenadeTime = time; }
-unsigned char GetNextGunIndex(unsigned char slot) { return btNextGun[slot]; }
-void SetNextGunIndex(unsigned char slot, unsigned char gun) { btNextGun[slot] = gun; }
-unsigned char GetNextGrenadeIndex() { return btNextGrenade; }
-void SetNextGrenadeIndex(unsigned char grenade) { btNextGrenade = grenade; }
-unsigned char GetNextCostumeIndex(unsigned char part) { return btNextCostume[part]; }
-void SetNextCostumeIndex(unsigned char part, unsigned char costume) { btNextCostume[part] = costume; }
-unsigned char GetPreviousSelectCharacterIndex() { return m_btPrevSelectChar; }
-void SetPreviousSelectCharacterIndex(unsigned char hero) { m_btPrevSelectChar = hero; }
-unsigned char GetPrevChangeMagoSkillState() { return m_PrevChangeMagoSkillState; }
-unsigned char GetCurChangeMagoSkillState() { return m_CurChangeMagoSkillState; }
+bool GetIsEnableGrenade()
+{
+    return m_bEnableGrenade;
+}
+void SetIsEnableGrenade(bool enable)
+{
+    m_bEnableGrenade = enable;
+}
+bool GetIsEnableChargeSkill()
+{
+    return m_bEnableChargeSkill;
+}
+void SetIsEnableChargeSkill(bool enable)
+{
+    m_bEnableChargeSkill = enable;
+}
+bool GetIsChangeGrenadeInBattleRoyal()
+{
+    return m_bChangeGrenadeBattleRoyal;
+}
+void SetIsChangeGrenadeInBattleRoyal(bool change)
+{
+    m_bChangeGrenadeBattleRoyal = change;
+}
+unsigned char GetNextGrenadeInBattleRoyal()
+{
+    return m_btNextGrenade;
+}
+void SetNextGrenadeInBattleRoyal(unsigned char grenade)
+{
+    m_btNextGrenade = grenade;
+}
+float GetGrenadeTime()
+{
+    return m_fGrenadeTime;
+}
+void SetGrenadeTime(float time)
+{
+    m_fGrenadeTime = time;
+}
+unsigned char GetNextGunIndex(unsigned char slot)
+{
+    return btNextGun[slot];
+}
+void SetNextGunIndex(unsigned char slot, unsigned char gun)
+{
+    btNextGun[slot] = gun;
+}
+unsigned char GetNextGrenadeIndex()
+{
+    return btNextGrenade;
+}
+void SetNextGrenadeIndex(unsigned char grenade)
+{
+    btNextGrenade = grenade;
+}
+unsigned char GetNextCostumeIndex(unsigned char part)
+{
+    return btNextCostume[part];
+}
+void SetNextCostumeIndex(unsigned char part, unsigned char costume)
+{
+    btNextCostume[part] = costume;
+}
+unsigned char GetPreviousSelectCharacterIndex()
+{
+    return m_btPrevSelectChar;
+}
+void SetPreviousSelectCharacterIndex(unsigned char hero)
+{
+    m_btPrevSelectChar = hero;
+}
+unsigned char GetPrevChangeMagoSkillState()
+{
+    return m_PrevChangeMagoSkillState;
+}
+unsigned char GetCurChangeMagoSkillState()
+{
+    return m_CurChangeMagoSkillState;
+}
 void SetCurChangeMagoSkillState(unsigned char state)
 {
     m_CurChangeMagoSkillState = state;
     if (state != 0)
         m_PrevChangeMagoSkillState = state;
 }
-float GetMagoSkillElapsedTime() { return m_fMagoSkillElapsedTime; }
-void SetMagoSkillElapsedTime(float time) { m_fMagoSkillElapsedTime = time; }
-bool GetBladeContinuousSkillCool() { return g_bBladeContinuousSkillCool; }
-void SetBladeContinuousSkillCool(bool cool) { g_bBladeContinuousSkillCool = cool; }
-int GetBladeHitCount() { return g_iBladeHitCount; }
-void SetBladeHitCount(int count) { g_iBladeHitCount = count; }
-void PlusBladeHitCount() { ++g_iBladeHitCount; }
+float GetMagoSkillElapsedTime()
+{
+    return m_fMagoSkillElapsedTime;
+}
+void SetMagoSkillElapsedTime(float time)
+{
+    m_fMagoSkillElapsedTime = time;
+}
+bool GetBladeContinuousSkillCool()
+{
+    return g_bBladeContinuousSkillCool;
+}
+void SetBladeContinuousSkillCool(bool cool)
+{
+    g_bBladeContinuousSkillCool = cool;
+}
+int GetBladeHitCount()
+{
+    return g_iBladeHitCount;
+}
+void SetBladeHitCount(int count)
+{
+    g_iBladeHitCount = count;
+}
+void PlusBladeHitCount()
+{
+    ++g_iBladeHitCount;
+}
 
-CPList* GetRankingTopUserInformations(unsigned char i) { return i < kRankingListCount ? &m_TopList[i] : nullptr; }
+CPList* GetRankingTopUserInformations(unsigned char i)
+{
+    return i < kRankingListCount ? &m_TopList[i] : nullptr;
+}
 CPList* GetFlatformRankingTopUserInformations(unsigned char i)
 {
     return i < kRankingListCount ? &m_TopList_Platform[i] : nullptr;
@@ -216,13 +441,31 @@ std::vector<TopBombInfo*>* GetSwitchPlatformBombRankingTopUserInformations(unsig
 {
     return i < kBombRankingListCount ? &m_TopBombRank_NX[i] : nullptr;
 }
-std::list<LeagueMatch::Ranking::Data*>* GetLeagueMatchRankingTopUserInformations() { return &m_TopLeagueList; }
+std::list<LeagueMatch::Ranking::Data*>* GetLeagueMatchRankingTopUserInformations()
+{
+    return &m_TopLeagueList;
+}
 
-float GetPupuTimeForSettingTrap() { return 0.5f; }
-float GetKarogTimeForSettingTurret() { return 1.5f; }
-float GetMagoTimeForSwitchingSkill() { return 0.5f; }
-float GetPlugTimeForSettingDrone() { return 1.0f; }
-float GetVivellyTimeForSettingTank() { return 0.36f; }
+float GetPupuTimeForSettingTrap()
+{
+    return 0.5f;
+}
+float GetKarogTimeForSettingTurret()
+{
+    return 1.5f;
+}
+float GetMagoTimeForSwitchingSkill()
+{
+    return 0.5f;
+}
+float GetPlugTimeForSettingDrone()
+{
+    return 1.0f;
+}
+float GetVivellyTimeForSettingTank()
+{
+    return 0.36f;
+}
 
 bool IsSkillAvailable()
 {

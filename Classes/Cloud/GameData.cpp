@@ -1,5 +1,10 @@
 #include "Cloud/GameData.h"
 
+#include "Cloud/NetData.h"
+#include "Reference/ReferenceManager.h"
+
+#include <cstdint>
+
 namespace Cloud
 {
 namespace GameData
@@ -66,6 +71,14 @@ unsigned int m_partyInviteUserSeq = 0;
 unsigned int m_patryMasterUserSeq = 0;
 unsigned int m_friendRoomInviteUserSeq = 0;
 bool m_bOneUpdate = false;
+
+// The daily-bonus key counts the days of the loaded day table; with none it is 0 (no bonus day).
+std::uint32_t DailyBonusDayCount()
+{
+    return static_cast<std::uint32_t>(ReferenceManager::DailyBonus.Days().GetDataCount());
+}
+[[maybe_unused]] const bool s_bDailyBonusSource =
+    (Cloud::NetData::SetDailyBonusRowCountSource(&DailyBonusDayCount), true);
 } // namespace
 
 void Init()

@@ -17,11 +17,13 @@ public:
     // The carried items whose type byte equals type, in list order.
     static std::vector<ITEM::ItemInfo*> GetItemInfos(const UserInfor& user, unsigned char type);
     // Typed forms of GetItemInfos for eItemType, eItemEtcType and WeaponIndex values.
-    template <class E> static std::vector<ITEM::ItemInfo*> FindItemTypeByItemInfos(const UserInfor& user, E type)
+    template <class E>
+    static std::vector<ITEM::ItemInfo*> FindItemTypeByItemInfos(const UserInfor& user, E type)
     {
         return GetItemInfos(user, static_cast<unsigned char>(type));
     }
-    template <class E> static std::vector<ITEM::ItemInfo*> FindEtcTypeByItemInfos(const UserInfor& user, E type)
+    template <class E>
+    static std::vector<ITEM::ItemInfo*> FindEtcTypeByItemInfos(const UserInfor& user, E type)
     {
         return GetItemInfos(user, static_cast<unsigned char>(type));
     }

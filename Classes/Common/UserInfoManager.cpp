@@ -34,7 +34,10 @@ UserInfor* UserInfoManager::GetUserByUserSeq(unsigned int seq) const
     return found == m_mapUsers.end() ? nullptr : *found->second;
 }
 
-bool UserInfoManager::IsValidUser(unsigned int seq) const { return m_mapUsers.count(seq) != 0; }
+bool UserInfoManager::IsValidUser(unsigned int seq) const
+{
+    return m_mapUsers.count(seq) != 0;
+}
 
 UserInfor* UserInfoManager::GetUserByOrder(unsigned char order) const
 {

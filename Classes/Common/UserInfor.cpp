@@ -9,4 +9,7 @@ UserInfor::UserInfor()
 }
 
 // Carried items still listed are freed with the record instead of leaking.
-UserInfor::~UserInfor() { ItemUtil::ClearUserItems(*this); }
+UserInfor::~UserInfor()
+{
+    ItemUtil::ClearUserItems(*this);
+}

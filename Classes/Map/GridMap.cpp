@@ -1,6 +1,9 @@
 #include "Map/GridMap.h"
 
-GridMap::GridMap() { m_vecCheckedFlags.reserve(128); }
+GridMap::GridMap()
+{
+    m_vecCheckedFlags.reserve(128);
+}
 
 GridMap::~GridMap()
 {
