@@ -1,5 +1,7 @@
 #include "pf/Runtime.h"
+#include "pf/Scene.h"
 #include "pf/Sound.h"
+#include "pf/Stage.h"
 
 #include <gtest/gtest.h>
 
@@ -36,7 +38,10 @@ TEST_F(AudioRecorderTest, EffectIdsCountFromOneAndSkipAllOnes)
 
 TEST_F(AudioRecorderTest, EffectPlayIsLoggedWithItsParametersAndFrame)
 {
-    audio.SetFrameNumber(42);
+    auto& stage = pf::Stage::Get();
+    stage.runWithScene(pf::ScreenRoot::create());
+    for (int i = 0; i < 3; ++i)
+        stage.runFrame(1.0f / 60.0f);
     const auto id = audio.PlayEffect("hit.ogg", true, 1.5f, -0.25f, 0.75f);
     ASSERT_EQ(audio.Log().size(), 1u);
     const auto& e = audio.Log().front();
@@ -47,7 +52,8 @@ TEST_F(AudioRecorderTest, EffectPlayIsLoggedWithItsParametersAndFrame)
     EXPECT_FLOAT_EQ(e.pitch, 1.5f);
     EXPECT_FLOAT_EQ(e.pan, -0.25f);
     EXPECT_FLOAT_EQ(e.gain, 0.75f);
-    EXPECT_EQ(e.frame, 42u);
+    EXPECT_EQ(e.frame, 3u);
+    EXPECT_EQ(audio.FindEffect(id)->frame, 3u);
 }
 
 TEST_F(AudioRecorderTest, MusicStateFollowsPlayStopPauseResume)

@@ -46,7 +46,7 @@ public:
         float pan = 0.0f;
         float gain = 1.0f;
         float volume = 0.0f;
-        std::uint64_t frame = 0;
+        std::uint64_t frame = 0; // the stage's frame number when the call came (0 before the first frame)
     };
 
     enum class EffectState
@@ -114,9 +114,6 @@ public:
     const std::vector<std::string>& Preloaded() const { return m_preloaded; }
     bool Ended() const { return m_ended; }
 
-    // Frame number written into each record; the frame loop keeps it current.
-    void SetFrameNumber(std::uint64_t frame) { m_frame = frame; }
-    std::uint64_t FrameNumber() const { return m_frame; }
     // Test hook: the id the next effect gets (kInvalidEffectId and 0 are skipped).
     void SetNextEffectIdForTest(std::uint32_t id) { m_nextId = id; }
 
@@ -135,7 +132,6 @@ private:
     std::unordered_map<std::uint32_t, std::size_t> m_effectIndex;
     std::vector<std::string> m_preloaded;
     std::vector<Event> m_log;
-    std::uint64_t m_frame = 0;
     bool m_ended = false;
 };
 

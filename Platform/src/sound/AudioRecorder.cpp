@@ -1,5 +1,6 @@
 #include "pf/Runtime.h"
 #include "pf/Sound.h"
+#include "pf/Stage.h"
 
 #include <algorithm>
 
@@ -14,7 +15,7 @@ AudioRecorder& AudioRecorder::Get()
 AudioRecorder::Event& AudioRecorder::Record(Op op, const std::string& file)
 {
     Event e{op, file};
-    e.frame = m_frame;
+    e.frame = Stage::Get().getFrameCount();
     m_log.push_back(std::move(e));
     return m_log.back();
 }
@@ -72,7 +73,7 @@ std::uint32_t AudioRecorder::PlayEffect(const std::string& file, bool loop, floa
     e.gain = gain;
 
     // An id that comes round again after wrapping replaces its old record.
-    Effect fx{id, file, loop, pitch, pan, gain, m_frame, EffectState::Playing};
+    Effect fx{id, file, loop, pitch, pan, gain, e.frame, EffectState::Playing};
     if (auto it = m_effectIndex.find(id); it != m_effectIndex.end())
         m_effects[it->second] = fx;
     else
