@@ -5,6 +5,7 @@
 #include "Common/UserInfor.h"
 
 #include "pf/Device.h"
+#include "pf/Model3D.h"
 
 #include <cfloat>
 
@@ -180,6 +181,22 @@ pf::Clip3D* GetCharacterAnimation(unsigned char hero, unsigned char anim)
 {
     auto found = animationMap.find({hero, anim});
     return found == animationMap.end() ? nullptr : found->second;
+}
+
+void AddCharacterAnimation(unsigned char hero, unsigned char anim, const char* path)
+{
+    const auto key = std::make_pair(hero, anim);
+    if (animationMap.count(key) != 0)
+        return;
+    // The clip cache keeps the clip; the map only points at it.
+    pf::Clip3D* clip = pf::Clip3D::create(path ? path : "", "");
+    if (!clip)
+    {
+        pf::SysLog::Get().Printf(pf::LogPriority::Warn, "CharData",
+                                 "animation of hero %d kind %d not loaded: %s", hero, anim, path ? path : "");
+        return;
+    }
+    animationMap.emplace(key, clip);
 }
 
 pf::Clip3D* GetRifleAnimation()

@@ -14,6 +14,7 @@
 #include "BuildSettings.h"
 #include "pf/Assets.h"
 #include "pf/Device.h"
+#include "pf/Model3D.h"
 #include "pf/Runtime.h"
 #include "pf/Stage.h"
 
@@ -412,5 +413,25 @@ INSTANTIATE_TEST_SUITE_P(Days, DailyBonusKeyTest,
                                            DailyKeyCase{7, 14, 7}, DailyKeyCase{7, 8, 1},
                                            DailyKeyCase{7, 13, 6}, DailyKeyCase{1, 5, 1},
                                            DailyKeyCase{0, 5, 0}));
+
+} // namespace
+
+namespace
+{
+
+TEST_F(CloudStoreTest, AnAnimationPairKeepsItsFirstClip)
+{
+    using namespace Cloud::CharData;
+    EXPECT_EQ(GetCharacterAnimation(201, 7), nullptr);
+    AddCharacterAnimation(201, 7, "ch02_01_idle01.c3b");
+    pf::Clip3D* first = GetCharacterAnimation(201, 7);
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->getFile(), "ch02_01_idle01.c3b");
+    AddCharacterAnimation(201, 7, "ch02_01_run01.c3b");
+    EXPECT_EQ(GetCharacterAnimation(201, 7), first);
+    AddCharacterAnimation(7, 201, "ch02_01_run01.c3b");
+    ASSERT_NE(GetCharacterAnimation(7, 201), nullptr);
+    EXPECT_EQ(GetCharacterAnimation(7, 201)->getFile(), "ch02_01_run01.c3b");
+}
 
 } // namespace
