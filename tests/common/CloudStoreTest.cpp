@@ -10,6 +10,7 @@
 #include "Common/UserInfoManager.h"
 #include "Common/UserInfor.h"
 #include "Reference/ReferenceManager.h"
+#include "UI/Foundation/WidgetComposite.h"
 
 #include "BuildSettings.h"
 #include "pf/Assets.h"
@@ -432,6 +433,44 @@ TEST_F(CloudStoreTest, AnAnimationPairKeepsItsFirstClip)
     AddCharacterAnimation(7, 201, "ch02_01_run01.c3b");
     ASSERT_NE(GetCharacterAnimation(7, 201), nullptr);
     EXPECT_EQ(GetCharacterAnimation(7, 201)->getFile(), "ch02_01_run01.c3b");
+}
+
+} // namespace
+
+namespace
+{
+
+class CountingComposite : public WidgetComposite
+{
+public:
+    void Release() override { ++m_released; }
+    int m_released = 0;
+};
+
+TEST_F(CloudStoreTest, ReleaseAllWidgetCompositesReleasesTheSixLobbyGroupsThatAreSet)
+{
+    using namespace Cloud::GUIData;
+    CountingComposite message, crew, root, invite, team, cancel, button;
+    SetMessagePopupWidgetComposite(&message);
+    SetCrewPopupWidgetComposite(&crew);
+    SetLobbyUIRootWidgetComposite(&root);
+    SetNoticeInviteRootWidgetComposite(&invite);
+    SetNoticeTeamRootWidgetComposite(&team);
+    SetNoticeTeamCancelWidgetComposite(nullptr);
+    SetLobbyUIButtonWidgetComposite(&button);
+
+    ReleaseAllWidgetComposites();
+
+    for (CountingComposite* group : {&message, &crew, &root, &invite, &team})
+        EXPECT_EQ(group->m_released, 1);
+    EXPECT_EQ(cancel.m_released, 0);
+    EXPECT_EQ(button.m_released, 0);
+    EXPECT_EQ(GetMessagePopupWidgetComposite(), &message); // the pointers stay
+
+    for (auto setter : {SetMessagePopupWidgetComposite, SetCrewPopupWidgetComposite,
+                        SetLobbyUIRootWidgetComposite, SetNoticeInviteRootWidgetComposite,
+                        SetNoticeTeamRootWidgetComposite, SetLobbyUIButtonWidgetComposite})
+        setter(nullptr);
 }
 
 } // namespace
