@@ -3,6 +3,7 @@
 #include "pf/Actions.h"
 #include "pf/Device.h"
 #include "pf/Draw.h"
+#include "pf/Input.h"
 #include "pf/Scheduler.h"
 
 #include <algorithm>
@@ -30,6 +31,7 @@ SceneNode::SceneNode() : m_arrival(NextArrival()) {}
 
 SceneNode::~SceneNode()
 {
+    EventRouter::NodeGone(this); // listeners bound to the node leave with it
     if (m_usedActions)
         ActionRunner::Get().removeAllActionsFromTarget(this);
     if (m_usedScheduler)
