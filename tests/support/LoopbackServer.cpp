@@ -69,7 +69,8 @@ bool LoopbackServer::Accept()
     return any;
 }
 
-bool LoopbackServer::Send(const std::vector<std::uint8_t>& bytes, std::size_t client)
+bool LoopbackServer::Send(const std::vector<std::uint8_t>& bytes, std::size_t client,
+                          const std::function<void()>& onBlocked)
 {
     if (client >= m_clients.size() || m_clients[client].fd < 0)
         return false;
@@ -82,6 +83,8 @@ bool LoopbackServer::Send(const std::vector<std::uint8_t>& bytes, std::size_t cl
             sent += static_cast<std::size_t>(n);
         else if (n < 0 && errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR)
             return false;
+        else if (n < 0 && onBlocked)
+            onBlocked();
     }
     return sent == bytes.size();
 }

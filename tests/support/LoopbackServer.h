@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 namespace testsupport
@@ -26,8 +27,10 @@ public:
     bool Accept();
     std::size_t ClientCount() const { return m_clients.size(); }
 
-    // Writes all the bytes to the client (a bounded loop over a non-blocking socket).
-    bool Send(const std::vector<std::uint8_t>& bytes, std::size_t client = 0);
+    // Writes all the bytes to the client (a bounded loop over a non-blocking socket); onBlocked runs
+    // whenever the socket would block, so the test can let its client read.
+    bool Send(const std::vector<std::uint8_t>& bytes, std::size_t client = 0,
+              const std::function<void()>& onBlocked = nullptr);
     // Writes the bytes as separate pieces cut at the given offsets, calling pump after each piece.
     template <class Pump>
     bool SendSplit(const std::vector<std::uint8_t>& bytes, const std::vector<std::size_t>& cuts, Pump pump,
