@@ -288,7 +288,7 @@ bool AES::Initialize()
 {
     // The first 16 characters of the key text are the key bytes, taken as they stand.
     std::uint8_t key[AES_KEYLEN] = {};
-    const char* text = BuildSettings::kAesHelperKey;
+    const char* text = BuildSettings::kAesStaticKey;
     const std::size_t n = std::strlen(text);
     std::memcpy(key, text, n < sizeof key ? n : sizeof key);
     AES_init_ctx(&g_ctx, key);

@@ -118,7 +118,7 @@ TEST(AesTest, CtrCounterWrapsToZero)
     EXPECT_EQ(Bytes(ctx.Iv, ctx.Iv + 16), Bytes(16, 0));
 }
 
-TEST(AesTest, StaticHelperWorksOnWholeBlocksOnly)
+TEST(AesTest, StaticClassWorksOnWholeBlocksOnly)
 {
     ASSERT_TRUE(AES::Initialize());
     Bytes twenty(20, 0x5A);

@@ -31,7 +31,7 @@ public:
     // whenever the socket would block, so the test can let its client read.
     bool Send(const std::vector<std::uint8_t>& bytes, std::size_t client = 0,
               const std::function<void()>& onBlocked = nullptr);
-    // Writes the bytes as separate pieces cut at the given offsets, calling pump after each piece.
+    // Writes the bytes as separate chunks cut at the given offsets, calling pump after each chunk.
     template <class Pump>
     bool SendSplit(const std::vector<std::uint8_t>& bytes, const std::vector<std::size_t>& cuts, Pump pump,
                    std::size_t client = 0)
