@@ -7,6 +7,7 @@
 #include "support/LoopbackServer.h"
 
 #include "pf/Assets.h"
+#include "pf/Device.h"
 #include "pf/Prefs.h"
 #include "pf/Runtime.h"
 
@@ -41,6 +42,7 @@ protected:
     void SetUp() override
     {
         pf::Runtime::ResetForTest();
+        pf::Clock::Get().SetFake(true);
         char tmpl[] = "/tmp/netprefsXXXXXX";
         m_dir = ::mkdtemp(tmpl);
         pf::Files::Get().SetWritableDir(m_dir);
