@@ -6,6 +6,7 @@
 
 #include "support/LoopbackServer.h"
 
+#include "pf/Device.h"
 #include "pf/Runtime.h"
 
 #include <gtest/gtest.h>
@@ -26,6 +27,7 @@ protected:
     void SetUp() override
     {
         pf::Runtime::ResetForTest();
+        pf::Clock::Get().SetFake(true); // keep-alive timing follows the test, not the machine
         ASSERT_TRUE(server.IsListening());
         manager.reset(new TCPSocketManager());
         manager->m_fnReceive = [this](int tag, const char* body, int length) {

@@ -7,6 +7,7 @@
 #include "support/LoopbackServer.h"
 
 #include "pf/Assets.h"
+#include "pf/Device.h"
 #include "pf/Prefs.h"
 #include "pf/Runtime.h"
 
@@ -41,6 +42,7 @@ protected:
     void SetUp() override
     {
         pf::Runtime::ResetForTest();
+        pf::Clock::Get().SetFake(true);
         char tmpl[] = "/tmp/netprefsXXXXXX";
         m_dir = ::mkdtemp(tmpl);
         pf::Files::Get().SetWritableDir(m_dir);
@@ -168,6 +170,39 @@ TEST_F(SystemPacketReceiveTest, GameServerConnectionFromTheChosenRecord)
         SystemPacketReceive::UpdateSocketManager(0.1f);
     ASSERT_EQ(scene.receives.size(), 1u);
     EXPECT_EQ(scene.receives[0].second, (std::vector<std::uint8_t>{1, 2, 3}));
+}
+
+TEST_F(SystemPacketReceiveTest, SkipFlagHoldsFramesAndKeepAliveBack)
+{
+    testsupport::LoopbackServer server;
+    SystemPacketReceive::CreateSocketManager();
+    FakeScene scene;
+    Manager()->m_fnReceive = [&scene](int tag, const char* d, int n) { scene.OnReceive(tag, d, n); };
+    Manager()->createSocket(testsupport::LoopbackServer::kAddress, server.Port(), 2, 30.0f, 79);
+    for (int i = 0; i < 5000 && server.ClientCount() == 0; ++i)
+    {
+        SystemPacketReceive::UpdateSocketManager(0.1f);
+        server.Accept();
+    }
+    ASSERT_EQ(server.ClientCount(), 1u);
+    ASSERT_TRUE(server.Send(servercodec::MakeFrame({9}, 1)));
+    Cloud::NetData::SetIsSkipUpdate(true);
+    pf::Clock::Get().Advance(31);
+    for (int i = 0; i < 50; ++i)
+    {
+        SystemPacketReceive::UpdateSocketManager(0.1f);
+        server.Pump(0);
+    }
+    EXPECT_TRUE(scene.receives.empty());
+    EXPECT_TRUE(server.Received(0).empty());
+    Cloud::NetData::SetIsSkipUpdate(false);
+    for (int i = 0; i < 5000 && (scene.receives.empty() || server.Received(0).size() < 9); ++i)
+    {
+        SystemPacketReceive::UpdateSocketManager(0.1f);
+        server.Pump(0);
+    }
+    EXPECT_EQ(scene.receives.size(), 1u);
+    EXPECT_EQ(server.Received(0).size(), 9u); // the keep-alive
 }
 
 TEST_F(SystemPacketReceiveTest, SendWithoutManagerFails)

@@ -3,6 +3,10 @@
 #include "Network/EncryptionMsg.h"
 
 #include "pf/Device.h"
+#include "pf/Net.h"
+
+#include <cerrno>
+#include <netdb.h>
 
 #include <cstring>
 
@@ -424,6 +428,56 @@ TEST_F(TCPSocketManagerTest, RejectedFramesAreDroppedSilently)
     EXPECT_EQ(received.size(), 1u);
     EXPECT_EQ(received[0].body, Bytes{5});
     EXPECT_TRUE(disconnected.empty());
+}
+
+} // namespace
+
+namespace
+{
+
+int g_fakeErrno = 0;
+int* FakeErrno()
+{
+    return &g_fakeErrno;
+}
+int FailedLookup(const char*, const char*, const struct addrinfo*, struct addrinfo** res)
+{
+    *res = nullptr;
+    return EAI_NONAME;
+}
+int ConnectInProgress(int, const struct sockaddr*, socklen_t)
+{
+    g_fakeErrno = EINPROGRESS;
+    return -1;
+}
+ssize_t PeekRefused(int, void*, size_t, int)
+{
+    g_fakeErrno = ECONNREFUSED;
+    return -1;
+}
+
+TEST_F(TCPSocketManagerTest, FailedNameLookupIsRefusedInEveryFrame)
+{
+    pf::SockApi::Get().getaddrinfo = &FailedLookup;
+    manager->createSocket("game.example.invalid", 17001, 2, 30.0f, 79);
+    for (int i = 0; i < 3; ++i)
+        Update();
+    EXPECT_EQ(refused, (std::vector<int>{2, 2, 2}));
+    EXPECT_TRUE(connected.empty());
+    EXPECT_EQ(manager->GetRequestCount(), 1u);
+}
+
+TEST_F(TCPSocketManagerTest, RefusalAfterAnInProgressConnectIsALoss)
+{
+    pf::SockApi& api = pf::SockApi::Get();
+    api.connect = &ConnectInProgress;
+    api.recv = &PeekRefused;
+    api.errno_location = &FakeErrno;
+    manager->createSocket(testsupport::LoopbackServer::kAddress, 1, 2, 0.0f, 0);
+    Update();
+    EXPECT_EQ(connected, std::vector<int>{2});
+    EXPECT_EQ(disconnected, std::vector<int>{2});
+    EXPECT_EQ(manager->GetSocketCount(), 0u);
 }
 
 } // namespace
