@@ -325,9 +325,11 @@ const Matrix4& SceneNode::getNodeToParentTransform() const
             Matrix4::Compose(m_position, turned ? Quat::FromEulerDegrees(m_rotation) : Quat(), m_scale);
         if (!m_ignoreAnchor)
         {
+            // T * R * S * T(-anchor): the anchor shift, turned and scaled, moves the translation.
             const Float2 a = getAnchorPointInPoints();
             if (a.x != 0.0f || a.y != 0.0f)
-                local = local * Matrix4::Translation(Float3{-a.x, -a.y, 0.0f});
+                local.setColumn(3,
+                                Float4{m_position + local.transformVector(Float3{-a.x, -a.y, 0.0f}), 1.0f});
         }
         if (m_hasAdditional)
             local = local * m_additional;
