@@ -151,7 +151,7 @@ void SceneNode::removeChildByName(const std::string& name, bool cleanup)
         removeChild(c, cleanup);
 }
 
-void SceneNode::removeAllChildrenWithCleanup(bool cleanup)
+void SceneNode::removeAllChildren(bool cleanup)
 {
     while (!m_children.empty())
     {
@@ -247,7 +247,7 @@ Float2 SceneNode::getAnchorPointInPoints() const
     return {m_anchor.x * m_contentSize.width, m_anchor.y * m_contentSize.height};
 }
 
-void SceneNode::setIgnoreAnchorPointForPosition(bool ignore)
+void SceneNode::setIgnoreAnchor(bool ignore)
 {
     m_ignoreAnchor = ignore;
     m_localDirty = true;
@@ -543,7 +543,7 @@ Action* SceneNode::getActionByTag(int tag) const
     return m_usedActions ? ActionRunner::Get().getActionByTag(tag, this) : nullptr;
 }
 
-std::size_t SceneNode::getNumberOfRunningActions() const
+std::size_t SceneNode::getRunningActionCount() const
 {
     return m_usedActions ? ActionRunner::Get().numberOfRunningActions(this) : 0;
 }
