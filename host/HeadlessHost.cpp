@@ -139,8 +139,8 @@ bool HeadlessHost::Setup(const HostOptions& options, std::string& error)
     if (pf::AppBase* app = pf::AppBase::Current())
     {
         // The game's application object, once there is one, launches itself (view, first screen).
-        app->initSurfaceConfig();
-        if (!app->applicationDidFinishLaunching())
+        app->onConfigureSurface();
+        if (!app->onLaunchFinished())
         {
             error = "the application did not finish launching";
             return false;
