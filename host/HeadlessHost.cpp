@@ -1,6 +1,7 @@
 #include "HeadlessHost.h"
 
 #include "BuildSettings.h"
+#include "Common/DevConfig.h"
 #include "pf/Assets.h"
 #include "pf/Device.h"
 #include "pf/Scene.h"
@@ -74,11 +75,11 @@ bool ReadWholeFile(const std::string& path, std::string& out)
     return true;
 }
 
-// DEV-CONFIG CALL SITE: once the game's developer settings exist, hand them this path here
-// (the one place the host passes it on). Until then the file is only checked for being readable.
+// The one place the host hands the developer settings file to the game.
 void ApplyDevConfig(const std::string& path)
 {
     pf::SysLog::Get().Write(pf::LogPriority::Info, kTag, "developer settings file: " + path);
+    DevConfig::SetDevConfigFilePath(path);
 }
 
 } // namespace
@@ -95,6 +96,8 @@ bool HeadlessHost::Setup(const HostOptions& options, std::string& error)
         return false;
     }
     pf::Files::Get().AddSearchRoot(resources);
+    // Data tables are opened by bare names ("item.dat", "language/language_en.dat").
+    pf::Files::Get().AddSearchRoot(resources + "/tables");
 
     if (!options.writableDir.empty())
         pf::Files::Get().SetWritableDir(options.writableDir);

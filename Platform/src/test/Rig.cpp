@@ -70,6 +70,7 @@ Rig::Rig(const RigOptions& options) : m_options(options)
     files.SetWritableDir(m_writableDir);
     files.AddSearchRoot(m_fixtureDir);
     files.AddSearchRoot(BuildSettings::kBuildResourcesDir);
+    files.AddSearchRoot(std::string(BuildSettings::kBuildResourcesDir) + "/tables");
     AssetRules::Get().SetPolicy(m_options.policy);
 
     Clock& clock = Clock::Get();
