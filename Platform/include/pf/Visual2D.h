@@ -393,6 +393,8 @@ public:
 
     // Code points of UTF-8 text; a malformed byte counts as one.
     static std::size_t CodePoints(const std::string& utf8);
+    // The first count code points, never splitting a UTF-8 sequence.
+    static std::string CodePointPrefix(const std::string& utf8, std::size_t count);
 
 private:
     // Wrapped lines of the shown text at a font size (width 0: no wrapping).

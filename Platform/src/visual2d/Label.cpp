@@ -46,6 +46,14 @@ std::size_t Label::CodePoints(const std::string& utf8)
     return count;
 }
 
+std::string Label::CodePointPrefix(const std::string& utf8, std::size_t count)
+{
+    std::size_t i = 0;
+    for (std::size_t n = 0; n < count && i < utf8.size(); ++n)
+        i += SequenceLength(utf8, i);
+    return utf8.substr(0, i);
+}
+
 Label::Label() { setAnchorPoint(Float2{0.5f, 0.5f}); }
 
 Label* Label::create() { return Create<Label>(); }
