@@ -319,7 +319,8 @@ public:
                                        TextVAlignment v = TextVAlignment::Top);
     // None when the font file cannot be loaded.
     static Label* createWithTTF(const std::string& text, const std::string& fontFile, float size,
-                                const Extent2& dimensions = Extent2::ZERO, TextHAlignment h = TextHAlignment::Left,
+                                const Extent2& dimensions = Extent2::ZERO,
+                                TextHAlignment h = TextHAlignment::Left,
                                 TextVAlignment v = TextVAlignment::Top);
 
     Label();
@@ -364,7 +365,8 @@ public:
     void setTextColor(const Rgba8& color) { m_textColor = color; }
     const Rgba8& getTextColor() const { return m_textColor; }
     void enableOutline(const Rgba8& color, int width);
-    void enableShadow(const Rgba8& color = Rgba8::BLACK, const Extent2& offset = Extent2(2.0f, -2.0f), int blur = 0);
+    void enableShadow(const Rgba8& color = Rgba8::BLACK, const Extent2& offset = Extent2(2.0f, -2.0f),
+                      int blur = 0);
     void enableGlow(const Rgba8& color);
     void enableBold() { m_bold = true; }
     void enableItalics() { m_italic = true; }

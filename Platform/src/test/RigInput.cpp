@@ -27,16 +27,31 @@ std::vector<int> FreeIds(int count)
     return ids;
 }
 
-Float2 Lerp(const Float2& a, const Float2& b, float t) { return a + (b - a) * t; }
+Float2 Lerp(const Float2& a, const Float2& b, float t)
+{
+    return a + (b - a) * t;
+}
 } // namespace
 
-void Rig::TouchBegin(int id, const Float2& point) { Send(TouchPhase::Began, {{id, point}}); }
+void Rig::TouchBegin(int id, const Float2& point)
+{
+    Send(TouchPhase::Began, {{id, point}});
+}
 
-void Rig::TouchMove(int id, const Float2& point) { Send(TouchPhase::Moved, {{id, point}}); }
+void Rig::TouchMove(int id, const Float2& point)
+{
+    Send(TouchPhase::Moved, {{id, point}});
+}
 
-void Rig::TouchEnd(int id, const Float2& point) { Send(TouchPhase::Ended, {{id, point}}); }
+void Rig::TouchEnd(int id, const Float2& point)
+{
+    Send(TouchPhase::Ended, {{id, point}});
+}
 
-void Rig::TouchCancel(int id, const Float2& point) { Send(TouchPhase::Cancelled, {{id, point}}); }
+void Rig::TouchCancel(int id, const Float2& point)
+{
+    Send(TouchPhase::Cancelled, {{id, point}});
+}
 
 void Rig::Tap(SceneNode* node)
 {
@@ -49,7 +64,10 @@ void Rig::Tap(SceneNode* node)
     TouchEnd(id, centre);
 }
 
-void Rig::Click(Button* button) { Tap(button); }
+void Rig::Click(Button* button)
+{
+    Tap(button);
+}
 
 void Rig::Drag(int id, const Float2& from, const Float2& to, int steps)
 {
@@ -66,7 +84,8 @@ void Rig::Pinch(const Float2& centre, float startDistance, float endDistance, in
     if (steps < 1)
         steps = 1;
     const std::vector<int> ids = FreeIds(2);
-    auto points = [&](float distance) {
+    auto points = [&](float distance)
+    {
         const Float2 half{distance * 0.5f, 0.0f};
         return std::vector<EventRouter::TouchPoint>{{ids[0], centre - half}, {ids[1], centre + half}};
     };
@@ -79,7 +98,10 @@ void Rig::Pinch(const Float2& centre, float startDistance, float endDistance, in
     Send(TouchPhase::Ended, points(endDistance));
 }
 
-void Rig::KeyRelease(KeyId key) { EventRouter::Get().dispatchKey(key, false); }
+void Rig::KeyRelease(KeyId key)
+{
+    EventRouter::Get().dispatchKey(key, false);
+}
 
 void Rig::Pad(int code)
 {

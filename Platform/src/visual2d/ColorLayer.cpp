@@ -9,7 +9,10 @@ ColorLayer::ColorLayer()
     setOpacity(0);
 }
 
-ColorLayer* ColorLayer::create() { return Create<ColorLayer>(); }
+ColorLayer* ColorLayer::create()
+{
+    return Create<ColorLayer>();
+}
 
 ColorLayer* ColorLayer::create(const Rgba8& color)
 {
@@ -31,6 +34,9 @@ void ColorLayer::setColorRgba(const Rgba8& color)
     setOpacity(color.a);
 }
 
-Rgba8 ColorLayer::getColorRgba() const { return Rgba8(getColor(), getOpacity()); }
+Rgba8 ColorLayer::getColorRgba() const
+{
+    return Rgba8(getColor(), getOpacity());
+}
 
 } // namespace pf

@@ -4,9 +4,15 @@
 namespace pf
 {
 
-ImageNode::ImageNode() { setAnchorPoint(Float2{0.5f, 0.5f}); }
+ImageNode::ImageNode()
+{
+    setAnchorPoint(Float2{0.5f, 0.5f});
+}
 
-ImageNode* ImageNode::create() { return Create<ImageNode>(); }
+ImageNode* ImageNode::create()
+{
+    return Create<ImageNode>();
+}
 
 ImageNode* ImageNode::create(const std::string& file)
 {

@@ -8,7 +8,7 @@ namespace pf
 
 namespace
 {
-constexpr float kAdvance = 0.5f;    // per code point, times the font size
+constexpr float kAdvance = 0.5f;     // per code point, times the font size
 constexpr float kLineHeight = 1.25f; // times the font size
 constexpr float kFitSlack = 1e-4f;   // float error when a text fits exactly
 
@@ -54,9 +54,15 @@ std::string Label::CodePointPrefix(const std::string& utf8, std::size_t count)
     return utf8.substr(0, i);
 }
 
-Label::Label() { setAnchorPoint(Float2{0.5f, 0.5f}); }
+Label::Label()
+{
+    setAnchorPoint(Float2{0.5f, 0.5f});
+}
 
-Label* Label::create() { return Create<Label>(); }
+Label* Label::create()
+{
+    return Create<Label>();
+}
 
 Label* Label::createWithSystemFont(const std::string& text, const std::string& font, float size,
                                    const Extent2& dimensions, TextHAlignment h, TextVAlignment v)
@@ -187,7 +193,10 @@ void Label::disableEffect()
     m_bold = m_italic = m_underline = false;
 }
 
-int Label::getStringLength() const { return static_cast<int>(CodePoints(m_shown)); }
+int Label::getStringLength() const
+{
+    return static_cast<int>(CodePoints(m_shown));
+}
 
 std::vector<std::string> Label::wrap(float fontSize) const
 {
@@ -195,11 +204,12 @@ std::vector<std::string> Label::wrap(float fontSize) const
     if (m_shown.empty())
         return lines;
     // Shrinking with only a width keeps the text on its own lines and narrows it instead.
-    const bool wrapping = m_dimensions.width > 0.0f &&
-                          !(m_overflow == Overflow::Shrink && m_dimensions.height <= 0.0f);
+    const bool wrapping =
+        m_dimensions.width > 0.0f && !(m_overflow == Overflow::Shrink && m_dimensions.height <= 0.0f);
     const float advance = kAdvance * fontSize;
     std::string paragraph;
-    auto flush = [&](const std::string& para) {
+    auto flush = [&](const std::string& para)
+    {
         if (!wrapping || para.empty())
         {
             lines.push_back(para);
@@ -253,7 +263,8 @@ void Label::updateContent()
     Extent2 text = textSize(m_lines, size);
     if (m_overflow == Overflow::Shrink && (dims.width > 0.0f || dims.height > 0.0f))
     {
-        auto fits = [&](const Extent2& t) {
+        auto fits = [&](const Extent2& t)
+        {
             return (dims.width <= 0.0f || t.width <= dims.width + kFitSlack) &&
                    (dims.height <= 0.0f || t.height <= dims.height + kFitSlack);
         };

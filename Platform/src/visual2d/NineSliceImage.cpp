@@ -3,9 +3,15 @@
 namespace pf
 {
 
-NineSliceImage::NineSliceImage() { setAnchorPoint(Float2{0.5f, 0.5f}); }
+NineSliceImage::NineSliceImage()
+{
+    setAnchorPoint(Float2{0.5f, 0.5f});
+}
 
-NineSliceImage* NineSliceImage::create() { return Create<NineSliceImage>(); }
+NineSliceImage* NineSliceImage::create()
+{
+    return Create<NineSliceImage>();
+}
 
 NineSliceImage* NineSliceImage::create(const std::string& file)
 {

@@ -12,7 +12,8 @@ Texture* Texture::createWithData(const std::uint8_t* rgba, std::size_t length, i
     if (!rgba || width <= 0 || height <= 0 ||
         length / 4 / static_cast<std::size_t>(width) < static_cast<std::size_t>(height))
     {
-        SysLog::Get().Write(LogPriority::Error, TextureStore::kLogTag, "raw texture data too short for its size");
+        SysLog::Get().Write(LogPriority::Error, TextureStore::kLogTag,
+                            "raw texture data too short for its size");
         return nullptr;
     }
     auto* texture = Create<Texture>("", Extent2(static_cast<float>(width), static_cast<float>(height)));
@@ -26,7 +27,10 @@ FrameCut::FrameCut(const std::string& name, Texture* texture, const Rect2& rect)
 {
 }
 
-TextureStore& TextureStore::Get() { return Runtime::Service<TextureStore>(); }
+TextureStore& TextureStore::Get()
+{
+    return Runtime::Service<TextureStore>();
+}
 
 Texture* TextureStore::addImage(const std::string& file)
 {
@@ -41,8 +45,8 @@ Texture* TextureStore::addImage(const std::string& file)
     }
     Ref<Texture> texture(new Texture(file, entry->size));
     texture->release(); // the store's Ref is the one reference
-    const std::size_t need = static_cast<std::size_t>(entry->size.width) *
-                             static_cast<std::size_t>(entry->size.height) * 4;
+    const std::size_t need =
+        static_cast<std::size_t>(entry->size.width) * static_cast<std::size_t>(entry->size.height) * 4;
     if (!entry->pixels.empty() && entry->pixels.size() == need)
         texture->setPixels(std::move(entry->pixels));
     m_textures.emplace(file, texture);
@@ -68,7 +72,10 @@ void TextureStore::removeTexture(Texture* texture)
         it = it->second.get() == texture ? m_textures.erase(it) : std::next(it);
 }
 
-void TextureStore::removeTextureForKey(const std::string& key) { m_textures.erase(key); }
+void TextureStore::removeTextureForKey(const std::string& key)
+{
+    m_textures.erase(key);
+}
 
 void TextureStore::removeUnusedTextures()
 {

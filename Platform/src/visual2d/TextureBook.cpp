@@ -11,11 +11,23 @@ namespace pf
 
 namespace
 {
-void LogLine(const std::string& text) { SysLog::Get().Write(LogPriority::Error, TextureBook::kLogTag, text); }
+void LogLine(const std::string& text)
+{
+    SysLog::Get().Write(LogPriority::Error, TextureBook::kLogTag, text);
+}
 
 bool EndsWith(const std::string& s, const std::string& tail)
 {
     return s.size() >= tail.size() && s.compare(s.size() - tail.size(), tail.size(), tail) == 0;
+}
+
+// The member of an object, or none (also when v is no object).
+const rapidjson::Value* Member(const rapidjson::Value& v, const char* name)
+{
+    if (!v.IsObject())
+        return nullptr;
+    auto it = v.FindMember(name);
+    return it == v.MemberEnd() ? nullptr : &it->value;
 }
 
 // [a, b, ...] of exactly n numbers.
@@ -33,9 +45,15 @@ bool Numbers(const rapidjson::Value& v, rapidjson::SizeType n, float* out)
 }
 } // namespace
 
-TextureBook& TextureBook::Get() { return Runtime::Service<TextureBook>(); }
+TextureBook& TextureBook::Get()
+{
+    return Runtime::Service<TextureBook>();
+}
 
-void TextureBook::Register(const std::string& file, TextureEntry entry) { m_entries[file] = std::move(entry); }
+void TextureBook::Register(const std::string& file, TextureEntry entry)
+{
+    m_entries[file] = std::move(entry);
+}
 
 Extent2 TextureBook::LenientSize(const std::string& file)
 {
@@ -88,19 +106,19 @@ bool TextureBook::LoadJson(const std::string& text, const std::string& source)
     if (doc.HasParseError() || !doc.IsObject())
     {
         LogLine("texture book \"" + source + "\" does not parse" +
-                (doc.HasParseError() ? std::string(" (") + rapidjson::GetParseError_En(doc.GetParseError()) + ")"
-                                     : std::string()));
+                (doc.HasParseError()
+                     ? std::string(" (") + rapidjson::GetParseError_En(doc.GetParseError()) + ")"
+                     : std::string()));
         return false;
     }
     bool clean = true;
-    auto textures = doc.FindMember("textures");
-    if (textures != doc.MemberEnd() && textures->value.IsObject())
-        for (auto& m : textures->value.GetObject())
+    const rapidjson::Value* textures = Member(doc, "textures");
+    if (textures && textures->IsObject())
+        for (auto& m : textures->GetObject())
         {
             float size[2];
-            auto sz = m.value.IsObject() ? m.value.FindMember("size") : m.value.MemberEnd();
-            if (!m.value.IsObject() || sz == m.value.MemberEnd() || !Numbers(sz->value, 2, size) || size[0] <= 0 ||
-                size[1] <= 0)
+            const rapidjson::Value* sz = Member(m.value, "size");
+            if (!sz || !Numbers(*sz, 2, size) || size[0] <= 0 || size[1] <= 0)
             {
                 LogLine("texture book \"" + source + "\": bad entry \"" + m.name.GetString() + "\" skipped");
                 clean = false;
@@ -108,28 +126,29 @@ bool TextureBook::LoadJson(const std::string& text, const std::string& source)
             }
             Register(m.name.GetString(), Extent2(size[0], size[1]));
         }
-    auto frames = doc.FindMember("frames");
-    if (frames != doc.MemberEnd() && frames->value.IsObject())
-        for (auto& m : frames->value.GetObject())
+    const rapidjson::Value* frames = Member(doc, "frames");
+    if (frames && frames->IsObject())
+        for (auto& m : frames->GetObject())
         {
             float rect[4];
-            const rapidjson::Value& v = m.value;
-            auto tex = v.IsObject() ? v.FindMember("texture") : v.MemberEnd();
-            auto rc = v.IsObject() ? v.FindMember("rect") : v.MemberEnd();
-            if (!v.IsObject() || tex == v.MemberEnd() || !tex->value.IsString() || rc == v.MemberEnd() ||
-                !Numbers(rc->value, 4, rect) || rect[2] < 0 || rect[3] < 0)
+            const rapidjson::Value* tex = Member(m.value, "texture");
+            const rapidjson::Value* rc = Member(m.value, "rect");
+            if (!tex || !tex->IsString() || !rc || !Numbers(*rc, 4, rect) || rect[2] < 0 || rect[3] < 0)
             {
                 LogLine("texture book \"" + source + "\": bad frame \"" + m.name.GetString() + "\" skipped");
                 clean = false;
                 continue;
             }
-            FrameBook::Get().Register(m.name.GetString(), tex->value.GetString(),
+            FrameBook::Get().Register(m.name.GetString(), tex->GetString(),
                                       Rect2(rect[0], rect[1], rect[2], rect[3]));
         }
     return clean;
 }
 
-FrameBook& FrameBook::Get() { return Runtime::Service<FrameBook>(); }
+FrameBook& FrameBook::Get()
+{
+    return Runtime::Service<FrameBook>();
+}
 
 void FrameBook::Register(const std::string& name, const std::string& textureFile, const Rect2& rect)
 {
@@ -163,7 +182,10 @@ void FrameBook::removeAll()
     m_cuts.clear();
 }
 
-FontBook& FontBook::Get() { return Runtime::Service<FontBook>(); }
+FontBook& FontBook::Get()
+{
+    return Runtime::Service<FontBook>();
+}
 
 bool FontBook::CanLoad(const std::string& file) const
 {

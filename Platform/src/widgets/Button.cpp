@@ -4,9 +4,15 @@
 namespace pf
 {
 
-Button::Button() { setTouchEnabled(true); }
+Button::Button()
+{
+    setTouchEnabled(true);
+}
 
-Button* Button::create() { return Create<Button>(); }
+Button* Button::create()
+{
+    return Create<Button>();
+}
 
 Button* Button::create(const std::string& normal, const std::string& pressed, const std::string& disabled,
                        TextureSource source)
@@ -24,11 +30,20 @@ void Button::loadTextures(const std::string& normal, const std::string& pressed,
     loadTextureDisabled(disabled, source);
 }
 
-void Button::loadTextureNormal(const std::string& file, TextureSource source) { loadFace(0, file, source); }
+void Button::loadTextureNormal(const std::string& file, TextureSource source)
+{
+    loadFace(0, file, source);
+}
 
-void Button::loadTexturePressed(const std::string& file, TextureSource source) { loadFace(1, file, source); }
+void Button::loadTexturePressed(const std::string& file, TextureSource source)
+{
+    loadFace(1, file, source);
+}
 
-void Button::loadTextureDisabled(const std::string& file, TextureSource source) { loadFace(2, file, source); }
+void Button::loadTextureDisabled(const std::string& file, TextureSource source)
+{
+    loadFace(2, file, source);
+}
 
 void Button::loadFace(int face, const std::string& file, TextureSource source)
 {
@@ -72,9 +87,15 @@ void Button::setScale9Enabled(bool on)
         setContentSize(m_rects[0].size);
 }
 
-float Button::getFaceScale() const { return m_pressed && m_pressedAction ? 1.0f + getZoomScale() : 1.0f; }
+float Button::getFaceScale() const
+{
+    return m_pressed && m_pressedAction ? 1.0f + getZoomScale() : 1.0f;
+}
 
-void Button::onPressStateChanged(bool pressed) { m_pressed = pressed; }
+void Button::onPressStateChanged(bool pressed)
+{
+    m_pressed = pressed;
+}
 
 Label* Button::getTitleLabel()
 {
@@ -90,9 +111,15 @@ Label* Button::getTitleLabel()
     return m_title.get();
 }
 
-void Button::setTitleText(const std::string& text) { getTitleLabel()->setString(text); }
+void Button::setTitleText(const std::string& text)
+{
+    getTitleLabel()->setString(text);
+}
 
-std::string Button::getTitleText() const { return m_title ? m_title->getString() : std::string(); }
+std::string Button::getTitleText() const
+{
+    return m_title ? m_title->getString() : std::string();
+}
 
 void Button::setTitleFontName(const std::string& font)
 {
@@ -102,8 +129,14 @@ void Button::setTitleFontName(const std::string& font)
         title->setSystemFontName(font);
 }
 
-void Button::setTitleFontSize(float size) { getTitleLabel()->setFontSize(size); }
+void Button::setTitleFontSize(float size)
+{
+    getTitleLabel()->setFontSize(size);
+}
 
-void Button::setTitleColor(const Rgb8& color) { getTitleLabel()->setTextColor(Rgba8(color)); }
+void Button::setTitleColor(const Rgb8& color)
+{
+    getTitleLabel()->setTextColor(Rgba8(color));
+}
 
 } // namespace pf

@@ -12,7 +12,10 @@ std::string FirstCodePoints(const std::string& text, int max)
 }
 } // namespace
 
-TextInput::TextInput() { setTouchEnabled(true); }
+TextInput::TextInput()
+{
+    setTouchEnabled(true);
+}
 
 TextInput* TextInput::create(const Extent2& size, NineSliceImage* normal, NineSliceImage* pressed,
                              NineSliceImage* disabled)
@@ -61,7 +64,10 @@ std::string TextInput::limitText(const std::string& text) const
     return out;
 }
 
-void TextInput::setText(const std::string& text) { m_text = limitText(text); }
+void TextInput::setText(const std::string& text)
+{
+    m_text = limitText(text);
+}
 
 void TextInput::setFont(const std::string& name, float size)
 {

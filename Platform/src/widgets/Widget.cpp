@@ -10,7 +10,10 @@ namespace
 Widget* s_focused = nullptr;
 } // namespace
 
-Widget::Widget() { setAnchorPoint(Float2{0.5f, 0.5f}); }
+Widget::Widget()
+{
+    setAnchorPoint(Float2{0.5f, 0.5f});
+}
 
 Widget::~Widget()
 {
@@ -43,7 +46,10 @@ void Widget::setTouchEnabled(bool on)
         EventRouter::Get().removeListener(m_listener.get());
 }
 
-void Widget::setEnabled(bool on) { m_enabled = on; }
+void Widget::setEnabled(bool on)
+{
+    m_enabled = on;
+}
 
 void Widget::setHighlighted(bool on)
 {
@@ -167,9 +173,15 @@ void Widget::cancelUpEvent()
         m_onTouch(this, TouchEventType::Canceled);
 }
 
-Widget* Widget::getCurrentFocusedWidget() { return s_focused; }
+Widget* Widget::getCurrentFocusedWidget()
+{
+    return s_focused;
+}
 
-bool Widget::isFocused() const { return s_focused == this; }
+bool Widget::isFocused() const
+{
+    return s_focused == this;
+}
 
 void Widget::setFocused(bool on)
 {
