@@ -1,5 +1,8 @@
 #include "pf/Assets.h"
 #include "pf/Device.h"
+#include "pf/Draw.h"
+#include "pf/Scene.h"
+#include "pf/Stage.h"
 #include "pf/Visual2D.h"
 #include "pf/Widgets.h"
 #include "pf/test/Rig.h"
@@ -165,6 +168,27 @@ TEST(ImageNodeTest, ButtonWithMissingImageStillExistsWithoutThatFace)
     button->setContentSize({200, 60});
     button->loadTextureNormal("normal.png");
     EXPECT_EQ(button->getContentSize(), (Extent2{200, 60}));
+}
+
+TEST(ImageNodeTest, FramesRecordTheTexturesDrawn)
+{
+    pf::test::Rig rig;
+    auto* scene = pf::ScreenRoot::create();
+    rig.Stage().runWithScene(scene);
+    ImageNode* image = ImageNode::create("effect.png");
+    image->setName("image");
+    pf::Button* button = pf::Button::create("up.png", "down.png", "off.png");
+    button->setName("button");
+    scene->addChild(image);
+    scene->addChild(button);
+    rig.Advance();
+    const pf::DrawLog::Frame& frame = rig.Draw().LastFrame();
+    ASSERT_NE(frame.findByName("image"), nullptr);
+    EXPECT_EQ(frame.findByName("image")->texture, "effect.png");
+    EXPECT_EQ(frame.findByName("button")->texture, "up.png");
+    button->setEnabled(false);
+    rig.Advance();
+    EXPECT_EQ(rig.Draw().LastFrame().findByName("button")->texture, "off.png");
 }
 
 } // namespace

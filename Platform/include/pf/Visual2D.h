@@ -223,6 +223,9 @@ public:
     void setBlendFunc(const BlendMode& mode) { m_blend = mode; }
     const BlendMode& getBlendFunc() const { return m_blend; }
 
+    // Records the texture drawn.
+    void draw(DrawPass& pass, const Matrix4& nodeToWorld) override;
+
 protected:
     bool initWithFile(const std::string& file);
     bool initWithFile(const std::string& file, const Rect2& rect);
@@ -264,6 +267,8 @@ public:
     void setCapInsets(const Rect2& insets) { m_capInsets = insets; }
     const Rect2& getCapInsets() const { return m_capInsets; }
     void setPreferredSize(const Extent2& size) { setContentSize(size); }
+
+    void draw(DrawPass& pass, const Matrix4& nodeToWorld) override;
 
 private:
     Ref<Texture> m_texture;

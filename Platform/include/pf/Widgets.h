@@ -181,6 +181,9 @@ public:
     // Made on first use, centred on the button.
     Label* getTitleLabel();
 
+    // Records the shown face's image.
+    void draw(DrawPass& pass, const Matrix4& nodeToWorld) override;
+
 protected:
     void onPressStateChanged(bool pressed) override;
 

@@ -1,4 +1,5 @@
 #include "pf/Device.h"
+#include "pf/Draw.h"
 #include "pf/Visual2D.h"
 
 namespace pf
@@ -114,6 +115,11 @@ bool ImageNode::setFrameCutName(const std::string& name)
         return false;
     setFrameCut(cut);
     return true;
+}
+
+void ImageNode::draw(DrawPass& pass, const Matrix4& /*nodeToWorld*/)
+{
+    pass.record(this, m_texture ? m_texture->getPath() : std::string());
 }
 
 Billboard* Billboard::create(Mode mode)

@@ -1,3 +1,4 @@
+#include "pf/Draw.h"
 #include "pf/Visual2D.h"
 
 namespace pf
@@ -57,6 +58,11 @@ bool NineSliceImage::setTexture(const std::string& file, const Rect2& rect)
     m_rect = rect.size.isEmpty() ? Rect2(Float2(), texture->getContentSize()) : rect;
     setContentSize(m_rect.size);
     return true;
+}
+
+void NineSliceImage::draw(DrawPass& pass, const Matrix4& /*nodeToWorld*/)
+{
+    pass.record(this, m_file);
 }
 
 } // namespace pf

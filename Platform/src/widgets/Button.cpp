@@ -1,4 +1,5 @@
 #include "pf/Device.h"
+#include "pf/Draw.h"
 #include "pf/Widgets.h"
 
 namespace pf
@@ -137,6 +138,11 @@ void Button::setTitleFontSize(float size)
 void Button::setTitleColor(const Rgb8& color)
 {
     getTitleLabel()->setTextColor(Rgba8(color));
+}
+
+void Button::draw(DrawPass& pass, const Matrix4& /*nodeToWorld*/)
+{
+    pass.record(this, m_files[static_cast<int>(getShownFace())]);
 }
 
 } // namespace pf
