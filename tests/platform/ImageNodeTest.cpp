@@ -1,3 +1,4 @@
+#include "pf/Actions.h"
 #include "pf/Assets.h"
 #include "pf/Device.h"
 #include "pf/Draw.h"
@@ -189,6 +190,24 @@ TEST(ImageNodeTest, FramesRecordTheTexturesDrawn)
     button->setEnabled(false);
     rig.Advance();
     EXPECT_EQ(rig.Draw().LastFrame().findByName("button")->texture, "off.png");
+}
+
+TEST(ImageNodeTest, FrameAnimationShowsEachCutAndKeepsTheLast)
+{
+    pf::test::Rig rig;
+    auto* scene = pf::ScreenRoot::create();
+    rig.Stage().runWithScene(scene);
+    ImageNode* image = ImageNode::create();
+    scene->addChild(image);
+    auto* animation = pf::FrameAnimation::create(0.1f);
+    animation->addFrame("fx.png", pf::Rect2(0, 0, 10, 10));
+    animation->addFrame("fx.png", pf::Rect2(10, 0, 20, 10));
+    image->runAction(pf::FramePlayer::create(animation));
+    rig.AdvanceTime(0.5f, 0.05f);
+    ASSERT_NE(image->getTexture(), nullptr);
+    EXPECT_EQ(image->getTexture()->getPath(), "fx.png");
+    EXPECT_EQ(image->getTextureRect(), pf::Rect2(10, 0, 20, 10));
+    EXPECT_EQ(image->getContentSize(), (Extent2{20, 10}));
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 // colour layers and billboards; the texture store and the books of fake texture descriptions.
 #pragma once
 
+#include "pf/Actions.h"
 #include "pf/Core.h"
 #include "pf/Ext.h"
 #include "pf/Math.h"
@@ -186,8 +187,8 @@ private:
 // ---------------------------------------------------------------------------------------------
 // Nodes
 
-// An image from a texture, whole or a rectangle of it.
-class ImageNode : public SceneNode
+// An image from a texture, whole or a rectangle of it. Frame animations play on it.
+class ImageNode : public SceneNode, public FrameSink
 {
 public:
     static constexpr const char* kLogTag = "ImageNode";
@@ -225,6 +226,8 @@ public:
 
     // Records the texture drawn.
     void draw(DrawPass& pass, const Matrix4& nodeToWorld) override;
+    // The frame's texture and rectangle; a texture that cannot be loaded keeps the current one.
+    void showAnimationFrame(const FrameAnimation::Frame& frame) override;
 
 protected:
     bool initWithFile(const std::string& file);

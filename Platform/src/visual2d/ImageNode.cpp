@@ -122,6 +122,20 @@ void ImageNode::draw(DrawPass& pass, const Matrix4& /*nodeToWorld*/)
     pass.record(this, m_texture ? m_texture->getPath() : std::string());
 }
 
+void ImageNode::showAnimationFrame(const FrameAnimation::Frame& frame)
+{
+    if (frame.textureFile.empty() || (m_texture && m_texture->getPath() == frame.textureFile))
+    {
+        setTextureRect(frame.rect);
+        return;
+    }
+    Texture* texture = TextureStore::Get().addImage(frame.textureFile);
+    if (!texture)
+        return;
+    m_texture = Ref<Texture>(texture);
+    setTextureRect(frame.rect);
+}
+
 Billboard* Billboard::create(Mode mode)
 {
     Billboard* b = Create<Billboard>();
