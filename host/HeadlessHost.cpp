@@ -4,6 +4,7 @@
 #include "Common/DevConfig.h"
 #include "pf/Assets.h"
 #include "pf/Device.h"
+#include "pf/Input.h"
 #include "pf/Scene.h"
 #include "pf/Stage.h"
 
@@ -163,14 +164,32 @@ bool HeadlessHost::Setup(const HostOptions& options, std::string& error)
 
 void HeadlessHost::Deliver(const InputScript::Event& e)
 {
-    // INPUT CALL SITE: scripted touches and keys go to the platform's event router from here once
-    // it is part of this build; until then they are written to the log in delivery order.
+    auto& router = pf::EventRouter::Get();
     char line[160];
     if (e.kind == InputScript::Kind::KeyPress || e.kind == InputScript::Kind::KeyRelease)
+    {
+        const bool pressed = e.kind == InputScript::Kind::KeyPress;
+        // The controller's confirm and cancel arrive as pad codes, everything else as keys.
+        if (e.key == static_cast<int>(pf::KeyId::Confirm) || e.key == static_cast<int>(pf::KeyId::Cancel))
+            router.dispatchPadKey(e.key, pressed);
+        else
+            router.dispatchKey(static_cast<pf::KeyId>(e.key), pressed);
         std::snprintf(line, sizeof line, "%s %d", InputScript::KindName(e.kind), e.key);
+    }
     else
+    {
+        pf::TouchPhase phase = pf::TouchPhase::Began;
+        switch (e.kind)
+        {
+        case InputScript::Kind::TouchMove: phase = pf::TouchPhase::Moved; break;
+        case InputScript::Kind::TouchEnd: phase = pf::TouchPhase::Ended; break;
+        case InputScript::Kind::TouchCancel: phase = pf::TouchPhase::Cancelled; break;
+        default: break;
+        }
+        router.handleTouches(phase, {pf::EventRouter::TouchPoint{e.touchId, pf::Float2{e.x, e.y}}});
         std::snprintf(line, sizeof line, "%s %d (%g, %g)", InputScript::KindName(e.kind), e.touchId,
                       static_cast<double>(e.x), static_cast<double>(e.y));
+    }
     pf::SysLog::Get().Write(pf::LogPriority::Debug, kTag, line);
 }
 

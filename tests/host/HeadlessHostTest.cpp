@@ -1,5 +1,6 @@
 #include "HeadlessHost.h"
 
+#include "pf/Input.h"
 #include "pf/Runtime.h"
 #include "pf/Scheduler.h"
 #include "pf/Stage.h"
@@ -9,6 +10,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <string>
+#include <vector>
 
 namespace
 {
@@ -64,6 +66,38 @@ TEST_F(HeadlessHostTest, RunsTheEmptyScreenAndDeliversDueInput)
     EXPECT_NE(text.find("frames: 10\n"), std::string::npos) << text;
     EXPECT_NE(text.find("simulated seconds: 1.000\n"), std::string::npos) << text;
     EXPECT_NE(text.find("screen: empty (kind 0)\n"), std::string::npos) << text;
+}
+
+TEST_F(HeadlessHostTest, ScriptedTouchesAndKeysReachTheEventRouter)
+{
+    m_options.frames = 4;
+    m_options.dt = 0.25;
+    m_options.inputFile = Write("in.txt", "0 touch-begin 1 100 200\n0.25 touch-move 1 110 210\n"
+                                          "0.5 touch-end 1 120 220\n0.5 key back\n");
+    HeadlessHost host;
+    std::string error;
+    ASSERT_TRUE(host.Setup(m_options, error)) << error;
+
+    std::vector<std::string> seen;
+    auto* touches = pf::SingleTouchListener::create();
+    touches->onTouchBegan = [&](pf::Touch* t) {
+        seen.push_back("began " + std::to_string(static_cast<int>(t->getLocation().x)));
+        return true;
+    };
+    touches->onTouchMoved = [&](pf::Touch* t) {
+        seen.push_back("moved " + std::to_string(static_cast<int>(t->getLocation().x)));
+    };
+    touches->onTouchEnded = [&](pf::Touch* t) {
+        seen.push_back("ended " + std::to_string(static_cast<int>(t->getLocation().y)));
+    };
+    pf::EventRouter::Get().addListenerWithFixedPriority(touches, -1);
+    auto* keys = pf::KeyListener::create();
+    keys->onKeyReleased = [&](pf::KeyId k) { seen.push_back("key " + std::to_string(static_cast<int>(k))); };
+    pf::EventRouter::Get().addListenerWithFixedPriority(keys, 1);
+
+    const auto s = host.Run();
+    EXPECT_EQ(s.inputDelivered, 5u); // the key is pressed, then released
+    EXPECT_EQ(seen, (std::vector<std::string>{"began 100", "moved 110", "ended 220", "key 6"}));
 }
 
 TEST_F(HeadlessHostTest, LeavesTheLoopWhenTheApplicationAsksToEnd)
