@@ -114,9 +114,12 @@ const char CHashCodeMgr::kDataFiles[kDataFileCount][kDataFileNameSize] = {
 CHashCodeMgr* CHashCodeMgr::m_pThis = nullptr;
 CHashCodeMgr g_HashCodeMgr;
 
+// The global instance is built first; a later one must not take its place, or the pointer would
+// dangle once that one is gone.
 CHashCodeMgr::CHashCodeMgr()
 {
-    m_pThis = this;
+    if (m_pThis == nullptr)
+        m_pThis = this;
 }
 
 CHashCodeMgr::~CHashCodeMgr()

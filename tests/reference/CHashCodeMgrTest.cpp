@@ -58,6 +58,11 @@ protected:
 TEST_F(CHashCodeMgrTest, GlobalInstanceIsReachable)
 {
     EXPECT_EQ(CHashCodeMgr::m_pThis, &g_HashCodeMgr);
+    {
+        CHashCodeMgr other;
+        EXPECT_EQ(CHashCodeMgr::m_pThis, &g_HashCodeMgr);
+    }
+    EXPECT_EQ(CHashCodeMgr::m_pThis, &g_HashCodeMgr);
 }
 
 TEST_F(CHashCodeMgrTest, AllFilesDigestIsTheDigestOfTheConcatenation)
