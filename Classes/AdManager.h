@@ -13,6 +13,9 @@ public:
     bool IsPlayingAd() const { return m_bPlayingAd; }
     void SetPlayingAd(bool playing) { m_bPlayingAd = playing; }
 
+    // Lets the host's rewarded-ad bridge reload its advertisement when it needs to.
+    void CheckNeedToReloadAd();
+
 private:
     bool m_bPlayingAd = false;
 };

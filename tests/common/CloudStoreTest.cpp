@@ -15,6 +15,7 @@
 #include "BuildSettings.h"
 #include "pf/Assets.h"
 #include "pf/Device.h"
+#include "pf/Host.h"
 #include "pf/Model3D.h"
 #include "pf/Runtime.h"
 #include "pf/Stage.h"
@@ -77,6 +78,16 @@ TEST_F(CloudStoreTest, StartValuesThatAreNotZero)
     const StWeaponData* none = Cloud::WeaponData::GetDefaultWeaponData();
     const StWeaponData zero{};
     EXPECT_EQ(std::memcmp(none, &zero, sizeof(StWeaponData)), 0);
+}
+
+TEST_F(CloudStoreTest, AdReloadCheckAsksTheRewardedAdBridge)
+{
+    bool asked = false;
+    pf::HostBridge::Get().Define("KorvantaRewardedAd", "CheckNeedToReloadAd", "()V",
+                                 [&asked] { asked = true; });
+    Cloud::PurchaseData::GetAdManager()->CheckNeedToReloadAd();
+    EXPECT_TRUE(asked);
+    pf::HostBridge::Get().Undefine("KorvantaRewardedAd", "CheckNeedToReloadAd", "()V");
 }
 
 TEST_F(CloudStoreTest, MapDataInitMarksEveryModeAndForgetsTheSlotsScenery)
