@@ -1,5 +1,7 @@
 #include "Hero/CBuffManager.h"
 
+#include "Common/UserInfor.h"
+
 #include <limits>
 
 bool CBuffManager::RegisterBuff(CBuff* buff)
@@ -32,6 +34,17 @@ std::uint32_t CBuffManager::CalculateNewBuffId() const
     while (m_mapBuff.count(id) != 0)
         ++id;
     return id;
+}
+
+CBuff* CBuffManager::FindBuffFromUserBuffList(const UserInfor& user, EBuffType kind) const
+{
+    for (unsigned int id : user.setBuffId)
+    {
+        CBuff* buff = FindBuff(id);
+        if (buff != nullptr && buff->GetBuffType() == kind)
+            return buff;
+    }
+    return nullptr;
 }
 
 bool CBuffManager::DestroyBuff(CBuff* buff)

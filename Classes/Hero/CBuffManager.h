@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <map>
 
+struct UserInfor;
+
 class CBuffManager
 {
 public:
@@ -22,17 +24,8 @@ public:
     // id in use and free itself.
     std::uint32_t CalculateNewBuffId() const;
 
-    // The first buff of the user's buff list (its m_setBuffId ids, in their order) of that kind, or null.
-    template <class User> CBuff* FindBuffFromUserBuffList(const User& user, EBuffType kind) const
-    {
-        for (std::uint32_t id : user.m_setBuffId)
-        {
-            CBuff* buff = FindBuff(id);
-            if (buff != nullptr && buff->GetBuffType() == kind)
-                return buff;
-        }
-        return nullptr;
-    }
+    // The first buff of the user's buff ids (in the set's order) of that kind, or null.
+    CBuff* FindBuffFromUserBuffList(const UserInfor& user, EBuffType kind) const;
 
     // Unregisters, releases and deletes a registered buff; false for null or a buff not registered.
     bool DestroyBuff(CBuff* buff);

@@ -317,17 +317,17 @@ void CItemRef::GetItemsByClassPackageReward(ClassPackageRewards& out, int slotCo
             for (int i = 0; i < slotCount; ++i)
             {
                 const StClassPackageRewardSlot& slot = pkg.m_aSlots[i];
-                auto& entry = out[pkg.m_byPackageNumber];
                 // An empty slot still takes a place so that entries line up with slot numbers.
                 if (slot.m_nItemKey == 0 || slot.m_byCount == 0)
                 {
-                    entry.push_back(m_Items.GetDataByIndex(0));
+                    out[pkg.m_byPackageNumber].push_back(m_Items.GetDataByIndex(0));
                     continue;
                 }
+                // An unknown item takes no place, and opens no entry of its own.
                 const std::int32_t key = slot.m_nItemKey;
                 if (const StItemData* item =
                         m_Items.FindFirst([key](const StItemData& r) { return r.m_nKey == key; }))
-                    entry.push_back(item);
+                    out[pkg.m_byPackageNumber].push_back(item);
             }
         });
 }

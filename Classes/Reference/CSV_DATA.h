@@ -126,16 +126,19 @@ public:
     }
 
     // Filling interface: empties the table, stores the header words and allocates count records
-    // (zeroed); null when count is 0 or cannot be allocated.
+    // (zeroed); null when count is 0 (the header is still stored) or cannot be allocated (the table
+    // stays empty).
     T* Alloc(std::uint64_t recordSize, std::uint64_t count, std::uint64_t dataSize)
     {
         Clear();
-        if (count == 0 || count > kMaxRecords)
+        if (count > kMaxRecords)
             return nullptr;
-        m_storage.assign(static_cast<std::size_t>(count) * sizeof(T), 0);
         m_header.m_nRecordSize = recordSize;
         m_header.m_nRecordCount = count;
         m_header.m_nDataSize = dataSize;
+        if (count == 0)
+            return nullptr;
+        m_storage.assign(static_cast<std::size_t>(count) * sizeof(T), 0);
         m_pData = reinterpret_cast<T*>(m_storage.data());
         return m_pData;
     }

@@ -1,4 +1,5 @@
 #include "Hero/CBuffManager.h"
+#include "Common/UserInfor.h"
 
 #include <gtest/gtest.h>
 
@@ -6,12 +7,6 @@
 
 namespace
 {
-
-// Stands in for the player record: only its list of buff ids is read.
-struct FakeUser
-{
-    std::vector<std::uint32_t> m_setBuffId;
-};
 
 class CountingBuff : public CBuff
 {
@@ -45,11 +40,13 @@ TEST(CBuffManagerTest, FindsTheFirstBuffOfAKindInTheUsersList)
     m.RegisterBuff(new CBuff(1, BUFF_TYPE_COOKER_MAX_BARRIER));
     m.RegisterBuff(new CBuff(2, BUFF_TYPE_ELECTRIC_DEBUFF));
     m.RegisterBuff(new CBuff(3, BUFF_TYPE_COOKER_MAX_BARRIER));
-    FakeUser user{{9, 3, 2, 1}}; // 9 is not registered
+    UserInfor user;
+    user.setBuffId = {9, 3, 2}; // 9 is not registered; 1 is another user's
     EXPECT_EQ(m.FindBuffFromUserBuffList(user, BUFF_TYPE_COOKER_MAX_BARRIER), m.FindBuff(3));
     EXPECT_EQ(m.FindBuffFromUserBuffList(user, BUFF_TYPE_ELECTRIC_DEBUFF), m.FindBuff(2));
     EXPECT_EQ(m.FindBuffFromUserBuffList(user, BUFF_TYPE_STIM_PACK), nullptr);
-    EXPECT_EQ(m.FindBuffFromUserBuffList(FakeUser{}, BUFF_TYPE_COOKER_MAX_BARRIER), nullptr);
+    UserInfor bare;
+    EXPECT_EQ(m.FindBuffFromUserBuffList(bare, BUFF_TYPE_COOKER_MAX_BARRIER), nullptr);
 }
 
 TEST(CBuffManagerTest, DestroyOnlyRegisteredBuffs)

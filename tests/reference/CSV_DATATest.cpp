@@ -172,7 +172,10 @@ TEST_F(CsvDataTest, FillingInterfaceAndSetMapKeepStaleEntries)
     ASSERT_NE(t.Alloc(16, 1, 16), nullptr);
     EXPECT_EQ(t.GetDataCount(), 0);
     EXPECT_EQ(t.Alloc(16, 0, 0), nullptr);
+    EXPECT_EQ(+t.GetHeader().m_nRecordSize, 16u); // no records, but the header words as given
+    EXPECT_EQ(t.GetDataByIndex(0), nullptr);
     EXPECT_EQ(t.Alloc(16, std::numeric_limits<std::uint64_t>::max(), 0), nullptr);
+    EXPECT_EQ(+t.GetHeader().m_nRecordCount, 0u); // nothing to hold them: the table stays empty
     t.Insert(0, Buff(1, 1));
     EXPECT_EQ(t.GetDataCount(), 0);
 }

@@ -64,7 +64,8 @@ protected:
         Write<Table_Item_Etc>("item_etc.dat", {Etc(1, 14), Etc(2, 14), Etc(3, 10)});
         Write<StClassPackageRewardItemData>(
             "ClassPackage.dat", {Package(1, 10, 5, 1, {{100, 1}, {0, 0}, {200, 3}, {777, 1}, {300, 2}}),
-                                 Package(2, 20, 12, 2, {{101, 4}}), Package(3, 10, 99, 9, {{201, 1}})});
+                                 Package(2, 20, 12, 2, {{101, 4}}), Package(3, 10, 99, 9, {{201, 1}}),
+                                 Package(4, 30, 1, 1, {{777, 1}, {778, 2}})});
         LoadItems();
     }
     const CItemRef& Ref() { return ReferenceManager::Item; }
@@ -127,10 +128,10 @@ TEST_F(ItemSideTablesTest, ClassPackages)
 {
     EXPECT_EQ(Ref().GetStartGradeClassPackage(10), 5); // first record of the number
     EXPECT_EQ(Ref().GetMaxCountClassPackage(20), 2);
-    EXPECT_EQ(Ref().GetStartGradeClassPackage(30), 0);
-    EXPECT_EQ(Ref().GetMaxCountClassPackage(30), 0);
+    EXPECT_EQ(Ref().GetStartGradeClassPackage(40), 0);
+    EXPECT_EQ(Ref().GetMaxCountClassPackage(40), 0);
     EXPECT_EQ(Ref().GetRewardCountClassPackageItem(10, 2), 3);
-    EXPECT_EQ(Ref().GetRewardCountClassPackageItem(30, 0), 1);  // unknown package: 1
+    EXPECT_EQ(Ref().GetRewardCountClassPackageItem(40, 0), 1);  // unknown package: 1
     EXPECT_EQ(Ref().GetRewardCountClassPackageItem(10, 22), 1); // no such slot
 
     CItemRef::ClassPackageRewards rewards;
@@ -142,11 +143,17 @@ TEST_F(ItemSideTablesTest, ClassPackages)
             k.push_back(i == nullptr ? -1 : i->m_nKey);
         return k;
     };
+    EXPECT_EQ(rewards.size(), 3u);
     // Package 10 from two records: the empty slot holds the first item record; the unknown key 777 takes
     // no place, so slot 4's item moves up. Record 3 adds its slot 0 and four empty slots.
     EXPECT_EQ(keys(rewards[10]), (std::vector<std::int32_t>{100, 100, 200, 300, 201, 100, 100, 100, 100}));
     EXPECT_EQ(keys(rewards[20]), (std::vector<std::int32_t>{101, 100, 100, 100, 100}));
-    EXPECT_EQ(rewards.size(), 2u);
+    // Package 30 names only unknown items: of its five slots only the three empty ones take a place.
+    EXPECT_EQ(keys(rewards[30]), (std::vector<std::int32_t>{100, 100, 100}));
+    CItemRef::ClassPackageRewards two;
+    Ref().GetItemsByClassPackageReward(two, 2);
+    EXPECT_EQ(two.count(30), 0u); // both of its first two slots name unknown items: no entry at all
+    EXPECT_EQ(two.size(), 2u);
 
     CItemRef::ClassPackageRewards none;
     Ref().GetItemsByClassPackageReward(none, 0);
