@@ -1,5 +1,6 @@
 #include "Network/SystemPacketReceive.h"
 
+#include "Cloud/GameData.h"
 #include "Cloud/NetData.h"
 #include "Common/DevConfig.h"
 #include "Network/ServerListMgr.h"
@@ -9,33 +10,34 @@
 
 #include <string>
 
-#if __has_include("Cloud/GameData.h")
-#include "Cloud/GameData.h"
-#define SARNTORMO_HAVE_GAMEDATA 1
-#endif
-
 namespace
 {
-bool IsTestMode()
+// Starts as the build setting; empty disables the test-mode redirect.
+std::string& DevHost()
 {
-#ifdef SARNTORMO_HAVE_GAMEDATA
-    return Cloud::GameData::GetIsTest();
-#else
-    return false;
-#endif
+    static std::string host = BuildSettings::kDevHost;
+    return host;
 }
 
 void EndFirstRunTutorial()
 {
-#ifdef SARNTORMO_HAVE_GAMEDATA
     if (Cloud::GameData::GetIsTutorial())
     {
         Cloud::GameData::SetIsTutorial(false);
         pf::Prefs::Get().SetBool("NewTTR", false);
     }
-#endif
 }
 } // namespace
+
+std::string SystemPacketReceive::TestModeHost()
+{
+    return Cloud::GameData::GetIsTest() ? DevHost() : std::string();
+}
+
+void SystemPacketReceive::SetDevHostForTest(const char* host)
+{
+    DevHost() = host != nullptr ? host : BuildSettings::kDevHost;
+}
 
 void SystemPacketReceive::CreateSocketManager()
 {
@@ -80,8 +82,8 @@ bool SystemPacketReceive::ConnectToGameServer()
     const ServerInfo server = ServerListMgr::GetServerInfo(Cloud::NetData::GetSelectServerIndex());
     if (server.btKind != 3 || manager == nullptr)
         return false;
-    const std::string devHost = BuildSettings::kDevHost;
-    if (IsTestMode() && !devHost.empty())
+    const std::string devHost = TestModeHost();
+    if (!devHost.empty())
         manager->createSocket(devHost, kDevGameServerPort, kGameServerTag, kKeepAliveInterval,
                               kKeepAliveOpcode);
     else

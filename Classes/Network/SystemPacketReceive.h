@@ -4,6 +4,8 @@
 #include "Cloud/NetData.h"
 #include "Network/TCPSocketManager.h"
 
+#include <string>
+
 class SystemPacketReceive
 {
 public:
@@ -40,6 +42,13 @@ public:
             return false;
         return ConnectToGameServer();
     }
+
+    // In test mode every connection goes to the developer host instead of the host it was given
+    // (keeping its port; the game server uses port 17001). Empty while not in test mode or when no
+    // developer host is set, and then nothing is redirected.
+    static std::string TestModeHost();
+    // Replaces the developer host of the build settings; null restores it.
+    static void SetDevHostForTest(const char* host);
 
 private:
     // The shared steps: null when nothing was queued (offline, or already connecting).

@@ -1,4 +1,5 @@
 #include "Network/SystemPacketReceive.h"
+#include "Cloud/GameData.h"
 #include "Cloud/NetData.h"
 #include "Network/ServerListMgr.h"
 #include "Network/SystemPacketSend.h"
@@ -8,12 +9,17 @@
 
 #include "pf/Assets.h"
 #include "pf/Device.h"
+#include "pf/Net.h"
 #include "pf/Prefs.h"
 #include "pf/Runtime.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <arpa/inet.h>
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -170,6 +176,123 @@ TEST_F(SystemPacketReceiveTest, GameServerConnectionFromTheChosenRecord)
         SystemPacketReceive::UpdateSocketManager(0.1f);
     ASSERT_EQ(scene.receives.size(), 1u);
     EXPECT_EQ(scene.receives[0].second, (std::vector<std::uint8_t>{1, 2, 3}));
+}
+
+// Where the game connection goes: the listed server, or the developer host on port 17001 in test
+// mode. The connect is refused at once, so only the address it was aimed at is seen.
+sockaddr_in g_connectTo;
+int g_connectCalls = 0;
+int RefusingConnect(int, const sockaddr* addr, socklen_t len)
+{
+    std::memcpy(&g_connectTo, addr, std::min<std::size_t>(len, sizeof g_connectTo));
+    ++g_connectCalls;
+    errno = ECONNREFUSED;
+    return -1;
+}
+
+struct GameServerRouteCase
+{
+    const char* name;
+    bool testMode;
+    const char* devHost;
+    const char* address;
+    int port;
+};
+
+class GameServerRouteTest : public SystemPacketReceiveTest,
+                            public ::testing::WithParamInterface<GameServerRouteCase>
+{
+protected:
+    void TearDown() override
+    {
+        Cloud::GameData::SetIsTest(false);
+        Cloud::GameData::SetIsTutorial(false);
+        SystemPacketReceive::SetDevHostForTest(nullptr);
+        SystemPacketReceiveTest::TearDown();
+    }
+};
+
+TEST_P(GameServerRouteTest, ConnectsWhereTheModeSays)
+{
+    const GameServerRouteCase c = GetParam();
+    Cloud::GameData::SetIsTest(c.testMode);
+    SystemPacketReceive::SetDevHostForTest(c.devHost);
+    SystemPacketReceive::CreateSocketManager();
+    std::vector<std::pair<int, bool>> connects;
+    Manager()->m_fnConnect = [&connects](int tag, bool ok) { connects.push_back({tag, ok}); };
+    ServerInfo listed;
+    listed.btKind = 3;
+    listed.btRegion = 6;
+    listed.dwAddress = 0xC0000207; // 192.0.2.7
+    listed.wPort = 17500;
+    ServerListMgr::AddServer(listed);
+    ASSERT_TRUE(SystemPacketReceive::ConnectToGameServer());
+
+    pf::SockApi::Get().connect = &RefusingConnect;
+    g_connectCalls = 0;
+    SystemPacketReceive::UpdateSocketManager(0.1f);
+    ASSERT_EQ(g_connectCalls, 1);
+    char text[INET_ADDRSTRLEN] = {};
+    ASSERT_NE(::inet_ntop(AF_INET, &g_connectTo.sin_addr, text, sizeof text), nullptr);
+    EXPECT_STREQ(text, c.address);
+    EXPECT_EQ(ntohs(g_connectTo.sin_port), c.port);
+    EXPECT_EQ(connects, (std::vector<std::pair<int, bool>>{{2, false}}));
+    EXPECT_EQ(Manager()->GetRequestCount(), 1u); // tried again next frame
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, GameServerRouteTest,
+    ::testing::Values(GameServerRouteCase{"Listed", false, "", "192.0.2.7", 17500},
+                      GameServerRouteCase{"DevHostOutsideTestMode", false, "10.1.2.3", "192.0.2.7", 17500},
+                      GameServerRouteCase{"TestModeWithoutDevHost", true, "", "192.0.2.7", 17500},
+                      GameServerRouteCase{"TestModeToDevHost", true, "10.1.2.3", "10.1.2.3", 17001}),
+    [](const ::testing::TestParamInfo<GameServerRouteCase>& info) { return std::string(info.param.name); });
+
+TEST_F(GameServerRouteTest, OtherOpenersFollowTheDevHostOnlyInTestMode)
+{
+    SystemPacketReceive::SetDevHostForTest("10.1.2.3");
+    EXPECT_EQ(SystemPacketReceive::TestModeHost(), "");
+    Cloud::GameData::SetIsTest(true);
+    EXPECT_EQ(SystemPacketReceive::TestModeHost(), "10.1.2.3");
+    SystemPacketReceive::SetDevHostForTest("");
+    EXPECT_EQ(SystemPacketReceive::TestModeHost(), "");
+}
+
+TEST_F(GameServerRouteTest, JoiningEndsTheFirstRunTutorial)
+{
+    SystemPacketReceive::CreateSocketManager();
+    ServerInfo slot;
+    slot.btKind = 2;
+    slot.btRegion = 9;
+    ServerListMgr::AddServer(slot);
+    ServerInfo open;
+    open.btKind = 3;
+    open.btRegion = 6;
+    open.dwAddress = 0x7F000001;
+    open.wPort = 17500;
+    ServerListMgr::AddServer(open);
+
+    // A record that is not an open server changes nothing.
+    Cloud::GameData::SetIsTutorial(true);
+    Cloud::NetData::SetSelectServerIndex(0);
+    EXPECT_FALSE(SystemPacketReceive::ConnectToGameServer());
+    EXPECT_TRUE(Cloud::GameData::GetIsTutorial());
+    EXPECT_FALSE(pf::Prefs::Get().Has("NewTTR"));
+    EXPECT_FALSE(pf::Prefs::Get().Has("Reg"));
+
+    Cloud::NetData::SetSelectServerIndex(1);
+    ASSERT_TRUE(SystemPacketReceive::ConnectToGameServer());
+    EXPECT_FALSE(Cloud::GameData::GetIsTutorial());
+    pf::Prefs::Get().ReloadFromDisk();
+    ASSERT_TRUE(pf::Prefs::Get().Has("NewTTR"));
+    EXPECT_FALSE(pf::Prefs::Get().GetBool("NewTTR", true));
+    EXPECT_EQ(pf::Prefs::Get().GetInt("Reg", 0), 6);
+
+    // Without the tutorial flag the stored setting is left as it is.
+    pf::Prefs::Get().SetBool("NewTTR", true);
+    ASSERT_TRUE(SystemPacketReceive::ConnectToGameServer());
+    EXPECT_FALSE(Cloud::GameData::GetIsTutorial());
+    EXPECT_TRUE(pf::Prefs::Get().GetBool("NewTTR", false));
 }
 
 TEST_F(SystemPacketReceiveTest, SkipFlagHoldsFramesAndKeepAliveBack)
