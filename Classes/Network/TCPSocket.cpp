@@ -183,15 +183,6 @@ bool TCPSocket::SendMsg(const void* body, int length)
     }
     const int padding = m_codec.OutgoingPadding(length);
     const std::int64_t need = static_cast<std::int64_t>(ProtocolConstants::kHeaderSize) + length + padding;
-    if (need > kSendBufferSize)
-    {
-        // Could never fit: refused before anything is written, so the stream and the sequence stay intact.
-        m_iLastError = kErrSendTooLarge;
-        pf::SysLog::Get().Printf(pf::LogPriority::Error, kLogTag,
-                                 "tag %d: message of %d bytes is larger than a frame can carry; not sent",
-                                 m_iTag, length);
-        return false;
-    }
     if (m_iSendLength + need > kSendBufferSize)
     {
         Flush();
@@ -204,7 +195,8 @@ bool TCPSocket::SendMsg(const void* body, int length)
         {
             m_iLastError = kErrSendTooLarge;
             pf::SysLog::Get().Printf(pf::LogPriority::Error, kLogTag,
-                                     "tag %d: send buffer still full after a flush; closing", m_iTag);
+                                     "tag %d: a %d-byte message does not fit the send buffer after a flush; closing",
+                                     m_iTag, length);
             Destroy();
             return false;
         }

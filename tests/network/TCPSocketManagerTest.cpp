@@ -374,19 +374,21 @@ TEST_F(TCPSocketManagerTest, MessageThatOverflowedTheBufferIsNotSent)
     EXPECT_EQ((*frames)[0].seq, 1);
 }
 
-TEST_F(TCPSocketManagerTest, MessageLargerThanAFrameIsRefusedAndTheConnectionKept)
+TEST_F(TCPSocketManagerTest, AMessageThatFillsTheBufferIsSentAndALargerOneClosesTheConnection)
 {
     ASSERT_TRUE(Connect());
-    EXPECT_FALSE(SendMessage(2, Pattern(16377, 1))); // 8 + 16,377 > 16,384
-    EXPECT_TRUE(pf::SysLog::Get().Contains("larger than a frame can carry"));
-    EXPECT_TRUE(manager->FindSocket(2)->IsOpen());
-    ASSERT_TRUE(SendMessage(2, Pattern(16376, 2))); // exactly fills the buffer
+    ASSERT_TRUE(SendMessage(2, Pattern(16376, 2))); // 8 + 16,376: exactly fills the buffer
     ASSERT_TRUE(PumpUntil([&] { return server.Received(0).size() >= 16384; }));
     auto frames = servercodec::DecodeStream(server.Received(0));
     ASSERT_TRUE(frames.has_value());
     ASSERT_EQ(frames->size(), 1u);
-    EXPECT_EQ((*frames)[0].seq, 1); // the refused message used no sequence number
+    EXPECT_EQ((*frames)[0].seq, 1);
     EXPECT_TRUE(disconnected.empty());
+
+    EXPECT_FALSE(SendMessage(2, Pattern(16377, 1))); // 8 + 16,377 > 16,384
+    EXPECT_TRUE(pf::SysLog::Get().Contains("does not fit the send buffer"));
+    auto* socket = manager->FindSocket(2);
+    EXPECT_TRUE(socket == nullptr || !socket->IsOpen());
 }
 
 TEST_F(TCPSocketManagerTest, KeyAgreementOnAMissingTagChangesNothing)

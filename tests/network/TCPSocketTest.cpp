@@ -151,4 +151,14 @@ TEST_F(TCPSocketTest, FullSendBufferThatCannotDrainClosesTheConnection)
     EXPECT_FALSE(socket.IsOpen());
 }
 
+TEST_F(TCPSocketTest, AMessageLargerThanTheSendBufferClosesTheConnection)
+{
+    OpenThenFake();
+    g_result = 0;
+    std::vector<std::uint8_t> body(16384, 1); // with its header it can never fit
+    EXPECT_FALSE(socket.SendMsg(body.data(), static_cast<int>(body.size())));
+    EXPECT_EQ(socket.GetLastError(), TCPSocket::kErrSendTooLarge);
+    EXPECT_FALSE(socket.IsOpen());
+}
+
 } // namespace
