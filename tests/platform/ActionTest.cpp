@@ -203,6 +203,54 @@ TEST_F(ActionTest, CallInsideSequenceFiresOnTheFrameItsTimeIsReached)
     EXPECT_EQ(calls, (std::vector<std::uint64_t>{first + 2, first + 6}));
 }
 
+// Durations such as 0.1 s do not add up exactly in floats: the part a composite ends on must still
+// finish, and a call at its very end must still fire, when the composite's time runs out.
+TEST_F(ActionTest, CallsAtTheEndFireWhenDurationsDoNotAddUpExactly)
+{
+    struct Case
+    {
+        const char* name;
+        std::function<pf::TimedAction*(std::function<void()>)> make;
+        int calls;
+        float endX;
+    };
+    const std::vector<Case> cases = {
+        {"repeat of move then call",
+         [](auto note)
+         {
+             return pf::Repeat::create(
+                 pf::Sequence::create({pf::MoveBy::create(0.1f, pf::Float2{1, 0}), pf::Call::create(note)}),
+                 7);
+         },
+         7, 17.0f},
+        {"delays, move, then call",
+         [](auto note)
+         {
+             return pf::Sequence::create({pf::Delay::create(0.1f), pf::Delay::create(0.2f),
+                                          pf::MoveBy::create(0.1f, pf::Float2{1, 0}),
+                                          pf::Call::create(note)});
+         },
+         1, 11.0f},
+        {"repeat of short delay and call",
+         [](auto note) {
+             return pf::Repeat::create(
+                 pf::Sequence::create({pf::Delay::create(0.3f), pf::Call::create(note)}), 9);
+         },
+         9, 10.0f},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        m_node->setPosition(10, 20);
+        int calls = 0;
+        m_node->runAction(c.make([&calls] { ++calls; }));
+        rig.AdvanceTime(3.0f);
+        EXPECT_EQ(calls, c.calls);
+        EXPECT_NEAR(m_node->getPositionX(), c.endX, 1e-5f);
+        EXPECT_EQ(m_node->getRunningActionCount(), 0u);
+    }
+}
+
 TEST_F(ActionTest, RepeatForeverCarriesSurplusTimeIntoTheNextRound)
 {
     // 0.4 s rounds stepped by 0.25 s: rounds end at 0.4, 0.8, 1.2, so the count after 1.25 s is 3.
