@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -249,6 +251,31 @@ TEST_F(ActionTest, CallsAtTheEndFireWhenDurationsDoNotAddUpExactly)
         EXPECT_NEAR(m_node->getPositionX(), c.endX, 1e-5f);
         EXPECT_EQ(m_node->getRunningActionCount(), 0u);
     }
+}
+
+// Frame steps of 1/60 s or 0.02 s are not exact in floats; an action still ends on the frame where
+// its duration is reached (sixty frames of 1/60 s for one second), and a call between two parts
+// fires on the frame its time is reached.
+TEST_F(ActionTest, EndsLandOnTheirFrameWithInexactSteps)
+{
+    for (float dt : {1.0f / 60.0f, 1.0f / 30.0f, 0.02f})
+        for (float d : {0.4f, 1.0f, 2.0f, 10.0f})
+        {
+            SCOPED_TRACE(testing::Message() << d << " s at " << dt << " s frames");
+            const int frames = static_cast<int>(std::lround(d / dt));
+            m_node->setPosition(0, 0);
+            std::vector<std::uint64_t> calls;
+            auto note = [&] { calls.push_back(rig.Frames()); };
+            m_node->runAction(pf::Sequence::create(
+                {pf::MoveBy::create(d * 0.5f, pf::Float2{1, 0}), pf::Call::create(note),
+                 pf::MoveBy::create(d * 0.5f, pf::Float2{1, 0}), pf::Call::create(note)}));
+            const std::uint64_t start = rig.Frames();
+            rig.AdvanceFrames(frames, dt);
+            EXPECT_EQ(calls, (std::vector<std::uint64_t>{start + frames / 2, start + frames}));
+            EXPECT_EQ(m_node->getRunningActionCount(), 0u);
+            EXPECT_FLOAT_EQ(m_node->getPositionX(), 2.0f);
+            m_node->stopAllActions();
+        }
 }
 
 TEST_F(ActionTest, RepeatForeverCarriesSurplusTimeIntoTheNextRound)

@@ -90,7 +90,7 @@ void Sequence::advanceTo(float time)
         }
         const float local = time - m_starts[m_current];
         const float d = part->getDuration();
-        if (local >= d || atEnd)
+        if (atEnd || TimeReached(time, static_cast<double>(m_starts[m_current]) + d))
         {
             part->advanceTo(d);
             if (!m_target)
@@ -161,8 +161,9 @@ void Parallel::advanceTo(float time)
             continue;
         TimedAction* part = m_parts[i].get();
         const float d = part->getDuration();
-        part->advanceTo(std::min(time, d));
-        if (m_target && time >= d)
+        const bool done = TimeReached(time, d);
+        part->advanceTo(done ? d : std::min(time, d));
+        if (m_target && done)
         {
             m_finished[i] = true;
             part->stop();
@@ -225,7 +226,7 @@ void Repeat::advanceTo(float time)
             m_innerRunning = true;
         }
         const float local = time - d * static_cast<float>(m_done);
-        if (local >= d || atEnd)
+        if (atEnd || TimeReached(time, static_cast<double>(d) * (m_done + 1)))
         {
             m_inner->advanceTo(d);
             if (!m_target)
