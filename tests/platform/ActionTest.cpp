@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace
@@ -321,6 +322,35 @@ TEST_F(ActionTest, FramePlayerKeepsTheLastFrameAndOnceThenHideHides)
     rig.AdvanceFrames(2, 0.25f);
     EXPECT_EQ(looped->shown, (std::vector<float>{0, 64, 128, 0, 64, 128}));
     EXPECT_EQ(once->shown.back(), 128); // kept, not restored
+}
+
+// Frames of 0.1 s stepped at 1/60 s or 0.02 s (inexact in floats): each picture shows on the frame
+// its start time is reached, and a new round starts on the frame the last one ends.
+TEST_F(ActionTest, FramePlayerChangesFramesOnTimeWithInexactSteps)
+{
+    const pf::Ref<pf::FrameAnimation> anim(pf::FrameAnimation::create(0.1f)); // shared by both rounds
+    for (int i = 0; i < 3; ++i)
+        anim->addFrame("fx.pvr.ccz", pf::Rect2(static_cast<float>(i * 64), 0, 64, 64));
+    for (float dt : {1.0f / 60.0f, 0.02f})
+    {
+        SCOPED_TRACE(testing::Message() << dt << " s frames");
+        const int per = static_cast<int>(std::lround(0.1f / dt));
+        auto* looped = pf::Create<FrameShow>();
+        m_screen->addChild(looped);
+        looped->runAction(pf::RepeatForever::create(pf::FramePlayer::create(anim.get())));
+        std::vector<std::pair<int, float>> changes;
+        for (int frame = 1; frame <= 6 * per; ++frame)
+        {
+            const std::size_t before = looped->shown.size();
+            rig.Advance(dt);
+            for (std::size_t i = before; i < looped->shown.size(); ++i)
+                changes.emplace_back(frame, looped->shown[i]);
+        }
+        EXPECT_EQ(changes,
+                  (std::vector<std::pair<int, float>>{
+                      {per, 64}, {2 * per, 128}, {3 * per, 0}, {4 * per, 64}, {5 * per, 128}, {6 * per, 0}}));
+        looped->removeFromParent();
+    }
 }
 
 TEST_F(ActionTest, TagsCloneAndReverse)
