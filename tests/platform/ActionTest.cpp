@@ -5,8 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdint>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace
@@ -203,6 +206,79 @@ TEST_F(ActionTest, CallInsideSequenceFiresOnTheFrameItsTimeIsReached)
     EXPECT_EQ(calls, (std::vector<std::uint64_t>{first + 2, first + 6}));
 }
 
+// Durations such as 0.1 s do not add up exactly in floats: the part a composite ends on must still
+// finish, and a call at its very end must still fire, when the composite's time runs out.
+TEST_F(ActionTest, CallsAtTheEndFireWhenDurationsDoNotAddUpExactly)
+{
+    struct Case
+    {
+        const char* name;
+        std::function<pf::TimedAction*(std::function<void()>)> make;
+        int calls;
+        float endX;
+    };
+    const std::vector<Case> cases = {
+        {"repeat of move then call",
+         [](auto note)
+         {
+             return pf::Repeat::create(
+                 pf::Sequence::create({pf::MoveBy::create(0.1f, pf::Float2{1, 0}), pf::Call::create(note)}),
+                 7);
+         },
+         7, 17.0f},
+        {"delays, move, then call",
+         [](auto note)
+         {
+             return pf::Sequence::create({pf::Delay::create(0.1f), pf::Delay::create(0.2f),
+                                          pf::MoveBy::create(0.1f, pf::Float2{1, 0}),
+                                          pf::Call::create(note)});
+         },
+         1, 11.0f},
+        {"repeat of short delay and call",
+         [](auto note) {
+             return pf::Repeat::create(
+                 pf::Sequence::create({pf::Delay::create(0.3f), pf::Call::create(note)}), 9);
+         },
+         9, 10.0f},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        m_node->setPosition(10, 20);
+        int calls = 0;
+        m_node->runAction(c.make([&calls] { ++calls; }));
+        rig.AdvanceTime(3.0f);
+        EXPECT_EQ(calls, c.calls);
+        EXPECT_NEAR(m_node->getPositionX(), c.endX, 1e-5f);
+        EXPECT_EQ(m_node->getRunningActionCount(), 0u);
+    }
+}
+
+// Frame steps of 1/60 s or 0.02 s are not exact in floats; an action still ends on the frame where
+// its duration is reached (sixty frames of 1/60 s for one second), and a call between two parts
+// fires on the frame its time is reached.
+TEST_F(ActionTest, EndsLandOnTheirFrameWithInexactSteps)
+{
+    for (float dt : {1.0f / 60.0f, 1.0f / 30.0f, 0.02f})
+        for (float d : {0.4f, 1.0f, 2.0f, 10.0f})
+        {
+            SCOPED_TRACE(testing::Message() << d << " s at " << dt << " s frames");
+            const int frames = static_cast<int>(std::lround(d / dt));
+            m_node->setPosition(0, 0);
+            std::vector<std::uint64_t> calls;
+            auto note = [&] { calls.push_back(rig.Frames()); };
+            m_node->runAction(pf::Sequence::create(
+                {pf::MoveBy::create(d * 0.5f, pf::Float2{1, 0}), pf::Call::create(note),
+                 pf::MoveBy::create(d * 0.5f, pf::Float2{1, 0}), pf::Call::create(note)}));
+            const std::uint64_t start = rig.Frames();
+            rig.AdvanceFrames(frames, dt);
+            EXPECT_EQ(calls, (std::vector<std::uint64_t>{start + frames / 2, start + frames}));
+            EXPECT_EQ(m_node->getRunningActionCount(), 0u);
+            EXPECT_FLOAT_EQ(m_node->getPositionX(), 2.0f);
+            m_node->stopAllActions();
+        }
+}
+
 TEST_F(ActionTest, RepeatForeverCarriesSurplusTimeIntoTheNextRound)
 {
     // 0.4 s rounds stepped by 0.25 s: rounds end at 0.4, 0.8, 1.2, so the count after 1.25 s is 3.
@@ -246,6 +322,35 @@ TEST_F(ActionTest, FramePlayerKeepsTheLastFrameAndOnceThenHideHides)
     rig.AdvanceFrames(2, 0.25f);
     EXPECT_EQ(looped->shown, (std::vector<float>{0, 64, 128, 0, 64, 128}));
     EXPECT_EQ(once->shown.back(), 128); // kept, not restored
+}
+
+// Frames of 0.1 s stepped at 1/60 s or 0.02 s (inexact in floats): each picture shows on the frame
+// its start time is reached, and a new round starts on the frame the last one ends.
+TEST_F(ActionTest, FramePlayerChangesFramesOnTimeWithInexactSteps)
+{
+    const pf::Ref<pf::FrameAnimation> anim(pf::FrameAnimation::create(0.1f)); // shared by both rounds
+    for (int i = 0; i < 3; ++i)
+        anim->addFrame("fx.pvr.ccz", pf::Rect2(static_cast<float>(i * 64), 0, 64, 64));
+    for (float dt : {1.0f / 60.0f, 0.02f})
+    {
+        SCOPED_TRACE(testing::Message() << dt << " s frames");
+        const int per = static_cast<int>(std::lround(0.1f / dt));
+        auto* looped = pf::Create<FrameShow>();
+        m_screen->addChild(looped);
+        looped->runAction(pf::RepeatForever::create(pf::FramePlayer::create(anim.get())));
+        std::vector<std::pair<int, float>> changes;
+        for (int frame = 1; frame <= 6 * per; ++frame)
+        {
+            const std::size_t before = looped->shown.size();
+            rig.Advance(dt);
+            for (std::size_t i = before; i < looped->shown.size(); ++i)
+                changes.emplace_back(frame, looped->shown[i]);
+        }
+        EXPECT_EQ(changes,
+                  (std::vector<std::pair<int, float>>{
+                      {per, 64}, {2 * per, 128}, {3 * per, 0}, {4 * per, 64}, {5 * per, 128}, {6 * per, 0}}));
+        looped->removeFromParent();
+    }
 }
 
 TEST_F(ActionTest, TagsCloneAndReverse)

@@ -411,6 +411,29 @@ TEST_F(RouterFixture, ListenersLeaveWithTheirNode)
     EXPECT_EQ(router.getListenerCount(), before - 1);
 }
 
+// A popup that scales in from nothing covers no point until it has a size: its button must not
+// take the touches meant for the screen beneath (nor any point at all).
+TEST_F(RouterFixture, WidgetScaledToNothingTakesNoTouch)
+{
+    const std::vector<std::pair<const char*, std::function<void()>>> cases = {
+        {"popup scale 0", [this] { popup->setScale(0.0f); }},
+        {"popup x scale 0", [this] { popup->setScaleX(0.0f); }},
+        {"button scale 0", [this] { b->setScale(0.0f); }},
+    };
+    for (const auto& [name, squash] : cases)
+    {
+        SCOPED_TRACE(name);
+        popup->setScale(1.0f);
+        b->setScale(1.0f);
+        squash();
+        log.clear();
+        rig.Tap(a);
+        rig.TouchBegin(0, {400, 300});
+        rig.TouchEnd(0, {400, 300});
+        EXPECT_EQ(log, (std::vector<std::string>{"A:began", "A:ended"}));
+    }
+}
+
 TEST_F(RouterFixture, SimulatedReleaseAndControllerFocus)
 {
     b->sendTouchEvent(Widget::TouchEventType::Began);

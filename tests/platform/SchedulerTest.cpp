@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -76,6 +78,27 @@ TEST_F(SchedulerTest, IntervalTimersFireOncePerIntervalPassed)
             EXPECT_NEAR(calls[i], c.calls[i], 1e-5f);
         n->removeFromParent();
     }
+}
+
+// Frame steps of 1/60 s or 0.02 s are not exact in floats; a timer still fires on the frame where
+// its time is reached (fifty frames of 0.02 s for one second), and never one frame late.
+TEST_F(SchedulerTest, TimersFireOnTheirFrameWithInexactSteps)
+{
+    for (float dt : {1.0f / 60.0f, 1.0f / 30.0f, 0.02f})
+        for (float t : {0.4f, 1.0f, 2.0f, 10.0f})
+        {
+            SCOPED_TRACE(testing::Message() << t << " s at " << dt << " s frames");
+            const int frames = static_cast<int>(std::lround(t / dt));
+            pf::SceneNode* n = AddNode();
+            std::vector<std::uint64_t> once, every;
+            n->scheduleOnce([&](float) { once.push_back(rig.Frames()); }, t, "once");
+            n->schedule([&](float) { every.push_back(rig.Frames()); }, t / 2, "every");
+            const std::uint64_t start = rig.Frames();
+            rig.AdvanceFrames(frames, dt);
+            EXPECT_EQ(once, std::vector<std::uint64_t>{start + frames});
+            EXPECT_EQ(every, (std::vector<std::uint64_t>{start + frames / 2, start + frames}));
+            n->removeFromParent();
+        }
 }
 
 TEST_F(SchedulerTest, OnceByKeyReplacesAndUnschedules)

@@ -51,6 +51,14 @@ protected:
     int m_tag = kInvalidTag;
 };
 
+// True when time has reached end, allowing for float frame steps: 1/60 s and 0.02 s are not exact
+// in floats, so sixty steps of 1/60 s (or fifty of 0.02 s) must still count as one second.
+inline bool TimeReached(double time, double end)
+{
+    const double scale = end < 0.0 ? -end : end;
+    return time >= end - 1e-6 * (scale > 1.0 ? scale : 1.0);
+}
+
 // An action with a duration; update(t) receives elapsed / duration.
 class TimedAction : public Action
 {
@@ -62,7 +70,7 @@ public:
     bool isDone() const override;
 
     float getDuration() const { return m_duration; }
-    float getElapsed() const { return m_elapsed; }
+    float getElapsed() const { return static_cast<float>(m_elapsed); }
     // Jumps to an elapsed time (the next step continues from there) and applies it now.
     void setElapsed(float elapsed);
 
@@ -73,7 +81,7 @@ protected:
     void setDuration(float d) { m_duration = d < 0.0f ? 0.0f : d; }
 
     float m_duration = 0.0f;
-    float m_elapsed = 0.0f;
+    double m_elapsed = 0.0; // summed in double so that long actions do not drift
     bool m_stepped = false;
 };
 

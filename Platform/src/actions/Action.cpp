@@ -26,15 +26,18 @@ TimedAction::TimedAction(float duration)
 void TimedAction::startWithTarget(SceneNode* target)
 {
     Action::startWithTarget(target);
-    m_elapsed = 0.0f;
+    m_elapsed = 0.0;
     m_stepped = false;
 }
 
 void TimedAction::step(float dt)
 {
-    m_elapsed += dt < 0.0f ? 0.0f : dt;
+    m_elapsed += dt < 0.0f ? 0.0 : static_cast<double>(dt);
     m_stepped = true;
-    advanceTo(std::min(m_elapsed, m_duration));
+    // A step that lands within rounding of the end is the end.
+    if (m_elapsed < m_duration && TimeReached(m_elapsed, m_duration))
+        m_elapsed = m_duration;
+    advanceTo(static_cast<float>(std::min(m_elapsed, static_cast<double>(m_duration))));
 }
 
 bool TimedAction::isDone() const
@@ -44,9 +47,9 @@ bool TimedAction::isDone() const
 
 void TimedAction::setElapsed(float elapsed)
 {
-    m_elapsed = elapsed < 0.0f ? 0.0f : elapsed;
+    m_elapsed = elapsed < 0.0f ? 0.0 : static_cast<double>(elapsed);
     m_stepped = true;
-    advanceTo(std::min(m_elapsed, m_duration));
+    advanceTo(static_cast<float>(std::min(m_elapsed, static_cast<double>(m_duration))));
 }
 
 void TimedAction::advanceTo(float time)

@@ -77,6 +77,9 @@ void Sequence::advanceTo(float time)
 {
     // Parts earlier than the current one are finished; walk forward, finishing each part the time
     // has passed (instant parts fire here), and leave the rest of the time with the part it lands in.
+    // At the end every part finishes: the float sum of the parts' durations may fall a little short
+    // of the last start plus its duration, and a call at the end must not be lost to that.
+    const bool atEnd = time >= m_duration;
     while (m_target && m_current < m_parts.size())
     {
         TimedAction* part = m_parts[m_current].get();
@@ -87,7 +90,7 @@ void Sequence::advanceTo(float time)
         }
         const float local = time - m_starts[m_current];
         const float d = part->getDuration();
-        if (local >= d)
+        if (atEnd || TimeReached(time, static_cast<double>(m_starts[m_current]) + d))
         {
             part->advanceTo(d);
             if (!m_target)
@@ -158,8 +161,9 @@ void Parallel::advanceTo(float time)
             continue;
         TimedAction* part = m_parts[i].get();
         const float d = part->getDuration();
-        part->advanceTo(std::min(time, d));
-        if (m_target && time >= d)
+        const bool done = TimeReached(time, d);
+        part->advanceTo(done ? d : std::min(time, d));
+        if (m_target && done)
         {
             m_finished[i] = true;
             part->stop();
@@ -212,6 +216,8 @@ void Repeat::advanceTo(float time)
     if (!m_inner)
         return;
     const float d = m_inner->getDuration();
+    // At the end every round finishes, whatever rounding did to d x rounds.
+    const bool atEnd = time >= m_duration;
     while (m_target && m_done < m_times)
     {
         if (!m_innerRunning)
@@ -220,7 +226,7 @@ void Repeat::advanceTo(float time)
             m_innerRunning = true;
         }
         const float local = time - d * static_cast<float>(m_done);
-        if (local >= d)
+        if (atEnd || TimeReached(time, static_cast<double>(d) * (m_done + 1)))
         {
             m_inner->advanceTo(d);
             if (!m_target)

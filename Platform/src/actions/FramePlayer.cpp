@@ -2,6 +2,7 @@
 #include "pf/Device.h"
 #include "pf/Scene.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace pf
@@ -70,22 +71,25 @@ void FramePlayer::advanceTo(float time)
     if (loopLength > 0.0f)
     {
         loop = static_cast<unsigned>(std::floor(time / loopLength));
+        // Frame steps are inexact floats: a time within rounding of a boundary is past it.
+        if (TimeReached(time, static_cast<double>(loopLength) * (loop + 1)))
+            ++loop;
         const unsigned loops = m_animation->getLoops() == 0 ? 1 : m_animation->getLoops();
         if (loop >= loops)
             loop = loops - 1;
-        within = time - loopLength * static_cast<float>(loop);
+        within = std::max(0.0f, time - loopLength * static_cast<float>(loop));
     }
     // A frame shows from its start time up to (not including) the next frame's start.
     int index = 0;
     float start = 0.0f;
     for (std::size_t i = 0; i < frames.size(); ++i)
     {
-        if (within >= start)
+        if (TimeReached(within, start))
             index = static_cast<int>(i);
         else
             break;
         start += frames[i].delayUnits * m_animation->getDelayPerUnit();
-        if (i + 1 < frames.size() && within < start)
+        if (i + 1 < frames.size() && !TimeReached(within, start))
             break;
     }
     if (index == m_shown && loop == m_shownLoop)

@@ -10,6 +10,13 @@ namespace
 {
 // Intervals below this run once per frame, so a tiny interval cannot stall a frame.
 constexpr double kMinInterval = 1e-6;
+
+// Frame steps are floats (1/60 s and 0.02 s are not exact), so a timer whose time comes within
+// rounding of its call still fires on that frame: fifty steps of 0.02 s make one second.
+bool TimeReached(double time, double end)
+{
+    return time >= end - 1e-6 * std::max(1.0, end);
+}
 } // namespace
 
 Scheduler& Scheduler::Get()
@@ -225,7 +232,7 @@ void Scheduler::runTimers(float dt)
             continue;
         e->elapsed += dt;
         // Catch up on every interval that ended this frame; each call is told the time it covers.
-        while (!e->dead && !e->state->paused && e->elapsed >= e->next)
+        while (!e->dead && !e->state->paused && TimeReached(e->elapsed, e->next))
         {
             const bool everyFrame = e->interval <= 0.0;
             const double callAt = everyFrame ? e->elapsed : e->next;

@@ -66,7 +66,12 @@ void Widget::setSwallowTouches(bool on)
 
 bool Widget::hitTest(const Float2& worldPoint) const
 {
-    const Float2 p = convertToNodeSpace(worldPoint);
+    // A widget scaled to nothing (a popup about to scale in) covers no point; its singular
+    // transform must not fall back to identity and claim the screen's corner.
+    Matrix4 worldToNode;
+    if (!getNodeToWorldTransform().inverse(worldToNode))
+        return false;
+    const Float2 p = worldToNode.transformPoint(worldPoint);
     const Extent2& size = getContentSize();
     return p.x >= 0.0f && p.y >= 0.0f && p.x <= size.width && p.y <= size.height;
 }
