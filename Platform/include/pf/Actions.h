@@ -51,14 +51,6 @@ protected:
     int m_tag = kInvalidTag;
 };
 
-// True when time has reached end, allowing for float frame steps: 1/60 s and 0.02 s are not exact
-// in floats, so sixty steps of 1/60 s (or fifty of 0.02 s) must still count as one second.
-inline bool TimeReached(double time, double end)
-{
-    const double scale = end < 0.0 ? -end : end;
-    return time >= end - 1e-6 * (scale > 1.0 ? scale : 1.0);
-}
-
 // An action with a duration; update(t) receives elapsed / duration.
 class TimedAction : public Action
 {

@@ -85,6 +85,14 @@ private:
     T* m_p = nullptr;
 };
 
+// True when time has reached end, allowing for float frame steps: 1/60 s and 0.02 s are not exact
+// in floats, so sixty steps of 1/60 s (or fifty of 0.02 s) must still count as one second.
+inline bool TimeReached(double time, double end)
+{
+    const double scale = end < 0.0 ? -end : end;
+    return time >= end - 1e-6 * (scale > 1.0 ? scale : 1.0);
+}
+
 // Values moved through UI event routing and read from key-frame user info.
 using Variant = std::variant<std::monostate, std::uint8_t, bool, std::int32_t, std::uint32_t, float, std::string>;
 using VariantList = std::vector<Variant>;

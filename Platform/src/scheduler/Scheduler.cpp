@@ -1,4 +1,5 @@
 #include "pf/Scheduler.h"
+#include "pf/Core.h"
 #include "pf/Runtime.h"
 
 #include <algorithm>
@@ -10,13 +11,6 @@ namespace
 {
 // Intervals below this run once per frame, so a tiny interval cannot stall a frame.
 constexpr double kMinInterval = 1e-6;
-
-// Frame steps are floats (1/60 s and 0.02 s are not exact), so a timer whose time comes within
-// rounding of its call still fires on that frame: fifty steps of 0.02 s make one second.
-bool TimeReached(double time, double end)
-{
-    return time >= end - 1e-6 * std::max(1.0, end);
-}
 } // namespace
 
 Scheduler& Scheduler::Get()
