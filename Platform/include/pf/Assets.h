@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -34,6 +35,30 @@ public:
 private:
     std::vector<std::string> m_roots;
     mutable std::string m_writable;
+};
+
+// How the books of fake asset descriptions answer for files they do not list.
+enum class AssetPolicy
+{
+    Lenient, // unknown models, textures, clips, fonts and sounds load with documented defaults
+    Strict,  // anything unregistered fails to load
+};
+
+// Shared by every asset book: the policy and the files marked as impossible to load.
+class AssetRules
+{
+public:
+    static AssetRules& Get();
+
+    AssetPolicy Policy() const { return m_policy; }
+    void SetPolicy(AssetPolicy policy) { m_policy = policy; }
+    // A marked file fails to load under either policy.
+    void MarkMissing(const std::string& file) { m_missing.insert(file); }
+    bool IsMarkedMissing(const std::string& file) const { return m_missing.count(file) != 0; }
+
+private:
+    AssetPolicy m_policy = AssetPolicy::Lenient;
+    std::set<std::string> m_missing;
 };
 
 } // namespace pf

@@ -1,8 +1,11 @@
-// Device services: system log recorder, clocks, random sources, device facts.
+// Device services: system log recorder, clocks, random sources, device facts, URLs and the HTTP stub.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <deque>
 #include <functional>
+#include <map>
 #include <random>
 #include <string>
 #include <vector>
@@ -82,6 +85,9 @@ public:
     static Random& Get();
 
     std::uint32_t DeviceSeed();
+    // Fills n bytes from the operating system's random source (never the replaceable device source);
+    // false when the source cannot be read.
+    bool SystemBytes(void* out, std::size_t n);
     void SetDeviceSource(std::function<std::uint32_t()> source) { m_device = std::move(source); }
 
     std::mt19937& Shared() { return m_shared; }
@@ -110,6 +116,60 @@ public:
 private:
     int m_language = 0;
     bool m_keepScreenOn = false;
+};
+
+// Opening URLs (recorded) and a stub HTTP client: requests are recorded and answered only when a
+// test has scripted an answer for their address, and then only when the stub is pumped.
+class Web
+{
+public:
+    struct HttpResponse
+    {
+        std::uint32_t requestId = 0;
+        int status = 0;
+        std::vector<std::uint8_t> body;
+    };
+    using HttpCallback = std::function<void(const HttpResponse&)>;
+
+    struct HttpRequest
+    {
+        std::uint32_t id = 0;
+        std::string method;
+        std::string url;
+        std::vector<std::uint8_t> body;
+        bool answered = false;
+    };
+
+    static Web& Get();
+
+    // Records the address; true (the browser opened).
+    bool OpenUrl(const std::string& url);
+    const std::vector<std::string>& OpenedUrls() const { return m_opened; }
+
+    // Records the request and returns its id (1, 2, ...). The callback runs from Pump().
+    std::uint32_t Send(const std::string& method, const std::string& url, std::vector<std::uint8_t> body,
+                       HttpCallback callback);
+    const std::vector<HttpRequest>& Requests() const { return m_requests; }
+    std::size_t PendingCount() const { return m_pending.size(); }
+
+    // Test hook: every request to this address (sent before or after) is answered with this.
+    void ScriptAnswer(const std::string& url, int status, std::vector<std::uint8_t> body);
+    // Answers the pending requests that have a scripted answer, oldest first; returns how many.
+    int Pump();
+
+private:
+    struct Pending
+    {
+        std::uint32_t id;
+        std::string url;
+        HttpCallback callback;
+    };
+
+    std::vector<std::string> m_opened;
+    std::vector<HttpRequest> m_requests;
+    std::deque<Pending> m_pending;
+    std::map<std::string, HttpResponse> m_answers;
+    std::uint32_t m_nextId = 1;
 };
 
 } // namespace pf

@@ -1,10 +1,12 @@
 #include "pf/Device.h"
 #include "pf/Runtime.h"
 
+#include <cerrno>
 #include <chrono>
 #include <cstdarg>
 #include <cstdio>
 #include <ctime>
+#include <sys/random.h>
 
 namespace pf
 {
@@ -107,6 +109,24 @@ std::uint32_t Random::DeviceSeed()
         return m_device();
     std::random_device rd;
     return rd();
+}
+
+bool Random::SystemBytes(void* out, std::size_t n)
+{
+    auto* p = static_cast<std::uint8_t*>(out);
+    while (n > 0)
+    {
+        const ssize_t got = ::getrandom(p, n, 0);
+        if (got < 0)
+        {
+            if (errno == EINTR)
+                continue;
+            return false;
+        }
+        p += got;
+        n -= static_cast<std::size_t>(got);
+    }
+    return true;
 }
 
 std::int64_t Random::UniformInt(std::int64_t lo, std::int64_t hi)

@@ -1,0 +1,258 @@
+#include "Cloud/MapData.h"
+
+#include "Common/CPList.h"
+#include "Map/GridMap.h"
+
+namespace Cloud
+{
+namespace MapData
+{
+namespace
+{
+unsigned char m_btMap = 0;
+unsigned char m_btNextMap = 0;
+unsigned char m_btMode = 0;
+unsigned char m_btNextMode = 0;
+unsigned char m_btStage = 0;
+TownScene* m_pTown = nullptr;
+GameScene* m_pGame = nullptr;
+LoadingScene* m_pLoading = nullptr;
+pf::LayerNode* _layer = nullptr;
+pf::DirectionalLight* _PointLight[kMapSlotCount] = {};
+pf::AmbientLight* _AmbientLight = nullptr;
+pf::CubeTexture* _textureCube[kMapSlotCount] = {};
+pf::SkyBox* _skyBox[kMapSlotCount] = {};
+GridMap _MapGrid[kMapSlotCount];
+std::map<int, Sprite3DMerged*> _MergedSpr3dMap[kMapSlotCount];
+CPList _MapList[kMapSlotCount];
+CPList _MapColList[kMapSlotCount];
+CPList _MapBaseList[kMapSlotCount];
+CPList _MapSprite[kMapSlotCount];
+std::map<unsigned char, BattleRoyalArea> m_mapAreaObjList;
+std::map<unsigned char, std::vector<pf::Float3>> m_mapRespawnPos_BR;
+int _iLoadedMap = 0;
+bool _bNeedLoadMode[kGameModeCount] = {};
+VillageGridMgr* m_pVillageGridMgr = nullptr;
+CPList m_lstDropItemInfo;
+unsigned int m_uVillageMasterUserSeq = 0;
+pf::VectorLines3D* _drawnode3d = nullptr;
+} // namespace
+
+void Init()
+{
+    for (int slot = 0; slot < kMapSlotCount; ++slot)
+    {
+        _textureCube[slot] = nullptr;
+        _skyBox[slot] = nullptr;
+    }
+    _layer = nullptr;
+    _iLoadedMap = -1;
+    m_pVillageGridMgr = nullptr;
+    for (bool& need : _bNeedLoadMode)
+        need = true;
+}
+
+unsigned char GetMapType()
+{
+    return m_btMap;
+}
+void SetMapType(unsigned char map)
+{
+    m_btMap = map;
+}
+unsigned char GetNextMapType()
+{
+    return m_btNextMap;
+}
+void SetNextMapType(unsigned char map)
+{
+    m_btNextMap = map;
+}
+unsigned char GetMode()
+{
+    return m_btMode;
+}
+void SetMode(unsigned char mode)
+{
+    m_btMode = mode;
+}
+unsigned char GetNextMode()
+{
+    return m_btNextMode;
+}
+void SetNextMode(unsigned char mode)
+{
+    m_btNextMode = mode;
+}
+unsigned char GetStageType()
+{
+    return m_btStage;
+}
+void SetStageType(unsigned char stage)
+{
+    m_btStage = stage;
+}
+TownScene* GetTownScene()
+{
+    return m_pTown;
+}
+void SetTownScene(TownScene* town)
+{
+    m_pTown = town;
+}
+GameScene* GetGameScene()
+{
+    return m_pGame;
+}
+void SetGameScene(GameScene* game)
+{
+    m_pGame = game;
+}
+LoadingScene* GetLoadingScene()
+{
+    return m_pLoading;
+}
+void SetLoadingScene(LoadingScene* loading)
+{
+    m_pLoading = loading;
+}
+pf::LayerNode* GetLayer()
+{
+    return _layer;
+}
+void SetLayer(pf::LayerNode* layer)
+{
+    _layer = layer;
+}
+pf::DirectionalLight* GetDirectionalLight(unsigned char slot)
+{
+    return _PointLight[slot];
+}
+void SetDirectionalLight(unsigned char slot, pf::DirectionalLight* light)
+{
+    _PointLight[slot] = light;
+}
+pf::AmbientLight* GetAmbientLight()
+{
+    return _AmbientLight;
+}
+void SetAmbientLight(pf::AmbientLight* light)
+{
+    _AmbientLight = light;
+}
+pf::CubeTexture* GetTextureCube(unsigned char slot)
+{
+    return _textureCube[slot];
+}
+void SetTextureCube(unsigned char slot, pf::CubeTexture* cube)
+{
+    _textureCube[slot] = cube;
+}
+pf::SkyBox* GetSkyBox(unsigned char slot)
+{
+    return _skyBox[slot];
+}
+void SetSkyBox(unsigned char slot, pf::SkyBox* box)
+{
+    _skyBox[slot] = box;
+}
+GridMap* GetGridMap(unsigned char slot)
+{
+    return &_MapGrid[slot];
+}
+std::map<int, Sprite3DMerged*>* GetMerge3DPtrMap(unsigned char slot)
+{
+    return &_MergedSpr3dMap[slot];
+}
+CPList* GetMapObjects(unsigned char slot)
+{
+    return &_MapList[slot];
+}
+CPList* GetMapCollisionObjects(unsigned char slot)
+{
+    return &_MapColList[slot];
+}
+CPList* GetMapBaseObjects(unsigned char slot)
+{
+    return &_MapBaseList[slot];
+}
+CPList* GetMapPlacedObjects(unsigned char slot)
+{
+    return &_MapSprite[slot];
+}
+std::map<unsigned char, BattleRoyalArea>* GetBattleRoyalAreas()
+{
+    return &m_mapAreaObjList;
+}
+std::map<unsigned char, std::vector<pf::Float3>>* GetBattleRoyalRespawnPositions()
+{
+    return &m_mapRespawnPos_BR;
+}
+int GetLoadMapIndex()
+{
+    return _iLoadedMap;
+}
+void SetLoadMapIndex(int slot)
+{
+    _iLoadedMap = slot;
+}
+bool GetIsNeedLoadMode(unsigned char mode)
+{
+    return _bNeedLoadMode[mode];
+}
+void SetIsNeedLoadMode(unsigned char mode, bool need)
+{
+    _bNeedLoadMode[mode] = need;
+}
+VillageGridMgr* GetVillageGridManager()
+{
+    return m_pVillageGridMgr;
+}
+void SetVillageGridManager(VillageGridMgr* manager)
+{
+    m_pVillageGridMgr = manager;
+}
+CPList* GetDropItemInformations()
+{
+    return &m_lstDropItemInfo;
+}
+unsigned int GetVillageMasterUserIndex()
+{
+    return m_uVillageMasterUserSeq;
+}
+void SetVillageMasterUserIndex(unsigned int seq)
+{
+    m_uVillageMasterUserSeq = seq;
+}
+pf::VectorLines3D* GetDebugDrawNode()
+{
+    return _drawnode3d;
+}
+void SetDebugDrawNode(pf::VectorLines3D* node)
+{
+    _drawnode3d = node;
+}
+
+float GetMapScale()
+{
+    return 0.32f;
+}
+float GetMapTileModelSize()
+{
+    return 1000.0f;
+}
+float GetMapTileSize()
+{
+    return 320.0f;
+}
+int GetMapVisibleCountSprite()
+{
+    return 7;
+}
+int GetMapRowCountSprite()
+{
+    return 5;
+}
+
+} // namespace MapData
+} // namespace Cloud

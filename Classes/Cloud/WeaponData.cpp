@@ -1,0 +1,47 @@
+#include "Cloud/WeaponData.h"
+
+#include "Reference/ItemData.h"
+
+namespace Cloud
+{
+namespace WeaponData
+{
+namespace
+{
+pf::Float2 m_ptCenter;
+float m_fNearDist = 0.0f;
+StWeaponData m_defaultItemData{};
+float m_fMaxGunStat[kWeaponStatCategoryCount] = {};
+} // namespace
+
+const pf::Float2& GetCenter()
+{
+    return m_ptCenter;
+}
+void SetCenter(const pf::Float2& center)
+{
+    m_ptCenter = center;
+}
+float GetNearDistance()
+{
+    return m_fNearDist;
+}
+void SetNearDistance(float distance)
+{
+    m_fNearDist = distance;
+}
+StWeaponData* GetDefaultWeaponData()
+{
+    return &m_defaultItemData;
+}
+float GetMaxStat(unsigned char category)
+{
+    return m_fMaxGunStat[category];
+}
+void SetMaxStat(unsigned char category, float value)
+{
+    m_fMaxGunStat[category] = value;
+}
+
+} // namespace WeaponData
+} // namespace Cloud

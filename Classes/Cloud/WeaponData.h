@@ -1,0 +1,26 @@
+// Crosshair centre, nearest-hit distance, the default weapon record and the largest weapon statistics.
+#pragma once
+
+#include "pf/Math.h"
+
+struct StWeaponData;
+
+namespace Cloud
+{
+namespace WeaponData
+{
+
+constexpr int kWeaponStatCategoryCount = 5;
+
+const pf::Float2& GetCenter();
+void SetCenter(const pf::Float2& center);
+float GetNearDistance();
+void SetNearDistance(float distance);
+// All zero: the record of a user whose current slot holds no weapon.
+StWeaponData* GetDefaultWeaponData();
+// WeaponStatCategory 0-4.
+float GetMaxStat(unsigned char category);
+void SetMaxStat(unsigned char category, float value);
+
+} // namespace WeaponData
+} // namespace Cloud

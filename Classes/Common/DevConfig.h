@@ -1,0 +1,51 @@
+// Developer switches read from an INI file, section "Default", through typed getters.
+#pragma once
+
+#include "Common/Inipp.h"
+
+#include <cstdint>
+#include <string>
+
+class DevConfig
+{
+public:
+    // The keys the game reads and the defaults its callers pass.
+    static constexpr const char* kKeyOfflineStartCharacter = "OfflineStartCharacter";
+    static constexpr int kDefaultOfflineStartCharacter = 1;
+    static constexpr const char* kKeyOfflineStartMap = "OfflineStartMap";
+    static constexpr int kDefaultOfflineStartMap = 12;
+    static constexpr const char* kKeyOfflineStartMapMode = "OfflineStartMapMode";
+    static constexpr int kDefaultOfflineStartMapMode = 12;
+    static constexpr const char* kKeySkipTitle = "SkipTitle";
+    static constexpr bool kDefaultSkipTitle = false;
+    static constexpr const char* kKeyFriendMatchTime99Min = "FriendMatchTime_99Min";
+    static constexpr bool kDefaultFriendMatchTime99Min = false;
+    static constexpr const char* kKeyVersionServerIP = "VersionServerIP";
+    // The default of "VersionServerIP" is the build's version host.
+    static const char* DefaultVersionServerIP();
+
+    // Reads the settings file once at start-up; false when there is none or it cannot be read.
+    static bool LoadDeveloperConfig();
+    // Supplies the path of the settings file: only a path the host gave is ever found.
+    static bool FindDevConfigFile();
+    // The host's --dev-config FILE. A relative name is looked up under the file search roots.
+    // An empty path withdraws it. Takes effect at the next LoadDeveloperConfig.
+    static void SetDevConfigFilePath(const std::string& path);
+
+    // Looks in section "Default", creating it empty when absent.
+    static bool HasKey(const std::string& key);
+    static std::string STRING(const std::string& key, const std::string& def);
+    // A present value that does not convert gives 0 (false), not the default.
+    static int INT(const std::string& key, int def);
+    static unsigned int UINT(const std::string& key, unsigned int def);
+    static bool BOOL(const std::string& key, bool def);
+    static float FLOAT(const std::string& key, float def);
+
+    static inipp::Ini iniFile;
+
+private:
+    template <class T> static T Typed(const std::string& key, T def);
+
+    static std::string s_path;
+    static std::string s_hostPath;
+};

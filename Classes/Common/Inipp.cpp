@@ -1,0 +1,111 @@
+#include "Common/Inipp.h"
+
+#include <locale>
+#include <sstream>
+
+namespace inipp
+{
+
+namespace
+{
+
+bool IsSpace(char c)
+{
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
+}
+
+void TrimLeft(std::string& s)
+{
+    std::size_t i = 0;
+    while (i < s.size() && IsSpace(s[i]))
+        ++i;
+    s.erase(0, i);
+}
+
+void TrimRight(std::string& s)
+{
+    std::size_t n = s.size();
+    while (n > 0 && IsSpace(s[n - 1]))
+        --n;
+    s.erase(n);
+}
+
+template <class T> bool ExtractValue(const std::string& text, T& out, bool words)
+{
+    std::istringstream is(text);
+    is.imbue(std::locale::classic());
+    if (words)
+        is >> std::boolalpha;
+    T value{};
+    is >> value;
+    if (is.fail())
+        return false;
+    is >> std::ws;
+    if (!is.eof())
+        return false;
+    out = value;
+    return true;
+}
+
+} // namespace
+
+void Ini::clear()
+{
+    sections.clear();
+    errors.clear();
+}
+
+void Ini::parse(std::istream& is)
+{
+    std::string line;
+    std::string section;
+    while (std::getline(is, line))
+    {
+        TrimLeft(line);
+        TrimRight(line);
+        if (line.empty())
+            continue;
+        if (line.front() == format.char_comment)
+            continue;
+        if (line.front() == format.char_section_start)
+        {
+            if (line.back() == format.char_section_end && line.size() >= 2)
+                section = line.substr(1, line.size() - 2);
+            else
+                errors.push_back(line);
+            continue;
+        }
+        const std::size_t assign = line.find(format.char_assign);
+        if (assign != std::string::npos && assign != 0)
+        {
+            std::string key = line.substr(0, assign);
+            std::string value = line.substr(assign + 1);
+            TrimRight(key);
+            TrimLeft(value);
+            // The first value of a key stays.
+            if (!sections[section].emplace(key, value).second)
+                errors.push_back(line);
+            continue;
+        }
+        errors.push_back(line);
+    }
+}
+
+bool extract(const std::string& text, bool& out)
+{
+    return ExtractValue(text, out, true);
+}
+bool extract(const std::string& text, float& out)
+{
+    return ExtractValue(text, out, false);
+}
+bool extract(const std::string& text, std::int32_t& out)
+{
+    return ExtractValue(text, out, false);
+}
+bool extract(const std::string& text, std::uint32_t& out)
+{
+    return ExtractValue(text, out, false);
+}
+
+} // namespace inipp

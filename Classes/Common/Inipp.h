@@ -1,0 +1,50 @@
+// The INI document of the developer settings: sections of key = value lines.
+#pragma once
+
+#include <cstdint>
+#include <istream>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace inipp
+{
+
+struct Format
+{
+    char char_section_start = '[';
+    char char_section_end = ']';
+    char char_assign = '=';
+    char char_comment = ';';
+    // Kept with the syntax; nothing interpolates values.
+    char char_interpol = '$';
+    char char_interpol_start = '{';
+    char char_interpol_sep = ':';
+    char char_interpol_end = '}';
+};
+
+class Ini
+{
+public:
+    using Section = std::map<std::string, std::string>;
+    using Sections = std::map<std::string, Section>;
+
+    Sections sections;
+    // Lines that were neither blank, a comment, a header nor a new assignment.
+    std::vector<std::string> errors;
+    Format format;
+
+    // Reads the stream line by line to its end; a bad line is listed in errors and skipped.
+    void parse(std::istream& is);
+    // Empties the sections and the rejected lines.
+    void clear();
+};
+
+// One value read from text as a formatted stream read, with nothing but white space after it.
+// bool takes only "true" and "false". On failure out is left unchanged.
+bool extract(const std::string& text, bool& out);
+bool extract(const std::string& text, float& out);
+bool extract(const std::string& text, std::int32_t& out);
+bool extract(const std::string& text, std::uint32_t& out);
+
+} // namespace inipp

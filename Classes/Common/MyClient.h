@@ -1,0 +1,36 @@
+// Operations the program shares on the account record.
+#pragma once
+
+struct StItemData;
+
+namespace Common
+{
+namespace MyClient
+{
+// Reads the stored settings into the account record, the control layout included.
+void LoadConfig();
+// Turns the record into the offline account.
+void initOfflineData();
+// True while the account is at most seven days old by the server's clock.
+bool IsNewAccount();
+void ResetEncodeName();
+void ResetEncodeID();
+void ResetWeaponData();
+
+// Currency types: 0 gold, 1 diamonds, 3 the third balance, 4 league points; others change nothing.
+void AddMoney(unsigned char type, int amount);
+void SpendMoney(unsigned char type, int amount);
+void UpdateMoney();
+
+// Marks the item as owned by hero 1-27; false when refused.
+bool AddItemToInventory(unsigned char hero, const StItemData* item, int count);
+bool AddItemToInventory(unsigned char hero, int key, int count);
+bool AddItemToInventory(unsigned char hero, int number, unsigned char type, int count);
+void EquipItem(unsigned char hero, int key, int count);
+
+// The battle control layout: defaults from the visible size (stored too when save is set) ...
+void ResetAllButtonPosition(bool save);
+// ... and the stored layout on top of them.
+void loadAllButtonPosition();
+} // namespace MyClient
+} // namespace Common

@@ -1,0 +1,226 @@
+// The local player's account as the client knows it, and the operations the program shares on it.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+// One hero's record of the account; record k belongs to hero k + 1.
+struct GameRecord
+{
+    unsigned char btChar = 0; // 0 while the record is empty
+    unsigned char bBuy = 0;   // owned flag
+    unsigned char btCharByte = 0;
+    // Equipped costume numbers of slots 0-4 (item types 2, 3, 4, 6, 7).
+    unsigned char btCostume[5] = {};
+    unsigned char btWeapon1 = 0;
+    unsigned char btWeapon2 = 0;
+    std::uint64_t ulMedal[2] = {};
+    // Owned primary weapons 1-64 and 65-128.
+    std::uint64_t ulWeapon1[2] = {};
+    std::uint64_t ulWeapon2 = 0;
+    // Owned costumes: group g holds item numbers 64g + 1 .. 64g + 64, word s belongs to costume slot s.
+    std::uint64_t ulCostume[4][5] = {};
+    unsigned char btThrow = 0;
+    // Counters of throwables 1-9.
+    unsigned short usThrowCount[9] = {};
+    unsigned int uExp = 0;
+    unsigned int uStatistic[5] = {};
+};
+
+// One entry of the control layout: design position and scale.
+struct stKeyUserSetting
+{
+    float fX = 0.0f;
+    float fY = 0.0f;
+    float fScale = 0.0f;
+};
+
+// One entry of a friend or friend-request list.
+struct FriendInfor
+{
+    unsigned int uUserSeq = 0;
+    char szNickname[37] = {};
+    unsigned char btCountry = 0;
+};
+
+// One member slot of the party (52 bytes on the wire).
+struct PartyMember
+{
+    unsigned int uUserSeq = 0;
+    unsigned char btFlag = 0;
+    char szNickname[37] = {};
+    unsigned char btCountry = 0;
+    unsigned int uGuildNo = 0;
+    unsigned char btGuildByte = 0;
+};
+
+// Next-available time and count of one rewarded-ad slot.
+struct AdSlot
+{
+    std::int64_t llNextTime = 0;
+    unsigned char btCount = 0;
+};
+
+struct MyGuildInfor
+{
+    unsigned int uGuildNo = 0; // 0: no clan
+    // Unlocked items: primary, secondary, costume slots 0-4 (1-64), costume slots 0-4 (65-128), grenades.
+    std::uint64_t ulUnlock[13] = {};
+    unsigned char btGrade = 0;
+    unsigned char btRole = 0;
+    int iValue[2] = {};
+    unsigned char btMatchState = 0;
+    bool bMaster = false;
+};
+
+// Rewarded-ad slots of the account.
+enum eAdSlot : unsigned char
+{
+    AD_SLOT_LOBBY = 0,
+    AD_SLOT_BATTLE_ROYAL = 1,
+    AD_SLOT_SHOP_1 = 2,
+    AD_SLOT_SHOP_2 = 3,
+    AD_SLOT_COUNT = 4,
+};
+
+struct MyClientData
+{
+    // camera
+    float fCameraSpeed = 0.0f;
+    float fCameraZoomSpeed[128] = {}; // entry i for weapon number i + 1
+
+    // control layout
+    stKeyUserSetting stThrow;
+    stKeyUserSetting stShoot;
+    stKeyUserSetting stJump;
+    stKeyUserSetting stZoom;
+    stKeyUserSetting stSkill;
+    stKeyUserSetting stHPGage;
+    stKeyUserSetting stSingleRanking;
+    stKeyUserSetting stScoreMap;
+    stKeyUserSetting stChatInfoChange;
+    stKeyUserSetting stChatViewChange;
+    stKeyUserSetting stGameItemList;
+    bool bGameItemListDirection = false;
+    stKeyUserSetting stNormalKillLog;
+    bool bMoveKeyDirectionLeft = false;
+
+    // platform
+    unsigned char btPlatform[2] = {};
+
+    // profile
+    unsigned char btProfileByte = 0;
+    unsigned char btCountry = 0;
+    unsigned char btCharCount = 0;
+    unsigned char btFriendMax = 0;
+    unsigned char btCurrentChar = 0;
+
+    // friends
+    std::vector<FriendInfor> vecFriends;
+    std::vector<FriendInfor> vecSentRequests;
+    std::vector<FriendInfor> vecReceivedRequests;
+
+    // party
+    PartyMember stParty[5];
+
+    // name
+    char szPlatformID[51] = {};
+    char szNickname[37] = {};
+    unsigned char btFreeNicknameChange = 0;
+
+    // clan mark address
+    std::string strGuildMarkAddress;
+
+    // account
+    unsigned int uUserSeq = 0;
+    unsigned char btCustomTown[2] = {};
+    unsigned int uCustomTownNo = 0;
+
+    // class packages
+    std::uint64_t ulCPackage[2] = {};
+    std::uint64_t ulCPackageReward[2][28] = {};
+
+    // heroes
+    bool bAllCharOpen = false;
+    std::int64_t llCreateTime = 0;
+    GameRecord stRecord[28];
+
+    // wallet
+    int iDia = 0;
+    int iDiaBase = 0;
+    int iDiaEarn = 0;
+    int iDiaSpend = 0;
+    int iGold = 0;
+    int iGoldEarn = 0;
+    int iGoldSpend = 0;
+    int iGuildMoney = 0;
+    int iGuildMoneyBase = 0;
+    int iGuildMoneyEarn = 0;
+    int iGuildMoneySpend = 0;
+    int iGuildValue = 0;
+    int iThirdMoney = 0;
+
+    // events
+    unsigned char btEvent[2] = {};
+    std::int64_t llEventTime = 0;
+
+    // boosters
+    unsigned short usExpBooster[3] = {};
+    unsigned short usGoldBooster[3] = {};
+
+    // ads, by eAdSlot
+    AdSlot stAd[AD_SLOT_COUNT];
+
+    // platform score
+    std::int64_t llPlatformScore = 0;
+    unsigned char btPlatformScoreState = 0;
+
+    // options
+    bool bMusicOff = false;
+    bool bEffectOff = false;
+    unsigned char btOptionByte = 0;
+    bool bAutoFire = false;
+    bool bAutoReload = false;
+    bool bGuildInvite = false;
+    bool bAimAssist = false;
+    int iChatFilter = 0;
+    bool bPlayGuide = false;
+    bool bPlayGuideBR = false;
+    bool bGuildHelp[2] = {};
+    unsigned char btRedDotGuide = 0;
+    bool bPartyMatching = false;
+
+    // clan
+    MyGuildInfor stGuild;
+
+    // league
+    unsigned short usLeagueSeason = 0;
+    unsigned char btLeagueGrade = 0;
+    int iLeaguePoint = 0;
+    std::int64_t llLeagueTime[2] = {};
+    int iLeaguePointEarn = 0;
+    int iLeaguePointSpend = 0;
+    std::uint64_t ulStarLeagueMedal[2] = {};
+    int iLeagueRecord[4] = {};
+    unsigned char btPenalty[2] = {};
+    std::int64_t llPenaltyTime = 0;
+
+    // hero packages
+    unsigned char btHeroPackage[28] = {};
+
+    // ranking statistics
+    int iBestCharValue[2] = {};
+    int iBattleRoyalRecord[10] = {};
+    int iBombRecord[8] = {};
+
+    // town music
+    int iTownMusic[2] = {};
+};
+
+namespace Common
+{
+extern MyClientData myClientData;
+// The one account record; never null.
+MyClientData* GetMyClientData();
+} // namespace Common

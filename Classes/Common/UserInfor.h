@@ -1,0 +1,186 @@
+// One player or bot of the current battle or town. Created and destroyed only by UserInfoManager.
+#pragma once
+
+#include "Common/CPList.h"
+
+#include "pf/Math.h"
+
+#include <cstdint>
+#include <set>
+#include <unordered_set>
+#include <vector>
+
+namespace pf
+{
+class ModelNode;
+class SceneNode;
+class Billboard;
+class Clip3D;
+class Texture;
+} // namespace pf
+struct StWeaponData;
+
+struct UserInfor
+{
+    UserInfor();
+    ~UserInfor();
+    UserInfor(const UserInfor&) = delete;
+    UserInfor& operator=(const UserInfor&) = delete;
+
+    // identity, scores and vitals
+    unsigned int uUserSeq = 0;
+    unsigned int uExp = 0;
+    unsigned int uKill = 0;
+    unsigned int uDeath = 0;
+    unsigned int uAssist = 0;
+    float fKillRatio = 0.0f;
+    unsigned int uKill2 = 0;
+    unsigned int uDeath2 = 0;
+    unsigned int uAssist2 = 0;
+    int iLastRewardPoint = 0;
+    unsigned int uGainExp = 0;
+    short sHP = 0;
+    unsigned char btCurWeaponSlot = 0; // 0 primary, 1 secondary, 2 and up: none in hand
+    short sBarrier = 0;
+    unsigned char btToyBits = 0;
+    float fCameraToyZoom = 0.0f;
+    float fCameraToyHeight = 0.0f;
+    std::vector<unsigned int> vecIgnoreUsers;
+    char szNickname[37] = {};
+    unsigned char btChar = 0;     // hero number 1-28
+    unsigned char btUserType = 0; // 1 player, 2 bot
+    bool bLaunch = false;
+
+    // movement and timing
+    pf::Float3 vLaunchVelocity;
+    float fLaunchValue = 0.0f;
+    unsigned char btOrder = 0;
+    bool bPumping = false;
+    bool bIsPlayer = false;
+    float fServerTimeStamp = 0.0f;
+    float fMotionTime = 0.0f;
+    float fSkillHoldStart = 0.0f;
+    float fPrevSkillTime = 0.0f;
+    float fSkillTime = 0.0f;
+    float fForcedMoveContact = 0.0f;
+    float fDeathTime = 0.0f;
+    float fPrevMotionTime = 0.0f;
+    pf::Float3 vMoveTarget;
+    float fMoveInput[2] = {};
+    float fSentMoveDir[2] = {};
+    std::uint64_t ulAIRouteState = 0;
+    unsigned char btAIRouteState = 0;
+    unsigned int uState = 0; // motion state bits
+    float fRespawnTime = 0.0f;
+    float fAirTime = 0.0f;
+    bool bWind = false;
+    bool bGhostSkillStart = false;
+    pf::Float3 vThrowDir;
+    pf::Float3 vSkillTarget;
+    pf::Float3 vSkillAimDir;
+    pf::Float3 vPushVelocity;
+    pf::Float3 vForcedMoveVelocity;
+    pf::Float3 vPosition;
+    pf::Float3 vRotation;
+    float fThrowSpeed = 0.0f;
+    pf::Float3 vPosCorrection;
+    bool bPosCorrection = false;
+    int iLeagueUser = 0;
+    bool bThrown = false;
+
+    // scene nodes (the scenes remove them before the record goes)
+    pf::ModelNode* pCharModel = nullptr;
+    pf::ModelNode* pWeaponModel[2] = {};
+    pf::ModelNode* pGrenadeModel[2] = {};
+    pf::SceneNode* pBodyModel[2] = {};
+    pf::SceneNode* pHeroModel[28] = {};
+    pf::SceneNode* pHeroPartModel[56] = {};
+    // Holder, pump, running pump, cart, running cart.
+    pf::SceneNode* pPropModel[5] = {};
+    pf::SceneNode* pCostumeModel[5] = {};
+    // From the effect templates 59, 60, 61, 58, 62, 63 and 64, in that order.
+    pf::SceneNode* pEffectNode[7] = {};
+    pf::Billboard* pShotBillboard[16] = {};
+    pf::SceneNode* pSkillEffectNode[4] = {};
+    pf::SceneNode* pFootprint[2][5] = {};
+    int iFootprintCount = 0;
+    pf::Clip3D* pAnimation[3] = {};
+
+    // collision and combat
+    pf::OBox3 obbHitBox[5];
+    pf::Float3 vAIShotTarget;
+    pf::SceneNode* pIceModel = nullptr;
+    pf::Billboard* pBillboard[2] = {};
+    pf::Billboard* pEffectBillboard = nullptr;
+    pf::Billboard* pWindBillboard = nullptr;
+    float fWeaponCharge = 0.0f;
+    float fReservedShotCancelTime = 0.0f;
+    bool bReservedShotCancel = false;
+    unsigned char btReloadAmount = 0;
+    // Entity objects of kind 1, 3, 4, 6, 8, 9 and 10; 0 when none.
+    unsigned int uPlacedObjectId[7] = {};
+    std::unordered_set<int> setCookObjectId;
+    unsigned int uStoneObjectId = 0;
+    std::set<int> setMushroomId;
+    unsigned char btThrowKind = 0;
+    float fFlashStart = 0.0f;
+    float fFlashLength = 0.0f;
+    float fFlashValue = 0.0f;
+    unsigned char btCorpsePumpKind = 0;
+    unsigned int uCorpsePumpTarget = 0;
+    bool bVisible = false;
+    unsigned short usGridCell[2] = {};
+    unsigned int uKiller = 0;
+    // Damage type of the last hit, slot of the killing weapon, item number of the killing weapon.
+    unsigned char btKillCause[3] = {};
+    bool bPendingKill = false;
+    unsigned char btCountry = 0;
+    unsigned int uControlUserSeq = 0;
+    unsigned int uSkillValue[5] = {};
+    std::vector<unsigned int> vecSkillHitList;
+    unsigned char btSkillMarker = 0;
+    unsigned char btGrade = 0;
+    unsigned char btGrade2 = 0;
+    int iTotalPoint = 0;
+    float fKillRatio2 = 0.0f;
+    unsigned char btMedal = 0;
+    bool bTutorialMove = false;
+    unsigned char btCostume[5] = {};
+    unsigned char btCostumeVariant[5] = {};
+    unsigned char btArmorBits = 0;
+    unsigned char btWeapon1 = 0;
+    unsigned char btWeapon2 = 0;
+    unsigned char btThrow = 0;
+    unsigned short usThrowCount[9] = {};
+    unsigned char btShotCount[2] = {};
+    unsigned char btSpareAmmo[2] = {}; // 255: unlimited
+    const StWeaponData* pWeaponData[2] = {};
+    const StWeaponData* pThrowData = nullptr;
+    unsigned char btTeam = 0;
+    unsigned char btStartTeam = 0;
+    signed char cCustomTeam = 0; // -1: none
+    int iMaxHP = 0;
+    int iMaxBarrier = 0;
+    unsigned char btAIAction = 0;
+    unsigned char btAIRoute[6] = {};
+    // Carried ITEM::ItemInfo records, owned: freed by ItemUtil::ClearUserItems.
+    CPList lstItems;
+    float fSprayCoolTime = 0.0f;
+    float fAISprayTime = 0.0f;
+    unsigned int uGuildNo = 0;
+    unsigned char btGuildMarkVersion = 0;
+    char szGuildName[37] = {};
+    pf::Texture* pGuildMark = nullptr;
+    unsigned char btGuildByte[2] = {};
+    unsigned char btResult[2] = {};
+    bool bHeroSkill = false;
+    std::unordered_set<unsigned int> setBuffId;
+    bool bTutorialDropTarget = false;
+    UserInfor* pTutorialTarget = nullptr;
+    float fTutorialRange = 0.0f;
+    unsigned int uTutorialKind = 0;
+    unsigned char btJumpKind = 0;
+    float fBarrierClock = 0.0f;
+    float fLastDamageTime = 0.0f;
+    float fLastRecharge = 0.0f;
+};

@@ -1,0 +1,54 @@
+#include "Communication.h"
+
+#include "pf/Device.h"
+
+Communication* Communication::s_inst = nullptr;
+
+Communication* Communication::GetInstance()
+{
+    if (!s_inst)
+        s_inst = new Communication();
+    return s_inst;
+}
+
+void Communication::Release()
+{
+    delete s_inst;
+    s_inst = nullptr;
+}
+
+int Communication::SetIndex(unsigned char type)
+{
+    switch (type)
+    {
+    case 101:
+        return 0;
+    case 102:
+        return 1;
+    case 100:
+        return 2;
+    default:
+        return -1;
+    }
+}
+
+void Communication::AddUserCommunicationItem(unsigned char hero, unsigned char type, unsigned char number)
+{
+    const int set = SetIndex(type);
+    if (hero < 1 || hero > 28 || set < 0)
+    {
+        pf::SysLog::Get().Printf(pf::LogPriority::Warn, "Communication",
+                                 "[!!WAR!!]communication item of hero %d type %d ignored", hero, type);
+        return;
+    }
+    // (number - 1) mod 64 taken on unsigned values: number 0 gives bit 63.
+    m_ulUserBits[hero - 1][set] |= std::uint64_t{1} << ((static_cast<unsigned int>(number) + 63u) % 64u);
+}
+
+std::uint64_t Communication::GetUserCommunicationBits(unsigned char hero, unsigned char type) const
+{
+    const int set = SetIndex(type);
+    if (hero < 1 || hero > 28 || set < 0)
+        return 0;
+    return m_ulUserBits[hero - 1][set];
+}

@@ -1,0 +1,72 @@
+// The draw pass over the running scene and the record of what each frame drew.
+// Nothing is rendered: nodes' visit and draw hooks run and draw records what they were given.
+#pragma once
+
+#include "pf/Math.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace pf
+{
+
+class SceneNode;
+
+// One node drawn in a frame. The node pointer is for identity checks only: it may be gone later.
+struct DrawItem
+{
+    const SceneNode* node = nullptr;
+    std::string name;
+    int tag = -1;
+    std::uint16_t cameraMask = 1;
+    std::uint8_t opacity = 255;
+    float globalZ = 0.0f;
+    std::string texture; // set by nodes that draw a texture
+};
+
+class DrawLog
+{
+public:
+    struct Frame
+    {
+        std::uint64_t number = 0;
+        std::vector<DrawItem> items; // in draw order
+
+        bool drew(const SceneNode* node) const;
+        std::size_t countWithCameraMask(std::uint16_t mask) const;
+        // The first item of that name, or none.
+        const DrawItem* findByName(const std::string& name) const;
+    };
+
+    const Frame& LastFrame() const { return m_last; }
+    std::uint64_t FramesDrawn() const { return m_count; }
+
+    void beginFrame(std::uint64_t number);
+    void add(DrawItem item) { m_current.items.push_back(std::move(item)); }
+    void endFrame();
+
+private:
+    Frame m_current;
+    Frame m_last;
+    std::uint64_t m_count = 0;
+};
+
+class DrawPass
+{
+public:
+    static DrawPass& Get();
+
+    // Visits the tree under root (none draws an empty frame).
+    void run(SceneNode* root, std::uint64_t frameNumber);
+    // Called from draw hooks.
+    void record(const SceneNode* node, const std::string& texture = {});
+    DrawLog& log() { return m_log; }
+    const DrawLog& log() const { return m_log; }
+
+private:
+    DrawLog m_log;
+};
+
+} // namespace pf

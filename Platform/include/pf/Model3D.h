@@ -1,0 +1,449 @@
+// 3D models without a GPU: the model book (fake descriptions of ".c3b" files), the model-data
+// cache, model nodes with meshes, materials and bone sockets, programs with recorded uniforms,
+// and clips with the action that plays them.
+#pragma once
+
+#include "pf/Actions.h"
+#include "pf/Core.h"
+#include "pf/Math.h"
+#include "pf/Scene.h"
+
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
+#include <variant>
+#include <vector>
+
+namespace pf
+{
+
+// ---------------------------------------------------------------------------------------------
+// Book records: what a model file would hold.
+
+// Only Diffuse's value is fixed by the game (2); the rest are ours.
+enum class TextureUsage : int
+{
+    Unknown = 0,
+    None = 1,
+    Diffuse = 2,
+    Emissive = 3,
+    Normal = 4,
+    Specular = 5,
+    Transparency = 6,
+};
+
+struct TextureRecord
+{
+    std::string file;
+    TextureUsage usage = TextureUsage::Diffuse;
+};
+
+struct MaterialRecord
+{
+    std::string name;
+    std::vector<TextureRecord> textures;
+
+    // The first texture of that usage, or null.
+    const TextureRecord* FirstTexture(TextureUsage usage) const;
+};
+
+struct MeshRecord
+{
+    static constexpr std::uint32_t kAllLights = 0xFFFFFFFFu;
+    static constexpr int kFloatsPerVertex = 8; // position, normal, texture coordinate
+
+    std::string name;
+    Box3 box;
+    bool skinned = false;
+    std::string texture;
+    std::uint32_t lightMask = kAllLights;
+    std::vector<float> vertices;                       // kFloatsPerVertex per vertex
+    std::vector<std::vector<std::uint16_t>> subMeshes; // index lists
+};
+
+struct BoneRecord
+{
+    std::string name;
+    std::string parent; // empty for a root bone
+    Matrix4 bind;       // local bind transform, relative to the parent bone
+};
+
+struct ClipRecord
+{
+    static constexpr float kDefaultFrameRate = 30.0f;
+
+    std::string name; // "" is the file's default clip
+    float duration = 0.0f;
+    float frameRate = kDefaultFrameRate;
+    std::vector<float> keyTimes;
+};
+
+struct ModelEntry
+{
+    std::string nodeId; // default: the file name without folder and extension
+    Box3 box;
+    std::vector<MeshRecord> meshes;
+    std::vector<MaterialRecord> materials;
+    std::vector<BoneRecord> bones;
+    std::vector<ClipRecord> clips; // in book order
+
+    const MeshRecord* FindMesh(const std::string& name) const;
+    const BoneRecord* FindBone(const std::string& name) const;
+    // "" gives the clip named "" or else the first clip.
+    const ClipRecord* FindClip(const std::string& name) const;
+    // The bone's bind transform in model space (its parents' applied); identity for unknown bones.
+    Matrix4 BoneModelTransform(const std::string& name) const;
+};
+
+// Model files by name. Lenient (the default): an unknown model loads as a unit cube and an
+// unknown clip lasts 1 s. Strict: anything unregistered fails. Marked-missing files fail under both.
+class ModelBook
+{
+public:
+    enum class Policy
+    {
+        Lenient,
+        Strict,
+    };
+
+    static constexpr const char* kLogTag = "ModelBook";
+    // Read through Files on first use, when present.
+    static constexpr const char* kDefaultBookFile = "models/models.json";
+    static constexpr float kUnknownClipSeconds = 1.0f;
+
+    static ModelBook& Get();
+
+    void SetPolicy(Policy policy) { m_policy = policy; }
+    Policy GetPolicy() const { return m_policy; }
+
+    // Adds or replaces one entry. An empty node id becomes the file's base name.
+    void Register(const std::string& file, ModelEntry entry);
+    // Reads a book in JSON ({"models": {file: entry, ...}}). A document that does not parse adds
+    // nothing; an entry with a fault is skipped. Both log a line naming the source. True when the
+    // whole document was read without a fault.
+    bool LoadJson(const std::string& text, const std::string& source);
+    // The same for a file found through Files; false (and a log line) when it cannot be read.
+    bool LoadFile(const std::string& name);
+
+    // The file cannot be loaded from now on, whatever the book holds.
+    void MarkMissing(const std::string& file);
+    void ClearMissing(const std::string& file);
+    bool IsMissing(const std::string& file) const;
+
+    // The entry a model is built from: the registered one, the unit cube (Lenient, unregistered),
+    // or null (missing, or Strict and unregistered).
+    std::optional<ModelEntry> Resolve(const std::string& file);
+    // The registered entry only.
+    const ModelEntry* Find(const std::string& file);
+    // The clip to play, following the same policy; null when it cannot be loaded.
+    std::optional<ClipRecord> ResolveClip(const std::string& file, const std::string& clipName);
+
+    // One mesh "mesh0", box -0.5..0.5 with the 24-vertex box geometry, no bones, no materials.
+    static ModelEntry UnitCube(const std::string& file);
+    // "dir/helmet3.c3b" -> "helmet3".
+    static std::string BaseName(const std::string& file);
+
+private:
+    void EnsureDefaultBook();
+
+    Policy m_policy = Policy::Lenient;
+    std::map<std::string, ModelEntry> m_entries;
+    std::vector<std::string> m_missing;
+    bool m_defaultTried = false;
+};
+
+// ---------------------------------------------------------------------------------------------
+// The model-data cache: per loaded file, its materials, meshes and node ids.
+
+class ModelData
+{
+public:
+    ModelData(std::string file, const ModelEntry& entry);
+
+    const std::string& File() const { return m_file; }
+    const std::vector<MaterialRecord>& Materials() const { return m_materials; }
+    const std::vector<MeshRecord>& Meshes() const { return m_meshes; }
+    const std::vector<std::string>& NodeIds() const { return m_nodeIds; }
+
+    const MaterialRecord* FindMaterial(const std::string& name) const;
+    const MaterialRecord* MaterialAt(std::size_t index) const;
+    const MeshRecord* FindMesh(const std::string& name) const;
+
+private:
+    std::string m_file;
+    std::vector<MaterialRecord> m_materials;
+    std::vector<MeshRecord> m_meshes;
+    std::vector<std::string> m_nodeIds;
+};
+
+class ModelDataCache
+{
+public:
+    static ModelDataCache& Get();
+
+    // Null until a model of that file has been loaded.
+    const ModelData* Find(const std::string& file) const;
+    // Keeps the first data added for a file.
+    const ModelData* Add(const std::string& file, const ModelEntry& entry);
+    void Remove(const std::string& file) { m_data.erase(file); }
+    void Clear() { m_data.clear(); }
+    std::size_t Size() const { return m_data.size(); }
+
+private:
+    std::map<std::string, ModelData> m_data;
+};
+
+// ---------------------------------------------------------------------------------------------
+// Programs, bindings with uniforms, materials.
+
+class ShaderProgram : public RefCounted
+{
+public:
+    // The built-in programs plus those added; null for an unknown name.
+    static ShaderProgram* Find(const std::string& name);
+    // Adds a program under a new name (or returns the existing one).
+    static ShaderProgram* Add(const std::string& name);
+
+    explicit ShaderProgram(std::string name) : m_name(std::move(name)) {}
+    const std::string& getName() const { return m_name; }
+
+private:
+    std::string m_name;
+};
+
+// A program bound for drawing, holding the uniform values set on it.
+class ShaderBinding : public RefCounted
+{
+public:
+    using Value = std::variant<int, float, Float2, Float3, Float4, Matrix4>;
+    struct UniformSet
+    {
+        std::string name;
+        Value value;
+    };
+
+    // Null without a program.
+    static ShaderBinding* create(ShaderProgram* program);
+    explicit ShaderBinding(ShaderProgram* program) : m_program(program) {}
+
+    ShaderProgram* getProgram() const { return m_program.get(); }
+
+    void setUniformInt(const std::string& name, int v) { Set(name, v); }
+    void setUniformFloat(const std::string& name, float v) { Set(name, v); }
+    void setUniformVec2(const std::string& name, const Float2& v) { Set(name, v); }
+    void setUniformVec3(const std::string& name, const Float3& v) { Set(name, v); }
+    void setUniformVec4(const std::string& name, const Float4& v) { Set(name, v); }
+    void setUniformMat4(const std::string& name, const Matrix4& v) { Set(name, v); }
+
+    // The latest value of a uniform, if it was ever set.
+    const Value* Uniform(const std::string& name) const;
+    std::optional<float> UniformFloat(const std::string& name) const;
+    // The sets in order: all of them, or at least the latest kLogKeep when there were many.
+    static constexpr std::size_t kLogKeep = 4096;
+    const std::vector<UniformSet>& UniformLog() const { return m_log; }
+
+private:
+    void Set(const std::string& name, Value v);
+
+    Ref<ShaderProgram> m_program;
+    std::map<std::string, Value> m_values;
+    std::vector<UniformSet> m_log;
+};
+
+// A drawing material: one pass bound to a program.
+class Material3D : public RefCounted
+{
+public:
+    // Null when the binding is null.
+    static Material3D* create(ShaderBinding* binding);
+    // Null for an unknown program.
+    static Material3D* createWithProgramName(const std::string& programName);
+    explicit Material3D(ShaderBinding* binding) : m_binding(binding) {}
+
+    // The first (only) pass.
+    ShaderBinding* getBinding() const { return m_binding.get(); }
+    ShaderProgram* getProgram() const { return m_binding ? m_binding->getProgram() : nullptr; }
+
+private:
+    Ref<ShaderBinding> m_binding;
+};
+
+// ---------------------------------------------------------------------------------------------
+// Nodes.
+
+class MeshPart : public RefCounted
+{
+public:
+    explicit MeshPart(const MeshRecord& record);
+
+    const std::string& getName() const { return m_name; }
+    void setVisible(bool visible) { m_visible = visible; }
+    bool isVisible() const { return m_visible; }
+    void setTexture(const std::string& file) { m_texture = file; }
+    const std::string& getTextureFile() const { return m_texture; }
+    void setLightMask(std::uint32_t mask) { m_lightMask = mask; }
+    std::uint32_t getLightMask() const { return m_lightMask; }
+    bool isSkinned() const { return m_skinned; }
+    // In the model's space.
+    const Box3& getBox() const { return m_box; }
+    void setMaterial(Material3D* material) { m_material = material; }
+    Material3D* getMaterial() const { return m_material.get(); }
+    void setBlendFunc(const BlendMode& blend) { m_blend = blend; }
+    const BlendMode& getBlendFunc() const { return m_blend; }
+    void setForceDepthWrite(bool on) { m_forceDepthWrite = on; }
+    bool isForceDepthWrite() const { return m_forceDepthWrite; }
+
+private:
+    std::string m_name;
+    bool m_visible = true;
+    std::string m_texture;
+    std::uint32_t m_lightMask;
+    bool m_skinned;
+    Box3 m_box;
+    Ref<Material3D> m_material;
+    BlendMode m_blend = BlendMode::ALPHA_NON_PREMULTIPLIED;
+    bool m_forceDepthWrite = false;
+};
+
+// The attach node of one bone: a child of the model placed at the bone's bind pose.
+class BoneSocket : public SceneNode
+{
+public:
+    BoneSocket(std::string boneName, const Matrix4& modelSpace);
+    const std::string& getBoneName() const { return m_boneName; }
+
+private:
+    std::string m_boneName;
+};
+
+class ModelNode : public SceneNode
+{
+public:
+    // Null when the file cannot be loaded (see ModelBook's policy).
+    static ModelNode* create(const std::string& file);
+    // A model with no meshes (a holder for other 3D nodes).
+    static ModelNode* create();
+
+    ModelNode();
+    // Loads the file into this node; false when it cannot be loaded. For game classes that
+    // construct themselves first.
+    bool initWithFile(const std::string& file);
+
+    const std::string& getFile() const { return m_file; }
+    // The model-data cache entry of the file, or null for an empty model.
+    const ModelData* getModelData() const;
+
+    std::size_t getMeshCount() const { return m_meshes.size(); }
+    MeshPart* getMeshByIndex(std::size_t index) const;
+    MeshPart* getMeshByName(const std::string& name) const;
+    const std::vector<Ref<MeshPart>>& getMeshes() const { return m_meshes; }
+
+    // Applied to every mesh.
+    void setTexture(const std::string& file);
+    void setMaterial(Material3D* material);
+    void setMaterial(Material3D* material, std::size_t meshIndex);
+    // The material of that mesh, or null.
+    Material3D* getMaterial(std::size_t meshIndex = 0) const;
+    void setBlendFunc(const BlendMode& blend);
+    const BlendMode& getBlendFunc() const { return m_blend; }
+    void setForceDepthWrite(bool on);
+    bool isForceDepthWrite() const { return m_forceDepthWrite; }
+    void setLightMask(std::uint32_t mask);
+    std::uint32_t getLightMask() const { return m_lightMask; }
+
+    bool hasBone(const std::string& boneName) const;
+    // The bone's attach node, made on first request and kept; null for an unknown bone.
+    BoneSocket* getAttachNode(const std::string& boneName);
+
+    // The model's box in its own space.
+    const Box3& getLocalBox() const { return m_box; }
+    // The axis-aligned box around the local box under the current node-to-world transform.
+    Box3 getWorldBox() const;
+
+private:
+    std::string m_file;
+    Box3 m_box;
+    std::vector<Ref<MeshPart>> m_meshes;
+    ModelEntry m_rig; // the bones only
+    std::map<std::string, Ref<BoneSocket>> m_sockets;
+    BlendMode m_blend = BlendMode::ALPHA_NON_PREMULTIPLIED;
+    bool m_forceDepthWrite = false;
+    std::uint32_t m_lightMask = MeshRecord::kAllLights;
+};
+
+// ---------------------------------------------------------------------------------------------
+// Clips.
+
+class Clip3D : public RefCounted
+{
+public:
+    // The clip of that name in the file ("" = default clip); null when it cannot be loaded.
+    // Clips are cached: the same file and name give the same object.
+    static Clip3D* create(const std::string& file, const std::string& clipName = "");
+
+    Clip3D(std::string file, const ClipRecord& record);
+
+    const std::string& getFile() const { return m_file; }
+    const std::string& getName() const { return m_name; }
+    float getDuration() const { return m_duration; }
+    float getFrameRate() const { return m_frameRate; }
+    const std::vector<float>& getKeyTimes() const { return m_keyTimes; }
+
+private:
+    std::string m_file;
+    std::string m_name;
+    float m_duration;
+    float m_frameRate;
+    std::vector<float> m_keyTimes;
+};
+
+// Plays a clip on a model: the whole clip, a time range or a frame range. There is no skeleton,
+// so what runs is the timing; the current clip time can be read back.
+class ClipPlayer : public TimedAction
+{
+public:
+    // Null without a clip.
+    static ClipPlayer* create(Clip3D* clip);
+    static ClipPlayer* create(Clip3D* clip, float fromTime, float duration);
+    // Frames at frameRate; (0, 0) is the whole clip.
+    static ClipPlayer* createWithFrames(Clip3D* clip, int startFrame, int endFrame,
+                                        float frameRate = ClipRecord::kDefaultFrameRate);
+
+    ClipPlayer();
+    // The ranges are clamped to the clip; false without a clip.
+    bool init(Clip3D* clip);
+    bool init(Clip3D* clip, float fromTime, float duration);
+    bool initWithFrames(Clip3D* clip, int startFrame, int endFrame, float frameRate);
+
+    Clip3D* getClip() const { return m_clip.get(); }
+    float getFromTime() const { return m_from; }
+    float getRangeDuration() const { return m_range; }
+    bool isReversed() const { return m_reversed; }
+    // Clip time reached by the latest update.
+    float getCurrentClipTime() const { return m_current; }
+
+    // 0 means "not evaluated"; other values are kept and handed back.
+    void setQuality(int quality) { m_quality = quality; }
+    int getQuality() const { return m_quality; }
+
+    void startWithTarget(SceneNode* target) override;
+    void update(float t) override;
+    ClipPlayer* clone() const override;
+    ClipPlayer* reverse() const override;
+
+protected:
+    // Copies clip, range, direction, quality and duration into other; with playingState also the
+    // elapsed time (game subclasses whose copies continue where this one is).
+    void copyStateTo(ClipPlayer& other, bool playingState) const;
+
+private:
+    Ref<Clip3D> m_clip;
+    float m_from = 0.0f;
+    float m_range = 0.0f;
+    bool m_reversed = false;
+    float m_current = 0.0f;
+    int m_quality = 1;
+};
+
+} // namespace pf

@@ -1,0 +1,138 @@
+// Audio: one music track and any number of short effects. Nothing is heard; every call is
+// recorded so that tests can read back what was played, and music state is kept for real.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+namespace pf
+{
+
+class AudioRecorder
+{
+public:
+    // The all-ones id means "nothing was played"; the recorder never hands it out.
+    static constexpr std::uint32_t kInvalidEffectId = 0xFFFFFFFFu;
+
+    enum class Op
+    {
+        PlayMusic,
+        StopMusic,
+        PauseMusic,
+        ResumeMusic,
+        MusicVolume,
+        PlayEffect,
+        StopEffect,
+        PauseEffect,
+        ResumeEffect,
+        StopAllEffects,
+        PauseAllEffects,
+        ResumeAllEffects,
+        Preload,
+        Unload,
+        End,
+    };
+
+    // One recorded call. Fields that do not apply to the operation keep their defaults.
+    struct Event
+    {
+        Op op;
+        std::string file;
+        std::uint32_t id = 0;
+        bool loop = false;
+        float pitch = 1.0f;
+        float pan = 0.0f;
+        float gain = 1.0f;
+        float volume = 0.0f;
+        std::uint64_t frame = 0; // the stage's frame number when the call came (0 before the first frame)
+    };
+
+    enum class EffectState
+    {
+        Playing,
+        Paused,
+        Stopped,
+    };
+
+    struct Effect
+    {
+        std::uint32_t id = 0;
+        std::string file;
+        bool loop = false;
+        float pitch = 1.0f;
+        float pan = 0.0f;
+        float gain = 1.0f;
+        std::uint64_t frame = 0;
+        EffectState state = EffectState::Playing;
+    };
+
+    static AudioRecorder& Get();
+
+    // Music.
+    void PlayMusic(const std::string& file, bool loop);
+    // Stops the track; its file name is kept (the data stays loaded).
+    void StopMusic();
+    void PauseMusic();
+    void ResumeMusic();
+    // Clamped to 0..1.
+    void SetMusicVolume(float volume);
+    float MusicVolume() const { return m_musicVolume; }
+    const std::string& CurrentMusic() const { return m_musicFile; }
+    bool MusicLoops() const { return m_musicLoop; }
+    // Started and not stopped (a paused track still counts).
+    bool MusicStarted() const { return m_musicStarted; }
+    bool MusicPaused() const { return m_musicPaused; }
+    // Started and not paused.
+    bool MusicPlaying() const { return m_musicStarted && !m_musicPaused; }
+
+    // Effects. Returns the effect's id: 1, 2, ... (never kInvalidEffectId).
+    std::uint32_t PlayEffect(const std::string& file, bool loop = false, float pitch = 1.0f, float pan = 0.0f,
+                             float gain = 1.0f);
+    // Unknown ids change nothing (the call is still recorded).
+    void StopEffect(std::uint32_t id);
+    void PauseEffect(std::uint32_t id);
+    void ResumeEffect(std::uint32_t id);
+    void StopAllEffects();
+    void PauseAllEffects();
+    void ResumeAllEffects();
+    void PreloadEffect(const std::string& file);
+    void UnloadEffect(const std::string& file);
+    // Shuts the audio engine down: everything stops.
+    void End();
+
+    // Read back.
+    const std::vector<Event>& Log() const { return m_log; }
+    // Recorded events of one kind, in order.
+    std::vector<Event> Events(Op op) const;
+    const std::vector<Effect>& Effects() const { return m_effects; }
+    // The effect of this id, or null.
+    const Effect* FindEffect(std::uint32_t id) const;
+    // Effects currently playing (not paused, not stopped).
+    std::size_t PlayingEffectCount() const;
+    const std::vector<std::string>& Preloaded() const { return m_preloaded; }
+    bool Ended() const { return m_ended; }
+
+    // Test hook: the id the next effect gets (kInvalidEffectId and 0 are skipped).
+    void SetNextEffectIdForTest(std::uint32_t id) { m_nextId = id; }
+
+private:
+    Event& Record(Op op, const std::string& file = std::string());
+    Effect* FindEffectMutable(std::uint32_t id);
+
+    std::string m_musicFile;
+    bool m_musicLoop = false;
+    bool m_musicStarted = false;
+    bool m_musicPaused = false;
+    float m_musicVolume = 1.0f;
+
+    std::uint32_t m_nextId = 1;
+    std::vector<Effect> m_effects;
+    std::unordered_map<std::uint32_t, std::size_t> m_effectIndex;
+    std::vector<std::string> m_preloaded;
+    std::vector<Event> m_log;
+    bool m_ended = false;
+};
+
+} // namespace pf

@@ -1,0 +1,76 @@
+#include "pf/Actions.h"
+
+#include <algorithm>
+
+namespace pf
+{
+
+void Action::startWithTarget(SceneNode* target)
+{
+    m_target = target;
+    m_originalTarget = target;
+}
+
+void Action::stop()
+{
+    m_target = nullptr;
+}
+
+void Action::update(float /*t*/) {}
+
+TimedAction::TimedAction(float duration)
+{
+    setDuration(duration);
+}
+
+void TimedAction::startWithTarget(SceneNode* target)
+{
+    Action::startWithTarget(target);
+    m_elapsed = 0.0f;
+    m_stepped = false;
+}
+
+void TimedAction::step(float dt)
+{
+    m_elapsed += dt < 0.0f ? 0.0f : dt;
+    m_stepped = true;
+    advanceTo(std::min(m_elapsed, m_duration));
+}
+
+bool TimedAction::isDone() const
+{
+    return m_stepped && m_elapsed >= m_duration;
+}
+
+void TimedAction::setElapsed(float elapsed)
+{
+    m_elapsed = elapsed < 0.0f ? 0.0f : elapsed;
+    m_stepped = true;
+    advanceTo(std::min(m_elapsed, m_duration));
+}
+
+void TimedAction::advanceTo(float time)
+{
+    if (m_duration <= 0.0f)
+    {
+        update(1.0f);
+        return;
+    }
+    update(std::clamp(time / m_duration, 0.0f, 1.0f));
+}
+
+void InstantAction::startWithTarget(SceneNode* target)
+{
+    TimedAction::startWithTarget(target);
+    m_fired = false;
+}
+
+void InstantAction::update(float /*t*/)
+{
+    if (m_fired)
+        return;
+    m_fired = true;
+    fire();
+}
+
+} // namespace pf

@@ -1,0 +1,120 @@
+#include "pf/Model3D.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace pf
+{
+
+namespace
+{
+template <class Init> ClipPlayer* Make(Init init)
+{
+    auto* p = new ClipPlayer();
+    if (!init(*p))
+    {
+        p->release();
+        return nullptr;
+    }
+    p->autorelease();
+    return p;
+}
+} // namespace
+
+ClipPlayer* ClipPlayer::create(Clip3D* clip)
+{
+    return Make([&](ClipPlayer& p) { return p.init(clip); });
+}
+
+ClipPlayer* ClipPlayer::create(Clip3D* clip, float fromTime, float duration)
+{
+    return Make([&](ClipPlayer& p) { return p.init(clip, fromTime, duration); });
+}
+
+ClipPlayer* ClipPlayer::createWithFrames(Clip3D* clip, int startFrame, int endFrame, float frameRate)
+{
+    return Make([&](ClipPlayer& p) { return p.initWithFrames(clip, startFrame, endFrame, frameRate); });
+}
+
+ClipPlayer::ClipPlayer() : TimedAction(0.0f) {}
+
+bool ClipPlayer::init(Clip3D* clip)
+{
+    if (!clip)
+        return false;
+    return init(clip, 0.0f, clip->getDuration());
+}
+
+bool ClipPlayer::init(Clip3D* clip, float fromTime, float duration)
+{
+    if (!clip)
+        return false;
+    // A range outside the clip plays the part of it that exists.
+    const float full = clip->getDuration();
+    const float from = std::isfinite(fromTime) ? std::clamp(fromTime, 0.0f, full) : 0.0f;
+    const float range = std::isfinite(duration) ? std::clamp(duration, 0.0f, full - from) : 0.0f;
+    m_clip = clip;
+    m_from = from;
+    m_range = range;
+    m_current = from;
+    setDuration(range);
+    return true;
+}
+
+bool ClipPlayer::initWithFrames(Clip3D* clip, int startFrame, int endFrame, float frameRate)
+{
+    if (!clip)
+        return false;
+    if (startFrame == 0 && endFrame == 0)
+        return init(clip);
+    if (!(frameRate > 0.0f))
+        return false;
+    return init(clip, static_cast<float>(startFrame) / frameRate,
+                static_cast<float>(endFrame - startFrame) / frameRate);
+}
+
+void ClipPlayer::startWithTarget(SceneNode* target)
+{
+    TimedAction::startWithTarget(target);
+    m_current = m_reversed ? m_from + m_range : m_from;
+}
+
+void ClipPlayer::update(float t)
+{
+    const float u = std::clamp(t, 0.0f, 1.0f);
+    m_current = m_from + m_range * (m_reversed ? 1.0f - u : u);
+}
+
+void ClipPlayer::copyStateTo(ClipPlayer& other, bool playingState) const
+{
+    other.m_clip = m_clip;
+    other.m_from = m_from;
+    other.m_range = m_range;
+    other.m_reversed = m_reversed;
+    other.m_quality = m_quality;
+    other.m_current = m_reversed ? m_from + m_range : m_from;
+    other.setDuration(m_duration);
+    if (playingState)
+    {
+        other.m_elapsed = m_elapsed;
+        other.m_stepped = m_stepped;
+        other.m_current = m_current;
+    }
+}
+
+ClipPlayer* ClipPlayer::clone() const
+{
+    auto* c = Create<ClipPlayer>();
+    copyStateTo(*c, false);
+    return c;
+}
+
+ClipPlayer* ClipPlayer::reverse() const
+{
+    ClipPlayer* c = clone();
+    c->m_reversed = !m_reversed;
+    c->m_current = c->m_reversed ? m_from + m_range : m_from;
+    return c;
+}
+
+} // namespace pf

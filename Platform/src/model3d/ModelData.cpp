@@ -1,0 +1,32 @@
+#include "pf/Model3D.h"
+
+namespace pf
+{
+
+ModelData::ModelData(std::string file, const ModelEntry& entry)
+    : m_file(std::move(file)), m_materials(entry.materials), m_meshes(entry.meshes), m_nodeIds{entry.nodeId}
+{
+}
+
+const MaterialRecord* ModelData::FindMaterial(const std::string& name) const
+{
+    for (const auto& m : m_materials)
+        if (m.name == name)
+            return &m;
+    return nullptr;
+}
+
+const MaterialRecord* ModelData::MaterialAt(std::size_t index) const
+{
+    return index < m_materials.size() ? &m_materials[index] : nullptr;
+}
+
+const MeshRecord* ModelData::FindMesh(const std::string& name) const
+{
+    for (const auto& m : m_meshes)
+        if (m.name == name)
+            return &m;
+    return nullptr;
+}
+
+} // namespace pf

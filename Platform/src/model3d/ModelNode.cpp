@@ -1,0 +1,159 @@
+#include "pf/Device.h"
+#include "pf/Model3D.h"
+
+namespace pf
+{
+
+ModelNode* ModelNode::create(const std::string& file)
+{
+    auto* node = new ModelNode();
+    if (!node->initWithFile(file))
+    {
+        node->release();
+        return nullptr;
+    }
+    node->autorelease();
+    return node;
+}
+
+ModelNode* ModelNode::create()
+{
+    return Create<ModelNode>();
+}
+
+ModelNode::ModelNode() = default;
+
+bool ModelNode::initWithFile(const std::string& file)
+{
+    std::optional<ModelEntry> entry = ModelBook::Get().Resolve(file);
+    if (!entry)
+    {
+        SysLog::Get().Write(LogPriority::Warn, "ModelNode", "cannot load model " + file);
+        return false;
+    }
+    ModelDataCache::Get().Add(file, *entry);
+
+    for (auto& [name, socket] : m_sockets)
+        if (socket->getParent() == this)
+            removeChild(socket.get(), true);
+    m_sockets.clear();
+    m_meshes.clear();
+
+    m_file = file;
+    m_box = entry->box;
+    if (m_box.isEmpty())
+        for (const auto& m : entry->meshes)
+            if (!m.box.isEmpty())
+                m_box.merge(m.box);
+    for (const auto& rec : entry->meshes)
+    {
+        auto* part = new MeshPart(rec);
+        m_meshes.emplace_back(part);
+        part->release(); // held by m_meshes
+    }
+    m_rig = ModelEntry();
+    m_rig.bones = std::move(entry->bones);
+
+    const Float3 size = m_box.isEmpty() ? Float3{} : m_box.extent();
+    setContentSize(Extent2{size.x, size.y});
+    return true;
+}
+
+const ModelData* ModelNode::getModelData() const
+{
+    return m_file.empty() ? nullptr : ModelDataCache::Get().Find(m_file);
+}
+
+MeshPart* ModelNode::getMeshByIndex(std::size_t index) const
+{
+    return index < m_meshes.size() ? m_meshes[index].get() : nullptr;
+}
+
+MeshPart* ModelNode::getMeshByName(const std::string& name) const
+{
+    for (const auto& m : m_meshes)
+        if (m->getName() == name)
+            return m.get();
+    return nullptr;
+}
+
+void ModelNode::setTexture(const std::string& file)
+{
+    for (auto& m : m_meshes)
+        m->setTexture(file);
+}
+
+void ModelNode::setMaterial(Material3D* material)
+{
+    for (auto& m : m_meshes)
+        m->setMaterial(material);
+}
+
+void ModelNode::setMaterial(Material3D* material, std::size_t meshIndex)
+{
+    if (MeshPart* m = getMeshByIndex(meshIndex))
+        m->setMaterial(material);
+}
+
+Material3D* ModelNode::getMaterial(std::size_t meshIndex) const
+{
+    MeshPart* m = getMeshByIndex(meshIndex);
+    return m ? m->getMaterial() : nullptr;
+}
+
+void ModelNode::setBlendFunc(const BlendMode& blend)
+{
+    m_blend = blend;
+    for (auto& m : m_meshes)
+        m->setBlendFunc(blend);
+}
+
+void ModelNode::setForceDepthWrite(bool on)
+{
+    m_forceDepthWrite = on;
+    for (auto& m : m_meshes)
+        m->setForceDepthWrite(on);
+}
+
+void ModelNode::setLightMask(std::uint32_t mask)
+{
+    m_lightMask = mask;
+    for (auto& m : m_meshes)
+        m->setLightMask(mask);
+}
+
+bool ModelNode::hasBone(const std::string& boneName) const
+{
+    return m_rig.FindBone(boneName) != nullptr;
+}
+
+BoneSocket* ModelNode::getAttachNode(const std::string& boneName)
+{
+    if (!hasBone(boneName))
+        return nullptr;
+    if (auto it = m_sockets.find(boneName); it != m_sockets.end())
+    {
+        // Someone took it off the model (remove all children): hang it back.
+        if (it->second->getParent() != this)
+        {
+            if (it->second->getParent())
+                it->second->removeFromParentAndCleanup(false);
+            addChild(it->second.get());
+        }
+        return it->second.get();
+    }
+    auto* socket = new BoneSocket(boneName, m_rig.BoneModelTransform(boneName));
+    m_sockets.emplace(boneName, socket);
+    addChild(socket);
+    socket->release(); // held by m_sockets and by the tree
+    return socket;
+}
+
+Box3 ModelNode::getWorldBox() const
+{
+    if (m_box.isEmpty())
+        return Box3();
+    return m_box.transformed(getNodeToWorldTransform());
+}
+
+} // namespace pf

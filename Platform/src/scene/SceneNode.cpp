@@ -1,0 +1,618 @@
+#include "pf/Scene.h"
+
+#include "pf/Actions.h"
+#include "pf/Device.h"
+#include "pf/Draw.h"
+#include "pf/Input.h"
+#include "pf/Scheduler.h"
+
+#include <algorithm>
+
+namespace pf
+{
+
+namespace
+{
+std::uint64_t NextArrival()
+{
+    // Only the relative order matters, so one counter for the process is enough.
+    static std::uint64_t counter = 0;
+    return ++counter;
+}
+
+bool InFrontOf(const SceneNode* a, int aZ, const SceneNode* b)
+{
+    return aZ != b->getLocalZOrder() ? aZ > b->getLocalZOrder()
+                                     : a->getOrderOfArrival() > b->getOrderOfArrival();
+}
+} // namespace
+
+SceneNode::SceneNode() : m_arrival(NextArrival()) {}
+
+SceneNode::~SceneNode()
+{
+    EventRouter::NodeGone(this); // listeners bound to the node leave with it
+    if (m_usedActions)
+        ActionRunner::Get().removeAllActionsFromTarget(this);
+    if (m_usedScheduler)
+        Scheduler::Get().unscheduleAllForTarget(this);
+    for (SceneNode* child : m_children)
+    {
+        child->m_parent = nullptr;
+        child->release();
+    }
+    m_children.clear();
+    if (m_userObject)
+        m_userObject->release();
+}
+
+// ---- Tree ----
+
+void SceneNode::addChild(SceneNode* child)
+{
+    addChild(child, child ? child->m_localZ : 0, child ? child->m_tag : kInvalidTag);
+}
+
+void SceneNode::addChild(SceneNode* child, int localZOrder)
+{
+    addChild(child, localZOrder, child ? child->m_tag : kInvalidTag);
+}
+
+void SceneNode::addChild(SceneNode* child, int localZOrder, int tag)
+{
+    if (!child || child == this || child->m_parent || child->isAncestorOf(this))
+    {
+        SysLog::Get().Write(LogPriority::Error, kAssertTag,
+                            "addChild: child is null, already has a parent, or is an ancestor");
+        return;
+    }
+    child->m_tag = tag;
+    insertChild(child, localZOrder);
+}
+
+void SceneNode::addChild(SceneNode* child, int localZOrder, const std::string& name)
+{
+    if (!child || child == this || child->m_parent || child->isAncestorOf(this))
+    {
+        SysLog::Get().Write(LogPriority::Error, kAssertTag,
+                            "addChild: child is null, already has a parent, or is an ancestor");
+        return;
+    }
+    child->m_name = name;
+    insertChild(child, localZOrder);
+}
+
+void SceneNode::insertChild(SceneNode* child, int localZOrder)
+{
+    child->retain();
+    child->m_localZ = localZOrder;
+    child->m_arrival = NextArrival();
+    child->m_parent = this;
+    // The newcomer has the newest stamp, so it goes after every child of the same z-order.
+    auto pos = std::upper_bound(m_children.begin(), m_children.end(), localZOrder,
+                                [](int z, const SceneNode* c) { return z < c->m_localZ; });
+    m_children.insert(pos, child);
+    if (m_running)
+    {
+        child->onEnter();
+        child->onEnterTransitionDidFinish();
+    }
+}
+
+bool SceneNode::isAncestorOf(const SceneNode* node) const
+{
+    for (const SceneNode* n = node; n; n = n->m_parent)
+        if (n == this)
+            return true;
+    return false;
+}
+
+void SceneNode::detachChild(SceneNode* child, std::size_t index, bool cleanup)
+{
+    // Keep the child alive through its exit hooks even if they drop other references.
+    Ref<SceneNode> hold(child);
+    if (child->m_running)
+    {
+        child->onExitTransitionDidStart();
+        child->onExit();
+    }
+    if (cleanup)
+        child->cleanup();
+    // Hooks may have reordered the children: look the child up again.
+    if (index >= m_children.size() || m_children[index] != child)
+    {
+        auto it = std::find(m_children.begin(), m_children.end(), child);
+        if (it == m_children.end())
+            return;
+        index = static_cast<std::size_t>(it - m_children.begin());
+    }
+    m_children.erase(m_children.begin() + static_cast<std::ptrdiff_t>(index));
+    child->m_parent = nullptr;
+    child->release();
+}
+
+void SceneNode::removeChild(SceneNode* child, bool cleanup)
+{
+    if (!child || child->m_parent != this)
+        return;
+    auto it = std::find(m_children.begin(), m_children.end(), child);
+    if (it == m_children.end())
+        return;
+    detachChild(child, static_cast<std::size_t>(it - m_children.begin()), cleanup);
+}
+
+void SceneNode::removeChildByTag(int tag, bool cleanup)
+{
+    if (SceneNode* c = getChildByTag(tag); c && c->m_parent == this)
+        removeChild(c, cleanup);
+}
+
+void SceneNode::removeChildByName(const std::string& name, bool cleanup)
+{
+    if (SceneNode* c = getChildByName(name); c && c->m_parent == this)
+        removeChild(c, cleanup);
+}
+
+void SceneNode::removeAllChildrenWithCleanup(bool cleanup)
+{
+    while (!m_children.empty())
+    {
+        const std::size_t before = m_children.size();
+        detachChild(m_children.back(), m_children.size() - 1, cleanup);
+        if (m_children.size() >= before)
+            break; // a hook put a child back; do not loop forever
+    }
+}
+
+void SceneNode::removeFromParentAndCleanup(bool cleanup)
+{
+    if (m_parent)
+        m_parent->removeChild(this, cleanup);
+}
+
+SceneNode* SceneNode::getChildByTag(int tag) const
+{
+    if (tag == kInvalidTag)
+        return nullptr;
+    for (SceneNode* c : m_children)
+        if (c->m_tag == tag)
+            return c;
+    return nullptr;
+}
+
+SceneNode* SceneNode::getChildByName(const std::string& name) const
+{
+    if (name.empty())
+        return nullptr;
+    for (SceneNode* c : m_children)
+        if (c->m_name == name)
+            return c;
+    return nullptr;
+}
+
+// ---- Z-orders ----
+
+void SceneNode::setLocalZOrder(int z)
+{
+    if (z == m_localZ)
+        return;
+    m_localZ = z;
+    if (m_parent)
+        m_parent->reorderChild(this);
+}
+
+void SceneNode::reorderChild(SceneNode* child)
+{
+    auto it = std::find(m_children.begin(), m_children.end(), child);
+    if (it == m_children.end())
+        return;
+    m_children.erase(it);
+    // The child keeps its insertion stamp, so among equal z-orders it returns to its old rank.
+    auto pos = std::find_if(m_children.begin(), m_children.end(),
+                            [&](const SceneNode* c) { return InFrontOf(c, c->m_localZ, child); });
+    m_children.insert(pos, child);
+}
+
+// ---- Visibility ----
+
+bool SceneNode::isVisibleInTree() const
+{
+    for (const SceneNode* n = this; n; n = n->m_parent)
+        if (!n->isVisible())
+            return false;
+    return true;
+}
+
+// ---- Transforms ----
+
+void SceneNode::setPosition(const Float2& p)
+{
+    m_position.x = p.x;
+    m_position.y = p.y;
+    m_localDirty = true;
+}
+
+void SceneNode::setPosition3D(const Float3& p)
+{
+    m_position = p;
+    m_localDirty = true;
+}
+
+void SceneNode::setAnchorPoint(const Float2& anchor)
+{
+    m_anchor = anchor;
+    m_localDirty = true;
+}
+
+Float2 SceneNode::getAnchorPointInPoints() const
+{
+    return {m_anchor.x * m_contentSize.width, m_anchor.y * m_contentSize.height};
+}
+
+void SceneNode::setIgnoreAnchorPointForPosition(bool ignore)
+{
+    m_ignoreAnchor = ignore;
+    m_localDirty = true;
+}
+
+void SceneNode::setContentSize(const Extent2& size)
+{
+    m_contentSize = size;
+    m_localDirty = true;
+}
+
+void SceneNode::setScale(float s)
+{
+    m_scale = {s, s, s};
+    m_localDirty = true;
+}
+
+void SceneNode::setScale(float sx, float sy)
+{
+    m_scale.x = sx;
+    m_scale.y = sy;
+    m_localDirty = true;
+}
+
+void SceneNode::setScaleX(float s)
+{
+    m_scale.x = s;
+    m_localDirty = true;
+}
+
+void SceneNode::setScaleY(float s)
+{
+    m_scale.y = s;
+    m_localDirty = true;
+}
+
+void SceneNode::setScaleZ(float s)
+{
+    m_scale.z = s;
+    m_localDirty = true;
+}
+
+void SceneNode::setRotation(float degrees)
+{
+    m_rotation.z = -degrees;
+    m_localDirty = true;
+}
+
+void SceneNode::setRotation3D(const Float3& degrees)
+{
+    m_rotation = degrees;
+    m_localDirty = true;
+}
+
+void SceneNode::setAdditionalTransform(const Matrix4& m)
+{
+    m_additional = m;
+    m_hasAdditional = true;
+    m_localDirty = true;
+}
+
+void SceneNode::clearAdditionalTransform()
+{
+    m_additional = Matrix4();
+    m_hasAdditional = false;
+    m_localDirty = true;
+}
+
+const Matrix4& SceneNode::getNodeToParentTransform() const
+{
+    if (m_localDirty)
+    {
+        const bool turned = m_rotation.x != 0.0f || m_rotation.y != 0.0f || m_rotation.z != 0.0f;
+        Matrix4 local =
+            Matrix4::Compose(m_position, turned ? Quat::FromEulerDegrees(m_rotation) : Quat(), m_scale);
+        if (!m_ignoreAnchor)
+        {
+            const Float2 a = getAnchorPointInPoints();
+            if (a.x != 0.0f || a.y != 0.0f)
+                local = local * Matrix4::Translation(Float3{-a.x, -a.y, 0.0f});
+        }
+        if (m_hasAdditional)
+            local = local * m_additional;
+        m_local = local;
+        m_localDirty = false;
+    }
+    return m_local;
+}
+
+Matrix4 SceneNode::getNodeToWorldTransform() const
+{
+    Matrix4 m = getNodeToParentTransform();
+    for (const SceneNode* p = m_parent; p; p = p->m_parent)
+        m = p->getNodeToParentTransform() * m;
+    return m;
+}
+
+Float2 SceneNode::convertToWorldSpace(const Float2& nodePoint) const
+{
+    return getNodeToWorldTransform().transformPoint(nodePoint);
+}
+
+Float2 SceneNode::convertToNodeSpace(const Float2& worldPoint) const
+{
+    return getWorldToNodeTransform().transformPoint(worldPoint);
+}
+
+Float2 SceneNode::convertToWorldSpaceAR(const Float2& nodePoint) const
+{
+    return convertToWorldSpace(nodePoint + getAnchorPointInPoints());
+}
+
+Float2 SceneNode::convertToNodeSpaceAR(const Float2& worldPoint) const
+{
+    return convertToNodeSpace(worldPoint) - getAnchorPointInPoints();
+}
+
+Float3 SceneNode::convertToWorldSpace3D(const Float3& nodePoint) const
+{
+    return getNodeToWorldTransform().transformPoint(nodePoint);
+}
+
+Rect2 SceneNode::getBoundingBox() const
+{
+    const Matrix4& m = getNodeToParentTransform();
+    const float w = m_contentSize.width, h = m_contentSize.height;
+    const Float2 pts[4] = {m.transformPoint(Float2{0, 0}), m.transformPoint(Float2{w, 0}),
+                           m.transformPoint(Float2{0, h}), m.transformPoint(Float2{w, h})};
+    float x0 = pts[0].x, x1 = pts[0].x, y0 = pts[0].y, y1 = pts[0].y;
+    for (const Float2& p : pts)
+    {
+        x0 = std::min(x0, p.x);
+        x1 = std::max(x1, p.x);
+        y0 = std::min(y0, p.y);
+        y1 = std::max(y1, p.y);
+    }
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
+Rect2 SceneNode::getWorldContentRect() const
+{
+    return {convertToWorldSpace(Float2::ZERO), m_contentSize};
+}
+
+// ---- Opacity and colour ----
+
+std::uint8_t SceneNode::getDisplayedOpacity() const
+{
+    if (m_parent && m_parent->m_cascadeOpacity)
+        return static_cast<std::uint8_t>(m_opacity * m_parent->getDisplayedOpacity() / 255);
+    return m_opacity;
+}
+
+Rgb8 SceneNode::getDisplayedColor() const
+{
+    if (m_parent && m_parent->m_cascadeColor)
+    {
+        const Rgb8 p = m_parent->getDisplayedColor();
+        return {static_cast<std::uint8_t>(m_color.r * p.r / 255),
+                static_cast<std::uint8_t>(m_color.g * p.g / 255),
+                static_cast<std::uint8_t>(m_color.b * p.b / 255)};
+    }
+    return m_color;
+}
+
+void SceneNode::setCameraMask(std::uint16_t mask, bool applyChildren)
+{
+    m_cameraMask = mask;
+    if (applyChildren)
+        for (SceneNode* c : m_children)
+            c->setCameraMask(mask, true);
+}
+
+void SceneNode::setUserObject(RefCounted* obj)
+{
+    if (obj == m_userObject)
+        return;
+    if (obj)
+        obj->retain();
+    if (m_userObject)
+        m_userObject->release();
+    m_userObject = obj;
+}
+
+// ---- Life cycle ----
+
+void SceneNode::onEnter()
+{
+    m_running = true;
+    resume();
+    // A copy: a child's hook may add or remove siblings.
+    const std::vector<Ref<SceneNode>> kids(m_children.begin(), m_children.end());
+    for (const auto& c : kids)
+        if (c->m_parent == this && !c->m_running)
+            c->onEnter();
+}
+
+void SceneNode::onEnterTransitionDidFinish()
+{
+    const std::vector<Ref<SceneNode>> kids(m_children.begin(), m_children.end());
+    for (const auto& c : kids)
+        if (c->m_parent == this)
+            c->onEnterTransitionDidFinish();
+}
+
+void SceneNode::onExitTransitionDidStart()
+{
+    const std::vector<Ref<SceneNode>> kids(m_children.begin(), m_children.end());
+    for (const auto& c : kids)
+        if (c->m_parent == this)
+            c->onExitTransitionDidStart();
+}
+
+void SceneNode::onExit()
+{
+    pause();
+    m_running = false;
+    const std::vector<Ref<SceneNode>> kids(m_children.begin(), m_children.end());
+    for (const auto& c : kids)
+        if (c->m_parent == this && c->m_running)
+            c->onExit();
+}
+
+void SceneNode::cleanup()
+{
+    stopAllActions();
+    unscheduleAllCallbacks();
+    const std::vector<Ref<SceneNode>> kids(m_children.begin(), m_children.end());
+    for (const auto& c : kids)
+        if (c->m_parent == this)
+            c->cleanup();
+}
+
+// ---- Drawing ----
+
+void SceneNode::visit(DrawPass& pass, const Matrix4& parentToWorld)
+{
+    if (!isVisible() || m_drawFiltered)
+        return;
+    const Matrix4 world = parentToWorld * getNodeToParentTransform();
+    std::size_t i = 0;
+    for (; i < m_children.size() && m_children[i]->m_localZ < 0; ++i)
+        m_children[i]->visit(pass, world);
+    draw(pass, world);
+    for (; i < m_children.size(); ++i)
+        m_children[i]->visit(pass, world);
+}
+
+void SceneNode::draw(DrawPass& pass, const Matrix4& /*nodeToWorld*/)
+{
+    pass.record(this);
+}
+
+// ---- Actions ----
+
+Action* SceneNode::runAction(Action* action)
+{
+    if (!action)
+        return nullptr;
+    m_usedActions = true;
+    ActionRunner::Get().addAction(action, this, !m_running);
+    return action;
+}
+
+void SceneNode::stopAllActions()
+{
+    if (m_usedActions)
+        ActionRunner::Get().removeAllActionsFromTarget(this);
+}
+
+void SceneNode::stopAction(Action* action)
+{
+    if (m_usedActions && action && action->getOriginalTarget() == this)
+        ActionRunner::Get().removeAction(action);
+}
+
+void SceneNode::stopActionByTag(int tag)
+{
+    if (m_usedActions)
+        ActionRunner::Get().removeActionByTag(tag, this);
+}
+
+void SceneNode::stopAllActionsByTag(int tag)
+{
+    if (m_usedActions)
+        ActionRunner::Get().removeAllActionsByTag(tag, this);
+}
+
+Action* SceneNode::getActionByTag(int tag) const
+{
+    return m_usedActions ? ActionRunner::Get().getActionByTag(tag, this) : nullptr;
+}
+
+std::size_t SceneNode::getNumberOfRunningActions() const
+{
+    return m_usedActions ? ActionRunner::Get().numberOfRunningActions(this) : 0;
+}
+
+// ---- Scheduling ----
+
+void SceneNode::scheduleUpdateWithPriority(int priority)
+{
+    m_usedScheduler = true;
+    Scheduler::Get().scheduleUpdate(
+        this, [this](float dt) { update(dt); }, priority, !m_running);
+}
+
+void SceneNode::unscheduleUpdate()
+{
+    if (m_usedScheduler)
+        Scheduler::Get().unscheduleUpdate(this);
+}
+
+void SceneNode::update(float /*dt*/) {}
+
+void SceneNode::schedule(TimerFn fn, float interval, const std::string& key)
+{
+    schedule(std::move(fn), interval, Scheduler::kRepeatForever, 0.0f, key);
+}
+
+void SceneNode::schedule(TimerFn fn, float interval, unsigned repeat, float delay, const std::string& key)
+{
+    m_usedScheduler = true;
+    Scheduler::Get().schedule(this, key, std::move(fn), interval, repeat, delay, !m_running);
+}
+
+void SceneNode::scheduleOnce(TimerFn fn, float delay, const std::string& key)
+{
+    m_usedScheduler = true;
+    Scheduler::Get().scheduleOnce(this, key, std::move(fn), delay, !m_running);
+}
+
+void SceneNode::unschedule(const std::string& key)
+{
+    if (m_usedScheduler)
+        Scheduler::Get().unschedule(this, key);
+}
+
+bool SceneNode::isScheduled(const std::string& key) const
+{
+    return m_usedScheduler && Scheduler::Get().isScheduled(this, key);
+}
+
+void SceneNode::unscheduleAllCallbacks()
+{
+    if (m_usedScheduler)
+        Scheduler::Get().unscheduleAllForTarget(this);
+}
+
+void SceneNode::pause()
+{
+    if (m_usedScheduler)
+        Scheduler::Get().pauseTarget(this);
+    if (m_usedActions)
+        ActionRunner::Get().pauseTarget(this);
+}
+
+void SceneNode::resume()
+{
+    if (m_usedScheduler)
+        Scheduler::Get().resumeTarget(this);
+    if (m_usedActions)
+        ActionRunner::Get().resumeTarget(this);
+}
+
+} // namespace pf

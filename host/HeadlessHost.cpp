@@ -1,0 +1,204 @@
+#include "HeadlessHost.h"
+
+#include "BuildSettings.h"
+#include "pf/Assets.h"
+#include "pf/Device.h"
+#include "pf/Scene.h"
+#include "pf/Stage.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <sstream>
+#include <sys/stat.h>
+
+namespace headless
+{
+
+namespace
+{
+
+constexpr const char* kTag = "Host";
+
+bool IsDirectory(const std::string& path)
+{
+    struct stat st
+    {
+    };
+    return ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+// mkdir -p; true when the folder exists afterwards.
+bool MakeDirectories(const std::string& path)
+{
+    if (path.empty())
+        return false;
+    for (std::size_t i = 1; i <= path.size(); ++i)
+    {
+        if (i != path.size() && path[i] != '/')
+            continue;
+        const std::string part = path.substr(0, i);
+        if (!IsDirectory(part) && ::mkdir(part.c_str(), 0755) != 0 && errno != EEXIST)
+            return false;
+    }
+    return IsDirectory(path);
+}
+
+bool ReadWholeFile(const std::string& path, std::string& out)
+{
+    std::ifstream in(path, std::ios::binary);
+    if (!in)
+        return false;
+    std::ostringstream s;
+    s << in.rdbuf();
+    if (in.bad())
+        return false;
+    out = s.str();
+    return true;
+}
+
+// DEV-CONFIG CALL SITE: once the game's developer settings exist, hand them this path here
+// (the one place the host passes it on). Until then the file is only checked for being readable.
+void ApplyDevConfig(const std::string& path)
+{
+    pf::SysLog::Get().Write(pf::LogPriority::Info, kTag, "developer settings file: " + path);
+}
+
+} // namespace
+
+bool HeadlessHost::Setup(const HostOptions& options, std::string& error)
+{
+    m_options = options;
+
+    const std::string resources =
+        options.resourcesDir.empty() ? std::string(BuildSettings::kBuildResourcesDir) : options.resourcesDir;
+    if (!IsDirectory(resources))
+    {
+        error = "resources folder '" + resources + "' does not exist";
+        return false;
+    }
+    pf::Files::Get().AddSearchRoot(resources);
+
+    if (!options.writableDir.empty())
+        pf::Files::Get().SetWritableDir(options.writableDir);
+    const std::string writable = pf::Files::Get().WritableDir();
+    if (!MakeDirectories(writable))
+    {
+        error = "writable folder '" + writable + "' cannot be created";
+        return false;
+    }
+
+    if (!options.inputFile.empty())
+    {
+        std::string text;
+        if (!ReadWholeFile(options.inputFile, text))
+        {
+            error = "input script '" + options.inputFile + "' cannot be read";
+            return false;
+        }
+        const auto parsed = InputScript::Parse(text, options.dt, m_input);
+        if (!parsed.ok)
+        {
+            error = options.inputFile + ": " + parsed.error;
+            return false;
+        }
+    }
+
+    if (!options.devConfigFile.empty())
+    {
+        std::string text;
+        if (!ReadWholeFile(options.devConfigFile, text))
+        {
+            error = "developer settings '" + options.devConfigFile + "' cannot be read";
+            return false;
+        }
+        ApplyDevConfig(options.devConfigFile);
+    }
+
+    // Simulated time: every frame moves the clocks by dt, however fast the loop runs.
+    pf::Clock::Get().SetFake(true);
+
+    auto& stage = pf::Stage::Get();
+    if (pf::AppBase* app = pf::AppBase::Current())
+    {
+        // The game's application object, once there is one, launches itself (view, first screen).
+        app->initSurfaceConfig();
+        if (!app->applicationDidFinishLaunching())
+        {
+            error = "the application did not finish launching";
+            return false;
+        }
+    }
+    else
+    {
+        stage.createView("SarnTormo", pf::Extent2{kFrameWidth, kFrameHeight});
+        auto* empty = pf::ScreenRoot::create();
+        empty->setName("empty");
+        stage.runWithScene(empty);
+    }
+    if (!stage.hasView())
+        stage.createView("SarnTormo", pf::Extent2{kFrameWidth, kFrameHeight});
+    return true;
+}
+
+void HeadlessHost::Deliver(const InputScript::Event& e)
+{
+    // INPUT CALL SITE: scripted touches and keys go to the platform's event router from here once
+    // it is part of this build; until then they are written to the log in delivery order.
+    char line[160];
+    if (e.kind == InputScript::Kind::KeyPress || e.kind == InputScript::Kind::KeyRelease)
+        std::snprintf(line, sizeof line, "%s %d", InputScript::KindName(e.kind), e.key);
+    else
+        std::snprintf(line, sizeof line, "%s %d (%g, %g)", InputScript::KindName(e.kind), e.touchId,
+                      static_cast<double>(e.x), static_cast<double>(e.y));
+    pf::SysLog::Get().Write(pf::LogPriority::Debug, kTag, line);
+}
+
+HeadlessHost::Summary HeadlessHost::Run()
+{
+    auto& stage = pf::Stage::Get();
+    Summary s;
+    const float dt = static_cast<float>(m_options.dt);
+    for (long long frame = 0; frame < m_options.frames; ++frame)
+    {
+        for (const auto& e : m_input.TakeDue(frame))
+            Deliver(e);
+        pf::Clock::Get().Advance(m_options.dt);
+        stage.runFrame(dt);
+        ++s.frames;
+        if (stage.isEndRequested())
+        {
+            s.endRequested = true;
+            break;
+        }
+    }
+    s.seconds = static_cast<double>(s.frames) * m_options.dt;
+    s.inputDelivered = m_input.Delivered();
+    s.inputTotal = m_input.Events().size();
+    if (pf::ScreenRoot* running = stage.getRunningScene())
+    {
+        const std::string& name = running->getName();
+        s.screen = (name.empty() ? std::string("unnamed") : name) + " (kind " +
+                   std::to_string(running->getSceneKind()) + ")";
+    }
+    else
+        s.screen = "none";
+    return s;
+}
+
+std::string HeadlessHost::Describe(const Summary& s)
+{
+    char seconds[64];
+    std::snprintf(seconds, sizeof seconds, "%.3f", s.seconds);
+    std::string out = "frames: " + std::to_string(s.frames) + "\n";
+    out += "simulated seconds: " + std::string(seconds) + "\n";
+    out += "screen: " + s.screen + "\n";
+    out += "input events: " + std::to_string(s.inputDelivered) + " of " + std::to_string(s.inputTotal) +
+           " delivered\n";
+    if (s.endRequested)
+        out += "the application asked to end\n";
+    return out;
+}
+
+} // namespace headless

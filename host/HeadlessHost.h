@@ -1,0 +1,44 @@
+// The desktop stand-in for the phone's host activity: sets the platform up, feeds the scripted
+// input, and runs the frame loop through pf::Stage as fast as it can.
+#pragma once
+
+#include "HostOptions.h"
+#include "InputScript.h"
+
+#include <cstdint>
+#include <string>
+
+namespace headless
+{
+
+class HeadlessHost
+{
+public:
+    static constexpr float kFrameWidth = 1920.0f;
+    static constexpr float kFrameHeight = 1080.0f;
+
+    struct Summary
+    {
+        long long frames = 0; // frames run
+        double seconds = 0.0; // simulated time
+        std::string screen;   // the running screen at the end
+        std::size_t inputDelivered = 0;
+        std::size_t inputTotal = 0;
+        bool endRequested = false; // the application asked to end
+    };
+
+    // Sets the platform up; false with a one-line message when a path or the script is unusable.
+    bool Setup(const HostOptions& options, std::string& error);
+    Summary Run();
+    static std::string Describe(const Summary& summary);
+
+    const InputScript& Input() const { return m_input; }
+
+private:
+    void Deliver(const InputScript::Event& e);
+
+    HostOptions m_options;
+    InputScript m_input;
+};
+
+} // namespace headless

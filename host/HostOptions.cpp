@@ -1,0 +1,92 @@
+#include "HostOptions.h"
+#include "TextParse.h"
+
+namespace headless
+{
+
+namespace
+{
+HostOptions::Result Fail(std::string message)
+{
+    return HostOptions::Result{false, std::move(message)};
+}
+} // namespace
+
+std::string HostOptions::Usage()
+{
+    return "usage: sarntormo-headless [options]\n"
+           "  --frames N          frames to run (default 600)\n"
+           "  --dt SECONDS        simulated seconds per frame, e.g. 0.02 or 1/60 (default 1/60)\n"
+           "  --resources DIR     content folder (default: the build's compiled resources)\n"
+           "  --writable-dir DIR  folder for stored settings\n"
+           "  --input FILE        timed touch and key script (see INPUT_FORMAT.md)\n"
+           "  --dev-config FILE   developer settings file\n"
+           "  --help              this text\n";
+}
+
+HostOptions::Result HostOptions::Parse(const std::vector<std::string>& args, HostOptions& out)
+{
+    HostOptions opts;
+    for (std::size_t i = 0; i < args.size(); ++i)
+    {
+        std::string name = args[i];
+        std::string value;
+        bool hasValue = false;
+        if (name == "--help" || name == "-h")
+        {
+            opts.help = true;
+            continue;
+        }
+        if (name.rfind("--", 0) != 0)
+            return Fail("unexpected argument '" + name + "'");
+        if (const auto eq = name.find('='); eq != std::string::npos)
+        {
+            value = name.substr(eq + 1);
+            name = name.substr(0, eq);
+            hasValue = true;
+        }
+        const bool known = name == "--frames" || name == "--dt" || name == "--resources" ||
+                           name == "--writable-dir" || name == "--input" || name == "--dev-config";
+        if (!known)
+            return Fail("unknown option '" + name + "'");
+        if (!hasValue)
+        {
+            if (i + 1 >= args.size())
+                return Fail(name + " needs a value");
+            value = args[++i];
+        }
+
+        if (name == "--frames")
+        {
+            const auto n = TextParse::Integer(value);
+            if (!n || *n < 0 || *n > kMaxFrames)
+                return Fail("--frames wants a whole number from 0 to " + std::to_string(kMaxFrames) +
+                            ", not '" + value + "'");
+            opts.frames = *n;
+        }
+        else if (name == "--dt")
+        {
+            const auto dt = TextParse::Real(value);
+            if (!dt || *dt <= 0.0)
+                return Fail("--dt wants a positive number of seconds, not '" + value + "'");
+            opts.dt = *dt;
+        }
+        else
+        {
+            if (value.empty())
+                return Fail(name + " needs a non-empty value");
+            if (name == "--resources")
+                opts.resourcesDir = value;
+            else if (name == "--writable-dir")
+                opts.writableDir = value;
+            else if (name == "--input")
+                opts.inputFile = value;
+            else
+                opts.devConfigFile = value;
+        }
+    }
+    out = opts;
+    return Result{true, {}};
+}
+
+} // namespace headless

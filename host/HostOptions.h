@@ -1,0 +1,34 @@
+// Command line of sarntormo-headless.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace headless
+{
+
+struct HostOptions
+{
+    static constexpr long long kMaxFrames = 100000000; // about 19 days at 60 frames a second
+
+    long long frames = 600;
+    double dt = 1.0 / 60.0;
+    std::string resourcesDir;  // empty: the build's compiled resources
+    std::string writableDir;   // empty: the platform's default folder
+    std::string inputFile;     // empty: no scripted input
+    std::string devConfigFile; // empty: no developer settings
+    bool help = false;
+
+    struct Result
+    {
+        bool ok = false;
+        std::string error; // set when !ok: one line, names the offending argument
+    };
+
+    // Reads the arguments after the program name. "--name value" and "--name=value" both work;
+    // a later occurrence of an option overrides an earlier one.
+    static Result Parse(const std::vector<std::string>& args, HostOptions& out);
+    static std::string Usage();
+};
+
+} // namespace headless

@@ -1,0 +1,57 @@
+#include "TextParse.h"
+
+#include <charconv>
+#include <cmath>
+
+namespace headless
+{
+
+namespace TextParse
+{
+
+std::optional<long long> Integer(std::string_view text)
+{
+    if (text.empty())
+        return std::nullopt;
+    // from_chars refuses a leading '+'; take it here so that "+3" reads like "3".
+    if (text.front() == '+')
+        text.remove_prefix(1);
+    long long v = 0;
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
+    if (ec != std::errc() || end != text.data() + text.size())
+        return std::nullopt;
+    return v;
+}
+
+static std::optional<double> Decimal(std::string_view text)
+{
+    if (text.empty())
+        return std::nullopt;
+    if (text.front() == '+')
+        text.remove_prefix(1);
+    double v = 0;
+    const auto [end, ec] =
+        std::from_chars(text.data(), text.data() + text.size(), v, std::chars_format::fixed);
+    if (ec != std::errc() || end != text.data() + text.size() || !std::isfinite(v))
+        return std::nullopt;
+    return v;
+}
+
+std::optional<double> Real(std::string_view text)
+{
+    const auto slash = text.find('/');
+    if (slash == std::string_view::npos)
+        return Decimal(text);
+    const auto num = Decimal(text.substr(0, slash));
+    const auto den = Decimal(text.substr(slash + 1));
+    if (!num || !den || *den == 0.0)
+        return std::nullopt;
+    const double v = *num / *den;
+    if (!std::isfinite(v))
+        return std::nullopt;
+    return v;
+}
+
+} // namespace TextParse
+
+} // namespace headless

@@ -1,0 +1,18 @@
+// Strict, locale-free number reading shared by the command line and the input script.
+#pragma once
+
+#include <optional>
+#include <string_view>
+
+namespace headless
+{
+
+namespace TextParse
+{
+// The whole text must be the number: no sign for unsigned values, no spaces, no trailing characters.
+std::optional<long long> Integer(std::string_view text);
+// A finite decimal number, or a fraction "a/b" of two such numbers with b not 0.
+std::optional<double> Real(std::string_view text);
+} // namespace TextParse
+
+} // namespace headless

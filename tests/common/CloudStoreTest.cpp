@@ -1,0 +1,476 @@
+#include "AdManager.h"
+#include "Cloud/CameraData.h"
+#include "Cloud/CharData.h"
+#include "Cloud/GUIData.h"
+#include "Cloud/MapData.h"
+#include "Cloud/NetData.h"
+#include "Cloud/PurchaseData.h"
+#include "Cloud/WeaponData.h"
+#include "Common/CPList.h"
+#include "Common/UserInfoManager.h"
+#include "Common/UserInfor.h"
+#include "Reference/ReferenceManager.h"
+#include "UI/Foundation/WidgetComposite.h"
+
+#include "BuildSettings.h"
+#include "pf/Assets.h"
+#include "pf/Device.h"
+#include "pf/Model3D.h"
+#include "pf/Runtime.h"
+#include "pf/Stage.h"
+
+#include <gtest/gtest.h>
+
+#include <cfloat>
+#include <cstring>
+
+namespace
+{
+
+// The visible size of the design space, as start-up leaves it for that screen.
+void SetVisibleSize(float width, float height)
+{
+    pf::Stage::Get().setFrameSize({width, height});
+    pf::Stage::Get().setDesignResolutionSize({width, height}, pf::ResolutionPolicy::ExactFit);
+}
+
+// Fake pointers: the store only keeps them.
+template <class T> T* Fake(std::uintptr_t n)
+{
+    return reinterpret_cast<T*>(n * 16);
+}
+
+class CloudStoreTest : public ::testing::Test
+{
+protected:
+    void SetUp() override { pf::Runtime::ResetForTest(); }
+    void TearDown() override
+    {
+        Cloud::MapData::Init();
+        Cloud::CharData::Init();
+        Cloud::CameraData::Init();
+        Cloud::GUIData::Init();
+        Cloud::GUIData::InitEx();
+        Cloud::NetData::SetLoginCount(0);
+        ReferenceManager::DailyBonus.Release();
+        ReferenceManager::Item.Release();
+        UserInfoManager::MyClient = nullptr;
+        pf::Runtime::ResetForTest();
+    }
+};
+
+TEST_F(CloudStoreTest, StartValuesThatAreNotZero)
+{
+    EXPECT_EQ(Cloud::NetData::GetSelectedNetTag(), 2);
+    EXPECT_TRUE(Cloud::NetData::IsDefaultServer());
+    EXPECT_TRUE(Cloud::CharData::GetEnableJump());
+    EXPECT_TRUE(Cloud::CharData::GetIsPossibleAttack());
+    EXPECT_TRUE(Cloud::CharData::GetIsEnableChargeSkill());
+    EXPECT_EQ(Cloud::CharData::GetGrenadeTime(), FLT_MAX);
+    EXPECT_FLOAT_EQ(Cloud::CameraData::GetCameraSpeed(), 0.5f);
+    EXPECT_EQ(Cloud::GUIData::GetSelectedCharacterIndex(), 1);
+    EXPECT_EQ(Cloud::GUIData::GetScrollCharacterIndex(), 1);
+    EXPECT_TRUE(Cloud::GUIData::GetIsSelectCharList());
+    EXPECT_EQ(Cloud::GUIData::GetMainChatLayerPos(), pf::Float2(70.0f, 150.0f));
+    EXPECT_FALSE(Cloud::PurchaseData::GetAdManager()->IsPlayingAd());
+    EXPECT_EQ(Cloud::PurchaseData::GetAdManager(), Cloud::PurchaseData::GetAdManager());
+    const StWeaponData* none = Cloud::WeaponData::GetDefaultWeaponData();
+    const StWeaponData zero{};
+    EXPECT_EQ(std::memcmp(none, &zero, sizeof(StWeaponData)), 0);
+}
+
+TEST_F(CloudStoreTest, MapDataInitMarksEveryModeAndForgetsTheSlotsScenery)
+{
+    using namespace Cloud::MapData;
+    for (unsigned char slot = 0; slot < kMapSlotCount; ++slot)
+    {
+        SetSkyBox(slot, Fake<pf::SkyBox>(slot + 1));
+        SetTextureCube(slot, Fake<pf::CubeTexture>(slot + 1));
+        SetDirectionalLight(slot, Fake<pf::DirectionalLight>(slot + 1));
+    }
+    SetLayer(Fake<pf::LayerNode>(1));
+    SetVillageGridManager(Fake<VillageGridMgr>(1));
+    SetGameScene(Fake<GameScene>(1));
+    SetLoadMapIndex(4);
+    SetIsNeedLoadMode(3, false);
+    int object = 0;
+    GetMapObjects(29)->AddTail(&object);
+
+    Init();
+
+    EXPECT_EQ(GetLoadMapIndex(), -1);
+    for (unsigned char mode = 0; mode < kGameModeCount; ++mode)
+        EXPECT_TRUE(GetIsNeedLoadMode(mode)) << int(mode);
+    for (unsigned char slot = 0; slot < kMapSlotCount; ++slot)
+    {
+        EXPECT_EQ(GetSkyBox(slot), nullptr);
+        EXPECT_EQ(GetTextureCube(slot), nullptr);
+        EXPECT_EQ(GetDirectionalLight(slot), Fake<pf::DirectionalLight>(slot + 1)); // kept
+    }
+    EXPECT_EQ(GetLayer(), nullptr);
+    EXPECT_EQ(GetVillageGridManager(), nullptr);
+    EXPECT_EQ(GetGameScene(), Fake<GameScene>(1));
+    EXPECT_EQ(GetMapObjects(29)->GetCount(), 1u);
+
+    GetMapObjects(29)->RemoveAll();
+    SetGameScene(nullptr);
+    for (unsigned char slot = 0; slot < kMapSlotCount; ++slot)
+        SetDirectionalLight(slot, nullptr);
+    EXPECT_NE(GetGridMap(0), GetGridMap(29));
+    EXPECT_FLOAT_EQ(GetMapScale(), 0.32f);
+    EXPECT_FLOAT_EQ(GetMapTileSize(), 320.0f);
+}
+
+TEST_F(CloudStoreTest, CharDataInitResetsTheBattleStateAndKeepsTheChoices)
+{
+    using namespace Cloud::CharData;
+    SetEnableSkill(true);
+    SetStartSkill(true);
+    SetEnableJump(false);
+    SetIsPossibleAttack(false);
+    SetLastAreaDamageTime(1.0f);
+    SetLastDamageTime(2.0f);
+    SetStartRotationTime(3.0f);
+    SetMoveInformationSendTime(4.0f);
+    SetRifleAnimation(Fake<pf::Clip3D>(1));
+    SetWinAnimation(Fake<pf::Clip3D>(2));
+    SetLoseAnimation(Fake<pf::Clip3D>(3));
+    SetDrawAnimation(Fake<pf::Clip3D>(4));
+    SetRankingAnimation(Fake<pf::Clip3D>(5));
+    SetLevelUpAnimation(Fake<pf::Clip3D>(6));
+    SetIsEnableGrenade(true);
+    SetIsEnableChargeSkill(false);
+    SetIsChangeGrenadeInBattleRoyal(true);
+    SetNextGrenadeInBattleRoyal(3);
+    SetGrenadeTime(5.0f);
+    SetPreviousSelectCharacterIndex(7);
+    SetNextGunIndex(1, 9);
+    SetBladeHitCount(2);
+
+    Init();
+
+    EXPECT_FALSE(GetEnableSkill());
+    EXPECT_FALSE(GetStartSkill());
+    EXPECT_TRUE(GetEnableJump());
+    EXPECT_TRUE(GetIsPossibleAttack());
+    EXPECT_EQ(GetLastAreaDamageTime(), 0.0f);
+    EXPECT_EQ(GetLastDamageTime(), 0.0f);
+    EXPECT_EQ(GetStartRotationTime(), 0.0f);
+    EXPECT_EQ(GetMoveInformationSendTime(), 0.0f);
+    EXPECT_EQ(GetRifleAnimation(), nullptr);
+    EXPECT_EQ(GetWinAnimation(), nullptr);
+    EXPECT_EQ(GetLoseAnimation(), nullptr);
+    EXPECT_EQ(GetDrawAnimation(), nullptr);
+    EXPECT_EQ(GetRankingAnimation(), nullptr);
+    EXPECT_FALSE(GetIsEnableGrenade());
+    EXPECT_TRUE(GetIsEnableChargeSkill());
+    EXPECT_FALSE(GetIsChangeGrenadeInBattleRoyal());
+    EXPECT_EQ(GetNextGrenadeInBattleRoyal(), 0);
+    EXPECT_EQ(GetGrenadeTime(), FLT_MAX);
+    EXPECT_EQ(GetPreviousSelectCharacterIndex(), 0);
+    // Kept.
+    EXPECT_EQ(GetLevelUpAnimation(), Fake<pf::Clip3D>(6));
+    EXPECT_EQ(GetNextGunIndex(1), 9);
+    EXPECT_EQ(GetBladeHitCount(), 2);
+
+    SetLevelUpAnimation(nullptr);
+    SetNextGunIndex(1, 0);
+    SetBladeHitCount(0);
+}
+
+TEST_F(CloudStoreTest, PoseListsGiveNullPastTheEndAndWhenEmpty)
+{
+    using namespace Cloud::CharData;
+    SetWinAnimation(nullptr); // ignored
+    EXPECT_EQ(GetWinAnimation(), nullptr);
+    for (std::uintptr_t i = 1; i <= 3; ++i)
+        SetWinAnimation(Fake<pf::Clip3D>(i));
+    EXPECT_EQ(GetWinAnimation(2u), Fake<pf::Clip3D>(3));
+    EXPECT_EQ(GetWinAnimation(5u), nullptr);
+    pf::Random::Get().SeedShared(7);
+    for (int draw = 0; draw < 20; ++draw)
+    {
+        pf::Clip3D* pose = GetWinAnimation();
+        EXPECT_TRUE(pose == Fake<pf::Clip3D>(1) || pose == Fake<pf::Clip3D>(2) ||
+                    pose == Fake<pf::Clip3D>(3));
+    }
+    EXPECT_EQ(GetLoseAnimation(0u), nullptr);
+    EXPECT_EQ(GetDrawAnimation(), nullptr);
+    ClearWinAnimation();
+    EXPECT_EQ(GetWinAnimation(0u), nullptr);
+}
+
+TEST_F(CloudStoreTest, MagoStateKeepsTheLastNonZeroState)
+{
+    using namespace Cloud::CharData;
+    SetCurChangeMagoSkillState(2);
+    SetCurChangeMagoSkillState(0);
+    EXPECT_EQ(GetCurChangeMagoSkillState(), 0);
+    EXPECT_EQ(GetPrevChangeMagoSkillState(), 2);
+}
+
+TEST_F(CloudStoreTest, SkillIsUnavailableOnlyForHeroTwentyInAJump)
+{
+    UserInfor me;
+    UserInfoManager::MyClient = &me;
+    me.btChar = 20;
+    me.uState = 2 | 1;
+    EXPECT_FALSE(Cloud::CharData::IsSkillAvailable());
+    me.uState = 1;
+    EXPECT_TRUE(Cloud::CharData::IsSkillAvailable());
+    me.btChar = 19;
+    me.uState = 2;
+    EXPECT_TRUE(Cloud::CharData::IsSkillAvailable());
+    UserInfoManager::MyClient = nullptr;
+    EXPECT_TRUE(Cloud::CharData::IsSkillAvailable());
+}
+
+TEST_F(CloudStoreTest, RankingListsOutsideTheirTablesAreNone)
+{
+    using namespace Cloud::CharData;
+    EXPECT_NE(GetRankingTopUserInformations(28), nullptr);
+    EXPECT_EQ(GetRankingTopUserInformations(29), nullptr);
+    EXPECT_NE(GetBattleRoyalRankingTopUserInformations(3), nullptr);
+    EXPECT_EQ(GetBattleRoyalRankingTopUserInformations(4), nullptr);
+    EXPECT_NE(GetBombRankingTopUserInformations(2), nullptr);
+    EXPECT_EQ(GetSwitchPlatformBombRankingTopUserInformations(3), nullptr);
+}
+
+TEST_F(CloudStoreTest, CameraDataInitRestoresTheDefaultDistance)
+{
+    using namespace Cloud::CameraData;
+    UserInfor user;
+    SetCameraDistanceZ(-5.0f);
+    SetCameraUserInformation(&user);
+    SetCamera(Fake<pf::ViewCamera>(1));
+    SetZoomCamera(Fake<pf::ViewCamera>(2));
+    SetNormalCamera(Fake<pf::ViewCamera>(3));
+    SetIsCameraReserved(true);
+    SetPreviousCameraZoom(2.0f);
+    SetCameraSpeed(0.7f);
+    SetCameraAngleX(30.0f);
+    SetCameraRay({1, 2, 3}, {0, 0, -1});
+
+    Init();
+
+    EXPECT_FLOAT_EQ(GetCameraDistanceZ(), -22.0f);
+    EXPECT_EQ(GetCameraUserInformation(), nullptr);
+    EXPECT_EQ(GetCamera(), nullptr);
+    EXPECT_EQ(GetZoomCamera(), nullptr);
+    EXPECT_EQ(GetNormalCamera(), nullptr);
+    EXPECT_FALSE(GetIsCameraReserved());
+    EXPECT_EQ(GetPreviousCameraZoom(), 0.0f);
+    EXPECT_FLOAT_EQ(GetCameraSpeed(), 0.7f);
+    EXPECT_FLOAT_EQ(GetCameraAngleX(), 30.0f);
+    EXPECT_EQ(GetCameraRay().origin, pf::Float3(1, 2, 3));
+
+    SetCameraSpeed(0.5f);
+    SetCameraAngleX(0.0f);
+    SetCameraRay({}, {});
+}
+
+TEST_F(CloudStoreTest, GUIDataInitEmptiesThePoolsAndLists)
+{
+    using namespace Cloud::GUIData;
+    GetHurtShieldBillBoards()->push_back(Fake<pf::Billboard>(1));
+    GetBulletMarkBillBoards(6)->push_back(Fake<pf::Billboard>(2));
+    GetDeadMarkBillBoards(1)->push_back(Fake<pf::Billboard>(3));
+    GetSkillBillBoards(27, 1)->push_back(Fake<pf::Billboard>(4));
+    GetDamageLabels()->push_back(Fake<pf::Label>(5));
+    GetScoreActionLabels()->push_back(Fake<pf::Label>(6));
+    SetAimZoomSprite(1, Fake<pf::ImageNode>(7));
+    SetLoadingScreenLayer(Fake<pf::ColorLayer>(1));
+    SetDamageOffsetX(3.0f);
+    SetZoomSprite(Fake<pf::ImageNode>(8));
+    SetIsPossibleBattleRoyalInventory(true);
+    SetRootWidgetComposite(Fake<WidgetComposite>(1));
+    SetMainChattingLayer(Fake<pf::LayerNode>(1));
+    SetWeaponUI(Fake<UIWeapon>(1));
+
+    Init();
+    EXPECT_TRUE(GetHurtShieldBillBoards()->empty());
+    EXPECT_TRUE(GetBulletMarkBillBoards(6)->empty());
+    EXPECT_TRUE(GetDeadMarkBillBoards(1)->empty());
+    EXPECT_TRUE(GetSkillBillBoards(27, 1)->empty());
+    EXPECT_TRUE(GetDamageLabels()->empty());
+    EXPECT_TRUE(GetScoreActionLabels()->empty());
+    EXPECT_EQ(GetAimZoomSprite(1), nullptr);
+    EXPECT_EQ(GetLoadingScreenLayer(), nullptr);
+    EXPECT_EQ(GetDamageOffsetX(), 0.0f);
+    EXPECT_EQ(GetZoomSprite(), nullptr);
+    EXPECT_TRUE(GetIsPossibleBattleRoyalInventory()); // InitEx's
+    EXPECT_EQ(GetWeaponUI(), Fake<UIWeapon>(1));      // kept
+
+    InitEx();
+    EXPECT_FALSE(GetIsPossibleBattleRoyalInventory());
+    EXPECT_EQ(GetRootWidgetComposite(), nullptr);
+    EXPECT_EQ(GetMainChattingLayer(), nullptr);
+    SetWeaponUI(nullptr);
+}
+
+TEST_F(CloudStoreTest, AimZoomSpriteIsTheFirstOfItsType)
+{
+    using namespace Cloud::GUIData;
+    SetAimZoomSprite(2, Fake<pf::ImageNode>(1));
+    SetAimZoomSprite(2, Fake<pf::ImageNode>(2));
+    SetAimZoomSprite(3, Fake<pf::ImageNode>(3));
+    EXPECT_EQ(GetAimZoomSprite(2), Fake<pf::ImageNode>(1));
+    EXPECT_EQ(GetAimZoomSprite(3), Fake<pf::ImageNode>(3));
+    EXPECT_EQ(GetAimZoomSprite(1), nullptr);
+    ClearAimZoomSprite();
+    EXPECT_EQ(GetAimZoomSprite(2), nullptr);
+}
+
+TEST_F(CloudStoreTest, HideUIToGameEndIsReplacedByACopy)
+{
+    using namespace Cloud::GUIData;
+    GetHideUIToGameEnd()->push_back(Fake<pf::SceneNode>(9));
+    SetHideUIToGameEnd({Fake<pf::SceneNode>(1), nullptr, Fake<pf::SceneNode>(2)});
+    EXPECT_EQ(*GetHideUIToGameEnd(),
+              (std::list<pf::SceneNode*>{Fake<pf::SceneNode>(1), nullptr, Fake<pf::SceneNode>(2)}));
+    SetHideUIToGameEnd({});
+}
+
+TEST_F(CloudStoreTest, CentresAreMeasuredFromTheTopOfTheVisibleScreen)
+{
+    using namespace Cloud::GUIData;
+    SetVisibleSize(960.0f, 540.0f);
+    EXPECT_EQ(GetSingleRankingCenterPos(), pf::Float2(139.0f, 480.0f));
+    EXPECT_EQ(GetMiniMapCenterPos(), pf::Float2(73.0f, 478.0f));
+    EXPECT_EQ(GetChatViewCenterPos(), pf::Float2(187.0f, 299.5f));
+    EXPECT_EQ(GetGameItemListCenterPos(), pf::Float2(200.0f, 54.0f));
+    SetVisibleSize(960.0f, 640.0f);
+    EXPECT_EQ(GetSingleRankingCenterPos(), pf::Float2(139.0f, 580.0f));
+    EXPECT_EQ(GetGameItemListCenterPos(), pf::Float2(200.0f, 54.0f));
+    EXPECT_EQ(GetChatOpenBtnSize(), GetMainChatLayerSubBtnSize());
+    EXPECT_EQ(GetUserListOpenBtnSize(), pf::Extent2(58.0f, 58.0f));
+}
+
+TEST_F(CloudStoreTest, DamageTypeOfAWaterWeaponInHand)
+{
+    pf::Files::Get().AddSearchRoot(std::string(BuildSettings::kBuildResourcesDir) + "/tables");
+    pf::Files::Get().AddSearchRoot(BuildSettings::kBuildResourcesDir);
+    ASSERT_TRUE(ReferenceManager::Item.Initialize());
+    const StWeaponData* water = nullptr;
+    const StWeaponData* plain = nullptr;
+    ReferenceManager::Item.Weapons().ForEachIndexed(
+        [&](const StWeaponData& weapon)
+        {
+            const std::uint8_t cartridge = ReferenceManager::Item.GetWeaponCartridgeType(&weapon);
+            if (cartridge == 1 && !water)
+                water = &weapon;
+            if (cartridge != 1 && !plain)
+                plain = &weapon;
+        });
+    ASSERT_NE(water, nullptr);
+    ASSERT_NE(plain, nullptr);
+
+    using Cloud::GUIData::GetDamageType;
+    UserInfor user;
+    user.pWeaponData[1] = water;
+    user.pWeaponData[0] = plain;
+    user.btCurWeaponSlot = 1;
+    EXPECT_EQ(GetDamageType(&user, 3), 5);
+    EXPECT_EQ(GetDamageType(&user, 10), 5);
+    EXPECT_EQ(GetDamageType(&user, 11), 11);
+    EXPECT_EQ(GetDamageType(nullptr, 3), 3);
+    user.btCurWeaponSlot = 0;
+    EXPECT_EQ(GetDamageType(&user, 3), 3);
+    user.btCurWeaponSlot = 2;
+    EXPECT_EQ(GetDamageType(&user, 3), 3);
+}
+
+struct DailyKeyCase
+{
+    int rows;
+    std::uint32_t logins;
+    std::uint32_t key;
+};
+
+class DailyBonusKeyTest : public CloudStoreTest, public ::testing::WithParamInterface<DailyKeyCase>
+{
+};
+
+TEST_P(DailyBonusKeyTest, KeysRunFromOneToTheDayCount)
+{
+    const DailyKeyCase c = GetParam();
+    if (c.rows > 0)
+    {
+        ReferenceManager::DailyBonus.AllocDailyBonus(sizeof(StDailyBonusData), c.rows,
+                                                     c.rows * sizeof(StDailyBonusData));
+        for (int day = 1; day <= c.rows; ++day)
+        {
+            StDailyBonusData rec{};
+            rec.m_nDay = day;
+            ReferenceManager::DailyBonus.InsertItem(day - 1, rec);
+        }
+    }
+    Cloud::NetData::SetLoginCount(c.logins);
+    EXPECT_EQ(Cloud::NetData::GetDailyBonusDataKey(), c.key);
+}
+
+INSTANTIATE_TEST_SUITE_P(Days, DailyBonusKeyTest,
+                         ::testing::Values(DailyKeyCase{7, 0, 7}, DailyKeyCase{7, 7, 7},
+                                           DailyKeyCase{7, 14, 7}, DailyKeyCase{7, 8, 1},
+                                           DailyKeyCase{7, 13, 6}, DailyKeyCase{1, 5, 1},
+                                           DailyKeyCase{0, 5, 0}));
+
+} // namespace
+
+namespace
+{
+
+TEST_F(CloudStoreTest, AnAnimationPairKeepsItsFirstClip)
+{
+    using namespace Cloud::CharData;
+    EXPECT_EQ(GetCharacterAnimation(201, 7), nullptr);
+    AddCharacterAnimation(201, 7, "ch02_01_idle01.c3b");
+    pf::Clip3D* first = GetCharacterAnimation(201, 7);
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->getFile(), "ch02_01_idle01.c3b");
+    AddCharacterAnimation(201, 7, "ch02_01_run01.c3b");
+    EXPECT_EQ(GetCharacterAnimation(201, 7), first);
+    AddCharacterAnimation(7, 201, "ch02_01_run01.c3b");
+    ASSERT_NE(GetCharacterAnimation(7, 201), nullptr);
+    EXPECT_EQ(GetCharacterAnimation(7, 201)->getFile(), "ch02_01_run01.c3b");
+}
+
+} // namespace
+
+namespace
+{
+
+class CountingComposite : public WidgetComposite
+{
+public:
+    void Release() override { ++m_released; }
+    int m_released = 0;
+};
+
+TEST_F(CloudStoreTest, ReleaseAllWidgetCompositesReleasesTheSixLobbyGroupsThatAreSet)
+{
+    using namespace Cloud::GUIData;
+    CountingComposite message, crew, root, invite, team, cancel, button;
+    SetMessagePopupWidgetComposite(&message);
+    SetCrewPopupWidgetComposite(&crew);
+    SetLobbyUIRootWidgetComposite(&root);
+    SetNoticeInviteRootWidgetComposite(&invite);
+    SetNoticeTeamRootWidgetComposite(&team);
+    SetNoticeTeamCancelWidgetComposite(nullptr);
+    SetLobbyUIButtonWidgetComposite(&button);
+
+    ReleaseAllWidgetComposites();
+
+    for (CountingComposite* group : {&message, &crew, &root, &invite, &team})
+        EXPECT_EQ(group->m_released, 1);
+    EXPECT_EQ(cancel.m_released, 0);
+    EXPECT_EQ(button.m_released, 0);
+    EXPECT_EQ(GetMessagePopupWidgetComposite(), &message); // the pointers stay
+
+    for (auto setter : {SetMessagePopupWidgetComposite, SetCrewPopupWidgetComposite,
+                        SetLobbyUIRootWidgetComposite, SetNoticeInviteRootWidgetComposite,
+                        SetNoticeTeamRootWidgetComposite, SetLobbyUIButtonWidgetComposite})
+        setter(nullptr);
+}
+
+} // namespace

@@ -1,0 +1,121 @@
+#include "HostOptions.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace
+{
+
+using headless::HostOptions;
+
+TEST(HostOptionsTest, DefaultsWithoutArguments)
+{
+    HostOptions o;
+    o.frames = 1;
+    ASSERT_TRUE(HostOptions::Parse({}, o).ok);
+    EXPECT_EQ(o.frames, 600);
+    EXPECT_DOUBLE_EQ(o.dt, 1.0 / 60.0);
+    EXPECT_TRUE(o.resourcesDir.empty());
+    EXPECT_TRUE(o.writableDir.empty());
+    EXPECT_TRUE(o.inputFile.empty());
+    EXPECT_TRUE(o.devConfigFile.empty());
+    EXPECT_FALSE(o.help);
+}
+
+struct GoodCase
+{
+    std::vector<std::string> args;
+    long long frames;
+    double dt;
+    std::string resources, writable, input, devConfig;
+};
+
+TEST(HostOptionsTest, GoodArguments)
+{
+    const double d = 1.0 / 60.0;
+    const GoodCase cases[] = {
+        {{"--frames", "10"}, 10, d, "", "", "", ""},
+        {{"--frames=0"}, 0, d, "", "", "", ""},
+        {{"--frames", "+25"}, 25, d, "", "", "", ""},
+        {{"--frames", "100000000"}, 100000000, d, "", "", "", ""},
+        {{"--dt", "0.02"}, 600, 0.02, "", "", "", ""},
+        {{"--dt", "1/30"}, 600, 1.0 / 30.0, "", "", "", ""},
+        {{"--dt=0.5", "--frames", "4"}, 4, 0.5, "", "", "", ""},
+        {{"--frames", "3", "--frames", "7"}, 7, d, "", "", "", ""}, // the later one wins
+        {{"--resources", "/r", "--writable-dir", "/w", "--input", "in.txt", "--dev-config", "dev.ini"},
+         600,
+         d,
+         "/r",
+         "/w",
+         "in.txt",
+         "dev.ini"},
+        {{"--input=a b.txt"}, 600, d, "", "", "a b.txt", ""},
+    };
+    for (const auto& c : cases)
+    {
+        HostOptions o;
+        const auto r = HostOptions::Parse(c.args, o);
+        ASSERT_TRUE(r.ok) << r.error;
+        EXPECT_EQ(o.frames, c.frames) << c.args[0];
+        EXPECT_DOUBLE_EQ(o.dt, c.dt) << c.args[0];
+        EXPECT_EQ(o.resourcesDir, c.resources);
+        EXPECT_EQ(o.writableDir, c.writable);
+        EXPECT_EQ(o.inputFile, c.input);
+        EXPECT_EQ(o.devConfigFile, c.devConfig);
+    }
+}
+
+TEST(HostOptionsTest, HelpIsAFlag)
+{
+    HostOptions o;
+    ASSERT_TRUE(HostOptions::Parse({"--help"}, o).ok);
+    EXPECT_TRUE(o.help);
+    EXPECT_NE(HostOptions::Usage().find("--frames"), std::string::npos);
+}
+
+struct BadCase
+{
+    std::vector<std::string> args;
+    const char* errorMentions;
+};
+
+TEST(HostOptionsTest, BadArgumentsGiveAClearErrorAndLeaveTheOptions)
+{
+    const BadCase cases[] = {
+        {{"--frames"}, "--frames needs a value"},
+        {{"--frames", "-1"}, "'-1'"},
+        {{"--frames", "ten"}, "'ten'"},
+        {{"--frames", "10x"}, "'10x'"},
+        {{"--frames", "1.5"}, "'1.5'"},
+        {{"--frames", "100000001"}, "'100000001'"},
+        {{"--frames", "99999999999999999999999"}, "--frames"},
+        {{"--frames="}, "''"},
+        {{"--dt", "0"}, "--dt wants a positive"},
+        {{"--dt", "-0.1"}, "'-0.1'"},
+        {{"--dt", "1/0"}, "'1/0'"},
+        {{"--dt", "nan"}, "'nan'"},
+        {{"--dt", "inf"}, "'inf'"},
+        {{"--dt", "1e400"}, "'1e400'"},
+        {{"--dt", "0x10"}, "'0x10'"},
+        {{"--dt"}, "--dt needs a value"},
+        {{"--resources", ""}, "--resources needs a non-empty value"},
+        {{"--input="}, "--input needs a non-empty value"},
+        {{"--speed", "2"}, "unknown option '--speed'"},
+        {{"-f", "2"}, "unexpected argument '-f'"},
+        {{"frames"}, "unexpected argument 'frames'"},
+        {{"--frames", "5", "extra"}, "unexpected argument 'extra'"},
+    };
+    for (const auto& c : cases)
+    {
+        HostOptions o;
+        o.frames = 12345;
+        const auto r = HostOptions::Parse(c.args, o);
+        EXPECT_FALSE(r.ok) << c.args[0];
+        EXPECT_NE(r.error.find(c.errorMentions), std::string::npos) << "got: " << r.error;
+        EXPECT_EQ(o.frames, 12345) << "a failed parse changes nothing";
+    }
+}
+
+} // namespace

@@ -1,0 +1,140 @@
+#include "InputScript.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace
+{
+
+using headless::InputScript;
+using K = InputScript::Kind;
+
+constexpr double kDt = 1.0 / 60.0;
+
+struct Expect
+{
+    long long frame;
+    K kind;
+    int id;
+    float x, y;
+    int key;
+};
+
+void CheckEvents(const InputScript& s, const std::vector<Expect>& want, const std::string& label)
+{
+    ASSERT_EQ(s.Events().size(), want.size()) << label;
+    for (std::size_t i = 0; i < want.size(); ++i)
+    {
+        const auto& e = s.Events()[i];
+        EXPECT_EQ(e.frame, want[i].frame) << label << " #" << i;
+        EXPECT_EQ(e.kind, want[i].kind) << label << " #" << i;
+        if (want[i].kind == K::KeyPress || want[i].kind == K::KeyRelease)
+            EXPECT_EQ(e.key, want[i].key) << label << " #" << i;
+        else
+        {
+            EXPECT_EQ(e.touchId, want[i].id) << label << " #" << i;
+            EXPECT_FLOAT_EQ(e.x, want[i].x) << label << " #" << i;
+            EXPECT_FLOAT_EQ(e.y, want[i].y) << label << " #" << i;
+        }
+    }
+}
+
+TEST(InputScriptTest, GoodScripts)
+{
+    const struct
+    {
+        const char* text;
+        std::vector<Expect> events;
+    } cases[] = {
+        {"", {}},
+        {"# only a comment\n\n   \n", {}},
+        {"0 touch-begin 0 480 270\n0.5 touch-move 0 490 270\n1 touch-end 0 500 270\n",
+         {{0, K::TouchBegin, 0, 480, 270, 0},
+          {30, K::TouchMove, 0, 490, 270, 0},
+          {60, K::TouchEnd, 0, 500, 270, 0}}},
+        // Frames directly; a time between two frames goes to the next one.
+        {"f3 key back\n0.06 key enter # 3.6 frames\n",
+         {{3, K::KeyPress, 0, 0, 0, 6},
+          {3, K::KeyRelease, 0, 0, 0, 6},
+          {4, K::KeyPress, 0, 0, 0, 164},
+          {4, K::KeyRelease, 0, 0, 0, 164}}},
+        {"1/6 key confirm\n1/6 key 1005\n",
+         {{10, K::KeyPress, 0, 0, 0, 1004},
+          {10, K::KeyRelease, 0, 0, 0, 1004},
+          {10, K::KeyPress, 0, 0, 0, 1005},
+          {10, K::KeyRelease, 0, 0, 0, 1005}}},
+        // A tap takes the lowest free id; two fingers; CRLF and tabs.
+        {"0 touch-begin 0 10 10\r\n0\ttap -5 600.5\r\n0 touch-cancel 0 10 10\r\n",
+         {{0, K::TouchBegin, 0, 10, 10, 0},
+          {0, K::TouchBegin, 1, -5, 600.5f, 0},
+          {0, K::TouchEnd, 1, -5, 600.5f, 0},
+          {0, K::TouchCancel, 0, 10, 10, 0}}},
+        // An id may begin again once it has ended; touches may stay down at the end.
+        {"f1 touch-begin 7 1 2\nf2 touch-end 7 1 2\nf2 touch-begin 7 3 4\n",
+         {{1, K::TouchBegin, 7, 1, 2, 0}, {2, K::TouchEnd, 7, 1, 2, 0}, {2, K::TouchBegin, 7, 3, 4, 0}}},
+    };
+    for (const auto& c : cases)
+    {
+        InputScript s;
+        const auto r = InputScript::Parse(c.text, kDt, s);
+        ASSERT_TRUE(r.ok) << c.text << " -> " << r.error;
+        CheckEvents(s, c.events, c.text);
+    }
+}
+
+TEST(InputScriptTest, BadLinesNameTheLineAndTheFault)
+{
+    const struct
+    {
+        const char* text;
+        const char* error;
+    } cases[] = {
+        {"touch-begin 0 1 2\n", "line 1: bad time 'touch-begin'"},
+        {"# fine\n-1 key back\n", "line 2: bad time '-1'"},
+        {"fx key back\n", "line 1: bad frame number 'fx'"},
+        {"f-2 key back\n", "line 1: bad frame number 'f-2'"},
+        {"0.5\n", "line 1: a time needs a command"},
+        {"0 jump\n", "line 1: unknown command 'jump'"},
+        {"0 touch-begin 0 1\n", "line 1: touch-begin wants ID X Y"},
+        {"0 touch-begin 0 1 2 3\n", "line 1: touch-begin wants ID X Y"},
+        {"0 touch-begin -1 1 2\n", "line 1: bad touch id '-1'"},
+        {"0 touch-begin 99999999999 1 2\n", "line 1: bad touch id"},
+        {"0 touch-begin 0 1 y\n", "line 1: bad point '1 y'"},
+        {"0 touch-begin 0 nan 2\n", "line 1: bad point"},
+        {"0 touch-begin 0 1e12 2\n", "line 1: bad point"},
+        {"0 touch-begin 0 1 2\n0 touch-begin 0 1 2\n", "line 2: touch 0 is already down"},
+        {"0 touch-move 3 1 2\n", "line 1: touch 3 is not down"},
+        {"0 touch-begin 3 1 2\n1 touch-end 3 1 2\n2 touch-end 3 1 2\n", "line 3: touch 3 is not down"},
+        {"0 tap 1\n", "line 1: tap wants X Y"},
+        {"0 key\n", "line 1: key wants one key"},
+        {"0 key home\n", "line 1: unknown key 'home'"},
+        {"1 key back\n0.5 key back\n", "line 2: '0.5' is earlier than the line before"},
+        {"f61 key back\n1 key back\n", "line 2: '1' is earlier"},
+        {"100000000000000000000000000 key back\n",
+         "line 1: time '100000000000000000000000000' is too far away"},
+        {"1e3 key back\n", "line 1: bad time '1e3'"},
+    };
+    for (const auto& c : cases)
+    {
+        InputScript s;
+        const auto r = InputScript::Parse(c.text, kDt, s);
+        EXPECT_FALSE(r.ok) << c.text;
+        EXPECT_NE(r.error.find(c.error), std::string::npos) << c.text << " -> " << r.error;
+        EXPECT_TRUE(s.Events().empty());
+    }
+}
+
+TEST(InputScriptTest, EventsAreTakenOnceWhenTheirFrameComes)
+{
+    InputScript s;
+    ASSERT_TRUE(InputScript::Parse("f0 key back\nf2 tap 1 1\nf9 key enter\n", kDt, s).ok);
+    EXPECT_EQ(s.TakeDue(0).size(), 2u);
+    EXPECT_TRUE(s.TakeDue(1).empty());
+    EXPECT_EQ(s.TakeDue(5).size(), 2u);
+    EXPECT_TRUE(s.TakeDue(5).empty());
+    EXPECT_EQ(s.Delivered(), 4u);
+}
+
+} // namespace

@@ -1,0 +1,152 @@
+#include "pf/Model3D.h"
+#include "pf/Runtime.h"
+#include "pf/Scene.h"
+#include "pf/Stage.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+
+using pf::Clip3D;
+using pf::ClipPlayer;
+
+class ClipPlayerTest : public ::testing::Test
+{
+protected:
+    struct FreshRuntime
+    {
+        FreshRuntime()
+        {
+            pf::Runtime::ResetForTest();
+            pf::ModelBook::Get().LoadJson(R"({"models": {
+                "ch02_01_run01.c3b": {"clips": {"": {"duration": 2.0}}},
+                "ch02_01_still.c3b": {"clips": {"": {"duration": 0}}}}})",
+                                          "clips.json");
+        }
+        ~FreshRuntime() { pf::Runtime::ResetForTest(); }
+    } fresh;
+};
+
+TEST_F(ClipPlayerTest, ClipsAreCachedAndUnknownOnesLastOneSecond)
+{
+    Clip3D* run = Clip3D::create("ch02_01_run01.c3b");
+    ASSERT_NE(run, nullptr);
+    EXPECT_FLOAT_EQ(run->getDuration(), 2.0f);
+    EXPECT_FLOAT_EQ(run->getFrameRate(), 30.0f);
+    EXPECT_EQ(Clip3D::create("ch02_01_run01.c3b", ""), run);
+
+    Clip3D* unknown = Clip3D::create("ch02_01_dance99.c3b");
+    ASSERT_NE(unknown, nullptr);
+    EXPECT_FLOAT_EQ(unknown->getDuration(), 1.0f);
+
+    pf::ModelBook::Get().SetPolicy(pf::ModelBook::Policy::Strict);
+    EXPECT_EQ(Clip3D::create("ch02_01_dance98.c3b"), nullptr);
+    pf::ModelBook::Get().MarkMissing("ch02_01_run01.c3b");
+    EXPECT_EQ(Clip3D::create("ch02_01_run01.c3b"), nullptr) << "marked missing after it was cached";
+}
+
+TEST_F(ClipPlayerTest, RangesOfTheThreeFactoryForms)
+{
+    Clip3D* clip = Clip3D::create("ch02_01_run01.c3b"); // 2 s
+    ASSERT_NE(clip, nullptr);
+    const struct
+    {
+        const char* label;
+        ClipPlayer* player;
+        float from, duration;
+    } cases[] = {
+        {"whole", ClipPlayer::create(clip), 0.0f, 2.0f},
+        {"time 0.5+1", ClipPlayer::create(clip, 0.5f, 1.0f), 0.5f, 1.0f},
+        {"time past the end", ClipPlayer::create(clip, 1.5f, 2.0f), 1.5f, 0.5f},
+        {"time before the start", ClipPlayer::create(clip, -1.0f, 1.0f), 0.0f, 1.0f},
+        {"time after the end", ClipPlayer::create(clip, 3.0f, 1.0f), 2.0f, 0.0f},
+        {"frames 15-45", ClipPlayer::createWithFrames(clip, 15, 45), 0.5f, 1.0f},
+        {"frames 0-0 is the whole clip", ClipPlayer::createWithFrames(clip, 0, 0, 30.0f), 0.0f, 2.0f},
+        {"frames 0-30", ClipPlayer::createWithFrames(clip, 0, 30, 30.0f), 0.0f, 1.0f},
+        {"frames past the end", ClipPlayer::createWithFrames(clip, 30, 90, 30.0f), 1.0f, 1.0f},
+        {"frames at 24 fps", ClipPlayer::createWithFrames(clip, 12, 36, 24.0f), 0.5f, 1.0f},
+        {"frames backwards", ClipPlayer::createWithFrames(clip, 45, 15, 30.0f), 1.5f, 0.0f},
+    };
+    for (const auto& c : cases)
+    {
+        ASSERT_NE(c.player, nullptr) << c.label;
+        EXPECT_FLOAT_EQ(c.player->getFromTime(), c.from) << c.label;
+        EXPECT_FLOAT_EQ(c.player->getRangeDuration(), c.duration) << c.label;
+        EXPECT_FLOAT_EQ(c.player->getDuration(), c.duration) << c.label;
+    }
+    EXPECT_EQ(ClipPlayer::create(nullptr), nullptr);
+    EXPECT_EQ(ClipPlayer::createWithFrames(nullptr, 0, 0), nullptr);
+    EXPECT_EQ(ClipPlayer::createWithFrames(clip, 0, 30, 0.0f), nullptr);
+}
+
+TEST_F(ClipPlayerTest, FrameRangeEndsOnTheFrameItsTimeIsReached)
+{
+    auto& stage = pf::Stage::Get();
+    auto* scene = pf::ScreenRoot::create();
+    stage.runWithScene(scene);
+    const float dt = 1.0f / 32.0f; // exact in binary: frame counts below are exact
+    stage.runFrame(dt);
+
+    pf::ModelNode* model = pf::ModelNode::create("ch02_01.c3b");
+    ASSERT_NE(model, nullptr);
+    scene->addChild(model);
+    ClipPlayer* play =
+        ClipPlayer::createWithFrames(Clip3D::create("ch02_01_run01.c3b"), 15, 45); // 0.5 .. 1.5
+    model->runAction(play);
+    play->retain();
+
+    for (int i = 0; i < 16; ++i)
+        stage.runFrame(dt);
+    EXPECT_FLOAT_EQ(play->getElapsed(), 0.5f);
+    EXPECT_FLOAT_EQ(play->getCurrentClipTime(), 1.0f);
+    EXPECT_EQ(model->getNumberOfRunningActions(), 1u);
+
+    for (int i = 0; i < 15; ++i)
+        stage.runFrame(dt);
+    EXPECT_FALSE(play->isDone()) << "one frame short of 1 s";
+    stage.runFrame(dt);
+    EXPECT_TRUE(play->isDone());
+    EXPECT_FLOAT_EQ(play->getCurrentClipTime(), 1.5f);
+    EXPECT_EQ(model->getNumberOfRunningActions(), 0u);
+    play->release();
+}
+
+TEST_F(ClipPlayerTest, ZeroLengthClipIsDoneAfterOneStep)
+{
+    ClipPlayer* still = ClipPlayer::create(Clip3D::create("ch02_01_still.c3b"));
+    ASSERT_NE(still, nullptr);
+    auto* node = pf::SceneNode::create();
+    still->startWithTarget(node);
+    EXPECT_FALSE(still->isDone());
+    still->step(0.0f);
+    EXPECT_TRUE(still->isDone());
+}
+
+TEST_F(ClipPlayerTest, ReverseRunsBackwardsAndTwiceGivesTheFirstDirection)
+{
+    ClipPlayer* fwd = ClipPlayer::create(Clip3D::create("ch02_01_run01.c3b"), 0.5f, 1.0f);
+    ClipPlayer* back = fwd->reverse();
+    ClipPlayer* again = back->reverse();
+    ASSERT_TRUE(fwd && back && again);
+    EXPECT_FALSE(fwd->isReversed());
+    EXPECT_TRUE(back->isReversed());
+    EXPECT_FALSE(again->isReversed());
+    EXPECT_EQ(back->getClip(), fwd->getClip());
+
+    auto* node = pf::SceneNode::create();
+    for (ClipPlayer* p : {fwd, back, again})
+        p->startWithTarget(node);
+    for (ClipPlayer* p : {fwd, back, again})
+        p->step(0.25f);
+    EXPECT_FLOAT_EQ(fwd->getCurrentClipTime(), 0.75f);
+    EXPECT_FLOAT_EQ(back->getCurrentClipTime(), 1.25f);
+    EXPECT_FLOAT_EQ(again->getCurrentClipTime(), 0.75f);
+
+    ClipPlayer* copy = fwd->clone();
+    EXPECT_FLOAT_EQ(copy->getFromTime(), 0.5f);
+    EXPECT_FLOAT_EQ(copy->getDuration(), 1.0f);
+    EXPECT_FLOAT_EQ(copy->getElapsed(), 0.0f) << "a clone starts from the beginning";
+}
+
+} // namespace
