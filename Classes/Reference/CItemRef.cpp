@@ -433,7 +433,7 @@ void CItemRef::GetWeaponSounds(std::map<std::int32_t, std::string>& out, std::ui
             continue;
         if (!folder.empty())
             name = folder + "/" + name;
-        out.emplace(item->m_nItemNumber, name + extension);
+        out.emplace(std::int32_t{item->m_nItemNumber}, name + extension);
     }
 }
 

@@ -7,15 +7,16 @@
 #include <cstring>
 #include <limits>
 #include <map>
-#include <new>
 #include <string>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 template <class K, class T> class CSV_DATA
 {
     static_assert(std::is_trivially_copyable<T>::value, "records are packed plain structs");
     static_assert(sizeof(T) >= sizeof(K), "every record starts with its key");
+    static_assert(alignof(T) <= 8, "records sit at offset 24 of the file buffer");
 
 public:
     using Key = K;
@@ -33,7 +34,7 @@ public:
         auto bytes = DatFile::ReadTable(name, sizeof(T));
         if (!bytes)
             return false;
-        return LoadBytes(bytes->data(), bytes->size());
+        return LoadOwned(std::move(*bytes));
     }
 
     // The same from bytes already in memory (header included).
@@ -41,18 +42,22 @@ public:
     {
         if (data == nullptr || length < DatFile::kHeaderSize)
             return false;
-        const StBinaryFileHeader header = DatFile::ReadHeader(data);
-        if (!DatFile::HoldsRecords(length, header.m_nRecordCount, sizeof(T)))
+        return LoadOwned(std::vector<std::uint8_t>(data, data + length));
+    }
+
+    // Takes a whole file's bytes; the records stay where the file put them, so loading copies nothing.
+    bool LoadOwned(std::vector<std::uint8_t>&& file)
+    {
+        if (file.size() < DatFile::kHeaderSize)
             return false;
-        T* records = AllocArray(header.m_nRecordCount);
-        if (header.m_nRecordCount > 0 && records == nullptr)
+        const StBinaryFileHeader header = DatFile::ReadHeader(file.data());
+        if (!DatFile::HoldsRecords(file.size(), header.m_nRecordCount, sizeof(T)))
             return false;
-        if (records != nullptr)
-            std::memcpy(static_cast<void*>(records), data + DatFile::kHeaderSize,
-                        static_cast<std::size_t>(header.m_nRecordCount) * sizeof(T));
         Clear();
         m_header = header;
-        m_pData = records;
+        m_storage = std::move(file);
+        if (header.m_nRecordCount > 0)
+            m_pData = reinterpret_cast<T*>(m_storage.data() + DatFile::kHeaderSize);
         SetMap();
         return true;
     }
@@ -61,18 +66,18 @@ public:
     // table); checks the count against the bytes present first and keeps the old table on failure.
     bool Replace(const std::uint8_t* data, std::size_t available, std::uint64_t count)
     {
-        if (count > available / sizeof(T))
+        if (count > available / sizeof(T) || (data == nullptr && count > 0))
             return false;
-        T* records = AllocArray(count);
-        if (count > 0 && records == nullptr)
-            return false;
-        if (records != nullptr)
-            std::memcpy(static_cast<void*>(records), data, static_cast<std::size_t>(count) * sizeof(T));
+        std::vector<std::uint8_t> fresh;
+        if (count > 0)
+            fresh.assign(data, data + static_cast<std::size_t>(count) * sizeof(T));
         Clear();
         m_header.m_nRecordSize = sizeof(T);
         m_header.m_nRecordCount = count;
         m_header.m_nDataSize = count * sizeof(T);
-        m_pData = records;
+        m_storage = std::move(fresh);
+        if (count > 0)
+            m_pData = reinterpret_cast<T*>(m_storage.data());
         SetMap();
         return true;
     }
@@ -114,7 +119,8 @@ public:
     void Clear()
     {
         m_mapData.clear();
-        delete[] m_pData;
+        m_storage.clear();
+        m_storage.shrink_to_fit();
         m_pData = nullptr;
         m_header = StBinaryFileHeader{};
     }
@@ -124,15 +130,14 @@ public:
     T* Alloc(std::uint64_t recordSize, std::uint64_t count, std::uint64_t dataSize)
     {
         Clear();
-        T* records = AllocArray(count);
-        if (records == nullptr)
+        if (count == 0 || count > kMaxRecords)
             return nullptr;
-        std::memset(static_cast<void*>(records), 0, static_cast<std::size_t>(count) * sizeof(T));
+        m_storage.assign(static_cast<std::size_t>(count) * sizeof(T), 0);
         m_header.m_nRecordSize = recordSize;
         m_header.m_nRecordCount = count;
         m_header.m_nDataSize = dataSize;
-        m_pData = records;
-        return records;
+        m_pData = reinterpret_cast<T*>(m_storage.data());
+        return m_pData;
     }
 
     // Copies rec into slot index and maps its key there; nothing for a slot outside the array.
@@ -178,14 +183,11 @@ public:
     }
 
 private:
-    static T* AllocArray(std::uint64_t count)
-    {
-        if (count == 0 || count > std::numeric_limits<std::size_t>::max() / sizeof(T))
-            return nullptr;
-        return new (std::nothrow) T[static_cast<std::size_t>(count)];
-    }
+    // No more records than a heap block can hold (and far fewer than would ever fit a file).
+    static constexpr std::uint64_t kMaxRecords = (std::numeric_limits<std::size_t>::max() / 2) / sizeof(T);
 
     KeyMap m_mapData;
+    std::vector<std::uint8_t> m_storage; // the file as read (or the filled block); records inside it
     T* m_pData = nullptr;
     StBinaryFileHeader m_header;
 };

@@ -80,7 +80,7 @@ constexpr std::size_t DatKindSize(DatKind k)
     }
 }
 
-template <class Rec> struct DatRecordLayout; // specialised by DAT_LAYOUT
+template <class Rec> struct DatRecordLayout; // defined for each record by DAT_LAYOUT
 
 namespace DatLayoutDetail
 {

@@ -1,0 +1,26 @@
+// Base of every buff and debuff: its id and kind; the kinds derive from it.
+#pragma once
+
+#include "Hero/EBuffType.h"
+
+#include <cstdint>
+
+class CBuff
+{
+public:
+    CBuff(std::uint32_t id, EBuffType kind) : m_nBuffId(id), m_eBuffType(kind) {}
+    virtual ~CBuff() = default;
+    CBuff(const CBuff&) = delete;
+    CBuff& operator=(const CBuff&) = delete;
+
+    virtual bool Initialize() { return true; }
+    virtual void Release() {}
+    virtual void Clear() {}
+
+    std::uint32_t GetBuffId() const { return m_nBuffId; }
+    EBuffType GetBuffType() const { return m_eBuffType; }
+
+protected:
+    std::uint32_t m_nBuffId;
+    EBuffType m_eBuffType;
+};
