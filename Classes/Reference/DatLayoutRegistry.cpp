@@ -5,6 +5,7 @@
 #include "Reference/DailyBonusData.h"
 #include "Reference/ItemData.h"
 #include "Reference/ItemSideData.h"
+#include "Reference/LanguageData.h"
 #include "Reference/WeaponEffectData.h"
 
 #include <cstring>
@@ -34,6 +35,8 @@ const std::vector<DatLayoutInfo>& All()
         DatLayoutOf<StDailyBonusData>("DailyBonus.dat"),
         DatLayoutOf<StCharacterData>("character.dat"),
         DatLayoutOf<StClassPackageRewardSlot>(nullptr),
+        // One layout for the 22 "language_<code>.dat" files; their sources name it.
+        DatLayoutOf<StLanguage>(nullptr),
     };
     return layouts;
 }

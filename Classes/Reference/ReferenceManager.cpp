@@ -1,6 +1,7 @@
 #include "Reference/ReferenceManager.h"
 
 CItemRef ReferenceManager::Item;
+LanguageRef ReferenceManager::Language;
 BuffRef ReferenceManager::Buff;
 DailyBonusRef ReferenceManager::DailyBonus;
 CCharacterRef ReferenceManager::Character;
@@ -10,6 +11,7 @@ CCharacterRef ReferenceManager::Character;
 bool ReferenceManager::Initialize()
 {
     bool ok = Item.Initialize();
+    ok = Language.Initialize();
     ok = Buff.Initialize();
     ok = DailyBonus.Initialize();
     ok = Character.Initialize();
@@ -21,6 +23,7 @@ bool ReferenceManager::Initialize()
 void ReferenceManager::Release()
 {
     Item.Release();
+    Language.Release();
     Buff.Release();
     DailyBonus.Release();
 }

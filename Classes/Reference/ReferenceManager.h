@@ -5,6 +5,7 @@
 #include "Reference/CCharacterRef.h"
 #include "Reference/CItemRef.h"
 #include "Reference/DailyBonusRef.h"
+#include "Reference/LanguageRef.h"
 
 class ReferenceManager
 {
@@ -15,6 +16,7 @@ public:
     static void Release();
 
     static CItemRef Item;
+    static LanguageRef Language;
     static BuffRef Buff;
     static DailyBonusRef DailyBonus;
     static CCharacterRef Character;

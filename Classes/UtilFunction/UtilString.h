@@ -1,4 +1,4 @@
-// Small text helpers: numbers as text, character removal, replacement and duration texts.
+// Small text functions: numbers as text, character removal, replacement and duration texts.
 #pragma once
 
 #include <cstddef>

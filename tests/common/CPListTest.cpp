@@ -223,3 +223,47 @@ TEST(CPListTest, DestroyingTheListLeavesTheDataAlone)
 }
 
 } // namespace
+
+namespace
+{
+
+// Opens the inner-node operations, which only the list itself uses.
+class InnerNodeList : public CPList
+{
+public:
+    using CPList::Detach;
+    using CPList::Replace;
+};
+
+TEST(CPListTest, InnerNodeOperationsTouchOnlyInnerNodes)
+{
+    InnerNodeList list;
+    for (int i = 0; i < 3; ++i)
+        list.AddTail(P(i));
+    CPList::CPNode spare;
+    spare.pData = P(5);
+    // The ends have a missing neighbour: nothing happens.
+    EXPECT_EQ(list.Replace(list.GetHeadPosition(), &spare), nullptr);
+    EXPECT_EQ(list.Detach(list.GetTailPosition()), nullptr);
+    ExpectMatches(list, {P(0), P(1), P(2)}, "ends untouched");
+
+    CPList::CPNode* middle = list.FindIndex(1);
+    EXPECT_EQ(list.Replace(middle, &spare), middle);
+    EXPECT_EQ(list.GetAt(1), P(5));
+    EXPECT_EQ(list.GetHeadPosition()->pNext, &spare);
+    EXPECT_EQ(list.GetTailPosition()->pPrev, &spare);
+    delete middle; // Replace hands the old node back to the caller
+
+    EXPECT_EQ(list.Detach(&spare), &spare);
+    EXPECT_EQ(list.GetHeadPosition()->pNext, list.GetTailPosition());
+    EXPECT_EQ(list.GetCount(), 3u); // the count is the caller's to mend
+    // The list cannot free a node on the stack: take the two heap nodes back and forget them all.
+    CPList::CPNode* head = list.GetHeadPosition();
+    CPList::CPNode* tail = list.GetTailPosition();
+    list.Reset();
+    EXPECT_TRUE(list.IsEmpty());
+    delete head;
+    delete tail;
+}
+
+} // namespace
