@@ -40,7 +40,7 @@ TEST_F(ClipPlayerTest, ClipsAreCachedAndUnknownOnesLastOneSecond)
     ASSERT_NE(unknown, nullptr);
     EXPECT_FLOAT_EQ(unknown->getDuration(), 1.0f);
 
-    pf::ModelBook::Get().SetPolicy(pf::ModelBook::Policy::Strict);
+    pf::ModelBook::Get().SetPolicy(pf::AssetPolicy::Strict);
     EXPECT_EQ(Clip3D::create("ch02_01_dance98.c3b"), nullptr);
     pf::ModelBook::Get().MarkMissing("ch02_01_run01.c3b");
     EXPECT_EQ(Clip3D::create("ch02_01_run01.c3b"), nullptr) << "marked missing after it was cached";

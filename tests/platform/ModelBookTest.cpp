@@ -13,7 +13,7 @@ namespace
 {
 
 using pf::ModelBook;
-using Policy = ModelBook::Policy;
+using Policy = pf::AssetPolicy;
 
 class ModelBookTest : public ::testing::Test
 {
@@ -105,10 +105,16 @@ TEST_F(ModelBookTest, PolicyDecidesWhatLoads)
     for (const auto& c : cases)
     {
         book.SetPolicy(c.policy);
-        book.ClearMissing(c.file);
-        if (c.markMissing)
-            book.MarkMissing(c.file);
-        const auto e = book.Resolve(c.file);
+        // A file marked missing stays so: mark a copy of the name's entry instead.
+        std::string file = c.file;
+        if (c.markMissing && !file.empty())
+        {
+            file = "marked_" + file;
+            if (const auto* known = book.Find(c.file))
+                book.Register(file, *known);
+            book.MarkMissing(file);
+        }
+        const auto e = book.Resolve(file);
         const std::string label = std::string(c.file) +
                                   (c.policy == Policy::Strict ? " strict" : " lenient") +
                                   (c.markMissing ? " missing" : "");
@@ -117,8 +123,7 @@ TEST_F(ModelBookTest, PolicyDecidesWhatLoads)
             continue;
         EXPECT_EQ(e->meshes.size() == 1 && e->meshes[0].name == "mesh0", c.isCube) << label;
     }
-    book.ClearMissing("ch02_01.c3b");
-    EXPECT_TRUE(book.Resolve("ch02_01.c3b").has_value()) << "clearing the mark loads it again";
+    EXPECT_TRUE(book.Resolve("ch02_01.c3b").has_value()) << "marking one file leaves the others";
 }
 
 TEST_F(ModelBookTest, UnitCubeIsTheBoxGeometryWoundOutwards)

@@ -170,12 +170,12 @@ TEST_F(ModelNodeTest, UnknownAndMissingFilesFollowThePolicy)
     ASSERT_NE(cube->getModelData(), nullptr);
     EXPECT_TRUE(cube->getModelData()->Materials().empty());
 
-    book.SetPolicy(ModelBook::Policy::Strict);
+    book.SetPolicy(pf::AssetPolicy::Strict);
     EXPECT_EQ(ModelNode::create("prop_unknown2.c3b"), nullptr);
     EXPECT_NE(ModelNode::create("ch02_01.c3b"), nullptr);
     book.MarkMissing("ch02_01.c3b");
     EXPECT_EQ(ModelNode::create("ch02_01.c3b"), nullptr);
-    book.SetPolicy(ModelBook::Policy::Lenient);
+    book.SetPolicy(pf::AssetPolicy::Lenient);
     EXPECT_EQ(ModelNode::create("ch02_01.c3b"), nullptr) << "marked missing under either policy";
 
     // A game class that constructs itself first sees the same answer.

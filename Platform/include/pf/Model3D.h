@@ -4,6 +4,7 @@
 #pragma once
 
 #include "pf/Actions.h"
+#include "pf/Assets.h"
 #include "pf/Core.h"
 #include "pf/Math.h"
 #include "pf/Scene.h"
@@ -96,16 +97,13 @@ struct ModelEntry
     Matrix4 BoneModelTransform(const std::string& name) const;
 };
 
-// Model files by name. Lenient (the default): an unknown model loads as a unit cube and an
-// unknown clip lasts 1 s. Strict: anything unregistered fails. Marked-missing files fail under both.
+// Model files by name. The policy and the files marked missing are the shared AssetRules:
+// Lenient (the default): an unknown model loads as a unit cube and an unknown clip lasts 1 s.
+// Strict: anything unregistered fails. Marked-missing files fail under both.
 class ModelBook
 {
 public:
-    enum class Policy
-    {
-        Lenient,
-        Strict,
-    };
+    using Policy = AssetPolicy;
 
     static constexpr const char* kLogTag = "ModelBook";
     // Read through Files on first use, when present.
@@ -114,8 +112,11 @@ public:
 
     static ModelBook& Get();
 
-    void SetPolicy(Policy policy) { m_policy = policy; }
-    Policy GetPolicy() const { return m_policy; }
+    // Shortcuts to AssetRules, which every asset book shares.
+    void SetPolicy(Policy policy) { AssetRules::Get().SetPolicy(policy); }
+    Policy GetPolicy() const { return AssetRules::Get().Policy(); }
+    void MarkMissing(const std::string& file) { AssetRules::Get().MarkMissing(file); }
+    bool IsMissing(const std::string& file) const { return AssetRules::Get().IsMarkedMissing(file); }
 
     // Adds or replaces one entry. An empty node id becomes the file's base name.
     void Register(const std::string& file, ModelEntry entry);
@@ -125,11 +126,6 @@ public:
     bool LoadJson(const std::string& text, const std::string& source);
     // The same for a file found through Files; false (and a log line) when it cannot be read.
     bool LoadFile(const std::string& name);
-
-    // The file cannot be loaded from now on, whatever the book holds.
-    void MarkMissing(const std::string& file);
-    void ClearMissing(const std::string& file);
-    bool IsMissing(const std::string& file) const;
 
     // The entry a model is built from: the registered one, the unit cube (Lenient, unregistered),
     // or null (missing, or Strict and unregistered).
@@ -147,9 +143,7 @@ public:
 private:
     void EnsureDefaultBook();
 
-    Policy m_policy = Policy::Lenient;
     std::map<std::string, ModelEntry> m_entries;
-    std::vector<std::string> m_missing;
     bool m_defaultTried = false;
 };
 

@@ -391,22 +391,6 @@ void ModelBook::EnsureDefaultBook()
         m_entries[file] = std::move(entry);
 }
 
-void ModelBook::MarkMissing(const std::string& file)
-{
-    if (!IsMissing(file))
-        m_missing.push_back(file);
-}
-
-void ModelBook::ClearMissing(const std::string& file)
-{
-    m_missing.erase(std::remove(m_missing.begin(), m_missing.end(), file), m_missing.end());
-}
-
-bool ModelBook::IsMissing(const std::string& file) const
-{
-    return std::find(m_missing.begin(), m_missing.end(), file) != m_missing.end();
-}
-
 const ModelEntry* ModelBook::Find(const std::string& file)
 {
     EnsureDefaultBook();
@@ -420,7 +404,7 @@ std::optional<ModelEntry> ModelBook::Resolve(const std::string& file)
         return std::nullopt;
     if (const ModelEntry* e = Find(file))
         return *e;
-    if (m_policy == Policy::Strict)
+    if (GetPolicy() == Policy::Strict)
         return std::nullopt;
     return UnitCube(file);
 }
@@ -432,7 +416,7 @@ std::optional<ClipRecord> ModelBook::ResolveClip(const std::string& file, const 
     if (const ModelEntry* e = Find(file))
         if (const ClipRecord* c = e->FindClip(clipName))
             return *c;
-    if (m_policy == Policy::Strict)
+    if (GetPolicy() == Policy::Strict)
         return std::nullopt;
     ClipRecord unknown;
     unknown.name = clipName;

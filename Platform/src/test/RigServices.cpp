@@ -1,0 +1,31 @@
+// The rig's service accessors: the same singletons game code reaches, fresh for every rig.
+#include "pf/test/Rig.h"
+
+#include "pf/Device.h"
+#include "pf/Host.h"
+#include "pf/Sound.h"
+
+namespace pf::test
+{
+
+AudioRecorder& Rig::Audio()
+{
+    return AudioRecorder::Get();
+}
+
+HostBridge& Rig::Host()
+{
+    return HostBridge::Get();
+}
+
+GameServiceKit& Rig::Kit()
+{
+    return GameServiceKit::Get();
+}
+
+pf::Web& Rig::Web()
+{
+    return pf::Web::Get();
+}
+
+} // namespace pf::test
