@@ -114,76 +114,88 @@ inline void AddRoundKey(std::uint8_t* s, const std::uint8_t* rk)
         s[i] ^= rk[i];
 }
 
-// State bytes are column-major: s[row + 4 * column].
-inline void SubShift(std::uint8_t* s)
+inline std::uint32_t Rotr(std::uint32_t w, int n)
+{
+    return (w >> n) | (w << (32 - n));
+}
+
+// Doubling of the four bytes of a word at once.
+inline std::uint32_t XTime4(std::uint32_t w)
+{
+    return ((w & 0x7F7F7F7Fu) << 1) ^ (((w >> 7) & 0x01010101u) * 0x1Bu);
+}
+
+// State bytes are column-major: s[row + 4 * column]. One full round: SubBytes and ShiftRows read
+// straight into MixColumns, which works on a whole column packed little-endian in a word.
+inline void Round(std::uint8_t* s, const std::uint8_t* rk)
+{
+    std::uint8_t t[16];
+    for (int c = 0; c < 4; ++c)
+    {
+        const std::uint32_t w = static_cast<std::uint32_t>(kSBox[s[4 * c]]) |
+                                (static_cast<std::uint32_t>(kSBox[s[1 + 4 * ((c + 1) & 3)]]) << 8) |
+                                (static_cast<std::uint32_t>(kSBox[s[2 + 4 * ((c + 2) & 3)]]) << 16) |
+                                (static_cast<std::uint32_t>(kSBox[s[3 + 4 * ((c + 3) & 3)]]) << 24);
+        const std::uint32_t r1 = Rotr(w, 8);
+        const std::uint32_t out = XTime4(w ^ r1) ^ r1 ^ Rotr(w, 16) ^ Rotr(w, 24);
+        for (int r = 0; r < 4; ++r)
+            t[4 * c + r] = static_cast<std::uint8_t>((out >> (8 * r)) ^ rk[4 * c + r]);
+    }
+    std::memcpy(s, t, 16);
+}
+
+inline void FinalRound(std::uint8_t* s, const std::uint8_t* rk)
 {
     std::uint8_t t[16];
     for (int c = 0; c < 4; ++c)
         for (int r = 0; r < 4; ++r)
-            t[r + 4 * c] = kSBox[s[r + 4 * ((c + r) & 3)]];
+            t[r + 4 * c] = static_cast<std::uint8_t>(kSBox[s[r + 4 * ((c + r) & 3)]] ^ rk[r + 4 * c]);
     std::memcpy(s, t, 16);
 }
 
-inline void InvShiftSub(std::uint8_t* s)
+// Inverse round: InvShiftRows and InvSubBytes, the round key, then InvMixColumns.
+inline void InvRound(std::uint8_t* s, const std::uint8_t* rk)
 {
     std::uint8_t t[16];
     for (int c = 0; c < 4; ++c)
         for (int r = 0; r < 4; ++r)
             t[r + 4 * ((c + r) & 3)] = kInvSBox[s[r + 4 * c]];
-    std::memcpy(s, t, 16);
-}
-
-inline void MixColumns(std::uint8_t* s)
-{
+    for (int i = 0; i < 16; ++i)
+        t[i] ^= rk[i];
     for (int c = 0; c < 4; ++c)
     {
-        std::uint8_t* col = s + 4 * c;
-        const std::uint8_t a0 = col[0], a1 = col[1], a2 = col[2], a3 = col[3];
-        const std::uint8_t all = static_cast<std::uint8_t>(a0 ^ a1 ^ a2 ^ a3);
-        col[0] = static_cast<std::uint8_t>(a0 ^ all ^ XTime(static_cast<std::uint8_t>(a0 ^ a1)));
-        col[1] = static_cast<std::uint8_t>(a1 ^ all ^ XTime(static_cast<std::uint8_t>(a1 ^ a2)));
-        col[2] = static_cast<std::uint8_t>(a2 ^ all ^ XTime(static_cast<std::uint8_t>(a2 ^ a3)));
-        col[3] = static_cast<std::uint8_t>(a3 ^ all ^ XTime(static_cast<std::uint8_t>(a3 ^ a0)));
+        const std::uint8_t a0 = t[4 * c], a1 = t[4 * c + 1], a2 = t[4 * c + 2], a3 = t[4 * c + 3];
+        s[4 * c] = static_cast<std::uint8_t>(kMul14[a0] ^ kMul11[a1] ^ kMul13[a2] ^ kMul9[a3]);
+        s[4 * c + 1] = static_cast<std::uint8_t>(kMul9[a0] ^ kMul14[a1] ^ kMul11[a2] ^ kMul13[a3]);
+        s[4 * c + 2] = static_cast<std::uint8_t>(kMul13[a0] ^ kMul9[a1] ^ kMul14[a2] ^ kMul11[a3]);
+        s[4 * c + 3] = static_cast<std::uint8_t>(kMul11[a0] ^ kMul13[a1] ^ kMul9[a2] ^ kMul14[a3]);
     }
 }
 
-inline void InvMixColumns(std::uint8_t* s)
+inline void InvFinalRound(std::uint8_t* s, const std::uint8_t* rk)
 {
+    std::uint8_t t[16];
     for (int c = 0; c < 4; ++c)
-    {
-        std::uint8_t* col = s + 4 * c;
-        const std::uint8_t a0 = col[0], a1 = col[1], a2 = col[2], a3 = col[3];
-        col[0] = static_cast<std::uint8_t>(kMul14[a0] ^ kMul11[a1] ^ kMul13[a2] ^ kMul9[a3]);
-        col[1] = static_cast<std::uint8_t>(kMul9[a0] ^ kMul14[a1] ^ kMul11[a2] ^ kMul13[a3]);
-        col[2] = static_cast<std::uint8_t>(kMul13[a0] ^ kMul9[a1] ^ kMul14[a2] ^ kMul11[a3]);
-        col[3] = static_cast<std::uint8_t>(kMul11[a0] ^ kMul13[a1] ^ kMul9[a2] ^ kMul14[a3]);
-    }
+        for (int r = 0; r < 4; ++r)
+            t[r + 4 * ((c + r) & 3)] = kInvSBox[s[r + 4 * c]];
+    for (int i = 0; i < 16; ++i)
+        s[i] = static_cast<std::uint8_t>(t[i] ^ rk[i]);
 }
 
 void Cipher(std::uint8_t* s, const std::uint8_t* rk)
 {
     AddRoundKey(s, rk);
     for (int round = 1; round < kRounds; ++round)
-    {
-        SubShift(s);
-        MixColumns(s);
-        AddRoundKey(s, rk + round * 16);
-    }
-    SubShift(s);
-    AddRoundKey(s, rk + kRounds * 16);
+        Round(s, rk + round * 16);
+    FinalRound(s, rk + kRounds * 16);
 }
 
 void InvCipher(std::uint8_t* s, const std::uint8_t* rk)
 {
     AddRoundKey(s, rk + kRounds * 16);
     for (int round = kRounds - 1; round > 0; --round)
-    {
-        InvShiftSub(s);
-        AddRoundKey(s, rk + round * 16);
-        InvMixColumns(s);
-    }
-    InvShiftSub(s);
-    AddRoundKey(s, rk);
+        InvRound(s, rk + round * 16);
+    InvFinalRound(s, rk);
 }
 
 inline void XorBlock(std::uint8_t* dst, const std::uint8_t* src)
@@ -276,7 +288,7 @@ bool AES::Initialize()
 {
     // The first 16 characters of the key text are the key bytes, taken as they stand.
     std::uint8_t key[AES_KEYLEN] = {};
-    const char* text = BuildSettings::kAesHelperKey;
+    const char* text = BuildSettings::kAesStaticKey;
     const std::size_t n = std::strlen(text);
     std::memcpy(key, text, n < sizeof key ? n : sizeof key);
     AES_init_ctx(&g_ctx, key);

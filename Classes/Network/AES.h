@@ -29,7 +29,7 @@ void AES_CBC_decrypt_buffer(AES_ctx* ctx, std::uint8_t* buf, std::uint32_t lengt
 // Any length; the counter in IV advances as one 128-bit big-endian number.
 void AES_CTR_xcrypt_buffer(AES_ctx* ctx, std::uint8_t* buf, std::uint32_t length);
 
-// Static ECB helper over one shared context keyed from a fixed key text. Kept for completeness;
+// Static ECB operations over one shared context keyed from a fixed key text. Kept for completeness;
 // the frame cipher does not use it.
 class AES
 {

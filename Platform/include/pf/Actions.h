@@ -518,7 +518,8 @@ public:
     virtual void showAnimationFrame(const FrameAnimation::Frame& frame) = 0;
 };
 
-// Plays a frame animation on a FrameSink target; the last frame stays shown when it ends.
+// Plays a frame animation on a FrameSink target: the first frame shows when it starts, the last
+// stays shown when it ends.
 // Forever: RepeatForever over it; once then hide: a Sequence of it and Hide.
 class FramePlayer : public TimedAction
 {
@@ -531,7 +532,7 @@ public:
     void advanceTo(float time) override;
     void update(float t) override { advanceTo(t * m_duration); }
     FrameAnimation* getAnimation() const { return m_animation.get(); }
-    // Index of the frame shown last; -1 before the first.
+    // Index of the frame shown last; -1 when there are no frames.
     int getCurrentFrameIndex() const { return m_shown; }
 
 private:

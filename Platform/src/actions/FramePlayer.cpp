@@ -53,6 +53,8 @@ void FramePlayer::startWithTarget(SceneNode* target)
     TimedAction::startWithTarget(target);
     m_shown = -1;
     m_shownLoop = 0;
+    // The first frame shows as soon as the animation starts, not one step later.
+    advanceTo(0.0f);
 }
 
 void FramePlayer::advanceTo(float time)

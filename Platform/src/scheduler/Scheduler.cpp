@@ -27,10 +27,10 @@ Scheduler::TargetState* Scheduler::acquire(const void* target, bool paused)
 {
     auto& slot = m_targets[target];
     if (!slot)
-    {
         slot = std::make_unique<TargetState>();
+    // A state left without entries (waiting for compaction) starts over with the caller's view.
+    if (!slot->update && slot->timers.empty())
         slot->paused = paused;
-    }
     return slot.get();
 }
 
