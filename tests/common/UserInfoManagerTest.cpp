@@ -241,6 +241,15 @@ TEST_F(ItemUtilTest, RemoveUserItemPacksTheRemovedItem)
     EXPECT_EQ(left, (std::vector<unsigned short>{2, 9}));
 }
 
+// The leak checker of the sanitizer build fails this when the carried items outlive their record.
+TEST_F(ItemUtilTest, CarriedItemsGoWithTheirRecord)
+{
+    ItemUtil::NewUserItem(*m_user, Item(1, 3, 30, 1));
+    ItemUtil::NewUserItem(*m_user, Item(2, 5, 50, 1));
+    m_users.RemoveUserByUserSeq(1, nullptr);
+    EXPECT_TRUE(m_users.IsEmpty());
+}
+
 TEST_F(ItemUtilTest, GetItemInfosKeepsListOrder)
 {
     ItemUtil::NewUserItem(*m_user, Item(1, 3, 30, 1));
