@@ -106,8 +106,11 @@ std::string TextOf(const char* text, std::size_t size)
     return std::string(text, strnlen(text, size));
 }
 
-pf::Rect2 RectOf(const std::int32_t (&rect)[4])
+// The records are packed, so the rectangle is copied out rather than read in place.
+pf::Rect2 RectOf(const void* packed)
 {
+    std::int32_t rect[4];
+    std::memcpy(rect, packed, sizeof rect);
     return pf::Rect2(static_cast<float>(rect[0]), static_cast<float>(rect[1]), static_cast<float>(rect[2]),
                      static_cast<float>(rect[3]));
 }
@@ -138,7 +141,7 @@ float GetItemSpriteScale(const ITEM::ItemInfo& info)
 
 pf::Rect2 GetItemSpriteRect(const StItemData& item)
 {
-    return RectOf(item.m_anIconRect);
+    return RectOf(&item.m_anIconRect);
 }
 
 pf::Rect2 GetItemSpriteRect(const ITEM::ItemInfo& info)
@@ -151,7 +154,7 @@ pf::Rect2 GetItemSpriteRect(const ITEM::ItemInfo& info)
     else if (info.btType >= 11 && info.btType <= 14)
     {
         if (const Table_Item_Etc* etc = ReferenceManager::Item.ItemEtcs().GetData(info.iIndex))
-            return RectOf(etc->m_anIconRect);
+            return RectOf(&etc->m_anIconRect);
     }
     WarnInvalidInfo();
     return pf::Rect2::ZERO;
