@@ -211,7 +211,7 @@ TEST_F(ActionTest, RepeatForeverCarriesSurplusTimeIntoTheNextRound)
         pf::Sequence::create({pf::Delay::create(0.4f), pf::Call::create([&] { ++rounds; })})));
     rig.AdvanceFrames(5, 0.25f);
     EXPECT_EQ(rounds, 3);
-    EXPECT_EQ(m_node->getNumberOfRunningActions(), 1u);
+    EXPECT_EQ(m_node->getRunningActionCount(), 1u);
 }
 
 // A frame sink standing in for an image node.
@@ -261,7 +261,7 @@ TEST_F(ActionTest, TagsCloneAndReverse)
     EXPECT_FLOAT_EQ(copy->getElapsed(), 0.0f); // a clone starts fresh
 
     m_node->stopActionByTag(2001);
-    EXPECT_EQ(m_node->getNumberOfRunningActions(), 0u);
+    EXPECT_EQ(m_node->getRunningActionCount(), 0u);
     rig.Advance(0.5f);
     EXPECT_FLOAT_EQ(m_node->getPositionX(), 5.0f); // stopped where it was
 
@@ -282,7 +282,7 @@ TEST_F(ActionTest, ForcedElapsedAndZeroSteps)
     EXPECT_FALSE(move->isDone());
     rig.Advance(0.5f);
     EXPECT_FLOAT_EQ(m_node->getPositionX(), 20.0f);
-    EXPECT_EQ(m_node->getNumberOfRunningActions(), 0u);
+    EXPECT_EQ(m_node->getRunningActionCount(), 0u);
 }
 
 TEST_F(ActionTest, RemoveSelfDropsTheNodeSafely)
@@ -296,7 +296,7 @@ TEST_F(ActionTest, RemoveSelfDropsTheNodeSafely)
     rig.Advance(0.25f);
     EXPECT_EQ(watch->getParent(), nullptr);
     EXPECT_FALSE(ranAfter); // clean-up stopped the rest of the sequence
-    EXPECT_EQ(watch->getNumberOfRunningActions(), 0u);
+    EXPECT_EQ(watch->getRunningActionCount(), 0u);
     EXPECT_EQ(watch->referenceCount(), 1u); // only our handle is left
 }
 

@@ -1,37 +1,19 @@
-#include "pf/Assets.h"
 #include "pf/Prefs.h"
-#include "pf/Runtime.h"
+#include "pf/test/Rig.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <string>
 
 namespace
 {
 
-class PrefsTest : public ::testing::Test
-{
-protected:
-    void SetUp() override
-    {
-        pf::Runtime::ResetForTest();
-        char tmpl[] = "/tmp/pfprefsXXXXXX";
-        m_dir = ::mkdtemp(tmpl);
-        pf::Files::Get().SetWritableDir(m_dir);
-    }
-    void TearDown() override
-    {
-        pf::Runtime::ResetForTest();
-        std::string cmd = "rm -rf '" + m_dir + "'";
-        (void)std::system(cmd.c_str());
-    }
-    std::string m_dir;
-};
+using pf::test::Rig;
 
-TEST_F(PrefsTest, EveryTypeSurvivesAFlushAndReload)
+TEST(PrefsTest, EveryTypeSurvivesAFlushAndReload)
 {
-    auto& p = pf::Prefs::Get();
+    Rig rig;
+    auto& p = rig.Prefs();
     p.SetBool("SB", true);
     p.SetInt("Lang", -7);
     p.SetFloat("CS", 0.125f);
@@ -48,13 +30,25 @@ TEST_F(PrefsTest, EveryTypeSurvivesAFlushAndReload)
     EXPECT_EQ(p.GetBytes("GM1"), (pf::Prefs::Bytes{0x00, 0xff, 0x10}));
 }
 
-TEST_F(PrefsTest, MissingKeyOrOtherTypeGivesDefault)
+TEST(PrefsTest, MissingKeyOrOtherTypeGivesDefault)
 {
-    auto& p = pf::Prefs::Get();
+    Rig rig;
+    auto& p = rig.Prefs();
     p.SetInt("Ctr", 4);
     EXPECT_EQ(p.GetInt("nothing", 9), 9);
     EXPECT_EQ(p.GetString("Ctr", "d"), "d");
     EXPECT_FALSE(p.GetBool("Ctr", false));
+}
+
+TEST(PrefsTest, EachRigStartsFromAnEmptyStore)
+{
+    {
+        Rig rig;
+        rig.Prefs().SetInt("Reg", 2);
+        ASSERT_TRUE(rig.Prefs().Flush());
+    }
+    Rig rig;
+    EXPECT_FALSE(rig.Prefs().Has("Reg"));
 }
 
 } // namespace

@@ -158,9 +158,9 @@ struct MouseEvent
         Scroll,
     };
     Type type = Type::Move;
-    int button = 0;   // 0 left, 1 right, 2 middle
-    Float2 location;  // scene coordinates
-    Float2 scroll;    // wheel steps for Scroll
+    int button = 0;  // 0 left, 1 right, 2 middle
+    Float2 location; // scene coordinates
+    Float2 scroll;   // wheel steps for Scroll
 };
 
 class MouseListener : public EventListener

@@ -41,8 +41,7 @@ public:
     virtual void removeChild(SceneNode* child, bool cleanup = true);
     void removeChildByTag(int tag, bool cleanup = true);
     void removeChildByName(const std::string& name, bool cleanup = true);
-    virtual void removeAllChildrenWithCleanup(bool cleanup);
-    void removeAllChildren() { removeAllChildrenWithCleanup(true); }
+    virtual void removeAllChildren(bool cleanup = true);
     void removeFromParent() { removeFromParentAndCleanup(true); }
     virtual void removeFromParentAndCleanup(bool cleanup);
 
@@ -92,8 +91,8 @@ public:
     const Float2& getAnchorPoint() const { return m_anchor; }
     Float2 getAnchorPointInPoints() const;
     // When ignored, position places the node's lower-left corner and rotation turns about it.
-    void setIgnoreAnchorPointForPosition(bool ignore);
-    bool isIgnoreAnchorPointForPosition() const { return m_ignoreAnchor; }
+    void setIgnoreAnchor(bool ignore);
+    bool isIgnoreAnchor() const { return m_ignoreAnchor; }
     virtual void setContentSize(const Extent2& size);
     const Extent2& getContentSize() const { return m_contentSize; }
     virtual void setScale(float s);
@@ -191,7 +190,7 @@ public:
     void stopActionByTag(int tag);
     void stopAllActionsByTag(int tag);
     Action* getActionByTag(int tag) const;
-    std::size_t getNumberOfRunningActions() const;
+    std::size_t getRunningActionCount() const;
 
     // ---- Scheduling ----
     // Per-frame update(dt); lower priorities run first, equal ones in the order scheduled.

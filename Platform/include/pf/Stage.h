@@ -153,12 +153,14 @@ public:
     // The one live application object, or none.
     static AppBase* Current();
 
-    // Before the view exists: ask for the rendering surface.
-    virtual void initSurfaceConfig() {}
-    // Launching finished; the result is reported to the host.
-    virtual bool applicationDidFinishLaunching() = 0;
-    virtual void applicationDidEnterBackground() {}
-    virtual void applicationWillEnterForeground() {}
+    // Hooks in the order the host knows them (after the destructor):
+    // launching finished (the result is reported to the host)...
+    virtual bool onLaunchFinished() = 0;
+    // ...the application goes to the background, comes back to the foreground...
+    virtual void onEnterBackground() {}
+    virtual void onEnterForeground() {}
+    // ...and, before the view exists, the rendering surface is configured.
+    virtual void onConfigureSurface() {}
 
     // Key of the encrypted texture archives, recorded for the texture loader.
     static void SetArchiveKey(const std::array<std::uint32_t, 4>& key);

@@ -35,9 +35,15 @@ void CollectLayers(SceneNode* node, std::vector<LayerNode*>& layers)
 
 EventRouter* EventRouter::s_live = nullptr;
 
-EventRouter& EventRouter::Get() { return Runtime::Service<EventRouter>(); }
+EventRouter& EventRouter::Get()
+{
+    return Runtime::Service<EventRouter>();
+}
 
-EventRouter::EventRouter() { s_live = this; }
+EventRouter::EventRouter()
+{
+    s_live = this;
+}
 
 EventRouter::~EventRouter()
 {
@@ -100,7 +106,8 @@ void EventRouter::addListenerWithFixedPriority(EventListener* listener, int prio
 {
     if (!listener || priority == 0)
     {
-        SysLog::Get().Write(LogPriority::Error, kLogTag, "fixed priority 0 is the scene graph's; listener refused");
+        SysLog::Get().Write(LogPriority::Error, kLogTag,
+                            "fixed priority 0 is the scene graph's; listener refused");
         return;
     }
     if (listener->m_registered)
@@ -119,7 +126,8 @@ CustomEventListener* CustomEventListener::create(const std::string& name, Handle
     return l;
 }
 
-CustomEventListener* EventRouter::addCustomListener(const std::string& name, CustomEventListener::Handler handler)
+CustomEventListener* EventRouter::addCustomListener(const std::string& name,
+                                                    CustomEventListener::Handler handler)
 {
     CustomEventListener* l = CustomEventListener::create(name, std::move(handler));
     addListenerWithFixedPriority(l, 1);
@@ -222,9 +230,8 @@ void EventRouter::setPaused(SceneNode* node, bool recursive, bool paused)
         ensureLayerHooksBelow(node);
     else if (auto* layer = dynamic_cast<LayerNode*>(node))
         ensureLayerHooks(layer);
-    auto affected = [&](const SceneNode* bound) {
-        return bound && (bound == node || (recursive && node->isAncestorOf(bound)));
-    };
+    auto affected = [&](const SceneNode* bound)
+    { return bound && (bound == node || (recursive && node->isAncestorOf(bound))); };
     for (auto& l : m_listeners)
         if (affected(l->m_node))
             l->m_paused = paused;
@@ -236,9 +243,15 @@ void EventRouter::setPaused(SceneNode* node, bool recursive, bool paused)
         }
 }
 
-void EventRouter::pauseListenersForTarget(SceneNode* node, bool recursive) { setPaused(node, recursive, true); }
+void EventRouter::pauseListenersForTarget(SceneNode* node, bool recursive)
+{
+    setPaused(node, recursive, true);
+}
 
-void EventRouter::resumeListenersForTarget(SceneNode* node, bool recursive) { setPaused(node, recursive, false); }
+void EventRouter::resumeListenersForTarget(SceneNode* node, bool recursive)
+{
+    setPaused(node, recursive, false);
+}
 
 bool EventRouter::live(const EventListener* l) const
 {
@@ -254,7 +267,8 @@ std::vector<Ref<EventListener>> EventRouter::ordered(EventListener::Kind kind)
             continue;
         (l->m_fixedPriority < 0 ? before : after).push_back(l.get());
     }
-    auto byPriority = [](const EventListener* a, const EventListener* b) {
+    auto byPriority = [](const EventListener* a, const EventListener* b)
+    {
         if (a->m_fixedPriority != b->m_fixedPriority)
             return a->m_fixedPriority < b->m_fixedPriority;
         return a->m_order < b->m_order;
@@ -280,17 +294,19 @@ std::vector<Ref<EventListener>> EventRouter::ordered(EventListener::Kind kind)
             if (kind == EventListener::Kind::Key && layer->isKeyboardEnabled())
                 graph.push_back(hooks.keys.get());
         }
-        std::sort(graph.begin(), graph.end(), [&index](const EventListener* a, const EventListener* b) {
-            const float za = a->m_node->getGlobalZOrder();
-            const float zb = b->m_node->getGlobalZOrder();
-            if (za != zb)
-                return za > zb;
-            const std::size_t ia = index.at(a->m_node);
-            const std::size_t ib = index.at(b->m_node);
-            if (ia != ib)
-                return ia > ib; // later in the tree is in front
-            return a->m_order < b->m_order;
-        });
+        std::sort(graph.begin(), graph.end(),
+                  [&index](const EventListener* a, const EventListener* b)
+                  {
+                      const float za = a->m_node->getGlobalZOrder();
+                      const float zb = b->m_node->getGlobalZOrder();
+                      if (za != zb)
+                          return za > zb;
+                      const std::size_t ia = index.at(a->m_node);
+                      const std::size_t ib = index.at(b->m_node);
+                      if (ia != ib)
+                          return ia > ib; // later in the tree is in front
+                      return a->m_order < b->m_order;
+                  });
     }
 
     std::vector<Ref<EventListener>> out;

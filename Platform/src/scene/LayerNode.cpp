@@ -12,7 +12,7 @@ LayerNode* LayerNode::create()
 LayerNode::LayerNode()
 {
     // A layer covers the visible area; it is placed by its lower-left corner.
-    setIgnoreAnchorPointForPosition(true);
+    setIgnoreAnchor(true);
     setAnchorPoint(Float2{0.5f, 0.5f});
     setContentSize(Stage::Get().getVisibleSize());
 }

@@ -153,7 +153,7 @@ void SceneNode::removeChildByName(const std::string& name, bool cleanup)
         removeChild(c, cleanup);
 }
 
-void SceneNode::removeAllChildrenWithCleanup(bool cleanup)
+void SceneNode::removeAllChildren(bool cleanup)
 {
     while (!m_children.empty())
     {
@@ -249,7 +249,7 @@ Float2 SceneNode::getAnchorPointInPoints() const
     return {m_anchor.x * m_contentSize.width, m_anchor.y * m_contentSize.height};
 }
 
-void SceneNode::setIgnoreAnchorPointForPosition(bool ignore)
+void SceneNode::setIgnoreAnchor(bool ignore)
 {
     m_ignoreAnchor = ignore;
     m_localDirty = true;
@@ -327,9 +327,11 @@ const Matrix4& SceneNode::getNodeToParentTransform() const
             Matrix4::Compose(m_position, turned ? Quat::FromEulerDegrees(m_rotation) : Quat(), m_scale);
         if (!m_ignoreAnchor)
         {
+            // T * R * S * T(-anchor): the anchor shift, turned and scaled, moves the translation.
             const Float2 a = getAnchorPointInPoints();
             if (a.x != 0.0f || a.y != 0.0f)
-                local = local * Matrix4::Translation(Float3{-a.x, -a.y, 0.0f});
+                local.setColumn(3,
+                                Float4{m_position + local.transformVector(Float3{-a.x, -a.y, 0.0f}), 1.0f});
         }
         if (m_hasAdditional)
             local = local * m_additional;
@@ -543,7 +545,7 @@ Action* SceneNode::getActionByTag(int tag) const
     return m_usedActions ? ActionRunner::Get().getActionByTag(tag, this) : nullptr;
 }
 
-std::size_t SceneNode::getNumberOfRunningActions() const
+std::size_t SceneNode::getRunningActionCount() const
 {
     return m_usedActions ? ActionRunner::Get().numberOfRunningActions(this) : 0;
 }

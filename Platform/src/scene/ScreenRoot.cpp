@@ -11,7 +11,7 @@ ScreenRoot* ScreenRoot::create()
 
 ScreenRoot::ScreenRoot()
 {
-    setIgnoreAnchorPointForPosition(true);
+    setIgnoreAnchor(true);
     setAnchorPoint(Float2{0.5f, 0.5f});
     setContentSize(Stage::Get().getVisibleSize());
 }

@@ -1,0 +1,207 @@
+#include "pf/Scheduler.h"
+#include "pf/Scene.h"
+#include "pf/Stage.h"
+#include "pf/test/Rig.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace
+{
+
+using pf::test::Rig;
+
+class SchedulerTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        m_screen = pf::ScreenRoot::create();
+        rig.Stage().runWithScene(m_screen);
+        rig.Advance(0.0f);
+    }
+    pf::SceneNode* AddNode()
+    {
+        auto* n = pf::SceneNode::create();
+        m_screen->addChild(n);
+        return n;
+    }
+    Rig rig;
+    pf::ScreenRoot* m_screen = nullptr;
+};
+
+// Counts of calls and the time each call was told it covers, for intervals against frame steps.
+TEST_F(SchedulerTest, IntervalTimersFireOncePerIntervalPassed)
+{
+    struct Case
+    {
+        const char* name;
+        float interval;
+        unsigned repeat;
+        float delay;
+        float dt;
+        int frames;
+        std::vector<float> calls; // covered time per call, in order
+    };
+    const Case cases[] = {
+        {"every second at half-second frames",
+         1.0f,
+         pf::Scheduler::kRepeatForever,
+         0.0f,
+         0.5f,
+         5,
+         {1.0f, 1.0f}},
+        {"every frame", 0.0f, pf::Scheduler::kRepeatForever, 0.0f, 0.25f, 3, {0.25f, 0.25f, 0.25f}},
+        {"a long frame catches up on each interval",
+         0.1f,
+         pf::Scheduler::kRepeatForever,
+         0.0f,
+         0.35f,
+         1,
+         {0.1f, 0.1f, 0.1f}},
+        {"delay first, then the interval", 1.0f, pf::Scheduler::kRepeatForever, 0.5f, 0.5f, 4, {0.5f, 1.0f}},
+        {"repeat 2 means three calls", 0.5f, 2, 0.0f, 0.5f, 6, {0.5f, 0.5f, 0.5f}},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        pf::SceneNode* n = AddNode();
+        std::vector<float> calls;
+        n->schedule([&](float covered) { calls.push_back(covered); }, c.interval, c.repeat, c.delay, "t");
+        rig.AdvanceFrames(c.frames, c.dt);
+        ASSERT_EQ(calls.size(), c.calls.size());
+        for (std::size_t i = 0; i < calls.size(); ++i)
+            EXPECT_NEAR(calls[i], c.calls[i], 1e-5f);
+        n->removeFromParent();
+    }
+}
+
+TEST_F(SchedulerTest, OnceByKeyReplacesAndUnschedules)
+{
+    pf::SceneNode* n = AddNode();
+    std::vector<std::string> fired;
+    n->scheduleOnce([&](float) { fired.push_back("first"); }, 5.0f, "BR_GAME_END");
+    rig.AdvanceTime(3.0f, 0.5f);
+    // Scheduling the key again starts the wait over with the new call.
+    n->scheduleOnce([&](float) { fired.push_back("second"); }, 5.0f, "BR_GAME_END");
+    rig.AdvanceTime(4.5f, 0.5f);
+    EXPECT_TRUE(fired.empty());
+    EXPECT_TRUE(n->isScheduled("BR_GAME_END"));
+    rig.Advance(0.5f);
+    EXPECT_EQ(fired, (std::vector<std::string>{"second"}));
+    EXPECT_FALSE(n->isScheduled("BR_GAME_END"));
+
+    n->scheduleOnce([&](float) { fired.push_back("never"); }, 1.0f, "other");
+    n->unschedule("other");
+    rig.AdvanceTime(2.0f, 0.5f);
+    EXPECT_EQ(fired.size(), 1u);
+}
+
+TEST_F(SchedulerTest, CallbacksMayUnscheduleThemselvesAndOthers)
+{
+    pf::SceneNode* a = AddNode();
+    pf::SceneNode* b = AddNode();
+    int aCalls = 0, bCalls = 0;
+    a->schedule(
+        [&](float)
+        {
+            ++aCalls;
+            a->unschedule("tick");       // itself, while running
+            b->unscheduleAllCallbacks(); // a later entry of the same pass
+        },
+        0.0f, "tick");
+    b->schedule([&](float) { ++bCalls; }, 0.0f, "tick");
+    rig.AdvanceFrames(3, 0.5f);
+    EXPECT_EQ(aCalls, 1);
+    EXPECT_EQ(bCalls, 0);
+}
+
+class Ticker : public pf::SceneNode
+{
+public:
+    void update(float dt) override
+    {
+        ++updates;
+        total += dt;
+    }
+    int updates = 0;
+    float total = 0.0f;
+};
+
+TEST_F(SchedulerTest, NodesOutsideTheRunningSceneGetNothing)
+{
+    // Detached from the start, removed without clean-up, and paused by hand.
+    auto* never = pf::Create<Ticker>();
+    pf::Ref<Ticker> keepNever(never);
+    auto* removed = pf::Create<Ticker>();
+    pf::Ref<Ticker> keepRemoved(removed);
+    auto* paused = pf::Create<Ticker>();
+    int timerCalls = 0;
+    for (Ticker* t : {never, removed, paused})
+    {
+        t->scheduleUpdate();
+        t->schedule([&](float) { ++timerCalls; }, 0.0f, "t");
+    }
+    m_screen->addChild(removed);
+    m_screen->addChild(paused);
+    rig.Advance(0.5f);
+    EXPECT_EQ(never->updates, 0);
+    EXPECT_EQ(removed->updates, 1);
+    EXPECT_EQ(timerCalls, 2);
+
+    removed->removeFromParentAndCleanup(false);
+    paused->pause();
+    rig.AdvanceFrames(3, 0.5f);
+    EXPECT_EQ(removed->updates, 1);
+    EXPECT_EQ(paused->updates, 1);
+    EXPECT_EQ(timerCalls, 2);
+
+    // Back in the running scene: a node kept without clean-up picks up again, with no time saved up.
+    m_screen->addChild(removed);
+    paused->resume();
+    rig.Advance(0.5f);
+    EXPECT_EQ(removed->updates, 2);
+    EXPECT_FLOAT_EQ(removed->total, 1.0f);
+    EXPECT_EQ(paused->updates, 2);
+    EXPECT_EQ(never->updates, 0);
+    EXPECT_EQ(timerCalls, 4);
+}
+
+TEST_F(SchedulerTest, UpdatesRunByPriorityThenSchedulingOrder)
+{
+    std::vector<std::string> order;
+    class Named : public pf::SceneNode
+    {
+    public:
+        Named(std::string n, std::vector<std::string>* o) : m_o(o) { setName(std::move(n)); }
+        void update(float) override { m_o->push_back(getName()); }
+        std::vector<std::string>* m_o;
+    };
+    const std::pair<const char*, int> nodes[] = {{"c", 1}, {"a", 0}, {"d", 1}, {"b", 0}, {"first", -5}};
+    for (const auto& [name, prio] : nodes)
+    {
+        auto* n = pf::Create<Named>(name, &order);
+        m_screen->addChild(n);
+        n->scheduleUpdateWithPriority(prio);
+    }
+    rig.Advance();
+    EXPECT_EQ(order, (std::vector<std::string>{"first", "a", "b", "c", "d"}));
+}
+
+TEST_F(SchedulerTest, CleanupStopsTimersAndActionsOfTheWholeSubtree)
+{
+    pf::Ref<pf::SceneNode> parent(AddNode());
+    auto* child = pf::SceneNode::create();
+    parent->addChild(child);
+    int calls = 0;
+    child->schedule([&](float) { ++calls; }, 0.0f, "t");
+    parent->removeFromParent(); // with clean-up
+    m_screen->addChild(parent.get());
+    rig.AdvanceFrames(2, 0.5f);
+    EXPECT_EQ(calls, 0);
+    EXPECT_FALSE(child->isScheduled("t"));
+}
+
+} // namespace
