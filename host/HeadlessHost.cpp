@@ -8,10 +8,13 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <cxxabi.h>
 #include <fstream>
 #include <sstream>
 #include <sys/stat.h>
+#include <typeinfo>
 
 namespace headless
 {
@@ -43,6 +46,19 @@ bool MakeDirectories(const std::string& path)
             return false;
     }
     return IsDirectory(path);
+}
+
+// The screen's name, else its class name.
+std::string ScreenName(const pf::ScreenRoot& screen)
+{
+    if (!screen.getName().empty())
+        return screen.getName();
+    const char* raw = typeid(screen).name();
+    int status = 0;
+    char* demangled = abi::__cxa_demangle(raw, nullptr, nullptr, &status);
+    std::string name = (status == 0 && demangled) ? demangled : raw;
+    std::free(demangled);
+    return name;
 }
 
 bool ReadWholeFile(const std::string& path, std::string& out)
@@ -123,8 +139,8 @@ bool HeadlessHost::Setup(const HostOptions& options, std::string& error)
     if (pf::AppBase* app = pf::AppBase::Current())
     {
         // The game's application object, once there is one, launches itself (view, first screen).
-        app->initSurfaceConfig();
-        if (!app->applicationDidFinishLaunching())
+        app->onConfigureSurface();
+        if (!app->onLaunchFinished())
         {
             error = "the application did not finish launching";
             return false;
@@ -178,9 +194,7 @@ HeadlessHost::Summary HeadlessHost::Run()
     s.inputTotal = m_input.Events().size();
     if (pf::ScreenRoot* running = stage.getRunningScene())
     {
-        const std::string& name = running->getName();
-        s.screen = (name.empty() ? std::string("unnamed") : name) + " (kind " +
-                   std::to_string(running->getSceneKind()) + ")";
+        s.screen = ScreenName(*running) + " (kind " + std::to_string(running->getSceneKind()) + ")";
     }
     else
         s.screen = "none";

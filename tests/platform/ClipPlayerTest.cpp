@@ -100,7 +100,7 @@ TEST_F(ClipPlayerTest, FrameRangeEndsOnTheFrameItsTimeIsReached)
         stage.runFrame(dt);
     EXPECT_FLOAT_EQ(play->getElapsed(), 0.5f);
     EXPECT_FLOAT_EQ(play->getCurrentClipTime(), 1.0f);
-    EXPECT_EQ(model->getNumberOfRunningActions(), 1u);
+    EXPECT_EQ(model->getRunningActionCount(), 1u);
 
     for (int i = 0; i < 15; ++i)
         stage.runFrame(dt);
@@ -108,7 +108,7 @@ TEST_F(ClipPlayerTest, FrameRangeEndsOnTheFrameItsTimeIsReached)
     stage.runFrame(dt);
     EXPECT_TRUE(play->isDone());
     EXPECT_FLOAT_EQ(play->getCurrentClipTime(), 1.5f);
-    EXPECT_EQ(model->getNumberOfRunningActions(), 0u);
+    EXPECT_EQ(model->getRunningActionCount(), 0u);
     play->release();
 }
 

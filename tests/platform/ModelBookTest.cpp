@@ -260,3 +260,17 @@ TEST_F(ModelBookTest, ClipDurationsFollowThePolicy)
 }
 
 } // namespace
+
+namespace
+{
+
+TEST(ModelBookStartTest, ALookupBeforeTheSearchRootsDoesNotLoseTheBook)
+{
+    pf::Runtime::ResetForTest();
+    EXPECT_EQ(ModelBook::Get().Find("ch02_01.c3b"), nullptr);
+    pf::Files::Get().AddSearchRoot(BuildSettings::kBuildResourcesDir);
+    EXPECT_NE(ModelBook::Get().Find("ch02_01.c3b"), nullptr);
+    pf::Runtime::ResetForTest();
+}
+
+} // namespace

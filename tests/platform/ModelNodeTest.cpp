@@ -115,7 +115,7 @@ TEST_F(ModelNodeTest, BoneSocketsAreMadeOnceAndSitAtTheBindPose)
     EXPECT_EQ(body->getChildrenCount(), 1u) << "unknown bones add nothing";
 
     // Taken off with every child: asked again, the same socket (with its parts) comes back.
-    body->removeAllChildrenWithCleanup(false);
+    body->removeAllChildren(false);
     EXPECT_EQ(body->getAttachNode("ch02_Bip001 Head"), head);
     EXPECT_EQ(head->getParent(), body.get());
     EXPECT_EQ(head->getChildByTag(0), helmet);

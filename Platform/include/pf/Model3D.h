@@ -106,7 +106,7 @@ public:
     using Policy = AssetPolicy;
 
     static constexpr const char* kLogTag = "ModelBook";
-    // Read through Files on first use, when present.
+    // Read through Files at the first lookup once search roots exist, when present.
     static constexpr const char* kDefaultBookFile = "models/models.json";
     static constexpr float kUnknownClipSeconds = 1.0f;
 

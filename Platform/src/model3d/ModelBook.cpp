@@ -379,7 +379,8 @@ bool ModelBook::LoadFile(const std::string& name)
 
 void ModelBook::EnsureDefaultBook()
 {
-    if (m_defaultTried)
+    // Not before the search roots are set up, so that an early lookup does not miss the book.
+    if (m_defaultTried || Files::Get().SearchRoots().empty())
         return;
     m_defaultTried = true;
     // Entries registered before the first lookup win over the book's.
