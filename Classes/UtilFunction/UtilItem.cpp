@@ -9,6 +9,8 @@
 
 #include "pf/Device.h"
 #include "pf/Scene.h"
+#include "pf/Stage.h"
+#include "pf/Visual2D.h"
 
 #include <cstring>
 
@@ -176,16 +178,14 @@ std::string GetItemFileName(const ITEM::ItemInfo& info)
     return std::string();
 }
 
-pf::SceneNode* GenerateItemSprite(pf::SceneNode* parent, const ITEM::ItemInfo& info)
+pf::ImageNode* GenerateItemSprite(pf::SceneNode* parent, const ITEM::ItemInfo& info)
 {
     if (info.btType == kInfoTypeNoSprite)
         return nullptr;
     const std::string file = GetItemFileName(info);
     const pf::Rect2 rect = GetItemSpriteRect(info);
-    // The platform has no image node yet, so an icon cannot be made and every icon ends as a
-    // missing image does.
-    pf::SceneNode* sprite = nullptr;
-    if (sprite == nullptr || parent == nullptr)
+    pf::ImageNode* sprite = file.empty() ? nullptr : pf::ImageNode::create(file, rect);
+    if (sprite == nullptr)
     {
         pf::SysLog::Get().Printf(pf::LogPriority::Error, kLogTag,
                                  "[!!ERR!!]Generate item sprite failed : %s, %f, %f, %f, %f", file.c_str(),
@@ -193,6 +193,12 @@ pf::SceneNode* GenerateItemSprite(pf::SceneNode* parent, const ITEM::ItemInfo& i
                                  static_cast<double>(rect.size.width), static_cast<double>(rect.size.height));
         return nullptr;
     }
+    const pf::Extent2 visible = pf::Stage::Get().getVisibleSize();
+    sprite->setPosition(pf::Float2{visible.width * 0.5f, visible.height * 0.5f + 30.0f});
+    sprite->setAnchorPoint(pf::Float2{0.5f, 0.5f});
+    sprite->setScale(GetItemSpriteScale(info));
+    if (parent != nullptr)
+        parent->addChild(sprite);
     return sprite;
 }
 

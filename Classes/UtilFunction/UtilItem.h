@@ -14,8 +14,9 @@ struct ItemInfo;
 }
 namespace pf
 {
+class ImageNode;
 class SceneNode;
-}
+} // namespace pf
 struct GameRecord;
 struct GuildRecord;
 struct MyClientData;
@@ -34,7 +35,7 @@ pf::Rect2 GetItemSpriteRect(const StItemData& item);
 pf::Rect2 GetItemSpriteRect(const ITEM::ItemInfo& info);
 std::string GetItemFileName(const ITEM::ItemInfo& info);
 // The icon added to parent at the middle of the screen, or none.
-pf::SceneNode* GenerateItemSprite(pf::SceneNode* parent, const ITEM::ItemInfo& info);
+pf::ImageNode* GenerateItemSprite(pf::SceneNode* parent, const ITEM::ItemInfo& info);
 
 // Item bit sets: number n (from 1) is bit (n - 1) mod 64 of word (n - 1) / 64 of its category.
 std::uint64_t Generate64BitCode(int n);

@@ -6,9 +6,13 @@
 #include "GuildRecord.h"
 #include "ItemTableFixture.h"
 
+#include "pf/Assets.h"
 #include "pf/Device.h"
 #include "pf/Runtime.h"
 #include "pf/Scene.h"
+#include "pf/Stage.h"
+#include "pf/Visual2D.h"
+#include "pf/test/Rig.h"
 
 #include <gtest/gtest.h>
 
@@ -393,17 +397,54 @@ TEST_F(UtilItemTest, ItemSpriteOfInfoType15IsNoneWithoutALogLine)
     EXPECT_TRUE(parent->getChildren().empty());
 }
 
-TEST_F(UtilItemTest, ItemSpriteThatCannotBeMadeLogsItsFileAndRectangle)
+TEST_F(UtilItemTest, ItemSpriteSitsAboveTheMiddleOfTheScreen)
 {
+    pf::test::Rig rig;
+    Table_Item_Etc kit{};
+    kit.m_nKey = 7;
+    helpertest::SetText(kit.m_szIconTexture, "icons_etc.png");
+    kit.m_anIconRect[0] = 64;
+    kit.m_anIconRect[2] = 32;
+    kit.m_anIconRect[3] = 16;
+    helpertest::Fill<Table_Item_Etc>({kit}, &CItemRef::AllocItemEtc);
     pf::SceneNode* parent = pf::SceneNode::create();
     ITEM::ItemInfo info;
-    info.btType = 0;
-    info.iIndex = 404;
+    info.btType = 11;
+    info.iIndex = 7;
+    pf::ImageNode* sprite = UtilItem::GenerateItemSprite(parent, info);
+    ASSERT_NE(sprite, nullptr);
+    EXPECT_EQ(sprite->getParent(), parent);
+    EXPECT_EQ(sprite->getTextureRect(), pf::Rect2(64, 0, 32, 16));
+    const pf::Extent2 visible = rig.Stage().getVisibleSize();
+    EXPECT_EQ(sprite->getPosition(), (pf::Float2{visible.width * 0.5f, visible.height * 0.5f + 30.0f}));
+    EXPECT_EQ(sprite->getAnchorPoint(), (pf::Float2{0.5f, 0.5f}));
+    EXPECT_FLOAT_EQ(sprite->getScaleX(), 0.7f);
+    EXPECT_FLOAT_EQ(sprite->getScaleY(), 0.7f);
+    ReferenceManager::Item.Release();
+}
+
+TEST_F(UtilItemTest, ItemSpriteThatCannotBeMadeLogsItsFileAndRectangle)
+{
+    pf::test::Rig rig;
+    StItemData hat = MakeItem(31, 4, 6);
+    helpertest::SetText(hat.m_szIconTexture, "gone.png");
+    hat.m_anIconRect[2] = 64;
+    hat.m_anIconRect[3] = 48;
+    helpertest::FillItems({hat});
+    pf::AssetRules::Get().MarkMissing("gone.png");
+    pf::SceneNode* parent = pf::SceneNode::create();
+    ITEM::ItemInfo info;
+    info.btType = 6;
+    info.iIndex = 31;
+    EXPECT_EQ(UtilItem::GenerateItemSprite(parent, info), nullptr);
+    info.iIndex = 404; // no record: no file name at all
     EXPECT_EQ(UtilItem::GenerateItemSprite(parent, info), nullptr);
     EXPECT_EQ(pf::SysLog::Get().Lines(pf::LogPriority::Error, "UtilItem"),
               (std::vector<std::string>{
+                  "[!!ERR!!]Generate item sprite failed : gone.png, 0.000000, 0.000000, 64.000000, 48.000000",
                   "[!!ERR!!]Generate item sprite failed : , 0.000000, 0.000000, 0.000000, 0.000000"}));
     EXPECT_TRUE(parent->getChildren().empty());
+    ReferenceManager::Item.Release();
 }
 
 TEST_F(UtilItemTest, TownToysAndKnives)
