@@ -5,6 +5,7 @@
 #include "Cloud/MapData.h"
 #include "Common/CPList.h"
 #include "Common/DevConfig.h"
+#include "Common/UserInfoManager.h"
 #include "UtilFunction/GameTypes.h"
 
 #include "pf/Device.h"
@@ -91,6 +92,16 @@ bool IsTimeOver()
 {
     return GetGameEndTime(Cloud::MapData::GetMapType(), Cloud::MapData::GetMode()) <=
            Cloud::GameData::GetGameTime();
+}
+
+void UpdateBattleRoyalWaitingTime(float dt, const UserInfoManager* users)
+{
+    if (!IsBattleRoyal() || Cloud::GameData::GetGameState() != 0)
+        return;
+    const std::size_t needed = IsBattleRoyalDuo() ? 4 : 2;
+    if (users == nullptr || users->Size() < needed)
+        return;
+    Cloud::GameData::SetBattleRoyalWaitedTime(Cloud::GameData::GetBattleRoyalWaitedTime() + dt);
 }
 
 bool IsInEndGameStates()

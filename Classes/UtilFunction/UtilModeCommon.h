@@ -1,6 +1,8 @@
 // Questions about the current game mode and match state, and the mode limit tables.
 #pragma once
 
+class UserInfoManager;
+
 namespace UtilModeCommon
 {
 
@@ -20,6 +22,9 @@ float GetGameEndTime(unsigned char mapType, unsigned char mode);
 bool IsTimeOver();
 bool IsInEndGameStates();
 bool IsInFriendMatchStartState();
+// In the battle-royale waiting room the waited time runs once users holds enough players (2, or 4
+// in duo). users is the player registry.
+void UpdateBattleRoyalWaitingTime(float dt, const UserInfoManager* users);
 // Lets go of the current battle-royale map's objects, areas and respawn positions.
 void ReleaseBattleRoyalMapDatas();
 

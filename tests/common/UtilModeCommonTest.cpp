@@ -5,6 +5,7 @@
 #include "Cloud/MapData.h"
 #include "Common/CPList.h"
 #include "Common/DevConfig.h"
+#include "Common/UserInfoManager.h"
 #include "pf/Runtime.h"
 
 #include <gtest/gtest.h>
@@ -113,6 +114,38 @@ TEST_F(UtilModeCommonTest, ModeAndStateQuestions)
         EXPECT_EQ(UtilModeCommon::IsInEndGameStates(), ended[state]) << int(state);
         EXPECT_EQ(UtilModeCommon::IsInFriendMatchStartState(), state == 2) << int(state);
     }
+}
+
+TEST_F(UtilModeCommonTest, WaitingRoomClockRunsWithEnoughPlayers)
+{
+    UserInfoManager users;
+    for (unsigned int seq = 1; seq <= 3; ++seq)
+        users.AllocUser(seq);
+    Cloud::GameData::SetBattleRoyalWaitedTime(1.0f);
+
+    Cloud::MapData::SetMode(10); // duo needs four
+    UtilModeCommon::UpdateBattleRoyalWaitingTime(0.5f, &users);
+    EXPECT_FLOAT_EQ(Cloud::GameData::GetBattleRoyalWaitedTime(), 1.0f);
+    Cloud::MapData::SetMode(6); // solo needs two
+    UtilModeCommon::UpdateBattleRoyalWaitingTime(0.5f, &users);
+    EXPECT_FLOAT_EQ(Cloud::GameData::GetBattleRoyalWaitedTime(), 1.5f);
+    users.AllocUser(4);
+    Cloud::MapData::SetMode(10);
+    UtilModeCommon::UpdateBattleRoyalWaitingTime(0.25f, &users);
+    EXPECT_FLOAT_EQ(Cloud::GameData::GetBattleRoyalWaitedTime(), 1.75f);
+
+    // Only in the waiting state, only in battle royale, only with a registry.
+    Cloud::GameData::SetGameState(1);
+    UtilModeCommon::UpdateBattleRoyalWaitingTime(1.0f, &users);
+    Cloud::GameData::SetGameState(0);
+    Cloud::MapData::SetMode(1);
+    UtilModeCommon::UpdateBattleRoyalWaitingTime(1.0f, &users);
+    Cloud::MapData::SetMode(6);
+    UtilModeCommon::UpdateBattleRoyalWaitingTime(1.0f, nullptr);
+    EXPECT_FLOAT_EQ(Cloud::GameData::GetBattleRoyalWaitedTime(), 1.75f);
+
+    users.ClearUsers(nullptr);
+    Cloud::GameData::SetBattleRoyalWaitedTime(0.0f);
 }
 
 TEST_F(UtilModeCommonTest, ReleaseOfABattleRoyalMapEmptiesItsSideLists)
