@@ -1,4 +1,4 @@
-// A clan record of the clan manager: the values the item helpers touch.
+// A clan record of the clan manager: the values the item checks touch.
 #pragma once
 
 #include <cstdint>

@@ -1,4 +1,4 @@
-// Small value types that the helpers, records and modes share.
+// Small value types that the Util namespaces, records and modes share.
 #pragma once
 
 // A hero number, 1-28.

@@ -19,7 +19,7 @@
 #include <string>
 #include <vector>
 
-using helpertest::MakeItem;
+using itemtables::MakeItem;
 using Op = pf::AudioRecorder::Op;
 
 namespace
@@ -32,7 +32,7 @@ StWeaponEffect Effect(std::int32_t key, std::uint8_t cartridge, const char* soun
     StWeaponEffect e{};
     e.m_nItemKey = key;
     e.m_byCartridgeType = cartridge;
-    helpertest::SetText(e.m_szSoundName, sound);
+    itemtables::SetText(e.m_szSoundName, sound);
     return e;
 }
 

@@ -1,4 +1,4 @@
-// Fills the item owner's tables in memory for the helper tests.
+// Fills the item owner's tables in memory for the Util and sound tests.
 #pragma once
 
 #include "Reference/ReferenceManager.h"
@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-namespace helpertest
+namespace itemtables
 {
 
 template <std::size_t N> void SetText(char (&field)[N], const char* text)
@@ -39,4 +39,4 @@ template <class Rec, class Alloc> void Fill(const std::vector<Rec>& records, All
         ReferenceManager::Item.InsertItem(static_cast<int>(i), records[i]);
 }
 
-} // namespace helpertest
+} // namespace itemtables

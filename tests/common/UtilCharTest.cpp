@@ -17,7 +17,7 @@
 #include <cwchar>
 #include <set>
 
-using helpertest::MakeItem;
+using itemtables::MakeItem;
 
 namespace
 {

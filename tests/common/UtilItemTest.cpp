@@ -16,7 +16,7 @@
 
 #include <gtest/gtest.h>
 
-using helpertest::MakeItem;
+using itemtables::MakeItem;
 
 namespace
 {
@@ -283,7 +283,7 @@ TEST_F(UtilItemTest, StarLeagueMedalRows)
 {
     StLeagueCostumeData further = Costume(106, 0, 0);
     further.m_abyFurtherLimits[6] = 1;
-    helpertest::Fill<StLeagueCostumeData>({Costume(101, 2, 5), Costume(102, 2, 2), Costume(103, 0, 0),
+    itemtables::Fill<StLeagueCostumeData>({Costume(101, 2, 5), Costume(102, 2, 2), Costume(103, 0, 0),
                                            Costume(104, 0, 5), Costume(105, 9, 4), further},
                                           &CItemRef::AllocItemLeagueCostumes);
     auto item = [](std::int32_t key)
@@ -333,7 +333,7 @@ TEST_F(UtilItemTest, StarLeagueMedalRows)
 
 TEST_F(UtilItemTest, SeasonRewardCostumesShowInTheirSeason)
 {
-    helpertest::Fill<StLeagueCostumeData>({Costume(201, 0, 0, 3)}, &CItemRef::AllocItemLeagueCostumes);
+    itemtables::Fill<StLeagueCostumeData>({Costume(201, 0, 0, 3)}, &CItemRef::AllocItemLeagueCostumes);
     StItemData reward = MakeItem(201, 5, 3);
     reward.m_byAttribute = 3;
     EXPECT_TRUE(UtilItem::CanBeShowLeagueMatchSeasonRewardCostume(reward, 3));
@@ -350,18 +350,18 @@ TEST_F(UtilItemTest, SeasonRewardCostumesShowInTheirSeason)
 TEST_F(UtilItemTest, IconsFromTheItemAndEtcTables)
 {
     StItemData hat = MakeItem(31, 4, 6);
-    helpertest::SetText(hat.m_szIconTexture, "icons_costume.png");
+    itemtables::SetText(hat.m_szIconTexture, "icons_costume.png");
     hat.m_anIconRect[0] = 10;
     hat.m_anIconRect[1] = 20;
     hat.m_anIconRect[2] = 64;
     hat.m_anIconRect[3] = 48;
-    helpertest::FillItems({hat});
+    itemtables::FillItems({hat});
     Table_Item_Etc kit{};
     kit.m_nKey = 7;
-    helpertest::SetText(kit.m_szIconTexture, "icons_etc.png");
+    itemtables::SetText(kit.m_szIconTexture, "icons_etc.png");
     kit.m_anIconRect[2] = 32;
     kit.m_anIconRect[3] = 32;
-    helpertest::Fill<Table_Item_Etc>({kit}, &CItemRef::AllocItemEtc);
+    itemtables::Fill<Table_Item_Etc>({kit}, &CItemRef::AllocItemEtc);
 
     ITEM::ItemInfo info;
     info.btType = 6;
@@ -402,11 +402,11 @@ TEST_F(UtilItemTest, ItemSpriteSitsAboveTheMiddleOfTheScreen)
     pf::test::Rig rig;
     Table_Item_Etc kit{};
     kit.m_nKey = 7;
-    helpertest::SetText(kit.m_szIconTexture, "icons_etc.png");
+    itemtables::SetText(kit.m_szIconTexture, "icons_etc.png");
     kit.m_anIconRect[0] = 64;
     kit.m_anIconRect[2] = 32;
     kit.m_anIconRect[3] = 16;
-    helpertest::Fill<Table_Item_Etc>({kit}, &CItemRef::AllocItemEtc);
+    itemtables::Fill<Table_Item_Etc>({kit}, &CItemRef::AllocItemEtc);
     pf::SceneNode* parent = pf::SceneNode::create();
     ITEM::ItemInfo info;
     info.btType = 11;
@@ -427,10 +427,10 @@ TEST_F(UtilItemTest, ItemSpriteThatCannotBeMadeLogsItsFileAndRectangle)
 {
     pf::test::Rig rig;
     StItemData hat = MakeItem(31, 4, 6);
-    helpertest::SetText(hat.m_szIconTexture, "gone.png");
+    itemtables::SetText(hat.m_szIconTexture, "gone.png");
     hat.m_anIconRect[2] = 64;
     hat.m_anIconRect[3] = 48;
-    helpertest::FillItems({hat});
+    itemtables::FillItems({hat});
     pf::AssetRules::Get().MarkMissing("gone.png");
     pf::SceneNode* parent = pf::SceneNode::create();
     ITEM::ItemInfo info;
@@ -449,7 +449,7 @@ TEST_F(UtilItemTest, ItemSpriteThatCannotBeMadeLogsItsFileAndRectangle)
 
 TEST_F(UtilItemTest, TownToysAndKnives)
 {
-    helpertest::Fill<stItemTownToy>({stItemTownToy{501, 3, 0, 0}, stItemTownToy{502, 9, 0, 0}},
+    itemtables::Fill<stItemTownToy>({stItemTownToy{501, 3, 0, 0}, stItemTownToy{502, 9, 0, 0}},
                                     &CItemRef::AllocItemToy);
     EXPECT_TRUE(UtilItem::HaveToy(501, 0x08));
     EXPECT_FALSE(UtilItem::HaveToy(501, 0xF7));
@@ -465,7 +465,7 @@ TEST_F(UtilItemTest, TownToysAndKnives)
 
 TEST_F(UtilItemTest, GetItemAddsEveryPairToTheHerosInventory)
 {
-    helpertest::FillItems({MakeItem(11, 70, 0), MakeItem(12, 5, 1), MakeItem(13, 3, 2)});
+    itemtables::FillItems({MakeItem(11, 70, 0), MakeItem(12, 5, 1), MakeItem(13, 3, 2)});
     GameRecord& record = Data().stRecord[4];
     record.btChar = 5;
     UtilItem::GetItem(5, {{70, 0}, {5, 1}, {3, 2}, {99, 0}});
