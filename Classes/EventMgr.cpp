@@ -26,3 +26,42 @@ std::int64_t EventMgr::GetServerTime() const
 {
     return pf::Clock::Get().WallSeconds() + m_llServerTimeOffset;
 }
+
+void EventMgr::ClearEvents()
+{
+    m_mapEventInfor.clear();
+    m_mapPlayerEventInfor.clear();
+}
+
+const EventInfor* EventMgr::GetEventInfor(eEVENT_NAME event) const
+{
+    auto it = m_mapEventInfor.find(event);
+    return it == m_mapEventInfor.end() ? nullptr : &it->second;
+}
+
+bool EventMgr::IsOpen(eEVENT_NAME event) const
+{
+    const EventInfor* info = GetEventInfor(event);
+    if (info == nullptr)
+        return false;
+    const std::int64_t now = GetServerTime();
+    return info->llStartTime <= now && now < info->llEndTime;
+}
+
+PlayerEventState EventMgr::GetPlayerEventState(eEVENT_NAME event) const
+{
+    if (!IsOpen(event))
+        return PlayerEventState(PlayerEventState::kClosed);
+    const EventInfor* info = GetEventInfor(event);
+    if (!info->bPlayerRecord)
+        return PlayerEventState(PlayerEventState::kAvailable);
+    auto it = m_mapPlayerEventInfor.find(event);
+    if (it == m_mapPlayerEventInfor.end())
+        return PlayerEventState(PlayerEventState::kClosed);
+    const PlayerEventInfor& mine = it->second;
+    if (mine.uUseCount >= info->uUseLimit)
+        return PlayerEventState(PlayerEventState::kUseLimitReached);
+    if (GetServerTime() < mine.llLastUseTime + info->llCoolTime)
+        return PlayerEventState(PlayerEventState::kCoolDown);
+    return PlayerEventState(PlayerEventState::kAvailable);
+}

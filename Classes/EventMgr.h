@@ -1,9 +1,12 @@
 // The event manager: server clock, event schedule and per-player event state.
 #pragma once
 
+#include "EventInfor.h"
 #include "Network/CommonMgr.h"
+#include "PlayerEventState.h"
 
 #include <cstdint>
+#include <map>
 
 class EventMgr : public CommonMgr
 {
@@ -19,9 +22,21 @@ public:
     void SetServerTimeOffset(std::int64_t offset) { m_llServerTimeOffset = offset; }
     std::int64_t GetServerTimeOffset() const { return m_llServerTimeOffset; }
 
+    // The schedule and the player's records, as the event messages fill them.
+    void SetEventInfor(const EventInfor& info) { m_mapEventInfor[info.iEvent] = info; }
+    void SetPlayerEventInfor(const PlayerEventInfor& info) { m_mapPlayerEventInfor[info.iEvent] = info; }
+    void ClearEvents();
+    // The schedule record of the event, or null.
+    const EventInfor* GetEventInfor(eEVENT_NAME event) const;
+    // Scheduled and open at the server time.
+    bool IsOpen(eEVENT_NAME event) const;
+    PlayerEventState GetPlayerEventState(eEVENT_NAME event) const;
+
 private:
     EventMgr() = default;
 
     std::int64_t m_llServerTimeOffset = 0;
+    std::map<int, EventInfor> m_mapEventInfor;
+    std::map<int, PlayerEventInfor> m_mapPlayerEventInfor;
     static EventMgr* s_inst;
 };

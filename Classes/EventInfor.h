@@ -1,0 +1,33 @@
+// One event of the event schedule, and the player's own use of it.
+#pragma once
+
+#include <cstdint>
+
+// Event numbers of the schedule (the item records name theirs by number too).
+enum eEVENT_NAME : int
+{
+    EVENT_GENERAL_SALE = 23,
+    EVENT_GUILD_SALE = 27,
+    EVENT_COMMUNICATION_OFF = 200,
+};
+
+struct EventInfor
+{
+    int iEvent = 0;
+    // Open from the start time up to (not including) the end time, in server seconds.
+    std::int64_t llStartTime = 0;
+    std::int64_t llEndTime = 0;
+    int iDiscountPercent = 0;
+    // The event counts each player's uses: it has a use limit and a cooldown between uses.
+    bool bPlayerRecord = false;
+    unsigned int uUseLimit = 0;
+    std::int64_t llCoolTime = 0; // seconds
+};
+
+// The player's uses of one event.
+struct PlayerEventInfor
+{
+    int iEvent = 0;
+    unsigned int uUseCount = 0;
+    std::int64_t llLastUseTime = 0; // server seconds
+};

@@ -1,0 +1,13 @@
+#include "UtilFunction/UtilCrossPlatform.h"
+
+#include "Cloud/NetData.h"
+
+namespace UtilCrossPlatform
+{
+
+bool IsCrossPlatform()
+{
+    return Cloud::NetData::GetCrossPlatformMatchFlag() != 0;
+}
+
+} // namespace UtilCrossPlatform

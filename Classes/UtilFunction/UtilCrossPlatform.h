@@ -1,0 +1,9 @@
+// Whether the current channel matches players across platforms.
+#pragma once
+
+namespace UtilCrossPlatform
+{
+
+bool IsCrossPlatform();
+
+} // namespace UtilCrossPlatform

@@ -1,0 +1,75 @@
+// Item icons, item bit sets, clan unlocks, ownership, sale events, price checks and league medals.
+#pragma once
+
+#include "pf/Math.h"
+
+#include <cstdint>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace ITEM
+{
+struct ItemInfo;
+}
+namespace pf
+{
+class ImageNode;
+class SceneNode;
+} // namespace pf
+struct GameRecord;
+struct GuildRecord;
+struct MyClientData;
+struct MyGuildInfor;
+struct StItemData;
+struct StLeagueCostumeData;
+struct stItemTownToy;
+
+namespace UtilItem
+{
+
+// Icons.
+float GetItemSpriteScale(const ITEM::ItemInfo& info);
+pf::Rect2 GetItemSpriteRect(const StItemData& item);
+// Types 0-7 from the item table, 11-14 from the etc-item table, by the info's item number as key.
+pf::Rect2 GetItemSpriteRect(const ITEM::ItemInfo& info);
+std::string GetItemFileName(const ITEM::ItemInfo& info);
+// The icon added to parent at the middle of the screen, or none.
+pf::ImageNode* GenerateItemSprite(pf::SceneNode* parent, const ITEM::ItemInfo& info);
+
+// Item bit sets: number n (from 1) is bit (n - 1) mod 64 of word (n - 1) / 64 of its category.
+std::uint64_t Generate64BitCode(int n);
+std::uint64_t GetItemBit(int n);
+
+// Clan unlocks.
+void ResetUnlockedGuildItems(MyGuildInfor& guild);
+void SetUnlockedItem(const StItemData* item, GuildRecord& guild);
+bool CheckAlreadyUnlockedItem(const StItemData* item, const MyGuildInfor& guild);
+bool CheckAlreadyUnlockedItem(const StItemData* item, const GuildRecord& guild);
+
+// Ownership and equipment of one hero's record.
+bool CheckHaveItem(const StItemData* item, const GameRecord& record);
+bool CheckEquipItem(const StItemData* item, const GameRecord& record);
+bool CanBeShowLeagueMatchSeasonRewardCostume(const StItemData& item, unsigned char season);
+
+// Sales and prices.
+bool CheckDiscountEventNormalItem(const StItemData* item);
+bool CheckDiscountNormalItem(const StItemData* item);
+bool CheckDiscountClanItem(const StItemData* item);
+// The player cannot pay for the item (amount counts for grenades only).
+bool CheckNeedCharge(const StItemData* item, unsigned int amount);
+
+// Star-league medals of league reward costumes.
+bool HaveStarLeagueMedalLimit(const StLeagueCostumeData& costume);
+bool HaveStarLeagueMadal(const StItemData& item, MyClientData& data);
+
+bool NeedKnifeAnimation(const StItemData* item);
+
+// Town toys: the toy kind's bit of the toy bits.
+bool HaveToy(const stItemTownToy* toy, unsigned char bits);
+bool HaveToy(int key, unsigned char bits);
+
+// Adds each (item number, item type) to the hero's inventory, in order.
+void GetItem(unsigned char hero, const std::vector<std::pair<int, unsigned char>>& items);
+
+} // namespace UtilItem

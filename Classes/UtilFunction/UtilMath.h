@@ -1,0 +1,14 @@
+// Uniform random numbers from the game's one shared generator (the platform's MT19937).
+#pragma once
+
+namespace UtilMath
+{
+
+// Uniform in 0 .. n - 1; n = 0 gives the whole 32-bit range.
+unsigned int RandomValue(unsigned int n);
+// Uniform in a .. b inclusive, without modulo bias.
+unsigned int RandomValue(unsigned int a, unsigned int b);
+// a + (b - a) x, with x one draw scaled to [0, 1] in single precision.
+float RandomValue(float a, float b);
+
+} // namespace UtilMath
