@@ -181,10 +181,17 @@ void HeadlessHost::Deliver(const InputScript::Event& e)
         pf::TouchPhase phase = pf::TouchPhase::Began;
         switch (e.kind)
         {
-        case InputScript::Kind::TouchMove: phase = pf::TouchPhase::Moved; break;
-        case InputScript::Kind::TouchEnd: phase = pf::TouchPhase::Ended; break;
-        case InputScript::Kind::TouchCancel: phase = pf::TouchPhase::Cancelled; break;
-        default: break;
+        case InputScript::Kind::TouchMove:
+            phase = pf::TouchPhase::Moved;
+            break;
+        case InputScript::Kind::TouchEnd:
+            phase = pf::TouchPhase::Ended;
+            break;
+        case InputScript::Kind::TouchCancel:
+            phase = pf::TouchPhase::Cancelled;
+            break;
+        default:
+            break;
         }
         router.handleTouches(phase, {pf::EventRouter::TouchPoint{e.touchId, pf::Float2{e.x, e.y}}});
         std::snprintf(line, sizeof line, "%s %d (%g, %g)", InputScript::KindName(e.kind), e.touchId,

@@ -194,9 +194,10 @@ bool TCPSocket::SendMsg(const void* body, int length)
         if (m_iSendLength + need > kSendBufferSize)
         {
             m_iLastError = kErrSendTooLarge;
-            pf::SysLog::Get().Printf(pf::LogPriority::Error, kLogTag,
-                                     "tag %d: a %d-byte message does not fit the send buffer after a flush; closing",
-                                     m_iTag, length);
+            pf::SysLog::Get().Printf(
+                pf::LogPriority::Error, kLogTag,
+                "tag %d: a %d-byte message does not fit the send buffer after a flush; closing", m_iTag,
+                length);
             Destroy();
             return false;
         }

@@ -46,7 +46,10 @@ PacketWriter& PacketWriter::Date(std::uint16_t year, std::uint16_t month, std::u
     return U16(year).U16(month).U16(dayOfWeek).U16(day).U16(hour).U16(minute).U16(second).U16(millis);
 }
 
-PacketWriter& PacketWriter::Raw(const std::vector<std::uint8_t>& bytes) { return Raw(bytes.data(), bytes.size()); }
+PacketWriter& PacketWriter::Raw(const std::vector<std::uint8_t>& bytes)
+{
+    return Raw(bytes.data(), bytes.size());
+}
 
 PacketWriter& PacketWriter::Raw(const void* data, std::size_t len)
 {

@@ -27,7 +27,8 @@ public:
     PacketWriter& LenText(const std::string& s, int prefixBytes = 2);
     // 16-byte date record: year, month, day-of-week, day, hour, minute, second, milliseconds (16-bit each).
     PacketWriter& Date(std::uint16_t year, std::uint16_t month, std::uint16_t dayOfWeek, std::uint16_t day,
-                       std::uint16_t hour, std::uint16_t minute, std::uint16_t second, std::uint16_t millis = 0);
+                       std::uint16_t hour, std::uint16_t minute, std::uint16_t second,
+                       std::uint16_t millis = 0);
     PacketWriter& Raw(const std::vector<std::uint8_t>& bytes);
     PacketWriter& Raw(const void* data, std::size_t len);
 

@@ -94,7 +94,8 @@ inline bool TimeReached(double time, double end)
 }
 
 // Values moved through UI event routing and read from key-frame user info.
-using Variant = std::variant<std::monostate, std::uint8_t, bool, std::int32_t, std::uint32_t, float, std::string>;
+using Variant =
+    std::variant<std::monostate, std::uint8_t, bool, std::int32_t, std::uint32_t, float, std::string>;
 using VariantList = std::vector<Variant>;
 using VariantMap = std::map<std::string, Variant>;
 

@@ -41,7 +41,8 @@ public:
 
     void Write(LogPriority priority, const std::string& tag, const std::string& text);
     // printf-style; the format is always a literal of ours, never outside text.
-    void Printf(LogPriority priority, const char* tag, const char* fmt, ...) __attribute__((format(printf, 4, 5)));
+    void Printf(LogPriority priority, const char* tag, const char* fmt, ...)
+        __attribute__((format(printf, 4, 5)));
 
     const std::vector<Line>& All() const { return m_lines; }
     // Texts of the lines with this priority and tag.
@@ -62,15 +63,15 @@ class Clock
 public:
     static Clock& Get();
 
-    std::int64_t WallSeconds() const;   // what time() returns
-    std::int64_t RealNanos() const;     // system clock
-    std::int64_t SteadyNanos() const;   // monotonic
-    std::int64_t EngineMillis() const;  // engine layer time
+    std::int64_t WallSeconds() const;  // what time() returns
+    std::int64_t RealNanos() const;    // system clock
+    std::int64_t SteadyNanos() const;  // monotonic
+    std::int64_t EngineMillis() const; // engine layer time
 
     void SetFake(bool fake);
     bool IsFake() const { return m_fake; }
-    void SetWallSeconds(std::int64_t seconds);  // fake only; moves the real clock with it
-    void Advance(double seconds);               // fake only: moves every clock
+    void SetWallSeconds(std::int64_t seconds); // fake only; moves the real clock with it
+    void Advance(double seconds);              // fake only: moves every clock
 
 private:
     bool m_fake = false;

@@ -19,10 +19,12 @@ struct SockApi
     int (*close)(int fd);
     ssize_t (*send)(int fd, const void* buf, size_t len, int flags);
     ssize_t (*recv)(int fd, void* buf, size_t len, int flags);
-    ssize_t (*sendto)(int fd, const void* buf, size_t len, int flags, const struct sockaddr* to, socklen_t tolen);
+    ssize_t (*sendto)(int fd, const void* buf, size_t len, int flags, const struct sockaddr* to,
+                      socklen_t tolen);
     ssize_t (*recvfrom)(int fd, void* buf, size_t len, int flags, struct sockaddr* from, socklen_t* fromlen);
     int (*select)(int nfds, fd_set* r, fd_set* w, fd_set* e, struct timeval* timeout);
-    int (*getaddrinfo)(const char* node, const char* service, const struct addrinfo* hints, struct addrinfo** res);
+    int (*getaddrinfo)(const char* node, const char* service, const struct addrinfo* hints,
+                       struct addrinfo** res);
     void (*freeaddrinfo)(struct addrinfo* res);
     int (*inet_pton)(int af, const char* src, void* dst);
     int* (*errno_location)();

@@ -19,9 +19,8 @@ public:
         for (auto& s : slots)
             if (s.type == std::type_index(typeid(T)))
                 return *static_cast<T*>(s.obj.get());
-        slots.push_back(Slot{std::type_index(typeid(T)), std::shared_ptr<void>(new T(), [](void* p) {
-                                 delete static_cast<T*>(p);
-                             })});
+        slots.push_back(Slot{std::type_index(typeid(T)),
+                             std::shared_ptr<void>(new T(), [](void* p) { delete static_cast<T*>(p); })});
         return *static_cast<T*>(slots.back().obj.get());
     }
 

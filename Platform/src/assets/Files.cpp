@@ -9,7 +9,10 @@
 namespace pf
 {
 
-Files& Files::Get() { return Runtime::Service<Files>(); }
+Files& Files::Get()
+{
+    return Runtime::Service<Files>();
+}
 
 void Files::AddSearchRoot(const std::string& dir)
 {
@@ -21,7 +24,9 @@ void Files::AddSearchRoot(const std::string& dir)
 
 static bool IsRegularFile(const std::string& path)
 {
-    struct stat st{};
+    struct stat st
+    {
+    };
     return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
 }
 

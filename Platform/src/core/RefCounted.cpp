@@ -18,7 +18,10 @@ RefCounted* RefCounted::autorelease()
     return this;
 }
 
-ReleasePool& ReleasePool::Get() { return Runtime::Service<ReleasePool>(); }
+ReleasePool& ReleasePool::Get()
+{
+    return Runtime::Service<ReleasePool>();
+}
 
 void ReleasePool::drain()
 {
@@ -29,6 +32,9 @@ void ReleasePool::drain()
         obj->release();
 }
 
-ReleasePool::~ReleasePool() { drain(); }
+ReleasePool::~ReleasePool()
+{
+    drain();
+}
 
 } // namespace pf

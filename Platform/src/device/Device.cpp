@@ -11,7 +11,10 @@
 namespace pf
 {
 
-SysLog& SysLog::Get() { return Runtime::Service<SysLog>(); }
+SysLog& SysLog::Get()
+{
+    return Runtime::Service<SysLog>();
+}
 
 void SysLog::Write(LogPriority priority, const std::string& tag, const std::string& text)
 {
@@ -47,7 +50,10 @@ bool SysLog::Contains(const std::string& fragment) const
     return false;
 }
 
-Clock& Clock::Get() { return Runtime::Service<Clock>(); }
+Clock& Clock::Get()
+{
+    return Runtime::Service<Clock>();
+}
 
 std::int64_t Clock::WallSeconds() const
 {
@@ -74,7 +80,10 @@ std::int64_t Clock::SteadyNanos() const
         .count();
 }
 
-std::int64_t Clock::EngineMillis() const { return SteadyNanos() / 1000000LL; }
+std::int64_t Clock::EngineMillis() const
+{
+    return SteadyNanos() / 1000000LL;
+}
 
 void Clock::SetFake(bool fake)
 {
@@ -101,7 +110,10 @@ void Clock::Advance(double seconds)
     m_steadyNanos += ns;
 }
 
-Random& Random::Get() { return Runtime::Service<Random>(); }
+Random& Random::Get()
+{
+    return Runtime::Service<Random>();
+}
 
 std::uint32_t Random::DeviceSeed()
 {
@@ -144,6 +156,9 @@ float Random::UniformFloat01()
     return v >= 1.0f ? 0.0f : v;
 }
 
-DeviceInfo& DeviceInfo::Get() { return Runtime::Service<DeviceInfo>(); }
+DeviceInfo& DeviceInfo::Get()
+{
+    return Runtime::Service<DeviceInfo>();
+}
 
 } // namespace pf

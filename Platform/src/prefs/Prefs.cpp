@@ -26,10 +26,18 @@ std::string Escape(const std::string& s)
     {
         switch (c)
         {
-        case '\\': out += "\\\\"; break;
-        case '\t': out += "\\t"; break;
-        case '\n': out += "\\n"; break;
-        case '\r': out += "\\r"; break;
+        case '\\':
+            out += "\\\\";
+            break;
+        case '\t':
+            out += "\\t";
+            break;
+        case '\n':
+            out += "\\n";
+            break;
+        case '\r':
+            out += "\\r";
+            break;
         default:
             if (c < 0x20)
             {
@@ -58,10 +66,18 @@ bool Unescape(const std::string& s, std::string& out)
             return false;
         switch (s[i])
         {
-        case '\\': out += '\\'; break;
-        case 't': out += '\t'; break;
-        case 'n': out += '\n'; break;
-        case 'r': out += '\r'; break;
+        case '\\':
+            out += '\\';
+            break;
+        case 't':
+            out += '\t';
+            break;
+        case 'n':
+            out += '\n';
+            break;
+        case 'r':
+            out += '\r';
+            break;
         case 'x':
         {
             if (i + 2 >= s.size())
@@ -75,7 +91,8 @@ bool Unescape(const std::string& s, std::string& out)
             i += 2;
             break;
         }
-        default: return false;
+        default:
+            return false;
         }
     }
     return true;
@@ -99,10 +116,14 @@ bool FromHex(const std::string& s, Prefs::Bytes& out)
     if (s.size() % 2)
         return false;
     out.clear();
-    auto nib = [](char c) -> int {
-        if (c >= '0' && c <= '9') return c - '0';
-        if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-        if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    auto nib = [](char c) -> int
+    {
+        if (c >= '0' && c <= '9')
+            return c - '0';
+        if (c >= 'a' && c <= 'f')
+            return c - 'a' + 10;
+        if (c >= 'A' && c <= 'F')
+            return c - 'A' + 10;
         return -1;
     };
     for (std::size_t i = 0; i < s.size(); i += 2)
@@ -128,9 +149,15 @@ void MakeDirs(const std::string& dir)
 }
 } // namespace
 
-Prefs& Prefs::Get() { return Runtime::Service<Prefs>(); }
+Prefs& Prefs::Get()
+{
+    return Runtime::Service<Prefs>();
+}
 
-std::string Prefs::FilePath() { return Files::Get().WritableDir() + "prefs.kv"; }
+std::string Prefs::FilePath()
+{
+    return Files::Get().WritableDir() + "prefs.kv";
+}
 
 void Prefs::EnsureLoaded()
 {
@@ -203,14 +230,16 @@ bool Prefs::LoadFile()
             ++bad;
     }
     if (bad)
-        SysLog::Get().Printf(LogPriority::Warn, kTag, "%s: %d malformed line(s) skipped", FilePath().c_str(), bad);
+        SysLog::Get().Printf(LogPriority::Warn, kTag, "%s: %d malformed line(s) skipped", FilePath().c_str(),
+                             bad);
     // Entries set before the first load win over the file's.
     for (auto& kv : loaded)
         m_values.emplace(kv.first, std::move(kv.second));
     return true;
 }
 
-template <class T> static bool Pick(const std::map<std::string, Prefs::Value>& m, const std::string& k, T& out)
+template <class T>
+static bool Pick(const std::map<std::string, Prefs::Value>& m, const std::string& k, T& out)
 {
     auto it = m.find(k);
     if (it == m.end())
@@ -335,7 +364,8 @@ bool Prefs::Flush()
         ok = std::rename(tmp.c_str(), path.c_str()) == 0;
     if (!ok)
     {
-        SysLog::Get().Printf(LogPriority::Error, kTag, "flush to %s failed: %s", path.c_str(), std::strerror(errno));
+        SysLog::Get().Printf(LogPriority::Error, kTag, "flush to %s failed: %s", path.c_str(),
+                             std::strerror(errno));
         std::remove(tmp.c_str());
         return false;
     }
