@@ -54,6 +54,7 @@ struct PartyMember
     unsigned int uGuildNo = 0;
     unsigned char btGuildByte = 0;
 };
+static_assert(sizeof(PartyMember) == 52, "five party entries make the 260-byte team block");
 
 // Next-available time and count of one rewarded-ad slot.
 struct AdSlot
