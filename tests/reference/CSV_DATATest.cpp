@@ -28,7 +28,7 @@ TEST_F(CsvDataTest, LoadKeepsRecordsByteIdenticalInFileOrderAndHeaderAsRead)
     const std::vector<StBuffData> recs = {Buff(9, 1.5f, 2, 3), Buff(4, 0.25f), Buff(7, 8)};
     auto w = DatOf(recs);
     w.Header(999, 3, 12345); // the header's size words are kept as read, never used to read
-    ASSERT_TRUE(w.WriteTo(m_dir + "/b.dat"));
+    ASSERT_TRUE(w.WriteTo(m_dir.File("b.dat")));
     BuffTable t;
     ASSERT_TRUE(t.LoadCSV("b.dat"));
     EXPECT_EQ(+t.GetHeader().m_nRecordSize, 999u);
