@@ -127,9 +127,7 @@ TEST_F(LanguageRefTest, MissingOrHeaderlessFileLeavesTheSlotEmpty)
     testsupport::DatWriter shortFile;
     std::vector<std::uint8_t> bytes = shortFile.Header(1028, 1, 1028).Bytes();
     bytes.resize(20);
-    std::FILE* f = std::fopen(m_dir.File("language/language_en.dat").c_str(), "wb");
-    std::fwrite(bytes.data(), 1, bytes.size(), f);
-    std::fclose(f);
+    ASSERT_TRUE(m_dir.Write("language/language_en.dat", bytes));
     EXPECT_FALSE(ref.LoadLanguage(0));
     EXPECT_STREQ(ref.GetString(1), "Empty String");
 }
