@@ -23,12 +23,19 @@ bool CSendManager::Refuse()
     return false;
 }
 
-bool CSendManager::Add(const void* data, int count)
+bool CSendManager::Fits(const void* data, int count)
 {
     if (count < 0 || (count > 0 && data == nullptr))
         return Refuse();
     if (m_ulLength + static_cast<std::uint64_t>(count) > kCapacity)
         return Refuse();
+    return true;
+}
+
+bool CSendManager::Add(const void* data, int count)
+{
+    if (!Fits(data, count))
+        return false;
     if (count > 0)
         std::memcpy(m_data + m_ulLength, data, static_cast<std::size_t>(count));
     m_ulLength += static_cast<std::uint64_t>(count);
@@ -44,10 +51,8 @@ bool CSendManager::Add(const char16_t* text, int units)
 
 bool CSendManager::AddToHead(const void* data, int count)
 {
-    if (count < 0 || (count > 0 && data == nullptr))
-        return Refuse();
-    if (m_ulLength + static_cast<std::uint64_t>(count) > kCapacity)
-        return Refuse();
+    if (!Fits(data, count))
+        return false;
     if (count > 0)
     {
         std::memmove(m_data + count, m_data, static_cast<std::size_t>(m_ulLength));

@@ -58,6 +58,8 @@ public:
 
 private:
     bool Refuse();
+    // True when count bytes at data can be added; refuses (and marks the overflow) otherwise.
+    bool Fits(const void* data, int count);
 
     std::uint8_t m_data[kCapacity];
     std::uint64_t m_ulLength = 0;

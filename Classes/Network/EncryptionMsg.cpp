@@ -48,6 +48,24 @@ std::uint32_t FrameChecksum(std::uint8_t seq, std::uint32_t sum)
            ProtocolConstants::kChecksumMask;
 }
 
+// XORs the body with the key of the frame's sequence byte and gives the checksum of the plain body,
+// which it holds before the XOR when encoding and after it when decoding.
+std::uint32_t XorBody(std::uint8_t* frame, bool bodyIsPlain)
+{
+    const std::uint8_t seq = frame[3];
+    const int bodyLength = EncryptionMsg::GetLength(frame) - ProtocolConstants::kHeaderSize;
+    std::uint32_t sum = ProtocolConstants::ScrambleByte(seq);
+    const std::uint8_t key = ProtocolConstants::ScrambleByte(seq + ProtocolConstants::kKeyOffset);
+    std::uint8_t* body = frame + ProtocolConstants::kHeaderSize;
+    for (int i = 0; i < bodyLength; ++i)
+    {
+        const std::uint8_t plain = bodyIsPlain ? body[i] : static_cast<std::uint8_t>(body[i] ^ key);
+        sum += plain & ProtocolConstants::kMixingMask;
+        body[i] ^= key;
+    }
+    return FrameChecksum(seq, sum);
+}
+
 bool DrawExponent(std::uint64_t& exponent)
 {
     // Uniform over 1 .. 2^64 - 1: a zero draw is drawn again.
@@ -86,34 +104,14 @@ std::uint32_t EncryptionMsg::GetChecksum(const std::uint8_t* frame)
 
 void EncryptionMsg::EncodebyArray(std::uint8_t* frame)
 {
-    const std::uint8_t seq = frame[3];
-    const int bodyLength = GetLength(frame) - ProtocolConstants::kHeaderSize;
-    std::uint32_t sum = ProtocolConstants::ScrambleByte(seq);
-    const std::uint8_t key = ProtocolConstants::ScrambleByte(seq + ProtocolConstants::kKeyOffset);
-    std::uint8_t* body = frame + ProtocolConstants::kHeaderSize;
-    for (int i = 0; i < bodyLength; ++i)
-    {
-        sum += body[i] & ProtocolConstants::kMixingMask;
-        body[i] ^= key;
-    }
-    const std::uint32_t checksum = FrameChecksum(seq, sum);
+    const std::uint32_t checksum = XorBody(frame, true);
     for (int i = 0; i < 4; ++i)
         frame[4 + i] = static_cast<std::uint8_t>(checksum >> (8 * i));
 }
 
 bool EncryptionMsg::DecodebyArray(std::uint8_t* frame)
 {
-    const std::uint8_t seq = frame[3];
-    const int bodyLength = GetLength(frame) - ProtocolConstants::kHeaderSize;
-    std::uint32_t sum = ProtocolConstants::ScrambleByte(seq);
-    const std::uint8_t key = ProtocolConstants::ScrambleByte(seq + ProtocolConstants::kKeyOffset);
-    std::uint8_t* body = frame + ProtocolConstants::kHeaderSize;
-    for (int i = 0; i < bodyLength; ++i)
-    {
-        body[i] ^= key;
-        sum += body[i] & ProtocolConstants::kMixingMask;
-    }
-    return GetChecksum(frame) == FrameChecksum(seq, sum);
+    return GetChecksum(frame) == XorBody(frame, false);
 }
 
 void EncryptionMsg::Encode(std::uint8_t* frame, AES_ctx* aes)

@@ -3,12 +3,11 @@
 
 #include "pf/Assets.h"
 #include "pf/Prefs.h"
-#include "pf/Runtime.h"
 #include "pf/Stage.h"
+#include "support/TempDir.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <string>
 
 namespace
@@ -26,20 +25,12 @@ class ControlLayoutTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        pf::Runtime::ResetForTest();
-        char tmpl[] = "/tmp/layoutXXXXXX";
-        m_dir = ::mkdtemp(tmpl);
-        pf::Files::Get().SetWritableDir(m_dir);
+        ASSERT_TRUE(m_dir.Ok());
+        pf::Files::Get().SetWritableDir(m_dir.Path());
         SetVisibleSize(960.0f, 540.0f);
         *Common::GetMyClientData() = MyClientData{};
     }
-    void TearDown() override
-    {
-        *Common::GetMyClientData() = MyClientData{};
-        pf::Runtime::ResetForTest();
-        std::string cmd = "rm -rf '" + m_dir + "'";
-        (void)std::system(cmd.c_str());
-    }
+    void TearDown() override { *Common::GetMyClientData() = MyClientData{}; }
 
     static void Load()
     {
@@ -48,7 +39,8 @@ protected:
     }
     static MyClientData& Data() { return *Common::GetMyClientData(); }
 
-    std::string m_dir;
+    testsupport::TempDir m_dir{"layout"};
+    testsupport::FreshRuntime m_runtime;
 };
 
 struct DefaultCase

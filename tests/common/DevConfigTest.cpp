@@ -1,15 +1,12 @@
 #include "Common/DevConfig.h"
 #include "BuildSettings.h"
 #include "pf/Device.h"
-#include "pf/Runtime.h"
+#include "support/TempDir.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
-#include <cstdlib>
 #include <sstream>
 #include <string>
-#include <unistd.h>
 
 namespace
 {
@@ -19,30 +16,23 @@ class DevConfigTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        pf::Runtime::ResetForTest();
+        ASSERT_TRUE(m_dir.Ok());
         DevConfig::iniFile.clear();
         DevConfig::SetDevConfigFilePath("");
-        char tmpl[] = "/tmp/devconfigXXXXXX";
-        m_dir = ::mkdtemp(tmpl);
     }
     void TearDown() override
     {
         DevConfig::iniFile.clear();
         DevConfig::SetDevConfigFilePath("");
-        std::remove((m_dir + "/dev.ini").c_str());
-        ::rmdir(m_dir.c_str());
-        pf::Runtime::ResetForTest();
     }
     bool LoadText(const std::string& text)
     {
-        const std::string path = m_dir + "/dev.ini";
-        std::FILE* f = std::fopen(path.c_str(), "wb");
-        std::fwrite(text.data(), 1, text.size(), f);
-        std::fclose(f);
-        DevConfig::SetDevConfigFilePath(path);
+        EXPECT_TRUE(m_dir.Write("dev.ini", text));
+        DevConfig::SetDevConfigFilePath(m_dir.File("dev.ini"));
         return DevConfig::LoadDeveloperConfig();
     }
-    std::string m_dir;
+    testsupport::TempDir m_dir{"devconfig"};
+    testsupport::FreshRuntime m_runtime;
 };
 
 TEST_F(DevConfigTest, WithoutAFileEveryGetterGivesItsDefault)
@@ -126,7 +116,7 @@ TEST_F(DevConfigTest, TypedGettersOfOtherTypes)
 TEST_F(DevConfigTest, UnreadableFileIsReportedAndLeavesNoValues)
 {
     ASSERT_TRUE(LoadText("[Default]\nSkipTitle=true\n"));
-    DevConfig::SetDevConfigFilePath(m_dir + "/missing.ini");
+    DevConfig::SetDevConfigFilePath(m_dir.File("missing.ini"));
     EXPECT_FALSE(DevConfig::LoadDeveloperConfig());
     EXPECT_TRUE(pf::SysLog::Get().Contains("missing.ini"));
     EXPECT_FALSE(DevConfig::BOOL("SkipTitle", false));

@@ -8,12 +8,11 @@
 #include "pf/Assets.h"
 #include "pf/Device.h"
 #include "pf/Prefs.h"
-#include "pf/Runtime.h"
 #include "pf/Stage.h"
+#include "support/TempDir.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <cstring>
 #include <string>
 
@@ -32,10 +31,8 @@ class MyClientDataTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        pf::Runtime::ResetForTest();
-        char tmpl[] = "/tmp/myclientXXXXXX";
-        m_dir = ::mkdtemp(tmpl);
-        pf::Files::Get().SetWritableDir(m_dir);
+        ASSERT_TRUE(m_dir.Ok());
+        pf::Files::Get().SetWritableDir(m_dir.Path());
         SetVisibleSize(960.0f, 540.0f);
         *Common::GetMyClientData() = MyClientData{};
     }
@@ -46,9 +43,6 @@ protected:
         ReferenceManager::Item.Release();
         Communication::Release();
         delete EventMgr::getInstance();
-        pf::Runtime::ResetForTest();
-        std::string cmd = "rm -rf '" + m_dir + "'";
-        (void)std::system(cmd.c_str());
     }
 
     static MyClientData& Data() { return *Common::GetMyClientData(); }
@@ -88,7 +82,8 @@ protected:
         return record;
     }
 
-    std::string m_dir;
+    testsupport::TempDir m_dir{"myclient"};
+    testsupport::FreshRuntime m_runtime;
 };
 
 // Wallet.

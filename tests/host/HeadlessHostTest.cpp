@@ -4,11 +4,10 @@
 #include "pf/Runtime.h"
 #include "pf/Scheduler.h"
 #include "pf/Stage.h"
+#include "support/TempDir.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -23,25 +22,17 @@ class HeadlessHostTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        pf::Runtime::ResetForTest();
-        char tmpl[] = "/tmp/pfhostXXXXXX";
-        m_dir = ::mkdtemp(tmpl);
-        m_options.writableDir = m_dir + "/w";
-    }
-    void TearDown() override
-    {
-        pf::Runtime::ResetForTest();
-        const std::string cmd = "rm -rf '" + m_dir + "'";
-        (void)std::system(cmd.c_str());
+        ASSERT_TRUE(m_dir.Ok());
+        m_options.writableDir = m_dir.File("w");
     }
     std::string Write(const std::string& name, const std::string& text)
     {
-        const std::string path = m_dir + "/" + name;
-        std::ofstream(path) << text;
-        return path;
+        EXPECT_TRUE(m_dir.Write(name, text)) << name;
+        return m_dir.File(name);
     }
 
-    std::string m_dir;
+    testsupport::TempDir m_dir{"pfhost"};
+    testsupport::FreshRuntime m_runtime;
     HostOptions m_options;
 };
 
@@ -80,16 +71,15 @@ TEST_F(HeadlessHostTest, ScriptedTouchesAndKeysReachTheEventRouter)
 
     std::vector<std::string> seen;
     auto* touches = pf::SingleTouchListener::create();
-    touches->onTouchBegan = [&](pf::Touch* t) {
+    touches->onTouchBegan = [&](pf::Touch* t)
+    {
         seen.push_back("began " + std::to_string(static_cast<int>(t->getLocation().x)));
         return true;
     };
-    touches->onTouchMoved = [&](pf::Touch* t) {
-        seen.push_back("moved " + std::to_string(static_cast<int>(t->getLocation().x)));
-    };
-    touches->onTouchEnded = [&](pf::Touch* t) {
-        seen.push_back("ended " + std::to_string(static_cast<int>(t->getLocation().y)));
-    };
+    touches->onTouchMoved = [&](pf::Touch* t)
+    { seen.push_back("moved " + std::to_string(static_cast<int>(t->getLocation().x))); };
+    touches->onTouchEnded = [&](pf::Touch* t)
+    { seen.push_back("ended " + std::to_string(static_cast<int>(t->getLocation().y))); };
     pf::EventRouter::Get().addListenerWithFixedPriority(touches, -1);
     auto* keys = pf::KeyListener::create();
     keys->onKeyReleased = [&](pf::KeyId k) { seen.push_back("key " + std::to_string(static_cast<int>(k))); };
@@ -126,12 +116,15 @@ TEST_F(HeadlessHostTest, UnusablePathsAndScriptsStopTheSetupWithAMessage)
         std::string resources, writable, input, devConfig;
         std::string error;
     } cases[] = {
-        {"resources", m_dir + "/none", "", "", "", "resources folder '" + m_dir + "/none' does not exist"},
+        {"resources", m_dir.File("none"), "", "", "",
+         "resources folder '" + m_dir.File("none") + "' does not exist"},
         {"writable", "", plainFile + "/sub", "", "",
          "writable folder '" + plainFile + "/sub/' cannot be created"},
-        {"input missing", "", "", m_dir + "/nothing.txt", "", "input script '" + m_dir + "/nothing.txt'"},
+        {"input missing", "", "", m_dir.File("nothing.txt"), "",
+         "input script '" + m_dir.File("nothing.txt") + "'"},
         {"input bad line", "", "", badScript, "", badScript + ": line 2: touch 4 is not down"},
-        {"dev config", "", "", "", m_dir + "/dev.ini", "developer settings '" + m_dir + "/dev.ini'"},
+        {"dev config", "", "", "", m_dir.File("dev.ini"),
+         "developer settings '" + m_dir.File("dev.ini") + "'"},
     };
     for (const auto& c : cases)
     {

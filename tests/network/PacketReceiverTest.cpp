@@ -34,75 +34,27 @@ struct ReaderCase
     std::function<bool(PacketReceiver&, const char*, int&, int)> read;
 };
 
+// Reads one value of type T; true on a short read.
+template <class T> bool ReadOne(PacketReceiver& r, const char* d, int& p, int n)
+{
+    T v;
+    return r.GetDataFromPacket(v, d, p, n);
+}
+
 std::vector<ReaderCase> Cases()
 {
     return {
-        {"u64", 8, 15,
-         [](PacketReceiver& r, const char* d, int& p, int n)
-         {
-             std::uint64_t v;
-             return r.GetDataFromPacket(v, d, p, n);
-         }},
-        {"i64", 8, 15,
-         [](PacketReceiver& r, const char* d, int& p, int n)
-         {
-             std::int64_t v;
-             return r.GetDataFromPacket(v, d, p, n);
-         }},
-        {"u32", 4, 16,
-         [](PacketReceiver& r, const char* d, int& p, int n)
-         {
-             std::uint32_t v;
-             return r.GetDataFromPacket(v, d, p, n);
-         }},
-        {"i32", 4, 18,
-         [](PacketReceiver& r, const char* d, int& p, int n)
-         {
-             std::int32_t v;
-             return r.GetDataFromPacket(v, d, p, n);
-         }},
-        {"bool", 1, 19,
-         [](PacketReceiver& r, const char* d, int& p, int n)
-         {
-             bool v;
-             return r.GetDataFromPacket(v, d, p, n);
-         }},
-        {"f64", 8, 20,
-         [](PacketReceiver& r, const char* d, int& p, int n)
-         {
-             double v;
-             return r.GetDataFromPacket(v, d, p, n);
-         }},
-        {"f32", 4, 20,
-         [](PacketReceiver& r, const char* d, int& p, int n)
-         {
-             float v;
-             return r.GetDataFromPacket(v, d, p, n);
-         }},
-        {"u16", 2, 21,
-         [](PacketReceiver& r, const char* d, int& p, int n)
-         {
-             std::uint16_t v;
-             return r.GetDataFromPacket(v, d, p, n);
-         }},
-        {"i16", 2, 25,
-         [](PacketReceiver& r, const char* d, int& p, int n)
-         {
-             std::int16_t v;
-             return r.GetDataFromPacket(v, d, p, n);
-         }},
-        {"u8", 1, 22,
-         [](PacketReceiver& r, const char* d, int& p, int n)
-         {
-             std::uint8_t v;
-             return r.GetDataFromPacket(v, d, p, n);
-         }},
-        {"char", 1, 22,
-         [](PacketReceiver& r, const char* d, int& p, int n)
-         {
-             char v;
-             return r.GetDataFromPacket(v, d, p, n);
-         }},
+        {"u64", 8, 15, ReadOne<std::uint64_t>},
+        {"i64", 8, 15, ReadOne<std::int64_t>},
+        {"u32", 4, 16, ReadOne<std::uint32_t>},
+        {"i32", 4, 18, ReadOne<std::int32_t>},
+        {"bool", 1, 19, ReadOne<bool>},
+        {"f64", 8, 20, ReadOne<double>},
+        {"f32", 4, 20, ReadOne<float>},
+        {"u16", 2, 21, ReadOne<std::uint16_t>},
+        {"i16", 2, 25, ReadOne<std::int16_t>},
+        {"u8", 1, 22, ReadOne<std::uint8_t>},
+        {"char", 1, 22, ReadOne<char>},
         {"block5", 5, 23,
          [](PacketReceiver& r, const char* d, int& p, int n)
          {
@@ -115,12 +67,7 @@ std::vector<ReaderCase> Cases()
              char16_t v[3];
              return r.GetDataFromPacket(v, 3, d, p, n);
          }},
-        {"time", 16, 27,
-         [](PacketReceiver& r, const char* d, int& p, int n)
-         {
-             _SYSTEMTIME v;
-             return r.GetDataFromPacket(v, d, p, n);
-         }},
+        {"time", 16, 27, ReadOne<_SYSTEMTIME>},
     };
 }
 

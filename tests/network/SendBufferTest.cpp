@@ -75,4 +75,39 @@ TEST_F(SendBufferTest, AddToHeadMovesTheContentUp)
     EXPECT_EQ(Content()[8], 0x01);
 }
 
+// Appending at the end and at the head refuse the same blocks, leave the content as it was and mark
+// the message incomplete.
+TEST_F(SendBufferTest, BothAppendsRefuseWhatDoesNotFit)
+{
+    using Append = bool (CSendManager::*)(const void*, int);
+    const struct
+    {
+        const char* name;
+        Append append;
+    } ways[] = {{"end", &CSendManager::Add}, {"head", &CSendManager::AddToHead}};
+    std::vector<std::uint8_t> block(131062, 0x5A);
+    for (const auto& way : ways)
+    {
+        SCOPED_TRACE(way.name);
+        buf->ResetBuffer();
+        ASSERT_TRUE(buf->Add(block.data(), static_cast<int>(block.size())));
+        const std::uint8_t two[] = {1, 2};
+        EXPECT_FALSE((buf.get()->*way.append)(two, 2)); // one byte free
+        EXPECT_TRUE(buf->IsOverflowed());
+        EXPECT_EQ(buf->GetLength(), 131062u);
+        EXPECT_EQ(Content().front(), 0x5A);
+
+        buf->ResetBuffer();
+        EXPECT_FALSE((buf.get()->*way.append)(nullptr, 1));
+        EXPECT_TRUE(buf->IsOverflowed());
+        buf->ResetBuffer();
+        EXPECT_FALSE((buf.get()->*way.append)(two, -1));
+        EXPECT_TRUE(buf->IsOverflowed());
+        buf->ResetBuffer();
+        EXPECT_TRUE((buf.get()->*way.append)(nullptr, 0));
+        EXPECT_FALSE(buf->IsOverflowed());
+        EXPECT_EQ(buf->GetLength(), 0u);
+    }
+}
+
 } // namespace

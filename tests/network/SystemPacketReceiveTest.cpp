@@ -6,19 +6,18 @@
 #include "ServerCodec.h"
 
 #include "support/LoopbackServer.h"
+#include "support/TempDir.h"
 
 #include "pf/Assets.h"
 #include "pf/Device.h"
 #include "pf/Net.h"
 #include "pf/Prefs.h"
-#include "pf/Runtime.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <arpa/inet.h>
 #include <cerrno>
-#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -47,11 +46,9 @@ class SystemPacketReceiveTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        pf::Runtime::ResetForTest();
+        ASSERT_TRUE(m_dir.Ok());
         pf::Clock::Get().SetFake(true);
-        char tmpl[] = "/tmp/netprefsXXXXXX";
-        m_dir = ::mkdtemp(tmpl);
-        pf::Files::Get().SetWritableDir(m_dir);
+        pf::Files::Get().SetWritableDir(m_dir.Path());
         Cloud::NetData::ResetForTest();
         ServerListMgr::ResetServerList();
     }
@@ -60,13 +57,11 @@ protected:
         SystemPacketReceive::ReleaseSocketManager();
         Cloud::NetData::ResetForTest();
         ServerListMgr::ResetServerList();
-        pf::Runtime::ResetForTest();
-        const std::string cmd = "rm -rf '" + m_dir + "'";
-        (void)std::system(cmd.c_str());
     }
     TCPSocketManager* Manager() { return Cloud::NetData::GetTCPSocketManager(); }
 
-    std::string m_dir;
+    testsupport::TempDir m_dir{"netprefs"};
+    testsupport::FreshRuntime m_runtime;
 };
 
 TEST_F(SystemPacketReceiveTest, CreateReplacesAndReleaseClears)

@@ -1,7 +1,7 @@
-#include "pf/Runtime.h"
 #include "pf/Scene.h"
 #include "pf/Sound.h"
 #include "pf/Stage.h"
+#include "support/TempDir.h"
 
 #include <gtest/gtest.h>
 
@@ -14,11 +14,7 @@ class AudioRecorderTest : public ::testing::Test
 {
 protected:
     // Declared first: the service below must come from a fresh runtime.
-    struct FreshRuntime
-    {
-        FreshRuntime() { pf::Runtime::ResetForTest(); }
-        ~FreshRuntime() { pf::Runtime::ResetForTest(); }
-    } fresh;
+    testsupport::FreshRuntime fresh;
     AudioRecorder& audio = AudioRecorder::Get();
 };
 

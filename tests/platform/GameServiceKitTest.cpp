@@ -1,5 +1,5 @@
 #include "pf/Host.h"
-#include "pf/Runtime.h"
+#include "support/TempDir.h"
 
 #include <gtest/gtest.h>
 
@@ -33,11 +33,7 @@ class GameServiceKitTest : public ::testing::Test
 {
 protected:
     // Declared first: the service below must come from a fresh runtime.
-    struct FreshRuntime
-    {
-        FreshRuntime() { pf::Runtime::ResetForTest(); }
-        ~FreshRuntime() { pf::Runtime::ResetForTest(); }
-    } fresh;
+    testsupport::FreshRuntime fresh;
     GameServiceKit& kit = GameServiceKit::Get();
 };
 

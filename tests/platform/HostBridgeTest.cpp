@@ -1,6 +1,6 @@
 #include "pf/Device.h"
 #include "pf/Host.h"
-#include "pf/Runtime.h"
+#include "support/TempDir.h"
 
 #include <gtest/gtest.h>
 
@@ -17,11 +17,7 @@ class HostBridgeTest : public ::testing::Test
 {
 protected:
     // Declared first: the service below must come from a fresh runtime.
-    struct FreshRuntime
-    {
-        FreshRuntime() { pf::Runtime::ResetForTest(); }
-        ~FreshRuntime() { pf::Runtime::ResetForTest(); }
-    } fresh;
+    testsupport::FreshRuntime fresh;
     HostBridge& host = HostBridge::Get();
 };
 

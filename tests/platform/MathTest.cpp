@@ -87,4 +87,36 @@ TEST(MathTest, InverseUndoesCompositeTransforms)
     ExpectNear(pf::Float3{}.normalized(), {0, 0, 0});
 }
 
+// A quarter turn about each axis carries the next axis onto the one after it (right-handed), agrees
+// with the quaternion of the same turn and keeps volumes; scaling multiplies them.
+TEST(MathTest, AxisRotationsTurnRightHandedAndKeepVolume)
+{
+    using M = pf::Matrix4;
+    const float quarter = pf::DegToRad(90.0f);
+    const struct
+    {
+        const char* axis;
+        M turn;
+        pf::Float3 euler;
+        pf::Float3 from, to;
+    } cases[] = {
+        {"x", M::RotationX(quarter), {90, 0, 0}, {0, 1, 0}, {0, 0, 1}},
+        {"y", M::RotationY(quarter), {0, 90, 0}, {0, 0, 1}, {1, 0, 0}},
+        {"z", M::RotationZ(quarter), {0, 0, 90}, {1, 0, 0}, {0, 1, 0}},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.axis);
+        ExpectNear(c.turn.transformVector(c.from), c.to);
+        const M viaQuat = M::Rotation(pf::Quat::FromEulerDegrees(c.euler));
+        const pf::Float3 p{0.3f, -1.2f, 2.5f};
+        ExpectNear(c.turn.transformPoint(p), viaQuat.transformPoint(p));
+        EXPECT_NEAR(c.turn.determinant(), 1.0f, 1e-5f);
+    }
+    EXPECT_NEAR(M::Scaling({2, 3, 4}).determinant(), 24.0f, 1e-5f);
+    EXPECT_NEAR((M::Translation({5, 6, 7}) * M::RotationY(0.7f) * M::Scaling({2, -1, 0.5f})).determinant(),
+                -1.0f, 1e-5f);
+    EXPECT_EQ(M::Scaling({1, 0, 1}).determinant(), 0.0f);
+}
+
 } // namespace

@@ -3,6 +3,7 @@
 #include "pf/Device.h"
 #include "pf/Model3D.h"
 #include "pf/Runtime.h"
+#include "support/TempDir.h"
 
 #include <gtest/gtest.h>
 
@@ -18,15 +19,7 @@ using Policy = pf::AssetPolicy;
 class ModelBookTest : public ::testing::Test
 {
 protected:
-    struct FreshRuntime
-    {
-        FreshRuntime()
-        {
-            pf::Runtime::ResetForTest();
-            pf::Files::Get().AddSearchRoot(BuildSettings::kBuildResourcesDir);
-        }
-        ~FreshRuntime() { pf::Runtime::ResetForTest(); }
-    } fresh;
+    testsupport::FreshRuntime fresh{{BuildSettings::kBuildResourcesDir}};
     ModelBook& book = ModelBook::Get();
 };
 

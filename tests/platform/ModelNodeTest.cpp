@@ -1,7 +1,7 @@
 #include "BuildSettings.h"
 #include "pf/Assets.h"
 #include "pf/Model3D.h"
-#include "pf/Runtime.h"
+#include "support/TempDir.h"
 
 #include <gtest/gtest.h>
 
@@ -16,15 +16,7 @@ using pf::ModelNode;
 class ModelNodeTest : public ::testing::Test
 {
 protected:
-    struct FreshRuntime
-    {
-        FreshRuntime()
-        {
-            pf::Runtime::ResetForTest();
-            pf::Files::Get().AddSearchRoot(BuildSettings::kBuildResourcesDir);
-        }
-        ~FreshRuntime() { pf::Runtime::ResetForTest(); }
-    } fresh;
+    testsupport::FreshRuntime fresh{{BuildSettings::kBuildResourcesDir}};
 
     // Keeps a created node alive for the test (the release pool is not drained here).
     pf::Ref<ModelNode> Load(const std::string& file) { return pf::Ref<ModelNode>(ModelNode::create(file)); }

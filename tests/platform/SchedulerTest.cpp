@@ -227,4 +227,50 @@ TEST_F(SchedulerTest, CleanupStopsTimersAndActionsOfTheWholeSubtree)
     EXPECT_FALSE(child->isScheduled("t"));
 }
 
+// Clearing one target leaves the others running; clearing all leaves nothing, and a cleared target
+// forgets its pause state.
+TEST(SchedulerClearTest, ClearingOneTargetThenAll)
+{
+    pf::Scheduler s;
+    const int first = 0, second = 0;
+    int firstCalls = 0, secondCalls = 0;
+    s.scheduleUpdate(
+        &first, [&](float) { ++firstCalls; }, 0, false);
+    s.schedule(
+        &first, "t", [&](float) { ++firstCalls; }, 0.0f, pf::Scheduler::kRepeatForever, 0.0f, false);
+    s.scheduleUpdate(
+        &second, [&](float) { ++secondCalls; }, 0, false);
+    s.schedule(
+        &second, "t", [&](float) { ++secondCalls; }, 0.0f, pf::Scheduler::kRepeatForever, 0.0f, false);
+    s.schedule(
+        &second, "u", [&](float) { ++secondCalls; }, 0.0f, pf::Scheduler::kRepeatForever, 0.0f, false);
+    s.pauseTarget(&second);
+    ASSERT_EQ(s.updateCount(), 2u);
+    ASSERT_EQ(s.timerCount(), 3u);
+
+    s.unscheduleAllForTarget(&first);
+    EXPECT_FALSE(s.hasUpdate(&first));
+    EXPECT_FALSE(s.isScheduled(&first, "t"));
+    EXPECT_TRUE(s.hasUpdate(&second));
+    EXPECT_TRUE(s.isScheduled(&second, "u"));
+    EXPECT_TRUE(s.isTargetPaused(&second));
+    s.resumeTarget(&second);
+    s.runUpdates(0.1f);
+    s.runTimers(0.1f);
+    EXPECT_EQ(firstCalls, 0);
+    EXPECT_EQ(secondCalls, 3);
+
+    s.pauseTarget(&second);
+    s.unscheduleAll();
+    EXPECT_EQ(s.updateCount(), 0u);
+    EXPECT_EQ(s.timerCount(), 0u);
+    EXPECT_FALSE(s.isTargetPaused(&second));
+    s.runUpdates(0.1f);
+    s.runTimers(0.1f);
+    EXPECT_EQ(secondCalls, 3);
+    s.unscheduleAll(); // nothing left: a no-op
+    s.unscheduleAllForTarget(&first);
+    EXPECT_EQ(s.timerCount(), 0u);
+}
+
 } // namespace

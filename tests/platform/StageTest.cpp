@@ -203,6 +203,25 @@ TEST(StageTest, StoppedLoopRunsNothingButTheClockMoves)
     EXPECT_EQ(s->updates, 2);
 }
 
+// A change that needs a scene and gets none is logged under its own name and changes nothing.
+TEST(StageTest, SceneChangesWithoutASceneAreLoggedAndIgnored)
+{
+    std::vector<std::string> trace;
+    Rig rig;
+    rig.Stage().runWithScene(MakeScreen("a", &trace));
+    rig.Advance();
+    rig.Log().Clear();
+    rig.Stage().runWithScene(nullptr);
+    rig.Stage().pushScene(nullptr);
+    rig.Stage().replaceScene(nullptr);
+    EXPECT_FALSE(rig.Stage().hasPendingChange());
+    for (const char* text :
+         {"Stage::runWithScene: no scene", "Stage::pushScene: no scene", "Stage::replaceScene: no scene"})
+        EXPECT_TRUE(rig.Log().Contains(text)) << text;
+    rig.Advance();
+    EXPECT_EQ(rig.Stage().getRunningScene()->getName(), "a");
+}
+
 TEST(StageTest, DesignResolutionPolicyFollowsTheFrameShape)
 {
     struct Case

@@ -1,5 +1,5 @@
 #include "pf/Device.h"
-#include "pf/Runtime.h"
+#include "support/TempDir.h"
 
 #include <gtest/gtest.h>
 
@@ -10,11 +10,7 @@ class WebTest : public ::testing::Test
 {
 protected:
     // Declared first: the service below must come from a fresh runtime.
-    struct FreshRuntime
-    {
-        FreshRuntime() { pf::Runtime::ResetForTest(); }
-        ~FreshRuntime() { pf::Runtime::ResetForTest(); }
-    } fresh;
+    testsupport::FreshRuntime fresh;
     pf::Web& web = pf::Web::Get();
 };
 

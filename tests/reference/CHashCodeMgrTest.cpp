@@ -1,14 +1,13 @@
 #include "Reference/CHashCodeMgr.h"
 #include "Reference/ReferenceManager.h"
 #include "pf/Assets.h"
-#include "pf/Runtime.h"
+#include "support/TempDir.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
 #include <string>
 
@@ -20,24 +19,10 @@ class CHashCodeMgrTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        pf::Runtime::ResetForTest();
-        char tmpl[] = "/tmp/hashcodeXXXXXX";
-        m_dir = ::mkdtemp(tmpl);
-        pf::Files::Get().AddSearchRoot(m_dir);
+        ASSERT_TRUE(m_dir.Ok());
+        pf::Files::Get().AddSearchRoot(m_dir.Path());
     }
-    void TearDown() override
-    {
-        pf::Runtime::ResetForTest();
-        std::string cmd = "rm -rf '" + m_dir + "'";
-        (void)std::system(cmd.c_str());
-    }
-    void Write(const std::string& name, const std::string& bytes)
-    {
-        std::FILE* f = std::fopen((m_dir + "/" + name).c_str(), "wb");
-        ASSERT_NE(f, nullptr);
-        std::fwrite(bytes.data(), 1, bytes.size(), f);
-        std::fclose(f);
-    }
+    void Write(const std::string& name, const std::string& bytes) { ASSERT_TRUE(m_dir.Write(name, bytes)); }
     // Every data-table file with distinct content; one larger than a hashing piece.
     std::string WriteAllDataFiles()
     {
@@ -52,7 +37,8 @@ protected:
         }
         return all;
     }
-    std::string m_dir;
+    testsupport::TempDir m_dir{"hashcode"};
+    testsupport::FreshRuntime m_runtime;
 };
 
 TEST_F(CHashCodeMgrTest, GlobalInstanceIsReachable)
@@ -79,7 +65,7 @@ TEST_F(CHashCodeMgrTest, AllFilesDigestIsTheDigestOfTheConcatenation)
 TEST_F(CHashCodeMgrTest, MissingOrEmptyFileKeepsTheStoredDigest)
 {
     WriteAllDataFiles();
-    std::remove((m_dir + "/Dia.dat").c_str());
+    std::remove(m_dir.File("Dia.dat").c_str());
     CHashCodeMgr mgr;
     EXPECT_FALSE(mgr.GenerateHashCode());
     EXPECT_EQ(mgr.GetHashCode(), "");

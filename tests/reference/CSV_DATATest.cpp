@@ -1,5 +1,6 @@
 #include "ReferenceFixture.h"
 
+#include "DatLayoutChecks.h"
 #include "Reference/DatFile.h"
 #include "Reference/DatLayoutRegistry.h"
 #include "pf/Device.h"
@@ -28,7 +29,7 @@ TEST_F(CsvDataTest, LoadKeepsRecordsByteIdenticalInFileOrderAndHeaderAsRead)
     const std::vector<StBuffData> recs = {Buff(9, 1.5f, 2, 3), Buff(4, 0.25f), Buff(7, 8)};
     auto w = DatOf(recs);
     w.Header(999, 3, 12345); // the header's size words are kept as read, never used to read
-    ASSERT_TRUE(w.WriteTo(m_dir + "/b.dat"));
+    ASSERT_TRUE(w.WriteTo(m_dir.File("b.dat")));
     BuffTable t;
     ASSERT_TRUE(t.LoadCSV("b.dat"));
     EXPECT_EQ(+t.GetHeader().m_nRecordSize, 999u);
@@ -210,22 +211,25 @@ TEST(DatFileTest, SizeCheckNeverOverflows)
 // Record sizes of every table file, as the file format fixes them.
 TEST(DatLayoutTest, EveryTableFileHasItsRecordSize)
 {
-    const std::pair<const char*, std::size_t> sizes[] = {
-        {"item.dat", 238},          {"item_town_toy.dat", 13}, {"ai_item.dat", 4},
-        {"league_costume.dat", 14}, {"weapon.dat", 120},       {"grenade.dat", 108},
-        {"item_etc.dat", 219},      {"nickname.dat", 13},      {"option_info.dat", 16},
-        {"grenade_extra.dat", 17},  {"ClassPackage.dat", 117}, {"blending_info.dat", 263},
-        {"weapon_effect.dat", 85},  {"buff.dat", 16},          {"DailyBonusItem.dat", 9},
-        {"DailyBonus.dat", 12},     {"character.dat", 165},
-    };
-    for (const auto& s : sizes)
-    {
-        SCOPED_TRACE(s.first);
-        const DatLayoutInfo* l = DatLayoutRegistry::FindByFile(s.first);
-        ASSERT_NE(l, nullptr);
-        EXPECT_EQ(l->fields.recordSize, s.second);
-        EXPECT_TRUE(DatLayoutIsExact(l->fields.fields, l->fields.count, l->fields.recordSize));
-    }
+    reftest::ExpectRecordSizes({
+        {"item.dat", 238},
+        {"item_town_toy.dat", 13},
+        {"ai_item.dat", 4},
+        {"league_costume.dat", 14},
+        {"weapon.dat", 120},
+        {"grenade.dat", 108},
+        {"item_etc.dat", 219},
+        {"nickname.dat", 13},
+        {"option_info.dat", 16},
+        {"grenade_extra.dat", 17},
+        {"ClassPackage.dat", 117},
+        {"blending_info.dat", 263},
+        {"weapon_effect.dat", 85},
+        {"buff.dat", 16},
+        {"DailyBonusItem.dat", 9},
+        {"DailyBonus.dat", 12},
+        {"character.dat", 165},
+    });
     EXPECT_EQ(DatLayoutRegistry::FindByFile("res/tables/buff.dat"),
               DatLayoutRegistry::FindByName("StBuffData"));
     EXPECT_EQ(DatLayoutRegistry::FindByFile("no_such_table.dat"), nullptr);

@@ -3,6 +3,7 @@
 #include "BuildSettings.h"
 #include "Reference/DatLayoutRegistry.h"
 #include "Reference/DatTextCompiler.h"
+#include "pf/Runtime.h"
 
 #include <fstream>
 #include <set>

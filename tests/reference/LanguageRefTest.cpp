@@ -4,16 +4,14 @@
 #include "pf/Assets.h"
 #include "pf/Device.h"
 #include "pf/Prefs.h"
-#include "pf/Runtime.h"
 #include "support/DatWriter.h"
+#include "support/TempDir.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <cstring>
 #include <optional>
 #include <string>
-#include <sys/stat.h>
 #include <vector>
 
 namespace
@@ -32,18 +30,9 @@ class LanguageRefTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        pf::Runtime::ResetForTest();
-        char tmpl[] = "/tmp/languageXXXXXX";
-        m_dir = ::mkdtemp(tmpl);
-        ::mkdir((m_dir + "/language").c_str(), 0755);
-        pf::Files::Get().AddSearchRoot(m_dir);
-        pf::Files::Get().SetWritableDir(m_dir);
-    }
-    void TearDown() override
-    {
-        pf::Runtime::ResetForTest();
-        std::string cmd = "rm -rf '" + m_dir + "'";
-        (void)std::system(cmd.c_str());
+        ASSERT_TRUE(m_dir.MakeDir("language"));
+        pf::Files::Get().AddSearchRoot(m_dir.Path());
+        pf::Files::Get().SetWritableDir(m_dir.Path());
     }
     void WriteFile(const std::string& code, const std::vector<StLanguage>& records,
                    std::optional<std::uint64_t> claimed = std::nullopt, std::size_t extraBytes = 0)
@@ -55,9 +44,10 @@ protected:
         w.Header(sizeof(StLanguage), count, count * sizeof(StLanguage));
         if (extraBytes)
             w.AddBytes(std::string(extraBytes, 'z').data(), extraBytes);
-        ASSERT_TRUE(w.WriteTo(m_dir + "/language/language_" + code + ".dat"));
+        ASSERT_TRUE(w.WriteTo(m_dir.File("language/language_" + code + ".dat")));
     }
-    std::string m_dir;
+    testsupport::TempDir m_dir{"language"};
+    testsupport::FreshRuntime m_runtime;
 };
 
 struct LangCase
@@ -137,9 +127,7 @@ TEST_F(LanguageRefTest, MissingOrHeaderlessFileLeavesTheSlotEmpty)
     testsupport::DatWriter shortFile;
     std::vector<std::uint8_t> bytes = shortFile.Header(1028, 1, 1028).Bytes();
     bytes.resize(20);
-    std::FILE* f = std::fopen((m_dir + "/language/language_en.dat").c_str(), "wb");
-    std::fwrite(bytes.data(), 1, bytes.size(), f);
-    std::fclose(f);
+    ASSERT_TRUE(m_dir.Write("language/language_en.dat", bytes));
     EXPECT_FALSE(ref.LoadLanguage(0));
     EXPECT_STREQ(ref.GetString(1), "Empty String");
 }
@@ -149,7 +137,7 @@ TEST_F(LanguageRefTest, FailedReloadKeepsTheLoadedTexts)
     WriteFile("en", {Record(1, "kept")});
     LanguageRef ref;
     ASSERT_TRUE(ref.LoadLanguage(0));
-    std::remove((m_dir + "/language/language_en.dat").c_str());
+    std::remove(m_dir.File("language/language_en.dat").c_str());
     EXPECT_FALSE(ref.LoadLanguage(0));
     EXPECT_STREQ(ref.GetString(1), "kept");
 }
@@ -191,20 +179,13 @@ class SampleLanguageTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        pf::Runtime::ResetForTest();
-        char tmpl[] = "/tmp/languageprefsXXXXXX";
-        m_dir = ::mkdtemp(tmpl);
-        pf::Files::Get().SetWritableDir(m_dir);
+        ASSERT_TRUE(m_dir.Ok());
+        pf::Files::Get().SetWritableDir(m_dir.Path());
         pf::Files::Get().AddSearchRoot(std::string(BuildSettings::kBuildResourcesDir) + "/tables");
     }
-    void TearDown() override
-    {
-        ReferenceManager::Language.Release();
-        pf::Runtime::ResetForTest();
-        std::string cmd = "rm -rf '" + m_dir + "'";
-        (void)std::system(cmd.c_str());
-    }
-    std::string m_dir;
+    void TearDown() override { ReferenceManager::Language.Release(); }
+    testsupport::TempDir m_dir{"languageprefs"};
+    testsupport::FreshRuntime m_runtime;
 };
 
 TEST_F(SampleLanguageTest, EnglishAndSpanishHoldTheScreenTexts)

@@ -3,12 +3,11 @@
 
 #include "Reference/ReferenceManager.h"
 #include "pf/Assets.h"
-#include "pf/Runtime.h"
 #include "support/DatWriter.h"
+#include "support/TempDir.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <string>
@@ -38,35 +37,22 @@ class ReferenceTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        pf::Runtime::ResetForTest();
-        char tmpl[] = "/tmp/reftestXXXXXX";
-        const char* made = ::mkdtemp(tmpl);
-        ASSERT_NE(made, nullptr);
-        m_dir = made;
-        pf::Files::Get().AddSearchRoot(m_dir);
+        ASSERT_TRUE(m_dir.Ok());
+        pf::Files::Get().AddSearchRoot(m_dir.Path());
     }
     void TearDown() override
     {
         ReferenceManager::Release();
         ReferenceManager::Character.Release();
-        pf::Runtime::ResetForTest();
-        std::error_code ec;
-        std::filesystem::remove_all(m_dir, ec);
     }
 
     template <class Rec> void Write(const std::string& name, const std::vector<Rec>& records)
     {
-        ASSERT_TRUE(DatOf(records).WriteTo(m_dir + "/" + name));
+        ASSERT_TRUE(DatOf(records).WriteTo(m_dir.File(name)));
     }
     void WriteBytes(const std::string& name, const std::vector<std::uint8_t>& bytes)
     {
-        std::FILE* f = std::fopen((m_dir + "/" + name).c_str(), "wb");
-        ASSERT_NE(f, nullptr);
-        if (!bytes.empty())
-        {
-            ASSERT_EQ(std::fwrite(bytes.data(), 1, bytes.size(), f), bytes.size());
-        }
-        std::fclose(f);
+        ASSERT_TRUE(m_dir.Write(name, bytes));
     }
 
     // Zero-record files for every file of the item owner not written yet, so that it loads them all.
@@ -93,12 +79,13 @@ protected:
         ASSERT_TRUE(ReferenceManager::Item.Initialize());
     }
 
-    std::string m_dir;
+    testsupport::TempDir m_dir{"reftest"};
+    testsupport::FreshRuntime m_runtime;
 
 private:
     template <class Rec> void FillMissing(const std::string& name)
     {
-        if (!std::filesystem::exists(m_dir + "/" + name))
+        if (!std::filesystem::exists(m_dir.File(name)))
             Write<Rec>(name, {});
     }
 };

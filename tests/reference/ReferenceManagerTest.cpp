@@ -31,7 +31,7 @@ protected:
 TEST_F(ReferenceManagerTest, AnOwnerStopsAtItsFirstFailureAndTheManagerGoesOn)
 {
     WriteAllItemFiles();
-    std::remove((m_dir + "/weapon.dat").c_str());
+    std::remove(m_dir.File("weapon.dat").c_str());
     Write<StBuffData>("buff.dat", {StBuffData{6, 8, 1.25f, 0}});
     Write<StDailyBonusData>("DailyBonus.dat", {StDailyBonusData{1, 1, 0}}); // its item file is missing
     StCharacterData hero{};

@@ -1,6 +1,7 @@
 // The sample set of the pass, mission, drop, tile-map, unlock, gift, shop and chat-filter tables loads
 // through the reference manager and is self-consistent.
 #include "BuildSettings.h"
+#include "DatLayoutChecks.h"
 #include "Reference/DatLayoutRegistry.h"
 #include "Reference/ReferenceManager.h"
 #include "pf/Assets.h"
@@ -169,7 +170,7 @@ TEST_F(SeasonShopSampleTablesTest, ReleaseKeepsOnlyTheChatFilterAndTheHeroes)
 // the same declarations.
 TEST(SeasonShopLayoutTest, EveryTableFileHasItsRecordSize)
 {
-    const std::pair<const char*, std::size_t> sizes[] = {
+    reftest::ExpectRecordSizes({
         {"itemfield_map.dat", 46},    {"itemfield_tile.dat", 48}, {"tile_map1.dat", 48},
         {"tile_map2.dat", 48},        {"tile_map3.dat", 48},      {"tile_map4.dat", 48},
         {"tile_map5.dat", 48},        {"tile_map6.dat", 48},      {"ChattingFilters.dat", 68},
@@ -177,15 +178,7 @@ TEST(SeasonShopLayoutTest, EveryTableFileHasItsRecordSize)
         {"Shop_Package.dat", 195},    {"mission.dat", 16},        {"pass.dat", 280},
         {"UnlockModeReward.dat", 40}, {"UnlockMode.dat", 11},     {"Gift.dat", 16},
         {"DailyEventGift.dat", 8},
-    };
-    for (const auto& s : sizes)
-    {
-        SCOPED_TRACE(s.first);
-        const DatLayoutInfo* l = DatLayoutRegistry::FindByFile(s.first);
-        ASSERT_NE(l, nullptr);
-        EXPECT_EQ(l->fields.recordSize, s.second);
-        EXPECT_TRUE(DatLayoutIsExact(l->fields.fields, l->fields.count, l->fields.recordSize));
-    }
+    });
     const DatLayoutInfo* step = DatLayoutRegistry::FindByName("StPassRewardData");
     ASSERT_NE(step, nullptr);
     EXPECT_EQ(step->fields.recordSize, 12u);

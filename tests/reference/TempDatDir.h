@@ -2,13 +2,11 @@
 #pragma once
 
 #include "pf/Assets.h"
-#include "pf/Runtime.h"
 #include "support/DatWriter.h"
+#include "support/TempDir.h"
 
 #include <cstdint>
-#include <cstdlib>
 #include <cstring>
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -55,29 +53,12 @@ private:
 class TempDatDir
 {
 public:
-    TempDatDir()
-    {
-        pf::Runtime::ResetForTest();
-        std::string pattern = (std::filesystem::temp_directory_path() / "sarntormo_tables_XXXXXX").string();
-        std::vector<char> buf(pattern.begin(), pattern.end());
-        buf.push_back('\0');
-        if (::mkdtemp(buf.data()) != nullptr)
-            m_dir = buf.data();
-        pf::Files::Get().AddSearchRoot(m_dir);
-    }
-    ~TempDatDir()
-    {
-        std::error_code ec;
-        std::filesystem::remove_all(m_dir, ec);
-        pf::Runtime::ResetForTest();
-    }
-    TempDatDir(const TempDatDir&) = delete;
-    TempDatDir& operator=(const TempDatDir&) = delete;
+    TempDatDir() { pf::Files::Get().AddSearchRoot(m_dir.Path()); }
 
-    const std::string& Dir() const { return m_dir; }
+    const std::string& Dir() const { return m_dir.Path(); }
     bool Write(const std::string& name, const testsupport::DatWriter& writer) const
     {
-        return writer.WriteTo(m_dir + "/" + name);
+        return m_dir.Ok() && writer.WriteTo(m_dir.File(name));
     }
     // A file whose header claims one record more than it holds.
     template <class Rec> bool WriteShort(const std::string& name, const std::vector<Rec>& records) const
@@ -101,7 +82,8 @@ public:
     bool WriteBytes(const std::string& name, const std::vector<ByteRecord>& records) const;
 
 private:
-    std::string m_dir;
+    testsupport::TempDir m_dir{"sarntormo_tables_"};
+    testsupport::FreshRuntime m_runtime;
 };
 
 inline bool TempDatDir::WriteBytes(const std::string& name, const std::vector<ByteRecord>& records) const

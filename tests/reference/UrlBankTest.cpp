@@ -2,12 +2,11 @@
 #include "BuildSettings.h"
 #include "pf/Assets.h"
 #include "pf/Device.h"
-#include "pf/Runtime.h"
+#include "support/TempDir.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdio>
-#include <cstdlib>
 #include <string>
 
 namespace
@@ -18,26 +17,13 @@ class UrlBankTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        pf::Runtime::ResetForTest();
-        char tmpl[] = "/tmp/urlbankXXXXXX";
-        m_dir = ::mkdtemp(tmpl);
-        pf::Files::Get().AddSearchRoot(m_dir);
+        ASSERT_TRUE(m_dir.Ok());
+        pf::Files::Get().AddSearchRoot(m_dir.Path());
     }
-    void TearDown() override
-    {
-        pf::Runtime::ResetForTest();
-        std::string cmd = "rm -rf '" + m_dir + "'";
-        (void)std::system(cmd.c_str());
-    }
-    void Write(const std::string& json)
-    {
-        std::FILE* f = std::fopen((m_dir + "/url.json").c_str(), "wb");
-        ASSERT_NE(f, nullptr);
-        std::fwrite(json.data(), 1, json.size(), f);
-        std::fclose(f);
-    }
+    void Write(const std::string& json) { ASSERT_TRUE(m_dir.Write("url.json", json)); }
     bool Logged(const std::string& fragment) { return pf::SysLog::Get().Contains(fragment); }
-    std::string m_dir;
+    testsupport::TempDir m_dir{"urlbank"};
+    testsupport::FreshRuntime m_runtime;
 };
 
 TEST_F(UrlBankTest, ReadsTermsFaqAndVideos)

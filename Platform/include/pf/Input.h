@@ -302,6 +302,9 @@ private:
     void ensureLayerHooksBelow(SceneNode* node);
     void setPaused(SceneNode* node, bool recursive, bool paused);
     bool live(const EventListener* listener) const;
+    // Hands each live listener of one kind, in delivery order, to visit; a listener that leaves
+    // during the pass is held until it ends.
+    template <class Listener, class Visit> void forEachLive(EventListener::Kind kind, Visit visit);
     void touchesBegan(const std::vector<Touch*>& touches);
     void touchesFollow(TouchPhase phase, const std::vector<Touch*>& touches);
 

@@ -92,6 +92,8 @@ private:
     TargetState* find(const void* target) const;
     void insertUpdate(std::unique_ptr<UpdateEntry> e);
     void killTimer(TimerEntry* e);
+    // Marks every timer and the update of one target dead; compaction frees them.
+    void killAll(const void* target, TargetState& st);
     void compact();
 
     std::unordered_map<const void*, std::unique_ptr<TargetState>> m_targets;

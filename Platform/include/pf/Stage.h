@@ -116,6 +116,8 @@ private:
         Ref<ScreenRoot> scene;
     };
 
+    // Queues a change that needs a scene; without one, logs it for caller and queues nothing.
+    void queueScene(Op op, ScreenRoot* scene, const char* caller);
     void applyPending();
     void updateViewMetrics();
 

@@ -371,6 +371,16 @@ void EventRouter::dispatchTouches(TouchPhase phase, const std::vector<Touch*>& t
         touchesFollow(phase, touches);
 }
 
+template <class Listener, class Visit> void EventRouter::forEachLive(EventListener::Kind kind, Visit visit)
+{
+    for (const auto& l : ordered(kind))
+    {
+        auto* listener = static_cast<Listener*>(l.get());
+        if (live(listener))
+            visit(*listener);
+    }
+}
+
 void EventRouter::touchesBegan(const std::vector<Touch*>& touches)
 {
     const std::vector<Ref<EventListener>> singles = ordered(EventListener::Kind::SingleTouch);
@@ -400,12 +410,12 @@ void EventRouter::touchesBegan(const std::vector<Touch*>& touches)
     }
     if (remaining.empty())
         return;
-    for (const auto& l : ordered(EventListener::Kind::MultiTouch))
-    {
-        auto* multi = static_cast<MultiTouchListener*>(l.get());
-        if (live(multi) && multi->onTouchesBegan)
-            multi->onTouchesBegan(remaining);
-    }
+    forEachLive<MultiTouchListener>(EventListener::Kind::MultiTouch,
+                                    [&](MultiTouchListener& multi)
+                                    {
+                                        if (multi.onTouchesBegan)
+                                            multi.onTouchesBegan(remaining);
+                                    });
 }
 
 void EventRouter::touchesFollow(TouchPhase phase, const std::vector<Touch*>& touches)
@@ -438,102 +448,93 @@ void EventRouter::touchesFollow(TouchPhase phase, const std::vector<Touch*>& tou
     }
     if (remaining.empty())
         return;
-    for (const auto& l : ordered(EventListener::Kind::MultiTouch))
-    {
-        auto* multi = static_cast<MultiTouchListener*>(l.get());
-        if (!live(multi))
-            continue;
-        const MultiTouchListener::Handler& fn = phase == TouchPhase::Moved   ? multi->onTouchesMoved
-                                                : phase == TouchPhase::Ended ? multi->onTouchesEnded
-                                                                             : multi->onTouchesCancelled;
-        if (fn)
-            fn(remaining);
-    }
+    forEachLive<MultiTouchListener>(EventListener::Kind::MultiTouch,
+                                    [&](MultiTouchListener& multi)
+                                    {
+                                        const MultiTouchListener::Handler& fn =
+                                            phase == TouchPhase::Moved   ? multi.onTouchesMoved
+                                            : phase == TouchPhase::Ended ? multi.onTouchesEnded
+                                                                         : multi.onTouchesCancelled;
+                                        if (fn)
+                                            fn(remaining);
+                                    });
 }
 
 void EventRouter::dispatchKey(KeyId key, bool pressed)
 {
     if (!m_enabled)
         return;
-    for (const auto& l : ordered(EventListener::Kind::Key))
-    {
-        auto* k = static_cast<KeyListener*>(l.get());
-        if (!live(k))
-            continue;
-        const auto& fn = pressed ? k->onKeyPressed : k->onKeyReleased;
-        if (fn)
-            fn(key);
-    }
+    forEachLive<KeyListener>(EventListener::Kind::Key,
+                             [&](KeyListener& k)
+                             {
+                                 const auto& fn = pressed ? k.onKeyPressed : k.onKeyReleased;
+                                 if (fn)
+                                     fn(key);
+                             });
 }
 
 void EventRouter::dispatchMouse(const MouseEvent& event)
 {
     if (!m_enabled)
         return;
-    for (const auto& l : ordered(EventListener::Kind::Mouse))
-    {
-        auto* m = static_cast<MouseListener*>(l.get());
-        if (!live(m))
-            continue;
-        const MouseListener::Handler* fn = nullptr;
-        switch (event.type)
-        {
-        case MouseEvent::Type::Down:
-            fn = &m->onMouseDown;
-            break;
-        case MouseEvent::Type::Up:
-            fn = &m->onMouseUp;
-            break;
-        case MouseEvent::Type::Move:
-            fn = &m->onMouseMove;
-            break;
-        case MouseEvent::Type::Scroll:
-            fn = &m->onMouseScroll;
-            break;
-        }
-        if (*fn)
-            (*fn)(event);
-    }
+    forEachLive<MouseListener>(EventListener::Kind::Mouse,
+                               [&](MouseListener& m)
+                               {
+                                   const MouseListener::Handler* fn = nullptr;
+                                   switch (event.type)
+                                   {
+                                   case MouseEvent::Type::Down:
+                                       fn = &m.onMouseDown;
+                                       break;
+                                   case MouseEvent::Type::Up:
+                                       fn = &m.onMouseUp;
+                                       break;
+                                   case MouseEvent::Type::Move:
+                                       fn = &m.onMouseMove;
+                                       break;
+                                   case MouseEvent::Type::Scroll:
+                                       fn = &m.onMouseScroll;
+                                       break;
+                                   }
+                                   if (*fn)
+                                       (*fn)(event);
+                               });
 }
 
 void EventRouter::dispatchPadKey(int code, bool pressed)
 {
     if (!m_enabled)
         return;
-    for (const auto& l : ordered(EventListener::Kind::Pad))
-    {
-        auto* p = static_cast<PadListener*>(l.get());
-        if (!live(p))
-            continue;
-        const auto& fn = pressed ? p->onKeyDown : p->onKeyUp;
-        if (fn)
-            fn(code);
-    }
+    forEachLive<PadListener>(EventListener::Kind::Pad,
+                             [&](PadListener& p)
+                             {
+                                 const auto& fn = pressed ? p.onKeyDown : p.onKeyUp;
+                                 if (fn)
+                                     fn(code);
+                             });
 }
 
 void EventRouter::dispatchPadConnection(bool connected)
 {
     if (!m_enabled)
         return;
-    for (const auto& l : ordered(EventListener::Kind::Pad))
-    {
-        auto* p = static_cast<PadListener*>(l.get());
-        if (!live(p))
-            continue;
-        const auto& fn = connected ? p->onConnected : p->onDisconnected;
-        if (fn)
-            fn();
-    }
+    forEachLive<PadListener>(EventListener::Kind::Pad,
+                             [&](PadListener& p)
+                             {
+                                 const auto& fn = connected ? p.onConnected : p.onDisconnected;
+                                 if (fn)
+                                     fn();
+                             });
 }
 
 void EventRouter::dispatchCustomEvent(CustomEvent& event)
 {
-    for (const auto& l : ordered(EventListener::Kind::Custom))
-    {
-        auto* c = static_cast<CustomEventListener*>(l.get());
-        if (live(c) && c->getEventName() == event.name && c->onEvent)
-            c->onEvent(event);
-    }
+    forEachLive<CustomEventListener>(EventListener::Kind::Custom,
+                                     [&](CustomEventListener& c)
+                                     {
+                                         if (c.getEventName() == event.name && c.onEvent)
+                                             c.onEvent(event);
+                                     });
 }
 
 void EventRouter::dispatchCustomEvent(const std::string& name, void* userData)

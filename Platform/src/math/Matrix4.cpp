@@ -3,6 +3,41 @@
 namespace pf
 {
 
+namespace
+{
+
+// The 2 x 2 sub-determinants of the column pairs (0,1) and (2,3), from which both the determinant
+// and the cofactors follow.
+struct SubDeterminants
+{
+    explicit SubDeterminants(const float* a)
+        : s0(a[0] * a[5] - a[4] * a[1]), s1(a[0] * a[6] - a[4] * a[2]), s2(a[0] * a[7] - a[4] * a[3]),
+          s3(a[1] * a[6] - a[5] * a[2]), s4(a[1] * a[7] - a[5] * a[3]), s5(a[2] * a[7] - a[6] * a[3]),
+          c5(a[10] * a[15] - a[14] * a[11]), c4(a[9] * a[15] - a[13] * a[11]),
+          c3(a[9] * a[14] - a[13] * a[10]), c2(a[8] * a[15] - a[12] * a[11]),
+          c1(a[8] * a[14] - a[12] * a[10]), c0(a[8] * a[13] - a[12] * a[9])
+    {
+    }
+    float determinant() const { return s0 * c5 - s1 * c4 + s2 * c3 + s3 * c2 - s4 * c1 + s5 * c0; }
+
+    float s0, s1, s2, s3, s4, s5;
+    float c5, c4, c3, c2, c1, c0;
+};
+
+// A rotation by a in the plane of axes i and j, turning i towards j.
+Matrix4 PlaneRotation(int i, int j, float a)
+{
+    Matrix4 r;
+    const float c = std::cos(a), s = std::sin(a);
+    r.at(i, i) = c;
+    r.at(i, j) = -s;
+    r.at(j, i) = s;
+    r.at(j, j) = c;
+    return r;
+}
+
+} // namespace
+
 Matrix4::Matrix4() : m{1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1} {}
 
 Matrix4::Matrix4(const std::array<float, 16>& colMajor) : m(colMajor) {}
@@ -33,35 +68,17 @@ Matrix4 Matrix4::Scaling(const Float3& s)
 
 Matrix4 Matrix4::RotationX(float a)
 {
-    Matrix4 r;
-    const float c = std::cos(a), s = std::sin(a);
-    r.at(1, 1) = c;
-    r.at(1, 2) = -s;
-    r.at(2, 1) = s;
-    r.at(2, 2) = c;
-    return r;
+    return PlaneRotation(1, 2, a);
 }
 
 Matrix4 Matrix4::RotationY(float a)
 {
-    Matrix4 r;
-    const float c = std::cos(a), s = std::sin(a);
-    r.at(0, 0) = c;
-    r.at(0, 2) = s;
-    r.at(2, 0) = -s;
-    r.at(2, 2) = c;
-    return r;
+    return PlaneRotation(2, 0, a);
 }
 
 Matrix4 Matrix4::RotationZ(float a)
 {
-    Matrix4 r;
-    const float c = std::cos(a), s = std::sin(a);
-    r.at(0, 0) = c;
-    r.at(0, 1) = -s;
-    r.at(1, 0) = s;
-    r.at(1, 1) = c;
-    return r;
+    return PlaneRotation(0, 1, a);
 }
 
 Matrix4 Matrix4::Rotation(const Quat& qIn)
@@ -210,29 +227,14 @@ Matrix4 Matrix4::transposed() const
 
 float Matrix4::determinant() const
 {
-    const float* a = m.data();
-    const float s0 = a[0] * a[5] - a[4] * a[1], s1 = a[0] * a[6] - a[4] * a[2],
-                s2 = a[0] * a[7] - a[4] * a[3];
-    const float s3 = a[1] * a[6] - a[5] * a[2], s4 = a[1] * a[7] - a[5] * a[3],
-                s5 = a[2] * a[7] - a[6] * a[3];
-    const float c5 = a[10] * a[15] - a[14] * a[11], c4 = a[9] * a[15] - a[13] * a[11];
-    const float c3 = a[9] * a[14] - a[13] * a[10], c2 = a[8] * a[15] - a[12] * a[11];
-    const float c1 = a[8] * a[14] - a[12] * a[10], c0 = a[8] * a[13] - a[12] * a[9];
-    return s0 * c5 - s1 * c4 + s2 * c3 + s3 * c2 - s4 * c1 + s5 * c0;
+    return SubDeterminants(m.data()).determinant();
 }
 
 bool Matrix4::inverse(Matrix4& out) const
 {
-    // Cofactors from 2 x 2 sub-determinants of the column pairs (0,1) and (2,3).
     const float* a = m.data();
-    const float s0 = a[0] * a[5] - a[4] * a[1], s1 = a[0] * a[6] - a[4] * a[2],
-                s2 = a[0] * a[7] - a[4] * a[3];
-    const float s3 = a[1] * a[6] - a[5] * a[2], s4 = a[1] * a[7] - a[5] * a[3],
-                s5 = a[2] * a[7] - a[6] * a[3];
-    const float c5 = a[10] * a[15] - a[14] * a[11], c4 = a[9] * a[15] - a[13] * a[11];
-    const float c3 = a[9] * a[14] - a[13] * a[10], c2 = a[8] * a[15] - a[12] * a[11];
-    const float c1 = a[8] * a[14] - a[12] * a[10], c0 = a[8] * a[13] - a[12] * a[9];
-    const float det = s0 * c5 - s1 * c4 + s2 * c3 + s3 * c2 - s4 * c1 + s5 * c0;
+    const SubDeterminants d(a);
+    const float det = d.determinant();
     if (det == 0.0f || !std::isfinite(det))
     {
         out = Matrix4();
@@ -240,22 +242,22 @@ bool Matrix4::inverse(Matrix4& out) const
     }
     const float inv = 1.0f / det;
     std::array<float, 16> b;
-    b[0] = (a[5] * c5 - a[6] * c4 + a[7] * c3) * inv;
-    b[1] = (-a[1] * c5 + a[2] * c4 - a[3] * c3) * inv;
-    b[2] = (a[13] * s5 - a[14] * s4 + a[15] * s3) * inv;
-    b[3] = (-a[9] * s5 + a[10] * s4 - a[11] * s3) * inv;
-    b[4] = (-a[4] * c5 + a[6] * c2 - a[7] * c1) * inv;
-    b[5] = (a[0] * c5 - a[2] * c2 + a[3] * c1) * inv;
-    b[6] = (-a[12] * s5 + a[14] * s2 - a[15] * s1) * inv;
-    b[7] = (a[8] * s5 - a[10] * s2 + a[11] * s1) * inv;
-    b[8] = (a[4] * c4 - a[5] * c2 + a[7] * c0) * inv;
-    b[9] = (-a[0] * c4 + a[1] * c2 - a[3] * c0) * inv;
-    b[10] = (a[12] * s4 - a[13] * s2 + a[15] * s0) * inv;
-    b[11] = (-a[8] * s4 + a[9] * s2 - a[11] * s0) * inv;
-    b[12] = (-a[4] * c3 + a[5] * c1 - a[6] * c0) * inv;
-    b[13] = (a[0] * c3 - a[1] * c1 + a[2] * c0) * inv;
-    b[14] = (-a[12] * s3 + a[13] * s1 - a[14] * s0) * inv;
-    b[15] = (a[8] * s3 - a[9] * s1 + a[10] * s0) * inv;
+    b[0] = (a[5] * d.c5 - a[6] * d.c4 + a[7] * d.c3) * inv;
+    b[1] = (-a[1] * d.c5 + a[2] * d.c4 - a[3] * d.c3) * inv;
+    b[2] = (a[13] * d.s5 - a[14] * d.s4 + a[15] * d.s3) * inv;
+    b[3] = (-a[9] * d.s5 + a[10] * d.s4 - a[11] * d.s3) * inv;
+    b[4] = (-a[4] * d.c5 + a[6] * d.c2 - a[7] * d.c1) * inv;
+    b[5] = (a[0] * d.c5 - a[2] * d.c2 + a[3] * d.c1) * inv;
+    b[6] = (-a[12] * d.s5 + a[14] * d.s2 - a[15] * d.s1) * inv;
+    b[7] = (a[8] * d.s5 - a[10] * d.s2 + a[11] * d.s1) * inv;
+    b[8] = (a[4] * d.c4 - a[5] * d.c2 + a[7] * d.c0) * inv;
+    b[9] = (-a[0] * d.c4 + a[1] * d.c2 - a[3] * d.c0) * inv;
+    b[10] = (a[12] * d.s4 - a[13] * d.s2 + a[15] * d.s0) * inv;
+    b[11] = (-a[8] * d.s4 + a[9] * d.s2 - a[11] * d.s0) * inv;
+    b[12] = (-a[4] * d.c3 + a[5] * d.c1 - a[6] * d.c0) * inv;
+    b[13] = (a[0] * d.c3 - a[1] * d.c1 + a[2] * d.c0) * inv;
+    b[14] = (-a[12] * d.s3 + a[13] * d.s1 - a[14] * d.s0) * inv;
+    b[15] = (a[8] * d.s3 - a[9] * d.s1 + a[10] * d.s0) * inv;
     out = Matrix4(b);
     return true;
 }

@@ -1,5 +1,7 @@
 #include "pf/Model3D.h"
 
+#include "FindByName.h"
+
 namespace pf
 {
 
@@ -10,10 +12,7 @@ ModelData::ModelData(std::string file, const ModelEntry& entry)
 
 const MaterialRecord* ModelData::FindMaterial(const std::string& name) const
 {
-    for (const auto& m : m_materials)
-        if (m.name == name)
-            return &m;
-    return nullptr;
+    return FindByName(m_materials, name);
 }
 
 const MaterialRecord* ModelData::MaterialAt(std::size_t index) const
@@ -23,10 +22,7 @@ const MaterialRecord* ModelData::MaterialAt(std::size_t index) const
 
 const MeshRecord* ModelData::FindMesh(const std::string& name) const
 {
-    for (const auto& m : m_meshes)
-        if (m.name == name)
-            return &m;
-    return nullptr;
+    return FindByName(m_meshes, name);
 }
 
 } // namespace pf

@@ -1,5 +1,7 @@
 #include "pf/Model3D.h"
 
+#include "FindByName.h"
+
 namespace pf
 {
 
@@ -13,25 +15,18 @@ const TextureRecord* MaterialRecord::FirstTexture(TextureUsage usage) const
 
 const MeshRecord* ModelEntry::FindMesh(const std::string& name) const
 {
-    for (const auto& m : meshes)
-        if (m.name == name)
-            return &m;
-    return nullptr;
+    return FindByName(meshes, name);
 }
 
 const BoneRecord* ModelEntry::FindBone(const std::string& name) const
 {
-    for (const auto& b : bones)
-        if (b.name == name)
-            return &b;
-    return nullptr;
+    return FindByName(bones, name);
 }
 
 const ClipRecord* ModelEntry::FindClip(const std::string& name) const
 {
-    for (const auto& c : clips)
-        if (c.name == name)
-            return &c;
+    if (const ClipRecord* c = FindByName(clips, name))
+        return c;
     if (name.empty() && !clips.empty())
         return &clips.front();
     return nullptr;

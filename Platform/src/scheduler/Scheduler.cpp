@@ -148,36 +148,32 @@ bool Scheduler::isScheduled(const void* target, const std::string& key) const
     return false;
 }
 
+void Scheduler::killAll(const void* target, TargetState& st)
+{
+    while (!st.timers.empty())
+        killTimer(st.timers.back());
+    if (st.update)
+    {
+        st.update->dead = true;
+        st.update = nullptr;
+    }
+    m_maybeEmpty.push_back(target);
+    m_needsCompact = true;
+}
+
 void Scheduler::unscheduleAllForTarget(const void* target)
 {
     TargetState* st = find(target);
     if (!st)
         return;
-    while (!st->timers.empty())
-        killTimer(st->timers.back());
-    if (st->update)
-    {
-        st->update->dead = true;
-        st->update = nullptr;
-    }
-    m_maybeEmpty.push_back(target);
-    m_needsCompact = true;
+    killAll(target, *st);
     compact();
 }
 
 void Scheduler::unscheduleAll()
 {
     for (auto& [target, st] : m_targets)
-    {
-        while (!st->timers.empty())
-            killTimer(st->timers.back());
-        if (st->update)
-        {
-            st->update->dead = true;
-            st->update = nullptr;
-        }
-        m_maybeEmpty.push_back(target);
-    }
+        killAll(target, *st);
     m_needsCompact = true;
     compact();
 }

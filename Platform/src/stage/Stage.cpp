@@ -30,24 +30,24 @@ Stage::~Stage()
     m_stack.clear();
 }
 
-void Stage::runWithScene(ScreenRoot* scene)
+void Stage::queueScene(Op op, ScreenRoot* scene, const char* caller)
 {
     if (!scene)
     {
-        SysLog::Get().Write(LogPriority::Error, kAssertTag, "Stage::runWithScene: no scene");
+        SysLog::Get().Write(LogPriority::Error, kAssertTag, std::string("Stage::") + caller + ": no scene");
         return;
     }
-    m_pending.push_back({Op::Run, Ref<ScreenRoot>(scene)});
+    m_pending.push_back({op, Ref<ScreenRoot>(scene)});
+}
+
+void Stage::runWithScene(ScreenRoot* scene)
+{
+    queueScene(Op::Run, scene, "runWithScene");
 }
 
 void Stage::pushScene(ScreenRoot* scene)
 {
-    if (!scene)
-    {
-        SysLog::Get().Write(LogPriority::Error, kAssertTag, "Stage::pushScene: no scene");
-        return;
-    }
-    m_pending.push_back({Op::Push, Ref<ScreenRoot>(scene)});
+    queueScene(Op::Push, scene, "pushScene");
 }
 
 void Stage::popScene()
@@ -57,12 +57,7 @@ void Stage::popScene()
 
 void Stage::replaceScene(ScreenRoot* scene)
 {
-    if (!scene)
-    {
-        SysLog::Get().Write(LogPriority::Error, kAssertTag, "Stage::replaceScene: no scene");
-        return;
-    }
-    m_pending.push_back({Op::Replace, Ref<ScreenRoot>(scene)});
+    queueScene(Op::Replace, scene, "replaceScene");
 }
 
 void Stage::emptyStack()
