@@ -1,5 +1,5 @@
-#include "pf/Device.h"
 #include "pf/Prefs.h"
+#include "pf/Device.h"
 #include "pf/test/Rig.h"
 
 #include <gtest/gtest.h>
