@@ -5,6 +5,7 @@
 #include "Communication.h"
 #include "EventMgr.h"
 #include "Reference/ReferenceManager.h"
+#include "UtilFunction/UtilItem.h"
 
 #include "pf/Device.h"
 #include "pf/Prefs.h"
@@ -24,31 +25,6 @@ namespace
 constexpr std::int64_t kNewAccountSeconds = 604800; // 7 days
 constexpr int kMaxInventoryThrowCount = 999;
 
-// Bit (n - 1) mod 64 of item number n (n >= 1).
-std::uint64_t ItemBit(int number)
-{
-    return std::uint64_t{1} << ((number - 1) % 64);
-}
-
-// Costume slot of a costume item type, or -1.
-int CostumeSlot(unsigned char type)
-{
-    switch (type)
-    {
-    case 2:
-        return 0;
-    case 3:
-        return 1;
-    case 4:
-        return 2;
-    case 6:
-        return 3;
-    case 7:
-        return 4;
-    default:
-        return -1;
-    }
-}
 } // namespace
 
 void LoadConfig()
@@ -223,10 +199,10 @@ bool AddItemToInventory(unsigned char hero, const StItemData* item, int count)
     switch (item->m_byItemType)
     {
     case 0:
-        record.ulWeapon1[group == 0 ? 0 : 1] |= ItemBit(number);
+        record.ulWeapon1[group == 0 ? 0 : 1] |= UtilItem::GetItemBit(number);
         return true;
     case 1:
-        record.ulWeapon2 |= ItemBit(number);
+        record.ulWeapon2 |= UtilItem::GetItemBit(number);
         return true;
     case 5:
     {
@@ -252,7 +228,7 @@ bool AddItemToInventory(unsigned char hero, const StItemData* item, int count)
     case 7:
         if (group > 3)
             return false;
-        record.ulCostume[group][CostumeSlot(item->m_byItemType)] |= ItemBit(number);
+        record.ulCostume[group][UtilItem::CostumeSlot(item->m_byItemType)] |= UtilItem::GetItemBit(number);
         return true;
     case 100:
     case 101:
@@ -317,7 +293,7 @@ void EquipItem(unsigned char hero, int key, int count)
     case 4:
     case 6:
     case 7:
-        record.btCostume[CostumeSlot(item->m_byItemType)] = byteNumber;
+        record.btCostume[UtilItem::CostumeSlot(item->m_byItemType)] = byteNumber;
         break;
     default:
         break;

@@ -29,26 +29,6 @@ constexpr unsigned char kInfoTypeSmallIcon = 11;
 constexpr int kKnifeItemNumber = 8;
 constexpr unsigned int kEventAvailable = PlayerEventState::kAvailable;
 
-// Costume slot of an item type (head, body, back, helmet, hair), or -1 for a weapon or another type.
-int CostumeSlot(unsigned char type)
-{
-    switch (type)
-    {
-    case 2:
-        return 0;
-    case 3:
-        return 1;
-    case 4:
-        return 2;
-    case 6:
-        return 3;
-    case 7:
-        return 4;
-    default:
-        return -1;
-    }
-}
-
 bool IsWeaponType(unsigned char type)
 {
     return type == 0 || type == 1 || type == 5;
@@ -200,6 +180,25 @@ pf::ImageNode* GenerateItemSprite(pf::SceneNode* parent, const ITEM::ItemInfo& i
     if (parent != nullptr)
         parent->addChild(sprite);
     return sprite;
+}
+
+int CostumeSlot(unsigned char type)
+{
+    switch (type)
+    {
+    case 2:
+        return 0;
+    case 3:
+        return 1;
+    case 4:
+        return 2;
+    case 6:
+        return 3;
+    case 7:
+        return 4;
+    default:
+        return -1;
+    }
 }
 
 std::uint64_t Generate64BitCode(int n)

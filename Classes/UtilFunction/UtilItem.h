@@ -40,6 +40,8 @@ pf::ImageNode* GenerateItemSprite(pf::SceneNode* parent, const ITEM::ItemInfo& i
 // Item bit sets: number n (from 1) is bit (n - 1) mod 64 of word (n - 1) / 64 of its category.
 std::uint64_t Generate64BitCode(int n);
 std::uint64_t GetItemBit(int n);
+// Costume slot 0-4 of an item type (head 2, body 3, back 4, helmet 6, hair 7), or -1 for any other type.
+int CostumeSlot(unsigned char type);
 
 // Clan unlocks.
 void ResetUnlockedGuildItems(MyGuildInfor& guild);
