@@ -164,6 +164,33 @@ TEST_F(CShopTableRefTest, SortedListsHoldShownRecordsInSortOrder)
     EXPECT_NE(m_shop.GetShopPackageOriginalData(7), nullptr);
 }
 
+TEST_F(CShopTableRefTest, SortingAgainRebuildsTheListsWithoutDuplicates)
+{
+    WriteAll({Cash(1, 3), Cash(2, 1)}, {Dia(1, 0, 2), Dia(2, 0, 1), Dia(3, 1, 1)},
+             {Package(5, 2), Package(6, 1)});
+    ASSERT_TRUE(m_shop.Initialize());
+    for (int round = 0; round < 2; ++round)
+    {
+        SCOPED_TRACE(round);
+        m_shop.SortShopCashOriginalData();
+        m_shop.SortShopDiaOriginalData();
+        m_shop.SortShopPackageOriginalData();
+        ASSERT_EQ(m_shop.GetSortShopCashDataSize(), 2);
+        ASSERT_EQ(m_shop.GetSortShopDiaDataSize(SHOP_CATEGORY_GOLD), 2);
+        ASSERT_EQ(m_shop.GetSortShopDiaDataSize(SHOP_CATEGORY_BOOST), 1);
+        ASSERT_EQ(m_shop.GetSortShopPackageDataSize(), 2);
+        const StShopCashData* cash = m_shop.GetShopCashData(0);
+        const StShopDiaData* gold = m_shop.GetShopDiaData(SHOP_CATEGORY_GOLD, 0);
+        const StShopPackageData* package = m_shop.GetShopPackageData(0);
+        ASSERT_NE(cash, nullptr);
+        ASSERT_NE(gold, nullptr);
+        ASSERT_NE(package, nullptr);
+        EXPECT_EQ(+cash->m_nID, 2);
+        EXPECT_EQ(+gold->m_nID, 2);
+        EXPECT_EQ(+package->m_nID, 6);
+    }
+}
+
 TEST_F(CShopTableRefTest, EqualSortOrdersAllAppear)
 {
     WriteAll({Cash(1, 5), Cash(2, 5), Cash(3, 1)}, {Dia(1, 0, 1)}, {Package(1, 1)});

@@ -63,9 +63,10 @@ protected:
         Write<StItemOptionData>("option_info.dat", {opt});
         Write<Table_Item_Etc>("item_etc.dat", {Etc(1, 14), Etc(2, 14), Etc(3, 10)});
         Write<StClassPackageRewardItemData>(
-            "ClassPackage.dat", {Package(1, 10, 5, 1, {{100, 1}, {0, 0}, {200, 3}, {777, 1}, {300, 2}}),
-                                 Package(2, 20, 12, 2, {{101, 4}}), Package(3, 10, 99, 9, {{201, 1}}),
-                                 Package(4, 30, 1, 1, {{777, 1}, {778, 2}})});
+            "ClassPackage.dat",
+            {Package(1, 10, 5, 1, {{100, 1}, {0, 0}, {200, 3}, {777, 1}, {300, 2}}),
+             Package(2, 20, 12, 2, {{101, 4}, {300, 0}}), Package(3, 10, 99, 9, {{201, 1}}),
+             Package(4, 30, 1, 1, {{777, 1}, {778, 2}})});
         LoadItems();
     }
     const CItemRef& Ref() { return ReferenceManager::Item; }
@@ -133,6 +134,7 @@ TEST_F(ItemSideTablesTest, ClassPackages)
     EXPECT_EQ(Ref().GetRewardCountClassPackageItem(10, 2), 3);
     EXPECT_EQ(Ref().GetRewardCountClassPackageItem(40, 0), 1);  // unknown package: 1
     EXPECT_EQ(Ref().GetRewardCountClassPackageItem(10, 22), 1); // no such slot
+    EXPECT_EQ(Ref().GetRewardCountClassPackageItem(20, 1), 0);
 
     CItemRef::ClassPackageRewards rewards;
     Ref().GetItemsByClassPackageReward(rewards, 5);
@@ -147,6 +149,7 @@ TEST_F(ItemSideTablesTest, ClassPackages)
     // Package 10 from two records: the empty slot holds the first item record; the unknown key 777 takes
     // no place, so slot 4's item moves up. Record 3 adds its slot 0 and four empty slots.
     EXPECT_EQ(keys(rewards[10]), (std::vector<std::int32_t>{100, 100, 200, 300, 201, 100, 100, 100, 100}));
+    // A slot that names an item with a count of 0 is an empty slot too.
     EXPECT_EQ(keys(rewards[20]), (std::vector<std::int32_t>{101, 100, 100, 100, 100}));
     // Package 30 names only unknown items: of its five slots only the three empty ones take a place.
     EXPECT_EQ(keys(rewards[30]), (std::vector<std::int32_t>{100, 100, 100}));
