@@ -134,6 +134,33 @@ TEST_F(GameSoundMgrTest, GainFallsWithTheSquaredDistanceUpToTheRangeEdge)
     EXPECT_EQ(Sound().GetListenerPos(), (pf::Float3{10, 0, 0}));
 }
 
+TEST_F(GameSoundMgrTest, TownBattleAndLoudRangesEndAtTheirSquaredDistances)
+{
+    // From the listener at the origin: 12 x 12 + 24 x 24 = 720, 60 x 60 = 3600, 100^2 + 70^2 + 10^2 = 15000.
+    const struct
+    {
+        const char* name;
+        float range;
+        pf::Float3 edge;
+        pf::Float3 inside;
+    } cases[] = {
+        {"town", GameSoundMgr::kRangeTown, {12, 24, 0}, {12, 23.99f, 0}},
+        {"battle", GameSoundMgr::kRangeBattle, {60, 0, 0}, {59.99f, 0, 0}},
+        {"loud", GameSoundMgr::kRangeLoud, {100, 70, 10}, {99.99f, 70, 10}},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(Sound().Play("far.ogg", c.edge, c.range), kNone);
+        const std::uint32_t near = Sound().Play("near.ogg", c.inside, c.range);
+        ASSERT_NE(near, kNone);
+        const pf::AudioRecorder::Effect* played = Audio().FindEffect(near);
+        ASSERT_NE(played, nullptr);
+        EXPECT_GT(played->gain, 0.0f);
+        EXPECT_LT(played->gain, 0.001f);
+    }
+}
+
 TEST_F(GameSoundMgrTest, ListenerKeepsItsPlaceWithoutAUserOrModel)
 {
     MoveListener(pf::Float3{1, 2, 3});
