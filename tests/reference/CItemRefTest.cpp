@@ -47,7 +47,9 @@ TEST_F(CItemRefTest, ScansByNumberTypeAndAttribute)
 {
     LoadItems();
     ASSERT_EQ(Ref().Items().GetDataCount(), 11);
+    ASSERT_NE(Ref().GetItemByNumType(2, 2), nullptr);
     EXPECT_EQ(+Ref().GetItemByNumType(2, 2)->m_nKey, 11); // first in file order
+    ASSERT_NE(Ref().GetItemByNumTypeAttr(2, 2, 1), nullptr);
     EXPECT_EQ(+Ref().GetItemByNumTypeAttr(2, 2, 1)->m_nKey, 12);
     EXPECT_EQ(Ref().GetItemByNumTypeAttr(2, 2, 3), nullptr);
     EXPECT_EQ(Ref().GetItemByNumType(9, 0), nullptr);
@@ -110,8 +112,11 @@ TEST_F(CItemRefTest, WeaponsByItemPosition)
 {
     LoadItems();
     ASSERT_EQ(Ref().Weapons().GetDataCount(), 3);
+    ASSERT_NE(Ref().GetWeaponByNumType(1, 0), nullptr);
     EXPECT_EQ(+Ref().GetWeaponByNumType(1, 0)->m_nDamage, 20);
+    ASSERT_NE(Ref().GetWeaponByNumType(1, 1), nullptr);
     EXPECT_EQ(+Ref().GetWeaponByNumType(1, 1)->m_nDamage, 12);
+    ASSERT_NE(Ref().GetWeaponByNumType(2, 0), nullptr);
     EXPECT_EQ(+Ref().GetWeaponByNumType(2, 0)->m_nDamage, 90);
     EXPECT_EQ(Ref().GetWeaponByNumType(1, 2), nullptr); // an item beyond the weapon records
     EXPECT_EQ(Ref().GetWeaponByNumType(7, 0), nullptr);
@@ -120,7 +125,9 @@ TEST_F(CItemRefTest, WeaponsByItemPosition)
     const std::vector<StWeaponData> fresh = {MakeWeapon(1, 1, 0, 25), MakeWeapon(2, 1, 1, 15)};
     ASSERT_TRUE(ReferenceManager::Item.Weapons().Replace(reinterpret_cast<const std::uint8_t*>(fresh.data()),
                                                          fresh.size() * sizeof(StWeaponData), fresh.size()));
+    ASSERT_NE(Ref().GetWeaponByNumType(1, 0), nullptr);
     EXPECT_EQ(+Ref().GetWeaponByNumType(1, 0)->m_nDamage, 25);
+    ASSERT_NE(Ref().GetWeaponByNumType(1, 1), nullptr);
     EXPECT_EQ(+Ref().GetWeaponByNumType(1, 1)->m_nDamage, 15);
     EXPECT_EQ(Ref().GetWeaponByNumType(2, 0), nullptr);
 }
@@ -134,14 +141,17 @@ TEST_F(CItemRefTest, FillingInterfaceBuildsTheTables)
     ASSERT_NE(ref.AllocItemWeapon(sizeof(StWeaponData), 1, sizeof(StWeaponData)), nullptr);
     ref.InsertItem(0, MakeWeapon(1, 1, 0, 33));
     ref.InsertItem(5, MakeWeapon(2, 1, 1, 44)); // no such slot
+    ASSERT_NE(ref.GetWeaponByNumType(1, 0), nullptr);
     EXPECT_EQ(+ref.GetWeaponByNumType(1, 0)->m_nDamage, 33);
     EXPECT_EQ(ref.GetWeaponByNumType(1, 1), nullptr);
+    ASSERT_NE(ref.Items().GetData(6), nullptr);
     EXPECT_EQ(+ref.Items().GetData(6)->m_byItemType, 1);
     ASSERT_NE(ref.AllocItemGrenade(sizeof(StGrenadeData), 1, sizeof(StGrenadeData)), nullptr);
     StGrenadeData g{};
     g.m_nGrenadeNumber = 2;
     g.m_fFuseTime = 1.5f;
     ref.InsertItem(0, g);
+    ASSERT_NE(ref.Grenades().GetData(2), nullptr);
     EXPECT_FLOAT_EQ(+ref.Grenades().GetData(2)->m_fFuseTime, 1.5f);
     ref.Release();
     EXPECT_EQ(ref.Items().GetDataCount(), 0);

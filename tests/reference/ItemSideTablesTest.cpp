@@ -74,10 +74,13 @@ protected:
 
 TEST_F(ItemSideTablesTest, TownToys)
 {
+    ASSERT_NE(Ref().GetTownToyItem(2), nullptr);
     EXPECT_EQ(+Ref().GetTownToyItem(2)->m_nKey, 7); // first of the shared toy number
+    ASSERT_NE(Ref().GetTownToyItem(0), nullptr);
     EXPECT_EQ(+Ref().GetTownToyItem(0)->m_nKey, 9);
     EXPECT_EQ(Ref().GetTownToyItem(5), nullptr);
     EXPECT_EQ(Ref().GetTownToyItem(256 + 2), nullptr);
+    ASSERT_NE(Ref().GetTownToyItemByKey(8), nullptr);
     EXPECT_EQ(+Ref().GetTownToyItemByKey(8)->m_nPrice, 55);
     EXPECT_EQ(Ref().GetTownToyItemByKey(1), nullptr);
     std::vector<const stItemTownToy*> all = {nullptr, nullptr, nullptr, nullptr};
@@ -108,12 +111,15 @@ TEST_F(ItemSideTablesTest, LeagueCostumesNicknamesOptionsAndEtcItems)
     Ref().GetLeagueCostumeItems(lc, [](const StLeagueCostumeData& c) { return c.m_bySeason >= 1; });
     ASSERT_EQ(lc.size(), 2u);
     EXPECT_EQ(+lc[0]->m_nItemKey, 200); // ascending key
+    ASSERT_NE(Ref().LeagueCostumes().GetData(201), nullptr);
     EXPECT_EQ(+Ref().LeagueCostumes().GetData(201)->m_byMedalRow, 3);
+    ASSERT_NE(Ref().NickNames().GetData(2), nullptr);
     EXPECT_EQ(+Ref().NickNames().GetData(2)->m_byPlate, 2);
     EXPECT_EQ(Ref().NickNames().GetDataCount(), 2);
 
     std::vector<const StItemOptionData*> opts;
     EXPECT_EQ(Ref().GetDataAll_ItemOption(opts).m_nRecordCount, 1u);
+    ASSERT_NE(Ref().ItemOptions().GetData(300), nullptr);
     EXPECT_EQ(+Ref().ItemOptions().GetData(300)->m_byOptionCount, 4);
 
     std::vector<const Table_Item_Etc*> etc = {nullptr};

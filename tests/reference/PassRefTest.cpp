@@ -117,6 +117,7 @@ TEST_F(PassRefTest, HeroSeasonStaysWhenNoRecordLiesTwoPlacesOn)
         EXPECT_TRUE(m_pass.SetServerSeason(season));
         EXPECT_EQ(m_pass.GetCurrentSeason(), static_cast<int>(season));
         ASSERT_NE(m_pass.GetCurrentSeasonData(PASS_TYPE_HERO), nullptr) << season;
+        ASSERT_NE(m_pass.GetCurrentSeasonData(PASS_TYPE_HERO), nullptr);
         EXPECT_EQ(+m_pass.GetCurrentSeasonData(PASS_TYPE_HERO)->m_nSeason, 5) << season;
     }
 }
