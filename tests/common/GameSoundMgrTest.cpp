@@ -163,10 +163,11 @@ TEST_F(GameSoundMgrTest, TownBattleAndLoudRangesEndAtTheirSquaredDistances)
     {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(Sound().Play("far.ogg", c.edge, c.range), kNone);
-        const std::uint32_t near = Sound().Play("near.ogg", c.inside, c.range);
-        ASSERT_NE(near, kNone);
-        const pf::AudioRecorder::Effect* played = Audio().FindEffect(near);
-        ASSERT_NE(played, nullptr);
+        const pf::AudioRecorder::Effect* played =
+            Audio().FindEffect(Sound().Play("near.ogg", c.inside, c.range));
+        EXPECT_NE(played, nullptr);
+        if (played == nullptr)
+            continue;
         EXPECT_GT(played->gain, 0.0f);
         EXPECT_LT(played->gain, 0.001f);
     }
