@@ -121,6 +121,7 @@ UserInfor& OfflineServerRig::AddUser(std::uint32_t seq, unsigned char team, unsi
                                      unsigned char kind)
 {
     UserInfor& u = *m_users.AllocUser(seq);
+    u.uUserSeq = seq;
     u.btTeam = team;
     u.btChar = hero;
     u.btUserType = kind;
