@@ -1,5 +1,7 @@
 #include "Mode/AssaultMode.h"
 
+#include "Mode/ModeMgr.h"
+
 namespace Mode
 {
 
@@ -14,6 +16,11 @@ unsigned char Assault::IsInBottle(unsigned char team) const
     if (team == 1)
         return _bTormoInBottle ? 1 : 0;
     return 0;
+}
+
+unsigned char Assault::ProcessGameStateOnOffline() const
+{
+    return PointsOrTimeGameState(0);
 }
 
 } // namespace Mode

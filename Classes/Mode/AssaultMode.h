@@ -17,6 +17,8 @@ public:
     void SetFillValue(int fill) { _iFill = fill; }
     // Team 0's at-bottle flag for 0, team 1's for 1, 0 for any other team.
     unsigned char IsInBottle(unsigned char team) const;
+    // Offline: 1 while the match goes on, else its result (3 first team, 4 second team, 6 a draw).
+    unsigned char ProcessGameStateOnOffline() const;
 };
 
 } // namespace Mode

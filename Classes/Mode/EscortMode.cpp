@@ -1,5 +1,9 @@
 #include "Mode/EscortMode.h"
 
+#include "Cloud/GameData.h"
+#include "Mode/ModeMgr.h"
+#include "UtilFunction/UtilModeCommon.h"
+
 namespace Mode
 {
 
@@ -14,6 +18,15 @@ void Escort::SetSnailHp(unsigned char snail, short hp)
 {
     if (snail < 2)
         m_sSnailHP[snail] = hp;
+}
+
+unsigned char Escort::ProcessGameStateOnOffline() const
+{
+    const int sarn = Cloud::GameData::GetSnailSarnPoint();
+    const int tormo = Cloud::GameData::GetSnailTormoPoint();
+    if (!UtilModeCommon::IsTimeOver() && sarn <= 9999 && tormo <= 9999)
+        return kGameStateGoesOn;
+    return ResultOf(sarn, tormo);
 }
 
 } // namespace Mode

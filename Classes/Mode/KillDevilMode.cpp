@@ -1,6 +1,7 @@
 #include "Mode/KillDevilMode.h"
 
 #include "Cloud/GameData.h"
+#include "Mode/ModeMgr.h"
 #include "UtilFunction/UtilMath.h"
 
 #include <set>
@@ -31,6 +32,11 @@ unsigned char KillDevil::CalculateNextRespawnPoint(unsigned char /*index*/) cons
         point = static_cast<unsigned char>(UtilMath::RandomValue(kTargetSpawnPointCount));
     while (taken.count(point) != 0);
     return point;
+}
+
+unsigned char KillDevil::ProcessGameStateOnOffline() const
+{
+    return PointsOrTimeGameState(4);
 }
 
 } // namespace Mode

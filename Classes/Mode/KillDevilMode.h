@@ -17,6 +17,8 @@ public:
     unsigned char GetTargetTypeOffline(unsigned char index) const;
     // A spawn point 0-29 that none of the seven targets holds now; the index is not used.
     unsigned char CalculateNextRespawnPoint(unsigned char index) const;
+    // Offline: as the bottle mode, with the target mode's end points.
+    unsigned char ProcessGameStateOnOffline() const;
 };
 
 } // namespace Mode

@@ -2,6 +2,7 @@
 
 #include "Cloud/GameData.h"
 #include "Cloud/MapData.h"
+#include "Cloud/NetData.h"
 #include "Common/MyClientData.h"
 #include "Hero/CEntityObjectMgr.h"
 #include "Mode/ModeMgr.h"
@@ -64,6 +65,11 @@ void ResetSharedState()
     Cloud::MapData::SetMode(0);
     Cloud::MapData::SetNextMapType(0);
     Cloud::MapData::SetNextMode(0);
+    Cloud::NetData::SetIsOffline(false);
+    Cloud::GameData::SetGameState(0);
+    Cloud::GameData::SetGameTime(0);
+    Cloud::GameData::SetMVPUserIndex(0, 0);
+    Cloud::GameData::SetMVPUserIndex(1, 0);
     Cloud::GameData::SetIsPlayingBattleRoyal(false);
     Cloud::GameData::SetSarnPoint(0);
     Cloud::GameData::SetTormoPoint(0);
