@@ -1,8 +1,7 @@
 #include "Hero/CBuffManager.h"
 
 #include "Common/UserInfor.h"
-
-#include <limits>
+#include "Hero/NextFreeId.h"
 
 CBuffManager* CBuffManager::m_pThis = nullptr;
 
@@ -33,21 +32,7 @@ CBuff* CBuffManager::FindBuff(std::uint32_t id) const
 
 std::uint32_t CBuffManager::CalculateNewBuffId() const
 {
-    if (m_mapBuff.empty())
-        return 1;
-    for (const auto& entry : m_mapBuff)
-    {
-        if (entry.first == std::numeric_limits<std::uint32_t>::max())
-            continue;
-        const std::uint32_t next = entry.first + 1;
-        if (m_mapBuff.count(next) == 0)
-            return next;
-    }
-    // Only the largest id can end the walk without a free successor, and it was skipped: take any free id.
-    std::uint32_t id = 1;
-    while (m_mapBuff.count(id) != 0)
-        ++id;
-    return id;
+    return NextFreeId(m_mapBuff);
 }
 
 CBuff* CBuffManager::FindBuffFromUserBuffList(const UserInfor& user, EBuffType kind) const

@@ -1,6 +1,6 @@
 #include "Hero/CEntityObjectMgr.h"
 
-#include <limits>
+#include "Hero/NextFreeId.h"
 
 CEntityObjectMgr* CEntityObjectMgr::m_pThis = nullptr;
 CEntityObjectMgr g_EntityObjectManager;
@@ -56,18 +56,5 @@ bool CEntityObjectMgr::DestroyEntityObject(CEntityObject* object)
 
 std::uint32_t CEntityObjectMgr::CalculateNewEntityId() const
 {
-    if (m_mapEntityObject.empty())
-        return 1;
-    for (const auto& entry : m_mapEntityObject)
-    {
-        if (entry.first == std::numeric_limits<std::uint32_t>::max())
-            continue;
-        if (m_mapEntityObject.count(entry.first + 1) == 0)
-            return entry.first + 1;
-    }
-    // Only the largest possible id can end the walk without a free successor: take any free id.
-    std::uint32_t id = 1;
-    while (m_mapEntityObject.count(id) != 0)
-        ++id;
-    return id;
+    return NextFreeId(m_mapEntityObject);
 }

@@ -168,37 +168,6 @@ GameRecord* SelectedRecord(const char* function)
     return &account->stRecord[hero - 1];
 }
 
-// Bot names are fixed wide texts; the wire takes UTF-8.
-std::string WideToUtf8(const wchar_t* text)
-{
-    std::string out;
-    for (; text != nullptr && *text != 0; ++text)
-    {
-        const auto c = static_cast<std::uint32_t>(*text);
-        if (c < 0x80)
-            out += static_cast<char>(c);
-        else if (c < 0x800)
-        {
-            out += static_cast<char>(0xC0 | (c >> 6));
-            out += static_cast<char>(0x80 | (c & 0x3F));
-        }
-        else if (c < 0x10000)
-        {
-            out += static_cast<char>(0xE0 | (c >> 12));
-            out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-            out += static_cast<char>(0x80 | (c & 0x3F));
-        }
-        else
-        {
-            out += static_cast<char>(0xF0 | (c >> 18));
-            out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-            out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-            out += static_cast<char>(0x80 | (c & 0x3F));
-        }
-    }
-    return out;
-}
-
 void SetNickname(UserInfor& user, const std::string& name)
 {
     const std::string cut = Korvanta::Util::String::CutUtf8(name, kNameBytes);
@@ -322,7 +291,8 @@ void SendLastFieldUserList()
                 taken = taken || std::wcscmp(other, name) == 0;
         }
         used.push_back(name);
-        SetNickname(user, WideToUtf8(name));
+        // Bot names are fixed wide texts; the wire takes UTF-8.
+        SetNickname(user, Korvanta::Util::String::WideToUtf8(name));
         ++user.btOrder;
         user.btGrade = static_cast<unsigned char>(UtilMath::RandomValue(3) + 1);
         user.btWeapon1 = static_cast<unsigned char>(ReferenceManager::Item.GetAIEquipItemNumByItemType(0));

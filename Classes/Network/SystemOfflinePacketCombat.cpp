@@ -10,9 +10,9 @@
 #include "Reference/ReferenceManager.h"
 #include "System/CharStatusCalculator.h"
 #include "UtilFunction/UtilChar.h"
+#include "UtilFunction/UtilMath.h"
 
 #include <algorithm>
-#include <limits>
 
 namespace SystemOfflinePacket
 {
@@ -28,15 +28,6 @@ constexpr unsigned char kFreezeMode = 9;
 constexpr unsigned char kHealingGun = 12;
 constexpr unsigned char kElectricHit = 22;
 constexpr unsigned char kMaxHpLevel = 17;
-
-short ToShort(double v)
-{
-    if (!(v > std::numeric_limits<short>::min()))
-        return std::numeric_limits<short>::min();
-    if (v > std::numeric_limits<short>::max())
-        return std::numeric_limits<short>::max();
-    return static_cast<short>(v);
-}
 
 bool InFreezeMode()
 {
@@ -184,9 +175,9 @@ short CalculateDamage(unsigned char hitType, unsigned char damageType, short dam
     if (hitType != kHealingGun && hitType != 28 && hitType != kElectricHit)
     {
         if (damageType == 19)
-            d = ToShort(d * static_cast<double>(ReferenceManager::Character.GetArg2(12)));
+            d = UtilMath::TruncToShort(d * static_cast<double>(ReferenceManager::Character.GetArg2(12)));
         else if (damageType == 11)
-            d = ToShort(d * static_cast<double>(ReferenceManager::Character.GetArg1(1)));
+            d = UtilMath::TruncToShort(d * static_cast<double>(ReferenceManager::Character.GetArg1(1)));
         if (d <= 0)
             d = 1;
     }
@@ -205,7 +196,7 @@ short CalculateDamageOnIceMode(const UserInfor& attacker, const UserInfor& victi
     if (damage > 0)
         return static_cast<short>(-damage);
     if (hitType == kHealingGun)
-        return ToShort(victim.sHP - CharStatusCalculator::GetMaxHP(victim, kMaxHpLevel));
+        return UtilMath::TruncToShort(victim.sHP - CharStatusCalculator::GetMaxHP(victim, kMaxHpLevel));
     return damage;
 }
 
@@ -414,7 +405,7 @@ void SendKnockback(std::uint32_t userSeq, const pf::Float3& push)
 
 bool ProcessMedicSelfHeal(const UserInfor& user)
 {
-    const short amount = ToShort(ReferenceManager::Character.GetArg1(2));
+    const short amount = UtilMath::TruncToShort(ReferenceManager::Character.GetArg1(2));
     return Heal(123, user, user, amount);
 }
 

@@ -4,25 +4,10 @@
 #include "Common/UserInfor.h"
 #include "Hero/CBuffManager.h"
 #include "Reference/ReferenceManager.h"
-
-#include <limits>
-
-namespace
-{
+#include "UtilFunction/UtilMath.h"
 
 // Table values are 32-bit; the game keeps them as 16-bit, so out-of-range values saturate instead of
 // wrapping.
-short ToShort(double v)
-{
-    if (!(v > std::numeric_limits<short>::min()))
-        return std::numeric_limits<short>::min();
-    if (v > std::numeric_limits<short>::max())
-        return std::numeric_limits<short>::max();
-    return static_cast<short>(v);
-}
-
-} // namespace
-
 namespace CharStatusCalculator
 {
 
@@ -33,28 +18,28 @@ short GetMaxHP(unsigned char hero, unsigned char /*level*/)
     int hp = ReferenceManager::Character.GetMaxHP(hero);
     if (Cloud::GameData::GetIsPlayingBattleRoyal())
         hp += 100;
-    return ToShort(hp);
+    return UtilMath::TruncToShort(hp);
 }
 
 short GetMaxHP(const UserInfor& user, unsigned char level)
 {
     const float rate = CBuffManager::m_pThis != nullptr ? CBuffManager::m_pThis->CalcMapBuffedMaxHp() : 1.0f;
-    return ToShort(static_cast<float>(GetMaxHP(user.btChar, level)) * rate);
+    return UtilMath::TruncToShort(static_cast<float>(GetMaxHP(user.btChar, level)) * rate);
 }
 
 short GetMaxBarrier(unsigned char hero)
 {
-    return ToShort(ReferenceManager::Character.GetMaxBarrier(hero));
+    return UtilMath::TruncToShort(ReferenceManager::Character.GetMaxBarrier(hero));
 }
 
 short GetBarrierRecovery(unsigned char hero)
 {
-    return ToShort(ReferenceManager::Character.GetBarrierRecovery(hero));
+    return UtilMath::TruncToShort(ReferenceManager::Character.GetBarrierRecovery(hero));
 }
 
 short GetSkillDamage(unsigned char hero)
 {
-    return ToShort(ReferenceManager::Character.GetSkillDamage(hero));
+    return UtilMath::TruncToShort(ReferenceManager::Character.GetSkillDamage(hero));
 }
 
 short GetSkillObjectMaxHP(unsigned char hero)
@@ -66,11 +51,11 @@ short GetSkillObjectMaxHP(unsigned char hero)
     case 15:
     case 21:
     case 27:
-        return ToShort(table.GetArg1(hero));
+        return UtilMath::TruncToShort(table.GetArg1(hero));
     case 23:
-        return ToShort(table.GetArg2(hero));
+        return UtilMath::TruncToShort(table.GetArg2(hero));
     case 26:
-        return ToShort(table.GetArg3(hero));
+        return UtilMath::TruncToShort(table.GetArg3(hero));
     default:
         return 0;
     }

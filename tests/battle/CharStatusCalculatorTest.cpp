@@ -2,6 +2,7 @@
 #include "Cloud/GameData.h"
 #include "Common/UserInfor.h"
 #include "Hero/CBuffManager.h"
+#include "Reference/ReferenceManager.h"
 #include "support/OfflineServerRig.h"
 
 #include <gtest/gtest.h>
@@ -34,6 +35,11 @@ TEST_F(CharStatusCalculatorTest, MaximumHpByHero)
     EXPECT_EQ(CharStatusCalculator::GetMaxHP(7, 0), 107);
     Cloud::GameData::SetIsPlayingBattleRoyal(true);
     EXPECT_EQ(CharStatusCalculator::GetMaxHP(7, 17), 207);
+    // The table's 32-bit values are held to 16 bits rather than wrapped.
+    ReferenceManager::Character.Characters().GetData(7)->m_nMaxHP = 40000;
+    EXPECT_EQ(CharStatusCalculator::GetMaxHP(7, 17), 32767);
+    ReferenceManager::Character.Characters().GetData(8)->m_nSkillDamage = -50000;
+    EXPECT_EQ(CharStatusCalculator::GetSkillDamage(8), -32768);
 }
 
 TEST_F(CharStatusCalculatorTest, MapBuffsScaleAUsersMaximumOnce)
