@@ -309,11 +309,14 @@ TEST_F(OfflineSessionTest, ASelectedHeroOutsideTheTableAnswersNothing)
 TEST_F(OfflineSessionTest, WithoutAReceiverNothingIsDeliveredAndTheBufferStaysEmpty)
 {
     Offline::SetReceiveFunction(nullptr);
+    pf::SysLog::Get().Clear();
     Offline::g_offlineBuffer.assign({1, 2, 3});
     EXPECT_FALSE(Offline::SendOfflinePacket(2));
     EXPECT_TRUE(Offline::g_offlineBuffer.empty());
     Offline::SendKnockback(7, pf::Float3(1, 2, 3));
     EXPECT_TRUE(Offline::g_offlineBuffer.empty());
+    // One line for each message dropped.
+    EXPECT_EQ(pf::SysLog::Get().Lines(pf::LogPriority::Warn, "SystemOfflinePacket").size(), 2u);
 }
 
 TEST_F(OfflineSessionTest, ARandomTargetPointIsNewToTheSet)

@@ -198,12 +198,14 @@ TEST_F(OfflineModeEventTest, TargetRaiseAndEnd)
 TEST_F(OfflineModeEventTest, ATargetIndexOutsideTheSevenAnswersNothing)
 {
     UserInfor& user = rig.AddUser(10, 0, 3);
+    pf::SysLog::Get().Clear();
     Offline::HitKillDevilTarget(user, 3, 7, pf::Float3(), 10, 0);
     Offline::HitKillDevilTargetFromAiUser(user, 3, 255, pf::Float3(), 10, 0);
     Offline::KillDevilTargetActiveOnKillDevilMode(7);
     Offline::KillDevilTargetActiveEndOnKillDevilMode(200);
     EXPECT_TRUE(rig.Messages().empty());
     EXPECT_TRUE(Offline::g_offlineBuffer.empty());
+    EXPECT_EQ(pf::SysLog::Get().Lines(pf::LogPriority::Warn, "SystemOfflinePacket").size(), 4u);
 }
 
 } // namespace
