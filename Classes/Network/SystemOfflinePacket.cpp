@@ -116,7 +116,8 @@ void Text(const char* text, std::size_t width)
     if (width == 0)
         return;
     const std::size_t n = text == nullptr ? 0 : strnlen(text, width - 1);
-    Append(text, n);
+    if (n > 0)
+        Append(text, n);
     g_offlineBuffer.insert(g_offlineBuffer.end(), width - n, '\0');
 }
 
