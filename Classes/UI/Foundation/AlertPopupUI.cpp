@@ -190,10 +190,11 @@ AlertPopupUI* AlertPopupUI::openUI(CommonScene* scene, const Alert_param& param,
     return popup;
 }
 
-AlertPopupUI* AlertPopupUI::openUI(CommonScene* scene, const Confirm_param& param, int previousWindowTag,
-                                   int zOrder, const char* fileName)
+AlertPopupUI* AlertPopupUI::OpenConfirm(CommonScene* scene, int kind, const Confirm_param& param,
+                                        const PurchaseInfo* info, int previousWindowTag, int zOrder,
+                                        const char* fileName)
 {
-    AlertPopupUI* popup = OpenKind(scene, KIND_CONFIRM, previousWindowTag, zOrder, fileName);
+    AlertPopupUI* popup = OpenKind(scene, kind, previousWindowTag, zOrder, fileName);
     if (!popup)
         return nullptr;
     popup->SetTexts(param.text);
@@ -203,26 +204,22 @@ AlertPopupUI* AlertPopupUI::openUI(CommonScene* scene, const Confirm_param& para
         popup->m_okCallback = param.okCallback;
     if (param.cancelCallback)
         popup->m_cancelCallback = param.cancelCallback;
+    if (info)
+        popup->SetPurchaseInfo(*info);
     popup->UpdateContentsPosition();
     return popup;
+}
+
+AlertPopupUI* AlertPopupUI::openUI(CommonScene* scene, const Confirm_param& param, int previousWindowTag,
+                                   int zOrder, const char* fileName)
+{
+    return OpenConfirm(scene, KIND_CONFIRM, param, nullptr, previousWindowTag, zOrder, fileName);
 }
 
 AlertPopupUI* AlertPopupUI::openUI(CommonScene* scene, const Confirm_param& param, const PurchaseInfo& info,
                                    int previousWindowTag, int zOrder, const char* fileName)
 {
-    AlertPopupUI* popup = OpenKind(scene, KIND_CONFIRM_PRICE, previousWindowTag, zOrder, fileName);
-    if (!popup)
-        return nullptr;
-    popup->SetTexts(param.text);
-    if (param.image)
-        popup->PutImage(param.image);
-    if (param.okCallback)
-        popup->m_okCallback = param.okCallback;
-    if (param.cancelCallback)
-        popup->m_cancelCallback = param.cancelCallback;
-    popup->SetPurchaseInfo(info);
-    popup->UpdateContentsPosition();
-    return popup;
+    return OpenConfirm(scene, KIND_CONFIRM_PRICE, param, &info, previousWindowTag, zOrder, fileName);
 }
 
 AlertPopupUI* AlertPopupUI::TakeOpened(CommonScene* scene)

@@ -129,6 +129,9 @@ public:
 private:
     static AlertPopupUI* OpenKind(CommonScene* scene, int kind, int previousWindowTag, int zOrder,
                                   const char* fileName);
+    static AlertPopupUI* OpenConfirm(CommonScene* scene, int kind, const Confirm_param& param,
+                                     const PurchaseInfo* info, int previousWindowTag, int zOrder,
+                                     const char* fileName);
     // The popup of tag 9, opened unless it already is (OpenAlertPopup and OpenComfirmPopup).
     static AlertPopupUI* TakeOpened(CommonScene* scene);
     void SetTexts(const std::string& text);
