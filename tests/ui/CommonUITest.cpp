@@ -2,7 +2,9 @@
 // replacement of a plain window, the tag cache and the string filter.
 #include "ScreenFixture.h"
 
+#include "UI/Foundation/AlertPopupUI.h"
 #include "UI/Foundation/CommonUI.h"
+#include "UI/Foundation/NotifyUI.h"
 
 #include "pf/Ext.h"
 #include "pf/Input.h"
@@ -256,6 +258,26 @@ TEST(CommonUIStringFilterTest, OneFilterThatLetsTextThrough)
     filter->DoStringFilter("some bad word", out);
     EXPECT_EQ(out, "some bad word");
     EXPECT_FALSE(filter->GetLastFilterdResult());
+}
+
+TEST(CommonUIRegistrationTest, TagsAreUniqueAndTheBuiltWindowsMatchTheirRows)
+{
+    const auto& table = GetCommonUIRegistrations();
+    for (std::size_t i = 1; i < table.size(); ++i)
+        EXPECT_LT(table[i - 1].tag, table[i].tag) << table[i].className;
+
+    pf::test::Rig rig;
+    for (CommonUI* window :
+         {static_cast<CommonUI*>(pf::Create<AlertPopupUI>()), static_cast<CommonUI*>(pf::Create<NotifyUI>())})
+    {
+        const CommonUIRegistration* row = FindCommonUIRegistration(window->getUIClassName());
+        ASSERT_NE(row, nullptr) << window->getUIClassName();
+        EXPECT_EQ(window->getRegistTag(), row->tag);
+        EXPECT_EQ(window->getRegistPopupStyle(), row->style);
+        EXPECT_EQ(window->getRegistZOrder(), row->zOrder);
+    }
+    EXPECT_EQ(FindCommonUIRegistration("ServerInspectPopupUI")->tag, 10);
+    EXPECT_EQ(FindCommonUIRegistration("NoSuchWindow"), nullptr);
 }
 
 } // namespace
