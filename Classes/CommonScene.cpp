@@ -4,6 +4,7 @@
 #include "Common/MyClientData.h"
 #include "Common/UserInfoManager.h"
 #include "Common/UserInfor.h"
+#include "UI/Foundation/CommonUI.h"
 #include "UI/Foundation/IUIPopupBase.h"
 
 #include "pf/Input.h"
@@ -225,7 +226,9 @@ void CommonScene::closePopupFront()
     if (m_PopupList.empty())
         return;
     pf::Ref<pf::SceneNode> node(m_PopupList.front().m_pPopup);
-    if (auto* popup = dynamic_cast<IUIPopupBase*>(node.get()))
+    if (auto* window = dynamic_cast<CommonUI*>(node.get()))
+        window->closeUISelf(this);
+    else if (auto* popup = dynamic_cast<IUIPopupBase*>(node.get()))
         popup->Hide();
     // A window whose own close left its entry (or any other node) is closed here, so that the
     // screen never stays blocked behind it.
@@ -266,6 +269,11 @@ void CommonScene::moveCommonUIAll(CommonScene* from, CommonScene* to)
         if (tag == kTagDimLayer && to->dimLayer() != nullptr)
             continue;
         pf::Ref<pf::SceneNode> hold(child);
+        if (auto* window = dynamic_cast<CommonUI*>(child))
+        {
+            window->closeUISelf(from);
+            window->setScene(to);
+        }
         // The old screen's stack must not keep an entry for a node that now lives elsewhere.
         from->forgetPopup(child);
         if (auto* popup = dynamic_cast<IUIPopupBase*>(child))
@@ -285,17 +293,32 @@ bool CommonScene::processBackKeyRelease()
 {
     int best = -10000;
     pf::SceneNode* candidate = nullptr;
+    CommonUI* window = nullptr;
+    // The front-most child that can take the key; later children win ties.
     for (pf::SceneNode* child : getChildren())
     {
-        if (child->isVisible() && child->getLocalZOrder() >= best)
+        if (auto* ui = dynamic_cast<CommonUI*>(child))
+        {
+            if (!ui->isBackkeyDisable() && ui->isOpened() && child->getLocalZOrder() >= best)
+            {
+                best = child->getLocalZOrder();
+                candidate = child;
+                window = ui;
+            }
+        }
+        else if (child->isVisible() && child->getLocalZOrder() >= best)
         {
             best = child->getLocalZOrder();
             candidate = child;
+            window = nullptr;
         }
     }
-    if (candidate == nullptr)
-        return false;
-    if (candidate->getTag() == kTagInputPopup)
+    if (window != nullptr)
+    {
+        window->onBackKeyRelease(this);
+        return true;
+    }
+    if (candidate != nullptr && candidate->getTag() == kTagInputPopup)
     {
         menuInputPopupCancelCallback(candidate, pf::Widget::TouchEventType::Ended);
         return true;

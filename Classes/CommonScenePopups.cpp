@@ -2,6 +2,8 @@
 // quit popup, built in code on first use and reused.
 #include "CommonScene.h"
 
+#include "GameSoundMgr.h"
+#include "Reference/ReferenceManager.h"
 #include "UtilFunction/UtilGfx.h"
 #include "UtilFunction/UtilSound.h"
 
@@ -10,11 +12,62 @@
 #include "pf/Visual2D.h"
 #include "pf/Widgets.h"
 
+#include "BuildSettings.h"
+
 namespace
 {
 constexpr const char* kUiAtlas = "ui_a8.pvr.ccz";
 constexpr const char* kButtonImage = "button_w_a8.pvr.ccz";
 constexpr const char* kButtonPressedImage = "button_bg_w_a8.pvr.ccz";
+constexpr const char* kPopupAtlas = "ui6_a8.pvr.ccz";
+constexpr const char* kTitleFont = "fonts/NotoSans-Black.ttf";
+// Shown when a disconnect popup is asked for without a text.
+constexpr int kDisconnectTextId = 191;
+
+void OutlineAndShadow(pf::Label* label)
+{
+    label->enableOutline(pf::Rgba8::BLACK, 1);
+    label->enableShadow(pf::Rgba8::BLACK, pf::Extent2(0.0f, -2.0f), 0);
+}
+
+// The black layer with its frame, title and hidden body; the frame has the layer's tag too.
+pf::NineSliceImage* BuildDisconnectPopup(CommonScene* screen)
+{
+    const pf::Extent2 v = pf::Stage::Get().getVisibleSize();
+    auto* black = pf::ColorLayer::create(pf::Rgba8(0, 0, 0, pf::ColorLayer::kDimOpacity), v.width, v.height);
+    black->setPosition(0.0f, 0.0f);
+    screen->addChild(black, CommonScene::kZDisconnectPopup, CommonScene::kTagDisconnectPopup);
+
+    pf::NineSliceImage* frame = pf::NineSliceImage::create(kPopupAtlas, pf::Rect2(0, 350, 110, 205));
+    if (frame == nullptr)
+        return nullptr;
+    frame->setContentSize(pf::Extent2(420, 280));
+    frame->setPosition(v.width / 2.0f, v.height / 2.0f);
+    black->addChild(frame, 0, CommonScene::kTagDisconnectPopup);
+    const pf::Extent2 size = frame->getContentSize();
+
+    if (pf::Label* title = pf::Label::createWithTTF("RECONNECT", kTitleFont, 30.0f, pf::Extent2::ZERO,
+                                                    pf::TextHAlignment::Center, pf::TextVAlignment::Top))
+    {
+        title->setAnchorPoint(pf::Float2{0.5f, 1.0f});
+        title->setPosition(size.width / 2.0f, size.height - 7.0f);
+        title->setTextColor(pf::Rgba8(255, 255, 0, 255));
+        OutlineAndShadow(title);
+        frame->addChild(title);
+    }
+    if (pf::Label* body =
+            pf::Label::createWithTTF("", BuildSettings::kDefaultTtf, 18.0f, pf::Extent2(300, 200),
+                                     pf::TextHAlignment::Center, pf::TextVAlignment::Center))
+    {
+        body->enableOutline(pf::Rgba8::BLACK, 1);
+        body->setPosition(size.width / 2.0f, size.height / 2.0f);
+        body->setLineSpacing(-5.0f);
+        body->setAdditionalKerning(0.0f);
+        body->setVisible(false);
+        frame->addChild(body, 0, CommonScene::kTagDisconnectBody);
+    }
+    return frame;
+}
 
 // The spinner turns one way, waits, and turns back, for as long as the overlay shows.
 pf::Action* SpinnerAction()
@@ -68,6 +121,53 @@ void CommonScene::CloseLoadingPopup()
 }
 
 // ---- Disconnect popup ----
+
+void CommonScene::ShowDisconnectPopup(const char* text, DisconnectPopupOption /*option*/,
+                                      const std::function<void()>& onOk)
+{
+    pf::NineSliceImage* frame =
+        Korvanta::Util::Gfx::GetChildByTagRecursively<pf::NineSliceImage>(this, kTagDisconnectPopup);
+    if (frame != nullptr)
+        frame->getParent()->setVisible(true);
+    else
+        frame = BuildDisconnectPopup(this);
+    if (frame == nullptr)
+        return;
+
+    if (auto* body = dynamic_cast<pf::Label*>(frame->getChildByTag(kTagDisconnectBody)))
+    {
+        body->setString(text != nullptr && text[0] != '\0'
+                            ? text
+                            : ReferenceManager::Language.GetString(kDisconnectTextId));
+        body->setVisible(true);
+    }
+
+    m_pDisconnectOkButton = nullptr;
+    // The button is made anew for every callback; without one the popup has no button.
+    if (pf::SceneNode* old = frame->getChildByTag(kTagDisconnectOk))
+        old->removeFromParent();
+    if (!onOk)
+        return;
+    auto accept = [onOk]
+    {
+        GameSoundMgr::s_inst.Play2D("check01.ogg", 1.0f, false, 1.0f, 0.0f);
+        onOk();
+    };
+    pf::Button* ok =
+        Korvanta::Util::Gfx::AttachButton(frame, kPopupAtlas, pf::Rect2(440, 240, 370, 105), 0.0f, -90.0f,
+                                          185.0f, 52.0f, accept, true, 0.0f, 0.0f, 185.0f, 52.0f);
+    if (ok == nullptr)
+        return;
+    ok->setTag(kTagDisconnectOk);
+    m_pDisconnectOkButton = ok;
+    if (pf::Label* label = pf::Label::createWithTTF("OK", kTitleFont, 28.0f, pf::Extent2::ZERO,
+                                                    pf::TextHAlignment::Center, pf::TextVAlignment::Center))
+    {
+        label->setPosition(185.0f / 2.0f, 52.0f / 2.0f);
+        OutlineAndShadow(label);
+        ok->addChild(label);
+    }
+}
 
 void CommonScene::CloseDisconnectPopup()
 {

@@ -1,8 +1,10 @@
 #include "UtilFunction/UtilGfx.h"
 
+#include "GameSoundMgr.h"
 #include "Reference/ItemData.h"
 #include "Reference/ReferenceManager.h"
 #include "UtilFunction/UtilChar.h"
+#include "UtilFunction/UtilGUI.h"
 
 #include "pf/Actions.h"
 #include "pf/Device.h"
@@ -208,6 +210,45 @@ void DoWithDelay(pf::SceneNode* node, float seconds, const std::function<void()>
     if (node == nullptr)
         return;
     node->runAction(pf::Sequence::create({pf::Delay::create(seconds), pf::Call::create(callback)}));
+}
+
+pf::Button* AttachButton(pf::SceneNode* node, const char* iconFile, const pf::Rect2& iconRect, float x,
+                         float y, float width, float height, const std::function<void()>& callback,
+                         bool downScale, float iconX, float iconY, float iconWidth, float iconHeight)
+{
+    if (node == nullptr)
+        return nullptr;
+    pf::Button* button = downScale ? UtilGUI::GenerateDownScaleButton()
+                                   : pf::Button::create("button_w_a8.pvr.ccz", "button_bg_w_a8.pvr.ccz",
+                                                        "button_bg_w_a8.pvr.ccz");
+    if (button == nullptr)
+        return nullptr;
+    button->setScale9Enabled(true);
+    button->setContentSize(pf::Extent2(width, height));
+    const pf::Extent2 parent = node->getContentSize();
+    button->setPosition(parent.width * 0.5f + x, parent.height * 0.5f + y);
+    button->addTouchEventListener(
+        [callback](pf::SceneNode* /*sender*/, pf::Widget::TouchEventType type)
+        {
+            if (type != pf::Widget::TouchEventType::Ended)
+                return;
+            GameSoundMgr::s_inst.Play2D("button.ogg", 1.0f, false, 1.0f, 0.0f);
+            if (callback)
+                callback();
+        });
+    node->addChild(button);
+    if (iconFile != nullptr)
+    {
+        if (pf::ImageNode* icon = pf::ImageNode::create(iconFile, iconRect))
+        {
+            icon->setName("ButtonSprite");
+            icon->setPosition(width * 0.5f + iconX, height * 0.5f + iconY);
+            if (iconWidth != 0.0f && iconHeight != 0.0f)
+                icon->setContentSize(pf::Extent2(iconWidth, iconHeight));
+            button->addChild(icon);
+        }
+    }
+    return button;
 }
 
 pf::Billboard* GenerateBulletBillboard(std::uint8_t cartridgeType, const std::string& file,

@@ -70,6 +70,8 @@ public:
 
     bool isOpenedFlag() const { return m_bOpened; }
     CommonScene* getScene() const { return m_pScene; }
+    // The screen that now owns the window (the shared windows move to the next screen).
+    void setScene(CommonScene* scene) { m_pScene = scene; }
     int getPreviousWindowTag() const { return m_iPrevWindowTag; }
 
     // The process-wide string filter that labels and text inputs pass their texts through.
