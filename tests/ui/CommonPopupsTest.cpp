@@ -2,11 +2,14 @@
 // disconnect popup and quit popup.
 #include "ScreenFixture.h"
 
+#include "Reference/ReferenceManager.h"
+
 #include "pf/Actions.h"
 #include "pf/Sound.h"
 #include "pf/Visual2D.h"
 #include "pf/Widgets.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -214,6 +217,100 @@ TEST_F(InputPopupTest, BackKeyCancelsItWithTheClick)
     EXPECT_EQ(screen->backResults, (std::vector<bool>{true}));
     EXPECT_FALSE(IsOpen());
     EXPECT_EQ(Sounds(), (std::vector<std::string>{"button.ogg"}));
+}
+
+} // namespace
+
+namespace
+{
+
+class DisconnectPopupTest : public CommonPopupsTest
+{
+protected:
+    pf::NineSliceImage* Frame() const
+    {
+        pf::SceneNode* black = screen->getChildByTag(CommonScene::kTagDisconnectPopup);
+        return black == nullptr ? nullptr
+                                : dynamic_cast<pf::NineSliceImage*>(
+                                      black->getChildByTag(CommonScene::kTagDisconnectPopup));
+    }
+    pf::Label* Body() const
+    {
+        return dynamic_cast<pf::Label*>(Frame()->getChildByTag(CommonScene::kTagDisconnectBody));
+    }
+    pf::Button* OkButton() const
+    {
+        return dynamic_cast<pf::Button*>(Frame()->getChildByTag(CommonScene::kTagDisconnectOk));
+    }
+};
+
+TEST_F(DisconnectPopupTest, BuiltOnceWithTitleBodyAndOkButton)
+{
+    int oks = 0;
+    screen->ShowDisconnectPopup("Lost the server", DISCONNECT_POPUP_NORMAL, [&] { ++oks; });
+    pf::SceneNode* black = screen->getChildByTag(CommonScene::kTagDisconnectPopup);
+    ASSERT_NE(black, nullptr);
+    EXPECT_EQ(black->getLocalZOrder(), 21100);
+    ASSERT_NE(Frame(), nullptr);
+    EXPECT_EQ(Frame()->getContentSize(), pf::Extent2(420, 280));
+    EXPECT_EQ(Frame()->getTextureRect(), pf::Rect2(0, 350, 110, 205));
+    bool titled = false;
+    for (pf::SceneNode* child : Frame()->getChildren())
+    {
+        if (auto* label = dynamic_cast<pf::Label*>(child); label && label->getString() == "RECONNECT")
+        {
+            titled = true;
+            EXPECT_EQ(label->getTextColor(), pf::Rgba8(255, 255, 0, 255));
+            EXPECT_EQ(label->getBoundingBox().maxY(), 280 - 7);
+        }
+    }
+    EXPECT_TRUE(titled);
+    ASSERT_NE(Body(), nullptr);
+    EXPECT_TRUE(Body()->isVisible());
+    EXPECT_EQ(Body()->getString(), "Lost the server");
+    EXPECT_EQ(Body()->getDimensions(), pf::Extent2(300, 200));
+
+    pf::Button* ok = OkButton();
+    ASSERT_NE(ok, nullptr);
+    EXPECT_EQ(screen->GetDisconnectOkButton(), ok);
+    EXPECT_EQ(ok->getBoundingBox(), pf::Rect2(210 - 92.5f, 140 - 90 - 26, 185, 52));
+    rig.Click(ok);
+    EXPECT_EQ(oks, 1);
+    EXPECT_EQ(Sounds(), (std::vector<std::string>{"button.ogg", "check01.ogg"}));
+    // The popup stays until its callback's owner closes it.
+    EXPECT_TRUE(black->isVisible());
+    screen->CloseDisconnectPopup();
+    EXPECT_FALSE(black->isVisible());
+
+    screen->ShowDisconnectPopup(nullptr, DISCONNECT_POPUP_SIGN_IN, nullptr);
+    EXPECT_EQ(screen->getChildByTag(CommonScene::kTagDisconnectPopup), black); // reused
+    EXPECT_TRUE(black->isVisible());
+    EXPECT_EQ(OkButton(), nullptr); // the second show without a callback drops the button
+    EXPECT_EQ(screen->GetDisconnectOkButton(), nullptr);
+}
+
+TEST_F(DisconnectPopupTest, EmptyTextShowsTheLostConnectionText)
+{
+    screen->ShowDisconnectPopup("", DISCONNECT_POPUP_NORMAL, nullptr);
+    EXPECT_EQ(Body()->getString(), ReferenceManager::Language.GetString(191));
+    screen->ShowDisconnectPopup(nullptr, DISCONNECT_POPUP_NORMAL, nullptr);
+    EXPECT_EQ(Body()->getString(), ReferenceManager::Language.GetString(191));
+}
+
+TEST_F(DisconnectPopupTest, OkCallbackMayShowThePopupAgain)
+{
+    int oks = 0;
+    std::function<void()> again;
+    again = [&]
+    {
+        ++oks;
+        screen->ShowDisconnectPopup("again", DISCONNECT_POPUP_NORMAL, again);
+    };
+    screen->ShowDisconnectPopup("first", DISCONNECT_POPUP_NORMAL, again);
+    rig.Click(OkButton());
+    EXPECT_EQ(Body()->getString(), "again");
+    rig.Click(OkButton());
+    EXPECT_EQ(oks, 2);
 }
 
 } // namespace
