@@ -2,7 +2,9 @@
 // replacement of a plain window, the tag cache and the string filter.
 #include "ScreenFixture.h"
 
+#include "UI/Foundation/AlertPopupUI.h"
 #include "UI/Foundation/CommonUI.h"
+#include "UI/Foundation/NotifyUI.h"
 
 #include "pf/Ext.h"
 #include "pf/Input.h"
@@ -184,6 +186,28 @@ TEST_F(CommonUITest, BackKeyRespectsStyleBitEightAndVisibility)
     EXPECT_FALSE(window->isVisible());
 }
 
+TEST_F(CommonUITest, BackKeySkipsStyleEightAndHiddenWindows)
+{
+    OtherWindow* below = OtherWindow::openUI(screen); // style 0, z 10
+    TestWindow::s_style = 8;
+    TestWindow* top = TestWindow::openUI(screen, 0, 600);
+
+    rig.KeyRelease(pf::KeyId::Back);
+    EXPECT_FALSE(below->isOpenedFlag());
+    EXPECT_TRUE(top->isOpenedFlag());
+    rig.KeyRelease(pf::KeyId::Back);
+    EXPECT_TRUE(top->isVisible());
+
+    // An open window hidden by something else is passed over too.
+    TestWindow::s_style = 0;
+    OtherWindow::openUI(screen);
+    below->setVisible(false);
+    rig.KeyRelease(pf::KeyId::Back); // the top one now takes it
+    EXPECT_FALSE(top->isOpenedFlag());
+    EXPECT_TRUE(below->isOpenedFlag());
+    EXPECT_EQ(screen->backResults, (std::vector<bool>{true, false, true}));
+}
+
 TEST_F(CommonUITest, OwnTouchListenerOnlyWhileOpen)
 {
     TestWindow::s_style = 0x20;
@@ -256,6 +280,26 @@ TEST(CommonUIStringFilterTest, OneFilterThatLetsTextThrough)
     filter->DoStringFilter("some bad word", out);
     EXPECT_EQ(out, "some bad word");
     EXPECT_FALSE(filter->GetLastFilterdResult());
+}
+
+TEST(CommonUIRegistrationTest, TagsAreUniqueAndTheBuiltWindowsMatchTheirRows)
+{
+    const auto& table = GetCommonUIRegistrations();
+    for (std::size_t i = 1; i < table.size(); ++i)
+        EXPECT_LT(table[i - 1].tag, table[i].tag) << table[i].className;
+
+    pf::test::Rig rig;
+    for (CommonUI* window :
+         {static_cast<CommonUI*>(pf::Create<AlertPopupUI>()), static_cast<CommonUI*>(pf::Create<NotifyUI>())})
+    {
+        const CommonUIRegistration* row = FindCommonUIRegistration(window->getUIClassName());
+        ASSERT_NE(row, nullptr) << window->getUIClassName();
+        EXPECT_EQ(window->getRegistTag(), row->tag);
+        EXPECT_EQ(window->getRegistPopupStyle(), row->style);
+        EXPECT_EQ(window->getRegistZOrder(), row->zOrder);
+    }
+    EXPECT_EQ(FindCommonUIRegistration("ServerInspectPopupUI")->tag, 10);
+    EXPECT_EQ(FindCommonUIRegistration("NoSuchWindow"), nullptr);
 }
 
 } // namespace

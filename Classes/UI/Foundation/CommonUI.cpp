@@ -192,3 +192,62 @@ pf::Rect2 getGuildGradeImageRect(unsigned char grade)
 {
     return pf::Rect2(64.0f * (grade % 10), 34.0f + 64.0f * (grade / 10), 64.0f, 64.0f);
 }
+
+const std::vector<CommonUIRegistration>& GetCommonUIRegistrations()
+{
+    static const std::vector<CommonUIRegistration> kTable = {
+        {9, "AlertPopupUI", 3, 20200},
+        {10, "ServerInspectPopupUI", 3, 20},
+        {15, "DailyGiftEventPopupUI", 3, 220},
+        {16, "ReportPopupUI", 3, 5220},
+        {17, "GuestLoginPopupUI", 3, 10020},
+        {22, "LobbyEndGameUI", 3, 21100},
+        {23, "NotifyUI", 8, 210},
+        {26, "KDAListView", 8, 600},
+        {28, "InGameSelectUI", 8, 540},
+        {29, "GuildMatchWaitUI", 0, 950},
+        {33, "RandEventPopupUI", 3, 220},
+        {44, "LobbyADRewardUI", 3, 220},
+        {49, "TownHUDHelpPopupUI", 3, 110},
+        {50, "TownMenuHelpPopupUI", 3, 110},
+        {51, "RankingHelpPopupUI", 3, 610},
+        {52, "GuildMainHelpPopupUI", 3, 810},
+        {53, "GuildInfoHelpPopupUI", 3, 910},
+        {54, "GunShopHelpPopupUI", 1, 1110},
+        {55, "GrenadeShopHelpPopupUI", 1, 1110},
+        {56, "LobbyKeyUserSettingUI", 3, 10020},
+        {57, "LobbyFriendsHelpPopupUI", 3, 710},
+        {60, "LeagueMatch::LeagueMatchRegionSelectAlert", 3, 1301},
+        {61, "LeagueMatch::LeagueMatchGuideUI", 3, 1310},
+        {62, "LeagueMatch::SettingRoom::UI", 0, 1330},
+        {64, "LeagueMatch::SeasonRewardList", 3, 1331},
+        {66, "MailBoxHelpPopupUIFrontPage", 3, 10610},
+        {67, "MailBoxHelpPopupUIBackPage", 3, 10620},
+        {92, "PropertiesUI", 3, 730},
+        {93, "InvitePopupUI", 3, 720},
+        {99, "IceTeamStateUI", 8, 200},
+        {100, "IceCoolTimeStateUI", 8, 100},
+        {103, "BattleRoyalChangeCharUI", 0, 510},
+        {106, "BattleRoyalGameEndUI", 1, 5000},
+        {108, "UIBattleRoyalGameOut", 1, 5200},
+        {115, "IngameHelpPopupUI", 1, 610},
+        {122, "SingleModeSettingPopupUI", 1, 800},
+        {123, "SingleModeScoreUI", 0, 200},
+        {124, "SingleModeEndPopupUI", 1, 5000},
+        {125, "SingleModeRankPopupUI", 1, 810},
+        {126, "FriendModeHelpPopupUI", 3, 710},
+        {127, "BattleRoyalHelpPopupUI", 1, 610},
+        {131, "InGameCrosshairUI", 0, 111},
+    };
+    return kTable;
+}
+
+const CommonUIRegistration* FindCommonUIRegistration(const std::string& className)
+{
+    for (const CommonUIRegistration& entry : GetCommonUIRegistrations())
+    {
+        if (className == entry.className)
+            return &entry;
+    }
+    return nullptr;
+}

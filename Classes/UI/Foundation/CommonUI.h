@@ -105,6 +105,21 @@ private:
     pf::Ref<pf::MultiTouchListener> m_touchListener;
 };
 
+// The shared numbering of the screens' code-built windows: scene-child tag, popup style and z-order
+// that each window class registers.
+struct CommonUIRegistration
+{
+    int tag;
+    const char* className;
+    std::uint8_t style;
+    int zOrder;
+};
+
+// Every registration, by rising tag.
+const std::vector<CommonUIRegistration>& GetCommonUIRegistrations();
+// The registration of a window class, or none.
+const CommonUIRegistration* FindCommonUIRegistration(const std::string& className);
+
 // Clan texture-sheet cells (x, y, width, height in texels).
 pf::Rect2 getDefaultGuildMarkImageRect(unsigned char index);
 pf::Rect2 getGuildGradeImageRect(unsigned char grade);
