@@ -4,6 +4,7 @@
 
 #include "GameSoundMgr.h"
 #include "Reference/ReferenceManager.h"
+#include "UI/Foundation/AlertPopupUI.h"
 #include "UtilFunction/UtilGfx.h"
 #include "UtilFunction/UtilSound.h"
 
@@ -287,4 +288,12 @@ void CommonScene::editBoxReturn(pf::TextInput* input)
         return;
     if (m_fnInputReturn(text->getText()))
         closePopup(kTagInputPopup);
+}
+
+// ---- Quit popup ----
+
+void CommonScene::ShowQuitPopup(const char* text)
+{
+    AlertPopupUI::OpenAlertPopup(
+        this, text != nullptr ? text : "", [this](pf::RefCounted* /*sender*/) { QuitGame(); }, 0);
 }

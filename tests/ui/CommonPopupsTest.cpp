@@ -3,6 +3,7 @@
 #include "ScreenFixture.h"
 
 #include "Reference/ReferenceManager.h"
+#include "UI/Foundation/AlertPopupUI.h"
 
 #include "pf/Actions.h"
 #include "pf/Sound.h"
@@ -311,6 +312,23 @@ TEST_F(DisconnectPopupTest, OkCallbackMayShowThePopupAgain)
     EXPECT_EQ(Body()->getString(), "again");
     rig.Click(OkButton());
     EXPECT_EQ(oks, 2);
+}
+
+} // namespace
+
+namespace
+{
+
+TEST_F(CommonPopupsTest, QuitPopupEndsTheApplicationOnOk)
+{
+    screen->ShowQuitPopup("Leave the game?");
+    auto* alert = dynamic_cast<AlertPopupUI*>(screen->getChildByTag(9));
+    ASSERT_NE(alert, nullptr);
+    EXPECT_TRUE(alert->isOpened());
+    EXPECT_EQ(screen->GetPopupList().front().m_pPopup, alert);
+    EXPECT_FALSE(rig.Stage().isEndRequested());
+    rig.Click(alert->GetAlertOKButton());
+    EXPECT_TRUE(rig.Stage().isEndRequested());
 }
 
 } // namespace
