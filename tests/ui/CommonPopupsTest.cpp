@@ -332,3 +332,63 @@ TEST_F(CommonPopupsTest, QuitPopupEndsTheApplicationOnOk)
 }
 
 } // namespace
+
+namespace
+{
+
+// The common popups that the shared windows carry to the next screen keep working there, also
+// after the old screen is gone.
+TEST_F(CommonPopupsTest, CarriedPopupsWorkOnTheNextScreenAfterTheOldOneIsGone)
+{
+    auto* old = pf::Create<TestScreen>();
+    pf::Ref<FrameworkScene> oldHost(FrameworkScene::createScene(old, SCENE_TYPE_LOBBY));
+    std::vector<std::string> seen;
+    old->openInputPopup([&](const std::string& t) { return seen.push_back(t), t == "ok"; }, nullptr, 10,
+                        nullptr, "", pf::TextInput::InputMode::Any);
+    old->ShowLoadingPopup();
+    pf::SceneNode* panel = old->getChildByTag(CommonScene::kTagInputPopup);
+    pf::SceneNode* overlay = old->GetLoadingPopup();
+
+    CommonScene::moveCommonUIAll(old, screen);
+    oldHost.reset(); // the old screen goes away
+    rig.Advance();
+
+    EXPECT_EQ(screen->getChildByTag(CommonScene::kTagInputPopup), panel);
+    EXPECT_EQ(screen->GetLoadingPopup(), overlay);
+    // Still open on the new screen, over its dim layer.
+    ASSERT_EQ(screen->GetPopupList().size(), 1u);
+    EXPECT_EQ(screen->GetPopupList().front().m_pPopup, panel);
+    EXPECT_TRUE(screen->getChildByTag(CommonScene::kTagDimLayer)->isVisible());
+
+    screen->CloseLoadingPopup();
+    EXPECT_EQ(screen->getChildByTag(CommonScene::kTagLoadingPopup), nullptr);
+    auto* input = dynamic_cast<pf::TextInput*>(panel->getChildByTag(CommonScene::kTagInputText));
+    ASSERT_NE(input, nullptr);
+    EXPECT_EQ(input->getDelegate(), screen);
+    rig.Type(input, "no");
+    rig.Click(dynamic_cast<pf::Button*>(panel->getChildByTag(CommonScene::kTagInputOk)));
+    EXPECT_TRUE(panel->isVisible()); // the validator came along
+    rig.Type(input, "ok");
+    rig.Click(dynamic_cast<pf::Button*>(panel->getChildByTag(CommonScene::kTagInputOk)));
+    EXPECT_FALSE(panel->isVisible());
+    EXPECT_FALSE(screen->isPopupOpened());
+    EXPECT_EQ(seen, (std::vector<std::string>{"no", "ok"}));
+}
+
+TEST_F(CommonPopupsTest, NextScreenKeepsItsOwnLoadingOverlay)
+{
+    auto* old = pf::Create<TestScreen>();
+    pf::Ref<FrameworkScene> oldHost(FrameworkScene::createScene(old, SCENE_TYPE_LOBBY));
+    old->ShowLoadingPopup();
+    screen->ShowLoadingPopup();
+    pf::SceneNode* mine = screen->GetLoadingPopup();
+    CommonScene::moveCommonUIAll(old, screen);
+    EXPECT_EQ(screen->GetLoadingPopup(), mine);
+    int overlays = 0;
+    for (pf::SceneNode* child : screen->getChildren())
+        overlays += child->getTag() == CommonScene::kTagLoadingPopup ? 1 : 0;
+    EXPECT_EQ(overlays, 1);
+    EXPECT_NE(old->GetLoadingPopup(), nullptr);
+}
+
+} // namespace

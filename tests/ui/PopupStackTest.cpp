@@ -451,8 +451,12 @@ TEST_F(ScreenFixture, SharedWindowsMoveWithTheirZOrders)
     EXPECT_EQ(popup->GetSceneKind(), SCENE_GAME);
     EXPECT_EQ(screen->getChildByTag(24), outside);
     EXPECT_EQ(screen->getChildByTag(0), zero);
-    // The old screen keeps no entry for a window that left it; the dim layer went along.
+    // The old screen keeps no entry for a window that left it; the popup stays open on the new
+    // screen, and the dim layer went along.
     EXPECT_TRUE(screen->GetPopupList().empty());
+    ASSERT_EQ(to->GetPopupList().size(), 1u);
+    EXPECT_EQ(to->GetPopupList().front().m_pPopup, popup);
+    EXPECT_TRUE(popup->isVisible());
     ASSERT_NE(to->getChildByTag(CommonScene::kTagDimLayer), nullptr);
     EXPECT_EQ(screen->getChildByTag(CommonScene::kTagDimLayer), nullptr);
 
