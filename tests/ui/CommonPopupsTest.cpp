@@ -20,13 +20,6 @@ namespace
 class CommonPopupsTest : public ScreenFixture
 {
 protected:
-    std::vector<std::string> Sounds() const
-    {
-        std::vector<std::string> out;
-        for (const auto& e : pf::AudioRecorder::Get().Effects())
-            out.push_back(e.file);
-        return out;
-    }
 };
 
 TEST_F(CommonPopupsTest, LoadingOverlayShowsOnceAndSpins)
@@ -142,7 +135,7 @@ TEST_F(InputPopupTest, RefusingOkValidatorKeepsThePanelOpen)
     rig.Click(okButton);
     EXPECT_FALSE(IsOpen());
     EXPECT_EQ(seen, (std::vector<std::string>{"no", "yes"}));
-    EXPECT_EQ(Sounds(), (std::vector<std::string>{"button.ogg", "button.ogg"}));
+    EXPECT_EQ(EffectFiles(), (std::vector<std::string>{"button.ogg", "button.ogg"}));
 }
 
 TEST_F(InputPopupTest, OkWithoutValidatorAndCancelAlwaysClose)
@@ -154,7 +147,7 @@ TEST_F(InputPopupTest, OkWithoutValidatorAndCancelAlwaysClose)
     EXPECT_EQ(panel, screen->getChildByTag(CommonScene::kTagInputPopup)); // built once, reused
     rig.Click(cancelButton);
     EXPECT_FALSE(IsOpen());
-    EXPECT_EQ(Sounds(), (std::vector<std::string>{"button.ogg", "button.ogg"}));
+    EXPECT_EQ(EffectFiles(), (std::vector<std::string>{"button.ogg", "button.ogg"}));
 }
 
 TEST_F(InputPopupTest, OnlyACompletedTouchCounts)
@@ -167,7 +160,7 @@ TEST_F(InputPopupTest, OnlyACompletedTouchCounts)
         screen->menuInputPopupCancelCallback(cancelButton, type);
     }
     EXPECT_TRUE(IsOpen());
-    EXPECT_TRUE(Sounds().empty());
+    EXPECT_TRUE(EffectFiles().empty());
 }
 
 TEST_F(InputPopupTest, ReturnKeyAsksItsOwnValidator)
@@ -208,7 +201,7 @@ TEST_F(InputPopupTest, OutsideTouchClosesWithoutTheClick)
     rig.TouchBegin(1, {480, 40});
     rig.TouchEnd(1, {480, 40});
     EXPECT_FALSE(IsOpen());
-    EXPECT_TRUE(Sounds().empty());
+    EXPECT_TRUE(EffectFiles().empty());
 }
 
 TEST_F(InputPopupTest, BackKeyCancelsItWithTheClick)
@@ -217,7 +210,7 @@ TEST_F(InputPopupTest, BackKeyCancelsItWithTheClick)
     rig.KeyRelease(pf::KeyId::Back);
     EXPECT_EQ(screen->backResults, (std::vector<bool>{true}));
     EXPECT_FALSE(IsOpen());
-    EXPECT_EQ(Sounds(), (std::vector<std::string>{"button.ogg"}));
+    EXPECT_EQ(EffectFiles(), (std::vector<std::string>{"button.ogg"}));
 }
 
 } // namespace
@@ -277,7 +270,7 @@ TEST_F(DisconnectPopupTest, BuiltOnceWithTitleBodyAndOkButton)
     EXPECT_EQ(ok->getBoundingBox(), pf::Rect2(210 - 92.5f, 140 - 90 - 26, 185, 52));
     rig.Click(ok);
     EXPECT_EQ(oks, 1);
-    EXPECT_EQ(Sounds(), (std::vector<std::string>{"button.ogg", "check01.ogg"}));
+    EXPECT_EQ(EffectFiles(), (std::vector<std::string>{"button.ogg", "check01.ogg"}));
     // The popup stays until its callback's owner closes it.
     EXPECT_TRUE(black->isVisible());
     screen->CloseDisconnectPopup();

@@ -6,6 +6,7 @@
 #include "FrameworkScene.h"
 
 #include "pf/Input.h"
+#include "pf/Sound.h"
 #include "pf/Stage.h"
 #include "pf/test/Rig.h"
 
@@ -13,6 +14,15 @@
 
 #include <string>
 #include <vector>
+
+// The files of the sound effects played so far, in order.
+inline std::vector<std::string> EffectFiles()
+{
+    std::vector<std::string> out;
+    for (const auto& e : pf::AudioRecorder::Get().Effects())
+        out.push_back(e.file);
+    return out;
+}
 
 class TestScreen : public CommonScene
 {

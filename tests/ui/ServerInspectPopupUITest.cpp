@@ -2,6 +2,7 @@
 // place on wide screens.
 #include "UI/Lobby/ServerInspectPopupUI.h"
 #include "LobbyScene.h"
+#include "ScreenFixture.h"
 
 #include "pf/Sound.h"
 #include "pf/Stage.h"
@@ -26,14 +27,6 @@ protected:
         pf::Stage::Get().runWithScene(FrameworkScene::createScene(title, SCENE_TYPE_LOBBY));
         rig.Advance();
         popup = ServerInspectPopupUI::openUI(title, 0, 20);
-    }
-
-    std::vector<std::string> Sounds() const
-    {
-        std::vector<std::string> out;
-        for (const auto& e : pf::AudioRecorder::Get().Effects())
-            out.push_back(e.file);
-        return out;
     }
 
     pf::test::Rig rig;
@@ -94,7 +87,7 @@ TEST_F(ServerInspectPopupTest, ExitEndsTheApplicationOnACompletedTouchOnly)
         popup->menuEnterTrainingModeCallback(popup->GetTrainingButton(), type);
     }
     EXPECT_FALSE(rig.Stage().isEndRequested());
-    EXPECT_TRUE(Sounds().empty());
+    EXPECT_TRUE(EffectFiles().empty());
     rig.Click(popup->GetExitButton());
     EXPECT_TRUE(rig.Stage().isEndRequested());
 }
@@ -102,7 +95,7 @@ TEST_F(ServerInspectPopupTest, ExitEndsTheApplicationOnACompletedTouchOnly)
 TEST_F(ServerInspectPopupTest, TrainingPlaysTheConfirmSound)
 {
     rig.Click(popup->GetTrainingButton());
-    EXPECT_EQ(Sounds(), (std::vector<std::string>{"check01.ogg"}));
+    EXPECT_EQ(EffectFiles(), (std::vector<std::string>{"check01.ogg"}));
     EXPECT_FALSE(rig.Stage().isEndRequested());
 }
 

@@ -287,13 +287,6 @@ protected:
         holder->setPosition(100, 100);
         screen->addChild(holder);
     }
-    std::vector<std::string> Sounds() const
-    {
-        std::vector<std::string> out;
-        for (const auto& e : pf::AudioRecorder::Get().Effects())
-            out.push_back(e.file);
-        return out;
-    }
     pf::SceneNode* holder = nullptr;
     int calls = 0;
 };
@@ -314,7 +307,7 @@ TEST_F(AttachButtonTest, PlainButtonWithoutIcon)
     EXPECT_EQ(rig.FindByName(button, "ButtonSprite"), nullptr);
     rig.Click(button);
     EXPECT_EQ(calls, 1);
-    EXPECT_EQ(Sounds(), (std::vector<std::string>{"button.ogg"}));
+    EXPECT_EQ(EffectFiles(), (std::vector<std::string>{"button.ogg"}));
     // A touch released outside is no tap.
     const pf::Float2 centre = button->convertToWorldSpaceAR({0, 0});
     rig.TouchBegin(1, centre);
@@ -341,7 +334,7 @@ TEST_F(AttachButtonTest, DownScaleButtonWithIcon)
                                           nullptr, true, 0, 0, 60, 12);
     EXPECT_EQ(rig.FindByName(sized, "ButtonSprite")->getContentSize(), pf::Extent2(60, 12));
     rig.Click(sized); // no callback: only the sound
-    EXPECT_EQ(Sounds(), (std::vector<std::string>{"button.ogg"}));
+    EXPECT_EQ(EffectFiles(), (std::vector<std::string>{"button.ogg"}));
 }
 
 } // namespace
