@@ -38,6 +38,7 @@ public:
     void update(float dt) override
     {
         ++updates;
+        order.push_back("update@" + std::to_string(pf::Stage::Get().getFrameCount()));
         CommonSceneUpdate(dt);
     }
     void onTouchesBegan(const std::vector<pf::Touch*>& touches) override
@@ -58,6 +59,7 @@ public:
     void OnConnect(int tag, bool success) override
     {
         received.push_back("connect " + std::to_string(tag) + (success ? " ok" : " failed"));
+        order.push_back("connect@" + std::to_string(pf::Stage::Get().getFrameCount()));
     }
     void OnDisconnect(int tag) override { received.push_back("disconnect " + std::to_string(tag)); }
     void OnError(int tag, int code, const char* text) override
@@ -72,6 +74,8 @@ public:
     int updates = 0;
     std::vector<bool> backResults;
     std::vector<std::string> received;
+    // Updates and connects with the frame they came in.
+    std::vector<std::string> order;
 };
 
 class ScreenFixture : public ::testing::Test
