@@ -2,6 +2,7 @@
 // replacement of a plain window, the tag cache and the string filter.
 #include "ScreenFixture.h"
 
+#include "Social/KVStringFilterImpl.h"
 #include "UI/Foundation/AlertPopupUI.h"
 #include "UI/Foundation/CommonUI.h"
 #include "UI/Foundation/NotifyUI.h"
@@ -280,6 +281,12 @@ TEST(CommonUIStringFilterTest, OneFilterThatLetsTextThrough)
     filter->DoStringFilter("some bad word", out);
     EXPECT_EQ(out, "some bad word");
     EXPECT_FALSE(filter->GetLastFilterdResult());
+
+    // The title screen's teardown destroys and forgets it; the next request makes a new one.
+    KVStringFilterImpl::Release();
+    EXPECT_EQ(KVStringFilterImpl::GetInstance(), nullptr);
+    EXPECT_NE(CommonUI::GetStringFilterImpl(), nullptr);
+    EXPECT_NE(KVStringFilterImpl::GetInstance(), nullptr);
 }
 
 TEST(CommonUIRegistrationTest, TagsAreUniqueAndTheBuiltWindowsMatchTheirRows)
