@@ -137,7 +137,8 @@ void CommonScene::openPopup(pf::SceneNode* popup, bool closeByOutsideTouch, bool
             break;
         }
     }
-    m_PopupList.push_front(PopupEntry{popup, closeByOutsideTouch, dimBackground});
+    m_PopupList.push_front(
+        PopupEntry{popup, closeByOutsideTouch, dimBackground, pf::Ref<pf::SceneNode>(popup)});
 
     if (dimLayer() == nullptr)
     {

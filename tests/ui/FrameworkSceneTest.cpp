@@ -63,6 +63,10 @@ TEST_F(ScreenFixture, NetworkCallbacksReachTheLayer)
               (std::vector<std::string>{"connect 7 ok", "disconnect 2", "error 2 5 reset", "2:abc", "4:x"}));
 }
 
+// The connection manager's four callbacks bind to the hosting scene.
+[[maybe_unused]] void (*const kBindsConnections)(FrameworkScene*) =
+    &SystemPacketReceive::ConnectToVersionServer<FrameworkScene>;
+
 TEST_F(ScreenFixture, OfflineServerDeliversThroughTheReceiveEntry)
 {
     using namespace std::placeholders;

@@ -266,6 +266,19 @@ TEST_F(PopupStackTest, ClosedPopupIsHiddenAndOpenedOneShown)
     EXPECT_FALSE(nodes["a"]->isVisible());
 }
 
+TEST_F(PopupStackTest, PopupTakenOutOfTheTreeWhileOpenIsClosedSafely)
+{
+    screen->openPopup(nodes["b"], true, true);
+    nodes["b"]->removeFromParent();
+    rig.Advance(); // the end-of-frame release runs
+    screen->closePopup(32);
+    EXPECT_FALSE(screen->isPopupOpened());
+    nodes.erase("b");
+    clicked.clear();
+    rig.Click(nodes["base"]);
+    EXPECT_EQ(clicked, (std::vector<std::string>{"base"}));
+}
+
 TEST_F(PopupStackTest, OutsideTouchClosesOnlyPopupsThatAskForIt)
 {
     // Outside every node: the screen's own handler sees it.
