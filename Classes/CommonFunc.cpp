@@ -28,10 +28,12 @@ void SetLobbyScene(LobbyScene* scene)
     CommonMgr::SetLobbyErrorTarget([]() -> PacketReceiver* { return lobbyScene; });
 }
 
-void ForgetLobbyScene(const LobbyScene* scene)
+bool ForgetLobbyScene(const LobbyScene* scene)
 {
-    if (lobbyScene == scene)
-        SetLobbyScene(nullptr);
+    if (!scene || lobbyScene != scene)
+        return false;
+    SetLobbyScene(nullptr);
+    return true;
 }
 
 CommonScene* GetCurrentScene()

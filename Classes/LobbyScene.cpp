@@ -49,14 +49,16 @@ FrameworkScene* LobbyScene::createScene(bool offline)
 
 LobbyScene::~LobbyScene()
 {
-    UtilManager::ReleaseAllManagers();
+    // A title screen that a newer one has replaced leaves the newer one's managers alone: the old
+    // one goes when the stack is emptied, after the new one has registered.
+    if (Common::ForgetLobbyScene(this))
+        UtilManager::ReleaseAllManagers();
     // The offline server must not answer into a hosting scene that has gone.
     if (m_pHost && g_offlineHost == m_pHost)
     {
         SystemOfflinePacket::SetReceiveFunction(nullptr);
         g_offlineHost = nullptr;
     }
-    Common::ForgetLobbyScene(this);
 }
 
 bool LobbyScene::init()

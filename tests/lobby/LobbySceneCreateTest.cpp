@@ -5,6 +5,7 @@
 #include "CommonFunc.h"
 #include "FrameworkScene.h"
 #include "Network/SystemOfflinePacket.h"
+#include "UtilFunction/UtilManager.h"
 #include "pf/Device.h"
 #include "pf/Prefs.h"
 #include "pf/test/Rig.h"
@@ -96,14 +97,18 @@ TEST_F(LobbySceneCreateTest, AGoneTitleTakesItsManagersAndTheOfflineBindingWithI
     EXPECT_TRUE(m_rig->Log().Contains("no receive function bound"));
 }
 
-TEST_F(LobbySceneCreateTest, ANewTitleKeepsTheBindingWhenTheOldOneGoes)
+// Back to the intro: the new title is made before the stack lets go of the old one.
+TEST_F(LobbySceneCreateTest, ANewTitleKeepsItsManagersAndBindingWhenTheOldOneGoes)
 {
     pf::Ref<FrameworkScene> first(LobbyScene::createScene(true));
+    UtilManager::ReleaseAllManagers(); // what the return to the intro does
     FrameworkScene* second = LobbyScene::createScene(true);
     pf::Ref<FrameworkScene> keep(second);
+    ASSERT_EQ(Cloud::GameData::GetCommonManagers().size(), 5u);
     first.reset();
     m_rig->Advance();
     EXPECT_EQ(Common::GetLobbyScene(), Layer(second));
+    EXPECT_EQ(Cloud::GameData::GetCommonManagers().size(), 5u);
     EXPECT_TRUE(SendOffline());
 }
 
