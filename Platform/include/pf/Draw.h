@@ -89,6 +89,7 @@ public:
 
 private:
     DrawLog m_log;
+    DrawItem m_discard;
 };
 
 } // namespace pf
