@@ -13,6 +13,7 @@ namespace pf
 {
 
 class SceneNode;
+class ViewCamera;
 
 // One node drawn in a frame. The node pointer is for identity checks only: it may be gone later.
 struct DrawItem
@@ -26,6 +27,18 @@ struct DrawItem
     std::string texture; // set by nodes that draw a texture
 };
 
+// One mesh drawn by a model node that draws its meshes itself.
+struct MeshDrawItem
+{
+    const SceneNode* node = nullptr;
+    std::string mesh;
+    std::string texture;
+    std::uint32_t lightMask = 0xFFFFFFFFu;
+    RgbaF color;
+    float globalZ = 0.0f;
+    bool forceDepthWrite = false;
+};
+
 class DrawLog
 {
 public:
@@ -33,6 +46,7 @@ public:
     {
         std::uint64_t number = 0;
         std::vector<DrawItem> items; // in draw order
+        std::vector<MeshDrawItem> meshes;
 
         bool drew(const SceneNode* node) const;
         std::size_t countWithCameraMask(std::uint16_t mask) const;
@@ -45,6 +59,7 @@ public:
 
     void beginFrame(std::uint64_t number);
     void add(DrawItem item) { m_current.items.push_back(std::move(item)); }
+    void addMesh(MeshDrawItem item) { m_current.meshes.push_back(std::move(item)); }
     void endFrame();
 
 private:
@@ -62,11 +77,16 @@ public:
     void run(SceneNode* root, std::uint64_t frameNumber);
     // Called from draw hooks.
     void record(const SceneNode* node, const std::string& texture = {});
+    void recordMesh(MeshDrawItem item) { m_log.addMesh(std::move(item)); }
+    // The camera visiting the tree, if any (none by default: nothing is culled by a camera).
+    void setCamera(ViewCamera* camera) { m_camera = camera; }
+    ViewCamera* getCamera() const { return m_camera; }
     DrawLog& log() { return m_log; }
     const DrawLog& log() const { return m_log; }
 
 private:
     DrawLog m_log;
+    ViewCamera* m_camera = nullptr;
 };
 
 } // namespace pf
