@@ -42,6 +42,25 @@ constexpr const char* kLauncherCircleAtlas = "effect5_a4.pvr.ccz";
 constexpr pf::Rect2 kLauncherCircleRect{0, 880, 120, 120};
 constexpr unsigned char kLauncherHero = 7;
 
+// A node's stored action lives in its user data with one reference held, as the template effects
+// keep theirs, so either manager's play operations can replay it.
+pf::Action* StoredAction(const pf::SceneNode* node)
+{
+    return static_cast<pf::Action*>(node->getUserData());
+}
+
+void StoreAction(pf::SceneNode* node, pf::Action* action)
+{
+    if (action)
+        action->retain();
+    if (pf::Action* old = StoredAction(node))
+    {
+        node->stopAction(old);
+        old->release();
+    }
+    node->setUserData(action);
+}
+
 pf::Float2 AnchorFromPivot(const pf::Rect2& r, const pf::Float2& pivot)
 {
     return {(pivot.x - r.origin.x) / r.size.width, 1.0f - (pivot.y - r.origin.y) / r.size.height};
@@ -279,7 +298,7 @@ std::uint32_t CEffectMgr::RegisterEffect(EffectCacheKey key, bool billboard, pf:
             stored = pf::Sequence::create(
                 {first, pf::Hide::create(), pf::Call::create([this, id] { UnregisterEffect(id); })});
     }
-    node->setUserObject(stored);
+    StoreAction(node, stored);
     node->setVisible(false);
     m_mapRegistered.emplace(id, pf::Ref<pf::SceneNode>(node));
     return id;
@@ -306,7 +325,7 @@ void CEffectMgr::PlayEffect(std::uint32_t id)
     pf::SceneNode* node = GetEffect(id);
     if (!node)
         return;
-    if (auto* action = dynamic_cast<pf::Action*>(node->getUserObject()))
+    if (pf::Action* action = StoredAction(node))
     {
         node->stopAction(action);
         node->runAction(action);
@@ -319,7 +338,7 @@ void CEffectMgr::StopEffect(std::uint32_t id)
     pf::SceneNode* node = GetEffect(id);
     if (!node)
         return;
-    if (auto* action = dynamic_cast<pf::Action*>(node->getUserObject()))
+    if (pf::Action* action = StoredAction(node))
         node->stopAction(action);
     node->setVisible(false);
 }
@@ -331,7 +350,7 @@ bool CEffectMgr::UnregisterEffect(std::uint32_t id)
         return false;
     pf::Ref<pf::SceneNode> node = it->second;
     m_mapRegistered.erase(it);
-    node->setUserObject(nullptr);
+    StoreAction(node.get(), nullptr);
     if (node->getParent())
         node->removeFromParent();
     return true;
@@ -408,7 +427,7 @@ pf::Billboard* CEffectMgr::CreateBillBoard(const char* file, const pf::Rect2* re
         pf::FramePlayer* frames = MakeFrames(file, rects, frameCount, delay);
         pf::Action* action = loop ? static_cast<pf::Action*>(pf::RepeatForever::create(frames))
                                   : pf::Sequence::create({frames, pf::Hide::create()});
-        node->setUserObject(action);
+        StoreAction(node, action);
         node->setAnchorPoint(AnchorFromPivot(rects[0], pivot));
     }
     return node;

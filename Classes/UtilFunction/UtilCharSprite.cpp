@@ -2,15 +2,17 @@
 
 #include "Cloud/CharData.h"
 #include "Cloud/GUIData.h"
+#include "Common/AssertLog.h"
 #include "Common/MyClientData.h"
 #include "Common/UserInfor.h"
+#include "EffectMgr.h"
 #include "Reference/ReferenceManager.h"
 #include "System/Animate3DExtends.h"
 #include "Town/TownToyObject.h"
 #include "UtilFunction/UtilAnimation.h"
+#include "UtilFunction/UtilEffect.h"
 #include "UtilFunction/UtilItem.h"
 
-#include "pf/Device.h"
 #include "pf/Model3D.h"
 #include "pf/Visual2D.h"
 
@@ -61,12 +63,6 @@ std::optional<pf::TextureRecord> s_tormoTexture;
 template <std::size_t N> bool Contains(const int (&list)[N], int value)
 {
     return std::find(std::begin(list), std::end(list), value) != std::end(list);
-}
-
-void Assert(const char* function, int line)
-{
-    pf::SysLog::Get().Printf(pf::LogPriority::Error, pf::kAssertTag, "%s function:%s line:%d", kSourcePath, function,
-                             line);
 }
 
 std::string HelmetFile(unsigned char hero)
@@ -224,7 +220,7 @@ void ChangeBodyTextureByTeam(pf::ModelNode* model, unsigned char team)
 {
     if (!model)
     {
-        Assert("ChangeBodyTextureByTeam", 269);
+        AssertLog::Line(kSourcePath, "ChangeBodyTextureByTeam", 269);
         return;
     }
     SetMeshTexture(model, 1, TeamTexture(team));
@@ -345,7 +341,14 @@ pf::ModelNode* createWeaponMesh(int itemNumber, unsigned char slot, bool front)
         shotPoint->setVisible(false);
     if (front)
         weapon->setGlobalZOrder(kFrontZOrder);
-    //@@SPARK
+    if (type == 5 && itemNumber == kDynamiteNumber && shotPoint)
+        if (pf::Billboard* spark = UtilEffect::CreateDynamiteIgnitionEffect(shotPoint))
+        {
+            spark->setCameraMask(kWorldCamera);
+            spark->setTag(kTagSpark);
+            EffectManager::PlayEffect(spark, pf::Float3{});
+            weapon->addChild(spark);
+        }
     CheckItemAndThenAlphaBlending(weapon, type, itemNumber);
     return weapon;
 }
@@ -811,7 +814,7 @@ void UpdateSprite(pf::ModelNode* model, unsigned char team, unsigned char hero, 
 {
     if (!model)
     {
-        Assert("UpdateSprite", 727);
+        AssertLog::Line(kSourcePath, "UpdateSprite", 727);
         return;
     }
     ChangeBodyTextureByTeam(model, team);
