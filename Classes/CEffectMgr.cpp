@@ -19,7 +19,7 @@ constexpr std::uint32_t kLightMask = 1;
 
 // The stim-pack buff's pictures.
 constexpr const char* kStimPackAtlas = "effect15s_a8.pvr.ccz";
-constexpr pf::Rect2 kStimPackStartRects[] = {{0, 0, 500, 280},   {500, 0, 500, 280}, {0, 280, 500, 280},
+constexpr pf::Rect2 kStimPackStartRects[] = {{0, 0, 500, 280},     {500, 0, 500, 280}, {0, 280, 500, 280},
                                              {500, 280, 500, 280}, {0, 560, 500, 280}, {500, 560, 500, 280}};
 constexpr pf::Float2 kStimPackStartPivot{250, 140};
 constexpr pf::Rect2 kStimPackPadRects[] = {{0, 840, 200, 170}};
@@ -29,9 +29,11 @@ constexpr pf::Float2 kStimPackEndPivot{305, 920};
 // Muzzle flashes and the charge glow.
 constexpr const char* kShotAtlas = "effect1_a8.pvr.ccz";
 constexpr pf::Rect2 kNarrowFlashRects[] = {{840, 500, 90, 60}, {930, 500, 90, 60}};
-constexpr pf::Rect2 kSquareFlashRects[] = {{360, 0, 160, 160}, {520, 0, 160, 160}, {680, 0, 160, 160}, {840, 0, 160, 160}};
+constexpr pf::Rect2 kSquareFlashRects[] = {
+    {360, 0, 160, 160}, {520, 0, 160, 160}, {680, 0, 160, 160}, {840, 0, 160, 160}};
 constexpr const char* kChargeAtlas = "effect3_a8.pvr.ccz";
-constexpr pf::Rect2 kChargeRects[] = {{820, 0, 200, 200}, {820, 200, 200, 200}, {820, 400, 200, 200}, {820, 600, 200, 200}};
+constexpr pf::Rect2 kChargeRects[] = {
+    {820, 0, 200, 200}, {820, 200, 200, 200}, {820, 400, 200, 200}, {820, 600, 200, 200}};
 
 // Angles (radians) of the shooting code.
 constexpr float kNarrowFlashMin = 0.8f;
@@ -124,8 +126,9 @@ const CEffectMgr::EffectData* CEffectMgr::FindEffectData(std::uint64_t id) const
     return nullptr;
 }
 
-pf::ModelNode* CEffectMgr::CreateSprite3DEffect(const char* file, const pf::Rect2* rects, const pf::Float2& anchor,
-                                                int frameCount, bool loop, float delay, float scale)
+pf::ModelNode* CEffectMgr::CreateSprite3DEffect(const char* file, const pf::Rect2* rects,
+                                                const pf::Float2& anchor, int frameCount, bool loop,
+                                                float delay, float scale)
 {
     EffectData* record = m_pLastRegistered;
     m_pLastRegistered = nullptr;
@@ -151,7 +154,8 @@ pf::ModelNode* CEffectMgr::CreateSprite3DEffect(const char* file, const pf::Rect
     else
     {
         const std::uint64_t id = record->id;
-        sprite->runAction(pf::Sequence::create({frames, pf::Call::create([this, id] { RemoveEffectDataByID(id); })}));
+        sprite->runAction(
+            pf::Sequence::create({frames, pf::Call::create([this, id] { RemoveEffectDataByID(id); })}));
     }
     return container;
 }
@@ -198,15 +202,15 @@ void CEffectMgr::PlayWeaponShootingEffect(UserInfor* user, const pf::Float3& pos
     pf::ModelNode* container = nullptr;
     if (angle > kNarrowFlashMin && angle < kNarrowFlashMax)
     {
-        container = CreateSprite3DEffect(kShotAtlas, kNarrowFlashRects, pf::Float2{1.0f, 0.5f}, 2, false, 0.05f,
-                                         strength * 0.4f);
+        container = CreateSprite3DEffect(kShotAtlas, kNarrowFlashRects, pf::Float2{1.0f, 0.5f}, 2, false,
+                                         0.05f, strength * 0.4f);
         if (container)
             container->setRotation3D(direction.y < 0.0f ? pf::Float3{180, 90, 0} : pf::Float3{0, 90, 0});
     }
     else
     {
-        container = CreateSprite3DEffect(kShotAtlas, kSquareFlashRects, pf::Float2{0.5f, 0.5f}, 4, false, 0.05f,
-                                         strength * 0.25f);
+        container = CreateSprite3DEffect(kShotAtlas, kSquareFlashRects, pf::Float2{0.5f, 0.5f}, 4, false,
+                                         0.05f, strength * 0.25f);
         if (container && angle >= kTurnedAngle)
             container->setRotation3D(pf::Float3{0, 180, 0});
     }
@@ -240,8 +244,8 @@ void CEffectMgr::Initialize()
     CacheEffect(kStimPackEnd, kStimPackAtlas, kStimPackEndRects, &kStimPackEndPivot, 3, 0.05f);
 }
 
-void CEffectMgr::CacheEffect(EffectCacheKey key, const char* file, const pf::Rect2* rects, const pf::Float2* pivot,
-                             int frameCount, float delay)
+void CEffectMgr::CacheEffect(EffectCacheKey key, const char* file, const pf::Rect2* rects,
+                             const pf::Float2* pivot, int frameCount, float delay)
 {
     if (!file || !rects || !pf::TextureStore::Get().addImage(file))
         return;
@@ -265,7 +269,8 @@ bool CEffectMgr::GetCachedInfo(EffectCacheKey key, EffectCacheInfo& out) const
     return true;
 }
 
-std::uint32_t CEffectMgr::RegisterEffect(EffectCacheKey key, bool billboard, pf::TimedAction* sequence, bool loop)
+std::uint32_t CEffectMgr::RegisterEffect(EffectCacheKey key, bool billboard, pf::TimedAction* sequence,
+                                         bool loop)
 {
     auto it = m_mapEffectCache.find(key);
     if (it == m_mapEffectCache.end() || !it->second.file || !it->second.rects)
@@ -291,7 +296,7 @@ std::uint32_t CEffectMgr::RegisterEffect(EffectCacheKey key, bool billboard, pf:
     }
     else
     {
-        pf::TimedAction* first = sequence ? sequence
+        pf::TimedAction* first = sequence         ? sequence
                                  : info.animation ? static_cast<pf::TimedAction*>(info.animation->clone())
                                                   : nullptr;
         if (first)
@@ -380,7 +385,8 @@ void CEffectMgr::Release()
 
 // ---- Builders ----
 
-void CEffectMgr::PlayLauncherSkillCircle(bool sameTeam, const pf::Float3& position, const pf::Matrix4& transform)
+void CEffectMgr::PlayLauncherSkillCircle(bool sameTeam, const pf::Float3& position,
+                                         const pf::Matrix4& transform)
 {
     pf::LayerNode* layer = Cloud::MapData::GetLayer();
     if (!layer)

@@ -6,7 +6,8 @@
 #include <algorithm>
 #include <cmath>
 
-Sprite3DEffect* Sprite3DEffect::create(const std::string& path, EShaderEffectType type, const Effect3DData& data)
+Sprite3DEffect* Sprite3DEffect::create(const std::string& path, EShaderEffectType type,
+                                       const Effect3DData& data)
 {
     auto* node = new Sprite3DEffect();
     if (!node->initWithFile(path))
@@ -91,7 +92,8 @@ void Sprite3DEffect::draw(pf::DrawPass& pass, const pf::Matrix4& nodeToWorld)
 {
     // A child may be seen where the parent's box is not, so only childless nodes are culled.
     const pf::ViewCamera* camera = pass.getCamera();
-    if (getChildrenCount() == 0 && camera && !camera->isVisibleInFrustum(getLocalBox().transformed(nodeToWorld)))
+    if (getChildrenCount() == 0 && camera &&
+        !camera->isVisibleInFrustum(getLocalBox().transformed(nodeToWorld)))
         return;
 
     pf::RgbaF color(getDisplayedColor());

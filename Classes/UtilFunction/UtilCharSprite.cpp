@@ -412,8 +412,9 @@ void getSubWeaponAnimation(pf::Clip3D*& anim, int secondWeapon, unsigned char sh
     {
         const StWeaponData* weapon = ReferenceManager::Item.GetWeaponByNumType(secondWeapon, 1);
         if (weapon && weapon->m_byWeaponType == kMeleeWeaponType)
-            anim = UtilItem::NeedKnifeAnimation(FindItem(secondWeapon, 1)) ? Cloud::CharData::GetLobbyKnifeAnimation()
-                                                                           : Cloud::CharData::GetLobbyMaceAnimation();
+            anim = UtilItem::NeedKnifeAnimation(FindItem(secondWeapon, 1))
+                       ? Cloud::CharData::GetLobbyKnifeAnimation()
+                       : Cloud::CharData::GetLobbyMaceAnimation();
     }
     else if (shownSlot == 2)
         anim = Cloud::CharData::GetLobbyMaceAnimation();
@@ -451,8 +452,8 @@ void CheckItemAndThenAlphaBlending(pf::ModelNode* model, unsigned char itemType,
         if (!mesh)
             continue;
         if (info->m_byAlphaTestShader)
-            model->setMaterial(
-                pf::Material3D::createWithProgramName(mesh->isSkinned() ? kSkinAlphaTestProgram : kAlphaTestProgram));
+            model->setMaterial(pf::Material3D::createWithProgramName(mesh->isSkinned() ? kSkinAlphaTestProgram
+                                                                                       : kAlphaTestProgram));
         if (!info->m_byKeepLighting)
         {
             mesh->setLightMask(kUnlitMeshLightMask);
@@ -666,7 +667,8 @@ void InitAnimation(pf::ModelNode* costume, const StItemData* item)
 {
     if (!costume || !item)
         return;
-    if (UtilAnimation::Equip::IsSkillAnimation(static_cast<unsigned char>(item->m_nItemNumber), item->m_byItemType))
+    if (UtilAnimation::Equip::IsSkillAnimation(static_cast<unsigned char>(item->m_nItemNumber),
+                                               item->m_byItemType))
         return;
     RunClipForever(costume, item->m_szModelName);
 }

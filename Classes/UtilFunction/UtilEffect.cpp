@@ -30,9 +30,9 @@ struct CartridgeJump
 };
 
 constexpr CartridgeJump kCartridgeJumps[CARTRIDGE_TYPE_COUNT] = {
-    {EffectHelper::BULLET_CASE_0, {0.0f, -7.0f}, 10.0f},  {EffectHelper::BULLET_CASE_1, {0.0f, -1.75f}, 5.0f},
-    {EffectHelper::BULLET_CASE_2, {0.0f, -7.0f}, 10.0f},  {EffectHelper::BULLET_CASE_3, {0.0f, -7.0f}, 10.0f},
-    {EffectHelper::BULLET_CASE_4, {0.0f, -7.0f}, 10.0f},  {EffectHelper::BULLET_CASE_5, {0.0f, -7.0f}, 10.0f},
+    {EffectHelper::BULLET_CASE_0, {0.0f, -7.0f}, 10.0f}, {EffectHelper::BULLET_CASE_1, {0.0f, -1.75f}, 5.0f},
+    {EffectHelper::BULLET_CASE_2, {0.0f, -7.0f}, 10.0f}, {EffectHelper::BULLET_CASE_3, {0.0f, -7.0f}, 10.0f},
+    {EffectHelper::BULLET_CASE_4, {0.0f, -7.0f}, 10.0f}, {EffectHelper::BULLET_CASE_5, {0.0f, -7.0f}, 10.0f},
     {EffectHelper::BULLET_CASE_6, {0.0f, -7.0f}, 10.0f},
 };
 constexpr float kCartridgeJumpSeconds = 2.0f;
@@ -41,15 +41,33 @@ constexpr float kBulletMarkLift = 0.2f;
 constexpr int kNoKey = -1;
 // Skill start template by hero number 1-28; hero 5 takes another for team 1.
 constexpr int kBeginEffectKeys[28] = {
-    EffectHelper::SKILL_START_1,  EffectHelper::SKILL_START_2,  EffectHelper::SKILL_START_3,
-    EffectHelper::SKILL_START_4,  EffectHelper::SKILL_START_5,  EffectHelper::SKILL_START_6,
-    EffectHelper::GRENADE,        EffectHelper::SKILL_START_8,  EffectHelper::SKILL_START_9,
-    EffectHelper::SKILL_START_10, EffectHelper::SKILL_START_11, EffectHelper::SKILL_START_12,
-    EffectHelper::SKILL_START_13, kNoKey,                       EffectHelper::SKILL_START_15,
-    EffectHelper::SKILL_START_16, EffectHelper::SKILL_START_17, kNoKey,
-    EffectHelper::SKILL_START_19, EffectHelper::SKILL_START_20, EffectHelper::SKILL_START_21,
-    kNoKey,                       EffectHelper::SKILL_START_23, EffectHelper::SKILL_START_24,
-    kNoKey,                       EffectHelper::SKILL_START_26, EffectHelper::SKILL_START_26,
+    EffectHelper::SKILL_START_1,
+    EffectHelper::SKILL_START_2,
+    EffectHelper::SKILL_START_3,
+    EffectHelper::SKILL_START_4,
+    EffectHelper::SKILL_START_5,
+    EffectHelper::SKILL_START_6,
+    EffectHelper::GRENADE,
+    EffectHelper::SKILL_START_8,
+    EffectHelper::SKILL_START_9,
+    EffectHelper::SKILL_START_10,
+    EffectHelper::SKILL_START_11,
+    EffectHelper::SKILL_START_12,
+    EffectHelper::SKILL_START_13,
+    kNoKey,
+    EffectHelper::SKILL_START_15,
+    EffectHelper::SKILL_START_16,
+    EffectHelper::SKILL_START_17,
+    kNoKey,
+    EffectHelper::SKILL_START_19,
+    EffectHelper::SKILL_START_20,
+    EffectHelper::SKILL_START_21,
+    kNoKey,
+    EffectHelper::SKILL_START_23,
+    EffectHelper::SKILL_START_24,
+    kNoKey,
+    EffectHelper::SKILL_START_26,
+    EffectHelper::SKILL_START_26,
     kNoKey,
 };
 constexpr float kHero7BeginScale = 0.4f;
@@ -91,8 +109,8 @@ pf::Billboard* CreateCartridgeEffect(unsigned char cartridgeType)
     pf::Billboard* node = effects->CreateEffect<pf::Billboard>(jump.key);
     if (!node)
         return nullptr;
-    pf::Action* jumpThenHide =
-        pf::Sequence::create({pf::JumpBy::create(kCartridgeJumpSeconds, jump.by, jump.height, 1), pf::Hide::create()});
+    pf::Action* jumpThenHide = pf::Sequence::create(
+        {pf::JumpBy::create(kCartridgeJumpSeconds, jump.by, jump.height, 1), pf::Hide::create()});
     jumpThenHide->retain();
     // The template's looped flip-book runs on from now; every replay re-runs the jump.
     if (pf::Action* flipBook = StoredAction(node))
@@ -255,7 +273,8 @@ pf::ColorLayer* CreateFadeInOutEffect()
 pf::NineSliceImage* CreateSmokeEffect()
 {
     EffectManager* effects = Manager::Effect();
-    pf::NineSliceImage* smoke = effects ? effects->CreateEffect<pf::NineSliceImage>(EffectHelper::SMOKE_SCREEN) : nullptr;
+    pf::NineSliceImage* smoke =
+        effects ? effects->CreateEffect<pf::NineSliceImage>(EffectHelper::SMOKE_SCREEN) : nullptr;
     if (!smoke)
         return nullptr;
     smoke->setContentSize(pf::Stage::Get().getVisibleSize());

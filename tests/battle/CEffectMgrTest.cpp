@@ -34,7 +34,8 @@ protected:
     pf::ModelNode* LastContainer() const { return m_effects->GetEffectData().back()->container.get(); }
     static pf::Sprite* Picture(pf::ModelNode* container)
     {
-        return container->getChildrenCount() ? dynamic_cast<pf::Sprite*>(container->getChildren()[0]) : nullptr;
+        return container->getChildrenCount() ? dynamic_cast<pf::Sprite*>(container->getChildren()[0])
+                                             : nullptr;
     }
 
     pf::test::Rig m_rig;
@@ -71,7 +72,8 @@ TEST_F(CEffectMgrTest, ShotsGetIdsOfTheirOwnAndAUserHasOneCharge)
     EXPECT_TRUE(m_effects->RegisterEffect(CEffectMgr::kKindWeaponShot, 7));
     EXPECT_TRUE(m_effects->RegisterEffect(CEffectMgr::kKindWeaponShot, 7));
     EXPECT_TRUE(m_effects->RegisterEffect(CEffectMgr::kKindWeaponCharge, 7));
-    EXPECT_FALSE(m_effects->RegisterEffect(CEffectMgr::kKindWeaponCharge, 7)) << "a second charge of one user";
+    EXPECT_FALSE(m_effects->RegisterEffect(CEffectMgr::kKindWeaponCharge, 7))
+        << "a second charge of one user";
     EXPECT_TRUE(m_effects->RegisterEffect(CEffectMgr::kKindWeaponCharge, 8));
     ASSERT_EQ(m_effects->GetEffectData().size(), 4u);
     EXPECT_EQ(m_effects->GetCounter(), 2u) << "only shots count";
@@ -96,14 +98,15 @@ TEST_F(CEffectMgrTest, TheMuzzleFlashFollowsTheShotAngle)
         bool narrow;
         pf::Float3 rotation;
     } cases[] = {
-        {0.5f, 1.0f, false, {0, 0, 0}},      {0.8f, 1.0f, false, {0, 0, 0}},
-        {0.81f, 1.0f, true, {0, 90, 0}},     {1.57f, -0.5f, true, {180, 90, 0}},
-        {2.249f, 0.0f, true, {0, 90, 0}},    {2.25f, 1.0f, false, {0, 180, 0}},
+        {0.5f, 1.0f, false, {0, 0, 0}},    {0.8f, 1.0f, false, {0, 0, 0}},
+        {0.81f, 1.0f, true, {0, 90, 0}},   {1.57f, -0.5f, true, {180, 90, 0}},
+        {2.249f, 0.0f, true, {0, 90, 0}},  {2.25f, 1.0f, false, {0, 180, 0}},
         {3.0f, -1.0f, false, {0, 180, 0}},
     };
     for (const Case& c : cases)
     {
-        m_effects->PlayWeaponShootingEffect(&m_user, pf::Float3{1, 2, 3}, c.angle, pf::Float3{0, c.dirY, 1}, 1.0f);
+        m_effects->PlayWeaponShootingEffect(&m_user, pf::Float3{1, 2, 3}, c.angle, pf::Float3{0, c.dirY, 1},
+                                            1.0f);
         pf::ModelNode* container = LastContainer();
         ASSERT_NE(container, nullptr);
         EXPECT_EQ(container->getParent(), m_user.pCharModel);
@@ -113,7 +116,8 @@ TEST_F(CEffectMgrTest, TheMuzzleFlashFollowsTheShotAngle)
         EXPECT_EQ(container->getLightMask(), 1u);
         pf::Sprite* picture = Picture(container);
         ASSERT_NE(picture, nullptr);
-        EXPECT_EQ(picture->getTextureRect(), c.narrow ? pf::Rect2(840, 500, 90, 60) : pf::Rect2(360, 0, 160, 160))
+        EXPECT_EQ(picture->getTextureRect(),
+                  c.narrow ? pf::Rect2(840, 500, 90, 60) : pf::Rect2(360, 0, 160, 160))
             << c.angle;
         EXPECT_EQ(picture->getAnchorPoint(), c.narrow ? pf::Float2(1.0f, 0.5f) : pf::Float2(0.5f, 0.5f));
         EXPECT_FLOAT_EQ(container->getScale(), c.narrow ? 0.4f : 0.25f);
@@ -236,8 +240,8 @@ TEST_F(CEffectMgrTest, ALoopedPadRepeatsTheCallersSequence)
 {
     m_effects->Initialize();
     const std::uint32_t id = m_effects->RegisterEffect(
-        CEffectMgr::kStimPackPad, false, pf::Sequence::create({pf::FadeOut::create(0.5f), pf::FadeIn::create(0.5f)}),
-        true);
+        CEffectMgr::kStimPackPad, false,
+        pf::Sequence::create({pf::FadeOut::create(0.5f), pf::FadeIn::create(0.5f)}), true);
     pf::SceneNode* node = m_effects->GetEffect(id);
     m_screen->addChild(node);
     m_effects->PlayEffect(id);
@@ -270,7 +274,8 @@ TEST_F(CEffectMgrTest, TheLauncherCircleGrowsForTeamMatesAndWarnsEnemies)
     m_screen->addChild(layer);
     Cloud::MapData::SetLayer(layer);
 
-    m_effects->PlayLauncherSkillCircle(true, pf::Float3{1, 0, 2}, pf::Matrix4::Translation(pf::Float3{0, 1, 0}));
+    m_effects->PlayLauncherSkillCircle(true, pf::Float3{1, 0, 2},
+                                       pf::Matrix4::Translation(pf::Float3{0, 1, 0}));
     m_effects->PlayLauncherSkillCircle(false, pf::Float3{3, 0, 4}, pf::Matrix4());
     ASSERT_EQ(layer->getChildrenCount(), 2u);
     pf::Ref<pf::SceneNode> mate = layer->getChildren()[0];
@@ -290,8 +295,8 @@ TEST_F(CEffectMgrTest, TheLauncherCircleGrowsForTeamMatesAndWarnsEnemies)
 TEST_F(CEffectMgrTest, ABillboardCarriesItsFlipBook)
 {
     static constexpr pf::Rect2 kRects[] = {{100, 200, 50, 40}, {150, 200, 50, 40}};
-    pf::Ref<pf::Billboard> once(CEffectMgr::CreateBillBoard("effect9_a4.pvr.ccz", kRects, pf::Float2{125, 230}, 0.2f,
-                                                            2, 0.1f, false));
+    pf::Ref<pf::Billboard> once(CEffectMgr::CreateBillBoard("effect9_a4.pvr.ccz", kRects,
+                                                            pf::Float2{125, 230}, 0.2f, 2, 0.1f, false));
     ASSERT_TRUE(once);
     EXPECT_FALSE(once->isVisible());
     EXPECT_EQ(once->getCameraMask(), 2);

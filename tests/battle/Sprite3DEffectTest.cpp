@@ -35,7 +35,8 @@ TEST_F(Sprite3DEffectTest, ThePulseIsATriangleWaveThatTurnsPastItsEnds)
     float t = 0.0f;
     bool descending = false;
     // Period 2: up past 1, down past 0, up again; one frame of overshoot at each turn.
-    const float expected[] = {0.25f, 0.5f, 0.75f, 1.0f, 1.25f, 1.0f, 0.75f, 0.5f, 0.25f, 0.0f, -0.25f, 0.0f, 0.25f};
+    const float expected[] = {0.25f, 0.5f,  0.75f, 1.0f,   1.25f, 1.0f, 0.75f,
+                              0.5f,  0.25f, 0.0f,  -0.25f, 0.0f,  0.25f};
     for (float e : expected)
     {
         Sprite3DEffect::StepTime(t, descending, pulse, 0.25f);
@@ -79,7 +80,8 @@ TEST_F(Sprite3DEffectTest, TheGlowColourRule)
 
 TEST_F(Sprite3DEffectTest, TheGlowTypeInstallsItsProgramAndRuns)
 {
-    Sprite3DEffect* glow = Sprite3DEffect::create(kCylinder, Sprite3DEffect::Glow, Effect3DData{true, false, 2.0f, 0});
+    Sprite3DEffect* glow =
+        Sprite3DEffect::create(kCylinder, Sprite3DEffect::Glow, Effect3DData{true, false, 2.0f, 0});
     ASSERT_NE(glow, nullptr);
     m_screen->addChild(glow);
     ASSERT_NE(glow->getMaterial(0), nullptr);
@@ -93,7 +95,8 @@ TEST_F(Sprite3DEffectTest, TheGlowTypeInstallsItsProgramAndRuns)
     ASSERT_TRUE(vTime);
     EXPECT_FLOAT_EQ(*vTime, 1.0f) << "the frame draws after its step: t over half the period";
 
-    Sprite3DEffect* plain = Sprite3DEffect::create(kCylinder, Sprite3DEffect::OwnMaterial, Effect3DData{true, false, 2, 0});
+    Sprite3DEffect* plain =
+        Sprite3DEffect::create(kCylinder, Sprite3DEffect::OwnMaterial, Effect3DData{true, false, 2, 0});
     m_screen->addChild(plain);
     m_rig.AdvanceFrames(3, 0.25f);
     EXPECT_EQ(plain->getMaterial(0), nullptr);
@@ -108,7 +111,8 @@ TEST_F(Sprite3DEffectTest, WithoutTheGlowProgramTheModelKeepsItsMaterial)
 {
     pf::ShaderProgram::Remove(Sprite3DEffect::kGlowProgram);
     m_rig.Log().Clear();
-    Sprite3DEffect* node = Sprite3DEffect::create(kCylinder, Sprite3DEffect::Glow, Effect3DData{false, false, 0.8f, 0.5f});
+    Sprite3DEffect* node =
+        Sprite3DEffect::create(kCylinder, Sprite3DEffect::Glow, Effect3DData{false, false, 0.8f, 0.5f});
     ASSERT_NE(node, nullptr);
     EXPECT_EQ(node->getMaterial(0), nullptr);
     EXPECT_EQ(node->getOpacity(), 255);
@@ -117,7 +121,8 @@ TEST_F(Sprite3DEffectTest, WithoutTheGlowProgramTheModelKeepsItsMaterial)
 
 TEST_F(Sprite3DEffectTest, DrawingCullsChildlessModelsOutsideTheCamera)
 {
-    Sprite3DEffect* node = Sprite3DEffect::create(kCylinder, Sprite3DEffect::Glow, Effect3DData{false, false, 0.8f, 0.5f});
+    Sprite3DEffect* node =
+        Sprite3DEffect::create(kCylinder, Sprite3DEffect::Glow, Effect3DData{false, false, 0.8f, 0.5f});
     node->setColor(pf::Rgb8{255, 0, 0});
     node->setPosition3D(pf::Float3{0, 0, -10});
     m_screen->addChild(node);

@@ -19,9 +19,19 @@ TEST(UtilAnimationTest, SkillAnimationsByItemAndType)
         unsigned char item, type;
         bool skill;
     } cases[] = {
-        {18, 6, true}, {36, 6, true}, {51, 6, true}, {42, 6, true}, {66, 6, true}, {9, 6, true},
+        {18, 6, true},
+        {36, 6, true},
+        {51, 6, true},
+        {42, 6, true},
+        {66, 6, true},
+        {9, 6, true},
         // The same numbers in other parts, or other numbers, have none.
-        {18, 2, false}, {18, 7, false}, {19, 6, false}, {42, 0, false}, {18, 5, false}, {18, 8, false},
+        {18, 2, false},
+        {18, 7, false},
+        {19, 6, false},
+        {42, 0, false},
+        {18, 5, false},
+        {18, 8, false},
     };
     for (const Case& c : cases)
         EXPECT_EQ(equip::IsSkillAnimation(c.item, c.type), c.skill) << int(c.item) << "/" << int(c.type);

@@ -38,17 +38,21 @@ struct Part
     std::string file;
     bool visible;
 
-    bool operator<(const Part& o) const { return std::tie(where, tag, file) < std::tie(o.where, o.tag, o.file); }
+    bool operator<(const Part& o) const
+    {
+        return std::tie(where, tag, file) < std::tie(o.where, o.tag, o.file);
+    }
     bool operator==(const Part& o) const
     {
-        return std::tie(where, tag, number, file, visible) == std::tie(o.where, o.tag, o.number, o.file, o.visible);
+        return std::tie(where, tag, number, file, visible) ==
+               std::tie(o.where, o.tag, o.number, o.file, o.visible);
     }
 };
 
 std::ostream& operator<<(std::ostream& os, const Part& p)
 {
-    return os << "{" << p.where << " tag " << p.tag << " #" << p.number << " " << p.file << (p.visible ? "" : " hidden")
-              << "}";
+    return os << "{" << p.where << " tag " << p.tag << " #" << p.number << " " << p.file
+              << (p.visible ? "" : " hidden") << "}";
 }
 
 // Every model hanging on the body or one of its bones.
@@ -61,17 +65,19 @@ std::vector<Part> Parts(pf::ModelNode* body)
         {
             for (pf::SceneNode* part : bone->getChildren())
                 if (auto* model = dynamic_cast<pf::ModelNode*>(part))
-                    parts.push_back({bone->getBoneName(), model->getTag(), ucs::GetPartNumber(model), model->getFile(),
-                                     model->isVisible()});
+                    parts.push_back({bone->getBoneName(), model->getTag(), ucs::GetPartNumber(model),
+                                     model->getFile(), model->isVisible()});
         }
         else if (auto* model = dynamic_cast<pf::ModelNode*>(child))
-            parts.push_back({"model", model->getTag(), ucs::GetPartNumber(model), model->getFile(), model->isVisible()});
+            parts.push_back(
+                {"model", model->getTag(), ucs::GetPartNumber(model), model->getFile(), model->isVisible()});
     }
     std::sort(parts.begin(), parts.end());
     return parts;
 }
 
-StItemData Item(std::int32_t key, std::int32_t number, std::uint8_t type, const char* model, std::uint8_t options = 0)
+StItemData Item(std::int32_t key, std::int32_t number, std::uint8_t type, const char* model,
+                std::uint8_t options = 0)
 {
     StItemData r = itemtables::MakeItem(key, number, type);
     SetText(r.m_szModelName, model);
@@ -134,14 +140,22 @@ protected:
     void UseRuleItems()
     {
         itemtables::FillItems({
-            Item(101, 1, 0, "wp_splash_rifle"),      Item(102, 3, 0, "wp_splash_rifle"),
-            Item(124, 24, 1, "wp_squirt_pistol"),    Item(108, 8, 1, "wp_foam_bat"),
-            Item(109, 2, 1, "wp_foam_bat"),          Item(152, 2, 5, "gr_flash"),
-            Item(2031, 1, 2, "cs_head_crown"),       Item(4019, 2, 2, "cs_head_crown"),
-            Item(221, 16, 4, "cs_back_duck"),        Item(222, 17, 4, "cs_back_duck"),
-            Item(223, 11, 4, "cs_back_duck"),        Item(231, 1, 6, "cs_helmet_goggle"),
-            Item(241, 1, 7, "cs_hair_spiky", 1),     Item(242, 2, 7, "cs_hair_braids"),
-            Item(211, 1, 3, "cs_body_raincoat"),     Item(232, 18, 6, "cs_helmet_goggle"),
+            Item(101, 1, 0, "wp_splash_rifle"),
+            Item(102, 3, 0, "wp_splash_rifle"),
+            Item(124, 24, 1, "wp_squirt_pistol"),
+            Item(108, 8, 1, "wp_foam_bat"),
+            Item(109, 2, 1, "wp_foam_bat"),
+            Item(152, 2, 5, "gr_flash"),
+            Item(2031, 1, 2, "cs_head_crown"),
+            Item(4019, 2, 2, "cs_head_crown"),
+            Item(221, 16, 4, "cs_back_duck"),
+            Item(222, 17, 4, "cs_back_duck"),
+            Item(223, 11, 4, "cs_back_duck"),
+            Item(231, 1, 6, "cs_helmet_goggle"),
+            Item(241, 1, 7, "cs_hair_spiky", 1),
+            Item(242, 2, 7, "cs_hair_braids"),
+            Item(211, 1, 3, "cs_body_raincoat"),
+            Item(232, 18, 6, "cs_helmet_goggle"),
         });
         itemtables::Fill<StWeaponData>({Weapon(101, 1, 0, 0), Weapon(102, 3, 0, 0), Weapon(124, 24, 1, 1),
                                         Weapon(108, 8, 1, 6), Weapon(109, 2, 1, 6)},
@@ -151,12 +165,14 @@ protected:
     void Dress(unsigned char team, unsigned char hero, int w1, int w2, unsigned char shown,
                std::vector<int> costumes = {0, 0, 0, 0, 0}, pf::Clip3D* anim = nullptr)
     {
-        ucs::UpdateSprite(m_body, team, hero, w1, w2, shown, costumes.data(), anim, ucs::RepeatForever, false, 2);
+        ucs::UpdateSprite(m_body, team, hero, w1, w2, shown, costumes.data(), anim, ucs::RepeatForever, false,
+                          2);
     }
 
     pf::ModelNode* Child(const std::string& bone, int tag)
     {
-        pf::SceneNode* parent = bone == "model" ? static_cast<pf::SceneNode*>(m_body) : ucs::GetBone(m_body, bone);
+        pf::SceneNode* parent =
+            bone == "model" ? static_cast<pf::SceneNode*>(m_body) : ucs::GetBone(m_body, bone);
         return parent ? dynamic_cast<pf::ModelNode*>(parent->getChildByTag(tag)) : nullptr;
     }
 
@@ -182,7 +198,8 @@ TEST_F(UtilCharSpriteTest, BoneNames)
         EXPECT_STREQ(ucs::GetBoneName(static_cast<ucs::Bone>(b)), names[b]) << b;
         if (b >= 2 && b <= 8)
         {
-            EXPECT_NE(ucs::GetBone(m_body, static_cast<ucs::Bone>(b)), nullptr) << "the sample body has bone " << b;
+            EXPECT_NE(ucs::GetBone(m_body, static_cast<ucs::Bone>(b)), nullptr)
+                << "the sample body has bone " << b;
         }
     }
     EXPECT_EQ(ucs::GetBone(m_body, static_cast<ucs::Bone>(9)), nullptr);
@@ -192,13 +209,14 @@ TEST_F(UtilCharSpriteTest, BoneNames)
 // The whole hero from the sample content: one part per tag however often it is dressed.
 TEST_F(UtilCharSpriteTest, AWholeHeroFromTheSampleContent)
 {
-    const std::vector<Part> expected = [] {
+    const std::vector<Part> expected = []
+    {
         std::vector<Part> p = {
-            {kHead, 0, 11, "helmet11.c3b", false},         {kHead, 4, 1, "cs_head_sailor", true},
-            {kHead, 7, 1, "cs_helmet_goggle", true},       {kHead, 8, 1, "cs_hair_spiky", true},
-            {kProp, 1, 1, "wp_splash_rifle", false},       {kProp, 2, 2, "wp_foam_bat", true},
-            {kProp, 3, 2, "gr_flash", false},              {kSpine, 6, 1, "cs_back_duck", true},
-            {kSpine, 10, 11, "tail11.c3b", true},          {"model", 5, 1, "cs_body_raincoat", true},
+            {kHead, 0, 11, "helmet11.c3b", false},   {kHead, 4, 1, "cs_head_sailor", true},
+            {kHead, 7, 1, "cs_helmet_goggle", true}, {kHead, 8, 1, "cs_hair_spiky", true},
+            {kProp, 1, 1, "wp_splash_rifle", false}, {kProp, 2, 2, "wp_foam_bat", true},
+            {kProp, 3, 2, "gr_flash", false},        {kSpine, 6, 1, "cs_back_duck", true},
+            {kSpine, 10, 11, "tail11.c3b", true},    {"model", 5, 1, "cs_body_raincoat", true},
         };
         std::sort(p.begin(), p.end());
         return p;
@@ -337,8 +355,10 @@ TEST_F(UtilCharSpriteTest, TheVariantTextureName)
         unsigned char variant;
         const char* result;
     } cases[] = {
-        {"textures/cap_red_2.png", 3, "cap_red_3.png"}, {"cap_red_2.png", 0, "cap_red_1.png"},
-        {"a/b/hat_12.png", 10, "hat_10.png"},           {"noversion.png", 2, ""},
+        {"textures/cap_red_2.png", 3, "cap_red_3.png"},
+        {"cap_red_2.png", 0, "cap_red_1.png"},
+        {"a/b/hat_12.png", 10, "hat_10.png"},
+        {"noversion.png", 2, ""},
     };
     for (const Case& c : cases)
         EXPECT_EQ(ucs::VariantTextureName(c.texture, c.variant), c.result) << c.texture;
@@ -473,7 +493,7 @@ TEST_F(UtilCharSpriteTest, TheLobbyPistolPoseFollowsTheSecondWeapon)
         unsigned char shown;
         pf::Clip3D* out;
     } cases[] = {
-        {pistol, 8, 1, knife}, {pistol, 2, 1, mace}, {pistol, 24, 1, pistol},
+        {pistol, 8, 1, knife}, {pistol, 2, 1, mace},   {pistol, 24, 1, pistol},
         {pistol, 24, 2, mace}, {pistol, 8, 0, pistol}, {other, 8, 1, other},
     };
     for (const Case& c : cases)
@@ -524,10 +544,11 @@ TEST_F(UtilCharSpriteTest, NoModelLogsTheAssertionLines)
     m_rig.Log().Clear();
     ucs::ChangeBodyTextureByTeam(nullptr, 0);
     ucs::UpdateSprite(nullptr, 0, 1, 0, 0, 0, nullptr, nullptr, ucs::RepeatForever, false, 2);
-    EXPECT_EQ(m_rig.Log().Lines(pf::LogPriority::Error, pf::kAssertTag),
-              (std::vector<std::string>{
-                  "jni/../../../Classes/UtilFunction/UtilCharSprite function:ChangeBodyTextureByTeam line:269",
-                  "jni/../../../Classes/UtilFunction/UtilCharSprite function:UpdateSprite line:727"}));
+    EXPECT_EQ(
+        m_rig.Log().Lines(pf::LogPriority::Error, pf::kAssertTag),
+        (std::vector<std::string>{
+            "jni/../../../Classes/UtilFunction/UtilCharSprite function:ChangeBodyTextureByTeam line:269",
+            "jni/../../../Classes/UtilFunction/UtilCharSprite function:UpdateSprite line:727"}));
 }
 
 } // namespace
