@@ -103,7 +103,7 @@ void Sprite3DEffect::draw(pf::DrawPass& pass, const pf::Matrix4& nodeToWorld)
             if (pf::ShaderBinding* binding = material->getBinding())
                 binding->setUniformFloat(kTimeUniform, GlowLevel(m_fTime, m_effectData));
 
-    pass.record(this);
+    pass.record(this, nodeToWorld);
     for (const auto& mesh : getMeshes())
     {
         if (isForceDepthWrite())

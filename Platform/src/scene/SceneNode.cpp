@@ -514,9 +514,9 @@ void SceneNode::visit(DrawPass& pass, const Matrix4& parentToWorld)
         m_children[i]->visit(pass, world);
 }
 
-void SceneNode::draw(DrawPass& pass, const Matrix4& /*nodeToWorld*/)
+void SceneNode::draw(DrawPass& pass, const Matrix4& nodeToWorld)
 {
-    pass.record(this);
+    pass.record(this, nodeToWorld);
 }
 
 // ---- Actions ----

@@ -92,6 +92,12 @@ public:
     void SelectRow(ListView* list, int index);
     void FinishAutoScroll(ListView* list);
 
+    // ---- Host callbacks ----
+    // The application object's background and foreground hooks, as the phone calls them; nothing
+    // without an application object.
+    void EnterBackground();
+    void EnterForeground();
+
     // ---- Services ----
     pf::AudioRecorder& Audio();
     pf::HostBridge& Host();
