@@ -286,17 +286,29 @@ pf::ModelNode* createTailMesh(unsigned char hero, bool front)
     return tail;
 }
 
+namespace
+{
+
+// The hero part on a bone when it is that hero's; another hero's part is removed.
+pf::ModelNode* HeroPart(pf::ModelNode* model, Bone bone, int tag, unsigned char hero)
+{
+    pf::BoneSocket* socket = GetBone(model, bone);
+    pf::ModelNode* part = socket ? AsModel(socket->getChildByTag(tag)) : nullptr;
+    if (part && GetPartNumber(part) != hero)
+    {
+        socket->removeChildByTag(tag);
+        return nullptr;
+    }
+    return part;
+}
+
+} // namespace
+
 bool changeHelmetTextureByTeam(pf::ModelNode* model, unsigned char team, unsigned char hero)
 {
-    pf::BoneSocket* head = GetBone(model, Head);
-    pf::ModelNode* helmet = head ? AsModel(head->getChildByTag(kTagHelmet)) : nullptr;
+    pf::ModelNode* helmet = HeroPart(model, Head, kTagHelmet, hero);
     if (!helmet)
         return false;
-    if (GetPartNumber(helmet) != hero)
-    {
-        head->removeChildByTag(kTagHelmet);
-        return false;
-    }
     LoadDefaultTeamTextures();
     if (hero == kTailHero)
     {
@@ -313,15 +325,9 @@ bool changeHelmetTextureByTeam(pf::ModelNode* model, unsigned char team, unsigne
 
 bool changeTailColorByTeam(pf::ModelNode* model, unsigned char team, unsigned char hero)
 {
-    pf::BoneSocket* spine = GetBone(model, Spine);
-    pf::ModelNode* tail = spine ? AsModel(spine->getChildByTag(kTagTail)) : nullptr;
+    pf::ModelNode* tail = HeroPart(model, Spine, kTagTail, hero);
     if (!tail)
         return false;
-    if (GetPartNumber(tail) != hero)
-    {
-        spine->removeChildByTag(kTagTail);
-        return false;
-    }
     tail->setColor(team == 0 ? pf::Color3B::SARN : pf::Color3B::TORMO);
     return true;
 }
@@ -696,11 +702,19 @@ void InitCostumeOption(pf::ModelNode* costume, unsigned char itemType, int itemN
 namespace
 {
 
-// Steps 3 and 4 shared by the head, helmet and hair: the item and its costume.
+// The item and its costume (none when either is missing).
 pf::ModelNode* MakeCostume(int itemNumber, unsigned char itemType, int tag, const StItemData*& item)
 {
     item = FindItem(itemNumber, itemType);
     return item ? createCostume(item, tag) : nullptr;
+}
+
+// Clears the part's tags on its parent, then makes the new costume.
+pf::ModelNode* ReplaceCostume(pf::SceneNode* parent, int defaultTag, int tag, int itemNumber,
+                              unsigned char itemType, const StItemData*& item)
+{
+    RemoveTagged(parent, defaultTag, tag);
+    return MakeCostume(itemNumber, itemType, tag, item);
 }
 
 } // namespace
@@ -710,9 +724,8 @@ pf::ModelNode* UpdateHead(pf::ModelNode* model, int itemNumber, unsigned char te
     pf::BoneSocket* head = GetBone(model, Head);
     if (!head)
         return nullptr;
-    RemoveTagged(head, kTagHeadCostume, tag);
     const StItemData* item = nullptr;
-    pf::ModelNode* costume = MakeCostume(itemNumber, kHeadType, tag, item);
+    pf::ModelNode* costume = ReplaceCostume(head, kTagHeadCostume, tag, itemNumber, kHeadType, item);
     if (!costume)
         return nullptr;
     InitHead(costume, itemNumber);
@@ -727,9 +740,8 @@ pf::ModelNode* UpdateBody(pf::ModelNode* model, int itemNumber, int tag)
 {
     if (!model)
         return nullptr;
-    RemoveTagged(model, kTagBodyCostume, tag);
     const StItemData* item = nullptr;
-    pf::ModelNode* costume = MakeCostume(itemNumber, kBodyType, tag, item);
+    pf::ModelNode* costume = ReplaceCostume(model, kTagBodyCostume, tag, itemNumber, kBodyType, item);
     if (!costume)
         return nullptr;
     InitCostumeOption(costume, kBodyType, itemNumber);
@@ -769,16 +781,11 @@ pf::ModelNode* UpdateHelmet(pf::ModelNode* model, int itemNumber, unsigned char 
     pf::BoneSocket* head = GetBone(model, Head);
     if (!head)
         return nullptr;
-    RemoveTagged(head, kTagHelmetCostume, tag);
+    const StItemData* item = nullptr;
+    pf::ModelNode* costume = ReplaceCostume(head, kTagHelmetCostume, tag, itemNumber, kHelmetType, item);
     pf::SceneNode* heroHelmet = head->getChildByTag(kTagHelmet);
-    const StItemData* item = FindItem(itemNumber, kHelmetType);
-    if (!item)
-    {
-        if (heroHelmet)
-            heroHelmet->setVisible(true);
-        return nullptr;
-    }
-    pf::ModelNode* costume = createCostume(item, tag);
+    if (!item && heroHelmet)
+        heroHelmet->setVisible(true); // no helmet costume: the hero's own shows again
     if (!costume)
         return nullptr;
     InitCostumeOption(costume, kHelmetType, itemNumber);
@@ -795,9 +802,8 @@ pf::ModelNode* UpdateHair(pf::ModelNode* model, int itemNumber, int tag)
     pf::BoneSocket* head = GetBone(model, Head);
     if (!head)
         return nullptr;
-    RemoveTagged(head, kTagHairCostume, tag);
     const StItemData* item = nullptr;
-    pf::ModelNode* costume = MakeCostume(itemNumber, kHairType, tag, item);
+    pf::ModelNode* costume = ReplaceCostume(head, kTagHairCostume, tag, itemNumber, kHairType, item);
     if (!costume)
         return nullptr;
     InitCostumeOption(costume, kHairType, itemNumber);
@@ -821,30 +827,24 @@ void UpdateSprite(pf::ModelNode* model, unsigned char team, unsigned char hero, 
     }
     ChangeBodyTextureByTeam(model, team);
 
-    if (!changeHelmetTextureByTeam(model, team, hero))
+    // A missing hero part is made, hung on its bone and coloured.
+    using Colour = bool (*)(pf::ModelNode*, unsigned char, unsigned char);
+    using Make = pf::ModelNode* (*)(unsigned char, bool);
+    auto ensure = [&](Bone bone, Colour colour, Make make)
     {
-        pf::BoneSocket* head = GetBone(model, Head);
-        pf::ModelNode* helmet = head ? CreateHelmetMesh(hero, front) : nullptr;
-        if (helmet)
+        if (colour(model, team, hero))
+            return;
+        pf::BoneSocket* socket = GetBone(model, bone);
+        if (pf::ModelNode* part = socket ? make(hero, front) : nullptr)
         {
-            head->addChild(helmet);
-            changeHelmetTextureByTeam(model, team, hero);
+            socket->addChild(part);
+            colour(model, team, hero);
         }
-    }
-    pf::BoneSocket* spine = GetBone(model, Spine);
+    };
+    ensure(Head, changeHelmetTextureByTeam, CreateHelmetMesh);
     if (hero == kTailHero)
-    {
-        if (!changeTailColorByTeam(model, team, hero))
-        {
-            pf::ModelNode* tail = spine ? createTailMesh(hero, front) : nullptr;
-            if (tail)
-            {
-                spine->addChild(tail);
-                changeTailColorByTeam(model, team, hero);
-            }
-        }
-    }
-    else if (spine)
+        ensure(Spine, changeTailColorByTeam, createTailMesh);
+    else if (pf::BoneSocket* spine = GetBone(model, Spine))
         spine->removeChildByTag(kTagTail); // a model that was the tailed hero before
 
     UpdateWeapon(model, weapon1, kTagWeapon1, false);

@@ -92,10 +92,14 @@ pf::Float3 ModelPosition(const UserInfor& user)
     return user.pCharModel ? user.pCharModel->getPosition3D() : user.vPosition;
 }
 
-pf::ColorLayer* ScreenLayer(const pf::Rgba8& color)
+// A hidden layer of the visible size at the given place.
+pf::ColorLayer* ScreenLayer(const pf::Rgba8& color, const pf::Float2& position)
 {
     const pf::Extent2 size = pf::Stage::Get().getVisibleSize();
-    return pf::ColorLayer::create(color, size.width, size.height);
+    pf::ColorLayer* layer = pf::ColorLayer::create(color, size.width, size.height);
+    layer->setPosition(position);
+    layer->setVisible(false);
+    return layer;
 }
 
 } // namespace
@@ -245,28 +249,23 @@ namespace ScreenEffect
 
 pf::ColorLayer* CreateFlashBangEffect()
 {
-    pf::ColorLayer* layer = ScreenLayer(pf::Rgba8{255, 255, 255, 255});
-    layer->setPosition(pf::Stage::Get().getVisibleOrigin());
-    layer->setVisible(false);
+    pf::ColorLayer* layer = ScreenLayer(pf::Rgba8{255, 255, 255, 255}, pf::Stage::Get().getVisibleOrigin());
     layer->setOpacity(0);
     return layer;
 }
 
 pf::ColorLayer* CreateBurningEffect()
 {
-    pf::ColorLayer* layer = ScreenLayer(pf::Rgba8{255, 0, 0, 255});
-    layer->setPosition(pf::Stage::Get().getVisibleOrigin());
-    layer->setVisible(false);
+    pf::ColorLayer* layer = ScreenLayer(pf::Rgba8{255, 0, 0, 255}, pf::Stage::Get().getVisibleOrigin());
     layer->setOpacity(64);
     return layer;
 }
 
 pf::ColorLayer* CreateFadeInOutEffect()
 {
-    pf::ColorLayer* layer = ScreenLayer(pf::Rgba8{0, 0, 0, 255});
-    layer->setPosition(pf::Float2{0.0f, pf::Stage::Get().getVisibleSize().height});
+    pf::ColorLayer* layer =
+        ScreenLayer(pf::Rgba8{0, 0, 0, 255}, pf::Float2{0.0f, pf::Stage::Get().getVisibleSize().height});
     layer->setLocalZOrder(50);
-    layer->setVisible(false);
     return layer;
 }
 
