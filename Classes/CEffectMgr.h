@@ -89,7 +89,11 @@ public:
     void Release();
 
     // ---- Builders ----
+    // The launcher skill's range circle on the map layer (nothing without one).
     void PlayLauncherSkillCircle(bool sameTeam, const pf::Float3& position, const pf::Matrix4& transform);
+    // A hidden flip-book billboard that nothing registers. Its action is stored as the node's user
+    // data with one reference held, as template effects keep theirs; whoever drops the node
+    // releases that reference.
     static pf::Billboard* CreateBillBoard(const char* file, const pf::Rect2* rects, const pf::Float2& pivot,
                                           float scale, int frameCount, float delay, bool loop);
 

@@ -269,6 +269,31 @@ TEST_F(UtilCharSpriteTest, AnotherHeroReplacesHelmetAndDropsTheTail)
     EXPECT_TRUE(Child(kHead, 0)->isForceDepthWrite());
 }
 
+TEST_F(UtilCharSpriteTest, HelmetsWithTeamMaterials)
+{
+    Dress(0, 15, 0, 0, 0);
+    EXPECT_EQ(Child(kHead, 0)->getMeshByIndex(0)->getTextureFile(), "helmet15_a.png");
+    Dress(1, 15, 0, 0, 0);
+    EXPECT_EQ(Child(kHead, 0)->getMeshByIndex(0)->getTextureFile(), "helmet15_b.png");
+
+    // The older colouring call: team 1 also repaints the helmet of heroes 11, 15, 19 and 20.
+    pf::Ref<pf::ModelNode> helmet(ucs::CreateHelmetMesh(15, false));
+    helmet->setTexture("plain.png");
+    ucs::UpdateCharColor(m_body, helmet.get(), 0, 15);
+    EXPECT_EQ(m_body->getMeshByIndex(1)->getTextureFile(), "ch02_03_body1.png");
+    EXPECT_EQ(helmet->getMeshByIndex(0)->getTextureFile(), "plain.png");
+    ucs::UpdateCharColor(m_body, helmet.get(), 1, 15);
+    EXPECT_EQ(m_body->getMeshByIndex(1)->getTextureFile(), "ch02_03_eye.png");
+    EXPECT_EQ(m_body->getMeshByIndex(0)->getTextureFile(), "ch02_03_body1.png");
+    EXPECT_EQ(helmet->getMeshByIndex(0)->getTextureFile(), "helmet15_b.png");
+
+    pf::Ref<pf::ModelNode> cat(ucs::CreateHelmetMesh(11, false));
+    ucs::UpdateCharColor(m_body, cat.get(), 1, 11);
+    EXPECT_EQ(cat->getMeshByIndex(0)->getTextureFile(), "ch02_03_body1.png");
+    EXPECT_EQ(cat->getMeshByIndex(3)->getTextureFile(), "ch02_03_eye.png");
+    EXPECT_EQ(cat->getMeshByIndex(1)->getTextureFile(), "helmet11_band.png");
+}
+
 TEST_F(UtilCharSpriteTest, AHelmetCostumeHidesTheHeroHelmetUntilItGoes)
 {
     UseRuleItems();
