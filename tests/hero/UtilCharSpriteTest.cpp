@@ -489,6 +489,17 @@ TEST_F(UtilCharSpriteTest, AnimationRepeatKindsAndTheBodyCostume)
     ucs::UpdateAnimation(m_body, nullptr, ucs::RepeatForever, -1);
     EXPECT_EQ(m_body->getRunningActionCount(), 0u);
 
+    // A zero-length clip (a still pose) is stepped once and still runs.
+    pf::ModelEntry pose;
+    pf::ClipRecord still;
+    still.duration = 0.0f;
+    pose.clips.push_back(still);
+    pf::ModelBook::Get().Register("pose.c3b", pose);
+    ucs::UpdateAnimation(m_body, pf::Clip3D::create("pose.c3b"), ucs::PlayOnce, 3);
+    EXPECT_NE(m_body->getActionByTag(3), nullptr);
+    m_rig.AdvanceFrames(2);
+    EXPECT_EQ(m_body->getRunningActionCount(), 0u);
+
     // A toy: its old motion stops, it shows and runs the new one under tag 2000.
     TownToyObject toy(pf::ModelNode::create("toy_duck_cart"));
     m_screen->addChild(toy.GetModel());
