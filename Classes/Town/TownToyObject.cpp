@@ -2,41 +2,36 @@
 
 #include "pf/Model3D.h"
 
-TownToyObject::TownToyObject(pf::ModelNode* model)
-{
-    SetModel(model);
-}
-
 TownToyObject::~TownToyObject()
 {
-    SetModel(nullptr);
+    SetMesh(nullptr);
 }
 
-void TownToyObject::SetModel(pf::ModelNode* model)
+void TownToyObject::SetMesh(pf::ModelNode* mesh)
 {
-    if (model == m_pModel)
+    if (mesh == m_pSpr3d)
         return;
-    if (model)
-        model->retain();
-    if (m_pModel)
-        m_pModel->release();
-    m_pModel = model;
+    if (mesh)
+        mesh->retain();
+    if (m_pSpr3d)
+        m_pSpr3d->release();
+    m_pSpr3d = mesh;
 }
 
 void TownToyObject::StopToyAction()
 {
-    if (m_pModel)
-        m_pModel->stopActionByTag(kToyActionTag);
+    if (m_pSpr3d)
+        m_pSpr3d->stopActionByTag(kToyActionTag);
 }
 
 void TownToyObject::SetVisibleMesh(bool visible)
 {
-    if (m_pModel)
-        m_pModel->setVisible(visible);
+    if (m_pSpr3d)
+        m_pSpr3d->setVisible(visible);
 }
 
 void TownToyObject::PlayToyAction(pf::Action* action)
 {
-    if (m_pModel && action)
-        m_pModel->runAction(action);
+    if (m_pSpr3d && action)
+        m_pSpr3d->runAction(action);
 }

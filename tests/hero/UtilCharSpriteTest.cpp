@@ -501,15 +501,17 @@ TEST_F(UtilCharSpriteTest, AnimationRepeatKindsAndTheBodyCostume)
     EXPECT_EQ(m_body->getRunningActionCount(), 0u);
 
     // A toy: its old motion stops, it shows and runs the new one under tag 2000.
-    TownToyObject toy(pf::ModelNode::create("toy_duck_cart"));
-    m_screen->addChild(toy.GetModel());
-    toy.SetVisibleMesh(false);
+    auto* toy = pf::Create<TownToyObject>(3);
+    m_body->addChild(toy, 0, 2006);
+    toy->SetMesh(pf::ModelNode::create("pogo1.c3b"));
+    ucs::GetBone(m_body, kProp)->addChild(toy->GetMesh());
+    toy->SetVisibleMesh(false);
     pf::Action* ride = pf::RotateBy::create(1.0f, 90.0f);
-    ucs::UpdateAnimation(m_body, clip, ucs::PlayOnce, -1, false, &toy, ride);
-    EXPECT_TRUE(toy.GetModel()->isVisible());
-    EXPECT_EQ(toy.GetModel()->getActionByTag(2000), ride);
-    ucs::UpdateAnimation(m_body, clip, ucs::PlayOnce, -1, false, &toy, nullptr);
-    EXPECT_EQ(toy.GetModel()->getRunningActionCount(), 0u);
+    ucs::UpdateAnimation(m_body, clip, ucs::PlayOnce, -1, false, toy, ride);
+    EXPECT_TRUE(toy->GetMesh()->isVisible());
+    EXPECT_EQ(toy->GetMesh()->getActionByTag(2000), ride);
+    ucs::UpdateAnimation(m_body, clip, ucs::PlayOnce, -1, false, toy, nullptr);
+    EXPECT_EQ(toy->GetMesh()->getRunningActionCount(), 0u);
 }
 
 TEST_F(UtilCharSpriteTest, TheLobbyPistolPoseFollowsTheSecondWeapon)
