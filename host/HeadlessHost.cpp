@@ -144,6 +144,8 @@ bool HeadlessHost::Setup(const HostOptions& options, std::string& error)
     pf::Clock::Get().SetFake(true);
 
     auto& stage = pf::Stage::Get();
+    // The phone's screen, known before any view exists.
+    stage.setFrameSize(pf::Extent2{kFrameWidth, kFrameHeight});
     if (pf::AppBase* app = pf::AppBase::Current())
     {
         // The game's application object, once there is one, launches itself (view, first screen).
