@@ -13,6 +13,7 @@ namespace pf
 {
 
 class SceneNode;
+class ViewCamera;
 
 // What kind of 2D picture a drawn node is, for the host's screen pictures.
 enum class DrawKind
@@ -42,6 +43,18 @@ struct DrawItem
     float fontSize = 0.0f;    // labels: the size the text is laid out in
 };
 
+// One mesh drawn by a model node that draws its meshes itself.
+struct MeshDrawItem
+{
+    const SceneNode* node = nullptr;
+    std::string mesh;
+    std::string texture;
+    std::uint32_t lightMask = 0xFFFFFFFFu;
+    RgbaF color;
+    float globalZ = 0.0f;
+    bool forceDepthWrite = false;
+};
+
 class DrawLog
 {
 public:
@@ -49,6 +62,7 @@ public:
     {
         std::uint64_t number = 0;
         std::vector<DrawItem> items; // in draw order
+        std::vector<MeshDrawItem> meshes;
 
         bool drew(const SceneNode* node) const;
         std::size_t countWithCameraMask(std::uint16_t mask) const;
@@ -65,6 +79,7 @@ public:
         m_current.items.push_back(std::move(item));
         return m_current.items.back();
     }
+    void addMesh(MeshDrawItem item) { m_current.meshes.push_back(std::move(item)); }
     void endFrame();
 
 private:
@@ -84,12 +99,17 @@ public:
     DrawItem& record(const SceneNode* node, const Matrix4& nodeToWorld, const std::string& texture = {});
     // The same, working the transform out from the tree.
     DrawItem& record(const SceneNode* node, const std::string& texture = {});
+    void recordMesh(MeshDrawItem item) { m_log.addMesh(std::move(item)); }
+    // The camera visiting the tree, if any (none by default: nothing is culled by a camera).
+    void setCamera(ViewCamera* camera) { m_camera = camera; }
+    ViewCamera* getCamera() const { return m_camera; }
     DrawLog& log() { return m_log; }
     const DrawLog& log() const { return m_log; }
 
 private:
     DrawLog m_log;
     DrawItem m_discard;
+    ViewCamera* m_camera = nullptr;
 };
 
 } // namespace pf

@@ -4,6 +4,7 @@
 #include "pf/Device.h"
 #include "pf/Draw.h"
 #include "pf/Input.h"
+#include "pf/Model3D.h"
 #include "pf/Scheduler.h"
 
 #include <algorithm>
@@ -44,6 +45,8 @@ SceneNode::~SceneNode()
     m_children.clear();
     if (m_userObject)
         m_userObject->release();
+    if (m_programState)
+        m_programState->release();
 }
 
 // ---- Tree ----
@@ -434,6 +437,17 @@ void SceneNode::setUserObject(RefCounted* obj)
     if (m_userObject)
         m_userObject->release();
     m_userObject = obj;
+}
+
+void SceneNode::setProgramState(ShaderBinding* state)
+{
+    if (state == m_programState)
+        return;
+    if (state)
+        state->retain();
+    if (m_programState)
+        m_programState->release();
+    m_programState = state;
 }
 
 // ---- Life cycle ----
