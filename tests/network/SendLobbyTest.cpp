@@ -38,7 +38,8 @@ TEST_F(SendLobbyTest, EveryMessageLayout)
         {"country", [] { return SystemPacketSend::ChangeCountry(); }, Msg(12).U8(82)},
         {"skip alive", [] { return SystemPacketSend::SetSkipAliveFlag(true); }, Msg(14).U8(1)},
         {"ads video", [] { return SystemPacketSend::AdsRequestVideo(); }, Msg(16)},
-        {"ads reward", [] { return SystemPacketSend::AdsRequestReward(0x01020304); }, Msg(17).U32(0x01020304)},
+        {"ads reward", [] { return SystemPacketSend::AdsRequestReward(0x01020304); },
+         Msg(17).U32(0x01020304)},
         {"fall town", [] { return SystemPacketSend::FallTown(); }, Msg(40)},
         {"medal", [] { return SystemPacketSend::SelectMedal(1, 17); }, Msg(45).U8(1).U8(17)},
         {"nickname", [] { return SystemPacketSend::ChangeNickname(1, "Bard", 5); },
@@ -73,8 +74,10 @@ TEST_F(SendLobbyTest, EveryMessageLayout)
          Msg(250).U8(6).U32(0x0D0E0F10)},
         {"guide step", [] { return SystemPacketSend::GuideSystem::SendGuideInfo(3, false); },
          Msg(251, 1).U8(3).U8(0)},
-        {"guide reward", [] { return SystemPacketSend::GuideSystem::SendReqReward(12); }, Msg(251, 2).I32(12)},
-        {"aim assist", [] { return SystemPacketSend::SendAimAssistOption(true); }, Msg(252).U32(0x0A0B0C0D).U8(1)},
+        {"guide reward", [] { return SystemPacketSend::GuideSystem::SendReqReward(12); },
+         Msg(251, 2).I32(12)},
+        {"aim assist", [] { return SystemPacketSend::SendAimAssistOption(true); },
+         Msg(252).U32(0x0A0B0C0D).U8(1)},
     });
 }
 
