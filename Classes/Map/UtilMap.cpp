@@ -7,6 +7,7 @@
 #include "pf/Visual2D.h"
 
 #include <array>
+#include <cstring>
 
 namespace
 {
@@ -194,7 +195,7 @@ pf::Label* CreateModeTextLabel(unsigned char mode, float fontSize, const pf::Flo
     if (id == 0)
         return nullptr;
     const char* text = ReferenceManager::Language.GetString(id);
-    if (text == nullptr || text == LanguageRef::kEmptyString || *text == '\0')
+    if (text == nullptr || std::strcmp(text, LanguageRef::kEmptyString) == 0 || *text == '\0')
         return nullptr;
     pf::Label* label =
         pf::Label::createWithSystemFont(text, "fonts/ArchivoBlack-Regular.ttf", fontSize, pf::Extent2::ZERO,
