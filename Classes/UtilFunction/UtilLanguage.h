@@ -1,0 +1,41 @@
+// Language helpers: texts with values, error-code texts and per-language key-value files.
+#pragma once
+
+#include <boost/format.hpp>
+
+#include <initializer_list>
+#include <string>
+
+namespace UtilLanguage
+{
+
+constexpr int kErrorCodeTextId = 431;
+
+// Logs the one line of a text whose format slots do not take the values.
+void LogFormatMismatch(const std::string& text, const char* reason);
+
+// A language text (data, never a printf format) filled with values through boost::format. A text
+// whose slots do not match the values logs one line and comes back unformatted.
+template <class... Args> std::string Format(const std::string& text, const Args&... args)
+{
+    try
+    {
+        boost::format format(text);
+        (void)std::initializer_list<int>{((void)(format % args), 0)...};
+        return format.str();
+    }
+    catch (const boost::io::format_error& error)
+    {
+        LogFormatMismatch(text, error.what());
+        return text;
+    }
+}
+
+// The key of a device language number in the per-language files ("ENGLISH" for unknown numbers).
+const char* GetLanguageKey(int language);
+// Language text 431 with the code in it.
+std::string GetErrorCodeString(int code);
+// The entry of the device language in a key-value dictionary file; empty when absent.
+std::string GetStringFromFile(std::string&& path);
+
+} // namespace UtilLanguage
