@@ -32,8 +32,9 @@ protected:
         list->addEventListener(
             [this](pf::SceneNode*, ListView::EventType type)
             {
-                events.push_back(std::string(type == ListView::EventType::SelectedItemStart ? "start:" : "end:") +
-                                 std::to_string(list->getCurSelectedIndex()));
+                events.push_back(
+                    std::string(type == ListView::EventType::SelectedItemStart ? "start:" : "end:") +
+                    std::to_string(list->getCurSelectedIndex()));
             });
         list->addScrollEventListener(
             [this](pf::SceneNode*, ListView::ScrollEventType type)
@@ -202,7 +203,8 @@ TEST(ValueSliderTest, TouchSendsThePercentChangeAndCodeDoesNot)
     ASSERT_EQ(slider->getContentSize(), pf::Extent2(256, 256)) << "sized by the lenient bar image";
 
     std::vector<int> seen;
-    slider->addEventListener([&](pf::SceneNode*, pf::ValueSlider::EventType) { seen.push_back(slider->getPercent()); });
+    slider->addEventListener([&](pf::SceneNode*, pf::ValueSlider::EventType)
+                             { seen.push_back(slider->getPercent()); });
     slider->setPercent(30);
     slider->setPercent(130);
     EXPECT_EQ(slider->getPercent(), 100);

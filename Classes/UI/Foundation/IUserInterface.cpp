@@ -1,0 +1,89 @@
+#include "UI/Foundation/IUserInterface.h"
+
+#include "UI/Foundation/UIJsonParser.h"
+
+#include "pf/Assets.h"
+#include "pf/Device.h"
+
+IUserInterface::IUserInterface() = default;
+
+IUserInterface::~IUserInterface()
+{
+    m_mapKeyRegistry.clear();
+    m_mapNameRegistry.clear();
+}
+
+void IUserInterface::Show(bool refresh)
+{
+    if (refresh)
+        Refresh();
+    if (m_bDisplayed || !m_bInitialized)
+        return;
+    m_bDisplayed = true;
+    setVisible(true);
+}
+
+void IUserInterface::Hide()
+{
+    if (!m_bDisplayed)
+        return;
+    m_bDisplayed = false;
+    setVisible(false);
+}
+
+void IUserInterface::Toggle()
+{
+    if (IsDisplayed())
+        Hide();
+    else
+        Show(true);
+}
+
+void IUserInterface::onBackKeyRelease(CommonScene* /*screen*/)
+{
+    Hide();
+}
+
+void IUserInterface::LoadJsonFile(std::string fileName)
+{
+    const std::string name = std::move(fileName);
+    const std::optional<std::vector<std::uint8_t>> bytes = pf::Files::Get().ReadAll(name);
+    if (!bytes)
+        return;
+    LoadJsonData(reinterpret_cast<const char*>(bytes->data()), bytes->size());
+}
+
+void IUserInterface::LoadJsonData(const char* data, std::size_t length)
+{
+    rapidjson::Document document;
+    if (!UIJsonParser::ParseLayout(data, length, document) || !document.IsObject())
+        return;
+    UIJsonParser::NodeMap& created = UIJsonParser::LoadAllUI(document, this);
+    m_mapNameRegistry = std::move(created);
+    created.clear();
+    m_vecHeldNodes.clear();
+    for (const auto& entry : m_mapNameRegistry)
+        if (entry.second && !entry.second->getParent())
+            m_vecHeldNodes.emplace_back(entry.second);
+}
+
+void IUserInterface::LogMissingName(const std::string& name, int line)
+{
+    if (line == 76)
+        pf::SysLog::Get().Printf(pf::LogPriority::Error, pf::kAssertTag, "file:%s function:%s line:%d, %s",
+                                 kTemplateSource, "Get", line, name.c_str());
+    else
+        LogKey(line);
+}
+
+void IUserInterface::LogKey(int line)
+{
+    pf::SysLog::Get().Printf(pf::LogPriority::Error, pf::kAssertTag, "%s function:%s line:%d",
+                             kTemplateSource, "Get", line);
+}
+
+void IUserInterface::LogWrongKind(const std::string& what)
+{
+    pf::SysLog::Get().Printf(pf::LogPriority::Error, pf::kAssertTag, "file:%s function:%s line:%d, %s",
+                             kTemplateSource, "Get", 84, (what + " is of another widget kind").c_str());
+}
