@@ -137,7 +137,8 @@ void CommonScene::openPopup(pf::SceneNode* popup, bool closeByOutsideTouch, bool
             break;
         }
     }
-    m_PopupList.push_front(PopupEntry{popup, closeByOutsideTouch, dimBackground});
+    m_PopupList.push_front(
+        PopupEntry{popup, closeByOutsideTouch, dimBackground, pf::Ref<pf::SceneNode>(popup)});
 
     if (dimLayer() == nullptr)
     {
@@ -259,14 +260,18 @@ void CommonScene::moveCommonUIAll(CommonScene* from, CommonScene* to)
 {
     if (from == nullptr || to == nullptr || from == to)
         return;
+    // Popups that go along stay open on the new screen, in the order they were opened.
+    const std::list<PopupEntry> opened = from->m_PopupList;
     for (int tag = kFirstSharedTag; tag <= kLastSharedTag; ++tag)
     {
         pf::SceneNode* child = from->getChildByTag(tag);
         if (child == nullptr)
             continue;
-        // One dim layer per screen: a second one would stay dark above the new screen, since the
-        // stack only ever moves and hides the first.
+        // One dim layer and one loading overlay per screen: the stack only ever moves and hides
+        // the first dim layer, and a screen closes only the overlay it knows.
         if (tag == kTagDimLayer && to->dimLayer() != nullptr)
+            continue;
+        if (child == from->m_pLoadingPopup && to->m_pLoadingPopup != nullptr)
             continue;
         pf::Ref<pf::SceneNode> hold(child);
         if (auto* window = dynamic_cast<CommonUI*>(child))
@@ -279,13 +284,35 @@ void CommonScene::moveCommonUIAll(CommonScene* from, CommonScene* to)
         if (auto* popup = dynamic_cast<IUIPopupBase*>(child))
         {
             popup->ReAttachTo(*to);
-            continue;
         }
-        const int z = child->getLocalZOrder();
-        from->removeChild(child, false);
-        to->addChild(child, z, tag);
+        else
+        {
+            const int z = child->getLocalZOrder();
+            from->removeChild(child, false);
+            to->addChild(child, z, tag);
+        }
+        if (child == from->m_pLoadingPopup)
+        {
+            to->m_pLoadingPopup = child;
+            from->m_pLoadingPopup = nullptr;
+        }
+        if (tag == kTagInputPopup)
+        {
+            to->m_fnInputOk = std::move(from->m_fnInputOk);
+            to->m_fnInputReturn = std::move(from->m_fnInputReturn);
+            from->m_fnInputOk = nullptr;
+            from->m_fnInputReturn = nullptr;
+            if (pf::TextInput* input = to->inputPopupText())
+                input->setDelegate(to);
+        }
     }
     from->onPopupClose();
+    for (auto it = opened.rbegin(); it != opened.rend(); ++it)
+    {
+        pf::SceneNode* node = it->m_pPopup;
+        if (node->getParent() == to && node->isVisible() && dynamic_cast<CommonUI*>(node) == nullptr)
+            to->openPopup(node, it->m_bCloseByOutsideTouch, it->m_bDimBackground);
+    }
     to->resetPopupBG();
 }
 

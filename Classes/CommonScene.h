@@ -73,6 +73,8 @@ public:
         pf::SceneNode* m_pPopup = nullptr;
         bool m_bCloseByOutsideTouch = false;
         bool m_bDimBackground = false;
+        // A popup taken out of the tree while open stays valid until its entry goes.
+        pf::Ref<pf::SceneNode> m_hold;
     };
 
     using InputValidator = std::function<bool(const std::string&)>;

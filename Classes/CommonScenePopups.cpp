@@ -4,6 +4,7 @@
 
 #include "GameSoundMgr.h"
 #include "Reference/ReferenceManager.h"
+#include "UI/Foundation/AlertPopupUI.h"
 #include "UtilFunction/UtilGfx.h"
 #include "UtilFunction/UtilSound.h"
 
@@ -76,6 +77,17 @@ pf::Action* SpinnerAction()
     { return pf::Eased::create(pf::RotateBy::create(2.0f, degrees), pf::Ease::BackOut); };
     return pf::RepeatForever::create(pf::Sequence::create(
         {pf::Delay::create(0.5f), turn(360.0f), pf::Delay::create(0.5f), turn(-360.0f)}));
+}
+
+// The screen that holds the node now (the panel moves with the shared windows).
+CommonScene* OwningScreen(pf::SceneNode* node)
+{
+    for (pf::SceneNode* n = node; n != nullptr; n = n->getParent())
+    {
+        if (auto* screen = dynamic_cast<CommonScene*>(n))
+            return screen;
+    }
+    return nullptr;
 }
 
 // One of the two buttons of the text-input panel, its icon centred on it.
@@ -210,14 +222,22 @@ void CommonScene::openInputPopup(const InputValidator& onOk, const InputValidato
         // to either side of it.
         pf::Button* ok = InputPanelButton(pf::Rect2(424, 208, 30, 30));
         ok->setPosition(size.width / 2.0f - 10.0f - 56.0f, 10.0f + 22.0f);
-        ok->addTouchEventListener([this](pf::SceneNode* sender, pf::Widget::TouchEventType type)
-                                  { menuInputPopupOkCallback(sender, type); });
+        ok->addTouchEventListener(
+            [](pf::SceneNode* sender, pf::Widget::TouchEventType type)
+            {
+                if (CommonScene* screen = OwningScreen(sender))
+                    screen->menuInputPopupOkCallback(sender, type);
+            });
         panel->addChild(ok, 3, kTagInputOk);
 
         pf::Button* cancel = InputPanelButton(pf::Rect2(454, 208, 28, 30));
         cancel->setPosition(size.width / 2.0f + 10.0f + 56.0f, 10.0f + 22.0f);
-        cancel->addTouchEventListener([this](pf::SceneNode* sender, pf::Widget::TouchEventType type)
-                                      { menuInputPopupCancelCallback(sender, type); });
+        cancel->addTouchEventListener(
+            [](pf::SceneNode* sender, pf::Widget::TouchEventType type)
+            {
+                if (CommonScene* screen = OwningScreen(sender))
+                    screen->menuInputPopupCancelCallback(sender, type);
+            });
         panel->addChild(cancel, 3, kTagInputCancel);
 
         auto* field = pf::NineSliceImage::create(kUiAtlas, pf::Rect2(0, 35, 114, 35));
@@ -287,4 +307,12 @@ void CommonScene::editBoxReturn(pf::TextInput* input)
         return;
     if (m_fnInputReturn(text->getText()))
         closePopup(kTagInputPopup);
+}
+
+// ---- Quit popup ----
+
+void CommonScene::ShowQuitPopup(const char* text)
+{
+    AlertPopupUI::OpenAlertPopup(
+        this, text != nullptr ? text : "", [this](pf::RefCounted* /*sender*/) { QuitGame(); }, 0);
 }

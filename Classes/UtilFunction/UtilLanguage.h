@@ -13,11 +13,20 @@ constexpr int kErrorCodeTextId = 431;
 
 // Logs the one line of a text whose format slots do not take the values.
 void LogFormatMismatch(const std::string& text, const char* reason);
+// True when every slot of the text is a plain printf one ("%d", "%5.2f", "%1$s", "%%" ...): the
+// only kind that texts hold, and the only kind handed to boost::format (its own directives, such as
+// "%T", misparse on some inputs).
+bool HasOnlyPrintfSlots(const std::string& text);
 
 // A language text (data, never a printf format) filled with values through boost::format. A text
 // whose slots do not match the values logs one line and comes back unformatted.
 template <class... Args> std::string Format(const std::string& text, const Args&... args)
 {
+    if (!HasOnlyPrintfSlots(text))
+    {
+        LogFormatMismatch(text, "not a printf slot");
+        return text;
+    }
     try
     {
         boost::format format(text);

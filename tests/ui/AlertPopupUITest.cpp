@@ -6,6 +6,7 @@
 #include "Common/MyClientData.h"
 #include "UI/Foundation/AlertPopupUI.h"
 #include "UI/Foundation/AlignNode.h"
+#include "UI/Foundation/NotifyUI.h"
 
 #include "pf/Sound.h"
 #include "pf/Visual2D.h"
@@ -230,6 +231,21 @@ TEST_F(AlertPopupUITest, ConfirmButtonsAndTheBackKey)
     popup->onBackKeyRelease(screen);
     EXPECT_EQ(calls, (std::vector<std::string>{"alert"}));
     EXPECT_FALSE(popup->isOpened());
+}
+
+TEST_F(AlertPopupUITest, BackKeyOfTheScreenReachesThePopupAboveTheNotices)
+{
+    NotifyUI* notify = NotifyUI::openUI(screen);
+    notify->beginNotify(50000, 3.0f, "above everything", pf::Rgba8(255, 255, 255, 255));
+    AlertPopupUI* popup = AlertPopupUI::openUI(
+        screen, AlertPopupUI::Confirm_param{"Sure?", nullptr, Record("ok"), Record("cancel")});
+    rig.KeyRelease(pf::KeyId::Back);
+    EXPECT_EQ(calls, (std::vector<std::string>{"cancel"}));
+    EXPECT_FALSE(popup->isOpened());
+    EXPECT_TRUE(notify->isOpened());
+    EXPECT_FALSE(screen->isPopupOpened());
+    rig.KeyRelease(pf::KeyId::Back);
+    EXPECT_TRUE(notify->isOpened());
 }
 
 TEST_F(AlertPopupUITest, PriceLineBelowTheImage)

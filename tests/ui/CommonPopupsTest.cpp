@@ -2,11 +2,15 @@
 // disconnect popup and quit popup.
 #include "ScreenFixture.h"
 
+#include "Reference/ReferenceManager.h"
+#include "UI/Foundation/AlertPopupUI.h"
+
 #include "pf/Actions.h"
 #include "pf/Sound.h"
 #include "pf/Visual2D.h"
 #include "pf/Widgets.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -16,13 +20,6 @@ namespace
 class CommonPopupsTest : public ScreenFixture
 {
 protected:
-    std::vector<std::string> Sounds() const
-    {
-        std::vector<std::string> out;
-        for (const auto& e : pf::AudioRecorder::Get().Effects())
-            out.push_back(e.file);
-        return out;
-    }
 };
 
 TEST_F(CommonPopupsTest, LoadingOverlayShowsOnceAndSpins)
@@ -138,7 +135,7 @@ TEST_F(InputPopupTest, RefusingOkValidatorKeepsThePanelOpen)
     rig.Click(okButton);
     EXPECT_FALSE(IsOpen());
     EXPECT_EQ(seen, (std::vector<std::string>{"no", "yes"}));
-    EXPECT_EQ(Sounds(), (std::vector<std::string>{"button.ogg", "button.ogg"}));
+    EXPECT_EQ(EffectFiles(), (std::vector<std::string>{"button.ogg", "button.ogg"}));
 }
 
 TEST_F(InputPopupTest, OkWithoutValidatorAndCancelAlwaysClose)
@@ -150,7 +147,7 @@ TEST_F(InputPopupTest, OkWithoutValidatorAndCancelAlwaysClose)
     EXPECT_EQ(panel, screen->getChildByTag(CommonScene::kTagInputPopup)); // built once, reused
     rig.Click(cancelButton);
     EXPECT_FALSE(IsOpen());
-    EXPECT_EQ(Sounds(), (std::vector<std::string>{"button.ogg", "button.ogg"}));
+    EXPECT_EQ(EffectFiles(), (std::vector<std::string>{"button.ogg", "button.ogg"}));
 }
 
 TEST_F(InputPopupTest, OnlyACompletedTouchCounts)
@@ -163,7 +160,7 @@ TEST_F(InputPopupTest, OnlyACompletedTouchCounts)
         screen->menuInputPopupCancelCallback(cancelButton, type);
     }
     EXPECT_TRUE(IsOpen());
-    EXPECT_TRUE(Sounds().empty());
+    EXPECT_TRUE(EffectFiles().empty());
 }
 
 TEST_F(InputPopupTest, ReturnKeyAsksItsOwnValidator)
@@ -204,7 +201,7 @@ TEST_F(InputPopupTest, OutsideTouchClosesWithoutTheClick)
     rig.TouchBegin(1, {480, 40});
     rig.TouchEnd(1, {480, 40});
     EXPECT_FALSE(IsOpen());
-    EXPECT_TRUE(Sounds().empty());
+    EXPECT_TRUE(EffectFiles().empty());
 }
 
 TEST_F(InputPopupTest, BackKeyCancelsItWithTheClick)
@@ -213,7 +210,178 @@ TEST_F(InputPopupTest, BackKeyCancelsItWithTheClick)
     rig.KeyRelease(pf::KeyId::Back);
     EXPECT_EQ(screen->backResults, (std::vector<bool>{true}));
     EXPECT_FALSE(IsOpen());
-    EXPECT_EQ(Sounds(), (std::vector<std::string>{"button.ogg"}));
+    EXPECT_EQ(EffectFiles(), (std::vector<std::string>{"button.ogg"}));
+}
+
+} // namespace
+
+namespace
+{
+
+class DisconnectPopupTest : public CommonPopupsTest
+{
+protected:
+    pf::NineSliceImage* Frame() const
+    {
+        pf::SceneNode* black = screen->getChildByTag(CommonScene::kTagDisconnectPopup);
+        return black == nullptr ? nullptr
+                                : dynamic_cast<pf::NineSliceImage*>(
+                                      black->getChildByTag(CommonScene::kTagDisconnectPopup));
+    }
+    pf::Label* Body() const
+    {
+        return dynamic_cast<pf::Label*>(Frame()->getChildByTag(CommonScene::kTagDisconnectBody));
+    }
+    pf::Button* OkButton() const
+    {
+        return dynamic_cast<pf::Button*>(Frame()->getChildByTag(CommonScene::kTagDisconnectOk));
+    }
+};
+
+TEST_F(DisconnectPopupTest, BuiltOnceWithTitleBodyAndOkButton)
+{
+    int oks = 0;
+    screen->ShowDisconnectPopup("Lost the server", DISCONNECT_POPUP_NORMAL, [&] { ++oks; });
+    pf::SceneNode* black = screen->getChildByTag(CommonScene::kTagDisconnectPopup);
+    ASSERT_NE(black, nullptr);
+    EXPECT_EQ(black->getLocalZOrder(), 21100);
+    ASSERT_NE(Frame(), nullptr);
+    EXPECT_EQ(Frame()->getContentSize(), pf::Extent2(420, 280));
+    EXPECT_EQ(Frame()->getTextureRect(), pf::Rect2(0, 350, 110, 205));
+    bool titled = false;
+    for (pf::SceneNode* child : Frame()->getChildren())
+    {
+        if (auto* label = dynamic_cast<pf::Label*>(child); label && label->getString() == "RECONNECT")
+        {
+            titled = true;
+            EXPECT_EQ(label->getTextColor(), pf::Rgba8(255, 255, 0, 255));
+            EXPECT_EQ(label->getBoundingBox().maxY(), 280 - 7);
+        }
+    }
+    EXPECT_TRUE(titled);
+    ASSERT_NE(Body(), nullptr);
+    EXPECT_TRUE(Body()->isVisible());
+    EXPECT_EQ(Body()->getString(), "Lost the server");
+    EXPECT_EQ(Body()->getDimensions(), pf::Extent2(300, 200));
+
+    pf::Button* ok = OkButton();
+    ASSERT_NE(ok, nullptr);
+    EXPECT_EQ(screen->GetDisconnectOkButton(), ok);
+    EXPECT_EQ(ok->getBoundingBox(), pf::Rect2(210 - 92.5f, 140 - 90 - 26, 185, 52));
+    rig.Click(ok);
+    EXPECT_EQ(oks, 1);
+    EXPECT_EQ(EffectFiles(), (std::vector<std::string>{"button.ogg", "check01.ogg"}));
+    // The popup stays until its callback's owner closes it.
+    EXPECT_TRUE(black->isVisible());
+    screen->CloseDisconnectPopup();
+    EXPECT_FALSE(black->isVisible());
+
+    screen->ShowDisconnectPopup(nullptr, DISCONNECT_POPUP_SIGN_IN, nullptr);
+    EXPECT_EQ(screen->getChildByTag(CommonScene::kTagDisconnectPopup), black); // reused
+    EXPECT_TRUE(black->isVisible());
+    EXPECT_EQ(OkButton(), nullptr); // the second show without a callback drops the button
+    EXPECT_EQ(screen->GetDisconnectOkButton(), nullptr);
+}
+
+TEST_F(DisconnectPopupTest, EmptyTextShowsTheLostConnectionText)
+{
+    screen->ShowDisconnectPopup("", DISCONNECT_POPUP_NORMAL, nullptr);
+    EXPECT_EQ(Body()->getString(), ReferenceManager::Language.GetString(191));
+    screen->ShowDisconnectPopup(nullptr, DISCONNECT_POPUP_NORMAL, nullptr);
+    EXPECT_EQ(Body()->getString(), ReferenceManager::Language.GetString(191));
+}
+
+TEST_F(DisconnectPopupTest, OkCallbackMayShowThePopupAgain)
+{
+    int oks = 0;
+    std::function<void()> again;
+    again = [&]
+    {
+        ++oks;
+        screen->ShowDisconnectPopup("again", DISCONNECT_POPUP_NORMAL, again);
+    };
+    screen->ShowDisconnectPopup("first", DISCONNECT_POPUP_NORMAL, again);
+    rig.Click(OkButton());
+    EXPECT_EQ(Body()->getString(), "again");
+    rig.Click(OkButton());
+    EXPECT_EQ(oks, 2);
+}
+
+} // namespace
+
+namespace
+{
+
+TEST_F(CommonPopupsTest, QuitPopupEndsTheApplicationOnOk)
+{
+    screen->ShowQuitPopup("Leave the game?");
+    auto* alert = dynamic_cast<AlertPopupUI*>(screen->getChildByTag(9));
+    ASSERT_NE(alert, nullptr);
+    EXPECT_TRUE(alert->isOpened());
+    EXPECT_EQ(screen->GetPopupList().front().m_pPopup, alert);
+    EXPECT_FALSE(rig.Stage().isEndRequested());
+    rig.Click(alert->GetAlertOKButton());
+    EXPECT_TRUE(rig.Stage().isEndRequested());
+}
+
+} // namespace
+
+namespace
+{
+
+// The common popups that the shared windows carry to the next screen keep working there, also
+// after the old screen is gone.
+TEST_F(CommonPopupsTest, CarriedPopupsWorkOnTheNextScreenAfterTheOldOneIsGone)
+{
+    auto* old = pf::Create<TestScreen>();
+    pf::Ref<FrameworkScene> oldHost(FrameworkScene::createScene(old, SCENE_TYPE_LOBBY));
+    std::vector<std::string> seen;
+    old->openInputPopup([&](const std::string& t) { return seen.push_back(t), t == "ok"; }, nullptr, 10,
+                        nullptr, "", pf::TextInput::InputMode::Any);
+    old->ShowLoadingPopup();
+    pf::SceneNode* panel = old->getChildByTag(CommonScene::kTagInputPopup);
+    pf::SceneNode* overlay = old->GetLoadingPopup();
+
+    CommonScene::moveCommonUIAll(old, screen);
+    oldHost.reset(); // the old screen goes away
+    rig.Advance();
+
+    EXPECT_EQ(screen->getChildByTag(CommonScene::kTagInputPopup), panel);
+    EXPECT_EQ(screen->GetLoadingPopup(), overlay);
+    // Still open on the new screen, over its dim layer.
+    ASSERT_EQ(screen->GetPopupList().size(), 1u);
+    EXPECT_EQ(screen->GetPopupList().front().m_pPopup, panel);
+    EXPECT_TRUE(screen->getChildByTag(CommonScene::kTagDimLayer)->isVisible());
+
+    screen->CloseLoadingPopup();
+    EXPECT_EQ(screen->getChildByTag(CommonScene::kTagLoadingPopup), nullptr);
+    auto* input = dynamic_cast<pf::TextInput*>(panel->getChildByTag(CommonScene::kTagInputText));
+    ASSERT_NE(input, nullptr);
+    EXPECT_EQ(input->getDelegate(), screen);
+    rig.Type(input, "no");
+    rig.Click(dynamic_cast<pf::Button*>(panel->getChildByTag(CommonScene::kTagInputOk)));
+    EXPECT_TRUE(panel->isVisible()); // the validator came along
+    rig.Type(input, "ok");
+    rig.Click(dynamic_cast<pf::Button*>(panel->getChildByTag(CommonScene::kTagInputOk)));
+    EXPECT_FALSE(panel->isVisible());
+    EXPECT_FALSE(screen->isPopupOpened());
+    EXPECT_EQ(seen, (std::vector<std::string>{"no", "ok"}));
+}
+
+TEST_F(CommonPopupsTest, NextScreenKeepsItsOwnLoadingOverlay)
+{
+    auto* old = pf::Create<TestScreen>();
+    pf::Ref<FrameworkScene> oldHost(FrameworkScene::createScene(old, SCENE_TYPE_LOBBY));
+    old->ShowLoadingPopup();
+    screen->ShowLoadingPopup();
+    pf::SceneNode* mine = screen->GetLoadingPopup();
+    CommonScene::moveCommonUIAll(old, screen);
+    EXPECT_EQ(screen->GetLoadingPopup(), mine);
+    int overlays = 0;
+    for (pf::SceneNode* child : screen->getChildren())
+        overlays += child->getTag() == CommonScene::kTagLoadingPopup ? 1 : 0;
+    EXPECT_EQ(overlays, 1);
+    EXPECT_NE(old->GetLoadingPopup(), nullptr);
 }
 
 } // namespace

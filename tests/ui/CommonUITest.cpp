@@ -2,6 +2,7 @@
 // replacement of a plain window, the tag cache and the string filter.
 #include "ScreenFixture.h"
 
+#include "Social/KVStringFilterImpl.h"
 #include "UI/Foundation/AlertPopupUI.h"
 #include "UI/Foundation/CommonUI.h"
 #include "UI/Foundation/NotifyUI.h"
@@ -186,6 +187,28 @@ TEST_F(CommonUITest, BackKeyRespectsStyleBitEightAndVisibility)
     EXPECT_FALSE(window->isVisible());
 }
 
+TEST_F(CommonUITest, BackKeySkipsStyleEightAndHiddenWindows)
+{
+    OtherWindow* below = OtherWindow::openUI(screen); // style 0, z 10
+    TestWindow::s_style = 8;
+    TestWindow* top = TestWindow::openUI(screen, 0, 600);
+
+    rig.KeyRelease(pf::KeyId::Back);
+    EXPECT_FALSE(below->isOpenedFlag());
+    EXPECT_TRUE(top->isOpenedFlag());
+    rig.KeyRelease(pf::KeyId::Back);
+    EXPECT_TRUE(top->isVisible());
+
+    // An open window hidden by something else is passed over too.
+    TestWindow::s_style = 0;
+    OtherWindow::openUI(screen);
+    below->setVisible(false);
+    rig.KeyRelease(pf::KeyId::Back); // the top one now takes it
+    EXPECT_FALSE(top->isOpenedFlag());
+    EXPECT_TRUE(below->isOpenedFlag());
+    EXPECT_EQ(screen->backResults, (std::vector<bool>{true, false, true}));
+}
+
 TEST_F(CommonUITest, OwnTouchListenerOnlyWhileOpen)
 {
     TestWindow::s_style = 0x20;
@@ -258,6 +281,12 @@ TEST(CommonUIStringFilterTest, OneFilterThatLetsTextThrough)
     filter->DoStringFilter("some bad word", out);
     EXPECT_EQ(out, "some bad word");
     EXPECT_FALSE(filter->GetLastFilterdResult());
+
+    // The title screen's teardown destroys and forgets it; the next request makes a new one.
+    KVStringFilterImpl::Release();
+    EXPECT_EQ(KVStringFilterImpl::GetInstance(), nullptr);
+    EXPECT_NE(CommonUI::GetStringFilterImpl(), nullptr);
+    EXPECT_NE(KVStringFilterImpl::GetInstance(), nullptr);
 }
 
 TEST(CommonUIRegistrationTest, TagsAreUniqueAndTheBuiltWindowsMatchTheirRows)

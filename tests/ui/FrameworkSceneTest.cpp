@@ -3,7 +3,11 @@
 
 #include "Cloud/NetData.h"
 #include "Network/SystemOfflinePacket.h"
+#include "Network/SystemPacketReceive.h"
 
+#include "support/LoopbackServer.h"
+
+#include <algorithm>
 #include <functional>
 
 namespace
@@ -24,6 +28,29 @@ TEST_F(ScreenFixture, HostsTheLayerAndRunsItsUpdateOncePerFrame)
     Cloud::NetData::SetIsSkipUpdate(false);
 }
 
+TEST_F(ScreenFixture, NetworkPumpRunsBeforeTheLayersUpdate)
+{
+    testsupport::LoopbackServer server;
+    ASSERT_TRUE(server.IsListening());
+    SystemPacketReceive::CreateSocketManager();
+    TCPSocketManager* manager = Cloud::NetData::GetTCPSocketManager();
+    manager->m_fnConnect = [this](int tag, bool ok) { host->OnConnect(tag, ok); };
+    manager->createSocket(testsupport::LoopbackServer::kAddress, server.Port(), 2, 30.0f, 79);
+    for (int i = 0; i < 5000 && screen->received.empty(); ++i)
+    {
+        rig.Advance();
+        server.Accept();
+    }
+    SystemPacketReceive::ReleaseSocketManager();
+    ASSERT_EQ(screen->received, (std::vector<std::string>{"connect 2 ok"}));
+    // The connect arrived from the frame's pump, before that frame's layer update.
+    const auto it = std::find_if(screen->order.begin(), screen->order.end(),
+                                 [](const std::string& e) { return e.rfind("connect@", 0) == 0; });
+    ASSERT_NE(it, screen->order.end());
+    ASSERT_NE(it + 1, screen->order.end());
+    EXPECT_EQ(*(it + 1), "update@" + it->substr(8));
+}
+
 TEST_F(ScreenFixture, NetworkCallbacksReachTheLayer)
 {
     host->OnConnect(7, true);
@@ -35,6 +62,10 @@ TEST_F(ScreenFixture, NetworkCallbacksReachTheLayer)
     EXPECT_EQ(screen->received,
               (std::vector<std::string>{"connect 7 ok", "disconnect 2", "error 2 5 reset", "2:abc", "4:x"}));
 }
+
+// The connection manager's four callbacks bind to the hosting scene.
+[[maybe_unused]] void (*const kBindsConnections)(FrameworkScene*) =
+    &SystemPacketReceive::ConnectToVersionServer<FrameworkScene>;
 
 TEST_F(ScreenFixture, OfflineServerDeliversThroughTheReceiveEntry)
 {

@@ -266,6 +266,19 @@ TEST_F(PopupStackTest, ClosedPopupIsHiddenAndOpenedOneShown)
     EXPECT_FALSE(nodes["a"]->isVisible());
 }
 
+TEST_F(PopupStackTest, PopupTakenOutOfTheTreeWhileOpenIsClosedSafely)
+{
+    screen->openPopup(nodes["b"], true, true);
+    nodes["b"]->removeFromParent();
+    rig.Advance(); // the end-of-frame release runs
+    screen->closePopup(32);
+    EXPECT_FALSE(screen->isPopupOpened());
+    nodes.erase("b");
+    clicked.clear();
+    rig.Click(nodes["base"]);
+    EXPECT_EQ(clicked, (std::vector<std::string>{"base"}));
+}
+
 TEST_F(PopupStackTest, OutsideTouchClosesOnlyPopupsThatAskForIt)
 {
     // Outside every node: the screen's own handler sees it.
@@ -377,6 +390,50 @@ public:
     }
 };
 
+class OutsidePopup : public IUIPopupBase
+{
+public:
+    OutsidePopup()
+    {
+        setContentSize(pf::Extent2(100, 100));
+        setAnchorPoint(pf::Float2{0, 0});
+    }
+    void FillDefaultPopupInfo() override
+    {
+        m_iSceneKind = SCENE_TOWN;
+        m_bCloseByOutsideTouch = true;
+        m_bDimBackground = true;
+    }
+};
+
+TEST_F(ScreenFixture, LayoutPopupIsShownOnTheStackAndClosedThroughItsHide)
+{
+    auto* popup = pf::Create<OutsidePopup>();
+    screen->addChild(popup, 300, 40);
+    EXPECT_FALSE(popup->isVisible());
+    popup->Show(true);
+    EXPECT_TRUE(popup->IsDisplayed());
+    ASSERT_EQ(screen->GetPopupList().size(), 1u);
+    EXPECT_TRUE(screen->GetPopupList().front().m_bCloseByOutsideTouch);
+    EXPECT_TRUE(screen->getChildByTag(CommonScene::kTagDimLayer)->isVisible());
+    popup->Show(false); // again: still one entry
+    EXPECT_EQ(screen->GetPopupList().size(), 1u);
+
+    rig.TouchBegin(1, {600, 400});
+    rig.TouchEnd(1, {600, 400});
+    EXPECT_FALSE(popup->IsDisplayed());
+    EXPECT_FALSE(popup->isVisible());
+    EXPECT_FALSE(screen->isPopupOpened());
+
+    // Without a screen the window's own state still changes and the stacks stay alone.
+    pf::Ref<OutsidePopup> loose(pf::Create<OutsidePopup>());
+    loose->Show(false);
+    EXPECT_TRUE(loose->IsDisplayed());
+    loose->Hide();
+    EXPECT_FALSE(loose->IsDisplayed());
+    EXPECT_FALSE(screen->isPopupOpened());
+}
+
 TEST_F(ScreenFixture, SharedWindowsMoveWithTheirZOrders)
 {
     auto* to = pf::Create<TestScreen>();
@@ -407,8 +464,12 @@ TEST_F(ScreenFixture, SharedWindowsMoveWithTheirZOrders)
     EXPECT_EQ(popup->GetSceneKind(), SCENE_GAME);
     EXPECT_EQ(screen->getChildByTag(24), outside);
     EXPECT_EQ(screen->getChildByTag(0), zero);
-    // The old screen keeps no entry for a window that left it; the dim layer went along.
+    // The old screen keeps no entry for a window that left it; the popup stays open on the new
+    // screen, and the dim layer went along.
     EXPECT_TRUE(screen->GetPopupList().empty());
+    ASSERT_EQ(to->GetPopupList().size(), 1u);
+    EXPECT_EQ(to->GetPopupList().front().m_pPopup, popup);
+    EXPECT_TRUE(popup->isVisible());
     ASSERT_NE(to->getChildByTag(CommonScene::kTagDimLayer), nullptr);
     EXPECT_EQ(screen->getChildByTag(CommonScene::kTagDimLayer), nullptr);
 

@@ -6,6 +6,7 @@
 #include "FrameworkScene.h"
 
 #include "pf/Input.h"
+#include "pf/Sound.h"
 #include "pf/Stage.h"
 #include "pf/test/Rig.h"
 
@@ -13,6 +14,15 @@
 
 #include <string>
 #include <vector>
+
+// The files of the sound effects played so far, in order.
+inline std::vector<std::string> EffectFiles()
+{
+    std::vector<std::string> out;
+    for (const auto& e : pf::AudioRecorder::Get().Effects())
+        out.push_back(e.file);
+    return out;
+}
 
 class TestScreen : public CommonScene
 {
@@ -28,6 +38,7 @@ public:
     void update(float dt) override
     {
         ++updates;
+        order.push_back("update@" + std::to_string(pf::Stage::Get().getFrameCount()));
         CommonSceneUpdate(dt);
     }
     void onTouchesBegan(const std::vector<pf::Touch*>& touches) override
@@ -48,6 +59,7 @@ public:
     void OnConnect(int tag, bool success) override
     {
         received.push_back("connect " + std::to_string(tag) + (success ? " ok" : " failed"));
+        order.push_back("connect@" + std::to_string(pf::Stage::Get().getFrameCount()));
     }
     void OnDisconnect(int tag) override { received.push_back("disconnect " + std::to_string(tag)); }
     void OnError(int tag, int code, const char* text) override
@@ -62,6 +74,8 @@ public:
     int updates = 0;
     std::vector<bool> backResults;
     std::vector<std::string> received;
+    // Updates and connects with the frame they came in.
+    std::vector<std::string> order;
 };
 
 class ScreenFixture : public ::testing::Test

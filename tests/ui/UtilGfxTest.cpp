@@ -7,6 +7,7 @@
 
 #include "pf/Actions.h"
 #include "pf/Host.h"
+#include "pf/Sound.h"
 #include "pf/Visual2D.h"
 #include "pf/Widgets.h"
 
@@ -269,6 +270,71 @@ TEST(GameServiceNickname, CutToTheLimitAndEmptyWhenSignedOut)
     EXPECT_EQ(Gfx::GetSafeGameServicePlayerNickname(), "");
     kit.SetSignedIn(true);
     EXPECT_EQ(Gfx::GetSafeGameServicePlayerNickname(), "AVeryLong");
+}
+
+} // namespace
+
+namespace
+{
+
+class AttachButtonTest : public ScreenFixture
+{
+protected:
+    AttachButtonTest()
+    {
+        holder = pf::SceneNode::create();
+        holder->setContentSize(pf::Extent2(400, 200));
+        holder->setPosition(100, 100);
+        screen->addChild(holder);
+    }
+    pf::SceneNode* holder = nullptr;
+    int calls = 0;
+};
+
+TEST_F(AttachButtonTest, PlainButtonWithoutIcon)
+{
+    pf::Button* button = Gfx::AttachButton(
+        holder, nullptr, pf::Rect2(), 10, -20, 120, 40, [this] { ++calls; }, false);
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(button->getParent(), holder);
+    EXPECT_EQ(button->getNormalFile(), "button_w_a8.pvr.ccz");
+    EXPECT_EQ(button->getPressedFile(), "button_bg_w_a8.pvr.ccz");
+    EXPECT_EQ(button->getDisabledFile(), "button_bg_w_a8.pvr.ccz");
+    EXPECT_TRUE(button->isScale9Enabled());
+    EXPECT_FALSE(button->isPressedActionEnabled());
+    EXPECT_EQ(button->getContentSize(), pf::Extent2(120, 40));
+    EXPECT_EQ(button->getPosition(), (pf::Float2{210, 80}));
+    EXPECT_EQ(rig.FindByName(button, "ButtonSprite"), nullptr);
+    rig.Click(button);
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(EffectFiles(), (std::vector<std::string>{"button.ogg"}));
+    // A touch released outside is no tap.
+    const pf::Float2 centre = button->convertToWorldSpaceAR({0, 0});
+    rig.TouchBegin(1, centre);
+    rig.TouchEnd(1, {centre.x + 300, centre.y});
+    EXPECT_EQ(calls, 1);
+}
+
+TEST_F(AttachButtonTest, DownScaleButtonWithIcon)
+{
+    pf::Button* button = Gfx::AttachButton(
+        holder, "ui_a8.pvr.ccz", pf::Rect2(10, 20, 30, 40), 0, 0, 100, 50, [this] { ++calls; }, true, 5, -5,
+        0, 12);
+    ASSERT_NE(button, nullptr);
+    EXPECT_TRUE(button->isPressedActionEnabled());
+    EXPECT_EQ(button->getFaceTexture(pf::Button::Face::Normal), nullptr);
+    auto* icon = dynamic_cast<pf::ImageNode*>(rig.FindByName(button, "ButtonSprite"));
+    ASSERT_NE(icon, nullptr);
+    EXPECT_EQ(icon->getParent(), button);
+    EXPECT_EQ(icon->getPosition(), (pf::Float2{55, 20}));
+    // One icon dimension of 0 keeps the rectangle's size.
+    EXPECT_EQ(icon->getContentSize(), pf::Extent2(30, 40));
+
+    pf::Button* sized = Gfx::AttachButton(holder, "ui_a8.pvr.ccz", pf::Rect2(10, 20, 30, 40), 0, 0, 100, 50,
+                                          nullptr, true, 0, 0, 60, 12);
+    EXPECT_EQ(rig.FindByName(sized, "ButtonSprite")->getContentSize(), pf::Extent2(60, 12));
+    rig.Click(sized); // no callback: only the sound
+    EXPECT_EQ(EffectFiles(), (std::vector<std::string>{"button.ogg"}));
 }
 
 } // namespace

@@ -17,6 +17,8 @@ TEST(UtilLanguageTest, FormatFillsTheSlots)
     EXPECT_EQ(UtilLanguage::Format("code %d", 12), "code 12");
     EXPECT_EQ(UtilLanguage::Format("%s has %d of %d", std::string("Ana"), 3, 999), "Ana has 3 of 999");
     EXPECT_EQ(UtilLanguage::Format("no slots"), "no slots");
+    EXPECT_EQ(UtilLanguage::Format("%2$s-%1$s", 1, 2), "2-1");
+    EXPECT_EQ(UtilLanguage::Format("%05.1f%% %-3d|%lu", 2.5, 7, 9ul), "002.5% 7  |9");
     EXPECT_TRUE(rig.Log().Lines(pf::LogPriority::Warn, "UtilLanguage").empty());
 }
 

@@ -4,6 +4,8 @@
 
 #include "pf/Device.h"
 
+#include <string>
+
 IUIPopupBase::IUIPopupBase()
 {
     setVisible(false);
@@ -23,36 +25,35 @@ CommonScene* IUIPopupBase::GetAttachedScene()
     return dynamic_cast<CommonScene*>(getParent());
 }
 
-void IUIPopupBase::Show(bool /*refresh*/)
+void IUIPopupBase::SetDisplayed(bool displayed)
 {
-    if (!m_bDisplayed)
-    {
-        m_bDisplayed = true;
-        setVisible(true);
-    }
+    if (m_bDisplayed == displayed)
+        return;
+    m_bDisplayed = displayed;
+    setVisible(displayed);
+}
+
+CommonScene* IUIPopupBase::AttachedSceneOrLog(const char* operation)
+{
     CommonScene* screen = GetAttachedScene();
     if (screen == nullptr)
-    {
-        pf::SysLog::Get().Write(pf::LogPriority::Error, pf::kAssertTag, "IUIPopupBase::Show: no screen");
-        return;
-    }
-    screen->openPopup(this, m_bCloseByOutsideTouch, m_bDimBackground);
+        pf::SysLog::Get().Write(pf::LogPriority::Error, pf::kAssertTag,
+                                std::string("IUIPopupBase::") + operation + ": no screen");
+    return screen;
+}
+
+void IUIPopupBase::Show(bool /*refresh*/)
+{
+    SetDisplayed(true);
+    if (CommonScene* screen = AttachedSceneOrLog("Show"))
+        screen->openPopup(this, m_bCloseByOutsideTouch, m_bDimBackground);
 }
 
 void IUIPopupBase::Hide()
 {
-    if (m_bDisplayed)
-    {
-        m_bDisplayed = false;
-        setVisible(false);
-    }
-    CommonScene* screen = GetAttachedScene();
-    if (screen == nullptr)
-    {
-        pf::SysLog::Get().Write(pf::LogPriority::Error, pf::kAssertTag, "IUIPopupBase::Hide: no screen");
-        return;
-    }
-    screen->closePopup(this);
+    SetDisplayed(false);
+    if (CommonScene* screen = AttachedSceneOrLog("Hide"))
+        screen->closePopup(this);
 }
 
 void IUIPopupBase::ReAttachTo(CommonScene& screen)

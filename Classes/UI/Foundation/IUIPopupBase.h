@@ -32,6 +32,8 @@ protected:
 
 private:
     void FillPopupInfoOnce();
+    void SetDisplayed(bool displayed);
+    CommonScene* AttachedSceneOrLog(const char* operation);
 
     bool m_bPopupInfoFilled = false;
     bool m_bDisplayed = false;
