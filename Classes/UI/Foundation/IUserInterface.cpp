@@ -1,9 +1,9 @@
 #include "UI/Foundation/IUserInterface.h"
 
+#include "Common/AssertLog.h"
 #include "UI/Foundation/UIJsonParser.h"
 
 #include "pf/Assets.h"
-#include "pf/Device.h"
 
 IUserInterface::IUserInterface() = default;
 
@@ -70,20 +70,17 @@ void IUserInterface::LoadJsonData(const char* data, std::size_t length)
 void IUserInterface::LogMissingName(const std::string& name, int line)
 {
     if (line == 76)
-        pf::SysLog::Get().Printf(pf::LogPriority::Error, pf::kAssertTag, "file:%s function:%s line:%d, %s",
-                                 kTemplateSource, "Get", line, name.c_str());
+        AssertLog::Line(kTemplateSource, "Get", line, name.c_str());
     else
         LogKey(line);
 }
 
 void IUserInterface::LogKey(int line)
 {
-    pf::SysLog::Get().Printf(pf::LogPriority::Error, pf::kAssertTag, "%s function:%s line:%d",
-                             kTemplateSource, "Get", line);
+    AssertLog::Line(kTemplateSource, "Get", line);
 }
 
 void IUserInterface::LogWrongKind(const std::string& what)
 {
-    pf::SysLog::Get().Printf(pf::LogPriority::Error, pf::kAssertTag, "file:%s function:%s line:%d, %s",
-                             kTemplateSource, "Get", 84, (what + " is of another widget kind").c_str());
+    AssertLog::Line(kTemplateSource, "Get", 84, (what + " is of another widget kind").c_str());
 }
