@@ -186,12 +186,19 @@ inline void LoadDecryptionKeys(const std::uint8_t* roundKeys, KeyWords& keys)
     }
 }
 
+inline State Xor(const State& a, const std::uint32_t* k)
+{
+    return {a.c0 ^ k[0], a.c1 ^ k[1], a.c2 ^ k[2], a.c3 ^ k[3]};
+}
+
+inline State Xor(const State& a, const State& b)
+{
+    return {a.c0 ^ b.c0, a.c1 ^ b.c1, a.c2 ^ b.c2, a.c3 ^ b.c3};
+}
+
 inline State EncryptState(State s, const std::uint32_t* k)
 {
-    s.c0 ^= k[0];
-    s.c1 ^= k[1];
-    s.c2 ^= k[2];
-    s.c3 ^= k[3];
+    s = Xor(s, k);
     for (int round = 1; round < kRounds; ++round)
     {
         k += 4;
@@ -213,25 +220,18 @@ inline State EncryptState(State s, const std::uint32_t* k)
     };
 }
 
-inline State DecryptState(State s, const std::uint32_t* dk)
+inline State InvRound(const State& s, const std::uint32_t* k)
 {
-    const std::uint32_t* k = dk + 4 * kRounds;
-    s.c0 ^= k[0];
-    s.c1 ^= k[1];
-    s.c2 ^= k[2];
-    s.c3 ^= k[3];
-    for (int round = kRounds - 1; round > 0; --round)
-    {
-        k -= 4;
-        const State t = {
-            kTd0[B0(s.c0)] ^ kTd1[B1(s.c3)] ^ kTd2[B2(s.c2)] ^ kTd3[B3(s.c1)] ^ k[0],
-            kTd0[B0(s.c1)] ^ kTd1[B1(s.c0)] ^ kTd2[B2(s.c3)] ^ kTd3[B3(s.c2)] ^ k[1],
-            kTd0[B0(s.c2)] ^ kTd1[B1(s.c1)] ^ kTd2[B2(s.c0)] ^ kTd3[B3(s.c3)] ^ k[2],
-            kTd0[B0(s.c3)] ^ kTd1[B1(s.c2)] ^ kTd2[B2(s.c1)] ^ kTd3[B3(s.c0)] ^ k[3],
-        };
-        s = t;
-    }
-    k -= 4;
+    return {
+        kTd0[B0(s.c0)] ^ kTd1[B1(s.c3)] ^ kTd2[B2(s.c2)] ^ kTd3[B3(s.c1)] ^ k[0],
+        kTd0[B0(s.c1)] ^ kTd1[B1(s.c0)] ^ kTd2[B2(s.c3)] ^ kTd3[B3(s.c2)] ^ k[1],
+        kTd0[B0(s.c2)] ^ kTd1[B1(s.c1)] ^ kTd2[B2(s.c0)] ^ kTd3[B3(s.c3)] ^ k[2],
+        kTd0[B0(s.c3)] ^ kTd1[B1(s.c2)] ^ kTd2[B2(s.c1)] ^ kTd3[B3(s.c0)] ^ k[3],
+    };
+}
+
+inline State InvLastRound(const State& s, const std::uint32_t* k)
+{
     const auto& S = kInvSBox;
     return {
         Column(S[B0(s.c0)], S[B1(s.c3)], S[B2(s.c2)], S[B3(s.c1)]) ^ k[0],
@@ -239,6 +239,28 @@ inline State DecryptState(State s, const std::uint32_t* dk)
         Column(S[B0(s.c2)], S[B1(s.c1)], S[B2(s.c0)], S[B3(s.c3)]) ^ k[2],
         Column(S[B0(s.c3)], S[B1(s.c2)], S[B2(s.c1)], S[B3(s.c0)]) ^ k[3],
     };
+}
+
+inline State DecryptState(State s, const std::uint32_t* dk)
+{
+    s = Xor(s, dk + 4 * kRounds);
+    for (int round = kRounds - 1; round > 0; --round)
+        s = InvRound(s, dk + 4 * round);
+    return InvLastRound(s, dk);
+}
+
+// Two blocks at once: their lookups are independent, so each waits less on the other's loads.
+inline void DecryptTwo(State& a, State& b, const std::uint32_t* dk)
+{
+    a = Xor(a, dk + 4 * kRounds);
+    b = Xor(b, dk + 4 * kRounds);
+    for (int round = kRounds - 1; round > 0; --round)
+    {
+        a = InvRound(a, dk + 4 * round);
+        b = InvRound(b, dk + 4 * round);
+    }
+    a = InvLastRound(a, dk);
+    b = InvLastRound(b, dk);
 }
 
 void Encrypt(const std::uint8_t* roundKeys, std::uint8_t* blocks, std::size_t count)
@@ -253,7 +275,14 @@ void Decrypt(const std::uint8_t* roundKeys, std::uint8_t* blocks, std::size_t co
 {
     KeyWords keys;
     LoadDecryptionKeys(roundKeys, keys);
-    for (std::size_t i = 0; i < count; ++i, blocks += 16)
+    for (; count >= 2; count -= 2, blocks += 32)
+    {
+        State a = LoadState(blocks), b = LoadState(blocks + 16);
+        DecryptTwo(a, b, keys.w);
+        StoreState(blocks, a);
+        StoreState(blocks + 16, b);
+    }
+    if (count > 0)
         StoreState(blocks, DecryptState(LoadState(blocks), keys.w));
 }
 
@@ -264,12 +293,7 @@ void CbcEncrypt(const std::uint8_t* roundKeys, std::uint8_t* iv, std::uint8_t* b
     State chain = LoadState(iv);
     for (std::size_t i = 0; i < count; ++i, buf += 16)
     {
-        State s = LoadState(buf);
-        s.c0 ^= chain.c0;
-        s.c1 ^= chain.c1;
-        s.c2 ^= chain.c2;
-        s.c3 ^= chain.c3;
-        chain = EncryptState(s, keys.w);
+        chain = EncryptState(Xor(LoadState(buf), chain), keys.w);
         StoreState(buf, chain);
     }
     StoreState(iv, chain);
@@ -280,15 +304,19 @@ void CbcDecrypt(const std::uint8_t* roundKeys, std::uint8_t* iv, std::uint8_t* b
     KeyWords keys;
     LoadDecryptionKeys(roundKeys, keys);
     State chain = LoadState(iv);
-    for (std::size_t i = 0; i < count; ++i, buf += 16)
+    for (; count >= 2; count -= 2, buf += 32)
+    {
+        const State c0 = LoadState(buf), c1 = LoadState(buf + 16);
+        State a = c0, b = c1;
+        DecryptTwo(a, b, keys.w);
+        StoreState(buf, Xor(a, chain));
+        StoreState(buf + 16, Xor(b, c0));
+        chain = c1;
+    }
+    if (count > 0)
     {
         const State cipher = LoadState(buf);
-        State s = DecryptState(cipher, keys.w);
-        s.c0 ^= chain.c0;
-        s.c1 ^= chain.c1;
-        s.c2 ^= chain.c2;
-        s.c3 ^= chain.c3;
-        StoreState(buf, s);
+        StoreState(buf, Xor(DecryptState(cipher, keys.w), chain));
         chain = cipher;
     }
     StoreState(iv, chain);
