@@ -1,31 +1,25 @@
-// Any "url.json" content must leave the link table loaded or empty, never crash.
+// Any "url.json" content must leave the link table loaded or empty, never crash. Each input gets its
+// own folder, removed when the input is done.
 #include "Reference/UrlBank.h"
 #include "pf/Assets.h"
 #include "pf/Runtime.h"
+#include "support/TempDir.h"
 
 #include <cstdint>
-#include <cstdio>
-#include <string>
-#include <unistd.h>
+#include <vector>
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    static const std::string dir = []
-    {
-        char tmpl[] = "/tmp/urlbankfuzzXXXXXX";
-        return std::string(::mkdtemp(tmpl));
-    }();
+    testsupport::TempDir dir("urlbankfuzz");
     pf::Runtime::ResetForTest();
-    pf::Files::Get().AddSearchRoot(dir);
-    std::FILE* f = std::fopen((dir + "/url.json").c_str(), "wb");
-    if (f == nullptr)
+    pf::Files::Get().AddSearchRoot(dir.Path());
+    if (!dir.Write("url.json", std::vector<std::uint8_t>(data, data + size)))
         return 0;
-    std::fwrite(data, 1, size, f);
-    std::fclose(f);
     UrlBank bank;
     bank.Init();
     bank.GetFAQ(0);
     bank.GetCountryClause(8);
     bank.GetCharacterYoutube(1);
+    pf::Runtime::ResetForTest();
     return 0;
 }
