@@ -1,5 +1,5 @@
-// Any "url.json" content must leave the link table loaded or empty, never crash. Each input gets its
-// own folder, removed when the input is done.
+// Any "url.json" content must leave the link table loaded or empty, never crash. The file lives in
+// one folder per process, removed when the process ends normally.
 #include "Reference/UrlBank.h"
 #include "pf/Assets.h"
 #include "pf/Runtime.h"
@@ -10,7 +10,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    testsupport::TempDir dir("urlbankfuzz");
+    static const testsupport::TempDir dir("urlbankfuzz");
     pf::Runtime::ResetForTest();
     pf::Files::Get().AddSearchRoot(dir.Path());
     if (!dir.Write("url.json", std::vector<std::uint8_t>(data, data + size)))
@@ -20,6 +20,5 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     bank.GetFAQ(0);
     bank.GetCountryClause(8);
     bank.GetCharacterYoutube(1);
-    pf::Runtime::ResetForTest();
     return 0;
 }
