@@ -6,7 +6,11 @@
 #if defined(__x86_64__) || defined(__i386__)
 #include <immintrin.h>
 #define SARNTORMO_AES_X86 1
-#elif defined(__aarch64__)
+#elif defined(__aarch64__) &&                                                                                \
+    (defined(__ARM_FEATURE_AES) || defined(__ARM_FEATURE_CRYPTO) || !defined(__clang__))
+// GCC declares the crypto intrinsics for functions with the target attribute below; clang only when
+// the build targets the extension (-march=armv8-a+crypto), so without it clang builds keep the
+// portable path alone.
 #include <arm_neon.h>
 #define SARNTORMO_AES_ARM 1
 #endif

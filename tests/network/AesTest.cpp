@@ -1,10 +1,12 @@
 #include "Network/AES.h"
 #include "Network/AesPath.h"
+#include "Network/CryptoCpu.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdlib>
 #include <random>
 #include <string>
 #include <vector>
@@ -53,7 +55,13 @@ TEST(AesPathList, PortableIsAlwaysThereAndLast)
     ASSERT_FALSE(paths.empty());
     EXPECT_EQ(paths.back(), "portable");
     EXPECT_FALSE(AesPath::Select("no-such-path"));
-    EXPECT_NE(std::find(paths.begin(), paths.end(), AesPath::Active()), paths.end());
+    // Unless forced to the portable path, the first (fastest) one is in use.
+    const char* forced = std::getenv("SARNTORMO_FORCE_PORTABLE_CRYPTO");
+    if (forced != nullptr && *forced != '\0' && std::string(forced) != "0")
+    {
+        EXPECT_TRUE(CryptoCpu::ForcePortable());
+    }
+    EXPECT_EQ(AesPath::Active(), CryptoCpu::ForcePortable() ? "portable" : paths.front());
 }
 
 TEST_P(AesPathTest, Fips197ExampleEncryptsAndDecrypts)

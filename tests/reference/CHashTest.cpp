@@ -1,10 +1,12 @@
 #include "Reference/CHash.h"
+#include "Network/CryptoCpu.h"
 #include "Reference/CHashCodeMgr.h"
 #include "Reference/Sha256Path.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <random>
 #include <string>
 
@@ -44,7 +46,13 @@ TEST(Sha256PathList, PortableIsAlwaysThereAndLast)
     ASSERT_FALSE(paths.empty());
     EXPECT_EQ(paths.back(), "portable");
     EXPECT_FALSE(Sha256Path::Select("no-such-path"));
-    EXPECT_NE(std::find(paths.begin(), paths.end(), Sha256Path::Active()), paths.end());
+    // Unless forced to the portable path, the first (fastest) one is in use.
+    const char* forced = std::getenv("SARNTORMO_FORCE_PORTABLE_CRYPTO");
+    if (forced != nullptr && *forced != '\0' && std::string(forced) != "0")
+    {
+        EXPECT_TRUE(CryptoCpu::ForcePortable());
+    }
+    EXPECT_EQ(Sha256Path::Active(), CryptoCpu::ForcePortable() ? "portable" : paths.front());
 }
 
 std::string Digest(const unsigned char* data, std::size_t length, std::size_t step)
