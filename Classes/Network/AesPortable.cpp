@@ -98,19 +98,25 @@ constexpr Table MakeDecTable(const std::array<std::uint8_t, 256>& inv, int row)
 
 constexpr std::array<std::uint8_t, 256> kSBoxTable = MakeSBox();
 constexpr std::array<std::uint8_t, 256> kInvSBox = MakeInvSBox(kSBoxTable);
-constexpr Table kTe0 = MakeEncTable(kSBoxTable, 0);
-constexpr Table kTe1 = MakeEncTable(kSBoxTable, 1);
-constexpr Table kTe2 = MakeEncTable(kSBoxTable, 2);
-constexpr Table kTe3 = MakeEncTable(kSBoxTable, 3);
-constexpr Table kTd0 = MakeDecTable(kInvSBox, 0);
-constexpr Table kTd1 = MakeDecTable(kInvSBox, 1);
-constexpr Table kTd2 = MakeDecTable(kInvSBox, 2);
-constexpr Table kTd3 = MakeDecTable(kInvSBox, 3);
+// The four row tables of one direction and the S-box of its last round, side by side so that one
+// base register reaches them all.
+struct alignas(64) RoundTables
+{
+    Table row[4];
+    std::array<std::uint8_t, 256> last;
+};
+
+constexpr RoundTables kEnc = {{MakeEncTable(kSBoxTable, 0), MakeEncTable(kSBoxTable, 1),
+                               MakeEncTable(kSBoxTable, 2), MakeEncTable(kSBoxTable, 3)},
+                              kSBoxTable};
+constexpr RoundTables kDec = {{MakeDecTable(kInvSBox, 0), MakeDecTable(kInvSBox, 1),
+                               MakeDecTable(kInvSBox, 2), MakeDecTable(kInvSBox, 3)},
+                              kInvSBox};
 
 static_assert(kSBoxTable[0x00] == 0x63 && kSBoxTable[0x53] == 0xED && kSBoxTable[0xFF] == 0x16,
               "S-box differs from FIPS 197");
 static_assert(kInvSBox[0x63] == 0x00, "inverse S-box differs from FIPS 197");
-static_assert(kTe0[0x00] == 0xA56363C6u, "encryption table misbuilt");
+static_assert(kEnc.row[0][0x00] == 0xA56363C6u, "encryption table misbuilt");
 
 constexpr int kRounds = 10;
 
@@ -181,8 +187,9 @@ inline void LoadDecryptionKeys(const std::uint8_t* roundKeys, KeyWords& keys)
     for (int i = 4; i < 4 * kRounds; ++i)
     {
         const std::uint32_t w = keys.w[i];
-        keys.w[i] = kTd0[kSBoxTable[B0(w)]] ^ kTd1[kSBoxTable[B1(w)]] ^ kTd2[kSBoxTable[B2(w)]] ^
-                    kTd3[kSBoxTable[B3(w)]];
+        const RoundTables& T = kDec;
+        keys.w[i] = T.row[0][kSBoxTable[B0(w)]] ^ T.row[1][kSBoxTable[B1(w)]] ^ T.row[2][kSBoxTable[B2(w)]] ^
+                    T.row[3][kSBoxTable[B3(w)]];
     }
 }
 
@@ -196,22 +203,22 @@ inline State Xor(const State& a, const State& b)
     return {a.c0 ^ b.c0, a.c1 ^ b.c1, a.c2 ^ b.c2, a.c3 ^ b.c3};
 }
 
-inline State EncryptState(State s, const std::uint32_t* k)
+inline State EncryptState(State s, const std::uint32_t* k, const RoundTables& T)
 {
     s = Xor(s, k);
     for (int round = 1; round < kRounds; ++round)
     {
         k += 4;
         const State t = {
-            kTe0[B0(s.c0)] ^ kTe1[B1(s.c1)] ^ kTe2[B2(s.c2)] ^ kTe3[B3(s.c3)] ^ k[0],
-            kTe0[B0(s.c1)] ^ kTe1[B1(s.c2)] ^ kTe2[B2(s.c3)] ^ kTe3[B3(s.c0)] ^ k[1],
-            kTe0[B0(s.c2)] ^ kTe1[B1(s.c3)] ^ kTe2[B2(s.c0)] ^ kTe3[B3(s.c1)] ^ k[2],
-            kTe0[B0(s.c3)] ^ kTe1[B1(s.c0)] ^ kTe2[B2(s.c1)] ^ kTe3[B3(s.c2)] ^ k[3],
+            T.row[0][B0(s.c0)] ^ T.row[1][B1(s.c1)] ^ T.row[2][B2(s.c2)] ^ T.row[3][B3(s.c3)] ^ k[0],
+            T.row[0][B0(s.c1)] ^ T.row[1][B1(s.c2)] ^ T.row[2][B2(s.c3)] ^ T.row[3][B3(s.c0)] ^ k[1],
+            T.row[0][B0(s.c2)] ^ T.row[1][B1(s.c3)] ^ T.row[2][B2(s.c0)] ^ T.row[3][B3(s.c1)] ^ k[2],
+            T.row[0][B0(s.c3)] ^ T.row[1][B1(s.c0)] ^ T.row[2][B2(s.c1)] ^ T.row[3][B3(s.c2)] ^ k[3],
         };
         s = t;
     }
     k += 4;
-    const auto& S = kSBoxTable;
+    const auto& S = T.last;
     return {
         Column(S[B0(s.c0)], S[B1(s.c1)], S[B2(s.c2)], S[B3(s.c3)]) ^ k[0],
         Column(S[B0(s.c1)], S[B1(s.c2)], S[B2(s.c3)], S[B3(s.c0)]) ^ k[1],
@@ -220,19 +227,19 @@ inline State EncryptState(State s, const std::uint32_t* k)
     };
 }
 
-inline State InvRound(const State& s, const std::uint32_t* k)
+inline State InvRound(const State& s, const std::uint32_t* k, const RoundTables& T)
 {
     return {
-        kTd0[B0(s.c0)] ^ kTd1[B1(s.c3)] ^ kTd2[B2(s.c2)] ^ kTd3[B3(s.c1)] ^ k[0],
-        kTd0[B0(s.c1)] ^ kTd1[B1(s.c0)] ^ kTd2[B2(s.c3)] ^ kTd3[B3(s.c2)] ^ k[1],
-        kTd0[B0(s.c2)] ^ kTd1[B1(s.c1)] ^ kTd2[B2(s.c0)] ^ kTd3[B3(s.c3)] ^ k[2],
-        kTd0[B0(s.c3)] ^ kTd1[B1(s.c2)] ^ kTd2[B2(s.c1)] ^ kTd3[B3(s.c0)] ^ k[3],
+        T.row[0][B0(s.c0)] ^ T.row[1][B1(s.c3)] ^ T.row[2][B2(s.c2)] ^ T.row[3][B3(s.c1)] ^ k[0],
+        T.row[0][B0(s.c1)] ^ T.row[1][B1(s.c0)] ^ T.row[2][B2(s.c3)] ^ T.row[3][B3(s.c2)] ^ k[1],
+        T.row[0][B0(s.c2)] ^ T.row[1][B1(s.c1)] ^ T.row[2][B2(s.c0)] ^ T.row[3][B3(s.c3)] ^ k[2],
+        T.row[0][B0(s.c3)] ^ T.row[1][B1(s.c2)] ^ T.row[2][B2(s.c1)] ^ T.row[3][B3(s.c0)] ^ k[3],
     };
 }
 
-inline State InvLastRound(const State& s, const std::uint32_t* k)
+inline State InvLastRound(const State& s, const std::uint32_t* k, const RoundTables& T)
 {
-    const auto& S = kInvSBox;
+    const auto& S = T.last;
     return {
         Column(S[B0(s.c0)], S[B1(s.c3)], S[B2(s.c2)], S[B3(s.c1)]) ^ k[0],
         Column(S[B0(s.c1)], S[B1(s.c0)], S[B2(s.c3)], S[B3(s.c2)]) ^ k[1],
@@ -241,26 +248,26 @@ inline State InvLastRound(const State& s, const std::uint32_t* k)
     };
 }
 
-inline State DecryptState(State s, const std::uint32_t* dk)
+inline State DecryptState(State s, const std::uint32_t* dk, const RoundTables& T)
 {
     s = Xor(s, dk + 4 * kRounds);
     for (int round = kRounds - 1; round > 0; --round)
-        s = InvRound(s, dk + 4 * round);
-    return InvLastRound(s, dk);
+        s = InvRound(s, dk + 4 * round, T);
+    return InvLastRound(s, dk, T);
 }
 
 // Two blocks at once: their lookups are independent, so each waits less on the other's loads.
-inline void DecryptTwo(State& a, State& b, const std::uint32_t* dk)
+inline void DecryptTwo(State& a, State& b, const std::uint32_t* dk, const RoundTables& T)
 {
     a = Xor(a, dk + 4 * kRounds);
     b = Xor(b, dk + 4 * kRounds);
     for (int round = kRounds - 1; round > 0; --round)
     {
-        a = InvRound(a, dk + 4 * round);
-        b = InvRound(b, dk + 4 * round);
+        a = InvRound(a, dk + 4 * round, T);
+        b = InvRound(b, dk + 4 * round, T);
     }
-    a = InvLastRound(a, dk);
-    b = InvLastRound(b, dk);
+    a = InvLastRound(a, dk, T);
+    b = InvLastRound(b, dk, T);
 }
 
 void Encrypt(const std::uint8_t* roundKeys, std::uint8_t* blocks, std::size_t count)
@@ -268,7 +275,7 @@ void Encrypt(const std::uint8_t* roundKeys, std::uint8_t* blocks, std::size_t co
     KeyWords keys;
     LoadKeys(roundKeys, keys);
     for (std::size_t i = 0; i < count; ++i, blocks += 16)
-        StoreState(blocks, EncryptState(LoadState(blocks), keys.w));
+        StoreState(blocks, EncryptState(LoadState(blocks), keys.w, kEnc));
 }
 
 void Decrypt(const std::uint8_t* roundKeys, std::uint8_t* blocks, std::size_t count)
@@ -278,12 +285,12 @@ void Decrypt(const std::uint8_t* roundKeys, std::uint8_t* blocks, std::size_t co
     for (; count >= 2; count -= 2, blocks += 32)
     {
         State a = LoadState(blocks), b = LoadState(blocks + 16);
-        DecryptTwo(a, b, keys.w);
+        DecryptTwo(a, b, keys.w, kDec);
         StoreState(blocks, a);
         StoreState(blocks + 16, b);
     }
     if (count > 0)
-        StoreState(blocks, DecryptState(LoadState(blocks), keys.w));
+        StoreState(blocks, DecryptState(LoadState(blocks), keys.w, kDec));
 }
 
 void CbcEncrypt(const std::uint8_t* roundKeys, std::uint8_t* iv, std::uint8_t* buf, std::size_t count)
@@ -293,7 +300,7 @@ void CbcEncrypt(const std::uint8_t* roundKeys, std::uint8_t* iv, std::uint8_t* b
     State chain = LoadState(iv);
     for (std::size_t i = 0; i < count; ++i, buf += 16)
     {
-        chain = EncryptState(Xor(LoadState(buf), chain), keys.w);
+        chain = EncryptState(Xor(LoadState(buf), chain), keys.w, kEnc);
         StoreState(buf, chain);
     }
     StoreState(iv, chain);
@@ -308,7 +315,7 @@ void CbcDecrypt(const std::uint8_t* roundKeys, std::uint8_t* iv, std::uint8_t* b
     {
         const State c0 = LoadState(buf), c1 = LoadState(buf + 16);
         State a = c0, b = c1;
-        DecryptTwo(a, b, keys.w);
+        DecryptTwo(a, b, keys.w, kDec);
         StoreState(buf, Xor(a, chain));
         StoreState(buf + 16, Xor(b, c0));
         chain = c1;
@@ -316,7 +323,7 @@ void CbcDecrypt(const std::uint8_t* roundKeys, std::uint8_t* iv, std::uint8_t* b
     if (count > 0)
     {
         const State cipher = LoadState(buf);
-        StoreState(buf, Xor(DecryptState(cipher, keys.w), chain));
+        StoreState(buf, Xor(DecryptState(cipher, keys.w, kDec), chain));
         chain = cipher;
     }
     StoreState(iv, chain);
