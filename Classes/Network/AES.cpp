@@ -40,14 +40,9 @@ CryptoCpu::PathTable<AesOps>& Paths()
     return paths;
 }
 
-// Chosen once; Select changes it for everything that follows.
-const AesOps* g_ops = nullptr;
-
 inline const AesOps& Ops()
 {
-    if (g_ops == nullptr)
-        g_ops = &Paths().Active();
-    return *g_ops;
+    return Paths().Active();
 }
 
 // Any value works; it is compared as a whole byte, so it stays below 256.
@@ -130,10 +125,7 @@ std::vector<std::string> Available()
 
 bool Select(const std::string& name)
 {
-    if (!Paths().Select(name))
-        return false;
-    g_ops = &Paths().Active();
-    return true;
+    return Paths().Select(name);
 }
 
 } // namespace AesPath

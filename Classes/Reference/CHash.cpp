@@ -20,14 +20,9 @@ CryptoCpu::PathTable<Sha256Ops>& Paths()
     return paths;
 }
 
-// Chosen once; Select changes it for everything that follows.
-const Sha256Ops* g_ops = nullptr;
-
 inline const Sha256Ops& Ops()
 {
-    if (g_ops == nullptr)
-        g_ops = &Paths().Active();
-    return *g_ops;
+    return Paths().Active();
 }
 
 } // namespace
@@ -47,10 +42,7 @@ std::vector<std::string> Available()
 
 bool Select(const std::string& name)
 {
-    if (!Paths().Select(name))
-        return false;
-    g_ops = &Paths().Active();
-    return true;
+    return Paths().Select(name);
 }
 
 } // namespace Sha256Path

@@ -69,38 +69,39 @@ std::optional<std::vector<std::uint8_t>> Files::ReadAll(const std::string& name)
     return bytes;
 }
 
+// One read, tried again when a signal cut it short before any byte came.
+static ssize_t ReadSome(int fd, std::uint8_t* into, std::size_t count)
+{
+    ssize_t n;
+    do
+        n = ::read(fd, into, count);
+    while (n < 0 && errno == EINTR);
+    return n;
+}
+
 std::optional<std::vector<std::uint8_t>> Files::ReadOpened(int fd, std::size_t expected)
 {
     // One read of the whole file in the usual case; the loop only runs on short reads. The file may
-    // have shrunk since its length was taken (the bytes stop early) or grown (reading goes on).
+    // have shrunk since its length was taken (the bytes stop early) or grown (reading goes on). Once
+    // the buffer is full, a small read tells the end from growth without moving the buffer.
     std::vector<std::uint8_t> bytes(expected);
     std::size_t got = 0;
+    std::uint8_t more[16384];
     for (;;)
     {
-        if (got < bytes.size())
-        {
-            const ssize_t n = ::read(fd, bytes.data() + got, bytes.size() - got);
-            if (n < 0 && errno == EINTR)
-                continue;
-            if (n < 0)
-                return std::nullopt;
-            if (n == 0)
-                break;
-            got += static_cast<std::size_t>(n);
-            continue;
-        }
-        // Full: a small read tells the end from growth without moving the buffer.
-        std::uint8_t more[16384];
-        const ssize_t n = ::read(fd, more, sizeof more);
-        if (n < 0 && errno == EINTR)
-            continue;
+        const bool full = got == bytes.size();
+        const ssize_t n =
+            full ? ReadSome(fd, more, sizeof more) : ReadSome(fd, bytes.data() + got, bytes.size() - got);
         if (n < 0)
             return std::nullopt;
         if (n == 0)
             break;
-        bytes.insert(bytes.end(), more, more + n);
-        got = bytes.size();
-        bytes.resize(got + std::max<std::size_t>(sizeof more, got / 2));
+        if (full)
+        {
+            bytes.insert(bytes.end(), more, more + n);
+            bytes.resize(bytes.size() + std::max<std::size_t>(sizeof more, bytes.size() / 2));
+        }
+        got += static_cast<std::size_t>(n);
     }
     bytes.resize(got);
     return bytes;
