@@ -250,8 +250,8 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    // Longer inputs find nothing shorter ones cannot (the ring is filled by serving an input over),
-    // and would only slow every run.
+    // Longer inputs find nothing shorter ones cannot (the filler and serving over reach the ring's
+    // far end), and would only slow every run.
     if (size < 8 || size > kMaxInput)
         return 0;
     ThroughTheRing(data, size);
