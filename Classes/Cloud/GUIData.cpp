@@ -575,7 +575,7 @@ void SetNoticeTeamCancelWidgetComposite(WidgetComposite* group)
 
 void ReleaseAllWidgetComposites()
 {
-    ReleaseIfSet(m_pMessagePopupWidgetComposite);
+    ReleaseIfSet(m_pMessageComposite);
     ReleaseIfSet(m_pCrewPopupWidgetContainer);
     ReleaseIfSet(m_pLobbyUIRootWidgetContainer);
     ReleaseIfSet(m_pNoticeInviteRootWidgetContainer);

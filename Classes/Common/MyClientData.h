@@ -26,6 +26,9 @@ struct GameRecord
     unsigned short usThrowCount[9] = {};
     unsigned int uExp = 0;
     unsigned int uStatistic[5] = {};
+    // Places in the total and the hero ranking, as the server last reported them at a match end.
+    unsigned int uTotalRank = 0;
+    unsigned int uCharRank = 0;
 };
 
 // One entry of the control layout: design position and scale.

@@ -20,7 +20,13 @@ public:
     std::uint32_t GetBuffId() const { return m_nBuffId; }
     EBuffType GetBuffType() const { return m_eBuffType; }
 
+    virtual float GetMaxHpRate() const { return 1.0f; }
+    // An expired buff no longer counts in any product of rates.
+    bool IsExpired() const { return m_bExpired; }
+    void SetExpired(bool expired) { m_bExpired = expired; }
+
 protected:
     std::uint32_t m_nBuffId;
     EBuffType m_eBuffType;
+    bool m_bExpired = false;
 };

@@ -1,8 +1,21 @@
 #include "Hero/CBuffManager.h"
 
 #include "Common/UserInfor.h"
+#include "Hero/NextFreeId.h"
 
-#include <limits>
+CBuffManager* CBuffManager::m_pThis = nullptr;
+
+CBuffManager::CBuffManager()
+{
+    m_pThis = this;
+}
+
+CBuffManager::~CBuffManager()
+{
+    Release();
+    if (m_pThis == this)
+        m_pThis = nullptr;
+}
 
 bool CBuffManager::RegisterBuff(CBuff* buff)
 {
@@ -19,21 +32,7 @@ CBuff* CBuffManager::FindBuff(std::uint32_t id) const
 
 std::uint32_t CBuffManager::CalculateNewBuffId() const
 {
-    if (m_mapBuff.empty())
-        return 1;
-    for (const auto& entry : m_mapBuff)
-    {
-        if (entry.first == std::numeric_limits<std::uint32_t>::max())
-            continue;
-        const std::uint32_t next = entry.first + 1;
-        if (m_mapBuff.count(next) == 0)
-            return next;
-    }
-    // Only the largest id can end the walk without a free successor, and it was skipped: take any free id.
-    std::uint32_t id = 1;
-    while (m_mapBuff.count(id) != 0)
-        ++id;
-    return id;
+    return NextFreeId(m_mapBuff);
 }
 
 CBuff* CBuffManager::FindBuffFromUserBuffList(const UserInfor& user, EBuffType kind) const
@@ -60,12 +59,46 @@ bool CBuffManager::DestroyBuff(CBuff* buff)
     return true;
 }
 
+bool CBuffManager::InsertMapBuff(std::uint32_t kind, CBuff* buff)
+{
+    if (buff == nullptr)
+        return false;
+    return m_mapMapBuff.emplace(kind, buff).second;
+}
+
+CBuff* CBuffManager::FindMapBuff(std::uint32_t kind) const
+{
+    auto it = m_mapMapBuff.find(kind);
+    return it == m_mapMapBuff.end() ? nullptr : it->second;
+}
+
+float CBuffManager::CalcMapBuffedMaxHp() const
+{
+    float rate = 1.0f;
+    std::uint16_t seen = 0;
+    for (const auto& entry : m_mapMapBuff)
+    {
+        const CBuff* buff = entry.second;
+        // Kinds of 16 and above fall outside the 16-bit mask and are never held back.
+        const auto kind = static_cast<std::uint32_t>(buff->GetBuffType());
+        const auto bit = static_cast<std::uint16_t>(kind < 16 ? 1u << kind : 0u);
+        if ((seen & bit) != 0 || buff->IsExpired())
+            continue;
+        rate *= buff->GetMaxHpRate();
+        seen = static_cast<std::uint16_t>(seen | bit);
+    }
+    return rate;
+}
+
 void CBuffManager::Release()
 {
-    for (auto& entry : m_mapBuff)
+    for (auto* registry : {&m_mapBuff, &m_mapMapBuff})
     {
-        entry.second->Release();
-        delete entry.second;
+        for (auto& entry : *registry)
+        {
+            entry.second->Release();
+            delete entry.second;
+        }
+        registry->clear();
     }
-    m_mapBuff.clear();
 }

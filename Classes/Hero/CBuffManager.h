@@ -1,4 +1,5 @@
-// Registry of the buffs of a battle, by buff id.
+// Registry of the buffs of a battle, by buff id, and of the map-wide buffs, by kind. One object, created with
+// the battle, reached through m_pThis.
 #pragma once
 
 #include "Hero/CBuff.h"
@@ -11,10 +12,13 @@ struct UserInfor;
 class CBuffManager
 {
 public:
-    CBuffManager() = default;
+    CBuffManager();
     CBuffManager(const CBuffManager&) = delete;
     CBuffManager& operator=(const CBuffManager&) = delete;
-    ~CBuffManager() { Release(); }
+    ~CBuffManager();
+
+    // The latest manager constructed; null once it is destroyed.
+    static CBuffManager* m_pThis;
 
     // Takes ownership; false (and the buff stays the caller's) when null or its id is taken.
     bool RegisterBuff(CBuff* buff);
@@ -30,10 +34,18 @@ public:
     // Unregisters, releases and deletes a registered buff; false for null or a buff not registered.
     bool DestroyBuff(CBuff* buff);
 
-    // Releases and deletes every buff.
+    // Map-wide buffs, keyed by their kind; takes ownership, false (the buff stays the caller's) when null or
+    // the kind is taken.
+    bool InsertMapBuff(std::uint32_t kind, CBuff* buff);
+    CBuff* FindMapBuff(std::uint32_t kind) const;
+    // Product of the maximum-HP rates of the map-wide buffs; each kind counts once, expired ones not at all.
+    float CalcMapBuffedMaxHp() const;
+
+    // Releases and deletes every buff and map-wide buff.
     void Release();
     std::size_t Size() const { return m_mapBuff.size(); }
 
 private:
     std::map<std::uint32_t, CBuff*> m_mapBuff;
+    std::map<std::uint32_t, CBuff*> m_mapMapBuff;
 };

@@ -43,6 +43,15 @@ bool HoldsRecords(std::size_t length, std::uint64_t count, std::size_t recordSiz
     return count <= (length - kHeaderSize) / recordSize;
 }
 
+void WarnOnRecordSize(const std::string& name, const StBinaryFileHeader& header, std::size_t recordSize)
+{
+    if (header.m_nRecordSize == recordSize)
+        return;
+    pf::SysLog::Get().Printf(pf::LogPriority::Warn, "Reference",
+                             "[Reference]table %s: header record size %llu, layout record size %zu",
+                             name.c_str(), static_cast<unsigned long long>(header.m_nRecordSize), recordSize);
+}
+
 std::optional<std::vector<std::uint8_t>> ReadTable(const std::string& name, std::size_t recordSize)
 {
     auto bytes = pf::Files::Get().ReadAll(name);
@@ -52,7 +61,9 @@ std::optional<std::vector<std::uint8_t>> ReadTable(const std::string& name, std:
                                  name.c_str());
         return std::nullopt;
     }
-    const std::uint64_t count = bytes->size() >= kHeaderSize ? ReadHeader(bytes->data()).m_nRecordCount : 0;
+    const StBinaryFileHeader header =
+        bytes->size() >= kHeaderSize ? ReadHeader(bytes->data()) : StBinaryFileHeader{};
+    const std::uint64_t count = header.m_nRecordCount;
     if (!HoldsRecords(bytes->size(), count, recordSize))
     {
         pf::SysLog::Get().Printf(pf::LogPriority::Warn, "Reference",
@@ -60,6 +71,7 @@ std::optional<std::vector<std::uint8_t>> ReadTable(const std::string& name, std:
                                  bytes->size(), static_cast<unsigned long long>(count), recordSize);
         return std::nullopt;
     }
+    WarnOnRecordSize(name, header, recordSize);
     return bytes;
 }
 

@@ -27,6 +27,10 @@ void WriteHeader(const StBinaryFileHeader& header, std::uint8_t* out);
 // Never overflows, whatever the count.
 bool HoldsRecords(std::size_t length, std::uint64_t count, std::size_t recordSize);
 
+// A header whose record-size word is not the layout's record size marks a table built for another
+// version; it still loads by the layout, with one warning line naming the file and both sizes.
+void WarnOnRecordSize(const std::string& name, const StBinaryFileHeader& header, std::size_t recordSize);
+
 // Reads a whole table file through the platform's file service and applies the size check for records
 // of recordSize bytes; nothing (with a log line) when the file is missing, unreadable or short.
 std::optional<std::vector<std::uint8_t>> ReadTable(const std::string& name, std::size_t recordSize);

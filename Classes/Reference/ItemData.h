@@ -27,6 +27,12 @@ struct StItemData
     std::uint8_t m_byHasOptions;
 };
 
+// The weapon type byte of a weapon record (0-8).
+enum eWeaponDataType : std::uint8_t
+{
+    WEAPON_DATA_TYPE_MELEE = 6,
+};
+
 // Parallel to the leading weapon items of "item.dat": record i belongs to item record i.
 struct StWeaponData
 {

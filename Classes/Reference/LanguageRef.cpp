@@ -73,6 +73,7 @@ bool LanguageRef::LoadLanguage(unsigned int type)
     }
     const std::uint8_t* data = bytes->data();
     const StBinaryFileHeader header = DatFile::ReadHeader(data);
+    DatFile::WarnOnRecordSize(name, header, sizeof(StLanguage));
     // Unlike the other tables, a short file is read as far as it holds whole records.
     const std::uint64_t present = (bytes->size() - DatFile::kHeaderSize) / sizeof(StLanguage);
     const std::uint64_t count = header.m_nRecordCount < present ? header.m_nRecordCount : present;

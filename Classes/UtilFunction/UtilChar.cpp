@@ -6,6 +6,7 @@
 #include "Reference/ItemData.h"
 #include "UtilFunction/UtilItem.h"
 #include "UtilFunction/UtilMath.h"
+#include "UtilFunction/UtilString.h"
 
 #include <cstring>
 
@@ -119,30 +120,6 @@ char32_t DecodeUtf8(const std::string& text, std::size_t& i)
     return cp;
 }
 
-void AppendUtf8(std::string& out, char32_t cp)
-{
-    if (cp < 0x80)
-        out += static_cast<char>(cp);
-    else if (cp < 0x800)
-    {
-        out += static_cast<char>(0xC0 | (cp >> 6));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    }
-    else if (cp < 0x10000)
-    {
-        out += static_cast<char>(0xE0 | (cp >> 12));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    }
-    else
-    {
-        out += static_cast<char>(0xF0 | (cp >> 18));
-        out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    }
-}
-
 float Ratio(unsigned int kills, unsigned int deaths, unsigned int assists)
 {
     const float ka = static_cast<float>(kills) + static_cast<float>(assists);
@@ -193,7 +170,7 @@ std::string GetNicknameWithMaxLength(std::string text)
         if (units + need > kNicknameUnits)
             break;
         units += need;
-        AppendUtf8(out, cp);
+        Korvanta::Util::String::AppendUtf8(out, cp);
     }
     return out;
 }

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <limits>
 
 namespace UtilMath
 {
@@ -51,6 +52,15 @@ float RandomValue(float a, float b)
     static_cast<void>(s_bSeeded);
     const float x = static_cast<float>(Draw()) * 2.3283064365386963e-10f; // 2^-32
     return std::fma(b - a, x, a);
+}
+
+short TruncToShort(double v)
+{
+    if (!(v > std::numeric_limits<short>::min()))
+        return std::numeric_limits<short>::min();
+    if (v > std::numeric_limits<short>::max())
+        return std::numeric_limits<short>::max();
+    return static_cast<short>(v);
 }
 
 } // namespace UtilMath

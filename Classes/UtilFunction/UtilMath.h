@@ -11,4 +11,7 @@ unsigned int RandomValue(unsigned int a, unsigned int b);
 // a + (b - a) x, with x one draw scaled to [0, 1] in single precision.
 float RandomValue(float a, float b);
 
+// v truncated toward zero and held to the signed 16-bit range (NaN gives the lowest value).
+short TruncToShort(double v);
+
 } // namespace UtilMath

@@ -35,6 +35,10 @@ std::string TimeStringFromSecondsWithHourMinSec(int s);
 std::size_t Utf8CutLength(const char* text, std::size_t length, std::size_t maxBytes);
 // text cut to at most maxBytes bytes without splitting a UTF-8 sequence.
 std::string CutUtf8(const std::string& text, std::size_t maxBytes);
+// Appends the UTF-8 bytes of one code point.
+void AppendUtf8(std::string& out, char32_t cp);
+// A zero-terminated wide text as UTF-8; null gives the empty text.
+std::string WideToUtf8(const wchar_t* text);
 
 } // namespace String
 } // namespace Util

@@ -124,6 +124,22 @@ TEST_F(CloudInputDataTest, TheFifteenNamedIdsInOrder)
     EXPECT_EQ(named[4], std::make_pair(8, std::string("Shoot")));
     EXPECT_EQ(named[12], std::make_pair(20, std::string("ToggleChat")));
     EXPECT_EQ(named.back(), std::make_pair(25, std::string("DetailButton")));
+    const std::vector<std::pair<int, std::string>> all = {{2, "MoveForward"},
+                                                          {3, "MoveLeft"},
+                                                          {4, "MoveRight"},
+                                                          {5, "MoveBackward"},
+                                                          {8, "Shoot"},
+                                                          {9, "Aim"},
+                                                          {10, "Jump"},
+                                                          {11, "Skill"},
+                                                          {12, "Reload"},
+                                                          {13, "Throw"},
+                                                          {16, "ChangeMainWeapon"},
+                                                          {17, "ChangeSubWeapon"},
+                                                          {20, "ToggleChat"},
+                                                          {21, "ToggleScoreBoard"},
+                                                          {25, "DetailButton"}};
+    EXPECT_EQ(named, all);
 }
 
 } // namespace

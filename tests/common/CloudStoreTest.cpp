@@ -74,10 +74,20 @@ TEST_F(CloudStoreTest, StartValuesThatAreNotZero)
     EXPECT_TRUE(Cloud::GUIData::GetIsSelectCharList());
     EXPECT_EQ(Cloud::GUIData::GetMainChatLayerPos(), pf::Float2(70.0f, 150.0f));
     EXPECT_FALSE(Cloud::PurchaseData::GetAdManager()->IsPlayingAd());
-    EXPECT_EQ(Cloud::PurchaseData::GetAdManager(), Cloud::PurchaseData::GetAdManager());
     const StWeaponData* none = Cloud::WeaponData::GetDefaultWeaponData();
     const StWeaponData zero{};
     EXPECT_EQ(std::memcmp(none, &zero, sizeof(StWeaponData)), 0);
+}
+
+TEST_F(CloudStoreTest, TheAdManagerIsOneObjectForEveryCaller)
+{
+    Korvanta::AdManager* manager = Cloud::PurchaseData::GetAdManager();
+    ASSERT_NE(manager, nullptr);
+    manager->SetPlayingAd(true);
+    EXPECT_TRUE(Cloud::PurchaseData::GetAdManager()
+                    ->IsPlayingAd()); // a state set through one call is seen by the next
+    manager->SetPlayingAd(false);
+    EXPECT_FALSE(Cloud::PurchaseData::GetAdManager()->IsPlayingAd());
 }
 
 TEST_F(CloudStoreTest, AdReloadCheckAsksTheRewardedAdBridge)
@@ -458,11 +468,12 @@ public:
     int m_released = 0;
 };
 
-TEST_F(CloudStoreTest, ReleaseAllWidgetCompositesReleasesTheSixLobbyGroupsThatAreSet)
+TEST_F(CloudStoreTest, ReleaseAllWidgetCompositesReleasesTheSixGroupsThatAreSet)
 {
     using namespace Cloud::GUIData;
-    CountingComposite message, crew, root, invite, team, cancel, button;
-    SetMessagePopupWidgetComposite(&message);
+    CountingComposite message, popup, crew, root, invite, team, cancel, button;
+    SetMessageWidgetComposite(&message);
+    SetMessagePopupWidgetComposite(&popup);
     SetCrewPopupWidgetComposite(&crew);
     SetLobbyUIRootWidgetComposite(&root);
     SetNoticeInviteRootWidgetComposite(&invite);
@@ -474,13 +485,20 @@ TEST_F(CloudStoreTest, ReleaseAllWidgetCompositesReleasesTheSixLobbyGroupsThatAr
 
     for (CountingComposite* group : {&message, &crew, &root, &invite, &team})
         EXPECT_EQ(group->m_released, 1);
+    EXPECT_EQ(popup.m_released, 0); // the message group is released, not the message popup group
     EXPECT_EQ(cancel.m_released, 0);
     EXPECT_EQ(button.m_released, 0);
-    EXPECT_EQ(GetMessagePopupWidgetComposite(), &message); // the pointers stay
+    EXPECT_EQ(GetMessageWidgetComposite(), &message); // the pointers stay
 
-    for (auto setter : {SetMessagePopupWidgetComposite, SetCrewPopupWidgetComposite,
-                        SetLobbyUIRootWidgetComposite, SetNoticeInviteRootWidgetComposite,
-                        SetNoticeTeamRootWidgetComposite, SetLobbyUIButtonWidgetComposite})
+    SetNoticeTeamCancelWidgetComposite(&cancel);
+    ReleaseAllWidgetComposites();
+    EXPECT_EQ(cancel.m_released, 1);
+    EXPECT_EQ(message.m_released, 2);
+
+    for (auto setter :
+         {SetMessageWidgetComposite, SetMessagePopupWidgetComposite, SetCrewPopupWidgetComposite,
+          SetLobbyUIRootWidgetComposite, SetNoticeInviteRootWidgetComposite, SetNoticeTeamRootWidgetComposite,
+          SetNoticeTeamCancelWidgetComposite, SetLobbyUIButtonWidgetComposite})
         setter(nullptr);
 }
 

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <string>
 
 namespace
@@ -81,6 +82,74 @@ INSTANTIATE_TEST_SUITE_P(
                       DefaultCase{"chat view", &MyClientData::stChatViewChange, 187.0f, 299.5f},
                       DefaultCase{"item list", &MyClientData::stGameItemList, 760.0f, 486.0f},
                       DefaultCase{"kill log", &MyClientData::stNormalKillLog, 780.0f, 353.0f}));
+
+struct KeyCase
+{
+    stKeyUserSetting MyClientData::*entry;
+    const char* customised;
+    const char* x;
+    const char* y;
+    const char* scale;
+};
+
+const KeyCase kLayoutKeys[] = {
+    {&MyClientData::stThrow, "KeyUser_THROW_Setting", "BTTHX", "BTTHY", "BTTHS"},
+    {&MyClientData::stShoot, "KeyUser_SHOOT_Setting", "BTSHX", "BTSHY", "BTSHS"},
+    {&MyClientData::stJump, "KeyUser_JUMP_Setting", "BTJPX", "BTJPY", "BTJPS"},
+    {&MyClientData::stZoom, "KeyUser_ZOOM_Setting", "BTZMX", "BTZMY", "BTZMS"},
+    {&MyClientData::stSkill, "KeyUser_SKILL_Setting", "BTSKX", "BTSKY", "BTSKS"},
+    {&MyClientData::stHPGage, "KeyUser_HPGAGE_Setting", "BTHPGX", "BTHPGY", "BTHPGS"},
+    {&MyClientData::stSingleRanking, "Keyuser_SINGLE_RANKING_Setting", "BTSRX", "BTSRY", "BTSRS"},
+    {&MyClientData::stScoreMap, "KeyUser_SCORE_MAP_Setting", "BTSMX", "BTSMY", "BTSMS"},
+    {&MyClientData::stChatInfoChange, "KeyUser_CHAT_INFO_CHANGE_Setting", "BTCICX", "BTCICY", "BTCICS"},
+    {&MyClientData::stChatViewChange, "KeyUser_CHAT_VIEW_CHAGNE_Setting", "BTCVCX", "BTCVCY", "BTCVCS"},
+    {&MyClientData::stGameItemList, "KeyUser_GAME_ITEM_LIST_Setting", "BTGILX", "BTGILY", "BTGILS"},
+    {&MyClientData::stNormalKillLog, "KeyUser_NORMAL_KILL_LOG_Setting", "BTNKLX", "BTNKLY", "BTNKLS"},
+};
+
+TEST_F(ControlLayoutTest, EveryControlLoadsItsOwnStoredKeys)
+{
+    pf::Prefs& prefs = pf::Prefs::Get();
+    for (std::size_t i = 0; i < std::size(kLayoutKeys); ++i)
+    {
+        const KeyCase& k = kLayoutKeys[i];
+        prefs.SetBool(k.customised, true);
+        prefs.SetFloat(k.x, 100.0f + i);
+        prefs.SetFloat(k.y, 200.0f + i);
+        prefs.SetFloat(k.scale, 0.5f + 0.125f * i);
+    }
+    Load();
+    for (std::size_t i = 0; i < std::size(kLayoutKeys); ++i)
+    {
+        const KeyCase& k = kLayoutKeys[i];
+        SCOPED_TRACE(k.customised);
+        const stKeyUserSetting& entry = Data().*k.entry;
+        EXPECT_FLOAT_EQ(entry.fX, 100.0f + i);
+        EXPECT_FLOAT_EQ(entry.fY, 200.0f + i);
+        EXPECT_FLOAT_EQ(entry.fScale, 0.5f + 0.125f * i);
+    }
+}
+
+TEST_F(ControlLayoutTest, ResetWithSaveStoresEveryControlUnderItsKeys)
+{
+    pf::Prefs& prefs = pf::Prefs::Get();
+    for (const KeyCase& k : kLayoutKeys)
+    {
+        prefs.SetBool(k.customised, true);
+        prefs.SetFloat(k.scale, 3.0f);
+    }
+    Common::MyClient::ResetAllButtonPosition(true);
+    prefs.ReloadFromDisk();
+    for (const KeyCase& k : kLayoutKeys)
+    {
+        SCOPED_TRACE(k.customised);
+        const stKeyUserSetting& entry = Data().*k.entry;
+        EXPECT_FALSE(prefs.GetBool(k.customised, true));
+        EXPECT_FLOAT_EQ(prefs.GetFloat(k.x, -1.0f), entry.fX);
+        EXPECT_FLOAT_EQ(prefs.GetFloat(k.y, -1.0f), entry.fY);
+        EXPECT_FLOAT_EQ(prefs.GetFloat(k.scale, -1.0f), 1.0f);
+    }
+}
 
 TEST_F(ControlLayoutTest, DefaultsFollowTheVisibleSize)
 {

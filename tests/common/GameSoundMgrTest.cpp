@@ -93,6 +93,13 @@ protected:
         ASSERT_TRUE(ReferenceManager::Item.Initialize());
     }
 
+    // The file of a played effect; empty when nothing played.
+    std::string FileOf(std::uint32_t id) const
+    {
+        const pf::AudioRecorder::Effect* effect = m_rig->Audio().FindEffect(id);
+        return effect == nullptr ? std::string() : effect->file;
+    }
+
     std::vector<std::string> PlayedFiles() const
     {
         std::vector<std::string> files;
@@ -110,12 +117,15 @@ TEST_F(GameSoundMgrTest, GainFallsWithTheSquaredDistanceUpToTheRangeEdge)
     const std::uint32_t atListener =
         Sound().Play("hit.ogg", pf::Float3{10, 0, 0}, GameSoundMgr::kRangeBattle);
     ASSERT_NE(atListener, kNone);
+    ASSERT_NE(Audio().FindEffect(atListener), nullptr);
     EXPECT_FLOAT_EQ(Audio().FindEffect(atListener)->gain, 1.0f);
 
     // 3 x 3 + 4 x 4 = 25 of 100.
     const std::uint32_t near = Sound().Play("hit.ogg", pf::Float3{13, 4, 0}, 100.0f);
+    ASSERT_NE(Audio().FindEffect(near), nullptr);
     EXPECT_FLOAT_EQ(Audio().FindEffect(near)->gain, 0.75f);
     const pf::AudioRecorder::Effect* played = Audio().FindEffect(near);
+    ASSERT_NE(played, nullptr);
     EXPECT_FALSE(played->loop);
     EXPECT_FLOAT_EQ(played->pitch, 1.0f);
     EXPECT_FLOAT_EQ(played->pan, 0.0f);
@@ -129,9 +139,38 @@ TEST_F(GameSoundMgrTest, GainFallsWithTheSquaredDistanceUpToTheRangeEdge)
     // Just inside: barely audible.
     const std::uint32_t edge = Sound().Play("step.ogg", pf::Float3{10, 0, 11.99f}, 144.0f);
     ASSERT_NE(edge, kNone);
+    ASSERT_NE(Audio().FindEffect(edge), nullptr);
     EXPECT_GT(Audio().FindEffect(edge)->gain, 0.0f);
     EXPECT_LT(Audio().FindEffect(edge)->gain, 0.01f);
     EXPECT_EQ(Sound().GetListenerPos(), (pf::Float3{10, 0, 0}));
+}
+
+TEST_F(GameSoundMgrTest, TownBattleAndLoudRangesEndAtTheirSquaredDistances)
+{
+    // From the listener at the origin: 12 x 12 + 24 x 24 = 720, 60 x 60 = 3600, 100^2 + 70^2 + 10^2 = 15000.
+    const struct
+    {
+        const char* name;
+        float range;
+        pf::Float3 edge;
+        pf::Float3 inside;
+    } cases[] = {
+        {"town", GameSoundMgr::kRangeTown, {12, 24, 0}, {12, 23.99f, 0}},
+        {"battle", GameSoundMgr::kRangeBattle, {60, 0, 0}, {59.99f, 0, 0}},
+        {"loud", GameSoundMgr::kRangeLoud, {100, 70, 10}, {99.99f, 70, 10}},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(Sound().Play("far.ogg", c.edge, c.range), kNone);
+        const pf::AudioRecorder::Effect* played =
+            Audio().FindEffect(Sound().Play("near.ogg", c.inside, c.range));
+        EXPECT_NE(played, nullptr);
+        if (played == nullptr)
+            continue;
+        EXPECT_GT(played->gain, 0.0f);
+        EXPECT_LT(played->gain, 0.001f);
+    }
 }
 
 TEST_F(GameSoundMgrTest, ListenerKeepsItsPlaceWithoutAUserOrModel)
@@ -209,6 +248,7 @@ TEST_F(GameSoundMgrTest, NewTrackStopsThePlayingOneAndStopAllEndsEverything)
     Sound().PlayBGM("lobby.ogg", true);
     const std::uint32_t a = Sound().Play2D("a.ogg", 0.5f, true, 1.2f, -0.3f);
     const pf::AudioRecorder::Effect* looped = Audio().FindEffect(a);
+    ASSERT_NE(looped, nullptr);
     EXPECT_TRUE(looped->loop);
     EXPECT_FLOAT_EQ(looped->gain, 0.5f);
     EXPECT_FLOAT_EQ(looped->pitch, 1.2f);
@@ -239,7 +279,9 @@ TEST_F(GameSoundMgrTest, StopEffectById)
     const std::uint32_t a = Sound().Play2D("a.ogg");
     const std::uint32_t b = Sound().Play2D("b.ogg");
     Sound().StopEffect(a);
+    ASSERT_NE(Audio().FindEffect(a), nullptr);
     EXPECT_EQ(Audio().FindEffect(a)->state, pf::AudioRecorder::EffectState::Stopped);
+    ASSERT_NE(Audio().FindEffect(b), nullptr);
     EXPECT_EQ(Audio().FindEffect(b)->state, pf::AudioRecorder::EffectState::Playing);
 }
 
@@ -312,11 +354,13 @@ TEST_F(GameSoundMgrTest, ReloadSoundsByCartridgeType)
         }
         ASSERT_NE(r, kNone) << cartridge;
         ASSERT_NE(p, kNone) << cartridge;
+        ASSERT_NE(Audio().FindEffect(r), nullptr);
         EXPECT_EQ(Audio().FindEffect(r)->file, rifle[cartridge]);
+        ASSERT_NE(Audio().FindEffect(p), nullptr);
         EXPECT_EQ(Audio().FindEffect(p)->file, pistol[cartridge]);
     }
     // A weapon without a record reloads as cartridge type 0; the position still counts.
-    EXPECT_EQ(Audio().FindEffect(Sound().PlayReloadRifleSound(99, 1, here, 10.0f))->file, "rifle_reload.ogg");
+    EXPECT_EQ(FileOf(Sound().PlayReloadRifleSound(99, 1, here, 10.0f)), "rifle_reload.ogg");
     EXPECT_EQ(Sound().PlayReloadRifleSound(99, 1, pf::Float3{0, 4, 0}, 10.0f), kNone);
 }
 
@@ -326,17 +370,17 @@ TEST_F(GameSoundMgrTest, GunSoundsBySlotAndUser)
                      {Effect(301, 0, "gun41"), Effect(302, 0, "gun42"), Effect(303, 0, "pistol41")});
     Sound().PreloadGunSounds();
     const pf::Float3 here{0, 0, 0};
-    EXPECT_EQ(Audio().FindEffect(Sound().PlayGun(0, 41, here, 10.0f))->file, "gun41.ogg");
-    EXPECT_EQ(Audio().FindEffect(Sound().PlayGun(1, 41, here, 10.0f))->file, "pistol41.ogg");
+    EXPECT_EQ(FileOf(Sound().PlayGun(0, 41, here, 10.0f)), "gun41.ogg");
+    EXPECT_EQ(FileOf(Sound().PlayGun(1, 41, here, 10.0f)), "pistol41.ogg");
     EXPECT_EQ(Sound().PlayGun(1, 42, here, 10.0f), kNone);
     EXPECT_EQ(Sound().PlayGun(0, 43, here, 10.0f), kNone); // no weapon-effect record
     EXPECT_EQ(Sound().PlayGun(2, 41, here, 10.0f), kNone);
     UserInfor user;
     user.btWeapon1 = 42;
     user.btWeapon2 = 41;
-    EXPECT_EQ(Audio().FindEffect(Sound().PlayGun(user, here, 10.0f))->file, "gun42.ogg");
+    EXPECT_EQ(FileOf(Sound().PlayGun(user, here, 10.0f)), "gun42.ogg");
     user.btCurWeaponSlot = 1;
-    EXPECT_EQ(Audio().FindEffect(Sound().PlayGun(user, here, 10.0f))->file, "pistol41.ogg");
+    EXPECT_EQ(FileOf(Sound().PlayGun(user, here, 10.0f)), "pistol41.ogg");
     user.btCurWeaponSlot = 2;
     EXPECT_EQ(Sound().PlayGun(user, here, 10.0f), kNone);
     const std::vector<std::string>& preloaded = Audio().Preloaded();
@@ -348,9 +392,9 @@ TEST_F(GameSoundMgrTest, GunSoundsBySlotAndUser)
     LoadWeaponTables({MakeItem(301, 41, 0), MakeItem(305, 44, 0)},
                      {Effect(301, 0, "renamed"), Effect(305, 0, "gun44")});
     Sound().PreloadGunSounds();
-    EXPECT_EQ(Audio().FindEffect(Sound().PlayGun(0, 41, here, 10.0f))->file, "gun41.ogg");
-    EXPECT_EQ(Audio().FindEffect(Sound().PlayGun(0, 44, here, 10.0f))->file, "gun44.ogg");
-    EXPECT_EQ(Audio().FindEffect(Sound().PlayGun(0, 42, here, 10.0f))->file, "gun42.ogg");
+    EXPECT_EQ(FileOf(Sound().PlayGun(0, 41, here, 10.0f)), "gun41.ogg");
+    EXPECT_EQ(FileOf(Sound().PlayGun(0, 44, here, 10.0f)), "gun44.ogg");
+    EXPECT_EQ(FileOf(Sound().PlayGun(0, 42, here, 10.0f)), "gun42.ogg");
 }
 
 TEST_F(GameSoundMgrTest, PreloadListsInOrder)

@@ -52,6 +52,7 @@ TEST_F(PlayerEventStateTest, OpenWindowAtTheServerTime)
     EXPECT_FALSE(mgr->IsOpen(EVENT_GENERAL_SALE));
     EXPECT_TRUE(mgr->IsOpen(static_cast<eEVENT_NAME>(24)));
     EXPECT_EQ(mgr->GetEventInfor(EVENT_GUILD_SALE), nullptr);
+    ASSERT_NE(mgr->GetEventInfor(EVENT_GENERAL_SALE), nullptr);
     EXPECT_EQ(mgr->GetEventInfor(EVENT_GENERAL_SALE)->llEndTime, kNow + 60);
 }
 

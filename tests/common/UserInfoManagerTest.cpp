@@ -84,7 +84,9 @@ TEST_F(UserInfoManagerTest, LookupByOrderTakesTheFirstInInsertionOrder)
     Add(10, 2);
     Add(11, 1);
     Add(12, 1);
+    ASSERT_NE(m_users.GetUserByOrder(1), nullptr);
     EXPECT_EQ(m_users.GetUserByOrder(1)->uUserSeq, 11u);
+    ASSERT_NE(m_users.GetUserByOrder(2), nullptr);
     EXPECT_EQ(m_users.GetUserByOrder(2)->uUserSeq, 10u);
     EXPECT_EQ(m_users.GetUserByOrder(3), nullptr);
 }
@@ -169,7 +171,9 @@ TEST_F(ItemUtilTest, NewUserItemRefusesSequenceZeroAndDuplicates)
     EXPECT_EQ(ItemUtil::NewUserItem(*m_user, Item(5, 4, 2002, 1)), nullptr);
     EXPECT_EQ(ItemUtil::NewUserItem(*m_user, Item(0, 3, 1001, 1)), nullptr);
     EXPECT_EQ(m_user->lstItems.GetCount(), 1u);
+    ASSERT_NE(ItemUtil::FindItemBySeq(*m_user, 5), nullptr);
     EXPECT_EQ(ItemUtil::FindItemBySeq(*m_user, 5)->iIndex, 1001);
+    ASSERT_NE(ItemUtil::FindItemByIndex(*m_user, 1001), nullptr);
     EXPECT_EQ(ItemUtil::FindItemByIndex(*m_user, 1001)->usSeq, 5);
     EXPECT_EQ(ItemUtil::GetItemByIndex(*m_user, 2002), nullptr);
 }
@@ -190,6 +194,7 @@ TEST_P(ItemStackTest, StacksStopAt250)
     ItemUtil::NewUserItem(*m_user, Item(7, 3, 1001, c.held1, c.held2));
     ITEM::ItemInfo* result = ItemUtil::AddUserItem(*m_user, Item(9, 3, 1001, c.add1, c.add2), 7);
     const ITEM::ItemInfo* held = ItemUtil::FindItemBySeq(*m_user, 7);
+    ASSERT_NE(held, nullptr);
     if (c.accepted)
     {
         EXPECT_EQ(result, held);
@@ -220,6 +225,7 @@ TEST_F(ItemUtilTest, AddUserItemNeedsTheSameTypeAndNumber)
     EXPECT_EQ(ItemUtil::AddUserItem(*m_user, Item(9, 3, 1002, 1), 7), nullptr);
     EXPECT_EQ(ItemUtil::AddUserItem(*m_user, Item(0, 3, 1001, 1), 7), nullptr);
     EXPECT_EQ(ItemUtil::AddUserItem(*m_user, Item(9, 3, 1001, 1), 8), nullptr);
+    ASSERT_NE(ItemUtil::FindItemBySeq(*m_user, 7), nullptr);
     EXPECT_EQ(ItemUtil::FindItemBySeq(*m_user, 7)->btCount1, 1);
 }
 

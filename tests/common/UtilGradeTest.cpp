@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
+
 namespace
 {
 
@@ -44,6 +46,37 @@ TEST(UtilGradeTest, EveryGradeBeginsAtTheSumOfTheLowerSteps)
     }
     EXPECT_EQ(total, 43580u);
     EXPECT_EQ(UtilGrade::kGradeSteps[UtilGrade::kTopGrade], 0u);
+}
+
+TEST(UtilGradeTest, EveryGradeStartsAtItsTotalOfTheTable)
+{
+    // (grade, total experience at which it begins) for grades 0-36.
+    const struct
+    {
+        unsigned char grade;
+        unsigned int total;
+    } table[] = {{0, 0},      {1, 20},     {2, 68},     {3, 156},    {4, 284},    {5, 460},    {6, 688},
+                 {7, 972},    {8, 1316},   {9, 1720},   {10, 2188},  {11, 2724},  {12, 3328},  {13, 4004},
+                 {14, 4752},  {15, 5576},  {16, 6480},  {17, 7464},  {18, 8528},  {19, 9676},  {20, 10912},
+                 {21, 12232}, {22, 13644}, {23, 15144}, {24, 16736}, {25, 18424}, {26, 20208}, {27, 22088},
+                 {28, 24064}, {29, 26140}, {30, 28316}, {31, 30596}, {32, 32980}, {33, 35468}, {34, 38064},
+                 {35, 40768}, {36, 43580}};
+    ASSERT_EQ(std::size(table), 37u);
+    for (std::size_t i = 0; i < std::size(table); ++i)
+    {
+        const auto& row = table[i];
+        SCOPED_TRACE(int(row.grade));
+        EXPECT_EQ(UtilGrade::GetNextGradeToNeededTotalExp(row.grade), row.total);
+        EXPECT_EQ(UtilGrade::GetGrade(row.total), row.grade);
+        if (row.grade > 0)
+        {
+            EXPECT_EQ(UtilGrade::GetGrade(row.total - 1), row.grade - 1);
+        }
+        if (i + 1 < std::size(table))
+        {
+            EXPECT_EQ(UtilGrade::GetNextGradeToNeededExp(row.grade), table[i + 1].total - row.total);
+        }
+    }
 }
 
 TEST(UtilGradeTest, StepsAndTotalsAtTheEnds)

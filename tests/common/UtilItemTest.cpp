@@ -102,6 +102,38 @@ TEST_F(UtilItemTest, OwnershipByTypeAndNumberRange)
     EXPECT_FALSE(UtilItem::CheckHaveItem(nullptr, record));
 }
 
+TEST_F(UtilItemTest, CostumeWordsSplitAtMultiplesOf64)
+{
+    // Costume number -> (word group, bit) in the slot's words; helmets use slot 3.
+    const struct
+    {
+        std::int32_t number;
+        int group;
+        int bit;
+    } cases[] = {{1, 0, 0},   {64, 0, 63},  {65, 1, 0},  {128, 1, 63},
+                 {129, 2, 0}, {192, 2, 63}, {193, 3, 0}, {256, 3, 63}};
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.number);
+        GameRecord record;
+        record.ulCostume[c.group][3] = std::uint64_t{1} << c.bit;
+        const StItemData helmet = MakeItem(1, c.number, 6);
+        const StItemData before = MakeItem(1, c.number - 1, 6);
+        const StItemData after = MakeItem(1, c.number + 1, 6);
+        const StItemData head = MakeItem(1, c.number, 2);
+        EXPECT_TRUE(UtilItem::CheckHaveItem(&helmet, record));
+        EXPECT_FALSE(UtilItem::CheckHaveItem(&before, record));
+        EXPECT_FALSE(UtilItem::CheckHaveItem(&after, record));
+        EXPECT_FALSE(UtilItem::CheckHaveItem(&head, record)); // another slot's word
+    }
+    GameRecord all;
+    for (auto& group : all.ulCostume)
+        for (auto& word : group)
+            word = ~std::uint64_t{0};
+    const StItemData beyond = MakeItem(1, 257, 6);
+    EXPECT_FALSE(UtilItem::CheckHaveItem(&beyond, all));
+}
+
 TEST_F(UtilItemTest, EquipmentByTypeAndSlot)
 {
     GameRecord record;
@@ -238,6 +270,24 @@ TEST_F(UtilItemTest, WhichItemsTheSalesCover)
     EXPECT_FALSE(UtilItem::CheckDiscountClanItem(nullptr));
 }
 
+TEST_F(UtilItemTest, GeneralSaleCoversWeaponsPricedInGoldOrDiamonds)
+{
+    OpenEvent(EVENT_GENERAL_SALE, 20);
+    const struct
+    {
+        std::uint8_t currency;
+        bool discounted;
+    } cases[] = {{0, true}, {1, true}, {3, false}, {4, false}, {5, false}};
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(int(c.currency));
+        const StItemData weapon = Priced(0, c.currency, 100);
+        EXPECT_EQ(UtilItem::CheckDiscountEventNormalItem(&weapon), c.discounted);
+        Data().iGold = Data().iDia = Data().iThirdMoney = Data().iLeaguePointEarn = 80;
+        EXPECT_EQ(UtilItem::CheckNeedCharge(&weapon, 1), c.currency != 5 && !c.discounted);
+    }
+}
+
 TEST_F(UtilItemTest, ChargeByCurrencyAndGrenadeAmount)
 {
     StItemData grenade = Priced(5, 0, 0);
@@ -284,7 +334,8 @@ TEST_F(UtilItemTest, StarLeagueMedalRows)
     StLeagueCostumeData further = Costume(106, 0, 0);
     further.m_abyFurtherLimits[6] = 1;
     itemtables::Fill<StLeagueCostumeData>({Costume(101, 2, 5), Costume(102, 2, 2), Costume(103, 0, 0),
-                                           Costume(104, 0, 5), Costume(105, 9, 4), further},
+                                           Costume(104, 0, 5), Costume(105, 9, 4), further,
+                                           Costume(107, 2, 3)},
                                           &CItemRef::AllocItemLeagueCostumes);
     auto item = [](std::int32_t key)
     {
@@ -313,6 +364,9 @@ TEST_F(UtilItemTest, StarLeagueMedalRows)
         {105, {{3, 4}}, false}, // row 3 lies at row 9's place in the first word
         {106, {{1, 0}}, true},  // a further byte sets a requirement of grade 0 in any row
         {106, {}, false},
+        {107, {{2, 3}}, true},  // a requirement of grade 3 examines grades 3-0
+        {107, {{2, 4}}, false}, // so a higher medal does not meet it
+        {107, {{2, 2}}, false},
         {999, {}, false}, // no league-costume record
     };
     for (const auto& c : cases)

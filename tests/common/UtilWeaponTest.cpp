@@ -2,6 +2,7 @@
 
 #include "Cloud/WeaponData.h"
 #include "Common/UserInfor.h"
+#include "ItemTableFixture.h"
 #include "Reference/ItemData.h"
 
 #include <gtest/gtest.h>
@@ -114,6 +115,40 @@ TEST(UtilWeaponTest, EquippedFallsBackToTheDefaultRecord)
     EXPECT_EQ(UtilWeapon::GetEquipped(static_cast<const UserInfor*>(nullptr)), fallback);
     EXPECT_TRUE(UtilWeapon::IsShadow(114));
     EXPECT_FALSE(UtilWeapon::IsShadow(115));
+}
+
+TEST(UtilWeaponTest, ValidWeaponsOfEachSlotFromTheLoadedTable)
+{
+    // Items (1, 0), (2, 1) and (3, 5) lead the item table with their weapon records; (4, 0) has none.
+    itemtables::FillItems({itemtables::MakeItem(10, 1, 0), itemtables::MakeItem(11, 2, 1),
+                           itemtables::MakeItem(12, 3, 5), itemtables::MakeItem(13, 4, 0)});
+    StWeaponData weapons[3] = {};
+    weapons[0].m_nKey = 1;
+    weapons[1].m_nKey = 2;
+    weapons[2].m_nKey = 3;
+    itemtables::Fill<StWeaponData>({weapons[0], weapons[1], weapons[2]}, &CItemRef::AllocItemWeapon);
+
+    UserInfor user;
+    user.btWeapon1 = 1;
+    user.btWeapon2 = 2;
+    user.btThrow = 3;
+    EXPECT_TRUE(UtilWeapon::IsValidWeapon(user, 0));
+    EXPECT_TRUE(UtilWeapon::IsValidWeapon(user, 1));
+    EXPECT_TRUE(UtilWeapon::IsValidWeapon(user, 5));
+
+    UserInfor swapped;
+    swapped.btWeapon1 = 2;
+    swapped.btWeapon2 = 1;
+    swapped.btThrow = 1;
+    EXPECT_FALSE(UtilWeapon::IsValidWeapon(swapped, 0));
+    EXPECT_FALSE(UtilWeapon::IsValidWeapon(swapped, 1));
+    EXPECT_FALSE(UtilWeapon::IsValidWeapon(swapped, 5));
+
+    UserInfor beyond;
+    beyond.btWeapon1 = 4; // an item past the weapon records
+    EXPECT_FALSE(UtilWeapon::IsValidWeapon(beyond, 0));
+    ReferenceManager::Item.Release();
+    EXPECT_FALSE(UtilWeapon::IsValidWeapon(user, 0));
 }
 
 } // namespace

@@ -62,6 +62,64 @@ TEST_F(CHashCodeMgrTest, AllFilesDigestIsTheDigestOfTheConcatenation)
     EXPECT_EQ(mgr.GetHashCode().size(), 64u);
 }
 
+TEST_F(CHashCodeMgrTest, AllFilesDigestTakesTheFortyOneShippedFilesInTheirOrder)
+{
+    const char* const files[] = {"ai_item.dat",
+                                 "blending_info.dat",
+                                 "buff.dat",
+                                 "character.dat",
+                                 "ChattingFilters.dat",
+                                 "ClassPackage.dat",
+                                 "DailyBonus.dat",
+                                 "DailyBonusItem.dat",
+                                 "DailyEventGift.dat",
+                                 "Dia.dat",
+                                 "ExpBooster.dat",
+                                 "Gift.dat",
+                                 "Gold.dat",
+                                 "GoldBooster.dat",
+                                 "grenade.dat",
+                                 "grenade_extra.dat",
+                                 "item.dat",
+                                 "itemdrop_table.dat",
+                                 "itemfield_map.dat",
+                                 "itemfield_tile.dat",
+                                 "item_etc.dat",
+                                 "item_town_toy.dat",
+                                 "league_costume.dat",
+                                 "mission.dat",
+                                 "nickname.dat",
+                                 "option_info.dat",
+                                 "package_product.dat",
+                                 "pass.dat",
+                                 "Shop_Cash.dat",
+                                 "Shop_Dia.dat",
+                                 "Shop_Package.dat",
+                                 "tile_map1.dat",
+                                 "tile_map2.dat",
+                                 "tile_map3.dat",
+                                 "tile_map4.dat",
+                                 "tile_map5.dat",
+                                 "tile_map6.dat",
+                                 "UnlockMode.dat",
+                                 "UnlockModeReward.dat",
+                                 "weapon.dat",
+                                 "weapon_effect.dat"};
+    ASSERT_EQ(sizeof files / sizeof files[0], 41u);
+    std::string all;
+    for (const char* name : files)
+    {
+        const std::string bytes = std::string("<") + name + ">";
+        Write(name, bytes);
+        all += bytes;
+    }
+    CHashCodeMgr mgr;
+    ASSERT_TRUE(mgr.GenerateHashCode());
+    std::string expected;
+    mgr.GenerateHashCode(all.data(), static_cast<unsigned int>(all.size()), expected);
+    EXPECT_EQ(mgr.GetHashCode(), expected);
+}
+
 TEST_F(CHashCodeMgrTest, MissingOrEmptyFileKeepsTheStoredDigest)
 {
     WriteAllDataFiles();

@@ -35,6 +35,7 @@ protected:
                                           MakeItem(14, 1, 3),        // 7 body
                                           MakeItem(15, 1, 51, 0, 1), // 8 merchant toy
                                           MakeItem(16, 1, 7),        // 9 hair
+                                          MakeItem(17, 4, 2, 0, 1),  // 10 head, diamonds
                                       });
         Write<StWeaponData>("weapon.dat",
                             {MakeWeapon(1, 1, 0, 20), MakeWeapon(2, 1, 1, 12), MakeWeapon(3, 2, 0, 90)});
@@ -45,8 +46,10 @@ protected:
 TEST_F(CItemRefTest, ScansByNumberTypeAndAttribute)
 {
     LoadItems();
-    ASSERT_EQ(Ref().Items().GetDataCount(), 10);
+    ASSERT_EQ(Ref().Items().GetDataCount(), 11);
+    ASSERT_NE(Ref().GetItemByNumType(2, 2), nullptr);
     EXPECT_EQ(+Ref().GetItemByNumType(2, 2)->m_nKey, 11); // first in file order
+    ASSERT_NE(Ref().GetItemByNumTypeAttr(2, 2, 1), nullptr);
     EXPECT_EQ(+Ref().GetItemByNumTypeAttr(2, 2, 1)->m_nKey, 12);
     EXPECT_EQ(Ref().GetItemByNumTypeAttr(2, 2, 3), nullptr);
     EXPECT_EQ(Ref().GetItemByNumType(9, 0), nullptr);
@@ -54,14 +57,14 @@ TEST_F(CItemRefTest, ScansByNumberTypeAndAttribute)
     EXPECT_TRUE(Ref().IsGuildItem(2, 0));
     EXPECT_FALSE(Ref().IsGuildItem(1, 2));
 
-    EXPECT_EQ(Keys(Ref().GetItemsByType(2)), (std::vector<int>{10, 11, 12, 13}));
+    EXPECT_EQ(Keys(Ref().GetItemsByType(2)), (std::vector<int>{10, 11, 12, 13, 17}));
     EXPECT_EQ(Keys(Ref().GetItemsByType(51)), (std::vector<int>{15}));
     std::vector<const StItemData*> v = {nullptr};
     Ref().GetItemsByType(v, 3); // appends
     EXPECT_EQ(Keys(v), (std::vector<int>{-1, 14}));
     v.clear();
     Ref().GetNormalItemsByItemType(v, 2);
-    EXPECT_EQ(Keys(v), (std::vector<int>{10, 11, 13}));
+    EXPECT_EQ(Keys(v), (std::vector<int>{10, 11, 13, 17}));
     v.clear();
     Ref().GetGuildItemsByItemType(v, 2);
     EXPECT_EQ(Keys(v), (std::vector<int>{12}));
@@ -69,15 +72,15 @@ TEST_F(CItemRefTest, ScansByNumberTypeAndAttribute)
     std::vector<const StItemData*> plain, cash;
     Ref().GetItemsByCashType(plain, cash, 2, 0);
     EXPECT_EQ(Keys(plain), (std::vector<int>{10}));
-    EXPECT_EQ(Keys(cash), (std::vector<int>{11, 13})); // league points and pass items count as cash
+    EXPECT_EQ(Keys(cash), (std::vector<int>{11, 13, 17})); // diamonds, league points and pass items
 
     v.clear();
     Ref().GetItems(v, [](const StItemData& r) { return r.m_byItemType == 0 || r.m_byItemType == 2; });
-    EXPECT_EQ(Keys(v), (std::vector<int>{10, 11, 12, 13, 30, 32})); // ascending key
+    EXPECT_EQ(Keys(v), (std::vector<int>{10, 11, 12, 13, 17, 30, 32})); // ascending key
 
-    EXPECT_EQ(Ref().GetItemCntByType(2), 4);
+    EXPECT_EQ(Ref().GetItemCntByType(2), 5);
     EXPECT_EQ(Ref().GetItemCntByTypeAttr(2, 1), 1);
-    EXPECT_EQ(Ref().GetNormalItemCntByItemType(2), 3);
+    EXPECT_EQ(Ref().GetNormalItemCntByItemType(2), 4);
     EXPECT_EQ(Ref().GetGuildItemCntByItemType(0), 1);
     EXPECT_EQ(Ref().GetItemCntByType(6), 0);
 }
@@ -109,8 +112,11 @@ TEST_F(CItemRefTest, WeaponsByItemPosition)
 {
     LoadItems();
     ASSERT_EQ(Ref().Weapons().GetDataCount(), 3);
+    ASSERT_NE(Ref().GetWeaponByNumType(1, 0), nullptr);
     EXPECT_EQ(+Ref().GetWeaponByNumType(1, 0)->m_nDamage, 20);
+    ASSERT_NE(Ref().GetWeaponByNumType(1, 1), nullptr);
     EXPECT_EQ(+Ref().GetWeaponByNumType(1, 1)->m_nDamage, 12);
+    ASSERT_NE(Ref().GetWeaponByNumType(2, 0), nullptr);
     EXPECT_EQ(+Ref().GetWeaponByNumType(2, 0)->m_nDamage, 90);
     EXPECT_EQ(Ref().GetWeaponByNumType(1, 2), nullptr); // an item beyond the weapon records
     EXPECT_EQ(Ref().GetWeaponByNumType(7, 0), nullptr);
@@ -119,7 +125,9 @@ TEST_F(CItemRefTest, WeaponsByItemPosition)
     const std::vector<StWeaponData> fresh = {MakeWeapon(1, 1, 0, 25), MakeWeapon(2, 1, 1, 15)};
     ASSERT_TRUE(ReferenceManager::Item.Weapons().Replace(reinterpret_cast<const std::uint8_t*>(fresh.data()),
                                                          fresh.size() * sizeof(StWeaponData), fresh.size()));
+    ASSERT_NE(Ref().GetWeaponByNumType(1, 0), nullptr);
     EXPECT_EQ(+Ref().GetWeaponByNumType(1, 0)->m_nDamage, 25);
+    ASSERT_NE(Ref().GetWeaponByNumType(1, 1), nullptr);
     EXPECT_EQ(+Ref().GetWeaponByNumType(1, 1)->m_nDamage, 15);
     EXPECT_EQ(Ref().GetWeaponByNumType(2, 0), nullptr);
 }
@@ -133,14 +141,17 @@ TEST_F(CItemRefTest, FillingInterfaceBuildsTheTables)
     ASSERT_NE(ref.AllocItemWeapon(sizeof(StWeaponData), 1, sizeof(StWeaponData)), nullptr);
     ref.InsertItem(0, MakeWeapon(1, 1, 0, 33));
     ref.InsertItem(5, MakeWeapon(2, 1, 1, 44)); // no such slot
+    ASSERT_NE(ref.GetWeaponByNumType(1, 0), nullptr);
     EXPECT_EQ(+ref.GetWeaponByNumType(1, 0)->m_nDamage, 33);
     EXPECT_EQ(ref.GetWeaponByNumType(1, 1), nullptr);
+    ASSERT_NE(ref.Items().GetData(6), nullptr);
     EXPECT_EQ(+ref.Items().GetData(6)->m_byItemType, 1);
     ASSERT_NE(ref.AllocItemGrenade(sizeof(StGrenadeData), 1, sizeof(StGrenadeData)), nullptr);
     StGrenadeData g{};
     g.m_nGrenadeNumber = 2;
     g.m_fFuseTime = 1.5f;
     ref.InsertItem(0, g);
+    ASSERT_NE(ref.Grenades().GetData(2), nullptr);
     EXPECT_FLOAT_EQ(+ref.Grenades().GetData(2)->m_fFuseTime, 1.5f);
     ref.Release();
     EXPECT_EQ(ref.Items().GetDataCount(), 0);

@@ -37,7 +37,9 @@ TEST_F(CsvDataTest, LoadKeepsRecordsByteIdenticalInFileOrderAndHeaderAsRead)
     EXPECT_EQ(+t.GetHeader().m_nDataSize, 12345u);
     ASSERT_EQ(t.GetDataCount(), 3);
     EXPECT_EQ(std::memcmp(t.GetRecords(), recs.data(), 3 * sizeof(StBuffData)), 0);
+    ASSERT_NE(t.GetDataByIndex(0), nullptr);
     EXPECT_EQ(+t.GetDataByIndex(0)->m_nBuffId, 9);
+    ASSERT_NE(t.GetDataByIndex(2), nullptr);
     EXPECT_EQ(+t.GetDataByIndex(2)->m_nBuffId, 7);
     EXPECT_EQ(t.GetDataByIndex(3), nullptr);
     EXPECT_EQ(t.GetDataByIndex(-1), nullptr);
@@ -67,11 +69,13 @@ TEST_F(CsvDataTest, DuplicateKeysLastWinsAndIndexScansStopEarly)
     BuffTable t;
     ASSERT_TRUE(t.LoadCSV("dup.dat"));
     EXPECT_EQ(t.GetDataCount(), 3);
+    ASSERT_NE(t.GetData(1), nullptr);
     EXPECT_FLOAT_EQ(+t.GetData(1)->m_fDuration, 3.0f);
     EXPECT_EQ(t.GetData(1), t.GetDataByIndex(2));
     EXPECT_NE(t.GetDataByIndex(3), nullptr); // still in the array
     // A scan covers only the first GetDataCount records: the last one (key 5) is out of its reach.
     EXPECT_EQ(t.FindFirst([](const StBuffData& b) { return b.m_nBuffId == 5; }), nullptr);
+    ASSERT_NE(t.FindFirst([](const StBuffData& b) { return b.m_nBuffId == 1; }), nullptr);
     EXPECT_FLOAT_EQ(+t.FindFirst([](const StBuffData& b) { return b.m_nBuffId == 1; })->m_fDuration, 1.0f);
 }
 
@@ -162,6 +166,7 @@ TEST_F(CsvDataTest, FillingInterfaceAndSetMapKeepStaleEntries)
     t.Insert(-1, Buff(13, 4)); // likewise
     EXPECT_EQ(t.GetDataCount(), 2);
     EXPECT_EQ(t.GetData(12), nullptr);
+    ASSERT_NE(t.GetData(11), nullptr);
     EXPECT_FLOAT_EQ(+t.GetData(11)->m_fDuration, 2.0f);
     // Overwrite slot 0 by other means; SetMap adds the new key and keeps the old entry.
     arr[0] = Buff(20, 5);
@@ -193,6 +198,7 @@ TEST_F(CsvDataTest, ReplaceChecksTheCountBeforeTouchingTheTable)
     EXPECT_FALSE(t.Replace(bytes, 32, std::numeric_limits<std::uint64_t>::max()));
     ASSERT_TRUE(t.Replace(bytes, 2 * sizeof(StBuffData), 2));
     EXPECT_EQ(t.GetData(1), nullptr);
+    ASSERT_NE(t.GetData(6), nullptr);
     EXPECT_FLOAT_EQ(+t.GetData(6)->m_fDuration, 6.0f);
     EXPECT_EQ(+t.GetHeader().m_nRecordSize, 16u);
     EXPECT_EQ(+t.GetHeader().m_nDataSize, 32u);

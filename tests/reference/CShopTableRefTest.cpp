@@ -144,11 +144,15 @@ TEST_F(CShopTableRefTest, SortedListsHoldShownRecordsInSortOrder)
 
     EXPECT_EQ(m_shop.GetShopCashOriginalDataSize(), 4);
     ASSERT_EQ(m_shop.GetSortShopCashDataSize(), 3);
+    ASSERT_NE(m_shop.GetShopCashData(0), nullptr);
     EXPECT_EQ(+m_shop.GetShopCashData(0)->m_nID, 4);
+    ASSERT_NE(m_shop.GetShopCashData(1), nullptr);
     EXPECT_EQ(+m_shop.GetShopCashData(1)->m_nID, 3);
+    ASSERT_NE(m_shop.GetShopCashData(2), nullptr);
     EXPECT_EQ(+m_shop.GetShopCashData(2)->m_nID, 1);
     EXPECT_EQ(m_shop.GetShopCashData(3), nullptr);
     EXPECT_EQ(m_shop.GetShopCashData(-1), nullptr);
+    ASSERT_NE(m_shop.GetShopCashOriginaData(2), nullptr);
     EXPECT_EQ(+m_shop.GetShopCashOriginaData(2)->m_nID, 2); // hidden, still found by id
 
     EXPECT_EQ(m_shop.GetShopCashSortOrderValue(1), 2);
@@ -156,12 +160,42 @@ TEST_F(CShopTableRefTest, SortedListsHoldShownRecordsInSortOrder)
     EXPECT_EQ(m_shop.GetShopCashSortOrderValue(2), 0); // not listed: as for the first entry
 
     ASSERT_EQ(m_shop.GetSortShopPackageDataSize(), 2);
+    ASSERT_NE(m_shop.GetShopPackageData(0), nullptr);
     EXPECT_EQ(+m_shop.GetShopPackageData(0)->m_nID, 6);
+    ASSERT_NE(m_shop.GetShopPackageData(1), nullptr);
     EXPECT_EQ(+m_shop.GetShopPackageData(1)->m_nID, 5);
     EXPECT_EQ(m_shop.GetShopPackageSortOrderValue(5), 1);
+    ASSERT_NE(m_shop.GetShopPackageDataFromIDNum(5), nullptr);
     EXPECT_EQ(+m_shop.GetShopPackageDataFromIDNum(5)->m_nID, 5);
     EXPECT_EQ(m_shop.GetShopPackageDataFromIDNum(7), nullptr);
     EXPECT_NE(m_shop.GetShopPackageOriginalData(7), nullptr);
+}
+
+TEST_F(CShopTableRefTest, SortingAgainRebuildsTheListsWithoutDuplicates)
+{
+    WriteAll({Cash(1, 3), Cash(2, 1)}, {Dia(1, 0, 2), Dia(2, 0, 1), Dia(3, 1, 1)},
+             {Package(5, 2), Package(6, 1)});
+    ASSERT_TRUE(m_shop.Initialize());
+    for (int round = 0; round < 2; ++round)
+    {
+        SCOPED_TRACE(round);
+        m_shop.SortShopCashOriginalData();
+        m_shop.SortShopDiaOriginalData();
+        m_shop.SortShopPackageOriginalData();
+        ASSERT_EQ(m_shop.GetSortShopCashDataSize(), 2);
+        ASSERT_EQ(m_shop.GetSortShopDiaDataSize(SHOP_CATEGORY_GOLD), 2);
+        ASSERT_EQ(m_shop.GetSortShopDiaDataSize(SHOP_CATEGORY_BOOST), 1);
+        ASSERT_EQ(m_shop.GetSortShopPackageDataSize(), 2);
+        const StShopCashData* cash = m_shop.GetShopCashData(0);
+        const StShopDiaData* gold = m_shop.GetShopDiaData(SHOP_CATEGORY_GOLD, 0);
+        const StShopPackageData* package = m_shop.GetShopPackageData(0);
+        ASSERT_NE(cash, nullptr);
+        ASSERT_NE(gold, nullptr);
+        ASSERT_NE(package, nullptr);
+        EXPECT_EQ(+cash->m_nID, 2);
+        EXPECT_EQ(+gold->m_nID, 2);
+        EXPECT_EQ(+package->m_nID, 6);
+    }
 }
 
 TEST_F(CShopTableRefTest, EqualSortOrdersAllAppear)
@@ -169,7 +203,10 @@ TEST_F(CShopTableRefTest, EqualSortOrdersAllAppear)
     WriteAll({Cash(1, 5), Cash(2, 5), Cash(3, 1)}, {Dia(1, 0, 1)}, {Package(1, 1)});
     ASSERT_TRUE(m_shop.Initialize());
     ASSERT_EQ(m_shop.GetSortShopCashDataSize(), 3);
+    ASSERT_NE(m_shop.GetShopCashData(0), nullptr);
     EXPECT_EQ(+m_shop.GetShopCashData(0)->m_nID, 3);
+    ASSERT_NE(m_shop.GetShopCashData(1), nullptr);
+    ASSERT_NE(m_shop.GetShopCashData(2), nullptr);
     std::set<int> tied = {m_shop.GetShopCashData(1)->m_nID, m_shop.GetShopCashData(2)->m_nID};
     EXPECT_EQ(tied, (std::set<int>{1, 2}));
 }
@@ -180,8 +217,11 @@ TEST_F(CShopTableRefTest, CategoryListsTakeOnlyShownIdsOneToN)
     WriteAll({Cash(1, 1)}, {Dia(5, 0, 0), Dia(2, 0, 9), Dia(1, 0, 3)}, {Package(1, 1)});
     ASSERT_TRUE(m_shop.Initialize());
     ASSERT_EQ(m_shop.GetSortShopDiaDataSize(SHOP_CATEGORY_GOLD), 2);
+    ASSERT_NE(m_shop.GetShopDiaData(SHOP_CATEGORY_GOLD, 0), nullptr);
     EXPECT_EQ(+m_shop.GetShopDiaData(SHOP_CATEGORY_GOLD, 0)->m_nID, 1);
+    ASSERT_NE(m_shop.GetShopDiaData(SHOP_CATEGORY_GOLD, 1), nullptr);
     EXPECT_EQ(+m_shop.GetShopDiaData(SHOP_CATEGORY_GOLD, 1)->m_nID, 2);
+    ASSERT_NE(m_shop.GetShopDiaOriginaData(0), nullptr);
     EXPECT_EQ(+m_shop.GetShopDiaOriginaData(0)->m_nID, 5); // reachable by position
     EXPECT_EQ(m_shop.GetShopDiaOriginaData(3), nullptr);
     EXPECT_EQ(m_shop.GetShopDiaOriginaData(-1), nullptr);
@@ -264,6 +304,7 @@ TEST_F(CShopTableRefTest, MarksPickTheFirstListedRecord)
     ASSERT_NE(m_shop.GetShopDiaDataBestProduct(SHOP_CATEGORY_GOLD), nullptr);
     EXPECT_EQ(+m_shop.GetShopDiaDataBestProduct(SHOP_CATEGORY_GOLD)->m_nID, 1);
     EXPECT_EQ(m_shop.GetShopDiaDataMostPopularProduct(SHOP_CATEGORY_GOLD), nullptr);
+    ASSERT_NE(m_shop.GetShopDiaDataMostPopularProduct(SHOP_CATEGORY_BOOST), nullptr);
     EXPECT_EQ(+m_shop.GetShopDiaDataMostPopularProduct(SHOP_CATEGORY_BOOST)->m_nID, 3);
     EXPECT_EQ(m_shop.GetShopDiaDataMostPopularProduct(SHOP_CATEGORY_UTIL), nullptr);
 }
@@ -328,7 +369,9 @@ TEST_F(CShopTableRefTest, AllocDropsTheDerivedListUntilSortedAgain)
     m_shop.InsertShopCashData(2, Cash(10, 0)); // outside the array: ignored
     m_shop.SortShopCashOriginalData();
     ASSERT_EQ(m_shop.GetSortShopCashDataSize(), 2);
+    ASSERT_NE(m_shop.GetShopCashData(0), nullptr);
     EXPECT_EQ(+m_shop.GetShopCashData(0)->m_nID, 9);
+    ASSERT_NE(m_shop.GetShopCashData(1), nullptr);
     EXPECT_EQ(+m_shop.GetShopCashData(1)->m_nID, 8);
     EXPECT_EQ(m_shop.GetShopCashOriginaData(10), nullptr);
 

@@ -169,6 +169,7 @@ TEST_F(SampleTablesTest, SampleTablesLoadAndAgree)
     {
         const StWeaponData* w = item.Weapons().GetDataByIndex(i);
         const StItemData* it = item.Items().GetDataByIndex(i);
+        ASSERT_NE(w, nullptr);
         ASSERT_NE(it, nullptr);
         EXPECT_EQ(+w->m_nItemNumber, +it->m_nItemNumber) << i;
         EXPECT_EQ(+w->m_byItemType, +it->m_byItemType) << i;

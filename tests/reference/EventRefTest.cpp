@@ -63,7 +63,11 @@ TEST_F(EventRefTest, RandomBoxCountsGiftsWithAPositiveShare)
 {
     ASSERT_TRUE(Load({Gift(1, 1, 100, 0.5f), Gift(2, 2, 10, 0.0f), Gift(3, 8, 5, -1.0f)}));
     EXPECT_EQ(m_event.GetRandomBoxCount(), 1);
-    EXPECT_EQ(+m_event.GetGiftData(m_event.GetDailyEventGiftData(1)->m_nGiftID)->m_nType, 2);
+    const StDailyEventGiftData* day1 = m_event.GetDailyEventGiftData(1);
+    ASSERT_NE(day1, nullptr);
+    const StGiftData* gift = m_event.GetGiftData(day1->m_nGiftID);
+    ASSERT_NE(gift, nullptr);
+    EXPECT_EQ(+gift->m_nType, 2);
     EXPECT_EQ(m_event.GetDailyEventGiftData(3), nullptr); // a day past the last record
 }
 
@@ -100,6 +104,7 @@ TEST_F(EventRefTest, InsertReplacesASlot)
     EXPECT_EQ(m_event.GetGiftData(6), nullptr);
     EXPECT_EQ(m_event.GetRandomBoxCount(), 1);
     m_event.InsertItem(0, Day(9, 5));
+    ASSERT_NE(m_event.GetDailyEventGiftData(9), nullptr);
     EXPECT_EQ(+m_event.GetDailyEventGiftData(9)->m_nGiftID, 5);
 }
 

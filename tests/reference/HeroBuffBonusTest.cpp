@@ -126,9 +126,13 @@ TEST_F(HeroTableTest, DailyBonusTables)
     const StDailyBonusData* day2 = d.Days().GetData(2);
     ASSERT_NE(day2, nullptr);
     EXPECT_EQ(+day2->m_nFirstReward, 0);
+    ASSERT_NE(d.BonusItems().GetData(day2->m_nSecondReward), nullptr);
     EXPECT_EQ(+d.BonusItems().GetData(day2->m_nSecondReward)->m_nAmount, 500);
+    ASSERT_NE(d.BonusItems().GetData(2), nullptr);
     EXPECT_EQ(+d.BonusItems().GetData(2)->m_byRewardKind, 0);
-    EXPECT_EQ(d.BonusItems().GetData(d.Days().GetData(3)->m_nSecondReward), nullptr);
+    const StDailyBonusData* day3 = d.Days().GetData(3);
+    ASSERT_NE(day3, nullptr);
+    EXPECT_EQ(d.BonusItems().GetData(day3->m_nSecondReward), nullptr);
     EXPECT_EQ(d.Days().GetData(4), nullptr);
 
     DailyBonusRef filled;
@@ -136,7 +140,11 @@ TEST_F(HeroTableTest, DailyBonusTables)
     ASSERT_NE(filled.AllocDailyBonus(12, 1, 12), nullptr);
     filled.InsertItem(0, StDailyBonusItemData{5, 2, 30});
     filled.InsertItem(0, StDailyBonusData{1, 5, 0});
-    EXPECT_EQ(+filled.BonusItems().GetData(filled.Days().GetData(1)->m_nFirstReward)->m_nAmount, 30);
+    const StDailyBonusData* filledDay = filled.Days().GetData(1);
+    ASSERT_NE(filledDay, nullptr);
+    const StDailyBonusItemData* filledItem = filled.BonusItems().GetData(filledDay->m_nFirstReward);
+    ASSERT_NE(filledItem, nullptr);
+    EXPECT_EQ(+filledItem->m_nAmount, 30);
     ReferenceManager::Release();
     EXPECT_EQ(d.Days().GetDataCount(), 0);
     EXPECT_EQ(d.BonusItems().GetDataCount(), 0);

@@ -63,9 +63,10 @@ protected:
         Write<StItemOptionData>("option_info.dat", {opt});
         Write<Table_Item_Etc>("item_etc.dat", {Etc(1, 14), Etc(2, 14), Etc(3, 10)});
         Write<StClassPackageRewardItemData>(
-            "ClassPackage.dat", {Package(1, 10, 5, 1, {{100, 1}, {0, 0}, {200, 3}, {777, 1}, {300, 2}}),
-                                 Package(2, 20, 12, 2, {{101, 4}}), Package(3, 10, 99, 9, {{201, 1}}),
-                                 Package(4, 30, 1, 1, {{777, 1}, {778, 2}})});
+            "ClassPackage.dat",
+            {Package(1, 10, 5, 1, {{100, 1}, {0, 0}, {200, 3}, {777, 1}, {300, 2}}),
+             Package(2, 20, 12, 2, {{101, 4}, {300, 0}}), Package(3, 10, 99, 9, {{201, 1}}),
+             Package(4, 30, 1, 1, {{777, 1}, {778, 2}})});
         LoadItems();
     }
     const CItemRef& Ref() { return ReferenceManager::Item; }
@@ -73,10 +74,13 @@ protected:
 
 TEST_F(ItemSideTablesTest, TownToys)
 {
+    ASSERT_NE(Ref().GetTownToyItem(2), nullptr);
     EXPECT_EQ(+Ref().GetTownToyItem(2)->m_nKey, 7); // first of the shared toy number
+    ASSERT_NE(Ref().GetTownToyItem(0), nullptr);
     EXPECT_EQ(+Ref().GetTownToyItem(0)->m_nKey, 9);
     EXPECT_EQ(Ref().GetTownToyItem(5), nullptr);
     EXPECT_EQ(Ref().GetTownToyItem(256 + 2), nullptr);
+    ASSERT_NE(Ref().GetTownToyItemByKey(8), nullptr);
     EXPECT_EQ(+Ref().GetTownToyItemByKey(8)->m_nPrice, 55);
     EXPECT_EQ(Ref().GetTownToyItemByKey(1), nullptr);
     std::vector<const stItemTownToy*> all = {nullptr, nullptr, nullptr, nullptr};
@@ -107,12 +111,15 @@ TEST_F(ItemSideTablesTest, LeagueCostumesNicknamesOptionsAndEtcItems)
     Ref().GetLeagueCostumeItems(lc, [](const StLeagueCostumeData& c) { return c.m_bySeason >= 1; });
     ASSERT_EQ(lc.size(), 2u);
     EXPECT_EQ(+lc[0]->m_nItemKey, 200); // ascending key
+    ASSERT_NE(Ref().LeagueCostumes().GetData(201), nullptr);
     EXPECT_EQ(+Ref().LeagueCostumes().GetData(201)->m_byMedalRow, 3);
+    ASSERT_NE(Ref().NickNames().GetData(2), nullptr);
     EXPECT_EQ(+Ref().NickNames().GetData(2)->m_byPlate, 2);
     EXPECT_EQ(Ref().NickNames().GetDataCount(), 2);
 
     std::vector<const StItemOptionData*> opts;
     EXPECT_EQ(Ref().GetDataAll_ItemOption(opts).m_nRecordCount, 1u);
+    ASSERT_NE(Ref().ItemOptions().GetData(300), nullptr);
     EXPECT_EQ(+Ref().ItemOptions().GetData(300)->m_byOptionCount, 4);
 
     std::vector<const Table_Item_Etc*> etc = {nullptr};
@@ -133,6 +140,7 @@ TEST_F(ItemSideTablesTest, ClassPackages)
     EXPECT_EQ(Ref().GetRewardCountClassPackageItem(10, 2), 3);
     EXPECT_EQ(Ref().GetRewardCountClassPackageItem(40, 0), 1);  // unknown package: 1
     EXPECT_EQ(Ref().GetRewardCountClassPackageItem(10, 22), 1); // no such slot
+    EXPECT_EQ(Ref().GetRewardCountClassPackageItem(20, 1), 0);
 
     CItemRef::ClassPackageRewards rewards;
     Ref().GetItemsByClassPackageReward(rewards, 5);
@@ -147,6 +155,7 @@ TEST_F(ItemSideTablesTest, ClassPackages)
     // Package 10 from two records: the empty slot holds the first item record; the unknown key 777 takes
     // no place, so slot 4's item moves up. Record 3 adds its slot 0 and four empty slots.
     EXPECT_EQ(keys(rewards[10]), (std::vector<std::int32_t>{100, 100, 200, 300, 201, 100, 100, 100, 100}));
+    // A slot that names an item with a count of 0 is an empty slot too.
     EXPECT_EQ(keys(rewards[20]), (std::vector<std::int32_t>{101, 100, 100, 100, 100}));
     // Package 30 names only unknown items: of its five slots only the three empty ones take a place.
     EXPECT_EQ(keys(rewards[30]), (std::vector<std::int32_t>{100, 100, 100}));

@@ -84,6 +84,26 @@ TEST_F(LanguageRefTest, StoredSettingElseDeviceLanguage)
     }
 }
 
+TEST_F(LanguageRefTest, EveryStoredLanguageReadsItsOwnFile)
+{
+    const char* codes[] = {"en", "zh_cn", "fr", "it", "de", "es", "nl", "ru", "ko", "ja",    "hu",
+                           "pt", "ar",    "no", "pl", "tr", "uk", "ro", "bg", "th", "zh_tw", "id"};
+    for (const char* code : codes)
+        WriteFile(code, {Record(1, code)});
+    pf::DeviceInfo::Get().SetLanguage(0);
+    for (int lang = 0; lang < 22; ++lang)
+    {
+        pf::Prefs::Get().SetInt("Lang", lang);
+        LanguageRef ref;
+        EXPECT_TRUE(ref.Initialize()) << lang;
+        EXPECT_EQ(ref.GetLanguageType(), static_cast<unsigned int>(lang));
+        EXPECT_STREQ(ref.GetString(1), codes[lang]) << lang;
+        std::string name;
+        LanguageRef::GetLanguageFileName(static_cast<unsigned int>(lang), name);
+        EXPECT_EQ(name, std::string("language/language_") + codes[lang] + ".dat");
+    }
+}
+
 TEST_F(LanguageRefTest, LookupsLastRecordWinsAndMissingIdsAreEmptyString)
 {
     WriteFile("en", {Record(7, "first"), Record(3, "three"), Record(7, "second"), Record(-2, "neg")});

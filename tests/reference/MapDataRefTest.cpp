@@ -94,6 +94,7 @@ TEST_F(MapDataRefTest, SlotsMapToTheirFiles)
         ASSERT_EQ(list.size(), 2u) << c.slot;
         EXPECT_EQ(+list[0]->m_nID, c.dataIndex * 100) << c.slot;
         ASSERT_NE(m_map.GetTableTileMap(slot, c.dataIndex * 100 + 1), nullptr) << c.slot;
+        ASSERT_NE(m_map.GetTableTileMapByZone(slot, 2), nullptr);
         EXPECT_EQ(+m_map.GetTableTileMapByZone(slot, 2)->m_nID, c.dataIndex * 100 + 1) << c.slot;
     }
     for (int bad : {0, 7, -1})
@@ -114,8 +115,11 @@ TEST_F(MapDataRefTest, ZoneSearchAndDuplicateIdsFollowFileOrder)
         std::vector<Table_Tile_Map>{Tile(1, 5, 1.0f), Tile(2, 5, 2.0f), Tile(1, 6, 3.0f), Tile(3, 7, 4.0f)}));
     ASSERT_TRUE(m_map.Initialize());
     EXPECT_EQ(m_map.GetTileMapCount(9), 3);
+    ASSERT_NE(m_map.GetTableTileMap(9, 1), nullptr);
     EXPECT_EQ(+m_map.GetTableTileMap(9, 1)->m_fPosX, 3.0f); // the later record wins the id
+    ASSERT_NE(m_map.GetTableTileMapByZone(9, 5), nullptr);
     EXPECT_EQ(+m_map.GetTableTileMapByZone(9, 5)->m_fPosX, 1.0f);
+    ASSERT_NE(m_map.GetTableTileMapByZone(9, 6), nullptr);
     EXPECT_EQ(+m_map.GetTableTileMapByZone(9, 6)->m_fPosX, 3.0f);
     EXPECT_EQ(m_map.GetTableTileMapByZone(9, 7), nullptr); // past the number of ids
     EXPECT_EQ(m_map.GetTableTileMapByZone(9, 0), nullptr);
@@ -162,11 +166,13 @@ TEST_F(MapDataRefTest, AllocAndInsertFillATable)
     m_map.InsertTileMapData(6, -1, Tile(9, 3));
     m_map.InsertTileMapData(9, 0, Tile(9, 3)); // bad data index
     EXPECT_EQ(m_map.GetTileMapCount(18), 1);
+    ASSERT_NE(m_map.GetTableTileMap(18, 4), nullptr);
     EXPECT_EQ(+m_map.GetTableTileMap(18, 4)->m_byZone, 2);
     EXPECT_EQ(m_map.GetTableTileMap(18, 9), nullptr);
 
     m_map.Release();
     EXPECT_EQ(m_map.GetTileMapCount(18), 0);
+    ASSERT_NE(m_map.GetTableDataByDataIndex(6), nullptr);
     EXPECT_EQ(m_map.GetTableDataByDataIndex(6)->GetHeader().m_nRecordCount, 0u);
 }
 

@@ -49,6 +49,7 @@ TEST_F(MissionRefTest, DuplicateIdsAndWalksByPosition)
     ASSERT_TRUE(m_mission.Initialize());
     EXPECT_TRUE(m_mission.IsLoad());
     const auto& table = m_mission.GetMissionData();
+    ASSERT_NE(table.GetData(5), nullptr);
     EXPECT_EQ(+table.GetData(5)->m_byPeriod, 2);
     EXPECT_EQ(table.GetDataCount(), 2);
     std::vector<int> periods;

@@ -117,6 +117,7 @@ TEST_F(PassRefTest, HeroSeasonStaysWhenNoRecordLiesTwoPlacesOn)
         EXPECT_TRUE(m_pass.SetServerSeason(season));
         EXPECT_EQ(m_pass.GetCurrentSeason(), static_cast<int>(season));
         ASSERT_NE(m_pass.GetCurrentSeasonData(PASS_TYPE_HERO), nullptr) << season;
+        ASSERT_NE(m_pass.GetCurrentSeasonData(PASS_TYPE_HERO), nullptr);
         EXPECT_EQ(+m_pass.GetCurrentSeasonData(PASS_TYPE_HERO)->m_nSeason, 5) << season;
     }
 }
@@ -157,22 +158,32 @@ TEST_F(PassRefTest, SettingCurrentSeasonPicksTheBasicRecordOfTheTime)
 
 TEST_F(PassRefTest, HeroSeasonByTimeStopsAtALaterSeason)
 {
+    // Ids 1-3 January, 4-6 May, 7-9 March: the walk by id meets May before March.
     ASSERT_TRUE(
         Load({Pass(1, 1, 1, 2026, 1, 1, 31), Pass(2, 1, 2, 2026, 1, 1, 31), Pass(3, 11, 3, 2026, 1, 1, 31),
-              Pass(4, 2, 1, 2026, 3, 1, 30), Pass(5, 2, 2, 2026, 3, 1, 30), Pass(6, 12, 3, 2026, 3, 1, 30)}));
+              Pass(4, 3, 1, 2026, 5, 1, 31), Pass(5, 3, 2, 2026, 5, 1, 31), Pass(6, 13, 3, 2026, 5, 1, 31),
+              Pass(7, 2, 1, 2026, 3, 1, 30), Pass(8, 2, 2, 2026, 3, 1, 30), Pass(9, 12, 3, 2026, 3, 1, 30)}));
     ASSERT_TRUE(m_pass.SetServerSeason(2));
-    EXPECT_EQ(+m_pass.GetCurrentSeasonData(PASS_TYPE_HERO)->m_nSeason, 12);
+    const StPassData* hero = m_pass.GetCurrentSeasonData(PASS_TYPE_HERO);
+    ASSERT_NE(hero, nullptr);
+    EXPECT_EQ(+hero->m_nSeason, 12);
 
     EXPECT_TRUE(m_pass.SettingHeroSeason(kMarch1 - 50 * kDay)); // inside January
     EXPECT_EQ(m_pass.GetCurrentSeason(), 2);
-    ASSERT_NE(m_pass.GetCurrentSeasonData(PASS_TYPE_HERO), nullptr);
-    EXPECT_EQ(+m_pass.GetCurrentSeasonData(PASS_TYPE_HERO)->m_nID, 3);
+    hero = m_pass.GetCurrentSeasonData(PASS_TYPE_HERO);
+    ASSERT_NE(hero, nullptr);
+    EXPECT_EQ(+hero->m_nID, 3);
 
-    // February lies between the seasons: the March records end the walk.
-    EXPECT_FALSE(m_pass.SettingHeroSeason(kMarch1 - 10 * kDay));
-    EXPECT_EQ(+m_pass.GetCurrentSeasonData(PASS_TYPE_HERO)->m_nID, 3);
-    EXPECT_TRUE(m_pass.SettingHeroSeason(kMarch1 + kDay));
-    EXPECT_EQ(+m_pass.GetCurrentSeasonData(PASS_TYPE_HERO)->m_nID, 6);
+    // Inside March: the May records (ids 4-6) start later and end the walk before the March ones.
+    EXPECT_FALSE(m_pass.SettingHeroSeason(kMarch1 + kDay));
+    hero = m_pass.GetCurrentSeasonData(PASS_TYPE_HERO);
+    ASSERT_NE(hero, nullptr);
+    EXPECT_EQ(+hero->m_nID, 3);
+
+    EXPECT_TRUE(m_pass.SettingHeroSeason(kMarch1 + 62 * kDay)); // inside May
+    hero = m_pass.GetCurrentSeasonData(PASS_TYPE_HERO);
+    ASSERT_NE(hero, nullptr);
+    EXPECT_EQ(+hero->m_nID, 6);
 }
 
 TEST_F(PassRefTest, SeasonDatesAreReadInUtcPlusNineWhateverTheLocalZone)

@@ -79,11 +79,15 @@ TEST_F(SeasonShopSampleTablesTest, EveryShopTabHasOffers)
     for (int k = 1; k <= 5; ++k)
         EXPECT_NE(shop.GetShopHeroPackageOriginalData(k), nullptr) << k;
     ASSERT_GT(shop.GetSortShopCashDataSize(), 1);
+    ASSERT_NE(shop.GetShopCashData(0), nullptr);
     EXPECT_STREQ(shop.GetShopCashData(0)->m_szCode, "AD_DIA");
     for (ChargeIndex tab : {CHARGE_INDEX_GOLD, CHARGE_INDEX_BOOST, CHARGE_INDEX_CLAN_GOLD, CHARGE_INDEX_UTIL})
         EXPECT_NE(shop.GetShopDiaData(tab, 0), nullptr) << int(tab);
+    ASSERT_NE(shop.GetShopDiaData(CHARGE_INDEX_GOLD, 0), nullptr);
     EXPECT_STREQ(shop.GetShopDiaData(CHARGE_INDEX_GOLD, 0)->m_szCode, "AD_GOLD");
+    ASSERT_NE(shop.GetShopDiaData(CHARGE_INDEX_UTIL, 0), nullptr);
     EXPECT_STREQ(shop.GetShopDiaData(CHARGE_INDEX_UTIL, 0)->m_szCode, "NICK_CHANGE");
+    ASSERT_NE(shop.GetShopDiaData(CHARGE_INDEX_UTIL, 1), nullptr);
     EXPECT_STREQ(shop.GetShopDiaData(CHARGE_INDEX_UTIL, 1)->m_szCode, "KD_RESET");
     EXPECT_EQ(shop.GetBoosterRewardType(0), "Exp +100%");
     ASSERT_GT(shop.GetSortShopPackageDataSize(), 1);

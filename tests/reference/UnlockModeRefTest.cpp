@@ -125,6 +125,7 @@ TEST_F(UnlockModeRefTest, AllocAndInsertBuildTheMap)
     EXPECT_EQ(m_unlock.GetRewardKey(4), 10u);
     EXPECT_EQ(m_unlock.GetRewardKey(8), 20u);
     EXPECT_EQ(m_unlock.GetRewardKey(9), 0u);
+    ASSERT_NE(m_unlock.GetUnlockModeRewardData(4), nullptr);
     EXPECT_EQ(+m_unlock.GetUnlockModeRewardData(4)->m_nHeroNumber, 6);
 }
 

@@ -161,6 +161,10 @@ TEST_F(UrlBankTest, EventLinks)
     notObject.Parse("[1]");
     bank.AddEventLinks(UrlBank::URL_CATEGORY_EVENT_BANNER2, notObject);
     EXPECT_EQ(bank.EventBannerCount(), 2);
+    bank.AddEventLinks(UrlBank::URL_CATEGORY_EVENT_BANNER4, 0, "https://e4/en");
+    EXPECT_EQ(bank.EventBannerCount(), 3); // the last banner category counts too
+    bank.AddEventLinks(UrlBank::URL_CATEGORY_CHARACTER_YOUTUBE, 0, "https://v/en");
+    EXPECT_EQ(bank.EventBannerCount(), 3); // a hero video is no banner
 }
 
 TEST_F(UrlBankTest, NameTables)

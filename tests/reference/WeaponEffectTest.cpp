@@ -69,7 +69,9 @@ protected:
 TEST_F(WeaponEffectTest, LookupsScanInFileOrder)
 {
     // Scans find the first record of a key, not the key map's last.
+    ASSERT_NE(Ref().GetWeaponEffectByItemKey(101), nullptr);
     EXPECT_EQ(+Ref().GetWeaponEffectByItemKey(101)->m_byCartridgeType, 1);
+    ASSERT_NE(Ref().WeaponEffects().GetData(101), nullptr);
     EXPECT_EQ(+Ref().WeaponEffects().GetData(101)->m_byCartridgeType, 3);
     EXPECT_EQ(Ref().GetWeaponCartridgeType(102), 6);
     EXPECT_EQ(Ref().GetWeaponCartridgeType(2, 0), 6);
@@ -77,8 +79,10 @@ TEST_F(WeaponEffectTest, LookupsScanInFileOrder)
     EXPECT_EQ(Ref().GetWeaponCartridgeType(Ref().GetWeaponByNumType(2, 0)), 6);
     EXPECT_EQ(Ref().GetWeaponCartridgeType(static_cast<const StWeaponData*>(nullptr)), 0);
     EXPECT_EQ(Ref().GetWeaponCartridgeType(999), 0);
+    ASSERT_NE(Ref().GetGrenadeExtra(3), nullptr);
     EXPECT_FLOAT_EQ(+Ref().GetGrenadeExtra(3)->m_fGrowTime, 0.5f);
     EXPECT_EQ(Ref().GetGrenadeExtra(1), nullptr);
+    ASSERT_NE(Ref().Grenades().GetData(2), nullptr);
     EXPECT_FLOAT_EQ(+Ref().Grenades().GetData(2)->m_fEffectArea, 625.0f);
 }
 

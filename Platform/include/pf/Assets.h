@@ -1,6 +1,8 @@
 // File lookup over search roots and whole-file binary reads.
 #pragma once
 
+#include "pf/Core.h"
+
 #include <cstdint>
 #include <optional>
 #include <set>
@@ -38,6 +40,18 @@ public:
 private:
     std::vector<std::string> m_roots;
     mutable std::string m_writable;
+};
+
+// Key-value dictionary files: XML with one flat <dict> of <key> entries, each followed by its value
+// (<string>, <integer>, <real>, <true/> or <false/>); the usual five character entities are read.
+class DictionaryReader
+{
+public:
+    static constexpr const char* kLogTag = "DictionaryReader";
+    // The dictionary of the file through Files; nothing (and a log line) when the file is missing
+    // or is not such a dictionary.
+    static std::optional<VariantMap> ReadFile(const std::string& name);
+    static std::optional<VariantMap> Parse(const std::string& text);
 };
 
 // How the books of fake asset descriptions answer for files they do not list.

@@ -1,0 +1,50 @@
+// Base of every object placed in a battle (skill objects, ice blocks, range targets, corpses, statues).
+#pragma once
+
+#include "Hero/EEntityObjectType.h"
+
+#include <cstdint>
+
+struct UserInfor;
+class UserInfoManager;
+
+class CEntityObject
+{
+public:
+    CEntityObject() = default;
+    virtual ~CEntityObject() = default;
+    CEntityObject(const CEntityObject&) = delete;
+    CEntityObject& operator=(const CEntityObject&) = delete;
+
+    // A new base object after Initialize, or null.
+    static CEntityObject* Create();
+
+    virtual bool Initialize();
+    virtual void Release();
+    // Every field back to zero, the kind included; subclasses set their kind after Initialize.
+    virtual void Clear();
+    virtual bool IsLive() { return true; }
+    virtual void ProcessGetHurt(short hp) { m_sHP = hp; }
+    virtual void SetOwnerUserSeq(std::uint32_t seq) { m_uOwnerUserSeq = seq; }
+
+    // The user of the registry whose sequence is the owner's; null without an owner or when none matches.
+    UserInfor* GetOwnerUserInfo(const UserInfoManager* users) const;
+
+    std::uint32_t GetEntityId() const { return m_uEntityId; }
+    std::uint32_t GetOwnerUserSeq() const { return m_uOwnerUserSeq; }
+    EEntityObjectType GetType() const { return m_eType; }
+    void SetType(EEntityObjectType kind) { m_eType = kind; }
+    short GetHP() const { return m_sHP; }
+    void SetHP(short hp) { m_sHP = hp; }
+    short GetMaxHP() const { return m_sMaxHP; }
+    void SetMaxHP(short hp) { m_sMaxHP = hp; }
+
+private:
+    friend class CEntityObjectMgr;
+
+    std::uint32_t m_uEntityId = 0;
+    std::uint32_t m_uOwnerUserSeq = 0;
+    EEntityObjectType m_eType = ENTITY_OBJECT_NONE;
+    short m_sHP = 0;
+    short m_sMaxHP = 0;
+};

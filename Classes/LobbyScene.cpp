@@ -1,0 +1,3 @@
+#include "LobbyScene.h"
+
+void LobbyScene::StartGame_Offline() {}

@@ -1,0 +1,26 @@
+#include "Mode/AssaultMode.h"
+
+#include "Mode/ModeMgr.h"
+
+namespace Mode
+{
+
+int _iFill = 0;
+bool _bSarnInBottle = false;
+bool _bTormoInBottle = false;
+
+unsigned char Assault::IsInBottle(unsigned char team) const
+{
+    if (team == 0)
+        return _bSarnInBottle ? 1 : 0;
+    if (team == 1)
+        return _bTormoInBottle ? 1 : 0;
+    return 0;
+}
+
+unsigned char Assault::ProcessGameStateOnOffline() const
+{
+    return PointsOrTimeGameState(0);
+}
+
+} // namespace Mode

@@ -1,0 +1,24 @@
+// Game modes 0 and 8: one bottle that the teams fill by pumping. Only the state the offline server reads so
+// far.
+#pragma once
+
+namespace Mode
+{
+
+// Bottle fill, -6000..6000: above 0 the first team's filling, below 0 the second team's.
+extern int _iFill;
+extern bool _bSarnInBottle;
+extern bool _bTormoInBottle;
+
+class Assault
+{
+public:
+    int GetFillValue() const { return _iFill; }
+    void SetFillValue(int fill) { _iFill = fill; }
+    // Team 0's at-bottle flag for 0, team 1's for 1, 0 for any other team.
+    unsigned char IsInBottle(unsigned char team) const;
+    // Offline: 1 while the match goes on, else its result (3 first team, 4 second team, 6 a draw).
+    unsigned char ProcessGameStateOnOffline() const;
+};
+
+} // namespace Mode

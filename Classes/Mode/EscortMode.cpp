@@ -1,0 +1,32 @@
+#include "Mode/EscortMode.h"
+
+#include "Cloud/GameData.h"
+#include "Mode/ModeMgr.h"
+#include "UtilFunction/UtilModeCommon.h"
+
+namespace Mode
+{
+
+short m_sSnailHP[2] = {kSnailFullHP, kSnailFullHP};
+
+unsigned short Escort::GetSnailHp(unsigned char snail) const
+{
+    return snail < 2 ? static_cast<unsigned short>(m_sSnailHP[snail]) : 0;
+}
+
+void Escort::SetSnailHp(unsigned char snail, short hp)
+{
+    if (snail < 2)
+        m_sSnailHP[snail] = hp;
+}
+
+unsigned char Escort::ProcessGameStateOnOffline() const
+{
+    const int sarn = Cloud::GameData::GetSnailSarnPoint();
+    const int tormo = Cloud::GameData::GetSnailTormoPoint();
+    if (!UtilModeCommon::IsTimeOver() && sarn <= 9999 && tormo <= 9999)
+        return kGameStateGoesOn;
+    return ResultOf(sarn, tormo);
+}
+
+} // namespace Mode

@@ -1,0 +1,22 @@
+// Game modes 2 and 11: each team escorts a snail. Only the state the offline server reads so far.
+#pragma once
+
+namespace Mode
+{
+
+constexpr short kSnailFullHP = 2500;
+// Snail HP by snail index (0 the first team's snail); 2500 at program start.
+extern short m_sSnailHP[2];
+
+class Escort
+{
+public:
+    // The HP of snail 0 or 1 as unsigned 16-bit; 0 for any other index.
+    unsigned short GetSnailHp(unsigned char snail) const;
+    void SetSnailHp(unsigned char snail, short hp);
+    // Offline: 1 while the match goes on; at time over or once a team's snail points pass 9999, 3 or 4 for
+    // the team with more, 6 for a draw.
+    unsigned char ProcessGameStateOnOffline() const;
+};
+
+} // namespace Mode

@@ -1,0 +1,34 @@
+#include "Mode/IceBangMode.h"
+
+#include "Hero/CEntityObjectMgr.h"
+#include "Mode/ModeMgr.h"
+#include "UtilFunction/UtilModeCommon.h"
+
+namespace Mode
+{
+
+namespace
+{
+// A bottle not registered counts as standing with no HP.
+const CEntityObject* Bottle(std::uint32_t id)
+{
+    const CEntityObject* object =
+        CEntityObjectMgr::m_pThis != nullptr ? CEntityObjectMgr::m_pThis->FindEntityObject(id) : nullptr;
+    return object != nullptr && object->GetType() == ENTITY_OBJECT_ICEBANG_SARN ? object : nullptr;
+}
+} // namespace
+
+unsigned char IceBang::ProcessGameStateOnOffline() const
+{
+    const CEntityObject* sarn = Bottle(1);
+    const CEntityObject* tormo = Bottle(2);
+    if (tormo != nullptr && tormo->GetHP() <= 0)
+        return kGameStateSarnWins;
+    if (sarn != nullptr && sarn->GetHP() <= 0)
+        return kGameStateTormoWins;
+    if (!UtilModeCommon::IsTimeOver())
+        return kGameStateGoesOn;
+    return ResultOf(sarn != nullptr ? sarn->GetHP() : 0, tormo != nullptr ? tormo->GetHP() : 0);
+}
+
+} // namespace Mode

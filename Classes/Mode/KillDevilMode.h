@@ -1,0 +1,24 @@
+// Game mode 4: seven pop-up targets on 30 spawn points. Only what the offline server reads so far; the
+// per-match target data lives in Cloud::GameData.
+#pragma once
+
+namespace Mode
+{
+
+constexpr unsigned char kTargetCount = 7;
+constexpr unsigned char kTargetSpawnPointCount = 30;
+
+class KillDevil
+{
+public:
+    // The target's current HP (as unsigned 16-bit) minus the damage. An index outside 0-6 counts as HP 0 and
+    // kind 0.
+    int GetTargetDamage(unsigned char index, short damage) const;
+    unsigned char GetTargetTypeOffline(unsigned char index) const;
+    // A spawn point 0-29 that none of the seven targets holds now; the index is not used.
+    unsigned char CalculateNextRespawnPoint(unsigned char index) const;
+    // Offline: as the bottle mode, with the target mode's end points.
+    unsigned char ProcessGameStateOnOffline() const;
+};
+
+} // namespace Mode

@@ -1,0 +1,19 @@
+// A hero's and a user's combat numbers, read from the hero table and the buff manager.
+#pragma once
+
+struct UserInfor;
+
+namespace CharStatusCalculator
+{
+
+// 1 for a hero outside 1-28; else the table's maximum HP, plus 100 in battle royale. The level is not used.
+short GetMaxHP(unsigned char hero, unsigned char level);
+// GetMaxHP of the user's hero times the product of the active map buffs' maximum-HP rates, truncated.
+short GetMaxHP(const UserInfor& user, unsigned char level);
+short GetMaxBarrier(unsigned char hero);
+short GetBarrierRecovery(unsigned char hero);
+short GetSkillDamage(unsigned char hero);
+// Heroes 13, 15, 21 and 27: their first skill argument; 23 its second; 26 its third; 0 otherwise.
+short GetSkillObjectMaxHP(unsigned char hero);
+
+} // namespace CharStatusCalculator

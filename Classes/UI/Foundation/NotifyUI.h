@@ -1,0 +1,48 @@
+// Short transient notices stacked near the top of the screen (scene-child tag 23): each box fades
+// in, stays, fades out and removes itself; a newer one shows at the anchor line and pushes the
+// older ones up. The window closes itself when its last box is gone.
+#pragma once
+
+#include "UI/Foundation/CommonUI.h"
+
+#include "pf/Math.h"
+
+#include <string>
+
+class NotifyUI : public CommonUI
+{
+public:
+    static constexpr int kRegistTag = 23;
+    static constexpr int kRegistZOrder = 210;
+    static constexpr std::uint8_t kRegistStyle = 8;
+    static constexpr float kBoxHeight = 55.0f;
+
+    static NotifyUI* openUI(CommonScene* scene, int parentTag = 0, int zOrder = kRegistZOrder,
+                            const char* layoutFile = nullptr);
+    // Built but neither added nor opened; none on failure.
+    static NotifyUI* create(const char* layoutFile = nullptr);
+
+    NotifyUI();
+
+    bool createUIByProgramer() override;
+    int getRegistTag() override { return kRegistTag; }
+    std::uint8_t getRegistPopupStyle() override { return kRegistStyle; }
+    int getRegistZOrder() override { return kRegistZOrder; }
+    const char* getUIClassName() override { return "NotifyUI"; }
+    void onCloseUI(CommonScene* scene) override;
+
+    void beginNotify(float seconds, std::string text, const pf::Rgba8& color);
+    void beginNotify(int zOrder, float seconds, std::string text, const pf::Rgba8& color);
+    pf::SceneNode* CreateMsgBox(std::string text, float seconds, const pf::Rgba8& color);
+    void DeleteMsgBox(pf::SceneNode* box);
+
+    pf::LayerNode* GetMessageLayer() const { return m_pMessageLayer; }
+    const pf::Float2& GetAnchor() const { return m_anchor; }
+    float GetStackHeight() const { return m_fStackHeight; }
+
+private:
+    pf::LayerNode* m_pMessageLayer = nullptr;
+    pf::Float2 m_anchor;
+    float m_fGap = 3.0f;
+    float m_fStackHeight = 0.0f;
+};

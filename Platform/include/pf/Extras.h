@@ -1,0 +1,69 @@
+// Nodes the screens use beside the plain 2D ones: the off-screen render target.
+#pragma once
+
+#include "pf/Math.h"
+#include "pf/Scene.h"
+
+#include <cstdint>
+
+namespace pf
+{
+
+enum class PixelFormat
+{
+    RGBA8888,
+    RGB565,
+    A8,
+};
+
+// Depth-stencil formats of a render target.
+enum class DepthStencilFormat
+{
+    None,
+    Depth24Stencil8,
+};
+
+// An off-screen render target (state only: what it is asked to keep and clear is stored; nothing
+// is drawn).
+class OffscreenCanvas : public SceneNode
+{
+public:
+    static constexpr std::uint32_t kClearColor = 0x4000;
+    static constexpr std::uint32_t kClearDepth = 0x0100;
+    static constexpr std::uint32_t kClearStencil = 0x0400;
+
+    // None for an empty size.
+    static OffscreenCanvas* create(int width, int height, PixelFormat format = PixelFormat::RGBA8888,
+                                   DepthStencilFormat depthStencil = DepthStencilFormat::None);
+    OffscreenCanvas(int width, int height, PixelFormat format, DepthStencilFormat depthStencil);
+
+    int getPixelsWide() const { return m_width; }
+    int getPixelsHigh() const { return m_height; }
+    PixelFormat getPixelFormat() const { return m_format; }
+    DepthStencilFormat getDepthStencilFormat() const { return m_depthStencil; }
+
+    void setKeepMatrix(bool keep) { m_keepMatrix = keep; }
+    bool isKeepMatrix() const { return m_keepMatrix; }
+    void setAutoDraw(bool on) { m_autoDraw = on; }
+    bool isAutoDraw() const { return m_autoDraw; }
+    void setClearColor(const RgbaF& color) { m_clearColor = color; }
+    const RgbaF& getClearColor() const { return m_clearColor; }
+    // A mask of kClearColor, kClearDepth and kClearStencil.
+    void setClearFlags(std::uint32_t flags) { m_clearFlags = flags; }
+    std::uint32_t getClearFlags() const { return m_clearFlags; }
+    void setClearDepth(float depth) { m_clearDepth = depth; }
+    float getClearDepth() const { return m_clearDepth; }
+
+private:
+    int m_width;
+    int m_height;
+    PixelFormat m_format;
+    DepthStencilFormat m_depthStencil;
+    bool m_keepMatrix = false;
+    bool m_autoDraw = false;
+    RgbaF m_clearColor;
+    std::uint32_t m_clearFlags = 0;
+    float m_clearDepth = 1.0f;
+};
+
+} // namespace pf

@@ -1,0 +1,82 @@
+#include "UtilFunction/UtilLanguage.h"
+
+#include "Reference/ReferenceManager.h"
+#include "UtilFunction/UtilGUI.h"
+
+#include "pf/Device.h"
+#include "pf/test/Rig.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+
+TEST(UtilLanguageTest, FormatFillsTheSlots)
+{
+    pf::test::Rig rig;
+    EXPECT_EQ(UtilLanguage::Format("code %d", 12), "code 12");
+    EXPECT_EQ(UtilLanguage::Format("%s has %d of %d", std::string("Ana"), 3, 999), "Ana has 3 of 999");
+    EXPECT_EQ(UtilLanguage::Format("no slots"), "no slots");
+    EXPECT_EQ(UtilLanguage::Format("%2$s-%1$s", 1, 2), "2-1");
+    EXPECT_EQ(UtilLanguage::Format("%05.1f%% %-3d|%lu", 2.5, 7, 9ul), "002.5% 7  |9");
+    EXPECT_TRUE(rig.Log().Lines(pf::LogPriority::Warn, "UtilLanguage").empty());
+}
+
+TEST(UtilLanguageTest, MismatchedTextIsShownUnformattedWithOneLogLine)
+{
+    struct Case
+    {
+        const char* text;
+        int values;
+    };
+    const Case cases[] = {
+        {"%d and %d", 1}, // too few values
+        {"only text", 1}, // too many values
+        {"%d%%%", 1},     // a broken slot
+    };
+    for (const Case& c : cases)
+    {
+        pf::test::Rig rig;
+        const std::string shown =
+            c.values == 1 ? UtilLanguage::Format(c.text, 5) : UtilLanguage::Format(c.text, 5, 6);
+        EXPECT_EQ(shown, c.text);
+        EXPECT_EQ(rig.Log().Lines(pf::LogPriority::Warn, "UtilLanguage").size(), 1u) << c.text;
+    }
+}
+
+TEST(UtilLanguageTest, LanguageTextsOfTheSampleTables)
+{
+    pf::test::Rig rig;
+    ASSERT_TRUE(ReferenceManager::Language.Initialize());
+    EXPECT_EQ(UtilLanguage::GetErrorCodeString(20003), "An error occurred. (code 20003)");
+    pf::DeviceInfo::Get().SetLanguage(5);
+    ASSERT_TRUE(ReferenceManager::Language.Initialize());
+    EXPECT_EQ(UtilLanguage::GetErrorCodeString(7), "Se produjo un error. (código 7)");
+    EXPECT_EQ(UtilGUI::GetCountryName(1), "Corea del Sur");
+    EXPECT_EQ(UtilGUI::GetCountryName(200), "Empty String");
+    ReferenceManager::Language.Release();
+}
+
+TEST(UtilLanguageTest, StringFromFileByDeviceLanguage)
+{
+    pf::test::Rig rig;
+    ASSERT_TRUE(rig.WriteFixture("fonts/help.xml", "<plist><dict>"
+                                                   "<key>ENGLISH</key><string>Help</string>"
+                                                   "<key>SPANISH</key><string>Ayuda</string>"
+                                                   "<key>INDONESIAN</key><string>Bantuan</string>"
+                                                   "</dict></plist>"));
+    const struct
+    {
+        int language;
+        const char* expected;
+    } cases[] = {{0, "Help"}, {5, "Ayuda"}, {21, "Bantuan"}, {30, "Help"}, {-1, "Help"}, {8, ""}};
+    for (const auto& c : cases)
+    {
+        pf::DeviceInfo::Get().SetLanguage(c.language);
+        EXPECT_EQ(UtilLanguage::GetStringFromFile("fonts/help.xml"), c.expected) << c.language;
+    }
+    EXPECT_EQ(UtilLanguage::GetStringFromFile("fonts/none.xml"), "");
+    EXPECT_STREQ(UtilLanguage::GetLanguageKey(20), "CHINESE_TW");
+}
+
+} // namespace
