@@ -179,17 +179,21 @@ void LoadingScene::UpdateTitleToTitle()
     ProcessLoadingEnd();
 }
 
-bool LoadingScene::BuildOrWait(const std::function<FrameworkScene*()>& create)
+template <class Layer>
+bool LoadingScene::BuildOrWait(Layer*& layer, const std::function<FrameworkScene*()>& create)
 {
     if (!m_bTargetBuilt)
     {
         m_bTargetBuilt = true;
         m_pTargetHost = create();
         if (m_pTargetHost != nullptr)
+        {
             m_pTargetHost->retain();
+            layer = dynamic_cast<Layer*>(m_pTargetHost->getChildByTag(0));
+        }
         return false;
     }
-    return m_pTargetHost != nullptr && m_fLoadingElapsed > kMinimumSeconds;
+    return layer != nullptr && m_fLoadingElapsed > kMinimumSeconds;
 }
 
 void LoadingScene::SwitchToTarget()
@@ -197,26 +201,18 @@ void LoadingScene::SwitchToTarget()
     pf::Stage::Get().replaceScene(m_pTargetHost);
     m_pTargetHost->release();
     m_pTargetHost = nullptr;
+    Cloud::GameData::SetIsTutorial(false);
+    Cloud::MapData::SetLoadingScene(nullptr);
 }
 
 void LoadingScene::UpdateTitleToGame()
 {
     if (m_pLobbyScene == nullptr)
         return;
-    const bool firstFrame = !m_bTargetBuilt;
-    const bool due = BuildOrWait([] { return GameScene::createScene(); });
-    if (firstFrame)
-    {
-        if (m_pTargetHost != nullptr)
-            m_pGameScene = dynamic_cast<GameScene*>(m_pTargetHost->getChildByTag(0));
-        return;
-    }
-    if (!due || m_pGameScene == nullptr)
+    if (!BuildOrWait(m_pGameScene, [] { return GameScene::createScene(); }))
         return;
 
     SwitchToTarget();
-    Cloud::GameData::SetIsTutorial(false);
-    Cloud::MapData::SetLoadingScene(nullptr);
     Cloud::MapData::SetTownScene(nullptr);
     Cloud::MapData::SetGameScene(m_pGameScene);
     CommonScene::moveCommonUIAll(m_pLobbyScene, m_pGameScene);
@@ -232,26 +228,17 @@ void LoadingScene::UpdateTitleToTown(bool custom)
     if (m_pLobbyScene == nullptr)
         return;
     TownScene*& town = custom ? m_pCustomTownScene : m_pTownScene;
-    const bool firstFrame = !m_bTargetBuilt;
-    const bool due = BuildOrWait(
-        [custom]
-        {
-            if (custom)
-                Cloud::MapData::SetTownScene(nullptr);
-            return TownScene::createScene();
-        });
-    if (firstFrame)
-    {
-        if (m_pTargetHost != nullptr)
-            town = dynamic_cast<TownScene*>(m_pTargetHost->getChildByTag(0));
-        return;
-    }
-    if (!due || town == nullptr)
+    const bool due = BuildOrWait(town,
+                                 [custom]
+                                 {
+                                     if (custom)
+                                         Cloud::MapData::SetTownScene(nullptr);
+                                     return TownScene::createScene();
+                                 });
+    if (!due)
         return;
 
     SwitchToTarget();
-    Cloud::GameData::SetIsTutorial(false);
-    Cloud::MapData::SetLoadingScene(nullptr);
     Cloud::MapData::SetGameScene(nullptr);
     SystemPacketSend::RequestLoginFriendInfo();
     SystemPacketSend::MAILBOX::RequestLoginGetMessageInfo(MailBoxSystem::GetLastMailNo());

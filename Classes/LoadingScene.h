@@ -60,9 +60,11 @@ private:
     void UpdateTitleToTitle();
     void UpdateTitleToGame();
     void UpdateTitleToTown(bool custom);
-    // Builds the target on the first frame; true once the switch is due.
-    bool BuildOrWait(const std::function<FrameworkScene*()>& create);
-    // Replaces the running scene by the built one and gives up the reference held on it.
+    // Builds the target on the first frame and finds its layer (false then); afterwards true once
+    // the switch is due.
+    template <class Layer> bool BuildOrWait(Layer*& layer, const std::function<FrameworkScene*()>& create);
+    // Replaces the running scene by the built one, gives up the reference held on it, and ends the
+    // tutorial and the registration of the loading screen.
     void SwitchToTarget();
     void ReplayQueuedPackets();
     void ProcessLoadingEnd();
