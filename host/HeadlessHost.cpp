@@ -1,9 +1,11 @@
 #include "HeadlessHost.h"
+#include "Snapshot.h"
 
 #include "BuildSettings.h"
 #include "Common/DevConfig.h"
 #include "pf/Assets.h"
 #include "pf/Device.h"
+#include "pf/Draw.h"
 #include "pf/Input.h"
 #include "pf/Scene.h"
 #include "pf/Stage.h"
@@ -136,10 +138,14 @@ bool HeadlessHost::Setup(const HostOptions& options, std::string& error)
         ApplyDevConfig(options.devConfigFile);
     }
 
+    pf::DeviceInfo::Get().SetPlatform(options.platform);
+
     // Simulated time: every frame moves the clocks by dt, however fast the loop runs.
     pf::Clock::Get().SetFake(true);
 
     auto& stage = pf::Stage::Get();
+    // The phone's screen, known before any view exists.
+    stage.setFrameSize(pf::Extent2{kFrameWidth, kFrameHeight});
     if (pf::AppBase* app = pf::AppBase::Current())
     {
         // The game's application object, once there is one, launches itself (view, first screen).
@@ -212,12 +218,22 @@ HeadlessHost::Summary HeadlessHost::Run()
         pf::Clock::Get().Advance(m_options.dt);
         stage.runFrame(dt);
         ++s.frames;
+        TakePictures(frame, s);
         if (stage.isEndRequested())
         {
             s.endRequested = true;
             break;
         }
     }
+    for (const auto& request : m_options.snapshots)
+        if (request.frame >= s.frames)
+            s.pictureErrors.push_back("picture '" + request.file + "' not written: frame " +
+                                      std::to_string(request.frame) + " was not reached");
+    for (const auto& line : pf::SysLog::Get().All())
+        if (line.priority >= pf::LogPriority::Warn)
+            s.logProblems.push_back(
+                std::string(line.priority >= pf::LogPriority::Error ? "error " : "warning ") + line.tag +
+                ": " + line.text);
     s.seconds = static_cast<double>(s.frames) * m_options.dt;
     s.inputDelivered = m_input.Delivered();
     s.inputTotal = m_input.Events().size();
@@ -228,6 +244,20 @@ HeadlessHost::Summary HeadlessHost::Run()
     else
         s.screen = "none";
     return s;
+}
+
+void HeadlessHost::TakePictures(long long frame, Summary& s) const
+{
+    for (const auto& request : m_options.snapshots)
+    {
+        if (request.frame != frame)
+            continue;
+        std::string error;
+        if (Snapshot::Write(pf::DrawPass::Get().log().LastFrame(), request.file, error))
+            s.pictures.push_back(request.file);
+        else
+            s.pictureErrors.push_back(error);
+    }
 }
 
 std::string HeadlessHost::Describe(const Summary& s)
@@ -241,6 +271,13 @@ std::string HeadlessHost::Describe(const Summary& s)
            " delivered\n";
     if (s.endRequested)
         out += "the application asked to end\n";
+    for (const auto& file : s.pictures)
+        out += "picture: " + file + "\n";
+    for (const auto& line : s.pictureErrors)
+        out += "picture error: " + line + "\n";
+    out += "log warnings and errors: " + std::to_string(s.logProblems.size()) + "\n";
+    for (const auto& line : s.logProblems)
+        out += "  " + line + "\n";
     return out;
 }
 

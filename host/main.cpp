@@ -38,5 +38,5 @@ int main(int argc, char** argv)
     }
     const auto summary = host.Run();
     std::fputs(headless::HeadlessHost::Describe(summary).c_str(), stdout);
-    return 0;
+    return summary.pictureErrors.empty() ? 0 : 1;
 }

@@ -3,6 +3,8 @@
 #include "pf/Runtime.h"
 #include "pf/Scene.h"
 
+#include <algorithm>
+
 namespace pf
 {
 
@@ -35,6 +37,7 @@ void DrawLog::beginFrame(std::uint64_t number)
 {
     m_current.number = number;
     m_current.items.clear();
+    m_current.meshes.clear();
 }
 
 void DrawLog::endFrame()
@@ -60,19 +63,38 @@ void DrawPass::run(SceneNode* root, std::uint64_t frameNumber)
     m_log.endFrame();
 }
 
-void DrawPass::record(const SceneNode* node, const std::string& texture)
+DrawItem& DrawPass::record(const SceneNode* node, const std::string& texture)
 {
-    if (!node)
-        return;
+    return record(node, node ? node->getNodeToWorldTransform() : Matrix4::Identity(), texture);
+}
+
+DrawItem& DrawPass::record(const SceneNode* node, const Matrix4& nodeToWorld, const std::string& texture)
+{
     DrawItem item;
-    item.node = node;
-    item.name = node->getName();
-    item.tag = node->getTag();
-    item.cameraMask = node->getCameraMask();
-    item.opacity = node->getDisplayedOpacity();
-    item.globalZ = node->getGlobalZOrder();
-    item.texture = texture;
-    m_log.add(std::move(item));
+    if (node)
+    {
+        item.node = node;
+        item.name = node->getName();
+        item.tag = node->getTag();
+        item.cameraMask = node->getCameraMask();
+        item.opacity = node->getDisplayedOpacity();
+        item.globalZ = node->getGlobalZOrder();
+        item.texture = texture;
+        item.color = node->getDisplayedColor();
+        const Extent2& size = node->getContentSize();
+        const Float2 corners[] = {
+            {0.0f, 0.0f}, {size.width, 0.0f}, {0.0f, size.height}, {size.width, size.height}};
+        Float2 lo = nodeToWorld.transformPoint(corners[0]);
+        Float2 hi = lo;
+        for (const Float2& c : corners)
+        {
+            const Float2 p = nodeToWorld.transformPoint(c);
+            lo = Float2(std::min(lo.x, p.x), std::min(lo.y, p.y));
+            hi = Float2(std::max(hi.x, p.x), std::max(hi.y, p.y));
+        }
+        item.box = Rect2(lo.x, lo.y, hi.x - lo.x, hi.y - lo.y);
+    }
+    return m_log.add(std::move(item));
 }
 
 } // namespace pf
