@@ -65,13 +65,6 @@ template <std::size_t N> bool Contains(const int (&list)[N], int value)
     return std::find(std::begin(list), std::end(list), value) != std::end(list);
 }
 
-std::string HelmetFile(unsigned char hero)
-{
-    char name[32];
-    std::snprintf(name, sizeof name, "helmet%d.c3b", hero == 28 ? 0 : hero);
-    return name;
-}
-
 pf::ModelNode* AsModel(pf::SceneNode* node)
 {
     return dynamic_cast<pf::ModelNode*>(node);
@@ -257,16 +250,40 @@ void UpdateCharColor(pf::ModelNode* model, pf::ModelNode* helmet, unsigned char 
     }
     else if (HasHelmetMaterials(hero))
     {
-        if (const pf::TextureRecord* t = CachedDiffuse(HelmetFile(hero), 1))
+        if (const pf::TextureRecord* t = CachedDiffuse(GetHelmetFileName(hero), 1))
             helmet->setTexture(t->file);
     }
 }
 
 // ---- Helmet, tail and weapons ----
 
+std::string GetHelmetFileName(unsigned char hero)
+{
+    char name[32];
+    std::snprintf(name, sizeof name, "helmet%d.c3b", hero == 28 ? 0 : hero);
+    return name;
+}
+
+void ApplyHelmetTeamTexture(pf::ModelNode* helmet, unsigned char team, unsigned char hero)
+{
+    if (!helmet)
+        return;
+    LoadDefaultTeamTextures();
+    if (hero == kTailHero)
+    {
+        SetMeshTexture(helmet, 3, TeamTexture(team));
+        SetMeshTexture(helmet, 0, OtherTeamTexture(team));
+    }
+    else if (HasHelmetMaterials(hero))
+    {
+        if (const pf::TextureRecord* t = CachedDiffuse(GetHelmetFileName(hero), team == 0 ? 0u : 1u))
+            helmet->setTexture(t->file);
+    }
+}
+
 pf::ModelNode* CreateHelmetMesh(unsigned char hero, bool front)
 {
-    pf::ModelNode* helmet = LoadPart(HelmetFile(hero), kTagHelmet, hero);
+    pf::ModelNode* helmet = LoadPart(GetHelmetFileName(hero), kTagHelmet, hero);
     if (!helmet)
         return nullptr;
     if (front)
@@ -309,17 +326,7 @@ bool changeHelmetTextureByTeam(pf::ModelNode* model, unsigned char team, unsigne
     pf::ModelNode* helmet = HeroPart(model, Head, kTagHelmet, hero);
     if (!helmet)
         return false;
-    LoadDefaultTeamTextures();
-    if (hero == kTailHero)
-    {
-        SetMeshTexture(helmet, 3, TeamTexture(team));
-        SetMeshTexture(helmet, 0, OtherTeamTexture(team));
-    }
-    else if (HasHelmetMaterials(hero))
-    {
-        if (const pf::TextureRecord* t = CachedDiffuse(HelmetFile(hero), team == 0 ? 0u : 1u))
-            helmet->setTexture(t->file);
-    }
+    ApplyHelmetTeamTexture(helmet, team, hero);
     return true;
 }
 
