@@ -201,16 +201,16 @@ void PreviewCharacter::EquipHeroHelmet(Char hero)
         found->setVisible(true);
         return;
     }
-    pf::ModelNode* helmet = pf::ModelNode::create(ucs::GetHelmetFileName(hero));
-    if (!helmet)
-        return;
-    helmet->setRotation3D(pf::Float3{});
-    helmet->setPosition3D(pf::Float3{});
-    helmet->setTag(tag);
-    helmet->setLightMask(kHelmetLightMask);
-    helmet->setCameraMask(kPreviewCamera);
-    CacheModel(tag, helmet);
-    head->addChild(helmet);
+    if (pf::ModelNode* helmet = CreateHeroPart(ucs::GetHelmetFileName(hero), tag, kHelmetLightMask))
+        head->addChild(helmet);
+}
+
+pf::ModelNode* PreviewCharacter::CreateHeroPart(const std::string& file, int tag, std::uint32_t lightMask)
+{
+    pf::ModelNode* part = ucs::CreatePartModel(file, tag, kPreviewCamera, lightMask);
+    if (part)
+        CacheModel(tag, part);
+    return part;
 }
 
 void PreviewCharacter::ShowTail()
@@ -222,16 +222,8 @@ void PreviewCharacter::ShowTail()
     }
     char file[32];
     std::snprintf(file, sizeof file, "tail%d.c3b", kTailHero);
-    pf::ModelNode* tail = pf::ModelNode::create(file);
-    if (!tail)
-        return;
-    tail->setRotation3D(pf::Float3{});
-    tail->setPosition3D(pf::Float3{});
-    tail->setTag(kTailTag);
-    tail->setLightMask(kTailLightMask);
-    tail->setCameraMask(kPreviewCamera);
-    CacheModel(kTailTag, tail);
-    AttachToBone(tail, ucs::GetBoneName(ucs::Spine));
+    if (pf::ModelNode* tail = CreateHeroPart(file, kTailTag, kTailLightMask))
+        AttachToBone(tail, ucs::GetBoneName(ucs::Spine));
 }
 
 void PreviewCharacter::HideTail()

@@ -111,6 +111,8 @@ private:
     // The helmet on the head bone of that hero (28: of the hero shown), or none.
     pf::ModelNode* GetHeroHelmet(Char hero = kNoHero);
     void EquipHeroHelmet(Char hero);
+    // A helmet or the tail: unturned, at the bone's origin, drawn by the preview camera, cached.
+    pf::ModelNode* CreateHeroPart(const std::string& file, int tag, std::uint32_t lightMask);
     void ShowTail();
     void HideTail();
 

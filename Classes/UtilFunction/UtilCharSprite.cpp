@@ -116,15 +116,8 @@ const StItemData* FindItem(int itemNumber, unsigned char itemType)
 // A new part loaded from a file: no turn or offset, the tag and number, the world camera, light 1.
 pf::ModelNode* LoadPart(const std::string& file, int tag, int number)
 {
-    pf::ModelNode* part = pf::ModelNode::create(file);
-    if (!part)
-        return nullptr;
-    part->setRotation3D(pf::Float3{});
-    part->setPosition3D(pf::Float3{});
-    part->setTag(tag);
+    pf::ModelNode* part = CreatePartModel(file, tag, kWorldCamera, kLightMask);
     SetPartNumber(part, number);
-    part->setCameraMask(kWorldCamera);
-    part->setLightMask(kLightMask);
     return part;
 }
 
@@ -256,6 +249,20 @@ void UpdateCharColor(pf::ModelNode* model, pf::ModelNode* helmet, unsigned char 
 }
 
 // ---- Helmet, tail and weapons ----
+
+pf::ModelNode* CreatePartModel(const std::string& file, int tag, std::uint16_t cameraMask,
+                               std::uint32_t lightMask)
+{
+    pf::ModelNode* part = pf::ModelNode::create(file);
+    if (!part)
+        return nullptr;
+    part->setRotation3D(pf::Float3{});
+    part->setPosition3D(pf::Float3{});
+    part->setTag(tag);
+    part->setCameraMask(cameraMask);
+    part->setLightMask(lightMask);
+    return part;
+}
 
 std::string GetHelmetFileName(unsigned char hero)
 {
