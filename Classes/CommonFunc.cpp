@@ -2,7 +2,13 @@
 
 #include "Cloud/MapData.h"
 #include "Common/AssertLog.h"
+#include "FrameworkScene.h"
+#include "LobbyScene.h"
+#include "Network/CommonMgr.h"
+#include "UtilFunction/UtilGUI.h"
 #include "pf/Prefs.h"
+#include "pf/Stage.h"
+#include "pf/Visual2D.h"
 
 #include <cstdio>
 #include <cstring>
@@ -19,6 +25,37 @@ namespace Common
 void SetLobbyScene(LobbyScene* scene)
 {
     lobbyScene = scene;
+    CommonMgr::SetLobbyErrorTarget([]() -> PacketReceiver* { return lobbyScene; });
+}
+
+bool ForgetLobbyScene(const LobbyScene* scene)
+{
+    if (!scene || lobbyScene != scene)
+        return false;
+    SetLobbyScene(nullptr);
+    return true;
+}
+
+CommonScene* GetCurrentScene()
+{
+    auto* host = dynamic_cast<FrameworkScene*>(pf::Stage::Get().getRunningScene());
+    return host ? host->GetLayer() : nullptr;
+}
+
+pf::ImageNode* GetFlagSprite(unsigned char country)
+{
+    return pf::ImageNode::create("basic1_a4.pvr.ccz", UtilGUI::GetFlagRect(country));
+}
+
+pf::ImageNode* GetGradeSprite(unsigned char grade)
+{
+    return pf::ImageNode::create("basic1_a4.pvr.ccz", UtilGUI::GetNormalGradeRect(grade));
+}
+
+pf::ImageNode* GetMedalSprite(unsigned char medal)
+{
+    return pf::ImageNode::create("basic6_a4.pvr.ccz",
+                                 UtilGUI::GetMedalRect(static_cast<unsigned char>(medal - 1)));
 }
 
 LobbyScene* GetLobbyScene()

@@ -8,15 +8,32 @@
 
 class LobbyScene;
 class GameScene;
+class CommonScene;
+
+namespace pf
+{
+class ImageNode;
+}
 
 namespace Common
 {
 
+// Also where the packet-handling managers report short reads when no battle runs.
 void SetLobbyScene(LobbyScene* scene);
 // Null, with an assertion line, while there is no title screen.
 LobbyScene* GetLobbyScene();
+// Forgets the title screen when it is that one (a title screen going away); true when it was.
+bool ForgetLobbyScene(const LobbyScene* scene);
 // The battle screen kept in the shared store; null, with an assertion line, while there is none.
 GameScene* GetCurrentGameScene();
+// The screen layer of the running hosting scene; null while another kind of scene runs.
+CommonScene* GetCurrentScene();
+
+// New sprites of a country flag, a grade emblem (both "basic1_a4.pvr.ccz") and a medal
+// ("basic6_a4.pvr.ccz", medal counted from 1); none when the atlas cannot be loaded.
+pf::ImageNode* GetFlagSprite(unsigned char country);
+pf::ImageNode* GetGradeSprite(unsigned char grade);
+pf::ImageNode* GetMedalSprite(unsigned char medal);
 
 // out (16 bytes) becomes value in decimal with "-" between groups of three from the right:
 // 1234567 gives "1-234-567".

@@ -3,6 +3,8 @@
 
 #include "BuildSettings.h"
 #include "Common/DevConfig.h"
+#include "CommonScene.h"
+#include "FrameworkScene.h"
 #include "pf/Assets.h"
 #include "pf/Device.h"
 #include "pf/Draw.h"
@@ -52,17 +54,25 @@ bool MakeDirectories(const std::string& path)
     return IsDirectory(path);
 }
 
-// The screen's name, else its class name.
-std::string ScreenName(const pf::ScreenRoot& screen)
+std::string ClassName(const std::type_info& type)
 {
-    if (!screen.getName().empty())
-        return screen.getName();
-    const char* raw = typeid(screen).name();
+    const char* raw = type.name();
     int status = 0;
     char* demangled = abi::__cxa_demangle(raw, nullptr, nullptr, &status);
     std::string name = (status == 0 && demangled) ? demangled : raw;
     std::free(demangled);
     return name;
+}
+
+// A hosting scene as its screen layer's class and kind; any other scene by its name, else its class.
+std::string ScreenName(const pf::ScreenRoot& screen)
+{
+    if (auto* host = dynamic_cast<const FrameworkScene*>(&screen))
+        if (const CommonScene* layer = host->GetLayer())
+            return ClassName(typeid(*layer)) + " (kind " + std::to_string(layer->GetSceneType()) +
+                   ", hosting scene kind " + std::to_string(screen.getSceneKind()) + ")";
+    const std::string name = screen.getName().empty() ? ClassName(typeid(screen)) : screen.getName();
+    return name + " (kind " + std::to_string(screen.getSceneKind()) + ")";
 }
 
 bool ReadWholeFile(const std::string& path, std::string& out)
@@ -155,6 +165,11 @@ bool HeadlessHost::Setup(const HostOptions& options, std::string& error)
             error = "the application did not finish launching";
             return false;
         }
+        if (!stage.getRunningScene() && !stage.hasPendingChange())
+        {
+            error = "the application started no screen";
+            return false;
+        }
     }
     else
     {
@@ -238,9 +253,7 @@ HeadlessHost::Summary HeadlessHost::Run()
     s.inputDelivered = m_input.Delivered();
     s.inputTotal = m_input.Events().size();
     if (pf::ScreenRoot* running = stage.getRunningScene())
-    {
-        s.screen = ScreenName(*running) + " (kind " + std::to_string(running->getSceneKind()) + ")";
-    }
+        s.screen = ScreenName(*running);
     else
         s.screen = "none";
     return s;

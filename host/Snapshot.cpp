@@ -33,14 +33,19 @@ void BoxPath(cairo_t* cr, const pf::Rect2& box)
                     box.size.height);
 }
 
+// Text from the box's top-left corner; a caption stays inside its box, a label's text does not,
+// since real glyphs are wider than the layout's metrics.
 void Caption(cairo_t* cr, const pf::Rect2& box, const std::string& text, const pf::Rgb8& color, double alpha,
-             double size)
+             double size, bool clip)
 {
     if (text.empty())
         return;
     cairo_save(cr);
-    BoxPath(cr, box);
-    cairo_clip(cr);
+    if (clip)
+    {
+        BoxPath(cr, box);
+        cairo_clip(cr);
+    }
     cairo_set_font_size(cr, size);
     SetColor(cr, color, alpha);
     cairo_move_to(cr, box.origin.x + 1.0, Snapshot::kHeight - box.origin.y - box.size.height + size);
@@ -71,12 +76,12 @@ void Paint(cairo_t* cr, const pf::DrawItem& item)
                       static_cast<double>(item.textureRect.origin.y),
                       static_cast<double>(item.textureRect.size.width),
                       static_cast<double>(item.textureRect.size.height));
-        Caption(cr, item.box, item.texture + rect, pf::Rgb8(255, 255, 255), alpha, kCaptionSize);
+        Caption(cr, item.box, item.texture + rect, pf::Rgb8(255, 255, 255), alpha, kCaptionSize, true);
         break;
     }
     case pf::DrawKind::Label:
         Caption(cr, item.box, item.text, item.color, alpha,
-                item.fontSize > 0.0f ? item.fontSize : kCaptionSize);
+                item.fontSize > 0.0f ? item.fontSize : kCaptionSize, false);
         break;
     case pf::DrawKind::Node:
         BoxPath(cr, item.box);

@@ -1,5 +1,10 @@
 #include "CommonFunc.h"
 
+#include "UtilFunction/UtilGUI.h"
+#include "pf/Scene.h"
+#include "pf/Stage.h"
+#include "pf/Visual2D.h"
+
 #include "pf/Device.h"
 #include "pf/Prefs.h"
 #include "pf/test/Rig.h"
@@ -122,6 +127,35 @@ TEST_F(CommonFuncTest, MissingScreensAnswerNullWithAnAssertionLine)
     ASSERT_EQ(lines.size(), 2u);
     EXPECT_EQ(lines[0], "jni/../../../Classes/CommonFunc function:GetLobbyScene line:35");
     EXPECT_EQ(lines[1], "jni/../../../Classes/CommonFunc function:GetCurrentGameScene line:41");
+}
+
+TEST_F(CommonFuncTest, SpriteMakersCutTheirAtlases)
+{
+    const struct
+    {
+        pf::ImageNode* sprite;
+        const char* atlas;
+        pf::Rect2 rect;
+    } cases[] = {
+        {Common::GetFlagSprite(21), "basic1_a4.pvr.ccz", UtilGUI::GetFlagRect(21)},
+        {Common::GetGradeSprite(19), "basic1_a4.pvr.ccz", UtilGUI::GetNormalGradeRect(19)},
+        {Common::GetMedalSprite(3), "basic6_a4.pvr.ccz", UtilGUI::GetMedalRect(2)},
+    };
+    for (const auto& c : cases)
+    {
+        ASSERT_NE(c.sprite, nullptr);
+        EXPECT_EQ(c.sprite->getTexture()->getPath(), c.atlas);
+        EXPECT_EQ(c.sprite->getTextureRect(), c.rect);
+        EXPECT_EQ(c.sprite->getParent(), nullptr);
+    }
+}
+
+TEST_F(CommonFuncTest, NoCurrentScreenWhileAnotherKindOfSceneRuns)
+{
+    EXPECT_EQ(Common::GetCurrentScene(), nullptr);
+    m_rig->Stage().runWithScene(pf::ScreenRoot::create());
+    m_rig->Advance();
+    EXPECT_EQ(Common::GetCurrentScene(), nullptr);
 }
 
 } // namespace

@@ -108,6 +108,7 @@ public:
 
 private:
     DrawLog m_log;
+    DrawItem m_discard;
     ViewCamera* m_camera = nullptr;
 };
 

@@ -70,30 +70,33 @@ DrawItem& DrawPass::record(const SceneNode* node, const std::string& texture)
 
 DrawItem& DrawPass::record(const SceneNode* node, const Matrix4& nodeToWorld, const std::string& texture)
 {
-    DrawItem item;
-    if (node)
+    if (!node)
     {
-        item.node = node;
-        item.name = node->getName();
-        item.tag = node->getTag();
-        item.cameraMask = node->getCameraMask();
-        item.opacity = node->getDisplayedOpacity();
-        item.globalZ = node->getGlobalZOrder();
-        item.texture = texture;
-        item.color = node->getDisplayedColor();
-        const Extent2& size = node->getContentSize();
-        const Float2 corners[] = {
-            {0.0f, 0.0f}, {size.width, 0.0f}, {0.0f, size.height}, {size.width, size.height}};
-        Float2 lo = nodeToWorld.transformPoint(corners[0]);
-        Float2 hi = lo;
-        for (const Float2& c : corners)
-        {
-            const Float2 p = nodeToWorld.transformPoint(c);
-            lo = Float2(std::min(lo.x, p.x), std::min(lo.y, p.y));
-            hi = Float2(std::max(hi.x, p.x), std::max(hi.y, p.y));
-        }
-        item.box = Rect2(lo.x, lo.y, hi.x - lo.x, hi.y - lo.y);
+        // Nothing is recorded; the caller may still fill the item it gets.
+        m_discard = DrawItem();
+        return m_discard;
     }
+    DrawItem item;
+    item.node = node;
+    item.name = node->getName();
+    item.tag = node->getTag();
+    item.cameraMask = node->getCameraMask();
+    item.opacity = node->getDisplayedOpacity();
+    item.globalZ = node->getGlobalZOrder();
+    item.texture = texture;
+    item.color = node->getDisplayedColor();
+    const Extent2& size = node->getContentSize();
+    const Float2 corners[] = {
+        {0.0f, 0.0f}, {size.width, 0.0f}, {0.0f, size.height}, {size.width, size.height}};
+    Float2 lo = nodeToWorld.transformPoint(corners[0]);
+    Float2 hi = lo;
+    for (const Float2& c : corners)
+    {
+        const Float2 p = nodeToWorld.transformPoint(c);
+        lo = Float2(std::min(lo.x, p.x), std::min(lo.y, p.y));
+        hi = Float2(std::max(hi.x, p.x), std::max(hi.y, p.y));
+    }
+    item.box = Rect2(lo.x, lo.y, hi.x - lo.x, hi.y - lo.y);
     return m_log.add(std::move(item));
 }
 
