@@ -590,8 +590,12 @@ pf::SceneNode* UIJsonParser::createKeyLabel(const Value& record)
     KeyLabel* label = KeyLabel::create(*key, text.c_str(), iconFirst);
     if (!label)
         return nullptr;
-    // Key labels are never made here, so their text colour and outline have nothing to go to.
     AdjustNodeProperties(record, label);
+    if (auto color = U::Read<pf::Rgba8>(record, "TextColor4B", U::GetColor4B))
+        label->setTextColor(*color);
+    if (U::Flag(record, "EnableOutline"))
+        if (auto color = U::Read<pf::Rgba8>(record, "OutlineColor4B", U::GetColor4B))
+            label->setOutline(*color, U::Read<std::int32_t>(record, "OutlineSize", U::GetInt).value_or(-1));
     return label;
 }
 
