@@ -45,7 +45,7 @@ public:
 
 class TownFixture : public ::testing::Test
 {
-protected:
+public:
     using Tag = UITag::Town;
 
     TownFixture()
@@ -77,7 +77,11 @@ protected:
     void Build()
     {
         town = pf::Create<TestTown>();
-        pf::Stage::Get().runWithScene(FrameworkScene::createScene(town, SCENE_TYPE_TOWN));
+        auto* scene = FrameworkScene::createScene(town, SCENE_TYPE_TOWN);
+        if (pf::Stage::Get().getRunningScene())
+            pf::Stage::Get().replaceScene(scene);
+        else
+            pf::Stage::Get().runWithScene(scene);
         Cloud::MapData::SetTownScene(town);
         rig.Advance();
         mediator = TownScene::mediator;

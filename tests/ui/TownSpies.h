@@ -244,7 +244,6 @@ public:
     void ClearImages() override
     {
         Rec("Reward.ClearImages");
-        UIRewardNotify::ClearImages();
     }
     void SetRewardImageNormal(std::uint8_t kind, std::uint32_t value) override
     {

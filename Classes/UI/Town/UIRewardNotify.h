@@ -28,7 +28,8 @@ public:
     std::string GetJsonFileName() const override { return "ui_json/UIRewardNotify.json"; }
 
     virtual void SetType(std::uint8_t) {}
-    virtual void ClearImages() { m_vecCustomRewardData.clear(); }
+    // The pictures of the previous notice; the custom entries stay for the notice being made.
+    virtual void ClearImages() {}
     virtual void SetRewardImageNormal(std::uint8_t, std::uint32_t) {}
     virtual void SetTitle(std::uint8_t) {}
     virtual void SetRewardImageEquip(std::uint8_t, std::vector<int>&&) {}
