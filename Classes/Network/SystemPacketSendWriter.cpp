@@ -33,18 +33,6 @@ SendWriter::SendWriter(std::uint8_t opcode, std::uint8_t subOpcode) : SendWriter
     U8(subOpcode);
 }
 
-template <class T> SendWriter& SendWriter::Value(T v)
-{
-    if (m_pBuffer != nullptr && !m_pBuffer->AddValue(v))
-        Spoil();
-    return *this;
-}
-
-void SendWriter::Spoil()
-{
-    m_bSpoiled = true;
-}
-
 bool SendWriter::IsWhole() const
 {
     return !m_bSpoiled && (m_pBuffer == nullptr || !m_pBuffer->IsOverflowed());

@@ -4,13 +4,16 @@
 // whole message is dropped at the flush with one log line naming its opcode.
 #pragma once
 
+#include "Network/CSendManager.h"
+
 #include "pf/Math.h"
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <type_traits>
 
-class CSendManager;
 struct UserInfor;
 
 class SendWriter
@@ -59,8 +62,13 @@ public:
     bool IsWhole() const;
 
 private:
-    template <class T> SendWriter& Value(T v);
-    void Spoil();
+    template <class T> SendWriter& Value(T v)
+    {
+        if (m_pBuffer != nullptr && !m_pBuffer->AddValue(v))
+            m_bSpoiled = true;
+        return *this;
+    }
+    void Spoil() { m_bSpoiled = true; }
 
     CSendManager* m_pBuffer = nullptr;
     std::uint8_t m_btOpcode = 0;
@@ -76,14 +84,24 @@ namespace OfflineRule
 
 bool IsOffline();
 
-// Offline: runs the counterpart and answers true, and the builder returns true without appending.
-// Online: false, and the builder goes on.
-template <class Counterpart> bool HandOver(Counterpart&& counterpart)
+// Online: empty, and the builder goes on. Offline: runs the counterpart, and the builder returns the
+// answer without appending anything: true for a counterpart that answers nothing, else the
+// counterpart's own answer (false when it could not run, such as with no local player).
+//     if (auto sent = OfflineRule::HandOver([&] { SystemOfflinePacket::ShootEnd(user); }))
+//         return *sent;
+template <class Counterpart> std::optional<bool> HandOver(Counterpart&& counterpart)
 {
     if (!IsOffline())
-        return false;
-    counterpart();
-    return true;
+        return std::nullopt;
+    if constexpr (std::is_void<decltype(counterpart())>::value)
+    {
+        counterpart();
+        return true;
+    }
+    else
+    {
+        return static_cast<bool>(counterpart());
+    }
 }
 
 // True offline: the message has no offline form and the builder returns false without appending.
