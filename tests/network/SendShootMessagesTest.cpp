@@ -35,7 +35,16 @@ struct Hit
     Msg Of(std::uint8_t opcode) const
     {
         Msg m(opcode);
-        m.U32(0).U8(type).U8(damageType).I16(damage).U32(kVictim).U32(bot).U32(a).U32(b).U32(entity).F32(value);
+        m.U32(0)
+            .U8(type)
+            .U8(damageType)
+            .I16(damage)
+            .U32(kVictim)
+            .U32(bot)
+            .U32(a)
+            .U32(b)
+            .U32(entity)
+            .F32(value);
         m.F3(hx, hy, hz).F3(ax, ay, az);
         return m;
     }
@@ -102,9 +111,11 @@ TEST_F(SendShootMessagesTest, WeaponLayouts)
         {"bot shoot end", [&] { return SystemPacketSend::ShootEndFromAiUser(bot); }, Msg(38).U32(kBot).U8(3)},
         {"reload", [] { return SystemPacketSend::Reload(); }, Msg(53)},
         {"bot reload", [&] { return SystemPacketSend::ReloadFromAiUser(bot); }, Msg(54).U32(kBot)},
-        {"reload request", [&] { return SystemPacketSend::ReloadRequest(me); }, Msg(55).U32(kMe).U8(1).U8(30)},
+        {"reload request", [&] { return SystemPacketSend::ReloadRequest(me); },
+         Msg(55).U32(kMe).U8(1).U8(30)},
         {"barrier recharge", [&] { return SystemPacketSend::BarrierRecharge(me); }, Msg(100).U32(kMe)},
-        {"charge start", [&] { return SystemPacketSend::WeaponChargeStart(target, me); }, Msg(105).F3(7, 8, 9)},
+        {"charge start", [&] { return SystemPacketSend::WeaponChargeStart(target, me); },
+         Msg(105).F3(7, 8, 9)},
         {"charge end", [&] { return SystemPacketSend::WeaponChargeEnd(me); }, Msg(106).F32(0.8f)},
     });
     // No weapon in hand: no bullets to count.
@@ -114,7 +125,8 @@ TEST_F(SendShootMessagesTest, WeaponLayouts)
 
 TEST_F(SendShootMessagesTest, HitRecordsOnUsers)
 {
-    auto hit = [](std::uint8_t type, std::int16_t damage) {
+    auto hit = [](std::uint8_t type, std::int16_t damage)
+    {
         Hit h;
         h.type = type;
         h.damage = damage;
@@ -150,14 +162,15 @@ TEST_F(SendShootMessagesTest, HitRecordsOnUsers)
     ExpectSent({
         {"shot keeps its value and the attacker's place",
          [&] { return SystemPacketSend::HitUser(me, 1, victim, hp, 30, 0.5f); }, shot.Of(26)},
-        {"hit type 14 carries no damage", [&] { return SystemPacketSend::HitUser(me, 14, victim, hp, 30, 0.5f); },
-         noDamage.Of(26)},
-        {"other hit types carry no value", [&] { return SystemPacketSend::HitUser(me, 5, victim, hp, 30, 0.5f); },
-         other.Of(26)},
+        {"hit type 14 carries no damage",
+         [&] { return SystemPacketSend::HitUser(me, 14, victim, hp, 30, 0.5f); }, noDamage.Of(26)},
+        {"other hit types carry no value",
+         [&] { return SystemPacketSend::HitUser(me, 5, victim, hp, 30, 0.5f); }, other.Of(26)},
         {"trap", [&] { return SystemPacketSend::HitUserFromPuPuTrap(me, victim, hp, 40); }, trap.Of(26)},
         {"turret takes the caller's damage type",
          [&] { return SystemPacketSend::HitUserFromKarogTurret(me, 8, victim, hp, 50, 33); }, turret.Of(26)},
-        {"drone", [&] { return SystemPacketSend::HitUserFromDrone(me, 8, victim, hp, 50, 33); }, drone.Of(26)},
+        {"drone", [&] { return SystemPacketSend::HitUserFromDrone(me, 8, victim, hp, 50, 33); },
+         drone.Of(26)},
         {"tank keeps the victim's damage type",
          [&] { return SystemPacketSend::HitUserFromTank(me, 8, victim, hp, 50, 33); }, tank.Of(26)},
         {"electric", [&] { return SystemPacketSend::BuffHitElectric(victim, 0xA, 0xB); }, electric.Of(26)},
@@ -173,7 +186,8 @@ TEST_F(SendShootMessagesTest, HitRecordsOnUsers)
     // An attacker without a model is placed at the origin.
     me.pCharModel = nullptr;
     shot.ax = shot.ay = shot.az = 0;
-    ExpectSent({{"no model", [&] { return SystemPacketSend::HitUser(me, 1, victim, hp, 30, 0.5f); }, shot.Of(26)}});
+    ExpectSent(
+        {{"no model", [&] { return SystemPacketSend::HitUser(me, 1, victim, hp, 30, 0.5f); }, shot.Of(26)}});
 }
 
 TEST_F(SendShootMessagesTest, HitsOnATankRiderGoToTheTank)
@@ -208,7 +222,8 @@ TEST_F(SendShootMessagesTest, OnlyARiddenTankTakesTheRidersHits)
     plain.damage = 30;
     plain.damageType = 0;
     plain.ax = 1, plain.ay = 2, plain.az = 3;
-    auto asHit = [&](UserInfor& v, std::uint32_t seq) {
+    auto asHit = [&](UserInfor& v, std::uint32_t seq)
+    {
         v.uUserSeq = seq;
         return SystemPacketSend::HitUser(me, 5, v, hp, 30, 0.5f);
     };
@@ -251,11 +266,12 @@ TEST_F(SendShootMessagesTest, BombModeImmunityLetsOnlyHitType12Through)
     shot.type = 1;
     shot.value = 0.5f;
     Cloud::MapData::SetMode(1);
-    ExpectSent({{"mode 1", [&] { return SystemPacketSend::HitUser(me, 1, victim, hp, 30, 0.5f); }, shot.Of(26)}});
+    ExpectSent(
+        {{"mode 1", [&] { return SystemPacketSend::HitUser(me, 1, victim, hp, 30, 0.5f); }, shot.Of(26)}});
     Cloud::MapData::SetMode(15);
     victim.uState = 0;
-    ExpectSent(
-        {{"not immune", [&] { return SystemPacketSend::HitUser(me, 1, victim, hp, 30, 0.5f); }, shot.Of(26)}});
+    ExpectSent({{"not immune", [&] { return SystemPacketSend::HitUser(me, 1, victim, hp, 30, 0.5f); },
+                 shot.Of(26)}});
 }
 
 TEST_F(SendShootMessagesTest, ModeTargetAndAreaDamageLayouts)
@@ -273,10 +289,12 @@ TEST_F(SendShootMessagesTest, ModeTargetAndAreaDamageLayouts)
     ExpectSent({
         {"heal the own snail, no value", [&] { return SystemPacketSend::HealSnail(me, 1, pos, 20, 1.0f); },
          Msg(184).U8(1).I32(-2).U8(0).I16(20).F3(1, 0, -1)},
-        {"hit the other team's snail", [&] { return SystemPacketSend::HitSnail(me, 1, pos, 20, 1.0f); }, hitSnail},
+        {"hit the other team's snail", [&] { return SystemPacketSend::HitSnail(me, 1, pos, 20, 1.0f); },
+         hitSnail},
         {"attack type 3 carries no value", [&] { return SystemPacketSend::HitSnail(me, 3, pos, 20, 1.0f); },
          hitSnailNoValue},
-        {"the other team's snail from team 1", [&] { return SystemPacketSend::HitSnail(tormo, 3, pos, 20, 1.0f); },
+        {"the other team's snail from team 1",
+         [&] { return SystemPacketSend::HitSnail(tormo, 3, pos, 20, 1.0f); },
          Msg(184).U8(3).I32(-2).U8(0).I16(20).F3(1, 0, -1)},
         {"trap on a snail, team 0", [&] { return SystemPacketSend::HitSnailFromPuPuTrap(0, pos, 10); },
          Msg(184).U8(21).I32(-1).U8(0).I16(10).F3(1, 0, -1)},
@@ -286,27 +304,33 @@ TEST_F(SendShootMessagesTest, ModeTargetAndAreaDamageLayouts)
          Msg(184).U8(2).I32(-3).U8(4).I16(30).F3(1, 0, -1).F32(2.0f)},
         {"bot on a snail", [&] { return SystemPacketSend::HitSnailFromAiUser(bot, 1, pos, 20, 1.0f); },
          Msg(185).U32(kBot).U8(1).I32(-2).U8(0).I16(20).F3(1, 0, -1).F32(1.0f)},
-        {"bot on a target", [&] { return SystemPacketSend::HitKillDevilTargetFromAiUser(bot, 3, 4, pos, 30, 2.0f); },
+        {"bot on a target",
+         [&] { return SystemPacketSend::HitKillDevilTargetFromAiUser(bot, 3, 4, pos, 30, 2.0f); },
          Msg(185).U32(kBot).U8(3).I32(-3).U8(4).I16(30).F3(1, 0, -1)},
-        {"target blast on a bot", [&] { return SystemPacketSend::HitAiUserFromKillDevilTarget(bot, 3, 2, 60); },
+        {"target blast on a bot",
+         [&] { return SystemPacketSend::HitAiUserFromKillDevilTarget(bot, 3, 2, 60); },
          Msg(182).U32(kBot).U8(3).I32(-3).U8(2).U32(kBot).I16(60).F3(0, 5, 0)},
         {"explosion area on a bot",
          [&] { return SystemPacketSend::AIUserDamageFromExplosionAreaOnBattleRoyalMode(bot, 4, pos); },
          Msg(182).U32(kBot).U8(101).U8(4).U32(kBot).I16(9999).F3(1, 0, -1)},
-        {"drop area on a bot", [&] { return SystemPacketSend::AIUserDamageFromDropAreaOnBattleRoyalMode(bot, 4, pos); },
+        {"drop area on a bot",
+         [&] { return SystemPacketSend::AIUserDamageFromDropAreaOnBattleRoyalMode(bot, 4, pos); },
          Msg(182).U32(kBot).U8(100).U8(4).U32(kBot).I16(15).F3(1, 0, -1)},
-        {"target blast on a player", [&] { return SystemPacketSend::HitUserFromKillDevilTarget(victim, 3, 2, 60); },
+        {"target blast on a player",
+         [&] { return SystemPacketSend::HitUserFromKillDevilTarget(victim, 3, 2, 60); },
          Msg(186).U8(3).I32(-3).U8(2).U32(kVictim).I16(60).F3(0, 5, 0)},
         {"stim pack", [&] { return SystemPacketSend::TakeDamageFromChooChooBuff(me, 70, pos); },
          Msg(186).U8(26).U32(kMe).I32(0).U32(kMe).U16(70).F3(1, 0, -1)},
         {"drop area", [&] { return SystemPacketSend::UserDamageFromDropAreaOnBattleRoyalMode(me, 4, pos); },
          Msg(186).U8(100).U8(4).U32(kMe).I16(15).F3(1, 0, -1)},
-        {"explosion area", [&] { return SystemPacketSend::UserDamageFromExplosionAreaOnBattleRoyalMode(me, 4, pos); },
+        {"explosion area",
+         [&] { return SystemPacketSend::UserDamageFromExplosionAreaOnBattleRoyalMode(me, 4, pos); },
          Msg(186).U8(101).U8(4).U32(kMe).I16(9999).F3(1, 0, -1)},
         {"entity, attack type 2 ends with the value",
          [&] { return SystemPacketSend::EntityDamage(me, 2, 44, 15, pos, 0.25f); },
          Msg(234).U32(kMe).U8(2).U32(44).I16(15).F3(1, 0, -1).F32(0.25f)},
-        {"entity, attack type 0 does not", [&] { return SystemPacketSend::EntityDamage(me, 0, 44, 15, pos, 0.25f); },
+        {"entity, attack type 0 does not",
+         [&] { return SystemPacketSend::EntityDamage(me, 0, 44, 15, pos, 0.25f); },
          Msg(234).U32(kMe).U8(0).U32(44).I16(15).F3(1, 0, -1)},
         {"entity, electric", [&] { return SystemPacketSend::EntityDamageFromElectric(me, 1, 2, 3); },
          Msg(234).U32(kMe).U8(22).U32(1).U32(2).U32(3)},

@@ -81,13 +81,21 @@ TEST_F(SendSkillMessagesTest, SkillLayouts)
         {"skill on of hero 7 adds the aim", [&] { return SystemPacketSend::SkillOn(launcher); },
          Msg(58, 1).U32(0x100).F3(0, 0, 0).F32(kTime).F3(0, 0, 0).F3(0, -1, 0)},
         {"tank shot", [&] { return SystemPacketSend::SkillVivelly(me, 2, 0x55, a, b, c); },
-         Msg(63).U8(2).U32(0x55).U32(0x100).F3(1, 2, 3).F32(kTime).F3(7, 8, 9).F3(1, 0, 0).F3(0, 1, 0).F3(0, 0, 1)},
-        {"ghost", [] { return SystemPacketSend::SkillGhost({5, 6, 7}); },
+         Msg(63).U8(2).U32(0x55).U32(0x100).F3(1, 2, 3).F32(kTime).F3(7, 8, 9).F3(1, 0, 0).F3(0, 1, 0).F3(
+             0, 0, 1)},
+        {"ghost",
+         [] {
+             return SystemPacketSend::SkillGhost({5, 6, 7});
+         },
          Msg(67).F3(5, 6, 7).F3(5, 6, 7).F32(kTime)},
-        {"carrot throw", [&] { return SystemPacketSend::SkillSwiny(me, {9, 9, 9}); },
+        {"carrot throw",
+         [&] {
+             return SystemPacketSend::SkillSwiny(me, {9, 9, 9});
+         },
          Msg(95).F3(1, 2, 3).F3(9, 9, 9).F32(kTime)},
     });
-    EXPECT_EQ(Msg(58, 1).U32(0).F3(0, 0, 0).F32(0).F3(0, 0, 0).F3(0, 0, 0).Size(), 1u + 1 + 4 + 12 + 4 + 12 + 12);
+    EXPECT_EQ(Msg(58, 1).U32(0).F3(0, 0, 0).F32(0).F3(0, 0, 0).F3(0, 0, 0).Size(),
+              1u + 1 + 4 + 12 + 4 + 12 + 12);
 }
 
 TEST_F(SendSkillMessagesTest, TargetSkillMessagesNeedAWornSkillAnimationItem)
@@ -131,13 +139,18 @@ TEST_F(SendSkillMessagesTest, EntityObjectLayouts)
         {"carrot", [&] { return SystemPacketSend::EntityCreateSwinyCarrot(me, p, d, carrot); },
          created(4).F32(1).F32(2).F32(3).F32(4).F32(5).F32(6).F32(7)},
         {"totem", [&] { return SystemPacketSend::EntityCreateMagoTotem(me, p, d, 9); }, created(6).U8(9)},
-        {"cook object", [&] { return SystemPacketSend::EntityCreateCookObject(me, p, d, 9); }, created(11).U8(9)},
+        {"cook object", [&] { return SystemPacketSend::EntityCreateCookObject(me, p, d, 9); },
+         created(11).U8(9)},
         {"mushroom", [&] { return SystemPacketSend::EntityCreateMushMushroom(me, p, d, 13, true); },
          created(13).Bool(true)},
-        {"turret state", [&] { return SystemPacketSend::EntitySetStatusFromKarogTurret(8, 70, p, d, 3); }, status()},
-        {"trap state", [&] { return SystemPacketSend::EntitySetStatusFromPupuTrap(8, 70, p, d, 3); }, status()},
-        {"totem state", [&] { return SystemPacketSend::EntitySetStatusFromMagoTotem(8, 70, p, d, 3); }, status()},
-        {"drone state", [&] { return SystemPacketSend::EntitySetStatusFromPlugDrone(8, 70, p, d, 3); }, status()},
+        {"turret state", [&] { return SystemPacketSend::EntitySetStatusFromKarogTurret(8, 70, p, d, 3); },
+         status()},
+        {"trap state", [&] { return SystemPacketSend::EntitySetStatusFromPupuTrap(8, 70, p, d, 3); },
+         status()},
+        {"totem state", [&] { return SystemPacketSend::EntitySetStatusFromMagoTotem(8, 70, p, d, 3); },
+         status()},
+        {"drone state", [&] { return SystemPacketSend::EntitySetStatusFromPlugDrone(8, 70, p, d, 3); },
+         status()},
         {"cook state", [&] { return SystemPacketSend::EntitySetStatusFromCookObject(8, 70, p, d, 3, 4); },
          status().U8(4)},
         {"mushroom state", [&] { return SystemPacketSend::EntitySetStatusFromMushMushroom(8, 70, p, d, 3); },
@@ -165,7 +178,8 @@ TEST_F(SendSkillMessagesTest, BuffLayouts)
          Msg(88, 1).U32(12).U32(7).U32(40)},
         {"mushroom debuff", [] { return SystemPacketSend::DeBuffSkillMushMushroom(12, 40, true); },
          Msg(88, 1).U32(12).U32(8).U32(40).Bool(true)},
-        {"end of a buff", [&] { return SystemPacketSend::SendDestroyBuff(me, 99); }, Msg(88, 2).U32(kMe).U32(99)},
+        {"end of a buff", [&] { return SystemPacketSend::SendDestroyBuff(me, 99); },
+         Msg(88, 2).U32(kMe).U32(99)},
         {"totem with nobody", [&] { return SystemPacketSend::BuffSkillMagoTotem(70, none); },
          Msg(102).U32(70).U32(0).F32(kTime)},
         {"totem with three", [&] { return SystemPacketSend::BuffSkillMagoTotem(70, three); },
