@@ -102,6 +102,25 @@ CEntityObject* RiddenTank(const UserInfor& victim)
     return dynamic_cast<VivellyObject*>(g_EntityObjectManager.FindEntityObject(id));
 }
 
+using OfflineObjectHit = void (*)(unsigned char, const UserInfor&, const pf::Float3&, short, std::uint32_t);
+
+// A hit by a placed object (turret, drone, tank): to the ridden tank, else to the offline server, else
+// the record with the object's id; the damage type is the caller's or the victim's.
+bool ObjectHit(const UserInfor& owner, unsigned char hitType, unsigned char damageType, bool callerDamageType,
+               const UserInfor& victim, const pf::Float3& hitPoint, short damage, std::uint32_t entity,
+               OfflineObjectHit offline)
+{
+    if (CEntityObject* tank = RiddenTank(victim))
+        return tank->SendGetHurt(owner, damageType, damage, hitPoint, 0.0f);
+    if (auto sent = OfflineRule::HandOver([&] { offline(damageType, victim, hitPoint, damage, entity); }))
+        return *sent;
+    HitRecord r = RecordOn(victim, hitType, damage, hitPoint);
+    if (callerDamageType)
+        r.damageType = damageType;
+    r.entity = entity;
+    return SendHitRecord(26, r);
+}
+
 // The mode-target hit after opcodes 184 and 185; the hit value only where the builder carries one.
 SendWriter& TargetHit(SendWriter& out, unsigned char attackType, std::int32_t target, unsigned char index,
                       short amount, const pf::Float3& position, const float* value)
@@ -265,46 +284,24 @@ bool SystemPacketSend::HitUserFromKarogTurret(const UserInfor& owner, unsigned c
                                               const UserInfor& victim, const pf::Float3& hitPoint,
                                               short damage, unsigned int entity)
 {
-    if (CEntityObject* tank = RiddenTank(victim))
-        return tank->SendGetHurt(owner, damageType, damage, hitPoint, 0.0f);
-    if (auto sent = OfflineRule::HandOver(
-            [&]
-            { SystemOfflinePacket::HitUserFromKarogTurret(damageType, victim, hitPoint, damage, entity); }))
-        return *sent;
-    HitRecord r = RecordOn(victim, kHitTurret, damage, hitPoint);
-    r.damageType = damageType;
-    r.entity = entity;
-    return SendHitRecord(26, r);
+    return ObjectHit(owner, kHitTurret, damageType, true, victim, hitPoint, damage, entity,
+                     SystemOfflinePacket::HitUserFromKarogTurret);
 }
 
 bool SystemPacketSend::HitUserFromDrone(const UserInfor& owner, unsigned char damageType,
                                         const UserInfor& victim, const pf::Float3& hitPoint, short damage,
                                         unsigned int entity)
 {
-    if (CEntityObject* tank = RiddenTank(victim))
-        return tank->SendGetHurt(owner, damageType, damage, hitPoint, 0.0f);
-    if (auto sent = OfflineRule::HandOver(
-            [&] { SystemOfflinePacket::HitUserFromPlugDrone(damageType, victim, hitPoint, damage, entity); }))
-        return *sent;
-    HitRecord r = RecordOn(victim, kHitDrone, damage, hitPoint);
-    r.damageType = damageType;
-    r.entity = entity;
-    return SendHitRecord(26, r);
+    return ObjectHit(owner, kHitDrone, damageType, true, victim, hitPoint, damage, entity,
+                     SystemOfflinePacket::HitUserFromPlugDrone);
 }
 
 bool SystemPacketSend::HitUserFromTank(const UserInfor& owner, unsigned char damageType,
                                        const UserInfor& victim, const pf::Float3& hitPoint, short damage,
                                        unsigned int entity)
 {
-    if (CEntityObject* tank = RiddenTank(victim))
-        return tank->SendGetHurt(owner, damageType, damage, hitPoint, 0.0f);
-    if (auto sent = OfflineRule::HandOver(
-            [&]
-            { SystemOfflinePacket::HitUserFromVivellyTank(damageType, victim, hitPoint, damage, entity); }))
-        return *sent;
-    HitRecord r = RecordOn(victim, kHitTank, damage, hitPoint);
-    r.entity = entity;
-    return SendHitRecord(26, r);
+    return ObjectHit(owner, kHitTank, damageType, false, victim, hitPoint, damage, entity,
+                     SystemOfflinePacket::HitUserFromVivellyTank);
 }
 
 bool SystemPacketSend::BuffHitElectric(const UserInfor& victim, unsigned int a, unsigned int b)

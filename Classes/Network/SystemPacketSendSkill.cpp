@@ -20,10 +20,33 @@ constexpr unsigned char kHeroTank = 23;
 constexpr int kCostumeParts = 8;
 constexpr int kThrowablePart = 5; // the throwable has no skill animation
 
-SendWriter& EntityStatus(SendWriter& out, unsigned int owner, unsigned int entity, const pf::Float3& position,
-                         const pf::Float3& facing, unsigned char state)
+using OfflineStatus = void (*)(std::uint32_t, std::uint32_t, const pf::Float3&, const pf::Float3&,
+                               unsigned char);
+
+struct NoTail
 {
-    return out.U32(owner).U32(entity).F3(position).F3(facing).U8(state);
+    void operator()(SendWriter&) const {}
+};
+
+// An entity's state change (233): offline to the counterpart, or nothing without one; the tail adds
+// the fields some kinds carry after the state.
+template <class Tail = NoTail>
+bool StatusChange(OfflineStatus offline, unsigned int owner, unsigned int entity, const pf::Float3& position,
+                  const pf::Float3& facing, unsigned char state, Tail tail = {})
+{
+    if (offline == nullptr)
+    {
+        if (OfflineRule::Drops())
+            return false;
+    }
+    else if (auto sent = OfflineRule::HandOver([&] { offline(owner, entity, position, facing, state); }))
+    {
+        return *sent;
+    }
+    SendWriter out(233);
+    out.U32(owner).U32(entity).F3(position).F3(facing).U8(state);
+    tail(out);
+    return out.Send();
 }
 
 SendWriter& EntityCreation(SendWriter& out, const UserInfor& owner, unsigned char kind,
@@ -227,48 +250,32 @@ bool SystemPacketSend::EntitySetStatusFromKarogTurret(unsigned int owner, unsign
                                                       const pf::Float3& position, const pf::Float3& facing,
                                                       unsigned char state)
 {
-    if (auto sent = OfflineRule::HandOver(
-            [&]
-            { SystemOfflinePacket::EntitySetStatusFromKarogTurret(owner, entity, position, facing, state); }))
-        return *sent;
-    SendWriter out(233);
-    return EntityStatus(out, owner, entity, position, facing, state).Send();
+    return StatusChange(SystemOfflinePacket::EntitySetStatusFromKarogTurret, owner, entity, position, facing,
+                        state);
 }
 
 bool SystemPacketSend::EntitySetStatusFromPupuTrap(unsigned int owner, unsigned int entity,
                                                    const pf::Float3& position, const pf::Float3& facing,
                                                    unsigned char state)
 {
-    if (auto sent = OfflineRule::HandOver(
-            [&]
-            { SystemOfflinePacket::EntitySetStatusFromPupuTrap(owner, entity, position, facing, state); }))
-        return *sent;
-    SendWriter out(233);
-    return EntityStatus(out, owner, entity, position, facing, state).Send();
+    return StatusChange(SystemOfflinePacket::EntitySetStatusFromPupuTrap, owner, entity, position, facing,
+                        state);
 }
 
 bool SystemPacketSend::EntitySetStatusFromMagoTotem(unsigned int owner, unsigned int entity,
                                                     const pf::Float3& position, const pf::Float3& facing,
                                                     unsigned char state)
 {
-    if (auto sent = OfflineRule::HandOver(
-            [&]
-            { SystemOfflinePacket::EntitySetStatusFromMagoTotem(owner, entity, position, facing, state); }))
-        return *sent;
-    SendWriter out(233);
-    return EntityStatus(out, owner, entity, position, facing, state).Send();
+    return StatusChange(SystemOfflinePacket::EntitySetStatusFromMagoTotem, owner, entity, position, facing,
+                        state);
 }
 
 bool SystemPacketSend::EntitySetStatusFromPlugDrone(unsigned int owner, unsigned int entity,
                                                     const pf::Float3& position, const pf::Float3& facing,
                                                     unsigned char state)
 {
-    if (auto sent = OfflineRule::HandOver(
-            [&]
-            { SystemOfflinePacket::EntitySetStatusFromPlugDrone(owner, entity, position, facing, state); }))
-        return *sent;
-    SendWriter out(233);
-    return EntityStatus(out, owner, entity, position, facing, state).Send();
+    return StatusChange(SystemOfflinePacket::EntitySetStatusFromPlugDrone, owner, entity, position, facing,
+                        state);
 }
 
 bool SystemPacketSend::EntitySetStatusFromCookObject(unsigned int owner, unsigned int entity,
@@ -276,32 +283,23 @@ bool SystemPacketSend::EntitySetStatusFromCookObject(unsigned int owner, unsigne
                                                      unsigned char state, unsigned char value)
 {
     // The offline server has no cook state: it answers only for a drone of that id.
-    if (auto sent = OfflineRule::HandOver(
-            [&]
-            { SystemOfflinePacket::EntitySetStatusFromPlugDrone(owner, entity, position, facing, state); }))
-        return *sent;
-    SendWriter out(233);
-    return EntityStatus(out, owner, entity, position, facing, state).U8(value).Send();
+    return StatusChange(SystemOfflinePacket::EntitySetStatusFromPlugDrone, owner, entity, position, facing,
+                        state, [&](SendWriter& out) { out.U8(value); });
 }
 
 bool SystemPacketSend::EntitySetStatusFromMushMushroom(unsigned int owner, unsigned int entity,
                                                        const pf::Float3& position, const pf::Float3& facing,
                                                        unsigned char state)
 {
-    if (OfflineRule::Drops())
-        return false;
-    SendWriter out(233);
-    return EntityStatus(out, owner, entity, position, facing, state).Send();
+    return StatusChange(nullptr, owner, entity, position, facing, state);
 }
 
 bool SystemPacketSend::EntitySetStatusFromBebeIce(unsigned int owner, unsigned int entity,
                                                   const pf::Float3& position, const pf::Float3& facing,
                                                   unsigned char state, float value)
 {
-    if (OfflineRule::Drops())
-        return false;
-    SendWriter out(233);
-    return EntityStatus(out, owner, entity, position, facing, state).F32(value).Send();
+    return StatusChange(nullptr, owner, entity, position, facing, state,
+                        [&](SendWriter& out) { out.F32(value); });
 }
 
 bool SystemPacketSend::EntityDestroy(const UserInfor& owner, unsigned int entity)
@@ -378,9 +376,5 @@ bool SystemPacketSend::BuffSkillMagoTotem(unsigned int totem, const std::list<un
                     totem, std::vector<std::uint32_t>(users.begin(), users.end()));
             }))
         return *sent;
-    SendWriter out(102);
-    out.U32(totem).U32(static_cast<std::uint32_t>(users.size()));
-    for (unsigned int user : users)
-        out.U32(user);
-    return out.F32(GameTime()).Send();
+    return SendWriter(102).U32(totem).List32U32(users).F32(GameTime()).Send();
 }
