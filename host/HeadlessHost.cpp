@@ -1,9 +1,13 @@
 #include "HeadlessHost.h"
+#include "Snapshot.h"
 
 #include "BuildSettings.h"
 #include "Common/DevConfig.h"
+#include "CommonScene.h"
+#include "FrameworkScene.h"
 #include "pf/Assets.h"
 #include "pf/Device.h"
+#include "pf/Draw.h"
 #include "pf/Input.h"
 #include "pf/Scene.h"
 #include "pf/Stage.h"
@@ -50,17 +54,25 @@ bool MakeDirectories(const std::string& path)
     return IsDirectory(path);
 }
 
-// The screen's name, else its class name.
-std::string ScreenName(const pf::ScreenRoot& screen)
+std::string ClassName(const std::type_info& type)
 {
-    if (!screen.getName().empty())
-        return screen.getName();
-    const char* raw = typeid(screen).name();
+    const char* raw = type.name();
     int status = 0;
     char* demangled = abi::__cxa_demangle(raw, nullptr, nullptr, &status);
     std::string name = (status == 0 && demangled) ? demangled : raw;
     std::free(demangled);
     return name;
+}
+
+// A hosting scene as its screen layer's class and kind; any other scene by its name, else its class.
+std::string ScreenName(const pf::ScreenRoot& screen)
+{
+    if (auto* host = dynamic_cast<const FrameworkScene*>(&screen))
+        if (const CommonScene* layer = host->GetLayer())
+            return ClassName(typeid(*layer)) + " (kind " + std::to_string(layer->GetSceneType()) +
+                   ", hosting scene kind " + std::to_string(screen.getSceneKind()) + ")";
+    const std::string name = screen.getName().empty() ? ClassName(typeid(screen)) : screen.getName();
+    return name + " (kind " + std::to_string(screen.getSceneKind()) + ")";
 }
 
 bool ReadWholeFile(const std::string& path, std::string& out)
@@ -136,10 +148,14 @@ bool HeadlessHost::Setup(const HostOptions& options, std::string& error)
         ApplyDevConfig(options.devConfigFile);
     }
 
+    pf::DeviceInfo::Get().SetPlatform(options.platform);
+
     // Simulated time: every frame moves the clocks by dt, however fast the loop runs.
     pf::Clock::Get().SetFake(true);
 
     auto& stage = pf::Stage::Get();
+    // The phone's screen, known before any view exists.
+    stage.setFrameSize(pf::Extent2{kFrameWidth, kFrameHeight});
     if (pf::AppBase* app = pf::AppBase::Current())
     {
         // The game's application object, once there is one, launches itself (view, first screen).
@@ -147,6 +163,11 @@ bool HeadlessHost::Setup(const HostOptions& options, std::string& error)
         if (!app->onLaunchFinished())
         {
             error = "the application did not finish launching";
+            return false;
+        }
+        if (!stage.getRunningScene() && !stage.hasPendingChange())
+        {
+            error = "the application started no screen";
             return false;
         }
     }
@@ -212,22 +233,44 @@ HeadlessHost::Summary HeadlessHost::Run()
         pf::Clock::Get().Advance(m_options.dt);
         stage.runFrame(dt);
         ++s.frames;
+        TakePictures(frame, s);
         if (stage.isEndRequested())
         {
             s.endRequested = true;
             break;
         }
     }
+    for (const auto& request : m_options.snapshots)
+        if (request.frame >= s.frames)
+            s.pictureErrors.push_back("picture '" + request.file + "' not written: frame " +
+                                      std::to_string(request.frame) + " was not reached");
+    for (const auto& line : pf::SysLog::Get().All())
+        if (line.priority >= pf::LogPriority::Warn)
+            s.logProblems.push_back(
+                std::string(line.priority >= pf::LogPriority::Error ? "error " : "warning ") + line.tag +
+                ": " + line.text);
     s.seconds = static_cast<double>(s.frames) * m_options.dt;
     s.inputDelivered = m_input.Delivered();
     s.inputTotal = m_input.Events().size();
     if (pf::ScreenRoot* running = stage.getRunningScene())
-    {
-        s.screen = ScreenName(*running) + " (kind " + std::to_string(running->getSceneKind()) + ")";
-    }
+        s.screen = ScreenName(*running);
     else
         s.screen = "none";
     return s;
+}
+
+void HeadlessHost::TakePictures(long long frame, Summary& s) const
+{
+    for (const auto& request : m_options.snapshots)
+    {
+        if (request.frame != frame)
+            continue;
+        std::string error;
+        if (Snapshot::Write(pf::DrawPass::Get().log().LastFrame(), request.file, error))
+            s.pictures.push_back(request.file);
+        else
+            s.pictureErrors.push_back(error);
+    }
 }
 
 std::string HeadlessHost::Describe(const Summary& s)
@@ -241,6 +284,13 @@ std::string HeadlessHost::Describe(const Summary& s)
            " delivered\n";
     if (s.endRequested)
         out += "the application asked to end\n";
+    for (const auto& file : s.pictures)
+        out += "picture: " + file + "\n";
+    for (const auto& line : s.pictureErrors)
+        out += "picture error: " + line + "\n";
+    out += "log warnings and errors: " + std::to_string(s.logProblems.size()) + "\n";
+    for (const auto& line : s.logProblems)
+        out += "  " + line + "\n";
     return out;
 }
 

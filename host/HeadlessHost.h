@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace headless
 {
@@ -24,7 +25,10 @@ public:
         std::string screen;   // the running screen at the end
         std::size_t inputDelivered = 0;
         std::size_t inputTotal = 0;
-        bool endRequested = false; // the application asked to end
+        bool endRequested = false;              // the application asked to end
+        std::vector<std::string> pictures;      // files written
+        std::vector<std::string> pictureErrors; // pictures not written, one line each
+        std::vector<std::string> logProblems;   // the log's warning and error lines
     };
 
     // Sets the platform up; false with a one-line message when a path or the script is unusable.
@@ -36,6 +40,7 @@ public:
 
 private:
     void Deliver(const InputScript::Event& e);
+    void TakePictures(long long frame, Summary& s) const;
 
     HostOptions m_options;
     InputScript m_input;

@@ -1,5 +1,8 @@
 #include "HostOptions.h"
+#include "Snapshot.h"
 #include "TextParse.h"
+
+#include <optional>
 
 namespace headless
 {
@@ -21,6 +24,8 @@ std::string HostOptions::Usage()
            "  --writable-dir DIR  folder for stored settings\n"
            "  --input FILE        timed touch and key script (see INPUT_FORMAT.md)\n"
            "  --dev-config FILE   developer settings file\n"
+           "  --platform NAME     the device's system: android (default), ios, windows, linux, other\n"
+           "  --snapshot F:FILE   write a PNG picture of the screen after frame F (repeatable)\n"
            "  --help              this text\n";
 }
 
@@ -46,7 +51,8 @@ HostOptions::Result HostOptions::Parse(const std::vector<std::string>& args, Hos
             hasValue = true;
         }
         const bool known = name == "--frames" || name == "--dt" || name == "--resources" ||
-                           name == "--writable-dir" || name == "--input" || name == "--dev-config";
+                           name == "--writable-dir" || name == "--input" || name == "--dev-config" ||
+                           name == "--platform" || name == "--snapshot";
         if (!known)
             return Fail("unknown option '" + name + "'");
         if (!hasValue)
@@ -70,6 +76,24 @@ HostOptions::Result HostOptions::Parse(const std::vector<std::string>& args, Hos
             if (!dt || *dt <= 0.0)
                 return Fail("--dt wants a positive number of seconds, not '" + value + "'");
             opts.dt = *dt;
+        }
+        else if (name == "--platform")
+        {
+            if (!pf::DeviceInfo::PlatformFromName(value, opts.platform))
+                return Fail("--platform wants android, ios, windows, linux or other, not '" + value + "'");
+        }
+        else if (name == "--snapshot")
+        {
+            if (!Snapshot::Available())
+                return Fail("--snapshot is unavailable: this host was built without pictures "
+                            "(SARNTORMO_HOST_PICTURES=OFF)");
+            const auto colon = value.find(':');
+            const auto frame =
+                colon == std::string::npos ? std::nullopt : TextParse::Integer(value.substr(0, colon));
+            if (!frame || *frame < 0 || *frame > kMaxFrames || colon + 1 >= value.size())
+                return Fail("--snapshot wants FRAME:FILE.png with a frame from 0 to " +
+                            std::to_string(kMaxFrames) + ", not '" + value + "'");
+            opts.snapshots.push_back(SnapshotRequest{*frame, value.substr(colon + 1)});
         }
         else
         {

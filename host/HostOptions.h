@@ -1,6 +1,8 @@
 // Command line of sarntormo-headless.
 #pragma once
 
+#include "pf/Device.h"
+
 #include <string>
 #include <vector>
 
@@ -17,7 +19,17 @@ struct HostOptions
     std::string writableDir;   // empty: the platform's default folder
     std::string inputFile;     // empty: no scripted input
     std::string devConfigFile; // empty: no developer settings
+    // The operating system the device reports; the host stands in for an Android phone.
+    pf::DevicePlatform platform = pf::DevicePlatform::Android;
     bool help = false;
+
+    // A picture of the running screen once frame `frame` (counted from 0) has been drawn.
+    struct SnapshotRequest
+    {
+        long long frame = 0;
+        std::string file;
+    };
+    std::vector<SnapshotRequest> snapshots; // in the order given
 
     struct Result
     {
@@ -26,7 +38,7 @@ struct HostOptions
     };
 
     // Reads the arguments after the program name. "--name value" and "--name=value" both work;
-    // a later occurrence of an option overrides an earlier one.
+    // a later occurrence of an option overrides an earlier one, except --snapshot, which adds.
     static Result Parse(const std::vector<std::string>& args, HostOptions& out);
     static std::string Usage();
 };

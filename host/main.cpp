@@ -2,7 +2,9 @@
 #include "HeadlessHost.h"
 #include "HostOptions.h"
 
+#include "GameApplication.h"
 #include "pf/Device.h"
+#include "pf/Runtime.h"
 
 #include <cstdio>
 #include <string>
@@ -28,15 +30,26 @@ int main(int argc, char** argv)
     // The phone's system log goes to stderr here.
     pf::SysLog::Get().SetEcho(true);
 
-    // APPLICATION: the game's application object is constructed here, before Setup, once it exists.
-    headless::HeadlessHost host;
-    std::string error;
-    if (!host.Setup(options, error))
+    int status = 0;
     {
-        std::fprintf(stderr, "sarntormo-headless: %s\n", error.c_str());
-        return 1;
+        // The phone's glue makes the application object before the frame loop starts.
+        GameApplication app;
+        headless::HeadlessHost host;
+        std::string error;
+        if (!host.Setup(options, error))
+        {
+            std::fprintf(stderr, "sarntormo-headless: %s\n", error.c_str());
+            status = 1;
+        }
+        else
+        {
+            const auto summary = host.Run();
+            std::fputs(headless::HeadlessHost::Describe(summary).c_str(), stdout);
+            status = summary.pictureErrors.empty() ? 0 : 1;
+        }
+        // Leaving the scope shuts the application down: managers, tables, then audio.
     }
-    const auto summary = host.Run();
-    std::fputs(headless::HeadlessHost::Describe(summary).c_str(), stdout);
-    return 0;
+    // Then the platform, newest service first, so that the screens go before what they use.
+    pf::Runtime::ResetForTest();
+    return status;
 }

@@ -1,6 +1,6 @@
 #include "Cloud/PurchaseData.h"
 
-#include "AdManager.h"
+#include "Ads/AdManager.h"
 
 namespace Cloud
 {

@@ -2,9 +2,9 @@
 
 #include "Cloud/GameData.h"
 #include "Common/MyClientData.h"
-#include "Communication.h"
-#include "EventMgr.h"
+#include "Events/EventMgr.h"
 #include "Reference/ReferenceManager.h"
+#include "Social/Communication.h"
 #include "UtilFunction/UtilItem.h"
 
 #include "pf/Device.h"

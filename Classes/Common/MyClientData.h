@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -149,6 +150,9 @@ struct MyClientData
     bool bAllCharOpen = false;
     std::int64_t llCreateTime = 0;
     GameRecord stRecord[28];
+    // Per hero and costume part index (item types 2, 3, 4, 6, 7): item number -> chosen option
+    // (texture variant).
+    std::map<unsigned char, unsigned char> mapCostumeOption[28][5];
 
     // wallet
     int iDia = 0;

@@ -3,6 +3,7 @@
 #include "Cloud/GameData.h"
 #include "Cloud/MapData.h"
 #include "Cloud/NetData.h"
+#include "Common/Manager.h"
 #include "Common/UserInfoManager.h"
 #include "Common/UserInfor.h"
 #include "Network/SystemOfflinePacket.h"
@@ -33,7 +34,7 @@ struct NextMatch
 void MarkMostValuableUsers()
 {
     const UserInfor* me = UserInfoManager::MyClient;
-    const UserInfoManager* users = SystemOfflinePacket::GetUserRegistry();
+    const UserInfoManager* users = Manager::User();
     if (me == nullptr || users == nullptr)
     {
         pf::SysLog::Get().Write(pf::LogPriority::Warn, "Mode::Mgr",

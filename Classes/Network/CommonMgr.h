@@ -10,6 +10,8 @@ public:
     // The screen accessors install these lookups; each returns null while its screen does not exist.
     using ScreenLookup = PacketReceiver* (*)();
     static void SetErrorTargets(ScreenLookup currentGameScene, ScreenLookup lobbyScene);
+    // The title screen's lookup alone, leaving the battle screen's as it is.
+    static void SetLobbyErrorTarget(ScreenLookup lobbyScene) { s_pfnLobbyScene = lobbyScene; }
 
     void OnError(std::uint64_t code, int opcode) override;
 

@@ -1,6 +1,7 @@
 #include "Network/SystemOfflinePacket.h"
 
 #include "Cloud/MapData.h"
+#include "Common/Manager.h"
 #include "Common/MyClientData.h"
 #include "Common/UserInfor.h"
 #include "Map/UtilMap.h"
@@ -26,7 +27,6 @@ ReceiveFunction g_receiveFn;
 
 namespace
 {
-UserInfoManager* s_pUsers = nullptr;
 
 constexpr const char* kLogTag = "SystemOfflinePacket";
 
@@ -60,16 +60,6 @@ bool SendOfflinePacket(int32_t tag)
     // Delivered whatever the receiver makes of it.
     g_receiveFn(tag, message.data(), static_cast<int>(message.size()));
     return true;
-}
-
-void SetUserRegistry(UserInfoManager* users)
-{
-    s_pUsers = users;
-}
-
-UserInfoManager* GetUserRegistry()
-{
-    return s_pUsers;
 }
 
 namespace Out
@@ -134,10 +124,11 @@ bool Refuse(const char* function, const char* why)
 
 UserInfoManager* Users(const char* function)
 {
-    if (s_pUsers == nullptr)
-        pf::SysLog::Get().Printf(pf::LogPriority::Warn, kLogTag,
-                                 "%s: no player registry bound; no users seen", function);
-    return s_pUsers;
+    UserInfoManager* users = Manager::User();
+    if (users == nullptr)
+        pf::SysLog::Get().Printf(pf::LogPriority::Warn, kLogTag, "%s: no player registry; no users seen",
+                                 function);
+    return users;
 }
 
 } // namespace Out

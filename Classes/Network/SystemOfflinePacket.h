@@ -9,7 +9,6 @@
 
 struct UserInfor;
 struct STSwinyInfo;
-class UserInfoManager;
 
 // The local stand-in for the game server in offline play: each function builds the answer the
 // server would send, in its exact layout, and delivers it through the same receive path. It keeps no
@@ -33,10 +32,6 @@ void SetReceiveFunction(ReceiveFunction fn);
 // Hands the buffer on as one message body (no frame header) and empties it first, so a reader
 // that triggers the next offline message builds it in an empty buffer.
 bool SendOfflinePacket(int32_t tag);
-
-// The player registry of the match, bound by whoever owns it; the answers that look at all users read it.
-void SetUserRegistry(UserInfoManager* users);
-UserInfoManager* GetUserRegistry();
 
 // ---- entering the field, the user list, the map's objects and the end of the match
 

@@ -1,18 +1,63 @@
-// The animation registry of characters and equipment skins. Its skill index: which items have a
-// skill animation for their item type.
+// The animation registry of equipment skins: a weapon skin's own shot or reload motion and a
+// costume skin's skill motion, by equipment slot and item number.
 #pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace pf
+{
+class Clip3D;
+}
 
 namespace UtilAnimation
 {
 namespace Equip
 {
 
-// True when the item has a skill animation for the item type (0, 1, 2, 3, 4, 6, 7; type 5, the
-// throwable, has none).
-bool IsSkillAnimation(unsigned char item, unsigned char itemType);
-// Enters the item into the skill index of its type; types without a skill slot are ignored.
-void AddSkillAnimationItem(unsigned char item, unsigned char itemType);
-void ClearSkillAnimationItems();
+// Equipment slots: 0 main weapon, 1 pistol, 2 head, 3 body, 4 back, 5 helmet, 6 hair costume.
+constexpr int kSlotCount = 7;
+
+enum AnimationType : std::uint8_t
+{
+    Shot = 0,
+    Reload = 1,
+    Skill = 2,
+};
+
+enum ActionType : std::uint8_t
+{
+    PlayOnce = 0,
+    Repeat = 1,
+};
+
+struct SkillAnimation
+{
+    pf::Clip3D* clip = nullptr;
+    ActionType action = PlayOnce;
+    int p1 = 0;
+    int p2 = 0;
+    int p3 = 0;
+};
+
+// The slot of an item type (0, 1 weapons; 2-4 costumes; 6, 7 helmet and hair), or -1.
+int SlotOfItemType(unsigned char itemType);
+
+// Fills the registry with the skins of the game; the hero values come from the hero table.
+void RegistAnimation();
+// Loads the clip and stores it. Shot and reload: a key already present keeps its first clip; skill:
+// a key already present drops the new entry; any other kind stores nothing. A clip that cannot be
+// loaded stores nothing.
+void AddAnimation(int slot, int itemNumber, const std::string& file, AnimationType kind,
+                  ActionType action = PlayOnce, int p1 = 0, int p2 = 0, int p3 = 0);
+
+pf::Clip3D* GetShotAnimation(int slot, int itemNumber);
+pf::Clip3D* GetReloadAnimation(int slot, int itemNumber);
+// Null when absent.
+const SkillAnimation* GetSkillAnimation(int slot, int itemNumber);
+
+// Whether the costume item of that item type has a skill animation.
+bool IsSkillAnimation(unsigned char itemNumber, unsigned char itemType);
 
 } // namespace Equip
 } // namespace UtilAnimation

@@ -1,10 +1,10 @@
 #include "UtilFunction/UtilItem.h"
 
+#include "Clan/GuildRecord.h"
 #include "Common/ItemInfo.h"
 #include "Common/MyClient.h"
 #include "Common/MyClientData.h"
-#include "EventMgr.h"
-#include "GuildRecord.h"
+#include "Events/EventMgr.h"
 #include "Reference/ReferenceManager.h"
 
 #include "pf/Device.h"

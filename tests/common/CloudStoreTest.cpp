@@ -1,4 +1,4 @@
-#include "AdManager.h"
+#include "Ads/AdManager.h"
 #include "Cloud/CameraData.h"
 #include "Cloud/CharData.h"
 #include "Cloud/GUIData.h"

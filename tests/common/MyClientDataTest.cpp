@@ -1,9 +1,9 @@
 #include "Common/MyClientData.h"
 #include "Cloud/GameData.h"
 #include "Common/MyClient.h"
-#include "Communication.h"
-#include "EventMgr.h"
+#include "Events/EventMgr.h"
 #include "Reference/ReferenceManager.h"
+#include "Social/Communication.h"
 
 #include "pf/Assets.h"
 #include "pf/Device.h"

@@ -1,4 +1,4 @@
-#include "EventMgr.h"
+#include "Events/EventMgr.h"
 
 #include "pf/Device.h"
 #include "pf/Runtime.h"

@@ -1,9 +1,9 @@
 #include "UtilFunction/UtilItem.h"
 
+#include "Clan/GuildRecord.h"
 #include "Common/ItemInfo.h"
 #include "Common/MyClientData.h"
-#include "EventMgr.h"
-#include "GuildRecord.h"
+#include "Events/EventMgr.h"
 #include "ItemTableFixture.h"
 
 #include "pf/Assets.h"

@@ -44,7 +44,6 @@ protected:
     {
         UserInfoManager::MyClient = nullptr;
         SystemOfflinePacket::SetReceiveFunction(nullptr);
-        SystemOfflinePacket::SetUserRegistry(nullptr);
         Cloud::NetData::ResetForTest();
         ConnectionFixture::TearDown();
     }

@@ -9,6 +9,7 @@
 #include "support/OfflineServerRig.h"
 
 #include "pf/Model3D.h"
+#include "pf/test/Rig.h"
 
 #include <gtest/gtest.h>
 
@@ -27,7 +28,6 @@ protected:
     {
         SendFixture::SetUp();
         Cloud::GameData::SetGameTime(kTime);
-        UtilAnimation::Equip::ClearSkillAnimationItems();
         me.uUserSeq = kMe;
         me.btChar = 3;
         me.btTeam = 1;
@@ -49,7 +49,6 @@ protected:
     void TearDown() override
     {
         me.pCharModel = nullptr;
-        UtilAnimation::Equip::ClearSkillAnimationItems();
         g_EntityObjectManager.Release();
         SendFixture::TearDown();
     }
@@ -100,25 +99,24 @@ TEST_F(SendSkillMessagesTest, SkillLayouts)
 
 TEST_F(SendSkillMessagesTest, TargetSkillMessagesNeedAWornSkillAnimationItem)
 {
+    // The game's skins: helmet 18 (item type 6) has a skill animation, helmet 19 none.
+    pf::test::Rig rig;
+    UtilAnimation::Equip::RegistAnimation();
+    ASSERT_TRUE(UtilAnimation::Equip::IsSkillAnimation(18, 6));
+
     // Part 5 (the throwable) is never asked, and an item counts only for its own type.
-    local.btThrow = 9;
-    UtilAnimation::Equip::AddSkillAnimationItem(9, 5);
-    local.btCostume[3] = 42; // part 6, the helmet
-    UtilAnimation::Equip::AddSkillAnimationItem(42, 2);
+    local.btThrow = 18;
+    local.btCostume[0] = 18; // part 2, the head
+    local.btCostume[3] = 19; // part 6, the helmet
     EXPECT_FALSE(SystemPacketSend::SendStartTargetSkill());
     EXPECT_FALSE(SystemPacketSend::SendEndTargetSkill());
     EXPECT_TRUE(Sent().empty());
 
-    UtilAnimation::Equip::AddSkillAnimationItem(42, 6);
+    local.btCostume[3] = 18;
     ExpectSent({
         {"start", [] { return SystemPacketSend::SendStartTargetSkill(); }, Msg(117, 0)},
         {"end", [] { return SystemPacketSend::SendEndTargetSkill(); }, Msg(117, 1)},
     });
-
-    UtilAnimation::Equip::ClearSkillAnimationItems();
-    local.btWeapon1 = 5;
-    UtilAnimation::Equip::AddSkillAnimationItem(5, 0);
-    ExpectSent({{"primary weapon", [] { return SystemPacketSend::SendStartTargetSkill(); }, Msg(117, 0)}});
 
     UserInfoManager::MyClient = nullptr;
     EXPECT_FALSE(SystemPacketSend::SendStartTargetSkill());

@@ -109,16 +109,15 @@ OfflineServerRig::OfflineServerRig()
             m_messages.push_back(OfflineMessage{tag, std::vector<std::uint8_t>(data, data + length)});
             return true;
         });
-    SystemOfflinePacket::SetUserRegistry(&m_users);
+    Manager::Initialize();
 }
 
 OfflineServerRig::~OfflineServerRig()
 {
     SystemOfflinePacket::SetReceiveFunction(nullptr);
-    SystemOfflinePacket::SetUserRegistry(nullptr);
     SystemOfflinePacket::g_offlineBuffer.clear();
     UserInfoManager::MyClient = nullptr;
-    m_users.ClearUsers([](UserInfor&) {});
+    Manager::Finalize();
     ReferenceManager::Character.Release();
     ResetSharedState();
 }
@@ -126,7 +125,7 @@ OfflineServerRig::~OfflineServerRig()
 UserInfor& OfflineServerRig::AddUser(std::uint32_t seq, unsigned char team, unsigned char hero,
                                      unsigned char kind)
 {
-    UserInfor& u = *m_users.AllocUser(seq);
+    UserInfor& u = *Users().AllocUser(seq);
     u.uUserSeq = seq;
     u.btTeam = team;
     u.btChar = hero;

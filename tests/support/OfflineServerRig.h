@@ -2,6 +2,7 @@
 // player registry and a known hero table, and puts the shared match state back afterwards.
 #pragma once
 
+#include "Common/Manager.h"
 #include "Common/UserInfoManager.h"
 #include "Common/UserInfor.h"
 #include "support/PacketWriter.h"
@@ -40,10 +41,10 @@ public:
     // The bodies alone.
     std::vector<std::vector<std::uint8_t>> TakeBodies();
 
-    UserInfoManager& Users() { return m_users; }
+    // The start-up registry (Manager::User), made fresh for each rig.
+    UserInfoManager& Users() { return *Manager::User(); }
 
 private:
-    UserInfoManager m_users;
     std::vector<OfflineMessage> m_messages;
 };
 

@@ -103,11 +103,28 @@ private:
     std::mt19937 m_shared{5489u};
 };
 
-// Facts about the device: language value 0-21, screen-on flag, platform id.
+// The operating system the device runs.
+enum class DevicePlatform
+{
+    Android,
+    IOS,
+    Windows,
+    Linux,
+    Other,
+};
+
+// Facts about the device: language value 0-21, screen-on flag, platform.
 class DeviceInfo
 {
 public:
     static DeviceInfo& Get();
+
+    // Android unless told otherwise: the headless host stands in for a phone.
+    DevicePlatform Platform() const { return m_platform; }
+    void SetPlatform(DevicePlatform platform) { m_platform = platform; }
+    // "android", "ios", "windows", "linux", "other"; false for any other name.
+    static bool PlatformFromName(const std::string& name, DevicePlatform& out);
+    static const char* PlatformName(DevicePlatform platform);
 
     int Language() const { return m_language; }
     void SetLanguage(int language) { m_language = language; }
@@ -117,6 +134,7 @@ public:
 private:
     int m_language = 0;
     bool m_keepScreenOn = false;
+    DevicePlatform m_platform = DevicePlatform::Android;
 };
 
 // Opening URLs (recorded) and a stub HTTP client: requests are recorded and answered only when a

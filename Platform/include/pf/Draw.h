@@ -13,6 +13,16 @@ namespace pf
 {
 
 class SceneNode;
+class ViewCamera;
+
+// What kind of 2D picture a drawn node is, for the host's screen pictures.
+enum class DrawKind
+{
+    Node,      // any other node: only its box
+    Image,     // a picture (image, nine-slice image, button face)
+    Label,     // text
+    ColorFill, // a colour layer
+};
 
 // One node drawn in a frame. The node pointer is for identity checks only: it may be gone later.
 struct DrawItem
@@ -21,9 +31,28 @@ struct DrawItem
     std::string name;
     int tag = -1;
     std::uint16_t cameraMask = 1;
-    std::uint8_t opacity = 255;
+    std::uint8_t opacity = 255; // displayed
     float globalZ = 0.0f;
     std::string texture; // set by nodes that draw a texture
+    DrawKind kind = DrawKind::Node;
+    // The content rectangle through the node-to-world transform (its axis-aligned bounds), y up.
+    Rect2 box;
+    Rgb8 color = Rgb8::WHITE; // displayed; a label's text colour
+    Rect2 textureRect;        // pictures: the rectangle of the texture shown
+    std::string text;         // labels: the text shown
+    float fontSize = 0.0f;    // labels: the size the text is laid out in
+};
+
+// One mesh drawn by a model node that draws its meshes itself.
+struct MeshDrawItem
+{
+    const SceneNode* node = nullptr;
+    std::string mesh;
+    std::string texture;
+    std::uint32_t lightMask = 0xFFFFFFFFu;
+    RgbaF color;
+    float globalZ = 0.0f;
+    bool forceDepthWrite = false;
 };
 
 class DrawLog
@@ -33,6 +62,7 @@ public:
     {
         std::uint64_t number = 0;
         std::vector<DrawItem> items; // in draw order
+        std::vector<MeshDrawItem> meshes;
 
         bool drew(const SceneNode* node) const;
         std::size_t countWithCameraMask(std::uint16_t mask) const;
@@ -44,7 +74,12 @@ public:
     std::uint64_t FramesDrawn() const { return m_count; }
 
     void beginFrame(std::uint64_t number);
-    void add(DrawItem item) { m_current.items.push_back(std::move(item)); }
+    DrawItem& add(DrawItem item)
+    {
+        m_current.items.push_back(std::move(item));
+        return m_current.items.back();
+    }
+    void addMesh(MeshDrawItem item) { m_current.meshes.push_back(std::move(item)); }
     void endFrame();
 
 private:
@@ -60,13 +95,21 @@ public:
 
     // Visits the tree under root (none draws an empty frame).
     void run(SceneNode* root, std::uint64_t frameNumber);
-    // Called from draw hooks.
-    void record(const SceneNode* node, const std::string& texture = {});
+    // Called from draw hooks with the transform they were given; the item can be filled further.
+    DrawItem& record(const SceneNode* node, const Matrix4& nodeToWorld, const std::string& texture = {});
+    // The same, working the transform out from the tree.
+    DrawItem& record(const SceneNode* node, const std::string& texture = {});
+    void recordMesh(MeshDrawItem item) { m_log.addMesh(std::move(item)); }
+    // The camera visiting the tree, if any (none by default: nothing is culled by a camera).
+    void setCamera(ViewCamera* camera) { m_camera = camera; }
+    ViewCamera* getCamera() const { return m_camera; }
     DrawLog& log() { return m_log; }
     const DrawLog& log() const { return m_log; }
 
 private:
     DrawLog m_log;
+    DrawItem m_discard;
+    ViewCamera* m_camera = nullptr;
 };
 
 } // namespace pf

@@ -198,6 +198,8 @@ public:
     static ShaderProgram* Find(const std::string& name);
     // Adds a program under a new name (or returns the existing one).
     static ShaderProgram* Add(const std::string& name);
+    // Drops a program from the cache (a device without it); bindings made from it keep it alive.
+    static void Remove(const std::string& name);
 
     explicit ShaderProgram(std::string name) : m_name(std::move(name)) {}
     const std::string& getName() const { return m_name; }

@@ -15,6 +15,7 @@ namespace pf
 
 class Action;
 class DrawPass;
+class ShaderBinding;
 class Touch;
 enum class KeyId : int;
 
@@ -163,6 +164,9 @@ public:
     // The node holds one reference on its user object.
     void setUserObject(RefCounted* obj);
     RefCounted* getUserObject() const { return m_userObject; }
+    // The program state the node draws with; the node holds one reference on it.
+    void setProgramState(ShaderBinding* state);
+    ShaderBinding* getProgramState() const { return m_programState; }
 
     // ---- Life cycle ----
     // Entering a running scene: the node's actions and timers start or resume.
@@ -252,6 +256,7 @@ private:
 
     void* m_userData = nullptr;
     RefCounted* m_userObject = nullptr;
+    ShaderBinding* m_programState = nullptr;
 };
 
 // A node the size of the visible area with hooks for multi-touch and key input; the input router

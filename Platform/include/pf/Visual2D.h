@@ -394,6 +394,9 @@ public:
     bool isItalics() const { return m_italic; }
     bool isUnderline() const { return m_underline; }
 
+    // Records the text shown and its size.
+    void draw(DrawPass& pass, const Matrix4& nodeToWorld) override;
+
     // Layout happens at once on every change; this lays out again (the game calls it to be sure).
     void updateContent();
     // Lines after wrapping, and code points of the shown text.
@@ -462,6 +465,9 @@ public:
     void changeHeight(float h) { setContentSize(Extent2(getContentSize().width, h)); }
     void setBlendFunc(const BlendMode& mode) { m_blend = mode; }
     const BlendMode& getBlendFunc() const { return m_blend; }
+
+    // Records the fill.
+    void draw(DrawPass& pass, const Matrix4& nodeToWorld) override;
 
 private:
     BlendMode m_blend = BlendMode::ALPHA_NON_PREMULTIPLIED;

@@ -1,37 +1,59 @@
-// The 3D world's cameras. The camera is a node: its place and turn in the tree are its eye and its
-// aim (it looks down its local -z), and the view matrix is the inverse of its node-to-world transform.
+// The 3D world around the models: cameras with their view and projection matrices.
 #pragma once
 
 #include "pf/Math.h"
 #include "pf/Scene.h"
 
+#include <cstdint>
+
 namespace pf
 {
 
+// A perspective camera. It is a scene node: its node-to-world transform places it, and the view
+// matrix is that transform's inverse, so the camera looks down its own -z with its own +y up.
 class ViewCamera : public SceneNode
 {
 public:
-    // fovY in degrees; aspect is the window's width over its height.
-    static ViewCamera* createPerspective(float fovY, float aspect, float nearZ, float farZ);
+    // Camera flags: which nodes the camera sees (nodes whose camera mask shares a bit).
+    static constexpr std::uint16_t kDefaultFlag = 1;
+    static constexpr std::uint16_t kWorldFlag = 2;
 
-    ViewCamera() = default;
-    void initPerspective(float fovY, float aspect, float nearZ, float farZ);
+    // fov is vertical, in degrees; aspect is width / height.
+    static ViewCamera* createPerspective(float fovYDeg, float aspect, float nearZ, float farZ);
 
-    float getFov() const { return m_fovY; }
-    void setFov(float fovY) { m_fovY = fovY; }
+    ViewCamera(float fovYDeg, float aspect, float nearZ, float farZ);
+
+    void setCameraFlag(std::uint16_t flag) { m_flag = flag; }
+    std::uint16_t getCameraFlag() const { return m_flag; }
+    // Whether a node with this camera mask is seen by the camera.
+    bool sees(std::uint16_t cameraMask) const { return (cameraMask & m_flag) != 0; }
+
+    float getFov() const { return m_fov; }
+    void setFov(float fovYDeg);
     float getAspectRatio() const { return m_aspect; }
     float getNearPlane() const { return m_near; }
     float getFarPlane() const { return m_far; }
 
-    Matrix4 getViewMatrix() const { return getWorldToNodeTransform(); }
-    Matrix4 getProjectionMatrix() const;
-    Matrix4 getViewProjectionMatrix() const { return getProjectionMatrix() * getViewMatrix(); }
+    // Turns the camera (at its current position, in parent space) to look at target with up.
+    void lookAt(const Float3& target, const Float3& up = Float3{0.0f, 1.0f, 0.0f});
+
+    Matrix4 getViewMatrix() const { return getNodeToWorldTransform().inverted(); }
+    const Matrix4& getProjectionMatrix() const { return m_projection; }
+    Matrix4 getViewProjectionMatrix() const { return m_projection * getViewMatrix(); }
+
+    // Whether any part of a world-space box may be inside the view frustum (conservative: a box
+    // outside one of the six planes is out).
+    bool isVisibleInFrustum(const Box3& worldBox) const;
 
 private:
-    float m_fovY = 60.0f;
-    float m_aspect = 960.0f / 540.0f;
-    float m_near = 0.1f;
-    float m_far = 1000.0f;
+    void updateProjection();
+
+    float m_fov;
+    float m_aspect;
+    float m_near;
+    float m_far;
+    std::uint16_t m_flag = kDefaultFlag;
+    Matrix4 m_projection;
 };
 
 } // namespace pf

@@ -161,4 +161,36 @@ DeviceInfo& DeviceInfo::Get()
     return Runtime::Service<DeviceInfo>();
 }
 
+namespace
+{
+constexpr struct
+{
+    const char* name;
+    DevicePlatform platform;
+} kPlatformNames[] = {
+    {"android", DevicePlatform::Android}, {"ios", DevicePlatform::IOS},
+    {"windows", DevicePlatform::Windows}, {"linux", DevicePlatform::Linux},
+    {"other", DevicePlatform::Other},
+};
+} // namespace
+
+bool DeviceInfo::PlatformFromName(const std::string& name, DevicePlatform& out)
+{
+    for (const auto& p : kPlatformNames)
+        if (name == p.name)
+        {
+            out = p.platform;
+            return true;
+        }
+    return false;
+}
+
+const char* DeviceInfo::PlatformName(DevicePlatform platform)
+{
+    for (const auto& p : kPlatformNames)
+        if (p.platform == platform)
+            return p.name;
+    return "other";
+}
+
 } // namespace pf

@@ -3,6 +3,8 @@
 #include "pf/Runtime.h"
 #include "pf/Scene.h"
 
+#include <algorithm>
+
 namespace pf
 {
 
@@ -35,6 +37,7 @@ void DrawLog::beginFrame(std::uint64_t number)
 {
     m_current.number = number;
     m_current.items.clear();
+    m_current.meshes.clear();
 }
 
 void DrawLog::endFrame()
@@ -60,10 +63,19 @@ void DrawPass::run(SceneNode* root, std::uint64_t frameNumber)
     m_log.endFrame();
 }
 
-void DrawPass::record(const SceneNode* node, const std::string& texture)
+DrawItem& DrawPass::record(const SceneNode* node, const std::string& texture)
+{
+    return record(node, node ? node->getNodeToWorldTransform() : Matrix4::Identity(), texture);
+}
+
+DrawItem& DrawPass::record(const SceneNode* node, const Matrix4& nodeToWorld, const std::string& texture)
 {
     if (!node)
-        return;
+    {
+        // Nothing is recorded; the caller may still fill the item it gets.
+        m_discard = DrawItem();
+        return m_discard;
+    }
     DrawItem item;
     item.node = node;
     item.name = node->getName();
@@ -72,7 +84,20 @@ void DrawPass::record(const SceneNode* node, const std::string& texture)
     item.opacity = node->getDisplayedOpacity();
     item.globalZ = node->getGlobalZOrder();
     item.texture = texture;
-    m_log.add(std::move(item));
+    item.color = node->getDisplayedColor();
+    const Extent2& size = node->getContentSize();
+    const Float2 corners[] = {
+        {0.0f, 0.0f}, {size.width, 0.0f}, {0.0f, size.height}, {size.width, size.height}};
+    Float2 lo = nodeToWorld.transformPoint(corners[0]);
+    Float2 hi = lo;
+    for (const Float2& c : corners)
+    {
+        const Float2 p = nodeToWorld.transformPoint(c);
+        lo = Float2(std::min(lo.x, p.x), std::min(lo.y, p.y));
+        hi = Float2(std::max(hi.x, p.x), std::max(hi.y, p.y));
+    }
+    item.box = Rect2(lo.x, lo.y, hi.x - lo.x, hi.y - lo.y);
+    return m_log.add(std::move(item));
 }
 
 } // namespace pf

@@ -39,6 +39,16 @@ public:
         return p;
     }
 
+    void Remove(const std::string& name)
+    {
+        for (auto it = m_programs.begin(); it != m_programs.end(); ++it)
+            if ((*it)->getName() == name)
+            {
+                m_programs.erase(it);
+                return;
+            }
+    }
+
 private:
     std::vector<Ref<ShaderProgram>> m_programs;
 };
@@ -55,6 +65,11 @@ ShaderProgram* ShaderProgram::Add(const std::string& name)
     if (name.empty())
         return nullptr;
     return Runtime::Service<ProgramCache>().Add(name);
+}
+
+void ShaderProgram::Remove(const std::string& name)
+{
+    Runtime::Service<ProgramCache>().Remove(name);
 }
 
 } // namespace pf

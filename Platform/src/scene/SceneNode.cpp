@@ -4,6 +4,7 @@
 #include "pf/Device.h"
 #include "pf/Draw.h"
 #include "pf/Input.h"
+#include "pf/Model3D.h"
 #include "pf/Scheduler.h"
 
 #include <algorithm>
@@ -44,6 +45,8 @@ SceneNode::~SceneNode()
     m_children.clear();
     if (m_userObject)
         m_userObject->release();
+    if (m_programState)
+        m_programState->release();
 }
 
 // ---- Tree ----
@@ -436,6 +439,17 @@ void SceneNode::setUserObject(RefCounted* obj)
     m_userObject = obj;
 }
 
+void SceneNode::setProgramState(ShaderBinding* state)
+{
+    if (state == m_programState)
+        return;
+    if (state)
+        state->retain();
+    if (m_programState)
+        m_programState->release();
+    m_programState = state;
+}
+
 // ---- Life cycle ----
 
 void SceneNode::onEnter()
@@ -500,9 +514,9 @@ void SceneNode::visit(DrawPass& pass, const Matrix4& parentToWorld)
         m_children[i]->visit(pass, world);
 }
 
-void SceneNode::draw(DrawPass& pass, const Matrix4& /*nodeToWorld*/)
+void SceneNode::draw(DrawPass& pass, const Matrix4& nodeToWorld)
 {
-    pass.record(this);
+    pass.record(this, nodeToWorld);
 }
 
 // ---- Actions ----

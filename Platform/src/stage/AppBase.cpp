@@ -1,5 +1,6 @@
 #include "pf/Runtime.h"
 #include "pf/Stage.h"
+#include "pf/Visual2D.h"
 
 namespace pf
 {
@@ -7,11 +8,6 @@ namespace pf
 namespace
 {
 AppBase* g_current = nullptr;
-
-struct ArchiveKeyStore
-{
-    std::array<std::uint32_t, 4> key{};
-};
 } // namespace
 
 AppBase::AppBase()
@@ -30,14 +26,15 @@ AppBase* AppBase::Current()
     return g_current;
 }
 
+// The texture store decodes the archives, so it keeps the key.
 void AppBase::SetArchiveKey(const std::array<std::uint32_t, 4>& key)
 {
-    Runtime::Service<ArchiveKeyStore>().key = key;
+    TextureStore::Get().setArchiveKey(key);
 }
 
 const std::array<std::uint32_t, 4>& AppBase::ArchiveKey()
 {
-    return Runtime::Service<ArchiveKeyStore>().key;
+    return TextureStore::Get().getArchiveKey();
 }
 
 } // namespace pf

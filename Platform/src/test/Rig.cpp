@@ -83,7 +83,10 @@ Rig::Rig(const RigOptions& options) : m_options(options)
     DeviceInfo::Get().SetLanguage(m_options.language);
 
     pf::Stage& stage = pf::Stage::Get();
-    stage.createView("SarnTormo", m_options.frame);
+    if (m_options.createView)
+        stage.createView("SarnTormo", m_options.frame);
+    else
+        stage.setFrameSize(m_options.frame);
     if (m_options.designResolution)
     {
         const Extent2 design{960.0f, 540.0f};

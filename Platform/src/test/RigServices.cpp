@@ -4,6 +4,7 @@
 #include "pf/Device.h"
 #include "pf/Host.h"
 #include "pf/Sound.h"
+#include "pf/Stage.h"
 
 namespace pf::test
 {
@@ -26,6 +27,18 @@ GameServiceKit& Rig::Kit()
 pf::Web& Rig::Web()
 {
     return pf::Web::Get();
+}
+
+void Rig::EnterBackground()
+{
+    if (AppBase* app = AppBase::Current())
+        app->onEnterBackground();
+}
+
+void Rig::EnterForeground()
+{
+    if (AppBase* app = AppBase::Current())
+        app->onEnterForeground();
 }
 
 } // namespace pf::test

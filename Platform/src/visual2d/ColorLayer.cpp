@@ -1,5 +1,7 @@
 #include "pf/Visual2D.h"
 
+#include "pf/Draw.h"
+
 namespace pf
 {
 
@@ -37,6 +39,11 @@ void ColorLayer::setColorRgba(const Rgba8& color)
 Rgba8 ColorLayer::getColorRgba() const
 {
     return Rgba8(getColor(), getOpacity());
+}
+
+void ColorLayer::draw(DrawPass& pass, const Matrix4& nodeToWorld)
+{
+    pass.record(this, nodeToWorld).kind = DrawKind::ColorFill;
 }
 
 } // namespace pf

@@ -117,9 +117,11 @@ bool ImageNode::setFrameCutName(const std::string& name)
     return true;
 }
 
-void ImageNode::draw(DrawPass& pass, const Matrix4& /*nodeToWorld*/)
+void ImageNode::draw(DrawPass& pass, const Matrix4& nodeToWorld)
 {
-    pass.record(this, m_texture ? m_texture->getPath() : std::string());
+    DrawItem& item = pass.record(this, nodeToWorld, m_texture ? m_texture->getPath() : std::string());
+    item.kind = DrawKind::Image;
+    item.textureRect = m_rect;
 }
 
 void ImageNode::showAnimationFrame(const FrameAnimation::Frame& frame)

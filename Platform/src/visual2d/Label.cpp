@@ -1,6 +1,8 @@
 #include "pf/Device.h"
 #include "pf/Visual2D.h"
 
+#include "pf/Draw.h"
+
 #include <algorithm>
 
 namespace pf
@@ -253,6 +255,15 @@ Extent2 Label::textSize(const std::vector<std::string>& lines, float fontSize) c
     const auto count = static_cast<float>(lines.size());
     const float height = count > 0 ? count * kLineHeight * fontSize + (count - 1) * m_lineSpacing : 0.0f;
     return Extent2(width, height);
+}
+
+void Label::draw(DrawPass& pass, const Matrix4& nodeToWorld)
+{
+    DrawItem& item = pass.record(this, nodeToWorld);
+    item.kind = DrawKind::Label;
+    item.color = m_textColor.rgb();
+    item.text = m_shown;
+    item.fontSize = m_renderSize;
 }
 
 void Label::updateContent()

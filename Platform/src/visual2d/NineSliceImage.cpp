@@ -60,9 +60,11 @@ bool NineSliceImage::setTexture(const std::string& file, const Rect2& rect)
     return true;
 }
 
-void NineSliceImage::draw(DrawPass& pass, const Matrix4& /*nodeToWorld*/)
+void NineSliceImage::draw(DrawPass& pass, const Matrix4& nodeToWorld)
 {
-    pass.record(this, m_file);
+    DrawItem& item = pass.record(this, nodeToWorld, m_file);
+    item.kind = DrawKind::Image;
+    item.textureRect = m_rect;
 }
 
 } // namespace pf

@@ -140,9 +140,10 @@ void Button::setTitleColor(const Rgb8& color)
     getTitleLabel()->setTextColor(Rgba8(color));
 }
 
-void Button::draw(DrawPass& pass, const Matrix4& /*nodeToWorld*/)
+void Button::draw(DrawPass& pass, const Matrix4& nodeToWorld)
 {
-    pass.record(this, m_files[static_cast<int>(getShownFace())]);
+    DrawItem& item = pass.record(this, nodeToWorld, m_files[static_cast<int>(getShownFace())]);
+    item.kind = DrawKind::Image;
 }
 
 } // namespace pf

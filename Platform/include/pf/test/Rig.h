@@ -44,6 +44,8 @@ struct RigOptions
     AssetPolicy policy = AssetPolicy::Lenient;
     // Sets the 960 x 540 design resolution with the start-up policy for the frame.
     bool designResolution = true;
+    // Creates the view; without, only the frame size is known (as before the phone's glue makes it).
+    bool createView = true;
 };
 
 class Rig
@@ -52,7 +54,7 @@ public:
     static constexpr float kFrameDt = 1.0f / 60.0f;
 
     // Resets the platform runtime, fixes TZ, seeds, clocks and language, makes a fresh writable
-    // directory (removed again by the destructor) and creates the view.
+    // directory (removed again by the destructor) and creates the view unless told not to.
     explicit Rig(const RigOptions& options = RigOptions());
     ~Rig();
     Rig(const Rig&) = delete;
@@ -91,6 +93,12 @@ public:
     void SetSlider(ValueSlider* slider, float percent);
     void SelectRow(ListView* list, int index);
     void FinishAutoScroll(ListView* list);
+
+    // ---- Host callbacks ----
+    // The application object's background and foreground hooks, as the phone calls them; nothing
+    // without an application object.
+    void EnterBackground();
+    void EnterForeground();
 
     // ---- Services ----
     pf::AudioRecorder& Audio();

@@ -1,4 +1,4 @@
-#include "AdManager.h"
+#include "Ads/AdManager.h"
 
 #include "pf/Host.h"
 

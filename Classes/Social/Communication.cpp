@@ -1,4 +1,4 @@
-#include "Communication.h"
+#include "Social/Communication.h"
 
 #include "pf/Device.h"
 

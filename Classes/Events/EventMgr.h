@@ -1,9 +1,9 @@
 // The event manager: server clock, event schedule and per-player event state.
 #pragma once
 
-#include "EventInfor.h"
+#include "Events/EventInfor.h"
+#include "Events/PlayerEventState.h"
 #include "Network/CommonMgr.h"
-#include "PlayerEventState.h"
 
 #include <cstdint>
 #include <map>

@@ -1,0 +1,35 @@
+// The clan manager: the current clan record and the clan choices the clan messages carry.
+// A packet-handling manager; the clan messages themselves are handled with the clan windows.
+#pragma once
+
+#include "Clan/GuildRecord.h"
+#include "Network/CommonMgr.h"
+
+#include <cstdint>
+
+class GuildMgr : public CommonMgr
+{
+public:
+    // Created with empty clan tables on first use; never null.
+    static GuildMgr* getInstance();
+    ~GuildMgr() override;
+
+    bool onRecvPacket(int tag, const char* data, int length, std::uint8_t opcode, int position) override;
+
+    GuildRecord& GetMyGuild() { return m_stMyGuild; }
+    // The current clan's id (0: none).
+    unsigned int GetMyGuildNo() const { return m_stMyGuild.uGuildNo; }
+    std::uint8_t GetSelectedCountry() const { return m_bySelectedCountry; }
+    void SetSelectedCountry(std::uint8_t country) { m_bySelectedCountry = country; }
+    // The clan a join request goes to.
+    unsigned int GetJoinRequestGuildNo() const { return m_uJoinRequestGuildNo; }
+    void SetJoinRequestGuildNo(unsigned int guild) { m_uJoinRequestGuildNo = guild; }
+
+private:
+    GuildMgr() = default;
+
+    GuildRecord m_stMyGuild;
+    std::uint8_t m_bySelectedCountry = 0;
+    unsigned int m_uJoinRequestGuildNo = 0;
+    static GuildMgr* s_inst;
+};

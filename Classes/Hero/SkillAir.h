@@ -1,0 +1,21 @@
+// The air hero's skill (hero 16): what the effects need of it.
+#pragma once
+
+#include "pf/Math.h"
+
+struct UserInfor;
+
+namespace Skill
+{
+namespace Air
+{
+
+// Display scale of the skill start effect.
+float GetEffectScale();
+// How far below the model the skill start and jump effect sits.
+constexpr float kEffectDropHeight = 1.0f;
+// The user's model position lowered by that height; the user must have a model.
+pf::Float3 GetEffectPosition(const UserInfor& user);
+
+} // namespace Air
+} // namespace Skill

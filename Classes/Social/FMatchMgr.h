@@ -1,0 +1,22 @@
+// The friend-match room manager, a packet-handling manager; the room messages are handled with
+// the friend-match windows.
+#pragma once
+
+#include "Network/CommonMgr.h"
+
+#include <cstdint>
+
+class FMatchMgr : public CommonMgr
+{
+public:
+    // Created on first use; never null.
+    static FMatchMgr* getInstance();
+    ~FMatchMgr() override;
+
+    bool onRecvPacket(int tag, const char* data, int length, std::uint8_t opcode, int position) override;
+
+private:
+    FMatchMgr() = default;
+
+    static FMatchMgr* s_inst;
+};

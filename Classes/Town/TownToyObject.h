@@ -1,0 +1,45 @@
+// One toy of one town user (camera, balloon, pogo stick): a node on the user's character model
+// that owns the toy's mesh. What the character animation needs of it: the toy's own motion.
+#pragma once
+
+#include "pf/Scene.h"
+
+namespace pf
+{
+class Action;
+class Billboard;
+class Button;
+class ModelNode;
+} // namespace pf
+
+// The toy kind: 1 camera, 2 balloon, 3 pogo stick.
+using TAG_TOY = int;
+
+class TownToyObject : public pf::SceneNode
+{
+public:
+    // The tag of the toy's motion, so that the next stop finds it.
+    static constexpr int kToyActionTag = 2000;
+
+    explicit TownToyObject(TAG_TOY kind = 0) : m_eToyType(kind) {}
+    ~TownToyObject() override;
+
+    TAG_TOY GetToyType() const { return m_eToyType; }
+    bool IsValidSpr3d() const { return m_pSpr3d != nullptr; }
+    pf::ModelNode* GetMesh() const { return m_pSpr3d; }
+    // The toy's mesh (held with one reference); the town builds it for the balloon and pogo stick.
+    void SetMesh(pf::ModelNode* mesh);
+
+    // Stops the mesh's action tagged 2000; nothing without a mesh.
+    void StopToyAction();
+    // Shows or hides the mesh.
+    void SetVisibleMesh(bool visible);
+    // Runs the action on the mesh; nothing without a mesh.
+    void PlayToyAction(pf::Action* action);
+
+private:
+    TAG_TOY m_eToyType;
+    pf::Billboard* m_pBillBoard = nullptr; // the balloon's pop effect
+    pf::ModelNode* m_pSpr3d = nullptr;
+    pf::Button* m_pButton = nullptr; // the local player's HUD button
+};

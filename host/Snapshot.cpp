@@ -1,0 +1,151 @@
+#include "Snapshot.h"
+
+#include <cstdio>
+
+#if SARNTORMO_HOST_PICTURES
+#include <cairo.h>
+#include <fontconfig/fontconfig.h>
+#endif
+
+#include <cstdlib>
+
+namespace headless
+{
+
+#if SARNTORMO_HOST_PICTURES
+
+namespace
+{
+
+constexpr std::uint16_t kScreenCamera = 1;
+constexpr double kPictureFill = 0.45; // of the node's opacity, so that what lies beneath shows
+constexpr double kCaptionSize = 9.0;
+
+void SetColor(cairo_t* cr, const pf::Rgb8& c, double alpha)
+{
+    cairo_set_source_rgba(cr, c.r / 255.0, c.g / 255.0, c.b / 255.0, alpha);
+}
+
+// Design space (y up) to picture space (y down).
+void BoxPath(cairo_t* cr, const pf::Rect2& box)
+{
+    cairo_rectangle(cr, box.origin.x, Snapshot::kHeight - box.origin.y - box.size.height, box.size.width,
+                    box.size.height);
+}
+
+// Text from the box's top-left corner; a caption stays inside its box, a label's text does not,
+// since real glyphs are wider than the layout's metrics.
+void Caption(cairo_t* cr, const pf::Rect2& box, const std::string& text, const pf::Rgb8& color, double alpha,
+             double size, bool clip)
+{
+    if (text.empty())
+        return;
+    cairo_save(cr);
+    if (clip)
+    {
+        BoxPath(cr, box);
+        cairo_clip(cr);
+    }
+    cairo_set_font_size(cr, size);
+    SetColor(cr, color, alpha);
+    cairo_move_to(cr, box.origin.x + 1.0, Snapshot::kHeight - box.origin.y - box.size.height + size);
+    cairo_show_text(cr, text.c_str());
+    cairo_restore(cr);
+}
+
+void Paint(cairo_t* cr, const pf::DrawItem& item)
+{
+    const double alpha = item.opacity / 255.0;
+    switch (item.kind)
+    {
+    case pf::DrawKind::ColorFill:
+        BoxPath(cr, item.box);
+        SetColor(cr, item.color, alpha);
+        cairo_fill(cr);
+        break;
+    case pf::DrawKind::Image:
+    {
+        BoxPath(cr, item.box);
+        SetColor(cr, item.color, alpha * kPictureFill);
+        cairo_fill_preserve(cr);
+        SetColor(cr, item.color, alpha);
+        cairo_set_line_width(cr, 1.0);
+        cairo_stroke(cr);
+        char rect[96];
+        std::snprintf(rect, sizeof rect, " [%g %g %g %g]", static_cast<double>(item.textureRect.origin.x),
+                      static_cast<double>(item.textureRect.origin.y),
+                      static_cast<double>(item.textureRect.size.width),
+                      static_cast<double>(item.textureRect.size.height));
+        Caption(cr, item.box, item.texture + rect, pf::Rgb8(255, 255, 255), alpha, kCaptionSize, true);
+        break;
+    }
+    case pf::DrawKind::Label:
+        Caption(cr, item.box, item.text, item.color, alpha,
+                item.fontSize > 0.0f ? item.fontSize : kCaptionSize, false);
+        break;
+    case pf::DrawKind::Node:
+        BoxPath(cr, item.box);
+        cairo_set_source_rgba(cr, 0.6, 0.6, 0.6, 0.3 * alpha);
+        cairo_set_line_width(cr, 1.0);
+        cairo_stroke(cr);
+        break;
+    }
+}
+
+} // namespace
+
+bool Snapshot::Available()
+{
+    return true;
+}
+
+namespace
+{
+// The font library's own tables go at exit, once cairo has let go of its fonts.
+void ReleaseFonts()
+{
+    cairo_debug_reset_static_data();
+    FcFini();
+}
+} // namespace
+
+bool Snapshot::Write(const pf::DrawLog::Frame& frame, const std::string& file, std::string& error)
+{
+    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, kWidth, kHeight);
+    static const bool s_releaseAtExit = std::atexit(ReleaseFonts) == 0;
+    (void)s_releaseAtExit;
+    cairo_t* cr = cairo_create(surface);
+    cairo_set_source_rgb(cr, 0.1, 0.1, 0.12);
+    cairo_paint(cr);
+    cairo_select_font_face(cr, "sans-serif", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
+    for (const pf::DrawItem& item : frame.items)
+        if ((item.cameraMask & kScreenCamera) != 0 && item.box.size.width > 0.0f &&
+            item.box.size.height > 0.0f)
+            Paint(cr, item);
+    cairo_destroy(cr);
+    const cairo_status_t status = cairo_surface_write_to_png(surface, file.c_str());
+    cairo_surface_destroy(surface);
+    if (status != CAIRO_STATUS_SUCCESS)
+    {
+        error = "picture '" + file + "' cannot be written: " + cairo_status_to_string(status);
+        return false;
+    }
+    return true;
+}
+
+#else
+
+bool Snapshot::Available()
+{
+    return false;
+}
+
+bool Snapshot::Write(const pf::DrawLog::Frame&, const std::string& file, std::string& error)
+{
+    error = "picture '" + file + "' not written: this host was built without pictures";
+    return false;
+}
+
+#endif
+
+} // namespace headless

@@ -1,0 +1,27 @@
+// Pictures of the running screen for people to look at: drawn with Cairo from the frame's draw
+// records, in the 960 x 540 design space with y up, as the input script uses it.
+#pragma once
+
+#include "pf/Draw.h"
+
+#include <string>
+
+namespace headless
+{
+
+class Snapshot
+{
+public:
+    static constexpr int kWidth = 960;
+    static constexpr int kHeight = 540;
+
+    // False when the host was built without pictures (SARNTORMO_HOST_PICTURES off).
+    static bool Available();
+
+    // Each drawn 2D node (seen by the screen camera) as its box: a colour layer filled, a picture
+    // tinted by its colour and opacity and labelled with its picture's name and rectangle, a label
+    // with its text in its font size, any other node outlined. False with a message on failure.
+    static bool Write(const pf::DrawLog::Frame& frame, const std::string& file, std::string& error);
+};
+
+} // namespace headless

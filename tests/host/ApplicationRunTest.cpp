@@ -1,0 +1,137 @@
+#include "HeadlessHost.h"
+#include "HostOptions.h"
+#include "Snapshot.h"
+
+#include "CommonFunc.h"
+#include "CommonScene.h"
+#include "GameApplication.h"
+#include "LobbyScene.h"
+#include "UtilFunction/UtilGfx.h"
+#include "pf/Device.h"
+#include "pf/Runtime.h"
+#include "pf/Stage.h"
+#include "pf/Visual2D.h"
+#include "support/TempDir.h"
+
+#include <gtest/gtest.h>
+
+#if SARNTORMO_HOST_PICTURES
+#include <cairo.h>
+#endif
+
+#include <algorithm>
+#include <memory>
+#include <string>
+
+namespace
+{
+
+using headless::HeadlessHost;
+using headless::HostOptions;
+
+class ApplicationRunTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_dir.Ok());
+        m_options.writableDir = m_dir.File("w");
+    }
+    void TearDown() override
+    {
+        m_app.reset();
+        pf::Runtime::ResetForTest();
+    }
+
+    testsupport::TempDir m_dir{"pfapp"};
+    testsupport::FreshRuntime m_runtime;
+    HostOptions m_options;
+    std::unique_ptr<GameApplication> m_app = std::make_unique<GameApplication>();
+};
+
+TEST_F(ApplicationRunTest, TheTitleRunsOnTheSampleContentAndShutsDownInOrder)
+{
+    m_options.frames = 300;
+    HeadlessHost host;
+    std::string error;
+    ASSERT_TRUE(host.Setup(m_options, error)) << error;
+    const auto s = host.Run();
+    EXPECT_EQ(s.frames, 300);
+    EXPECT_EQ(s.screen, "LobbyScene (kind 4, hosting scene kind 3)");
+    EXPECT_FALSE(s.endRequested);
+    // Every sample table loads: start-up writes no warning and no error.
+    EXPECT_TRUE(s.logProblems.empty()) << s.logProblems.front();
+    EXPECT_NE(HeadlessHost::Describe(s).find("log warnings and errors: 0\n"), std::string::npos);
+
+    m_app.reset();               // the managers, the tables, the audio engine
+    pf::Runtime::ResetForTest(); // then the screens
+    EXPECT_TRUE(pf::Stage::Get().getStack().empty());
+}
+
+TEST_F(ApplicationRunTest, AMissingTableIsAWarningAndStartUpGoesOn)
+{
+    const std::string res = m_dir.File("res");
+    ASSERT_TRUE(m_dir.Write("res/tables/readme.txt", "no tables here"));
+    m_options.resourcesDir = res;
+    m_options.frames = 5;
+    HeadlessHost host;
+    std::string error;
+    ASSERT_TRUE(host.Setup(m_options, error)) << error;
+    const auto s = host.Run();
+    EXPECT_EQ(s.screen, "LobbyScene (kind 4, hosting scene kind 3)");
+    ASSERT_FALSE(s.logProblems.empty());
+    EXPECT_TRUE(std::any_of(s.logProblems.begin(), s.logProblems.end(),
+                            [](const std::string& line)
+                            { return line.find("item.dat") != std::string::npos; }));
+}
+
+#if SARNTORMO_HOST_PICTURES
+
+// Reads a picture back and finds the disconnect popup where the scene tree puts it.
+TEST_F(ApplicationRunTest, APictureShowsThePopupWhereTheTreePutsIt)
+{
+    m_options.frames = 3;
+    m_options.snapshots = {{2, m_dir.File("popup.png")}};
+    HeadlessHost host;
+    std::string error;
+    ASSERT_TRUE(host.Setup(m_options, error)) << error;
+    pf::Stage::Get().runFrame(0.0f);
+    LobbyScene* title = Common::GetLobbyScene();
+    ASSERT_NE(title, nullptr);
+    title->ShowDisconnectPopup(nullptr, DISCONNECT_POPUP_NORMAL, [] {});
+    auto* frame = Korvanta::Util::Gfx::GetChildByTagRecursively<pf::NineSliceImage>(
+        title, CommonScene::kTagDisconnectPopup);
+    ASSERT_NE(frame, nullptr);
+    const auto s = host.Run();
+    ASSERT_EQ(s.pictures.size(), 1u) << (s.pictureErrors.empty() ? "" : s.pictureErrors.front());
+
+    const pf::Float2 lo = frame->convertToWorldSpace(pf::Float2(0, 0));
+    const pf::Float2 hi =
+        frame->convertToWorldSpace(pf::Float2(frame->getContentSize().width, frame->getContentSize().height));
+    ASSERT_GT(hi.x - lo.x, 20.0f);
+    ASSERT_GT(hi.y - lo.y, 20.0f);
+
+    cairo_surface_t* png = cairo_image_surface_create_from_png(s.pictures[0].c_str());
+    ASSERT_EQ(cairo_surface_status(png), CAIRO_STATUS_SUCCESS);
+    cairo_surface_flush(png);
+    auto brightness = [png](float x, float y)
+    {
+        const int px = std::clamp(static_cast<int>(x), 0, headless::Snapshot::kWidth - 1);
+        const int py = std::clamp(headless::Snapshot::kHeight - 1 - static_cast<int>(y), 0,
+                                  headless::Snapshot::kHeight - 1);
+        const unsigned char* p =
+            cairo_image_surface_get_data(png) + py * cairo_image_surface_get_stride(png) + px * 4;
+        return p[0] + p[1] + p[2];
+    };
+    // Just inside each corner of the popup's picture is brighter than just outside it.
+    const float in = 4.0f, out = 4.0f;
+    EXPECT_GT(brightness(lo.x + in, lo.y + in), brightness(lo.x - out, lo.y - out));
+    EXPECT_GT(brightness(hi.x - in, lo.y + in), brightness(hi.x + out, lo.y - out));
+    EXPECT_GT(brightness(lo.x + in, hi.y - in), brightness(lo.x - out, hi.y + out));
+    EXPECT_GT(brightness(hi.x - in, hi.y - in), brightness(hi.x + out, hi.y + out));
+    cairo_surface_destroy(png);
+}
+
+#endif
+
+} // namespace
