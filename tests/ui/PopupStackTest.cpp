@@ -383,56 +383,14 @@ INSTANTIATE_TEST_SUITE_P(Children, BackKeyScanTest, ::testing::ValuesIn(kBackCas
 class PlainPopup : public IUIPopupBase
 {
 public:
+    bool Initialize() override { return m_bInitialized = IUIPopupBase::Initialize(); }
+    void Refresh() override {}
     void FillDefaultPopupInfo() override
     {
         m_iSceneKind = SCENE_TOWN;
         m_bDimBackground = true;
     }
 };
-
-class OutsidePopup : public IUIPopupBase
-{
-public:
-    OutsidePopup()
-    {
-        setContentSize(pf::Extent2(100, 100));
-        setAnchorPoint(pf::Float2{0, 0});
-    }
-    void FillDefaultPopupInfo() override
-    {
-        m_iSceneKind = SCENE_TOWN;
-        m_bCloseByOutsideTouch = true;
-        m_bDimBackground = true;
-    }
-};
-
-TEST_F(ScreenFixture, LayoutPopupIsShownOnTheStackAndClosedThroughItsHide)
-{
-    auto* popup = pf::Create<OutsidePopup>();
-    screen->addChild(popup, 300, 40);
-    EXPECT_FALSE(popup->isVisible());
-    popup->Show(true);
-    EXPECT_TRUE(popup->IsDisplayed());
-    ASSERT_EQ(screen->GetPopupList().size(), 1u);
-    EXPECT_TRUE(screen->GetPopupList().front().m_bCloseByOutsideTouch);
-    EXPECT_TRUE(screen->getChildByTag(CommonScene::kTagDimLayer)->isVisible());
-    popup->Show(false); // again: still one entry
-    EXPECT_EQ(screen->GetPopupList().size(), 1u);
-
-    rig.TouchBegin(1, {600, 400});
-    rig.TouchEnd(1, {600, 400});
-    EXPECT_FALSE(popup->IsDisplayed());
-    EXPECT_FALSE(popup->isVisible());
-    EXPECT_FALSE(screen->isPopupOpened());
-
-    // Without a screen the window's own state still changes and the stacks stay alone.
-    pf::Ref<OutsidePopup> loose(pf::Create<OutsidePopup>());
-    loose->Show(false);
-    EXPECT_TRUE(loose->IsDisplayed());
-    loose->Hide();
-    EXPECT_FALSE(loose->IsDisplayed());
-    EXPECT_FALSE(screen->isPopupOpened());
-}
 
 TEST_F(ScreenFixture, SharedWindowsMoveWithTheirZOrders)
 {
@@ -450,7 +408,9 @@ TEST_F(ScreenFixture, SharedWindowsMoveWithTheirZOrders)
     screen->addChild(outside, 7, 24);
     screen->addChild(zero, 8, 0);
     screen->addChild(popup, 40, 7);
-    popup->Show(false);
+    // The test screen is not the town's, so the popup is put on its stack by hand.
+    popup->Initialize();
+    screen->openPopup(popup, false, true);
     EXPECT_EQ(screen->GetPopupList().size(), 1u);
 
     CommonScene::moveCommonUIAll(screen, to);

@@ -1,66 +1,76 @@
 #include "UI/Foundation/IUIPopupBase.h"
 
+#include "Cloud/MapData.h"
+#include "Common/AssertLog.h"
+#include "CommonFunc.h"
 #include "CommonScene.h"
+#include "GameScene.h"
+#include "LobbyScene.h"
+#include "TownScene.h"
 
-#include "pf/Device.h"
-
-#include <string>
-
-IUIPopupBase::IUIPopupBase()
+bool IUIPopupBase::Initialize()
 {
-    setVisible(false);
-}
-
-void IUIPopupBase::FillPopupInfoOnce()
-{
-    if (m_bPopupInfoFilled)
-        return;
     FillDefaultPopupInfo();
     m_bPopupInfoFilled = true;
+    return true;
 }
 
 CommonScene* IUIPopupBase::GetAttachedScene()
 {
-    FillPopupInfoOnce();
-    return dynamic_cast<CommonScene*>(getParent());
+    if (!m_bPopupInfoFilled)
+        IUIPopupBase::Initialize();
+    switch (m_iSceneKind)
+    {
+    case SCENE_LOBBY:
+        return Common::GetLobbyScene();
+    case SCENE_TOWN:
+    case SCENE_CUSTOM_TOWN:
+        return Cloud::MapData::GetTownScene();
+    case SCENE_GAME:
+        return Common::GetCurrentGameScene();
+    default:
+        return nullptr;
+    }
 }
 
-void IUIPopupBase::SetDisplayed(bool displayed)
+// Every window of the registries has the node tag -1, so the stack is kept by the window itself:
+// one entry while it is displayed, pushed when it becomes displayed and taken off when it is hidden.
+void IUIPopupBase::Show(bool refresh)
 {
-    if (m_bDisplayed == displayed)
+    const bool wasDisplayed = IsDisplayed();
+    IUserInterface::Show(refresh);
+    if (wasDisplayed || !IsDisplayed())
         return;
-    m_bDisplayed = displayed;
-    setVisible(displayed);
-}
-
-CommonScene* IUIPopupBase::AttachedSceneOrLog(const char* operation)
-{
     CommonScene* screen = GetAttachedScene();
-    if (screen == nullptr)
-        pf::SysLog::Get().Write(pf::LogPriority::Error, pf::kAssertTag,
-                                std::string("IUIPopupBase::") + operation + ": no screen");
-    return screen;
-}
-
-void IUIPopupBase::Show(bool /*refresh*/)
-{
-    SetDisplayed(true);
-    if (CommonScene* screen = AttachedSceneOrLog("Show"))
-        screen->openPopup(this, m_bCloseByOutsideTouch, m_bDimBackground);
+    if (!screen)
+    {
+        AssertLog::Line(kSource, "Show", 180);
+        return;
+    }
+    screen->openPopup(this, m_bCloseByOutsideTouch, m_bDimBackground);
 }
 
 void IUIPopupBase::Hide()
 {
-    SetDisplayed(false);
-    if (CommonScene* screen = AttachedSceneOrLog("Hide"))
-        screen->closePopup(this);
+    const bool wasDisplayed = IsDisplayed();
+    IUserInterface::Hide();
+    if (!wasDisplayed)
+        return;
+    CommonScene* screen = GetAttachedScene();
+    if (!screen)
+    {
+        AssertLog::Line(kSource, "Hide", 192);
+        return;
+    }
+    screen->closePopup(static_cast<pf::SceneNode*>(this));
 }
 
 void IUIPopupBase::ReAttachTo(CommonScene& screen)
 {
+    // Held across the move: its parent may hold the only reference.
     pf::Ref<pf::SceneNode> hold(this);
     const int z = getLocalZOrder();
-    if (getParent() != nullptr)
+    if (getParent())
         removeFromParentAndCleanup(false);
     screen.addChild(this, z, getTag());
     m_iSceneKind = screen.GetSceneType();

@@ -1,29 +1,30 @@
-// The base of the layout-file popups as the screen base sees it: shown on a screen's popup stack
-// with its two flags, hidden off it, and moved to the next screen with the shared windows.
+// The base of layout-file windows that open as modal popups on a screen's popup stack: the screen
+// is chosen by the popup's scene kind; showing pushes the popup when it becomes displayed, hiding
+// takes its own entry off again; the popup moves with the shared windows to the next screen.
 #pragma once
 
-#include "pf/Widgets.h"
+#include "UI/Foundation/IUserInterface.h"
 
 class CommonScene;
 
-class IUIPopupBase : public pf::Widget
+class IUIPopupBase : public IUserInterface
 {
 public:
-    IUIPopupBase();
-
-    // Shows the window and pushes it on the attached screen's popup stack.
-    virtual void Show(bool refresh);
-    // Hides the window and takes its own entry off the attached screen's popup stack.
-    virtual void Hide();
+    // Fills the popup information and answers true; it does not set the initialised flag: a
+    // derived Initialize builds its widgets, then stores this result into the flag.
+    bool Initialize() override;
+    void Show(bool refresh) override;
+    void Hide() override;
     // Moves the window to screen at its own local z-order and adopts that screen's kind.
     virtual void ReAttachTo(CommonScene& screen);
     // The derived popup sets the scene kind and the two flags.
     virtual void FillDefaultPopupInfo() = 0;
 
-    // The screen whose popup stack takes the window: the screen it is a child of.
+    // 4 the title screen, 5 and 6 the town, 7 the battle; none for any other kind or a screen that
+    // does not exist.
     CommonScene* GetAttachedScene();
-    bool IsDisplayed() const { return m_bDisplayed; }
     int GetSceneKind() const { return m_iSceneKind; }
+    bool IsPopupInfoFilled() const { return m_bPopupInfoFilled; }
 
 protected:
     int m_iSceneKind = 0;
@@ -31,10 +32,5 @@ protected:
     bool m_bDimBackground = false;
 
 private:
-    void FillPopupInfoOnce();
-    void SetDisplayed(bool displayed);
-    CommonScene* AttachedSceneOrLog(const char* operation);
-
     bool m_bPopupInfoFilled = false;
-    bool m_bDisplayed = false;
 };

@@ -32,6 +32,8 @@ public:
     // bytes past that are still read, and a shorter file gives fewer. Nothing on a read error.
     static std::optional<std::vector<std::uint8_t>> ReadOpened(int fd, std::size_t expected);
     std::optional<std::string> ReadText(const std::string& name) const;
+    // Every name asked of ReadAll (and ReadText) so far, found or not, in order.
+    const std::vector<std::string>& ReadRequests() const { return m_requests; }
 
     // Folder for stored settings: PF_WRITABLE_DIR, else $HOME/.local/share/sarntormo-headless/.
     const std::string& WritableDir() const;
@@ -40,6 +42,7 @@ public:
 private:
     std::vector<std::string> m_roots;
     mutable std::string m_writable;
+    mutable std::vector<std::string> m_requests;
 };
 
 // Key-value dictionary files: XML with one flat <dict> of <key> entries, each followed by its value

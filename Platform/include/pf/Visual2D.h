@@ -372,6 +372,7 @@ public:
     // Style (stored only).
     void setTextColor(const Rgba8& color) { m_textColor = color; }
     const Rgba8& getTextColor() const { return m_textColor; }
+    // A negative width keeps the label's own outline width (1 when it has none).
     void enableOutline(const Rgba8& color, int width);
     void enableShadow(const Rgba8& color = Rgba8::BLACK, const Extent2& offset = Extent2(2.0f, -2.0f),
                       int blur = 0);

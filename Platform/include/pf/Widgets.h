@@ -1,4 +1,5 @@
-// UI widgets: the touchable base, buttons and the one-line text input.
+// UI widgets: the touchable base, buttons, layout panels, list views, sliders and the one-line
+// text input.
 #pragma once
 
 #include "pf/Ext.h"
@@ -8,6 +9,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace pf
 {
@@ -97,9 +99,13 @@ protected:
     virtual void cancelUpEvent();
     // Pressed look on or off.
     virtual void onPressStateChanged(bool /*pressed*/) {}
+    // Every widget ancestor hears the touches a descendant widget takes (a list view selects the
+    // row under a button and scrolls when the button is dragged).
+    virtual void interceptTouchEvent(TouchEventType /*type*/, Widget* /*sender*/, Touch* /*touch*/) {}
 
 private:
     static void ChangeFocus(Widget* lost, Widget* gained);
+    void passToAncestors(TouchEventType type, Touch* touch);
 
     Ref<SingleTouchListener> m_listener;
     TouchCallback m_onTouch;
@@ -199,6 +205,305 @@ private:
     bool m_selected = false;
     Rect2 m_capInsets;
     Ref<Label> m_title; // kept so that a removed title comes back on the next use
+};
+
+// ---------------------------------------------------------------------------------------------
+// Panel
+
+// A layout panel: a widget with a background fill (state only), lower-left anchor and touch off
+// until asked. Layout-file windows are panels.
+class Panel : public Widget
+{
+public:
+    enum class BackgroundColorType
+    {
+        None = 0,
+        Solid = 1,
+        Gradient = 2,
+    };
+
+    static Panel* create();
+    Panel();
+
+    // The panel's own initialisation, run once by whoever makes the panel before anything of a
+    // derived class.
+    virtual bool init();
+    bool isInitialised() const { return m_initialised; }
+
+    void setBackGroundColorType(BackgroundColorType type) { m_colorType = type; }
+    BackgroundColorType getBackGroundColorType() const { return m_colorType; }
+    // A solid colour; for the gradient, its start and end.
+    void setBackGroundColor(const Rgb8& color) { m_bgColor = color; }
+    void setBackGroundColor(const Rgb8& start, const Rgb8& end);
+    const Rgb8& getBackGroundColor() const { return m_bgColor; }
+    const Rgb8& getBackGroundStartColor() const { return m_startColor; }
+    const Rgb8& getBackGroundEndColor() const { return m_endColor; }
+    void setBackGroundColorOpacity(std::uint8_t opacity) { m_bgOpacity = opacity; }
+    std::uint8_t getBackGroundColorOpacity() const { return m_bgOpacity; }
+    void setClippingEnabled(bool on) { m_clipping = on; }
+    bool isClippingEnabled() const { return m_clipping; }
+
+private:
+    BackgroundColorType m_colorType = BackgroundColorType::None;
+    Rgb8 m_bgColor = Rgb8::WHITE;
+    Rgb8 m_startColor = Rgb8::WHITE;
+    Rgb8 m_endColor = Rgb8::WHITE;
+    std::uint8_t m_bgOpacity = 255;
+    bool m_clipping = false;
+    bool m_initialised = false;
+};
+
+// ---------------------------------------------------------------------------------------------
+// ListView
+
+// A scrolling list of items inside an inner container. Items are laid out at once on every change:
+// a vertical list from the top down, a horizontal one from the left, separated by the items margin
+// and aligned across by the gravity. The inner container is at least the view's size; its position
+// stays within the bounds that keep the view covered. Selection: a touch that begins on a row sends
+// SelectedItemStart, its release without scrolling SelectedItemEnd; setting the index in code sends
+// both. Automatic scrolls run on the scheduler and end with AutoscrollEnded.
+class ListView : public Panel
+{
+public:
+    enum class Direction
+    {
+        None = 0,
+        Vertical = 1,
+        Horizontal = 2,
+        Both = 3,
+    };
+    enum class Gravity
+    {
+        Left = 0,
+        Right = 1,
+        CenterHorizontal = 2,
+        Top = 3,
+        Bottom = 4,
+        CenterVertical = 5,
+    };
+    enum class MagneticType
+    {
+        None = 0,
+        Center = 1,
+        Both = 2,
+        Left = 3,
+        Right = 4,
+        Top = 5,
+        Bottom = 6,
+    };
+    enum class EventType
+    {
+        SelectedItemStart,
+        SelectedItemEnd,
+    };
+    enum class ScrollEventType
+    {
+        Scrolling,
+        AutoscrollEnded,
+    };
+    // Which edge of an item a scroll to it brings to the same edge of the view.
+    enum class ItemEdge
+    {
+        Top,
+        Bottom,
+    };
+    using SelectCallback = std::function<void(SceneNode* sender, EventType type)>;
+    using ScrollCallback = std::function<void(SceneNode* sender, ScrollEventType type)>;
+
+    // A drag longer than this (design units) scrolls instead of selecting.
+    static constexpr float kScrollThreshold = 10.0f;
+
+    static ListView* create();
+    ListView();
+    ~ListView() override;
+
+    void setDirection(Direction direction);
+    Direction getDirection() const { return m_direction; }
+    void setGravity(Gravity gravity);
+    Gravity getGravity() const { return m_gravity; }
+    void setMagneticType(MagneticType type) { m_magnetic = type; }
+    MagneticType getMagneticType() const { return m_magnetic; }
+    void setItemsMargin(float margin);
+    float getItemsMargin() const { return m_margin; }
+    void setBounceEnabled(bool on) { m_bounce = on; }
+    bool isBounceEnabled() const { return m_bounce; }
+    void setInertiaScrollEnabled(bool on) { m_inertia = on; }
+    bool isInertiaScrollEnabled() const { return m_inertia; }
+    void setScrollDuration(float seconds) { m_scrollDuration = seconds; }
+    float getScrollDuration() const { return m_scrollDuration; }
+    void setScrollBarOpacity(std::uint8_t opacity) { m_barOpacity = opacity; }
+    std::uint8_t getScrollBarOpacity() const { return m_barOpacity; }
+    void setScrollBarPositionFromCorner(const Float2& offset) { m_barCorner = offset; }
+    const Float2& getScrollBarPositionFromCorner() const { return m_barCorner; }
+    void setContentSize(const Extent2& size) override;
+
+    // ---- Items ----
+    void pushBackCustomItem(SceneNode* item);
+    // An index past the end appends.
+    void insertCustomItem(SceneNode* item, int index);
+    // Out of range removes nothing. Removed items are cleaned up.
+    void removeItem(int index);
+    void removeLastItem();
+    void removeAllItems();
+    const std::vector<SceneNode*>& getItems() const { return m_items; }
+    std::size_t getItemCount() const { return m_items.size(); }
+    // None out of range.
+    SceneNode* getItem(int index) const;
+    // -1 for a node that is not an item.
+    int getIndex(const SceneNode* item) const;
+    // Lays the items out again (after an item changed its size).
+    void doLayout();
+    void forceDoLayout() { doLayout(); }
+    void refreshView() { doLayout(); }
+
+    // ---- Selection ----
+    void addEventListener(SelectCallback callback) { m_onSelect = std::move(callback); }
+    void addScrollEventListener(ScrollCallback callback) { m_onScroll = std::move(callback); }
+    // -1 before any selection.
+    int getCurSelectedIndex() const { return m_selected; }
+    // Start then end, as a touch on the row would; out of range changes nothing.
+    void setCurSelectedIndex(int index);
+
+    // ---- Scrolling ----
+    Panel* getInnerContainer() const { return m_inner.get(); }
+    const Extent2& getInnerContainerSize() const;
+    Float2 getInnerContainerPosition() const;
+    // Clamped to the bounds.
+    void setInnerContainerPosition(const Float2& position);
+    void jumpToTop();
+    void jumpToBottom();
+    // The item's point at itemAnchor comes to the view's point at ratioInView (both unit fractions).
+    void jumpToItem(int index, const Float2& ratioInView, const Float2& itemAnchor);
+    // Automatic scrolls over seconds (0 or less: at once); attenuated ones slow down towards the end.
+    void scrollToTop(float seconds, bool attenuated);
+    void scrollToBottom(float seconds, bool attenuated);
+    void scrollToItem(int index, const Float2& ratioInView, const Float2& itemAnchor, float seconds);
+    // Extension: brings the item's top (bottom) edge to the view's top (bottom) edge, automatically.
+    void scrollToItem(int index, ItemEdge edge, float seconds = 0.5f);
+    bool isAutoScrolling() const { return m_autoScrolling; }
+    // Ends a running automatic scroll at its target at once (AutoscrollEnded).
+    void finishAutoScroll();
+
+protected:
+    bool onTouchBegan(Touch* touch) override;
+    void onTouchMoved(Touch* touch) override;
+    void onTouchEnded(Touch* touch) override;
+    void onTouchCancelled(Touch* touch) override;
+    void interceptTouchEvent(TouchEventType type, Widget* sender, Touch* touch) override;
+
+private:
+    friend class ListViewInner;
+    void itemDetached(SceneNode* item);
+    bool scrollsX() const { return m_direction == Direction::Horizontal || m_direction == Direction::Both; }
+    bool scrollsY() const { return m_direction == Direction::Vertical || m_direction == Direction::Both; }
+    Float2 clampInner(const Float2& position) const;
+    Float2 innerForItem(int index, const Float2& ratioInView, const Float2& itemAnchor) const;
+    void startAutoScroll(const Float2& target, float seconds, bool attenuated);
+    void stepAutoScroll(float dt);
+    void touchStarted(const Float2& worldPoint);
+    void touchMoved(const Float2& worldPoint);
+    void touchFinished(bool released);
+    void fireSelect(EventType type);
+    void fireScroll(ScrollEventType type);
+
+    Ref<Panel> m_inner;
+    std::vector<SceneNode*> m_items;
+    float m_lastViewHeight = 0.0f;
+    Direction m_direction = Direction::Vertical;
+    Gravity m_gravity = Gravity::CenterVertical;
+    MagneticType m_magnetic = MagneticType::None;
+    float m_margin = 0.0f;
+    bool m_bounce = false;
+    bool m_inertia = true;
+    float m_scrollDuration = 0.0f;
+    std::uint8_t m_barOpacity = 102;
+    Float2 m_barCorner;
+    SelectCallback m_onSelect;
+    ScrollCallback m_onScroll;
+    int m_selected = -1;
+
+    // The touch in progress: the row it began on, where it was last, how far it went.
+    int m_touchRow = -1;
+    bool m_touching = false;
+    Float2 m_lastTouch;
+    float m_touchTravel = 0.0f;
+
+    bool m_autoScrolling = false;
+    bool m_autoAttenuated = false;
+    Float2 m_autoStart;
+    Float2 m_autoTarget;
+    float m_autoTime = 0.0f;
+    float m_autoElapsed = 0.0f;
+};
+
+// ---------------------------------------------------------------------------------------------
+// ValueSlider
+
+// A horizontal slider: a bar, a ball and a progress bar (images stored only) and a percent. A touch
+// on the slider moves the ball to the touched point; a change of percent by touch sends the one
+// event. Setting the percent in code sends nothing.
+class ValueSlider : public Widget
+{
+public:
+    enum class EventType
+    {
+        PercentageChanged,
+    };
+    using SlideCallback = std::function<void(SceneNode* sender, EventType type)>;
+
+    static ValueSlider* create();
+    static ValueSlider* create(const std::string& bar, const std::string& ball,
+                               TextureSource source = TextureSource::Local);
+    ValueSlider();
+
+    // The bar sizes the slider to its image unless nine-slice is on; a file that cannot be loaded
+    // leaves the slider as it was (logged).
+    void loadBarTexture(const std::string& file, TextureSource source = TextureSource::Local);
+    void loadSlidBallTextures(const std::string& normal, const std::string& pressed = "",
+                              const std::string& disabled = "", TextureSource source = TextureSource::Local);
+    void loadProgressBarTexture(const std::string& file, TextureSource source = TextureSource::Local);
+    const std::string& getBarFile() const { return m_barFile; }
+    const std::string& getBallNormalFile() const { return m_ballFiles[0]; }
+    const std::string& getBallPressedFile() const { return m_ballFiles[1]; }
+    const std::string& getBallDisabledFile() const { return m_ballFiles[2]; }
+    const std::string& getProgressBarFile() const { return m_progressFile; }
+
+    void setScale9Enabled(bool on) { m_scale9 = on; }
+    bool isScale9Enabled() const { return m_scale9; }
+    void setCapInsets(const Rect2& insets);
+    void setCapInsetsBarRenderer(const Rect2& insets) { m_barInsets = insets; }
+    void setCapInsetProgressBarRenderer(const Rect2& insets) { m_progressInsets = insets; }
+    const Rect2& getCapInsetsBarRenderer() const { return m_barInsets; }
+    const Rect2& getCapInsetsProgressBarRenderer() const { return m_progressInsets; }
+
+    // Clamped to 0..max percent.
+    void setPercent(int percent);
+    int getPercent() const { return m_percent; }
+    void setMaxPercent(int max);
+    int getMaxPercent() const { return m_maxPercent; }
+    // The percent a touch at this world point sets.
+    int percentAt(const Float2& worldPoint) const;
+    // The world point of the ball at a percent (the middle of the slider's height).
+    Float2 pointForPercent(float percent) const;
+
+    void addEventListener(SlideCallback callback) { m_onSlide = std::move(callback); }
+
+protected:
+    bool onTouchBegan(Touch* touch) override;
+    void onTouchMoved(Touch* touch) override;
+
+private:
+    void slideTo(const Float2& worldPoint);
+
+    std::string m_barFile;
+    std::string m_ballFiles[3];
+    std::string m_progressFile;
+    bool m_scale9 = false;
+    Rect2 m_barInsets;
+    Rect2 m_progressInsets;
+    int m_percent = 0;
+    int m_maxPercent = 100;
+    SlideCallback m_onSlide;
 };
 
 // ---------------------------------------------------------------------------------------------

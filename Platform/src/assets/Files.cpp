@@ -51,6 +51,7 @@ std::optional<std::string> Files::FullPath(const std::string& name) const
 
 std::optional<std::vector<std::uint8_t>> Files::ReadAll(const std::string& name) const
 {
+    m_requests.push_back(name);
     auto path = FullPath(name);
     if (!path)
         return std::nullopt;

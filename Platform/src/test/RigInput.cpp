@@ -126,4 +126,36 @@ void Rig::Return(TextInput* input)
     input->keyboardReturn();
 }
 
+void Rig::SetSlider(ValueSlider* slider, float percent)
+{
+    if (!slider)
+        return;
+    // A press where the ball should go, then the release: the slider hears it as a player's drag.
+    const Float2 point = slider->pointForPercent(percent);
+    const int id = FreeIds(1)[0];
+    TouchBegin(id, point);
+    TouchEnd(id, point);
+}
+
+void Rig::SelectRow(ListView* list, int index)
+{
+    SceneNode* row = list ? list->getItem(index) : nullptr;
+    if (!row)
+        return;
+    // A row scrolled out of the view is brought into it first, as a player would scroll to it.
+    const Extent2& size = row->getContentSize();
+    const Float2 centre = row->convertToWorldSpace(Float2{size.width * 0.5f, size.height * 0.5f});
+    const Float2 inList = list->convertToNodeSpace(centre);
+    const Extent2& view = list->getContentSize();
+    if (inList.x < 0.0f || inList.y < 0.0f || inList.x > view.width || inList.y > view.height)
+        list->jumpToItem(index, Float2{0.5f, 0.5f}, Float2{0.5f, 0.5f});
+    Tap(row);
+}
+
+void Rig::FinishAutoScroll(ListView* list)
+{
+    if (list)
+        list->finishAutoScroll();
+}
+
 } // namespace pf::test

@@ -170,7 +170,11 @@ void Label::setLineSpacing(float spacing)
 void Label::enableOutline(const Rgba8& color, int width)
 {
     m_outlineColor = color;
-    m_outlineWidth = std::max(0, width);
+    // A negative width keeps the label's own width (one pixel when it has none yet).
+    if (width >= 0)
+        m_outlineWidth = width;
+    else if (m_outlineWidth <= 0)
+        m_outlineWidth = 1;
 }
 
 void Label::enableShadow(const Rgba8& color, const Extent2& offset, int blur)

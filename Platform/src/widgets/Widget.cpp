@@ -94,17 +94,21 @@ bool Widget::onTouchBegan(Touch* touch)
 {
     if (!isTouchable() || !hitTest(touch->getLocation()))
         return false;
+    Ref<Widget> hold(this);
     m_touchBegan = touch->getLocation();
     setHighlighted(true);
     pushDownEvent();
+    passToAncestors(TouchEventType::Began, touch);
     return true;
 }
 
 void Widget::onTouchMoved(Touch* touch)
 {
+    Ref<Widget> hold(this);
     m_touchMoved = touch->getLocation();
     setHighlighted(hitTest(m_touchMoved));
     moveEvent();
+    passToAncestors(TouchEventType::Moved, touch);
 }
 
 void Widget::onTouchEnded(Touch* touch)
@@ -112,17 +116,32 @@ void Widget::onTouchEnded(Touch* touch)
     m_touchEnded = touch->getLocation();
     const bool inside = hitTest(m_touchEnded) && isTouchable();
     setHighlighted(false);
+    Ref<Widget> hold(this);
     if (inside)
         releaseUpEvent();
     else
         cancelUpEvent();
+    passToAncestors(inside ? TouchEventType::Ended : TouchEventType::Canceled, touch);
 }
 
 void Widget::onTouchCancelled(Touch* touch)
 {
     m_touchEnded = touch->getLocation();
     setHighlighted(false);
+    Ref<Widget> hold(this);
     cancelUpEvent();
+    passToAncestors(TouchEventType::Canceled, touch);
+}
+
+void Widget::passToAncestors(TouchEventType type, Touch* touch)
+{
+    // Each ancestor is held while it hears the touch: its reaction may remove this widget.
+    std::vector<Ref<Widget>> ancestors;
+    for (SceneNode* n = getParent(); n; n = n->getParent())
+        if (auto* w = dynamic_cast<Widget*>(n))
+            ancestors.emplace_back(w);
+    for (const Ref<Widget>& w : ancestors)
+        w->interceptTouchEvent(type, this, touch);
 }
 
 void Widget::sendTouchEvent(TouchEventType type)
