@@ -52,6 +52,25 @@ public:
     SendWriter& Str8(const std::string& text);
     SendWriter& Str32(const std::string& text);
     SendWriter& Raw(const void* data, std::size_t count);
+    // list32 of uint32: the element count, then the elements in order; packed a chunk at a time.
+    template <class Container> SendWriter& List32U32(const Container& values)
+    {
+        U32(static_cast<std::uint32_t>(values.size()));
+        std::uint8_t chunk[256];
+        std::size_t used = 0;
+        for (const auto value : values)
+        {
+            const auto v = static_cast<std::uint32_t>(value);
+            for (int i = 0; i < 4; ++i)
+                chunk[used++] = static_cast<std::uint8_t>(v >> (8 * i));
+            if (used == sizeof chunk)
+            {
+                Raw(chunk, used);
+                used = 0;
+            }
+        }
+        return Raw(chunk, used);
+    }
 
     // Flush to the selected connection, or to the connection with the tag; true when the message
     // left as one frame.
