@@ -1,11 +1,23 @@
 #include "GameScene.h"
 
+#include "Cloud/MapData.h"
+#include "Cloud/NetData.h"
+#include "FrameworkScene.h"
 #include "UI/Foundation/UIMediatorGame.h"
 
 UIMediatorGame* GameScene::mediator = nullptr;
 
+FrameworkScene* GameScene::createScene()
+{
+    auto* layer = pf::Create<GameScene>();
+    layer->setTag(0);
+    return FrameworkScene::createScene(layer, SCENE_TYPE_GAME);
+}
+
 GameScene::~GameScene()
 {
+    if (Cloud::MapData::GetGameScene() == this)
+        Cloud::MapData::SetGameScene(nullptr);
     // The registry's windows go with this scene: a registry left pointing at them would dangle.
     if (mediator && mediator->GetScene() == this)
     {
@@ -22,4 +34,19 @@ bool GameScene::init()
     delete mediator;
     mediator = next;
     return true;
+}
+
+// The battle HUD windows are not built yet.
+void GameScene::UIInit() {}
+
+void GameScene::OnError(std::uint64_t code, int opcode)
+{
+    CommonScene::OnError(code, opcode);
+    if (code == 131)
+        OnDisconnect(Cloud::NetData::GetSelectedNetTag());
+}
+
+void GameScene::OnDisconnect(int tag)
+{
+    CommonScene::OnDisconnect(tag);
 }

@@ -1,9 +1,15 @@
 // Cipher and frame throughput of the network layer, with OpenSSL's AES-128-CBC as the yardstick.
-// Run once as is and once with OPENSSL_ia32cap="~0x200000200000000" to compare against OpenSSL without
-// AES-NI (a table implementation like ours).
+// Every AES implementation this processor has is measured; the "vs OpenSSL" benchmarks run ours and
+// OpenSSL's in turn on the same buffer and report OpenSSL's time over ours (above 1: ours is faster).
+// Run once as is (hardware paths against OpenSSL with AES-NI) and once with
+//   OPENSSL_ia32cap="~0x200000200000000"
+// which masks AES-NI (bit 57) and SSSE3 (bit 41), leaving OpenSSL its plain table code, to compare our
+// portable path against it. The label of each comparison names the mask in force.
 #include "Network/AES.h"
+#include "Network/AesPath.h"
 #include "Network/CEncodeMan.h"
 #include "Network/EncryptionMsg.h"
+#include "SideBySide.h"
 
 #include <benchmark/benchmark.h>
 
@@ -24,67 +30,119 @@ const std::uint8_t kIv[16] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 
 constexpr const char* kPrime = "FFFFFFFFFFFFFFFFFFFFFFFFFFFFFF61";
 constexpr const char* kServerPublic = "3A9F00C4D2B1E8F7A6C5B4D3E2F10987";
 
-void BM_AesCbcEncrypt_Ours(benchmark::State& state)
+// Ours on one path over one buffer, the chain restarting from the same IV each time.
+struct OurCbc
 {
-    std::vector<std::uint8_t> buf(static_cast<std::size_t>(state.range(0)), 0x5A);
     AES_ctx ctx;
-    AES_init_ctx_iv(&ctx, kKey, kIv);
-    for (auto _ : state)
-    {
-        AES_CBC_encrypt_buffer(&ctx, buf.data(), static_cast<std::uint32_t>(buf.size()));
-        benchmark::DoNotOptimize(buf.data());
-    }
-    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * state.range(0));
-}
-BENCHMARK(BM_AesCbcEncrypt_Ours)->Arg(1024)->Arg(16384);
+    bool encrypt;
 
-void BM_AesCbcDecrypt_Ours(benchmark::State& state)
-{
-    std::vector<std::uint8_t> buf(static_cast<std::size_t>(state.range(0)), 0x5A);
-    AES_ctx ctx;
-    AES_init_ctx_iv(&ctx, kKey, kIv);
-    for (auto _ : state)
+    explicit OurCbc(bool enc) : encrypt(enc) { AES_init_ctx_iv(&ctx, kKey, kIv); }
+    void operator()(std::vector<std::uint8_t>& buf)
     {
-        AES_CBC_decrypt_buffer(&ctx, buf.data(), static_cast<std::uint32_t>(buf.size()));
+        AES_ctx_set_iv(&ctx, kIv);
+        if (encrypt)
+            AES_CBC_encrypt_buffer(&ctx, buf.data(), static_cast<std::uint32_t>(buf.size()));
+        else
+            AES_CBC_decrypt_buffer(&ctx, buf.data(), static_cast<std::uint32_t>(buf.size()));
         benchmark::DoNotOptimize(buf.data());
+        benchmark::ClobberMemory();
     }
+};
+
+void OursCbc(benchmark::State& state, const std::string& path, bool encrypt)
+{
+    if (!AesPath::Select(path))
+        return state.SkipWithError("path not available");
+    std::vector<std::uint8_t> buf(static_cast<std::size_t>(state.range(0)), 0x5A);
+    OurCbc ours(encrypt);
+    for (auto _ : state)
+        ours(buf);
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * state.range(0));
+    state.SetLabel(AesPath::Active());
 }
-BENCHMARK(BM_AesCbcDecrypt_Ours)->Arg(1024)->Arg(16384);
 
 #ifdef SARNTORMO_HAVE_OPENSSL
-void OpenSslCbc(benchmark::State& state, bool encrypt)
+// OpenSSL's CBC over the same kind of buffer, in place, without padding.
+struct OpenSslCbc
+{
+    EVP_CIPHER_CTX* ctx = EVP_CIPHER_CTX_new();
+
+    explicit OpenSslCbc(bool encrypt)
+    {
+        EVP_CipherInit_ex(ctx, EVP_aes_128_cbc(), nullptr, kKey, kIv, encrypt ? 1 : 0);
+        EVP_CIPHER_CTX_set_padding(ctx, 0);
+    }
+    ~OpenSslCbc() { EVP_CIPHER_CTX_free(ctx); }
+    OpenSslCbc(const OpenSslCbc&) = delete;
+    OpenSslCbc& operator=(const OpenSslCbc&) = delete;
+
+    void operator()(std::vector<std::uint8_t>& buf)
+    {
+        EVP_CipherInit_ex(ctx, nullptr, nullptr, nullptr, kIv, -1);
+        int n = 0;
+        EVP_CipherUpdate(ctx, buf.data(), &n, buf.data(), static_cast<int>(buf.size()));
+        benchmark::DoNotOptimize(buf.data());
+        benchmark::ClobberMemory();
+    }
+};
+
+void TheirsCbc(benchmark::State& state, bool encrypt)
 {
     std::vector<std::uint8_t> buf(static_cast<std::size_t>(state.range(0)), 0x5A);
-    std::vector<std::uint8_t> out(buf.size() + 16);
-    EVP_CIPHER_CTX* ctx = EVP_CIPHER_CTX_new();
-    EVP_CipherInit_ex(ctx, EVP_aes_128_cbc(), nullptr, kKey, kIv, encrypt ? 1 : 0);
-    EVP_CIPHER_CTX_set_padding(ctx, 0);
+    OpenSslCbc theirs(encrypt);
     for (auto _ : state)
-    {
-        int n = 0;
-        EVP_CipherUpdate(ctx, out.data(), &n, buf.data(), static_cast<int>(buf.size()));
-        benchmark::DoNotOptimize(out.data());
-    }
-    EVP_CIPHER_CTX_free(ctx);
+        theirs(buf);
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * state.range(0));
+    state.SetLabel(benchsupport::OpenSslMask());
 }
-void BM_AesCbcEncrypt_OpenSsl(benchmark::State& state)
+
+void VsOpenSsl(benchmark::State& state, const std::string& path, bool encrypt)
 {
-    OpenSslCbc(state, true);
+    if (!AesPath::Select(path))
+        return state.SkipWithError("path not available");
+    std::vector<std::uint8_t> a(static_cast<std::size_t>(state.range(0)), 0x5A), b = a;
+    OurCbc ours(encrypt);
+    OpenSslCbc theirs(encrypt);
+    benchsupport::SideBySide(
+        state, "speed vs OpenSSL", [&] { theirs(b); }, [&] { ours(a); });
+    if (a != b)
+        state.SkipWithError("ours and OpenSSL's differ");
+    state.SetLabel(std::string(AesPath::Active()) + ", " + benchsupport::OpenSslMask());
 }
-void BM_AesCbcDecrypt_OpenSsl(benchmark::State& state)
-{
-    OpenSslCbc(state, false);
-}
-BENCHMARK(BM_AesCbcEncrypt_OpenSsl)->Arg(1024)->Arg(16384);
-BENCHMARK(BM_AesCbcDecrypt_OpenSsl)->Arg(1024)->Arg(16384);
 #endif
 
+const int kRegistered = []
+{
+    for (const std::string& path : AesPath::Available())
+    {
+        benchmark::RegisterBenchmark(("BM_AesCbcEncrypt_Ours/" + path).c_str(), OursCbc, path, true)
+            ->Arg(1024)
+            ->Arg(16384);
+        benchmark::RegisterBenchmark(("BM_AesCbcDecrypt_Ours/" + path).c_str(), OursCbc, path, false)
+            ->Arg(1024)
+            ->Arg(16384);
+#ifdef SARNTORMO_HAVE_OPENSSL
+        benchmark::RegisterBenchmark(("BM_AesCbcEncrypt_VsOpenSsl/" + path).c_str(), VsOpenSsl, path, true)
+            ->Arg(1024)
+            ->Arg(16384);
+        benchmark::RegisterBenchmark(("BM_AesCbcDecrypt_VsOpenSsl/" + path).c_str(), VsOpenSsl, path, false)
+            ->Arg(1024)
+            ->Arg(16384);
+#endif
+    }
+#ifdef SARNTORMO_HAVE_OPENSSL
+    benchmark::RegisterBenchmark("BM_AesCbcEncrypt_OpenSsl", TheirsCbc, true)->Arg(1024)->Arg(16384);
+    benchmark::RegisterBenchmark("BM_AesCbcDecrypt_OpenSsl", TheirsCbc, false)->Arg(1024)->Arg(16384);
+#endif
+    return 0;
+}();
+
 // One encrypted frame built by the sender's codec and checked, decrypted and descrambled by the
-// receiver's, as a connection does both ways.
+// receiver's, as a connection does both ways, on the path the processor chooses.
 void BM_FrameEncodeDecode(benchmark::State& state)
 {
+    AesPath::Select(AesPath::Available().front());
+    state.SetLabel(AesPath::Active());
     const int bodyLength = static_cast<int>(state.range(0));
     CEncodeMan sender, receiver;
     std::string pubA, pubB;

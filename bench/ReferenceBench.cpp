@@ -1,15 +1,19 @@
-// Load time of a 100,000-record item table against reading the same file's bytes.
+// Load time of a 100,000-record item table against a raw read of the same file's bytes into a buffer
+// sized from its length (the least any loader must do). The table folder is removed at exit.
 #include "Reference/CSV_DATA.h"
 #include "Reference/DatFile.h"
 #include "Reference/ItemData.h"
+#include "SideBySide.h"
 #include "pf/Assets.h"
+#include "support/TempDir.h"
 
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <cstdio>
 #include <cstring>
+#include <fcntl.h>
 #include <string>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
 
@@ -18,36 +22,65 @@ namespace
 
 constexpr int kRecords = 100000;
 
-const std::string& TableDir()
+bool WriteTable(const testsupport::TempDir& d)
 {
-    static const std::string dir = []
+    std::vector<std::uint8_t> bytes(DatFile::kHeaderSize + kRecords * sizeof(StItemData));
+    StBinaryFileHeader h;
+    h.m_nRecordSize = sizeof(StItemData);
+    h.m_nRecordCount = kRecords;
+    h.m_nDataSize = kRecords * sizeof(StItemData);
+    DatFile::WriteHeader(h, bytes.data());
+    for (int i = 0; i < kRecords; ++i)
     {
-        char tmpl[] = "/tmp/refbenchXXXXXX";
-        std::string d = ::mkdtemp(tmpl);
-        std::vector<std::uint8_t> bytes(DatFile::kHeaderSize + kRecords * sizeof(StItemData));
-        StBinaryFileHeader h;
-        h.m_nRecordSize = sizeof(StItemData);
-        h.m_nRecordCount = kRecords;
-        h.m_nDataSize = kRecords * sizeof(StItemData);
-        DatFile::WriteHeader(h, bytes.data());
-        for (int i = 0; i < kRecords; ++i)
-        {
-            StItemData r{};
-            r.m_nKey = i + 1;
-            r.m_nItemNumber = i % 500 + 1;
-            r.m_byItemType = static_cast<std::uint8_t>(i % 8);
-            r.m_nPrice = i;
-            std::snprintf(r.m_szName, sizeof r.m_szName, "item %d", i);
-            std::memcpy(bytes.data() + DatFile::kHeaderSize + i * sizeof r, &r, sizeof r);
-        }
-        std::FILE* f = std::fopen((d + "/item.dat").c_str(), "wb");
-        std::fwrite(bytes.data(), 1, bytes.size(), f);
-        std::fclose(f);
-        pf::Files::Get().AddSearchRoot(d);
-        return d;
-    }();
+        StItemData r{};
+        r.m_nKey = i + 1;
+        r.m_nItemNumber = i % 500 + 1;
+        r.m_byItemType = static_cast<std::uint8_t>(i % 8);
+        r.m_nPrice = i;
+        std::snprintf(r.m_szName, sizeof r.m_szName, "item %d", i);
+        std::memcpy(bytes.data() + DatFile::kHeaderSize + i * sizeof r, &r, sizeof r);
+    }
+    pf::Files::Get().AddSearchRoot(d.Path());
+    return d.Write("item.dat", bytes);
+}
+
+const testsupport::TempDir& TableDir()
+{
+    static const testsupport::TempDir dir("refbench");
+    static const bool written = WriteTable(dir);
+    (void)written;
     return dir;
 }
+
+// The file's length, then one read into a buffer of that size.
+std::vector<std::uint8_t> RawSizedRead(const std::string& path)
+{
+    std::vector<std::uint8_t> bytes;
+    const int fd = ::open(path.c_str(), O_RDONLY);
+    struct stat st
+    {
+    };
+    if (fd >= 0 && ::fstat(fd, &st) == 0)
+    {
+        bytes.resize(static_cast<std::size_t>(st.st_size));
+        if (::read(fd, bytes.data(), bytes.size()) != static_cast<ssize_t>(bytes.size()))
+            bytes.clear();
+    }
+    if (fd >= 0)
+        ::close(fd);
+    return bytes;
+}
+
+void BM_RawSizedRead(benchmark::State& state)
+{
+    const std::string path = TableDir().File("item.dat");
+    for (auto _ : state)
+    {
+        auto bytes = RawSizedRead(path);
+        benchmark::DoNotOptimize(bytes);
+    }
+}
+BENCHMARK(BM_RawSizedRead)->Unit(benchmark::kMillisecond);
 
 void BM_ReadItemFileBytes(benchmark::State& state)
 {
@@ -74,25 +107,26 @@ void BM_LoadItemTable(benchmark::State& state)
 }
 BENCHMARK(BM_LoadItemTable)->Unit(benchmark::kMillisecond);
 
-// Both in turn, so that the ratio compares like with like; reported as the counter "load/read".
+// Both in turn, so that the ratio compares like with like; reported as the counter "load/read"
+// (the goal is at most 1.5).
 void BM_LoadToReadRatio(benchmark::State& state)
 {
-    TableDir();
-    using Clock = std::chrono::steady_clock;
-    double readNs = 0, loadNs = 0;
-    for (auto _ : state)
-    {
-        auto t0 = Clock::now();
-        auto bytes = pf::Files::Get().ReadAll("item.dat");
-        benchmark::DoNotOptimize(bytes);
-        auto t1 = Clock::now();
-        CSV_DATA<std::int32_t, StItemData> table;
-        benchmark::DoNotOptimize(table.LoadCSV("item.dat"));
-        auto t2 = Clock::now();
-        readNs += std::chrono::duration<double, std::nano>(t1 - t0).count();
-        loadNs += std::chrono::duration<double, std::nano>(t2 - t1).count();
-    }
-    state.counters["load/read"] = readNs > 0 ? loadNs / readNs : 0;
+    const std::string path = TableDir().File("item.dat");
+    bool loaded = true;
+    benchsupport::SideBySide(
+        state, "load/read",
+        [&]
+        {
+            CSV_DATA<std::int32_t, StItemData> table;
+            loaded = table.LoadCSV("item.dat") && table.GetDataCount() == kRecords && loaded;
+        },
+        [&]
+        {
+            auto bytes = RawSizedRead(path);
+            benchmark::DoNotOptimize(bytes);
+        });
+    if (!loaded)
+        state.SkipWithError("table did not load");
 }
 BENCHMARK(BM_LoadToReadRatio)->Unit(benchmark::kMillisecond);
 

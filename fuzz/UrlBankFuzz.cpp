@@ -1,27 +1,20 @@
-// Any "url.json" content must leave the link table loaded or empty, never crash.
+// Any "url.json" content must leave the link table loaded or empty, never crash. The file lives in
+// one folder per process, removed when the process ends normally.
 #include "Reference/UrlBank.h"
 #include "pf/Assets.h"
 #include "pf/Runtime.h"
+#include "support/TempDir.h"
 
 #include <cstdint>
-#include <cstdio>
-#include <string>
-#include <unistd.h>
+#include <vector>
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    static const std::string dir = []
-    {
-        char tmpl[] = "/tmp/urlbankfuzzXXXXXX";
-        return std::string(::mkdtemp(tmpl));
-    }();
+    static const testsupport::TempDir dir("urlbankfuzz");
     pf::Runtime::ResetForTest();
-    pf::Files::Get().AddSearchRoot(dir);
-    std::FILE* f = std::fopen((dir + "/url.json").c_str(), "wb");
-    if (f == nullptr)
+    pf::Files::Get().AddSearchRoot(dir.Path());
+    if (!dir.Write("url.json", std::vector<std::uint8_t>(data, data + size)))
         return 0;
-    std::fwrite(data, 1, size, f);
-    std::fclose(f);
     UrlBank bank;
     bank.Init();
     bank.GetFAQ(0);

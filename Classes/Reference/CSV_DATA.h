@@ -2,11 +2,11 @@
 #pragma once
 
 #include "Reference/DatFile.h"
+#include "Reference/SortedKeyMap.h"
 
 #include <cstdint>
 #include <cstring>
 #include <limits>
-#include <map>
 #include <string>
 #include <type_traits>
 #include <utility>
@@ -21,7 +21,7 @@ template <class K, class T> class CSV_DATA
 public:
     using Key = K;
     using Record = T;
-    using KeyMap = std::map<K, T*>;
+    using KeyMap = SortedKeyMap<K, T*>;
 
     CSV_DATA() = default;
     CSV_DATA(const CSV_DATA&) = delete;
@@ -87,11 +87,11 @@ public:
     {
         if (m_pData == nullptr)
             return;
+        std::vector<typename KeyMap::value_type> entries;
+        entries.reserve(static_cast<std::size_t>(m_header.m_nRecordCount));
         for (std::uint64_t i = 0; i < m_header.m_nRecordCount; ++i)
-        {
-            T* rec = m_pData + i;
-            m_mapData.insert_or_assign(m_mapData.end(), KeyOf(*rec), rec);
-        }
+            entries.emplace_back(KeyOf(m_pData[i]), m_pData + i);
+        m_mapData.insert_or_assign_all(std::move(entries));
     }
 
     const T* GetData(K key) const

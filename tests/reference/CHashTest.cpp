@@ -1,8 +1,13 @@
 #include "Reference/CHash.h"
+#include "Network/CryptoCpu.h"
 #include "Reference/CHashCodeMgr.h"
+#include "Reference/Sha256Path.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
+#include <random>
 #include <string>
 
 namespace
@@ -16,13 +21,58 @@ std::string Sha(const std::string& message)
     return out;
 }
 
+// Every case runs on every implementation this processor has; the path name ends the test's name.
+class CHashPathTest : public ::testing::TestWithParam<std::string>
+{
+protected:
+    void SetUp() override
+    {
+        m_previous = Sha256Path::Active();
+        ASSERT_TRUE(Sha256Path::Select(GetParam()));
+        ASSERT_EQ(std::string(Sha256Path::Active()), GetParam());
+    }
+    void TearDown() override { Sha256Path::Select(m_previous); }
+
+private:
+    std::string m_previous;
+};
+
+INSTANTIATE_TEST_SUITE_P(Paths, CHashPathTest, ::testing::ValuesIn(Sha256Path::Available()),
+                         [](const ::testing::TestParamInfo<std::string>& info) { return info.param; });
+
+TEST(Sha256PathList, PortableIsAlwaysThereAndLast)
+{
+    const auto paths = Sha256Path::Available();
+    ASSERT_FALSE(paths.empty());
+    EXPECT_EQ(paths.back(), "portable");
+    EXPECT_FALSE(Sha256Path::Select("no-such-path"));
+    // Unless forced to the portable path, the first (fastest) one is in use.
+    const char* forced = std::getenv("SARNTORMO_FORCE_PORTABLE_CRYPTO");
+    if (forced != nullptr && *forced != '\0' && std::string(forced) != "0")
+    {
+        EXPECT_TRUE(CryptoCpu::ForcePortable());
+    }
+    EXPECT_EQ(Sha256Path::Active(), CryptoCpu::ForcePortable() ? "portable" : paths.front());
+}
+
+std::string Digest(const unsigned char* data, std::size_t length, std::size_t step)
+{
+    CHash hash;
+    Hash_Init(&hash);
+    for (std::size_t at = 0; at < length; at += step)
+        Hash_Update(&hash, data + at, std::min(step, length - at));
+    unsigned char digest[CHash::kDigestSize];
+    Hash_Final(&hash, digest);
+    return std::string(digest, digest + CHash::kDigestSize);
+}
+
 struct Vector
 {
     std::string message;
     const char* digest;
 };
 
-TEST(CHashTest, Fips180Vectors)
+TEST_P(CHashPathTest, Fips180Vectors)
 {
     const Vector vectors[] = {
         {"", "e3b0c44298fc1c149afbf4c8996fb92427ae41e4649b934ca495991b7852b855"},
@@ -40,7 +90,7 @@ TEST(CHashTest, Fips180Vectors)
 }
 
 // Lengths around the padding boundaries: the length field fits after 55 bytes but not after 56.
-TEST(CHashTest, PaddingBoundaries)
+TEST_P(CHashPathTest, PaddingBoundaries)
 {
     const std::pair<size_t, const char*> cases[] = {
         {55, "9f4390f8d30c2dd92ec9f095b65e2b9ae9b0a925a5258e241c9f1e910f734318"},
@@ -55,7 +105,7 @@ TEST(CHashTest, PaddingBoundaries)
         EXPECT_EQ(Sha(std::string(n, 'a')), digest) << n;
 }
 
-TEST(CHashTest, PiecesGiveTheSameDigestAsOneUpdate)
+TEST_P(CHashPathTest, PiecesGiveTheSameDigestAsOneUpdate)
 {
     std::string message;
     for (int i = 0; i < 300; ++i)
@@ -79,6 +129,28 @@ TEST(CHashTest, PiecesGiveTheSameDigestAsOneUpdate)
         Hash_Final(&pieces, digest);
         EXPECT_EQ(std::string(digest, digest + 32), std::string(whole, whole + 32)) << "step " << step;
     }
+}
+
+// Against the portable path on random data, from unaligned starts and in pieces that leave part of a
+// block in the buffer before whole blocks are read from the input.
+TEST_P(CHashPathTest, AgreesWithThePortablePathOnRandomLengths)
+{
+    std::mt19937 rng(2024);
+    std::vector<unsigned char> data(70000);
+    for (auto& b : data)
+        b = static_cast<unsigned char>(rng());
+    const std::size_t lengths[] = {1, 64, 127, 128, 1000, 4096, 65536 + 3};
+    const std::size_t steps[] = {7, 64, 100, 4096, 1u << 20};
+    for (const std::size_t length : lengths)
+        for (const std::size_t offset : {std::size_t{0}, std::size_t{1}, std::size_t{5}})
+            for (const std::size_t step : steps)
+            {
+                Sha256Path::Select("portable");
+                const std::string expected = Digest(data.data() + offset, length, step);
+                Sha256Path::Select(GetParam());
+                EXPECT_EQ(Digest(data.data() + offset, length, step), expected)
+                    << "length " << length << " offset " << offset << " step " << step;
+            }
 }
 
 } // namespace

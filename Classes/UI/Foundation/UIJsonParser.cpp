@@ -132,8 +132,8 @@ void AddIcon(const Value& record, pf::Button* button)
     icon->setAnchorPoint(pf::Float2{0.5f, 0.5f});
     icon->setPosition(size.width * ratio.x + offset.x, size.height * ratio.y + offset.y);
     icon->setScale(scale.x, scale.y);
-    if (const Value* visible = U::Find(record, "IconDefaultVisible"))
-        icon->setVisible(U::IsTrue(*visible));
+    if (auto visible = U::PresentFlag(record, "IconDefaultVisible"))
+        icon->setVisible(*visible);
     button->addChild(icon, icon->getLocalZOrder(), 0);
 }
 
@@ -532,10 +532,10 @@ pf::SceneNode* UIJsonParser::createListView(const Value& record)
         list->setGravity(*g);
     if (auto m = ReadEnum<pf::ListView::MagneticType>(record, "MagneticTypeIndex", 6))
         list->setMagneticType(*m);
-    if (const Value* touch = U::Find(record, "TouchEnabled"))
-        list->setTouchEnabled(U::IsTrue(*touch));
-    if (const Value* bounce = U::Find(record, "BounceEnabled"))
-        list->setBounceEnabled(U::IsTrue(*bounce));
+    if (auto touch = U::PresentFlag(record, "TouchEnabled"))
+        list->setTouchEnabled(*touch);
+    if (auto bounce = U::PresentFlag(record, "BounceEnabled"))
+        list->setBounceEnabled(*bounce);
     if (auto margin = U::Read<float>(record, "ItemsMargin", U::GetNumber))
         list->setItemsMargin(*margin);
     ApplyBackground(record, list);
@@ -562,8 +562,8 @@ pf::SceneNode* UIJsonParser::createLayout(const Value& record)
 {
     pf::Panel* panel = pf::Panel::create();
     ApplyBackground(record, panel);
-    if (const Value* touch = U::Find(record, "EnableTouch"))
-        panel->setTouchEnabled(U::IsTrue(*touch));
+    if (auto touch = U::PresentFlag(record, "EnableTouch"))
+        panel->setTouchEnabled(*touch);
     AdjustNodeProperties(record, panel);
     return panel;
 }
@@ -586,12 +586,16 @@ pf::SceneNode* UIJsonParser::createKeyLabel(const Value& record)
     if (!key)
         return nullptr;
     const std::string text = TextOrLanguage(record, "Desc");
-    const Value* iconFirst = U::Find(record, "ShowIconFirst");
-    KeyLabel* label = KeyLabel::create(*key, text.c_str(), iconFirst ? U::IsTrue(*iconFirst) : true);
+    const bool iconFirst = U::PresentFlag(record, "ShowIconFirst").value_or(true);
+    KeyLabel* label = KeyLabel::create(*key, text.c_str(), iconFirst);
     if (!label)
         return nullptr;
-    // Key labels are never made here, so their text colour and outline have nothing to go to.
     AdjustNodeProperties(record, label);
+    if (auto color = U::Read<pf::Rgba8>(record, "TextColor4B", U::GetColor4B))
+        label->setTextColor(*color);
+    if (U::Flag(record, "EnableOutline"))
+        if (auto color = U::Read<pf::Rgba8>(record, "OutlineColor4B", U::GetColor4B))
+            label->setOutline(*color, U::Read<std::int32_t>(record, "OutlineSize", U::GetInt).value_or(-1));
     return label;
 }
 
@@ -642,14 +646,14 @@ void UIJsonParser::AdjustNodeProperties(const Value& record, pf::SceneNode* node
         node->setPosition(*position);
     if (auto color = U::Read<pf::Rgb8>(record, "Color", U::GetColor3B))
         node->setColor(*color);
-    if (const Value* visibleKey = U::Find(record, "DefaultVisible"))
-        node->setVisible(U::IsTrue(*visibleKey));
+    if (auto visibleKey = U::PresentFlag(record, "DefaultVisible"))
+        node->setVisible(*visibleKey);
     if (auto z = U::Read<std::int32_t>(record, "LocalZOrder", U::GetInt))
         node->setLocalZOrder(*z);
-    if (const Value* ignore = U::Find(record, "IgnoreAnchorForPosition"))
-        node->setIgnoreAnchor(U::IsTrue(*ignore));
-    if (const Value* cascade = U::Find(record, "EnableCascadeOpacity"))
-        node->setCascadeColorEnabled(U::IsTrue(*cascade));
+    if (auto ignore = U::PresentFlag(record, "IgnoreAnchorForPosition"))
+        node->setIgnoreAnchor(*ignore);
+    if (auto cascade = U::PresentFlag(record, "EnableCascadeOpacity"))
+        node->setCascadeColorEnabled(*cascade);
     if (U::Has(record, "UseCalcRelativeMoveFunc"))
         return;
     if (auto r = U::Read<pf::Float2>(record, "AddPos_VisibleSizeRatio", U::GetVec2); r && Shifts(*r))

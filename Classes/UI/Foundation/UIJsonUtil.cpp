@@ -154,3 +154,9 @@ bool UIJsonUtil::Flag(const rapidjson::Value& record, const char* key)
     const rapidjson::Value* value = Find(record, key);
     return value && IsTrue(*value);
 }
+
+std::optional<bool> UIJsonUtil::PresentFlag(const rapidjson::Value& record, const char* key)
+{
+    const rapidjson::Value* value = Find(record, key);
+    return value ? std::optional<bool>(IsTrue(*value)) : std::nullopt;
+}

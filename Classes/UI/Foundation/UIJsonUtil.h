@@ -47,6 +47,9 @@ public:
     }
     // True when the key is present and holds the literal true.
     static bool Flag(const rapidjson::Value& record, const char* key);
+    // For keys that switch something on or off when present: none when absent, else whether the
+    // value is the literal true.
+    static std::optional<bool> PresentFlag(const rapidjson::Value& record, const char* key);
 
     static const char* const kDefaultFontName; // "Default"
 };

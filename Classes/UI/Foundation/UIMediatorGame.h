@@ -1,7 +1,7 @@
 // The battle's window registry: the five match-end windows built with the battle.
 #pragma once
 
-#include "UI/Foundation/Event/UIEvent.h"
+#include "UI/Foundation/Event/Town/UIEvent.h"
 #include "UI/Foundation/UIMediator.h"
 #include "UI/Foundation/UIMediatorTown.h"
 #include "UI/Foundation/UITag.h"

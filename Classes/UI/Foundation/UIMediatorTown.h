@@ -3,7 +3,7 @@
 // everything, the HUD's start-of-town sequence and one named operation per window.
 #pragma once
 
-#include "UI/Foundation/Event/UIEvent.h"
+#include "UI/Foundation/Event/Town/UIEvent.h"
 #include "UI/Foundation/UIMediator.h"
 #include "UI/Foundation/UITag.h"
 #include "UI/Lobby/UIPopupInputName.h"

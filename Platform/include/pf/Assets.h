@@ -28,6 +28,9 @@ public:
 
     // The whole file, read binary; nothing when it is missing or unreadable.
     std::optional<std::vector<std::uint8_t>> ReadAll(const std::string& name) const;
+    // The rest of an open file, read into a buffer sized `expected` bytes (its length when asked);
+    // bytes past that are still read, and a shorter file gives fewer. Nothing on a read error.
+    static std::optional<std::vector<std::uint8_t>> ReadOpened(int fd, std::size_t expected);
     std::optional<std::string> ReadText(const std::string& name) const;
     // Every name asked of ReadAll (and ReadText) so far, found or not, in order.
     const std::vector<std::string>& ReadRequests() const { return m_requests; }

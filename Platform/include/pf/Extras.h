@@ -1,10 +1,12 @@
 // Nodes the screens use beside the plain 2D ones: the off-screen render target.
 #pragma once
 
+#include "pf/Core.h"
 #include "pf/Math.h"
 #include "pf/Scene.h"
 
 #include <cstdint>
+#include <vector>
 
 namespace pf
 {
@@ -23,8 +25,10 @@ enum class DepthStencilFormat
     Depth24Stencil8,
 };
 
-// An off-screen render target (state only: what it is asked to keep and clear is stored; nothing
-// is drawn).
+class ImageNode;
+
+// An off-screen render target (recorded only: what it is asked to keep and clear is stored, and
+// each begin ... end pass records its clearing and the nodes drawn into it; no pixels).
 class OffscreenCanvas : public SceneNode
 {
 public:
@@ -54,6 +58,24 @@ public:
     void setClearDepth(float depth) { m_clearDepth = depth; }
     float getClearDepth() const { return m_clearDepth; }
 
+    // One begin ... end pass.
+    struct Pass
+    {
+        bool cleared = false;
+        RgbaF clearColor;
+        float clearDepth = 1.0f;
+        std::vector<const SceneNode*> drawn; // valid while those nodes live
+    };
+    void begin();
+    void beginWithClear(const RgbaF& color, float depth = 1.0f);
+    // A node drawn into the canvas; only between begin and end.
+    void drawNode(const SceneNode* node);
+    void end();
+    bool isDrawing() const { return m_drawing; }
+    const std::vector<Pass>& getPasses() const { return m_passes; }
+    // The canvas as an image of its size, flipped in y as render targets are; the same node each time.
+    ImageNode* getSprite();
+
 private:
     int m_width;
     int m_height;
@@ -64,6 +86,9 @@ private:
     RgbaF m_clearColor;
     std::uint32_t m_clearFlags = 0;
     float m_clearDepth = 1.0f;
+    bool m_drawing = false;
+    std::vector<Pass> m_passes;
+    Ref<ImageNode> m_sprite;
 };
 
 } // namespace pf

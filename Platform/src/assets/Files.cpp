@@ -2,9 +2,13 @@
 #include "pf/Device.h"
 #include "pf/Runtime.h"
 
+#include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace pf
 {
@@ -51,21 +55,56 @@ std::optional<std::vector<std::uint8_t>> Files::ReadAll(const std::string& name)
     auto path = FullPath(name);
     if (!path)
         return std::nullopt;
-    std::FILE* f = std::fopen(path->c_str(), "rb");
-    if (!f)
+    const int fd = ::open(path->c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
         return std::nullopt;
-    std::vector<std::uint8_t> bytes;
-    std::uint8_t buf[65536];
-    std::size_t n;
-    while ((n = std::fread(buf, 1, sizeof buf, f)) > 0)
-        bytes.insert(bytes.end(), buf, buf + n);
-    const bool failed = std::ferror(f) != 0;
-    std::fclose(f);
-    if (failed)
+    struct stat st
     {
+    };
+    const std::size_t expected =
+        ::fstat(fd, &st) == 0 && st.st_size > 0 ? static_cast<std::size_t>(st.st_size) : 0;
+    auto bytes = ReadOpened(fd, expected);
+    ::close(fd);
+    if (!bytes)
         SysLog::Get().Printf(LogPriority::Error, "Files", "read error on %s", path->c_str());
-        return std::nullopt;
+    return bytes;
+}
+
+// One read, tried again when a signal cut it short before any byte came.
+static ssize_t ReadSome(int fd, std::uint8_t* into, std::size_t count)
+{
+    ssize_t n;
+    do
+        n = ::read(fd, into, count);
+    while (n < 0 && errno == EINTR);
+    return n;
+}
+
+std::optional<std::vector<std::uint8_t>> Files::ReadOpened(int fd, std::size_t expected)
+{
+    // One read of the whole file in the usual case; the loop only runs on short reads. The file may
+    // have shrunk since its length was taken (the bytes stop early) or grown (reading goes on). Once
+    // the buffer is full, a small read tells the end from growth without moving the buffer.
+    std::vector<std::uint8_t> bytes(expected);
+    std::size_t got = 0;
+    std::uint8_t more[16384];
+    for (;;)
+    {
+        const bool full = got == bytes.size();
+        const ssize_t n =
+            full ? ReadSome(fd, more, sizeof more) : ReadSome(fd, bytes.data() + got, bytes.size() - got);
+        if (n < 0)
+            return std::nullopt;
+        if (n == 0)
+            break;
+        if (full)
+        {
+            bytes.insert(bytes.end(), more, more + n);
+            bytes.resize(bytes.size() + std::max<std::size_t>(sizeof more, bytes.size() / 2));
+        }
+        got += static_cast<std::size_t>(n);
     }
+    bytes.resize(got);
     return bytes;
 }
 

@@ -1,4 +1,5 @@
 #include "pf/Extras.h"
+#include "pf/Visual2D.h"
 
 namespace pf
 {
@@ -15,6 +16,48 @@ OffscreenCanvas::OffscreenCanvas(int width, int height, PixelFormat format, Dept
     : m_width(width), m_height(height), m_format(format), m_depthStencil(depthStencil)
 {
     setContentSize(Extent2(static_cast<float>(width), static_cast<float>(height)));
+}
+
+void OffscreenCanvas::begin()
+{
+    if (m_drawing)
+        return;
+    m_drawing = true;
+    m_passes.emplace_back();
+}
+
+void OffscreenCanvas::beginWithClear(const RgbaF& color, float depth)
+{
+    if (m_drawing)
+        return;
+    begin();
+    Pass& pass = m_passes.back();
+    pass.cleared = true;
+    pass.clearColor = color;
+    pass.clearDepth = depth;
+}
+
+void OffscreenCanvas::drawNode(const SceneNode* node)
+{
+    if (m_drawing && node)
+        m_passes.back().drawn.push_back(node);
+}
+
+void OffscreenCanvas::end()
+{
+    m_drawing = false;
+}
+
+ImageNode* OffscreenCanvas::getSprite()
+{
+    if (!m_sprite)
+    {
+        Ref<Texture> texture(new Texture("canvas", getContentSize()));
+        texture->release(); // the handle holds the one reference
+        m_sprite = Ref<ImageNode>(ImageNode::createWithTexture(texture.get()));
+        m_sprite->setFlippedY(true);
+    }
+    return m_sprite.get();
 }
 
 } // namespace pf

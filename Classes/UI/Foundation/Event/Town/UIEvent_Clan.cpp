@@ -4,7 +4,7 @@
 #include "CommonFunc.h"
 #include "Reference/ReferenceManager.h"
 #include "TownScene.h"
-#include "UI/Foundation/Event/UIEvent.h"
+#include "UI/Foundation/Event/Town/UIEvent.h"
 #include "UI/Foundation/Event/UIEventAlert.h"
 #include "UI/Foundation/Event/UIEventValues.h"
 #include "UI/Foundation/UIMediatorTown.h"

@@ -1,6 +1,6 @@
 // The party list of the friends window, only while that window is displayed.
 #include "TownScene.h"
-#include "UI/Foundation/Event/UIEvent.h"
+#include "UI/Foundation/Event/Town/UIEvent.h"
 #include "UI/Foundation/Event/UIEventValues.h"
 #include "UI/Foundation/UIMediatorTown.h"
 #include "UI/Town/UIPopupLobbyFriend.h"

@@ -1,6 +1,6 @@
 // The interaction menu of a town player and the results of its requests.
 #include "TownScene.h"
-#include "UI/Foundation/Event/UIEvent.h"
+#include "UI/Foundation/Event/Town/UIEvent.h"
 #include "UI/Foundation/Event/UIEventValues.h"
 #include "UI/Foundation/UIMediatorTown.h"
 #include "UI/Lobby/UIPopupMenu.h"

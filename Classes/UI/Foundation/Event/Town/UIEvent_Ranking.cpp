@@ -1,6 +1,6 @@
 // The ranking window: its home page and the pages of each ranking.
 #include "TownScene.h"
-#include "UI/Foundation/Event/UIEvent.h"
+#include "UI/Foundation/Event/Town/UIEvent.h"
 #include "UI/Foundation/Event/UIEventValues.h"
 #include "UI/Foundation/UIMediatorTown.h"
 #include "UI/Town/UILobbyRanking.h"
