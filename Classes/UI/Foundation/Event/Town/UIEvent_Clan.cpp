@@ -2,6 +2,7 @@
 #include "Clan/GuildMgr.h"
 #include "Common/AssertLog.h"
 #include "CommonFunc.h"
+#include "Network/SystemPacketSend.h"
 #include "Reference/ReferenceManager.h"
 #include "TownScene.h"
 #include "UI/Foundation/Event/Town/UIEvent.h"
@@ -84,7 +85,10 @@ void Notify<ClanUIEvent>(TownScene* scene, UIMediatorTown* mediator, ClanUIEvent
         mediator->Hide(Tag::UIClanJoin_Renewal);
         mediator->Hide(Tag::UILobbyHUD);
         if (!GuildMgr::getInstance()->findGuildRecord(OwnClan()))
+        {
             scene->ShowLoadingPopup();
+            SystemPacketSend::ClanRequestInformation(OwnClan());
+        }
         main()->Show(true);
         UIEventAlert::Show(mediator, nullptr, JoinedClanIcon(), kLangClanJoined);
         break;
