@@ -112,7 +112,8 @@ bool TownScene::PacketReceiveProcess(int tag, const char* data, int length, unsi
         if (IsLeagueRegionUIDisplayed())
             break;
         SystemPingCheck::Receive();
-        UIEvent::Notify(this, mediator, TownHUDEvent::PingMeasured, {pf::Variant(SystemPingCheck::GetPing())});
+        UIEvent::Notify(this, mediator, TownHUDEvent::PingMeasured,
+                        {pf::Variant(SystemPingCheck::GetPing())});
         break;
     default:
         break;

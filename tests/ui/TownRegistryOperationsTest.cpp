@@ -249,7 +249,9 @@ TEST_F(TownRegistryOperationsTest, OutsideTheInteractionMenuInFlippedY)
     {
         float x, y;
         bool outside;
-    } cases[] = {{200, height - 100, false}, {150, height - 75, false}, {149, height - 100, true},
+    } cases[] = {{200, height - 100, false},
+                 {150, height - 75, false},
+                 {149, height - 100, true},
                  {200, 100, height == 200.0f ? false : true}};
     for (const auto& c : cases)
         EXPECT_EQ(mediator->IsOutOfInteractionUI(pf::Float2(c.x, c.y)), c.outside) << c.x << "," << c.y;

@@ -65,7 +65,10 @@ public:
     }
     void RefreshProfile() override { Rec("HUD.RefreshProfile"); }
     void RefreshExpBoosterEvent() override { Rec("HUD.RefreshExpBoosterEvent"); }
-    void RefreshPingLabel(std::uint32_t ping) override { Rec("HUD.RefreshPingLabel(" + Str(int(ping)) + ")"); }
+    void RefreshPingLabel(std::uint32_t ping) override
+    {
+        Rec("HUD.RefreshPingLabel(" + Str(int(ping)) + ")");
+    }
     void SetCameraMode(bool on) override { Rec("HUD.SetCameraMode(" + Str(on) + ")"); }
     void MailRedDotVisible(bool on) override { Rec("HUD.MailRedDotVisible(" + Str(on) + ")"); }
 
@@ -94,10 +97,16 @@ class SpyFriend : public UIPopupLobbyFriend
 {
 public:
     void ShowBombButton() override { Rec("Friend.ShowBombButton"); }
-    void SetBombWaitingUserCount(std::uint8_t n) override { Rec("Friend.SetBombWaitingUserCount(" + Str(n) + ")"); }
+    void SetBombWaitingUserCount(std::uint8_t n) override
+    {
+        Rec("Friend.SetBombWaitingUserCount(" + Str(n) + ")");
+    }
     void UpdateTeamList() override { Rec("Friend.UpdateTeamList"); }
     void CheckTeamDestroy() override { Rec("Friend.CheckTeamDestroy"); }
-    void InviteToTeamResult(std::uint8_t code) override { Rec("Friend.InviteToTeamResult(" + Str(code) + ")"); }
+    void InviteToTeamResult(std::uint8_t code) override
+    {
+        Rec("Friend.InviteToTeamResult(" + Str(code) + ")");
+    }
 };
 
 class SpyBombWaiting : public UIBombModeWaiting
@@ -125,7 +134,10 @@ public:
     {
         Rec("Region.SetRegions(" + Str(int(regions.size())) + ")");
     }
-    void AcceptPingCheckServer(int index) override { Rec("Region.AcceptPingCheckServer(" + Str(index) + ")"); }
+    void AcceptPingCheckServer(int index) override
+    {
+        Rec("Region.AcceptPingCheckServer(" + Str(index) + ")");
+    }
 };
 
 class SpyClanMain : public UIClanMain_Renewal
@@ -241,10 +253,7 @@ class SpyRewardNotify : public UIRewardNotify
 {
 public:
     void SetType(std::uint8_t kind) override { Rec("Reward.SetType(" + Str(kind) + ")"); }
-    void ClearImages() override
-    {
-        Rec("Reward.ClearImages");
-    }
+    void ClearImages() override { Rec("Reward.ClearImages"); }
     void SetRewardImageNormal(std::uint8_t kind, std::uint32_t value) override
     {
         Rec("Reward.SetRewardImageNormal(" + Str(kind) + "," + Str(int(value)) + ")");

@@ -73,7 +73,10 @@ public:
             EXPECT_EQ(Calls(), c.calls) << c.name;
         }
     }
-    std::string Source(const char* file) { return std::string("jni/../../../Classes/UI/Foundation/Event/Town/") + file; }
+    std::string Source(const char* file)
+    {
+        return std::string("jni/../../../Classes/UI/Foundation/Event/Town/") + file;
+    }
 };
 
 TEST_F(TownUIEventRoutingTest, BombModeWaiting)
@@ -81,9 +84,13 @@ TEST_F(TownUIEventRoutingTest, BombModeWaiting)
     using E = BombModeWaitingEvent;
     Run({
         {"0 with the friends window hidden", nullptr, [](auto& t) { t.Raise(E::BombButtonShown); }, {}},
-        {"0 with it displayed", [](auto& t) { t.Display(Tag::UIPopupLobbyFriend); },
-         [](auto& t) { t.Raise(E::BombButtonShown); }, {"Friend.ShowBombButton"}},
-        {"2 loads the waiting window", nullptr, [](auto& t) { t.Raise(E::ShakeBombWaitingIcon); },
+        {"0 with it displayed",
+         [](auto& t) { t.Display(Tag::UIPopupLobbyFriend); },
+         [](auto& t) { t.Raise(E::BombButtonShown); },
+         {"Friend.ShowBombButton"}},
+        {"2 loads the waiting window",
+         nullptr,
+         [](auto& t) { t.Raise(E::ShakeBombWaitingIcon); },
          {"Bomb.ShakeWaitingIcon"}},
         {"4 to the displayed waiting window",
          [](auto& t)
@@ -92,8 +99,10 @@ TEST_F(TownUIEventRoutingTest, BombModeWaiting)
              t.Display(Tag::UIBombModeWaiting);
              t.Display(Tag::UIPopupLobbyFriend);
          },
-         [](auto& t) { t.Raise(E::BombWaitingUserCount, {std::uint32_t{3}}); }, {"Bomb.SetWaitingUserCount(3)"}},
-        {"4 to the friends window", [](auto& t) { t.Display(Tag::UIPopupLobbyFriend); },
+         [](auto& t) { t.Raise(E::BombWaitingUserCount, {std::uint32_t{3}}); },
+         {"Bomb.SetWaitingUserCount(3)"}},
+        {"4 to the friends window",
+         [](auto& t) { t.Display(Tag::UIPopupLobbyFriend); },
          [](auto& t) { t.Raise(E::BombWaitingUserCount, {std::uint32_t{4}}); },
          {"Friend.SetBombWaitingUserCount(4)"}},
     });
@@ -123,9 +132,13 @@ TEST_F(TownUIEventRoutingTest, FriendEventsNeedTheFriendsWindow)
     const auto shown = [](auto& t) { t.Display(Tag::UIPopupLobbyFriend); };
     Run({
         {"hidden", nullptr, [](auto& t) { t.Raise(E::PartyInviteResult, {std::uint8_t{7}}); }, {}},
-        {"3", shown, [](auto& t) { t.Raise(E::PartyInviteResult, {std::uint8_t{7}}); },
+        {"3",
+         shown,
+         [](auto& t) { t.Raise(E::PartyInviteResult, {std::uint8_t{7}}); },
          {"Friend.InviteToTeamResult(7)"}},
-        {"1", shown, [](auto& t) { t.Raise(E::CheckPartyDestroy); },
+        {"1",
+         shown,
+         [](auto& t) { t.Raise(E::CheckPartyDestroy); },
          {"Friend.CheckTeamDestroy", "Friend.UpdateTeamList"}},
         {"2", shown, [](auto& t) { t.Raise(E::RefreshPartyList); }, {"Friend.UpdateTeamList"}},
     });
@@ -143,29 +156,56 @@ TEST_F(TownUIEventRoutingTest, ClanRows)
         GuildMgr::getInstance()->AddGuildMemberRecord(5, GuildMemberRecord{77, "Bob"});
     };
     Run({
-        {"41 for the own clan", ownClan, [](auto& t) { t.Raise(E::ClanRecordUpdated, {std::uint32_t{5}}); },
+        {"41 for the own clan",
+         ownClan,
+         [](auto& t) { t.Raise(E::ClanRecordUpdated, {std::uint32_t{5}}); },
          {"ClanMain.UpdateMainClanInfoData", "ClanMain.UpdateInfos(5)", "ClanMain.UpdateMoney"}},
-        {"41 for another clan", ownClan, [](auto& t) { t.Raise(E::ClanRecordUpdated, {std::uint32_t{9}}); },
+        {"41 for another clan",
+         ownClan,
+         [](auto& t) { t.Raise(E::ClanRecordUpdated, {std::uint32_t{9}}); },
          {"ClanMain.UpdateInfos(9)", "ClanMain.UpdateMoney"}},
-        {"41 without a clan", nullptr, [](auto& t) { t.Raise(E::ClanRecordUpdated, {std::uint32_t{9}}); },
+        {"41 without a clan",
+         nullptr,
+         [](auto& t) { t.Raise(E::ClanRecordUpdated, {std::uint32_t{9}}); },
          {"ClanJoin.UpdateClanSearchList(9)"}},
-        {"43 with the member", ownClan,
-         [](auto& t) { t.Raise(E::ClanMatchTeamIn, {std::uint8_t{1}, std::uint8_t{2}, std::uint32_t{77}}); },
+        {"43 with the member",
+         ownClan,
+         [](auto& t) {
+             t.Raise(E::ClanMatchTeamIn, {std::uint8_t{1}, std::uint8_t{2}, std::uint32_t{77}});
+         },
          {"ClanMain.TeamIn(1,2,Bob)"}},
-        {"43 without the member", ownClan,
-         [](auto& t) { t.Raise(E::ClanMatchTeamIn, {std::uint8_t{1}, std::uint8_t{2}, std::uint32_t{78}}); }, {}},
-        {"18 with numbers of other widths", nullptr,
-         [](auto& t) { t.Raise(E::ClanMatchTeamState, {std::int32_t{2}, std::uint8_t{1}}); },
+        {"43 without the member",
+         ownClan,
+         [](auto& t) {
+             t.Raise(E::ClanMatchTeamIn, {std::uint8_t{1}, std::uint8_t{2}, std::uint32_t{78}});
+         },
+         {}},
+        {"18 with numbers of other widths",
+         nullptr,
+         [](auto& t) {
+             t.Raise(E::ClanMatchTeamState, {std::int32_t{2}, std::uint8_t{1}});
+         },
          {"ClanMain.TeamMatchState(2,1)"}},
-        {"25", nullptr,
-         [](auto& t) { t.Raise(E::ClanChatLine, {std::uint32_t{77}, std::string("hi")}); },
+        {"25",
+         nullptr,
+         [](auto& t) {
+             t.Raise(E::ClanChatLine, {std::uint32_t{77}, std::string("hi")});
+         },
          {"ClanMain.UpdateChatting(77,hi)"}},
-        {"25 mistyped", nullptr,
-         [](auto& t) { t.Raise(E::ClanChatLine, {std::string("hi"), std::uint32_t{77}}); }, {}},
-        {"5", nullptr, [](auto& t) { t.Raise(E::ClanMainClosedWithMessage); },
+        {"25 mistyped",
+         nullptr,
+         [](auto& t) {
+             t.Raise(E::ClanChatLine, {std::string("hi"), std::uint32_t{77}});
+         },
+         {}},
+        {"5",
+         nullptr,
+         [](auto& t) { t.Raise(E::ClanMainClosedWithMessage); },
          {std::string("Town.SetMessageOn(") + ReferenceManager::Language.GetString(5) + ",17,0,0,1)"}},
-        {"6 while displayed", [](auto& t) { t.Display(Tag::UIClanMain_Renewal); },
-         [](auto& t) { t.Raise(E::ResetClanRank, {std::uint8_t{3}}); }, {"ClanMain.ResetRank(3)"}},
+        {"6 while displayed",
+         [](auto& t) { t.Display(Tag::UIClanMain_Renewal); },
+         [](auto& t) { t.Raise(E::ResetClanRank, {std::uint8_t{3}}); },
+         {"ClanMain.ResetRank(3)"}},
         {"6 while hidden", nullptr, [](auto& t) { t.Raise(E::ResetClanRank, {std::uint8_t{3}}); }, {}},
     });
 }
@@ -196,9 +236,12 @@ TEST_F(TownUIEventRoutingTest, RankingHomeSelectsBeforeShowingAHiddenWindow)
 {
     using E = RankingUIEvent;
     Run({
-        {"hidden", nullptr, [](auto& t) { t.Raise(E::ShowRankingHome, {std::uint8_t{2}}); },
+        {"hidden",
+         nullptr,
+         [](auto& t) { t.Raise(E::ShowRankingHome, {std::uint8_t{2}}); },
          {"Ranking.SelectMode(0,2)", "Ranking.SetHomeInfo", "Ranking.Show"}},
-        {"displayed", [](auto& t) { t.Display(Tag::UILobbyRanking); },
+        {"displayed",
+         [](auto& t) { t.Display(Tag::UILobbyRanking); },
          [](auto& t) { t.Raise(E::ShowRankingHome, {std::uint8_t{2}}); },
          {"Ranking.Show", "Ranking.SelectMode(0,2)", "Ranking.SetCharRankingHome", "Ranking.SetHomeInfo"}},
         {"4 on page 2",
@@ -207,14 +250,16 @@ TEST_F(TownUIEventRoutingTest, RankingHomeSelectsBeforeShowingAHiddenWindow)
              t.Display(Tag::UILobbyRanking);
              t.template UI<UILobbyRanking>(Tag::UILobbyRanking)->SetRankingMode(2);
          },
-         [](auto& t) { t.Raise(E::BattleRoyalRankData, {std::uint8_t{1}}); }, {"Ranking.SelectModeBR(1)"}},
+         [](auto& t) { t.Raise(E::BattleRoyalRankData, {std::uint8_t{1}}); },
+         {"Ranking.SelectModeBR(1)"}},
         {"5 on page 2",
          [](auto& t)
          {
              t.Display(Tag::UILobbyRanking);
              t.template UI<UILobbyRanking>(Tag::UILobbyRanking)->SetRankingMode(2);
          },
-         [](auto& t) { t.Raise(E::BombRankData, {std::uint8_t{1}}); }, {}},
+         [](auto& t) { t.Raise(E::BombRankData, {std::uint8_t{1}}); },
+         {}},
     });
 }
 
@@ -231,12 +276,24 @@ TEST_F(TownUIEventRoutingTest, MailBoxNewFriendNoticeByOpenTab)
         };
     };
     Run({
-        {"friends tab, kind 1", onTab(1), [](auto& t) { t.Raise(E::NewFriendNotice, {std::uint8_t{1}, true}); }, {}},
-        {"requests tab, kind 1", onTab(2), [](auto& t) { t.Raise(E::NewFriendNotice, {std::uint8_t{1}, true}); },
+        {"friends tab, kind 1",
+         onTab(1),
+         [](auto& t) {
+             t.Raise(E::NewFriendNotice, {std::uint8_t{1}, true});
+         },
+         {}},
+        {"requests tab, kind 1",
+         onTab(2),
+         [](auto& t) {
+             t.Raise(E::NewFriendNotice, {std::uint8_t{1}, true});
+         },
          {"Mail.NoticeNewFriend"}},
-        {"6 while displayed", onTab(1), [](auto& t) { t.Raise(E::FriendListChanged, {true}); },
+        {"6 while displayed",
+         onTab(1),
+         [](auto& t) { t.Raise(E::FriendListChanged, {true}); },
          {"Mail.SetForceRefresh(1)", "Mail.UpdateFriendList"}},
-        {"7 only for kind 3", nullptr,
+        {"7 only for kind 3",
+         nullptr,
          [](auto& t)
          {
              t.Raise(E::FriendTabRedDot, {std::uint8_t{2}, true});
@@ -255,25 +312,37 @@ TEST_F(TownUIEventRoutingTest, TownHUDRows)
 {
     using E = TownHUDEvent;
     Run({
-        {"4 enters the town and then raises 18", nullptr, [](auto& t) { t.Raise(E::TownEntered); },
+        {"4 enters the town and then raises 18",
+         nullptr,
+         [](auto& t) { t.Raise(E::TownEntered); },
          {"DailyBonus.Show", "HUD.Show", "Ads.StartAnimation", "Profile.RefreshBoostTime",
           "HUD.RefreshExpBoosterEvent", "Menu.Refresh"}},
-        {"8 reads any number", nullptr, [](auto& t) { t.Raise(E::PingMeasured, {std::int32_t{42}}); },
+        {"8 reads any number",
+         nullptr,
+         [](auto& t) { t.Raise(E::PingMeasured, {std::int32_t{42}}); },
          {"HUD.RefreshPingLabel(42)"}},
         {"8 without a value", nullptr, [](auto& t) { t.Raise(E::PingMeasured); }, {}},
         {"11", nullptr, [](auto& t) { t.Raise(E::CameraMode, {true}); }, {"HUD.SetCameraMode(1)"}},
-        {"20", nullptr, [](auto& t) { t.Raise(E::MailMarkOn); },
+        {"20",
+         nullptr,
+         [](auto& t) { t.Raise(E::MailMarkOn); },
          {"HUD.MailRedDotVisible(1)", "Menu.MailRedDotVisible(1)", "Mail.SetVisibleRedDot(FriendTab,1)"}},
-        {"16", nullptr, [](auto& t) { t.Raise(E::SecondTick); },
+        {"16",
+         nullptr,
+         [](auto& t) { t.Raise(E::SecondTick); },
          {"Ads.Refresh", "Profile.UpdateLimitedPackageRemainTime"}},
-        {"19", [](auto&) { std::strcpy(Common::GetMyClientData()->szNickname, "Nia"); },
-         [](auto& t) { t.Raise(E::NickNameChanged); }, {"Profile.SetNickName(Nia)"}},
-        {"1 sends the chat input", [](auto& t)
+        {"19",
+         [](auto&) { std::strcpy(Common::GetMyClientData()->szNickname, "Nia"); },
+         [](auto& t) { t.Raise(E::NickNameChanged); },
+         {"Profile.SetNickName(Nia)"}},
+        {"1 sends the chat input",
+         [](auto& t)
          {
              auto* input = pf::TextInput::create(pf::Extent2(100, 30), pf::NineSliceImage::create());
              t.template UI<UILobbyHUD>(Tag::UILobbyHUD)->addChild(input, 0, 1009);
          },
-         [](auto& t) { t.Raise(E::SendChatInput); }, {"Town.editBoxReturn"}},
+         [](auto& t) { t.Raise(E::SendChatInput); },
+         {"Town.editBoxReturn"}},
     });
 }
 
@@ -295,7 +364,8 @@ TEST_F(TownUIEventRoutingTest, DailyBonusCaptionIsTheTruncatedAmountDoubled)
 {
     ReferenceManager::DailyBonus.AllocDailyBonus(sizeof(StDailyBonusData), 1, sizeof(StDailyBonusData));
     ReferenceManager::DailyBonus.InsertItem(0, StDailyBonusData{1, 10, 0});
-    ReferenceManager::DailyBonus.AllocDailyBonusItem(sizeof(StDailyBonusItemData), 1, sizeof(StDailyBonusItemData));
+    ReferenceManager::DailyBonus.AllocDailyBonusItem(sizeof(StDailyBonusItemData), 1,
+                                                     sizeof(StDailyBonusItemData));
     ReferenceManager::DailyBonus.InsertItem(0, StDailyBonusItemData{10, 1, 3});
     Cloud::NetData::SetLoginCount(1);
     ASSERT_EQ(Cloud::NetData::GetDailyBonusDataKey(), 1u);
@@ -305,8 +375,8 @@ TEST_F(TownUIEventRoutingTest, DailyBonusCaptionIsTheTruncatedAmountDoubled)
     ASSERT_EQ(entries.size(), 1u);
     EXPECT_EQ(entries[0].strCaption, "8");
     EXPECT_EQ(entries[0].strTexture, "ui7_a8.pvr.ccz");
-    EXPECT_EQ(Calls(), (std::vector<std::string>{"Reward.SetType(1)", "Reward.ClearImages", "Reward.SetTitle(0)",
-                                                 "Reward.Show"}));
+    EXPECT_EQ(Calls(), (std::vector<std::string>{"Reward.SetType(1)", "Reward.ClearImages",
+                                                 "Reward.SetTitle(0)", "Reward.Show"}));
     Raise(TownUIEvent::DailyBonusReceived, {std::int32_t{0}, 1.5f});
     EXPECT_EQ(UI<UIRewardNotify>(Tag::UIRewardNotify)->GetCustomRewardData().at(1).strCaption, "4");
 }
@@ -335,8 +405,13 @@ TEST_F(TownUIEventRoutingTest, PassRefreshesTheWindowOnlyWhenAsked)
     Run({
         {"1 without a value", nullptr, [](auto& t) { t.Raise(E::PassDiamondsChanged); }, {"Pass.UpdateDia"}},
         {"1 false", nullptr, [](auto& t) { t.Raise(E::PassDiamondsChanged, {false}); }, {"Pass.UpdateDia"}},
-        {"2 true", nullptr, [](auto& t) { t.Raise(E::PassGoldChanged, {true}); }, {"Pass.UpdateGold", "Pass.Refresh"}},
-        {"3 true", nullptr, [](auto& t) { t.Raise(E::PassProgressChanged, {true}); },
+        {"2 true",
+         nullptr,
+         [](auto& t) { t.Raise(E::PassGoldChanged, {true}); },
+         {"Pass.UpdateGold", "Pass.Refresh"}},
+        {"3 true",
+         nullptr,
+         [](auto& t) { t.Raise(E::PassProgressChanged, {true}); },
          {"Pass.UpdateBottle", "Pass.RefreshPassData", "Pass.RefreshHeroPassData", "Pass.Refresh"}},
         {"4 hidden", nullptr, [](auto& t) { t.Raise(E::PassDataChanged); }, {"Pass.RefreshPassData"}},
     });

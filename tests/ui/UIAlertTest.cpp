@@ -1,5 +1,5 @@
-#include "TownFixture.h"
 #include "ScreenFixture.h"
+#include "TownFixture.h"
 
 #include "UI/Town/UIAlert.h"
 #include "UtilFunction/UtilGUI.h"
@@ -24,8 +24,8 @@ public:
     {
         auto* image = pf::ImageNode::create();
         if (!pf::TextureStore::Get().getTextureForKey("alert_icon.png"))
-            pf::TextureStore::Get().addTexture("alert_icon.png",
-                                               pf::Create<pf::Texture>("alert_icon.png", pf::Extent2(64, 64)));
+            pf::TextureStore::Get().addTexture(
+                "alert_icon.png", pf::Create<pf::Texture>("alert_icon.png", pf::Extent2(64, 64)));
         image->setTexture(pf::TextureStore::Get().getTextureForKey("alert_icon.png"));
         image->setTextureRect(pf::Rect2(10, 20, 30, 40));
         image->setScale(0.5f);
@@ -35,8 +35,8 @@ public:
 
 TEST_F(UIAlertTest, SampleLayoutHoldsTheTenWidgets)
 {
-    for (const char* name : {"BuyButton", "BuyLabel", "BackButton", "TextLabel", "ItemCount", "CheckLabel", "Icon",
-                             "TitleIcon", "Back", "BackGround"})
+    for (const char* name : {"BuyButton", "BuyLabel", "BackButton", "TextLabel", "ItemCount", "CheckLabel",
+                             "Icon", "TitleIcon", "Back", "BackGround"})
         EXPECT_TRUE(Alert()->IsRegistered(name)) << name;
     EXPECT_TRUE(Alert()->HasInitialized());
     EXPECT_EQ(Alert()->GetSceneKind(), SCENE_TOWN);
@@ -60,25 +60,28 @@ TEST_F(UIAlertTest, MessagePlacementFollowsTheMainIcon)
     // No main icon: centred on the background whatever the offset says.
     mediator->ShowAlertPopup(stAlert(nullptr, nullptr, "centred", 0, {}, "", true, pf::Float2(40, 40)));
     EXPECT_FALSE(W<pf::SceneNode>("Icon")->isVisible());
-    EXPECT_EQ(label->getPosition(), UtilGUI::CalcRelativeMovePos(label, back, pf::Float2(0.5f, 0.5f), pf::Float2(),
-                                                                 pf::Float2(0.5f, 0.5f), true));
+    EXPECT_EQ(label->getPosition(), UtilGUI::CalcRelativeMovePos(label, back, pf::Float2(0.5f, 0.5f),
+                                                                 pf::Float2(), pf::Float2(0.5f, 0.5f), true));
     // With one: below "CheckLabel", (0, 0) standing for (0, -20).
     mediator->ShowAlertPopup(stAlert(Image(), nullptr, "below"));
     EXPECT_TRUE(W<pf::SceneNode>("Icon")->isVisible());
     EXPECT_EQ(W<pf::NineSliceImage>("Icon")->getTextureRect(), pf::Rect2(10, 20, 30, 40));
     EXPECT_EQ(W<pf::NineSliceImage>("Icon")->getFile(), "alert_icon.png");
     EXPECT_FLOAT_EQ(W<pf::SceneNode>("Icon")->getScaleX(), 0.5f);
-    EXPECT_EQ(label->getPosition(), UtilGUI::CalcRelativeMovePos(label, check, pf::Float2(0.5f, 0.0f),
-                                                                 pf::Float2(0, -20), pf::Float2(0.5f, 1.0f), false));
+    EXPECT_EQ(label->getPosition(),
+              UtilGUI::CalcRelativeMovePos(label, check, pf::Float2(0.5f, 0.0f), pf::Float2(0, -20),
+                                           pf::Float2(0.5f, 1.0f), false));
     mediator->ShowAlertPopup(stAlert(Image(), nullptr, "offset", 1, {}, "", true, pf::Float2(5, -7)));
-    EXPECT_EQ(label->getPosition(), UtilGUI::CalcRelativeMovePos(label, check, pf::Float2(0.5f, 0.0f),
-                                                                 pf::Float2(5, -7), pf::Float2(0.5f, 1.0f), false));
+    EXPECT_EQ(label->getPosition(),
+              UtilGUI::CalcRelativeMovePos(label, check, pf::Float2(0.5f, 0.0f), pf::Float2(5, -7),
+                                           pf::Float2(0.5f, 1.0f), false));
 }
 
 TEST_F(UIAlertTest, CallbackShowsTheBackButtonWhichClosesWithoutRunningIt)
 {
     int runs = 0;
-    mediator->ShowAlertPopup(stAlert(nullptr, nullptr, "ask", 1, [&] { ++runs; }, "YES"));
+    mediator->ShowAlertPopup(stAlert(
+        nullptr, nullptr, "ask", 1, [&] { ++runs; }, "YES"));
     EXPECT_TRUE(W<pf::SceneNode>("BackButton")->isVisible());
     EXPECT_EQ(W<pf::Label>("BuyLabel")->getString(), "YES");
     Alert()->OnTouchBackButton(nullptr, static_cast<int>(pf::Widget::TouchEventType::Began));

@@ -64,8 +64,9 @@ TEST_F(UIMediatorTownTest, BuildsFiftyThreeHiddenWindowsInTagOrderWithTheTablesZ
     {
         Tag tag;
         int z;
-    } zOrders[] = {{Tag::UILobbyHUD, 100}, {Tag::UIPopupPhoneSearch, 20100}, {Tag::UIPopupClanDefaultMarkEdit, 0},
-                   {Tag::UIAlert, 20200}, {Tag::UIClanEquipShop, 910}, {Tag::UILeagueMatchWaiting, 1320}};
+    } zOrders[] = {
+        {Tag::UILobbyHUD, 100}, {Tag::UIPopupPhoneSearch, 20100}, {Tag::UIPopupClanDefaultMarkEdit, 0},
+        {Tag::UIAlert, 20200},  {Tag::UIClanEquipShop, 910},      {Tag::UILeagueMatchWaiting, 1320}};
     for (const auto& c : zOrders)
         EXPECT_EQ(UIMediatorTown::FindRow(c.tag)->iZOrder, c.z);
     for (const std::uint32_t tag : absent)
@@ -131,7 +132,8 @@ TEST_F(UIMediatorTownTest, StoreKeepsTheFirstWindowOfATag)
 TEST_F(UIMediatorTownTest, CustomShowTagsAndMessagesBlockOnlyShow)
 {
     Build();
-    const std::set<std::uint32_t> custom{0, 3, 10, 11, 16, 26, 27, 30, 37, 41, 42, 43, 44, 45, 46, 51, 52, 53, 54};
+    const std::set<std::uint32_t> custom{0,  3,  10, 11, 16, 26, 27, 30, 37, 41,
+                                         42, 43, 44, 45, 46, 51, 52, 53, 54};
     for (std::uint32_t i = 0; i <= 58; ++i)
         EXPECT_EQ(mediator->HasCustomShowFunc(static_cast<Tag>(i)), custom.count(i) != 0) << i;
 
@@ -197,7 +199,8 @@ TEST(UIMediatorGameTest, HoldsTheFiveBattleWindowsAndShowsEveryOne)
     for (const G tag : game->GetStoredTags())
     {
         EXPECT_FALSE(game->HasCustomShowFunc(tag));
-        EXPECT_EQ(game->GetValidUI<IUserInterface>(tag)->getLocalZOrder(), tag == G::UIGameEndPopupTrail ? 560 : 550);
+        EXPECT_EQ(game->GetValidUI<IUserInterface>(tag)->getLocalZOrder(),
+                  tag == G::UIGameEndPopupTrail ? 560 : 550);
         game->Show(tag, true);
         EXPECT_TRUE(game->IsDisplayed(tag));
     }

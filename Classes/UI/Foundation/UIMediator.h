@@ -109,7 +109,8 @@ public:
 
     void ShowErrorCodePopup(int code)
     {
-        AlertPopupUI::OpenAlertPopup(m_pScene, UtilLanguage::GetErrorCodeString(code), AlertPopupUI::Callback(), 3);
+        AlertPopupUI::OpenAlertPopup(m_pScene, UtilLanguage::GetErrorCodeString(code),
+                                     AlertPopupUI::Callback(), 3);
     }
 
     Scene* GetScene() const { return m_pScene; }

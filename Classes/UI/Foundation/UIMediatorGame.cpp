@@ -21,8 +21,10 @@ template <class T> UITagRow Row(int z)
 std::vector<std::pair<Tag, UITagRow>> DefaultTable()
 {
     return {
-        {Tag::UIGameResult, Row<UIGameResult>(550)},       {Tag::UIGameEndNormal, Row<UIGameEndNormal>(550)},
-        {Tag::UIGameEndClan, Row<UIGameEndClan>(550)},     {Tag::UIGameEndLeague, Row<UIGameEndLeague>(550)},
+        {Tag::UIGameResult, Row<UIGameResult>(550)},
+        {Tag::UIGameEndNormal, Row<UIGameEndNormal>(550)},
+        {Tag::UIGameEndClan, Row<UIGameEndClan>(550)},
+        {Tag::UIGameEndLeague, Row<UIGameEndLeague>(550)},
         {Tag::UIGameEndPopupTrail, Row<UIGameEndPopupTrail>(560)},
     };
 }

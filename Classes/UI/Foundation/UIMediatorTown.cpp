@@ -304,14 +304,15 @@ void UIMediatorTown::CloseOpenedPopup()
 
 void UIMediatorTown::ShowHUD() const
 {
-    UIEvent::Notify<GuideEvent>(m_pEventLink->pScene, m_pEventLink->pMediator, GuideEvent::ShowGuideRedDots, {});
+    UIEvent::Notify<GuideEvent>(m_pEventLink->pScene, m_pEventLink->pMediator, GuideEvent::ShowGuideRedDots,
+                                {});
     TryShowDailyBonusPopup();
     GetValidUI<UILobbyHUD>(Tag::UILobbyHUD)->Show(true);
     TryShowNotifyClassPackage();
     if (!GetValidUI<UIPopupDailyBonus>(Tag::UIPopupDailyBonus)->IsOpen())
         GuideSystem::ProceedStep();
-    UIEvent::Notify<GuideEvent>(m_pEventLink->pScene, m_pEventLink->pMediator, GuideEvent::RefreshGuideRedDots,
-                                {});
+    UIEvent::Notify<GuideEvent>(m_pEventLink->pScene, m_pEventLink->pMediator,
+                                GuideEvent::RefreshGuideRedDots, {});
 }
 
 void UIMediatorTown::TryShowDailyBonusPopup() const
@@ -430,8 +431,8 @@ void UIMediatorTown::ShowClanEditMark(const std::function<void(std::uint8_t)>& p
     ui->Show(true);
 }
 
-void UIMediatorTown::ShowInputNamePopup(UIPopupInputName::InputNameType type, const std::string& text, int value,
-                                        const std::function<void(const std::string&)>& done,
+void UIMediatorTown::ShowInputNamePopup(UIPopupInputName::InputNameType type, const std::string& text,
+                                        int value, const std::function<void(const std::string&)>& done,
                                         const std::function<void()>& cancel, int extra)
 {
     auto* ui = GetValidUI<UIPopupInputName>(Tag::UIPopupInputName);
@@ -547,7 +548,8 @@ void UIMediatorTown::ShowInteraction(CCharDummy* dummy)
     ui->Show(true);
 }
 
-void UIMediatorTown::ShowCharacterChangePopup(const std::function<void(std::uint8_t)>& callback, bool usableOnly)
+void UIMediatorTown::ShowCharacterChangePopup(const std::function<void(std::uint8_t)>& callback,
+                                              bool usableOnly)
 {
     auto* ui = GetValidUI<UICharacterChange>(Tag::UICharacterChange);
     ui->SetShowUsableCharacterOnly(usableOnly);

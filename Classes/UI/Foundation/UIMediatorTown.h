@@ -89,7 +89,8 @@ public:
     // ---- Show operations ----
     void ShowClan();
     void ShowClanInfo(std::uint32_t clanNo, const std::string& text);
-    void ShowPhoneSearchPopup(UIPopupPhoneSearch::Mode mode, const UIPopupPhoneSearch::SearchCallback& callback);
+    void ShowPhoneSearchPopup(UIPopupPhoneSearch::Mode mode,
+                              const UIPopupPhoneSearch::SearchCallback& callback);
     void ShowFriendPopup(PlayWithGameType&& type);
     void ShowCashShop(ChargeIndex tab);
     void ShowClanEditMark(const std::function<void(std::uint8_t)>& pick, const std::function<void()>& close,
@@ -97,8 +98,8 @@ public:
     void ShowInputNamePopup(UIPopupInputName::InputNameType type, const std::string& text, int value,
                             const std::function<void(const std::string&)>& done,
                             const std::function<void()>& cancel, int extra);
-    void ShowRewardNotify(std::uint8_t kind, std::uint8_t titleKind, std::uint32_t value, std::uint8_t equipKind,
-                          std::vector<int>&& items) const;
+    void ShowRewardNotify(std::uint8_t kind, std::uint8_t titleKind, std::uint32_t value,
+                          std::uint8_t equipKind, std::vector<int>&& items) const;
     void ShowErrorCheckPopup(std::uint32_t code, pf::VariantList&& values);
     void ShowBuyCheckPopup(eBuyCheckType kind, std::uint32_t index, int count,
                            const std::function<void(pf::SceneNode*)>& callback);
@@ -123,7 +124,8 @@ public:
     void MailBoxReceiveItem(const MailInfo& mail);
     void MailBoxSetServerTime(std::int64_t time);
     void ClanInfoMarkNode(pf::SceneNode* node);
-    void SetCustomRewardData(const std::string& texture, const pf::Rect2& rect, const std::string& caption) const;
+    void SetCustomRewardData(const std::string& texture, const pf::Rect2& rect,
+                             const std::string& caption) const;
     void SetRewardNotifyCloseFunc(const std::function<void()>& func) const;
     void SetClanJoinWaitRecord(UIPopupClanJoinWaitList::GuildJoinWaitRecord&& record);
     void SetLeagueMatchRegion(const std::vector<LeagueMatch::RegionSelect::RegionData>& regions);

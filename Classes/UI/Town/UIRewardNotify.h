@@ -33,7 +33,8 @@ public:
     virtual void SetRewardImageNormal(std::uint8_t, std::uint32_t) {}
     virtual void SetTitle(std::uint8_t) {}
     virtual void SetRewardImageEquip(std::uint8_t, std::vector<int>&&) {}
-    virtual void PushBackCustomRewardData(const std::string& texture, const pf::Rect2& rect, const std::string& caption)
+    virtual void PushBackCustomRewardData(const std::string& texture, const pf::Rect2& rect,
+                                          const std::string& caption)
     {
         m_vecCustomRewardData.push_back({texture, rect, caption});
     }

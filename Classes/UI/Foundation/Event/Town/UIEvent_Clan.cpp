@@ -50,7 +50,8 @@ void ClanClosedMessage(TownScene* scene)
 const GuildMemberRecord* OwnClanMember(std::uint32_t userSeq, int line)
 {
     GuildMgr* clans = GuildMgr::getInstance();
-    const GuildMemberRecord* member = clans->findGuildMemberRecord(clans->findGuildRecord(OwnClan()), userSeq);
+    const GuildMemberRecord* member =
+        clans->findGuildMemberRecord(clans->findGuildRecord(OwnClan()), userSeq);
     if (!member)
         AssertLog::Line(kWhere.source, kWhere.function, line, "no such member of the own clan");
     return member;
@@ -71,11 +72,13 @@ namespace UIEvent
 {
 
 template <>
-void Notify<ClanUIEvent>(TownScene* scene, UIMediatorTown* mediator, ClanUIEvent event, pf::VariantList&& values)
+void Notify<ClanUIEvent>(TownScene* scene, UIMediatorTown* mediator, ClanUIEvent event,
+                         pf::VariantList&& values)
 {
     using UIEventValues::CheckCount;
     using UIEventValues::ReadAll;
-    const auto main = [mediator] { return mediator->GetValidUI<UIClanMain_Renewal>(Tag::UIClanMain_Renewal); };
+    const auto main = [mediator]
+    { return mediator->GetValidUI<UIClanMain_Renewal>(Tag::UIClanMain_Renewal); };
     const auto info = [mediator] { return mediator->GetValidUI<UIClanInfo>(Tag::UIClanInfo); };
     const auto waitList = [mediator]
     { return mediator->GetValidUI<UIPopupClanJoinWaitList>(Tag::UIPopupClanJoinWaitList); };
@@ -114,7 +117,8 @@ void Notify<ClanUIEvent>(TownScene* scene, UIMediatorTown* mediator, ClanUIEvent
             wait && wait->isOpenedFlag())
             wait->closeUISelf(scene);
         scene->CloseLoadingPopup();
-        const bool wasShown = mediator->IsDisplayed(Tag::UIClanInfo) || mediator->IsDisplayed(Tag::UIClanMain_Renewal);
+        const bool wasShown =
+            mediator->IsDisplayed(Tag::UIClanInfo) || mediator->IsDisplayed(Tag::UIClanMain_Renewal);
         mediator->Hide(Tag::UIPopupClanMatch);
         mediator->Hide(Tag::UIClanInfo);
         mediator->Hide(Tag::UIClanMain_Renewal);
@@ -176,7 +180,8 @@ void Notify<ClanUIEvent>(TownScene* scene, UIMediatorTown* mediator, ClanUIEvent
         CheckCount(values, 1, kWhere, __LINE__);
         std::uint8_t answer = 0;
         if (ReadAll(values, kWhere, __LINE__, answer))
-            mediator->GetValidUI<UIPopupClanMatch>(Tag::UIPopupClanMatch)->showPopupAskNoRewardGuildMatch(answer);
+            mediator->GetValidUI<UIPopupClanMatch>(Tag::UIPopupClanMatch)
+                ->showPopupAskNoRewardGuildMatch(answer);
         break;
     }
     case ClanUIEvent::ClanJoinRequestCount:

@@ -16,7 +16,8 @@ namespace UIEvent
 {
 
 template <>
-void Notify<FriendUIEvent>(TownScene*, UIMediatorTown* mediator, FriendUIEvent event, pf::VariantList&& values)
+void Notify<FriendUIEvent>(TownScene*, UIMediatorTown* mediator, FriendUIEvent event,
+                           pf::VariantList&& values)
 {
     auto* friends = mediator->GetValidUI<UIPopupLobbyFriend>(Tag::UIPopupLobbyFriend);
     if (!friends->IsDisplayed())

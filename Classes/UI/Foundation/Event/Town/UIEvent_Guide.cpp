@@ -46,16 +46,19 @@ std::string AmountCaption(std::int32_t amount)
 void AddGuideRewards(UIMediatorTown* mediator, const StUnlockModeRewardData& row)
 {
     if (row.m_nHeroNumber != 0)
-        mediator->SetCustomRewardData("basic5_a8.pvr.ccz",
-                                      UtilGUI::GetNormalCharIconRect(static_cast<std::uint8_t>(row.m_nHeroNumber)), "");
+        mediator->SetCustomRewardData(
+            "basic5_a8.pvr.ccz", UtilGUI::GetNormalCharIconRect(static_cast<std::uint8_t>(row.m_nHeroNumber)),
+            "");
     for (const std::int32_t itemId : row.m_anItemID)
     {
         const StItemData* item = ReferenceManager::Item.Items().GetData(itemId);
         if (!item)
             continue;
-        const std::string texture(item->m_szIconTexture, strnlen(item->m_szIconTexture, sizeof(item->m_szIconTexture)));
-        const pf::Rect2 rect(static_cast<float>(item->m_anIconRect[0]), static_cast<float>(item->m_anIconRect[1]),
-                             static_cast<float>(item->m_anIconRect[2]), static_cast<float>(item->m_anIconRect[3]));
+        const std::string texture(item->m_szIconTexture,
+                                  strnlen(item->m_szIconTexture, sizeof(item->m_szIconTexture)));
+        const pf::Rect2 rect(
+            static_cast<float>(item->m_anIconRect[0]), static_cast<float>(item->m_anIconRect[1]),
+            static_cast<float>(item->m_anIconRect[2]), static_cast<float>(item->m_anIconRect[3]));
         mediator->SetCustomRewardData(texture, rect, "");
     }
     if (row.m_nGold != 0)

@@ -19,7 +19,8 @@ namespace UIEvent
 {
 
 template <>
-void Notify<RankingUIEvent>(TownScene*, UIMediatorTown* mediator, RankingUIEvent event, pf::VariantList&& values)
+void Notify<RankingUIEvent>(TownScene*, UIMediatorTown* mediator, RankingUIEvent event,
+                            pf::VariantList&& values)
 {
     auto* ranking = mediator->GetValidUI<UILobbyRanking>(Tag::UILobbyRanking);
     const std::uint8_t mode = ranking->getRankingMode();

@@ -58,7 +58,8 @@ namespace UIEvent
 {
 
 template <>
-void Notify<TownHUDEvent>(TownScene* scene, UIMediatorTown* mediator, TownHUDEvent event, pf::VariantList&& values)
+void Notify<TownHUDEvent>(TownScene* scene, UIMediatorTown* mediator, TownHUDEvent event,
+                          pf::VariantList&& values)
 {
     auto* hud = mediator->GetValidUI<UILobbyHUD>(Tag::UILobbyHUD);
     switch (event)

@@ -47,17 +47,20 @@ std::string AmountCaption(std::uint32_t amount)
 }
 
 // One reward-notice entry per daily-bonus item of the row that has a picture.
-void AddDailyBonusRewards(UIMediatorTown* mediator, const StDailyBonusData& day, bool doubled, float multiplier)
+void AddDailyBonusRewards(UIMediatorTown* mediator, const StDailyBonusData& day, bool doubled,
+                          float multiplier)
 {
     for (const std::int32_t key : {day.m_nFirstReward, day.m_nSecondReward})
     {
         const StDailyBonusItemData* item = ReferenceManager::DailyBonus.BonusItems().GetData(key);
         if (!item || item->m_byRewardKind == 0)
             continue;
-        const UtilGUI::RewardImageInfo info = UtilGUI::GetRewardImageInfo(static_cast<char>(item->m_byRewardKind - 1));
+        const UtilGUI::RewardImageInfo info =
+            UtilGUI::GetRewardImageInfo(static_cast<char>(item->m_byRewardKind - 1));
         if (info.file.empty())
             continue;
-        std::uint32_t amount = static_cast<std::uint32_t>(std::trunc(multiplier * static_cast<float>(item->m_nAmount)));
+        std::uint32_t amount =
+            static_cast<std::uint32_t>(std::trunc(multiplier * static_cast<float>(item->m_nAmount)));
         if (doubled)
             amount *= 2;
         mediator->SetCustomRewardData(info.file, info.rect, AmountCaption(amount));
@@ -70,7 +73,8 @@ namespace UIEvent
 {
 
 template <>
-void Notify<TownUIEvent>(TownScene* scene, UIMediatorTown* mediator, TownUIEvent event, pf::VariantList&& values)
+void Notify<TownUIEvent>(TownScene* scene, UIMediatorTown* mediator, TownUIEvent event,
+                         pf::VariantList&& values)
 {
     switch (event)
     {
@@ -91,7 +95,8 @@ void Notify<TownUIEvent>(TownScene* scene, UIMediatorTown* mediator, TownUIEvent
         auto* friends = mediator->GetValidUI<UIPopupLobbyFriend>(Tag::UIPopupLobbyFriend);
         if (friends->IsDisplayed())
             friends->JoinFailedBRSrvFull();
-        mediator->GetValidUI<UIPopupSelectGameMode>(Tag::UIPopupSelectGameMode)->ShowBattleRoyalServerFullEffect();
+        mediator->GetValidUI<UIPopupSelectGameMode>(Tag::UIPopupSelectGameMode)
+            ->ShowBattleRoyalServerFullEffect();
         break;
     }
     case TownUIEvent::BattleRoyalServerUseRate:
@@ -100,7 +105,8 @@ void Notify<TownUIEvent>(TownScene* scene, UIMediatorTown* mediator, TownUIEvent
         auto* friends = mediator->GetValidUI<UIPopupLobbyFriend>(Tag::UIPopupLobbyFriend);
         if (friends->IsDisplayed())
             friends->SetBRSrvUseRate(rate);
-        mediator->GetValidUI<UIPopupSelectGameMode>(Tag::UIPopupSelectGameMode)->UpdateBattleRoyalServerUseRate(rate);
+        mediator->GetValidUI<UIPopupSelectGameMode>(Tag::UIPopupSelectGameMode)
+            ->UpdateBattleRoyalServerUseRate(rate);
         break;
     }
     case TownUIEvent::ClanMemberEdited:
@@ -195,7 +201,8 @@ void Notify<TownUIEvent>(TownScene* scene, UIMediatorTown* mediator, TownUIEvent
     case TownUIEvent::AdRewardReceived:
     {
         const Korvanta::AdManager* ads = Cloud::PurchaseData::GetAdManager();
-        const UtilGUI::RewardImageInfo info = UtilGUI::GetRewardImageInfo(static_cast<char>(ads->GetRewardKind()));
+        const UtilGUI::RewardImageInfo info =
+            UtilGUI::GetRewardImageInfo(static_cast<char>(ads->GetRewardKind()));
         mediator->SetCustomRewardData(info.file, info.rect,
                                       AmountCaption(static_cast<std::uint32_t>(ads->GetRewardAmount())));
         mediator->ShowRewardNotify(1, 0, 0, 0, {});
@@ -268,7 +275,8 @@ void Notify<TownUIEvent>(TownScene* scene, UIMediatorTown* mediator, TownUIEvent
         std::uint8_t on = 0;
         if (!UIEventValues::ReadAll(values, kWhere, __LINE__, on))
             return;
-        pf::SceneNode* button = mediator->GetValidUI<UILobbyHeroShop>(Tag::UILobbyHeroShop)->Get<pf::SceneNode>("PackageButton");
+        pf::SceneNode* button =
+            mediator->GetValidUI<UILobbyHeroShop>(Tag::UILobbyHeroShop)->Get<pf::SceneNode>("PackageButton");
         if (!button || button->getChildren().empty())
         {
             AssertLog::Line(kWhere.source, kWhere.function, __LINE__, "no child of PackageButton");
