@@ -27,7 +27,7 @@ public:
     explicit UIMediatorGame(GameScene* scene);
     ~UIMediatorGame() override;
 
-    static std::vector<std::pair<Tag, UITagRow>>& Table();
+    static UITagTable<Tag>& Table();
     static void ResetTable();
     static const UITagRow* FindRow(Tag tag);
 

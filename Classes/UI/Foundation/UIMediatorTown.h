@@ -6,6 +6,7 @@
 #include "UI/Foundation/Event/Town/UIEvent.h"
 #include "UI/Foundation/UIMediator.h"
 #include "UI/Foundation/UITag.h"
+#include "UI/Foundation/UITagRow.h"
 #include "UI/Lobby/UIPopupInputName.h"
 #include "UI/Town/LeagueMatchRegionSelectUI.h"
 #include "UI/Town/UIBuyCheck.h"
@@ -42,15 +43,6 @@ struct UIEventLink
     UIMediatorTown* pMediator = nullptr;
 };
 
-// One row of a registry's tag table: the window's z-order and how it is made. A test may replace
-// a row's factory before a registry is built, so that its own windows take that tag.
-struct UITagRow
-{
-    using Factory = std::function<IUserInterface*()>;
-    int iZOrder = 0;
-    Factory funcCreate;
-};
-
 class UIMediatorTown : public UIMediator<TownScene, UITag::Town>
 {
 public:
@@ -64,7 +56,7 @@ public:
     ~UIMediatorTown() override;
 
     // The tag table by tag (no row for 3 and 55).
-    static std::vector<std::pair<Tag, UITagRow>>& Table();
+    static UITagTable<Tag>& Table();
     // Puts every row's factory back.
     static void ResetTable();
     static const UITagRow* FindRow(Tag tag);

@@ -13,8 +13,6 @@
 #include "UI/Town/UIPopupSelectGameMode.h"
 #include "UtilFunction/UtilGUI.h"
 
-#include <boost/format.hpp>
-
 #include <cstring>
 #include <string>
 
@@ -38,11 +36,6 @@ void DetachDot(IUserInterface* ui, const char* widget)
         UtilGUI::DetachRedDot(node);
 }
 
-std::string AmountCaption(std::int32_t amount)
-{
-    return (boost::format("%u") % static_cast<std::uint32_t>(amount)).str();
-}
-
 void AddGuideRewards(UIMediatorTown* mediator, const StUnlockModeRewardData& row)
 {
     if (row.m_nHeroNumber != 0)
@@ -63,10 +56,10 @@ void AddGuideRewards(UIMediatorTown* mediator, const StUnlockModeRewardData& row
     }
     if (row.m_nGold != 0)
         mediator->SetCustomRewardData("ui6_a8.pvr.ccz", pf::Rect2(260.0f, 680.0f, 130.0f, 130.0f),
-                                      AmountCaption(row.m_nGold));
+                                      UIEventValues::AmountCaption(static_cast<std::uint32_t>(row.m_nGold)));
     if (row.m_nDia != 0)
         mediator->SetCustomRewardData("ui6_a8.pvr.ccz", pf::Rect2(130.0f, 680.0f, 130.0f, 130.0f),
-                                      AmountCaption(row.m_nDia));
+                                      UIEventValues::AmountCaption(static_cast<std::uint32_t>(row.m_nDia)));
 }
 
 } // namespace

@@ -27,8 +27,6 @@
 #include "UI/Town/UIRewardNotify.h"
 #include "UtilFunction/UtilGUI.h"
 
-#include <boost/format.hpp>
-
 #include <cmath>
 #include <string>
 
@@ -40,11 +38,6 @@ constexpr UIEventValues::Where kWhere{"jni/../../../Classes/UI/Foundation/Event/
 constexpr int kLangKDAResetDone = 543;
 constexpr int kLangRequestWarning = 526;
 constexpr int kServerErrorBase = 21000;
-
-std::string AmountCaption(std::uint32_t amount)
-{
-    return (boost::format("%u") % amount).str();
-}
 
 // One reward-notice entry per daily-bonus item of the row that has a picture.
 void AddDailyBonusRewards(UIMediatorTown* mediator, const StDailyBonusData& day, bool doubled,
@@ -63,7 +56,7 @@ void AddDailyBonusRewards(UIMediatorTown* mediator, const StDailyBonusData& day,
             static_cast<std::uint32_t>(std::trunc(multiplier * static_cast<float>(item->m_nAmount)));
         if (doubled)
             amount *= 2;
-        mediator->SetCustomRewardData(info.file, info.rect, AmountCaption(amount));
+        mediator->SetCustomRewardData(info.file, info.rect, UIEventValues::AmountCaption(amount));
     }
 }
 
@@ -203,8 +196,9 @@ void Notify<TownUIEvent>(TownScene* scene, UIMediatorTown* mediator, TownUIEvent
         const Korvanta::AdManager* ads = Cloud::PurchaseData::GetAdManager();
         const UtilGUI::RewardImageInfo info =
             UtilGUI::GetRewardImageInfo(static_cast<char>(ads->GetRewardKind()));
-        mediator->SetCustomRewardData(info.file, info.rect,
-                                      AmountCaption(static_cast<std::uint32_t>(ads->GetRewardAmount())));
+        mediator->SetCustomRewardData(
+            info.file, info.rect,
+            UIEventValues::AmountCaption(static_cast<std::uint32_t>(ads->GetRewardAmount())));
         mediator->ShowRewardNotify(1, 0, 0, 0, {});
         break;
     }
