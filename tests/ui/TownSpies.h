@@ -107,6 +107,10 @@ public:
     {
         Rec("Friend.InviteToTeamResult(" + Str(code) + ")");
     }
+    void ForceRequestInviteUser(std::uint32_t user) override
+    {
+        Rec("Friend.ForceRequestInviteUser(" + Str(int(user)) + ")");
+    }
 };
 
 class SpyBombWaiting : public UIBombModeWaiting

@@ -1,11 +1,15 @@
 #include "TownFixture.h"
 #include "TownSpies.h"
 
+#include "Ads/AdManager.h"
 #include "Clan/GuildMgr.h"
+#include "Cloud/PurchaseData.h"
 #include "Social/FriendProcess.h"
+#include "System/InteractionSystem.h"
 #include "UI/Foundation/AlertPopupUI.h"
 #include "UI/Town/UIAlert.h"
 #include "UI/Town/UIPopupNotify.h"
+#include "UtilFunction/UtilGUI.h"
 
 #include "pf/Visual2D.h"
 
@@ -434,6 +438,47 @@ TEST_F(TownUIEventRoutingTest, CashShopPurchaseHidesTheConfirmation)
     Raise(CashShopUIEvent::CashShopPurchaseDone);
     EXPECT_FALSE(mediator->IsDisplayed(Tag::UIBuyCheck));
     EXPECT_EQ(Calls(), (std::vector<std::string>{"Cash.RefreshMoney"}));
+}
+
+TEST_F(TownUIEventRoutingTest, JoinedClanWithoutItsRecordWaitsForIt)
+{
+    Build();
+    Common::GetMyClientData()->stGuild.uGuildNo = 5;
+    mediator->Toggle(Tag::UILobbyHUD);
+    Raise(ClanUIEvent::ShowJoinedClan);
+    EXPECT_FALSE(mediator->IsDisplayed(Tag::UILobbyHUD));
+    EXPECT_TRUE(mediator->IsDisplayed(Tag::UIClanMain_Renewal));
+    ASSERT_NE(town->GetLoadingPopup(), nullptr);
+    EXPECT_TRUE(town->GetLoadingPopup()->isVisible());
+    EXPECT_TRUE(mediator->IsDisplayed(Tag::UIAlert));
+    EXPECT_EQ(UI<UIAlert>(Tag::UIAlert)->Get<pf::Label>("TextLabel")->getString(),
+              ReferenceManager::Language.GetString(90041));
+    EXPECT_TRUE(UI<UIAlert>(Tag::UIAlert)->Get<pf::SceneNode>("Icon")->isVisible());
+}
+
+TEST_F(TownUIEventRoutingTest, GuideInteractionAndAdRewardRows)
+{
+    Build();
+    Raise(GuideEvent::GuideEnded);
+    EXPECT_FALSE(mediator->HasUI(Tag::UIGuideStartNormalMatch)) << "only hidden when already there";
+
+    InteractionSystem::SetReservedPartyUserSeq(42);
+    Raise(TownInteractionEvent::InviteReservedPartyUser);
+    Raise(TownInteractionEvent::InviteReservedPartyUser);
+    EXPECT_EQ(Calls(), (std::vector<std::string>{"Friend.ForceRequestInviteUser(42)"}));
+    EXPECT_EQ(InteractionSystem::GetReservedPartyUserSeq(), 0u);
+
+    Raise(TownInteractionEvent::InteractionResult, {std::uint8_t{2}});
+    EXPECT_TRUE(mediator->IsDisplayed(Tag::UIPopupNotify));
+
+    Calls().clear();
+    Cloud::PurchaseData::GetAdManager()->SetADXRewardInfo(1, 300);
+    Raise(TownUIEvent::AdRewardReceived);
+    const auto& entries = UI<UIRewardNotify>(Tag::UIRewardNotify)->GetCustomRewardData();
+    ASSERT_EQ(entries.size(), 1u);
+    EXPECT_EQ(entries[0].strCaption, "300");
+    EXPECT_EQ(entries[0].rect, UtilGUI::GetRewardImageInfo(1).rect);
+    EXPECT_EQ(Calls().front(), "Reward.SetType(1)");
 }
 
 TEST_F(TownUIEventRoutingTest, OneValueWrapperRoutesThroughTheLink)
