@@ -13,6 +13,7 @@
 
 #include "pf/Visual2D.h"
 
+#include <cstring>
 #include <functional>
 
 namespace
@@ -479,6 +480,45 @@ TEST_F(TownUIEventRoutingTest, GuideInteractionAndAdRewardRows)
     EXPECT_EQ(entries[0].strCaption, "300");
     EXPECT_EQ(entries[0].rect, UtilGUI::GetRewardImageInfo(1).rect);
     EXPECT_EQ(Calls().front(), "Reward.SetType(1)");
+}
+
+TEST_F(TownUIEventRoutingTest, GuideRewardEntriesInTheirOrder)
+{
+    StUnlockModeRewardData reward{};
+    reward.m_nID = 4;
+    reward.m_nHeroNumber = 3;
+    reward.m_anItemID[0] = 100;
+    reward.m_anItemID[3] = 999; // not in the item table
+    reward.m_nGold = 50;
+    ReferenceManager::UnlockMode.AllocUnlockModeReward(sizeof reward, 1, sizeof reward);
+    ReferenceManager::UnlockMode.InsertItem(0, reward);
+    StItemData item{};
+    item.m_nKey = 100;
+    std::strcpy(item.m_szIconTexture, "icons.png");
+    item.m_anIconRect[0] = 1;
+    item.m_anIconRect[1] = 2;
+    item.m_anIconRect[2] = 3;
+    item.m_anIconRect[3] = 4;
+    ReferenceManager::Item.AllocItem(sizeof item, 1, sizeof item);
+    ReferenceManager::Item.InsertItem(0, item);
+    Build();
+
+    Raise(GuideEvent::GuideRewardReceived, {std::int32_t{5}});
+    EXPECT_TRUE(Calls().empty()) << "no row: nothing";
+    Raise(GuideEvent::GuideRewardReceived, {std::int32_t{4}});
+    const auto& entries = UI<UIRewardNotify>(Tag::UIRewardNotify)->GetCustomRewardData();
+    ASSERT_EQ(entries.size(), 3u);
+    EXPECT_EQ(entries[0].strTexture, "basic5_a8.pvr.ccz");
+    EXPECT_EQ(entries[0].rect, UtilGUI::GetNormalCharIconRect(3));
+    EXPECT_EQ(entries[1].strTexture, "icons.png");
+    EXPECT_EQ(entries[1].rect, pf::Rect2(1, 2, 3, 4));
+    EXPECT_EQ(entries[2].strTexture, "ui6_a8.pvr.ccz");
+    EXPECT_EQ(entries[2].rect, pf::Rect2(260, 680, 130, 130));
+    EXPECT_EQ(entries[2].strCaption, "50");
+    EXPECT_EQ(Calls(), (std::vector<std::string>{"Reward.SetType(0)", "Reward.ClearImages",
+                                                 "Reward.SetTitle(0)", "Reward.Show"}));
+    ReferenceManager::UnlockMode.Release();
+    ReferenceManager::Item.Release();
 }
 
 TEST_F(TownUIEventRoutingTest, OneValueWrapperRoutesThroughTheLink)
