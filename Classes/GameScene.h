@@ -1,10 +1,22 @@
-// The battle screen layer (its match, HUD and windows come with the battle itself).
+// The battle screen layer: what the loading screen needs of it.
 #pragma once
 
 #include "CommonScene.h"
 
+class FrameworkScene;
+
 class GameScene : public CommonScene
 {
 public:
+    // The hosting scene (scene kind 5, this layer as child tag 0), or none.
+    static FrameworkScene* createScene();
+    ~GameScene() override;
+
     eSceneType GetSceneType() const override { return SCENE_GAME; }
+    // Creates the battle's windows.
+    void UIInit();
+
+    void OnError(std::uint64_t code, int opcode) override;
+    using CommonScene::OnError;
+    void OnDisconnect(int tag) override;
 };

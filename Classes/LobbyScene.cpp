@@ -15,6 +15,8 @@
 #include <cstdint>
 #include <cstdlib>
 
+bool LobbyScene::mailMapReleaseFree = false;
+
 namespace
 {
 // The hosting scene the offline server answers into, so that its end can unbind it.

@@ -22,6 +22,9 @@ public:
     // Prepares an offline single-player battle and starts it without a loading screen.
     void StartGame_Offline();
 
+    // Set when a loading screen has switched to a town: the mail box store is freed with the title.
+    static bool mailMapReleaseFree;
+
 private:
     // The lobby-level fields of the shared state, as a fresh title finds them.
     static void ResetLobbyState();

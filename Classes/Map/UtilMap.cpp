@@ -2,8 +2,12 @@
 
 #include "Cloud/MapData.h"
 #include "Guide/TutorialMgr.h"
+#include "Reference/ReferenceManager.h"
+
+#include "pf/Visual2D.h"
 
 #include <array>
+#include <cstring>
 
 namespace
 {
@@ -123,6 +127,84 @@ bool GetRespawnPosAndRot(pf::Float3& position, pf::Float3& facing, unsigned char
     position = spawn.position + spawn.step * static_cast<float>(index);
     facing = spawn.facing;
     return true;
+}
+
+} // namespace UtilMap
+
+namespace
+{
+const char* LoadingImageName(unsigned char mode, unsigned char slot)
+{
+    switch (mode)
+    {
+    case 0:
+        return slot == 17 ? "loading_mode_new_assult.a0.pvr.ccz" : "loading_mode_assult_a0.pvr.ccz";
+    case 1:
+        return slot == 13 ? "loading_mode_container_a0.pvr.ccz" : "loading_mode_death_a0.pvr.ccz";
+    case 2:
+        return "loading_mode_escort_a0.pvr.ccz";
+    case 3:
+        return "loading_mode_capture_a0.pvr.ccz";
+    case 4:
+        return "loading_mode_kill_a0.pvr.ccz";
+    case 5:
+        return "loading_mode_free_a0.pvr.ccz";
+    case 6:
+    case 10:
+        return "loading_mode_battle_a0.pvr.ccz";
+    case 7:
+        return "loading_mode_friendship_a0.pvr.ccz";
+    case 9:
+        return "loading_mode_icebang_a0.pvr.ccz";
+    case 11:
+        return "loading_mode_escort_night_a0.pvr.ccz";
+    case 12:
+        return "loading_mode_single_a0.pvr.ccz";
+    case 13:
+        return "loading_mode_village_a0.pvr.ccz";
+    case 15:
+        return "loading_mode_bomb_a0.pvr.ccz";
+    case 16:
+        return "loading_mode_museumassult_a0.pvr.ccz";
+    default:
+        return nullptr;
+    }
+}
+
+// Language text id of a mode's caption; 0 for none.
+int ModeCaptionId(unsigned char mode)
+{
+    static constexpr int kIds[17] = {237, 238, 244, 239, 240, 241, 246, 245, 0,
+                                     242, 246, 244, 0,   377, 377, 413, 415};
+    return mode < 17 ? kIds[mode] : 0;
+}
+} // namespace
+
+namespace UtilMap
+{
+
+pf::ImageNode* CreateLoadingImage(unsigned char mode, unsigned char slot)
+{
+    const char* name = LoadingImageName(mode, slot);
+    return name != nullptr ? pf::ImageNode::create(name) : nullptr;
+}
+
+pf::Label* CreateModeTextLabel(unsigned char mode, float fontSize, const pf::Float2& position)
+{
+    const int id = ModeCaptionId(mode);
+    if (id == 0)
+        return nullptr;
+    const char* text = ReferenceManager::Language.GetString(id);
+    if (text == nullptr || std::strcmp(text, LanguageRef::kEmptyString) == 0 || *text == '\0')
+        return nullptr;
+    pf::Label* label =
+        pf::Label::createWithSystemFont(text, "fonts/ArchivoBlack-Regular.ttf", fontSize, pf::Extent2::ZERO,
+                                        pf::TextHAlignment::Center, pf::TextVAlignment::Center);
+    if (label == nullptr)
+        return nullptr;
+    label->setTextColor(pf::Rgba8(pf::Color3B::TORMO));
+    label->setPosition(position);
+    return label;
 }
 
 } // namespace UtilMap

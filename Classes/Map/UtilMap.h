@@ -3,6 +3,12 @@
 
 #include "pf/Math.h"
 
+namespace pf
+{
+class ImageNode;
+class Label;
+} // namespace pf
+
 namespace UtilMap
 {
 
@@ -11,5 +17,12 @@ namespace UtilMap
 // outputs untouched, for a slot without an entry. The tutorial slot (16) ignores the team; its indices above
 // 6 write nothing but still count as found.
 bool GetRespawnPosAndRot(pf::Float3& position, pf::Float3& facing, unsigned char team, unsigned char index);
+
+// The loading picture of a mode (two slots have their own), or none for modes without one or when the
+// texture cannot be loaded.
+pf::ImageNode* CreateLoadingImage(unsigned char mode, unsigned char slot);
+// The mode's caption at the position, centred, in the second team's colour; none when the mode has no
+// caption or the language table lacks its text.
+pf::Label* CreateModeTextLabel(unsigned char mode, float fontSize, const pf::Float2& position);
 
 } // namespace UtilMap

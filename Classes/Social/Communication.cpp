@@ -1,14 +1,53 @@
 #include "Social/Communication.h"
 
 #include "pf/Device.h"
+#include "pf/Model3D.h"
 
 Communication* Communication::s_inst = nullptr;
+Communication::SubObjectList Communication::subObjList;
 
 Communication* Communication::GetInstance()
 {
     if (!s_inst)
+    {
         s_inst = new Communication();
+        RegistSubObject();
+    }
     return s_inst;
+}
+
+void Communication::RegistSubObject()
+{
+    if (!subObjList.empty())
+        return;
+    subObjList[0]["Spray"] = "ch02_Bip001 R Hand";
+    subObjList[13]["apple1_1.c3b"] = "ch02_Bip001 L Hand";
+    subObjList[13]["apple1_2.c3b"] = "ch02_Bip001 R Hand";
+    subObjList[17]["snowman1.c3b"] = "ch02_Bip001 Spine";
+}
+
+void Communication::InactiveSubObject(pf::ModelNode* model)
+{
+    if (!model)
+        return;
+    // Only attach nodes the model already has: looking one up by bone would make it.
+    for (pf::SceneNode* child : model->getChildren())
+    {
+        auto* socket = dynamic_cast<pf::BoneSocket*>(child);
+        if (!socket)
+            continue;
+        for (const auto& motion : subObjList)
+            for (const auto& [prop, bone] : motion.second)
+            {
+                if (bone != socket->getBoneName())
+                    continue;
+                if (pf::SceneNode* node = socket->getChildByName(prop))
+                {
+                    node->setVisible(false);
+                    node->stopAllActions();
+                }
+            }
+    }
 }
 
 void Communication::Release()

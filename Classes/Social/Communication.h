@@ -1,7 +1,15 @@
-// The communication box's state: which emoticons, motions and sprays each hero owns.
+// The communication box's state: which emoticons, motions and sprays each hero owns, and the props
+// that motions put on a hero model.
 #pragma once
 
 #include <cstdint>
+#include <map>
+#include <string>
+
+namespace pf
+{
+class ModelNode;
+}
 
 class Communication
 {
@@ -14,6 +22,14 @@ public:
     void AddUserCommunicationItem(unsigned char hero, unsigned char type, unsigned char number);
     std::uint64_t GetUserCommunicationBits(unsigned char hero, unsigned char type) const;
 
+    // Props worn during motions: motion number -> (prop model file, which is also the prop's node
+    // name -> bone name). Filled once; filling again changes nothing.
+    using SubObjectList = std::map<unsigned char, std::map<std::string, std::string>>;
+    static void RegistSubObject();
+    static const SubObjectList& GetSubObjectList() { return subObjList; }
+    // Hides every registered prop found under the model's bone attach nodes and stops its actions.
+    void InactiveSubObject(pf::ModelNode* model);
+
 private:
     Communication() = default;
     // Position of a type's set within a hero's sets (101, 102, 100); -1 for another type.
@@ -21,4 +37,5 @@ private:
 
     std::uint64_t m_ulUserBits[28][3] = {};
     static Communication* s_inst;
+    static SubObjectList subObjList;
 };

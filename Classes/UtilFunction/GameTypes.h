@@ -4,6 +4,13 @@
 // A hero number, 1-28.
 using Char = unsigned char;
 
+// The team whose colours a hero wears.
+enum GAME_TEAM : unsigned char
+{
+    GAME_TEAM_SARN = 0,
+    GAME_TEAM_TORMO = 1,
+};
+
 // The game-mode byte of a match.
 enum GAME_MODE : unsigned char
 {

@@ -1,6 +1,8 @@
 #include "UtilFunction/UtilAnimation.h"
 
+#include "Cloud/CharData.h"
 #include "Reference/ReferenceManager.h"
+#include "System/Animate3DExtends.h"
 
 #include "pf/Model3D.h"
 
@@ -8,6 +10,13 @@
 
 namespace UtilAnimation
 {
+
+Animate3DExtends* CreateCharacterAnimate(unsigned char type, unsigned char kind)
+{
+    pf::Clip3D* clip = Cloud::CharData::GetCharacterAnimation(type, kind);
+    return clip ? Animate3DExtends::create(clip) : nullptr;
+}
+
 namespace Equip
 {
 

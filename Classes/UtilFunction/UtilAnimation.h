@@ -1,5 +1,5 @@
-// The animation registry of equipment skins: a weapon skin's own shot or reload motion and a
-// costume skin's skill motion, by equipment slot and item number.
+// Character animations as actions, and the animation registry of equipment skins: a weapon skin's
+// own shot or reload motion and a costume skin's skill motion, by equipment slot and item number.
 #pragma once
 
 #include <cstdint>
@@ -9,9 +9,15 @@ namespace pf
 {
 class Clip3D;
 }
+class Animate3DExtends;
 
 namespace UtilAnimation
 {
+
+// A new action over the whole character clip stored for (animation type, weapon animation kind);
+// none when no clip is stored for the pair.
+Animate3DExtends* CreateCharacterAnimate(unsigned char type, unsigned char kind);
+
 namespace Equip
 {
 

@@ -65,13 +65,6 @@ template <std::size_t N> bool Contains(const int (&list)[N], int value)
     return std::find(std::begin(list), std::end(list), value) != std::end(list);
 }
 
-std::string HelmetFile(unsigned char hero)
-{
-    char name[32];
-    std::snprintf(name, sizeof name, "helmet%d.c3b", hero == 28 ? 0 : hero);
-    return name;
-}
-
 pf::ModelNode* AsModel(pf::SceneNode* node)
 {
     return dynamic_cast<pf::ModelNode*>(node);
@@ -123,15 +116,8 @@ const StItemData* FindItem(int itemNumber, unsigned char itemType)
 // A new part loaded from a file: no turn or offset, the tag and number, the world camera, light 1.
 pf::ModelNode* LoadPart(const std::string& file, int tag, int number)
 {
-    pf::ModelNode* part = pf::ModelNode::create(file);
-    if (!part)
-        return nullptr;
-    part->setRotation3D(pf::Float3{});
-    part->setPosition3D(pf::Float3{});
-    part->setTag(tag);
+    pf::ModelNode* part = CreatePartModel(file, tag, kWorldCamera, kLightMask);
     SetPartNumber(part, number);
-    part->setCameraMask(kWorldCamera);
-    part->setLightMask(kLightMask);
     return part;
 }
 
@@ -257,16 +243,54 @@ void UpdateCharColor(pf::ModelNode* model, pf::ModelNode* helmet, unsigned char 
     }
     else if (HasHelmetMaterials(hero))
     {
-        if (const pf::TextureRecord* t = CachedDiffuse(HelmetFile(hero), 1))
+        if (const pf::TextureRecord* t = CachedDiffuse(GetHelmetFileName(hero), 1))
             helmet->setTexture(t->file);
     }
 }
 
 // ---- Helmet, tail and weapons ----
 
+pf::ModelNode* CreatePartModel(const std::string& file, int tag, std::uint16_t cameraMask,
+                               std::uint32_t lightMask)
+{
+    pf::ModelNode* part = pf::ModelNode::create(file);
+    if (!part)
+        return nullptr;
+    part->setRotation3D(pf::Float3{});
+    part->setPosition3D(pf::Float3{});
+    part->setTag(tag);
+    part->setCameraMask(cameraMask);
+    part->setLightMask(lightMask);
+    return part;
+}
+
+std::string GetHelmetFileName(unsigned char hero)
+{
+    char name[32];
+    std::snprintf(name, sizeof name, "helmet%d.c3b", hero == 28 ? 0 : hero);
+    return name;
+}
+
+void ApplyHelmetTeamTexture(pf::ModelNode* helmet, unsigned char team, unsigned char hero)
+{
+    if (!helmet)
+        return;
+    LoadDefaultTeamTextures();
+    if (hero == kTailHero)
+    {
+        SetMeshTexture(helmet, 3, TeamTexture(team));
+        SetMeshTexture(helmet, 0, OtherTeamTexture(team));
+    }
+    else if (HasHelmetMaterials(hero))
+    {
+        if (const pf::TextureRecord* t = CachedDiffuse(GetHelmetFileName(hero), team == 0 ? 0u : 1u))
+            helmet->setTexture(t->file);
+    }
+}
+
 pf::ModelNode* CreateHelmetMesh(unsigned char hero, bool front)
 {
-    pf::ModelNode* helmet = LoadPart(HelmetFile(hero), kTagHelmet, hero);
+    pf::ModelNode* helmet = LoadPart(GetHelmetFileName(hero), kTagHelmet, hero);
     if (!helmet)
         return nullptr;
     if (front)
@@ -309,17 +333,7 @@ bool changeHelmetTextureByTeam(pf::ModelNode* model, unsigned char team, unsigne
     pf::ModelNode* helmet = HeroPart(model, Head, kTagHelmet, hero);
     if (!helmet)
         return false;
-    LoadDefaultTeamTextures();
-    if (hero == kTailHero)
-    {
-        SetMeshTexture(helmet, 3, TeamTexture(team));
-        SetMeshTexture(helmet, 0, OtherTeamTexture(team));
-    }
-    else if (HasHelmetMaterials(hero))
-    {
-        if (const pf::TextureRecord* t = CachedDiffuse(HelmetFile(hero), team == 0 ? 0u : 1u))
-            helmet->setTexture(t->file);
-    }
+    ApplyHelmetTeamTexture(helmet, team, hero);
     return true;
 }
 

@@ -84,6 +84,14 @@ void ChangeBodyTextureByTeam(pf::ModelNode* model, unsigned char team);
 void UpdateCharColor(pf::ModelNode* model, pf::ModelNode* helmet, unsigned char team, unsigned char hero);
 
 // ---- Helmet, tail and weapons ----
+// A part model loaded from a file: no turn or offset, with the tag and masks; none when it does not load.
+pf::ModelNode* CreatePartModel(const std::string& file, int tag, std::uint16_t cameraMask,
+                               std::uint32_t lightMask);
+// "helmet%d.c3b" with the hero number; hero 28 wears "helmet0.c3b".
+std::string GetHelmetFileName(unsigned char hero);
+// Hero 11's helmet: mesh 3 the team's texture, mesh 0 the other team's. Heroes 15, 19 and 20: the
+// diffuse texture of the helmet file's material of the team (the first is Sarn's, the second Tormo's).
+void ApplyHelmetTeamTexture(pf::ModelNode* helmet, unsigned char team, unsigned char hero);
 pf::ModelNode* CreateHelmetMesh(unsigned char hero, bool front);
 pf::ModelNode* createTailMesh(unsigned char hero, bool front);
 bool changeHelmetTextureByTeam(pf::ModelNode* model, unsigned char team, unsigned char hero);

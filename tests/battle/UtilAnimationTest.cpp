@@ -1,5 +1,8 @@
 #include "UtilFunction/UtilAnimation.h"
 
+#include "Cloud/CharData.h"
+#include "System/Animate3DExtends.h"
+
 #include "pf/Model3D.h"
 #include "pf/test/Rig.h"
 
@@ -66,6 +69,29 @@ TEST(UtilAnimationTest, AKeyKeepsItsFirstEntry)
     pf::ModelBook::Get().MarkMissing("missing.c3b");
     equip::AddAnimation(4, 79, "missing.c3b", equip::Skill);
     EXPECT_FALSE(equip::IsSkillAnimation(79, 4));
+}
+
+// Each request is a fresh action over the whole stored clip; a pair without a clip gives none.
+TEST(UtilAnimationTest, CharacterAnimateOfAStoredPair)
+{
+    pf::test::Rig rig;
+    // The store only points at clips: keep this one alive past the rig.
+    static pf::Ref<pf::Clip3D> clip;
+    Cloud::CharData::AddCharacterAnimation(24, 3, "ch02_01_emotion03.c3b");
+    clip = Cloud::CharData::GetCharacterAnimation(24, 3);
+    ASSERT_NE(clip.get(), nullptr);
+
+    Animate3DExtends* a = UtilAnimation::CreateCharacterAnimate(24, 3);
+    Animate3DExtends* b = UtilAnimation::CreateCharacterAnimate(24, 3);
+    ASSERT_NE(a, nullptr);
+    ASSERT_NE(b, nullptr);
+    EXPECT_NE(a, b);
+    EXPECT_EQ(a->getClip(), clip.get());
+    EXPECT_FLOAT_EQ(a->getDuration(), clip->getDuration());
+    EXPECT_FLOAT_EQ(a->getFromTime(), 0.0f);
+
+    EXPECT_EQ(UtilAnimation::CreateCharacterAnimate(9, 0), nullptr);
+    EXPECT_EQ(UtilAnimation::CreateCharacterAnimate(24, 4), nullptr);
 }
 
 } // namespace

@@ -390,6 +390,26 @@ TEST_F(ActionTest, ForcedElapsedAndZeroSteps)
     EXPECT_EQ(m_node->getRunningActionCount(), 0u);
 }
 
+// A forced time of zero keeps a fresh action fresh; only a time above zero counts as a step taken.
+TEST_F(ActionTest, ForcedElapsedOfZeroKeepsTheFirstStep)
+{
+    struct Case
+    {
+        float duration;
+        float forced;
+        bool doneAtOnce;
+    } cases[] = {{0.0f, 0.0f, false}, {0.0f, 0.25f, true}, {2.0f, 0.0f, false}, {2.0f, 2.0f, true}};
+    for (const Case& c : cases)
+    {
+        auto* delay = pf::Delay::create(c.duration);
+        m_node->runAction(delay);
+        delay->setElapsed(c.forced);
+        EXPECT_EQ(delay->isDone(), c.doneAtOnce) << c.duration << " forced " << c.forced;
+        EXPECT_FLOAT_EQ(delay->getElapsed(), c.forced);
+        m_node->stopAllActions();
+    }
+}
+
 TEST_F(ActionTest, RemoveSelfDropsTheNodeSafely)
 {
     pf::Ref<pf::SceneNode> watch(pf::SceneNode::create());

@@ -63,7 +63,8 @@ public:
 
     float getDuration() const { return m_duration; }
     float getElapsed() const { return static_cast<float>(m_elapsed); }
-    // Jumps to an elapsed time (the next step continues from there) and applies it now.
+    // Jumps to an elapsed time (the next step continues from there) and applies it now. A time above
+    // zero also ends the not-yet-stepped state, so a zero-length action counts as done.
     void setElapsed(float elapsed);
 
     // Applies the state at a local time in 0..duration; composites pass exact times through this.

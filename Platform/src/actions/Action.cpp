@@ -48,7 +48,9 @@ bool TimedAction::isDone() const
 void TimedAction::setElapsed(float elapsed)
 {
     m_elapsed = elapsed < 0.0f ? 0.0 : static_cast<double>(elapsed);
-    m_stepped = true;
+    // A carried time of zero leaves a fresh action fresh: its first step still counts as the first.
+    if (m_elapsed > 0.0)
+        m_stepped = true;
     advanceTo(static_cast<float>(std::min(m_elapsed, static_cast<double>(m_duration))));
 }
 

@@ -1,0 +1,12 @@
+#include "Events/MailBoxSystem.h"
+
+std::uint32_t MailBoxSystem::s_uiLastMailNo = 0;
+bool MailBoxSystem::s_bTownExist = false;
+bool MailBoxSystem::s_bReadyToCount = false;
+
+void MailBoxSystem::SetTownExist(bool exist)
+{
+    s_bTownExist = exist;
+    if (exist)
+        s_bReadyToCount = false;
+}

@@ -1,0 +1,104 @@
+#include "TownScene.h"
+
+#include "Cloud/MapData.h"
+#include "Cloud/NetData.h"
+#include "Common/MyClientData.h"
+#include "FrameworkScene.h"
+#include "GameSoundMgr.h"
+#include "Network/SystemPingCheck.h"
+#include "UI/Foundation/Event/Town/UIEvent.h"
+
+#include "pf/Sound.h"
+
+UIMediatorTown* TownScene::mediator = nullptr;
+
+namespace
+{
+// The league region window is not built yet, so it is never displayed.
+bool IsLeagueRegionUIDisplayed()
+{
+    return false;
+}
+} // namespace
+
+FrameworkScene* TownScene::createScene()
+{
+    auto* layer = pf::Create<TownScene>();
+    layer->setTag(0);
+    return FrameworkScene::createScene(layer, SCENE_TYPE_TOWN);
+}
+
+TownScene::~TownScene()
+{
+    if (Cloud::MapData::GetTownScene() == this)
+        Cloud::MapData::SetTownScene(nullptr);
+}
+
+bool TownScene::init()
+{
+    if (!CommonScene::init())
+        return false;
+    Cloud::MapData::SetTownScene(this);
+    return true;
+}
+
+void TownScene::update(float dt)
+{
+    (void)dt;
+    if (Cloud::MapData::GetGameScene() != nullptr)
+        return;
+    SystemPingCheck::Update();
+}
+
+void TownScene::UIInit()
+{
+    UIEvent::Notify(this, mediator, TOWN_UI_EVENT_INIT, {});
+}
+
+void TownScene::SoundInit()
+{
+    GameSoundMgr::s_inst.StopAll();
+    const MyClientData* data = Common::GetMyClientData();
+    const bool musicOff = data != nullptr && data->bMusicOff;
+    const bool effectOff = data != nullptr && data->bEffectOff;
+    if (!musicOff && !pf::AudioRecorder::Get().MusicPlaying())
+        GameSoundMgr::s_inst.PlayBGM("BGM_Park01.ogg", true);
+    if (!effectOff)
+        pf::AudioRecorder::Get().PreloadEffect("button.ogg");
+}
+
+// The party panel belongs to the town HUD, which is not built yet.
+void TownScene::SetPartyInfo() {}
+
+void TownScene::OnError(std::uint64_t code, int opcode)
+{
+    CommonScene::OnError(code, opcode);
+    if (code == 131)
+        OnDisconnect(Cloud::NetData::GetSelectedNetTag());
+}
+
+void TownScene::OnDisconnect(int tag)
+{
+    CommonScene::OnDisconnect(tag);
+}
+
+bool TownScene::PacketReceiveProcess(int tag, const char* data, int length, unsigned char opcode,
+                                     int position)
+{
+    (void)tag;
+    (void)data;
+    (void)length;
+    (void)position;
+    switch (opcode)
+    {
+    case 12: // the latency answer
+        if (IsLeagueRegionUIDisplayed())
+            break;
+        SystemPingCheck::Receive();
+        UIEvent::Notify(this, mediator, TOWN_HUD_EVENT_PING, {pf::Variant(SystemPingCheck::GetPing())});
+        break;
+    default:
+        break;
+    }
+    return true;
+}
