@@ -8,6 +8,7 @@
 
 #include "support/OfflineServerRig.h"
 
+#include "pf/Device.h"
 #include "pf/Model3D.h"
 #include "pf/test/Rig.h"
 
@@ -204,6 +205,33 @@ TEST_F(SendSkillMessagesTest, OfflineSkillOffRemovesTheTankLocallyAndOnlyForTheT
     EXPECT_TRUE(rig.TakeBodies().empty());
     EXPECT_TRUE(Sent().empty());
     EXPECT_TRUE(BufferEmpty());
+}
+
+} // namespace
+
+namespace
+{
+
+TEST_F(SendSkillMessagesTest, ALongTotemListIsWholeAndOneThatDoesNotFitIsNotSentAtAll)
+{
+    std::list<unsigned int> many;
+    Msg expected = Msg(102).U32(70).U32(300);
+    for (unsigned int i = 0; i < 300; ++i)
+    {
+        many.push_back(0x01000000u + i);
+        expected.U32(0x01000000u + i);
+    }
+    expected.F32(kTime);
+    ExpectSent({{"300 users", [&] { return SystemPacketSend::BuffSkillMagoTotem(70, many); }, expected}});
+
+    pf::SysLog::Get().Clear();
+    const std::list<unsigned int> tooMany(40000, 7u); // 160,000 bytes
+    EXPECT_FALSE(SystemPacketSend::BuffSkillMagoTotem(70, tooMany));
+    EXPECT_TRUE(Sent().empty());
+    EXPECT_TRUE(BufferEmpty());
+    EXPECT_TRUE(pf::SysLog::Get().Contains("message 102 (skills, entity objects and buffs) does not fit"));
+
+    ExpectSent({{"the next message", [] { return SystemPacketSend::ThrowSwiny(); }, Msg(29, 1)}});
 }
 
 } // namespace
