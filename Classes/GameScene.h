@@ -4,6 +4,7 @@
 #include "CommonScene.h"
 
 class FrameworkScene;
+class UIMediatorGame;
 
 class GameScene : public CommonScene
 {
@@ -13,10 +14,16 @@ public:
     ~GameScene() override;
 
     eSceneType GetSceneType() const override { return SCENE_GAME; }
+    // After the screen's own set-up: a new window registry for this battle in place of any previous
+    // one.
+    bool init() override;
     // Creates the battle's windows.
     void UIInit();
 
     void OnError(std::uint64_t code, int opcode) override;
     using CommonScene::OnError;
     void OnDisconnect(int tag) override;
+
+    // The registry of the running battle; made by init.
+    static UIMediatorGame* mediator;
 };

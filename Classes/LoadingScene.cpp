@@ -248,7 +248,7 @@ void LoadingScene::UpdateTitleToTown(bool custom)
     town->UIInit();
     if (!custom)
         TownScene::SoundInit();
-    UIEvent::Notify(town, TownScene::mediator, TOWN_HUD_EVENT_SHOW_HUD, {});
+    UIEvent::Notify(town, TownScene::mediator, TownHUDEvent::TownEntered, {});
     town->SetPartyInfo();
     ReplayQueuedPackets();
     if (custom)

@@ -7,6 +7,7 @@
 #include "GameSoundMgr.h"
 #include "Network/SystemPingCheck.h"
 #include "UI/Foundation/Event/Town/UIEvent.h"
+#include "UI/Foundation/UIMediatorTown.h"
 
 #include "pf/Sound.h"
 
@@ -14,12 +15,15 @@ UIMediatorTown* TownScene::mediator = nullptr;
 
 namespace
 {
-// The league region window is not built yet, so it is never displayed.
+char s_sendRequested = 0;
+
 bool IsLeagueRegionUIDisplayed()
 {
-    return false;
+    return TownScene::mediator && TownScene::mediator->IsDisplayed(UITag::Town::LeagueMatchRegionSelect);
 }
 } // namespace
+
+void* const TownScene::kSendRequestedMark = &s_sendRequested;
 
 FrameworkScene* TownScene::createScene()
 {
@@ -32,6 +36,12 @@ TownScene::~TownScene()
 {
     if (Cloud::MapData::GetTownScene() == this)
         Cloud::MapData::SetTownScene(nullptr);
+    // Only the registry of this town; a newer town's registry stays.
+    if (mediator && mediator->GetScene() == this)
+    {
+        delete mediator;
+        mediator = nullptr;
+    }
 }
 
 bool TownScene::init()
@@ -39,8 +49,15 @@ bool TownScene::init()
     if (!CommonScene::init())
         return false;
     Cloud::MapData::SetTownScene(this);
+    auto* next = new UIMediatorTown(this);
+    delete mediator;
+    mediator = next;
     return true;
 }
+
+void TownScene::SetMessageOn(const std::string&, int, int, int, bool) {}
+
+void TownScene::editBoxReturn(pf::TextInput*) {}
 
 void TownScene::update(float dt)
 {
@@ -52,7 +69,7 @@ void TownScene::update(float dt)
 
 void TownScene::UIInit()
 {
-    UIEvent::Notify(this, mediator, TOWN_UI_EVENT_INIT, {});
+    UIEvent::Notify(this, mediator, TownUIEvent::InitOptions, {});
 }
 
 void TownScene::SoundInit()
@@ -95,7 +112,8 @@ bool TownScene::PacketReceiveProcess(int tag, const char* data, int length, unsi
         if (IsLeagueRegionUIDisplayed())
             break;
         SystemPingCheck::Receive();
-        UIEvent::Notify(this, mediator, TOWN_HUD_EVENT_PING, {pf::Variant(SystemPingCheck::GetPing())});
+        UIEvent::Notify(this, mediator, TownHUDEvent::PingMeasured,
+                        {pf::Variant(SystemPingCheck::GetPing())});
         break;
     default:
         break;
