@@ -2,6 +2,7 @@
 
 #include "Common/UserInfoManager.h"
 #include "Hero/VivellyObject.h"
+#include "Network/SystemPacketSend.h"
 
 #include <new>
 
@@ -55,4 +56,13 @@ VivellyObject* VivellyObject::Create()
     }
     tank->SetType(ENTITY_OBJECT_VIVELLY_TANK);
     return tank;
+}
+
+bool CEntityObject::SendGetHurt(const UserInfor& attacker, unsigned char type, short damage,
+                                const pf::Float3& position, float value)
+{
+    constexpr unsigned char kElectric = 22;
+    if (type == kElectric || !IsLive())
+        return false;
+    return SystemPacketSend::EntityDamage(attacker, type, m_uEntityId, damage, position, value);
 }

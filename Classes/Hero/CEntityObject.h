@@ -3,6 +3,8 @@
 
 #include "Hero/EEntityObjectType.h"
 
+#include "pf/Math.h"
+
 #include <cstdint>
 
 struct UserInfor;
@@ -26,6 +28,11 @@ public:
     virtual bool IsLive() { return true; }
     virtual void ProcessGetHurt(short hp) { m_sHP = hp; }
     virtual void SetOwnerUserSeq(std::uint32_t seq) { m_uOwnerUserSeq = seq; }
+
+    // A hit on the object: the entity damage message with this object's id, unless the hit is electric
+    // (type 22) or the object is not alive. True when the message left.
+    bool SendGetHurt(const UserInfor& attacker, unsigned char type, short damage, const pf::Float3& position,
+                     float value);
 
     // The user of the registry whose sequence is the owner's; null without an owner or when none matches.
     UserInfor* GetOwnerUserInfo(const UserInfoManager* users) const;

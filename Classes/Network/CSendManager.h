@@ -26,8 +26,15 @@ public:
     // Little-endian typed append under the same rule (bool as 0 or 1).
     template <class T> bool AddValue(T value)
     {
-        static_assert(std::is_arithmetic<T>::value, "plain values only");
         std::uint8_t bytes[sizeof(T)];
+        PutLittleEndian(value, bytes);
+        return Add(bytes, static_cast<int>(sizeof(T)));
+    }
+
+    // The value's wire bytes: little-endian, bool as 0 or 1.
+    template <class T> static void PutLittleEndian(T value, std::uint8_t* bytes)
+    {
+        static_assert(std::is_arithmetic<T>::value, "plain values only");
         if constexpr (std::is_same<T, bool>::value)
         {
             bytes[0] = value ? 1 : 0;
@@ -47,7 +54,6 @@ public:
             for (std::size_t i = 0; i < sizeof(T); ++i)
                 bytes[i] = static_cast<std::uint8_t>(static_cast<std::uint64_t>(u) >> (8 * i));
         }
-        return Add(bytes, static_cast<int>(sizeof(T)));
     }
 
     const std::uint8_t* GetData() const { return m_data; }

@@ -38,10 +38,24 @@ bool SendWriter::IsWhole() const
     return !m_bSpoiled && (m_pBuffer == nullptr || !m_pBuffer->IsOverflowed());
 }
 
+void SendWriter::Unstage()
+{
+    if (m_used > 0 && !m_pBuffer->Add(m_stage, static_cast<int>(m_used)))
+        Spoil();
+    m_used = 0;
+}
+
 SendWriter& SendWriter::Raw(const void* data, std::size_t count)
 {
     if (m_pBuffer == nullptr || count == 0)
         return *this;
+    if (m_used + count <= kStageSize)
+    {
+        std::memcpy(m_stage + m_used, data, count);
+        m_used += count;
+        return *this;
+    }
+    Unstage();
     if (count > CSendManager::kCapacity || !m_pBuffer->Add(data, static_cast<int>(count)))
         Spoil();
     return *this;
@@ -105,6 +119,7 @@ bool SendWriter::Send(int tag)
 {
     if (m_pBuffer == nullptr)
         return false;
+    Unstage();
     if (!IsWhole())
     {
         // Only the opcode: the fields may carry login material.

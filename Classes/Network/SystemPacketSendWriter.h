@@ -52,28 +52,49 @@ public:
     SendWriter& Str8(const std::string& text);
     SendWriter& Str32(const std::string& text);
     SendWriter& Raw(const void* data, std::size_t count);
+    // list32 of uint32: the element count, then the elements in order.
+    template <class Container> SendWriter& List32U32(const Container& values)
+    {
+        U32(static_cast<std::uint32_t>(values.size()));
+        for (const auto value : values)
+            U32(static_cast<std::uint32_t>(value));
+        return *this;
+    }
 
     // Flush to the selected connection, or to the connection with the tag; true when the message
     // left as one frame.
     bool Send();
     bool Send(int tag);
 
-    // False once a field did not fit: the message will not be sent.
+    // False once a field was found not to fit (at the latest when the message is sent): the message
+    // will not be sent.
     bool IsWhole() const;
 
 private:
+    // Fields are staged here and reach the send buffer a chunk at a time, so a fixed message is one
+    // append.
+    static constexpr std::size_t kStageSize = 512;
+
     template <class T> SendWriter& Value(T v)
     {
-        if (m_pBuffer != nullptr && !m_pBuffer->AddValue(v))
-            m_bSpoiled = true;
+        if (m_pBuffer == nullptr)
+            return *this;
+        if (m_used + sizeof(T) > kStageSize)
+            Unstage();
+        CSendManager::PutLittleEndian(v, m_stage + m_used);
+        m_used += sizeof(T);
         return *this;
     }
     void Spoil() { m_bSpoiled = true; }
+    // Appends the staged bytes to the send buffer.
+    void Unstage();
 
     CSendManager* m_pBuffer = nullptr;
     std::uint8_t m_btOpcode = 0;
     int m_iSubOpcode = -1;
     bool m_bSpoiled = false;
+    std::size_t m_used = 0;
+    std::uint8_t m_stage[kStageSize];
 };
 
 // The offline rule of an in-match builder. In offline play there is no server: a builder either hands

@@ -259,3 +259,17 @@ TEST_F(LoadingSceneTest, ALoadingStartedByAReplayedMessageStaysRegistered)
     ASSERT_EQ(2u, title->received.size());
     EXPECT_TRUE(title->received[1].loadingRegistered);
 }
+
+TEST_F(LoadingSceneTest, ALoadingDroppedBeforeItsSwitchTakesItsTargetAlong)
+{
+    LoadingScene* loading = Start(SCENE_TOWN);
+    rig->Advance(0.5f);
+    ASSERT_NE(nullptr, Cloud::MapData::GetTownScene());
+    Hold(loading, 2, "\x01");
+    // The title screen goes back to a fresh title screen in its place.
+    pf::Stage::Get().replaceScene(FrameworkScene::createScene(pf::Create<TitleStandIn>(), SCENE_TYPE_LOBBY));
+    rig->AdvanceFrames(2);
+    EXPECT_EQ(nullptr, Cloud::MapData::GetTownScene());
+    EXPECT_EQ(nullptr, Cloud::MapData::GetLoadingScene());
+    EXPECT_TRUE(title->received.empty());
+}

@@ -10,6 +10,8 @@
 
 #include <cstring>
 #include <initializer_list>
+#include <string>
+#include <vector>
 
 class FamilySendFixture : public SendFixture
 {
@@ -44,18 +46,6 @@ protected:
         events->SetEventInfor(info);
     }
 
-    // Each case's builder sends exactly its hand-written bytes on the tag.
-    void ExpectEach(std::initializer_list<SendCase> cases, int tag = 2)
-    {
-        for (const SendCase& c : cases)
-        {
-            SCOPED_TRACE(c.name);
-            EXPECT_TRUE(c.send());
-            EXPECT_EQ(One(tag), c.expected.Bytes());
-            EXPECT_TRUE(BufferEmpty());
-        }
-    }
-
     // Each builder leaves nothing on the wire and nothing in the buffer.
     void ExpectNothing(std::initializer_list<std::function<bool()>> sends, int tag = 2)
     {
@@ -68,16 +58,17 @@ protected:
     }
 };
 
-inline testsupport::PacketWriter Msg(std::uint8_t opcode)
+// A str8 field and a run of raw bytes in the expected bytes.
+inline Msg& Str8(Msg& m, const std::string& text)
 {
-    testsupport::PacketWriter w;
-    w.U8(opcode);
-    return w;
+    m.U8(static_cast<std::uint8_t>(text.size()));
+    for (char c : text)
+        m.U8(static_cast<std::uint8_t>(c));
+    return m;
 }
-
-inline testsupport::PacketWriter Msg(std::uint8_t opcode, std::uint8_t sub)
+inline Msg& RawBytes(Msg& m, const std::vector<std::uint8_t>& bytes)
 {
-    testsupport::PacketWriter w;
-    w.U8(opcode).U8(sub);
-    return w;
+    for (std::uint8_t b : bytes)
+        m.U8(b);
+    return m;
 }

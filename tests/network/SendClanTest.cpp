@@ -44,14 +44,14 @@ TEST_F(SendClanTest, EveryMessageLayout)
     GuildMgr::getInstance()->GetMyGuild().uGuildNo = 0x0111;
     GuildMgr::getInstance()->SetSelectedCountry(44);
     GuildMgr::getInstance()->SetJoinRequestGuildNo(0x0222);
-    ExpectEach({
+    ExpectSent({
         {"report mark", [] { return SystemPacketSend::ReportClanMark(0x0A0B0C0D, 0x55); },
          Msg(3).U32(0x0A0B0C0D).U8(2).U32(0x55).U8(2)},
         {"join list", [] { return SystemPacketSend::ClanRequestJoinList(); }, Msg(124)},
         {"create", [] { return SystemPacketSend::ClanCreate("Owls", 3, 82); },
-         Msg(189).FixedText("Owls", 37).FixedText("", 257).U8(3).U8(82)},
+         Msg(189).Text("Owls", 37).Text("", 257).U8(3).U8(82)},
         {"create with introduction", [] { return SystemPacketSend::ClanCreate("Owls", "We hoot", 3, 82); },
-         Msg(189).FixedText("Owls", 37).FixedText("We hoot", 257).U8(3).U8(82)},
+         Msg(189).Text("Owls", 37).Text("We hoot", 257).U8(3).U8(82)},
         {"kick", [] { return SystemPacketSend::ClanKickMember(0x10); }, Msg(190, 1).U32(0x10)},
         {"leave", [] { return SystemPacketSend::ClanLeave(); }, Msg(190, 2)},
         {"break up", [] { return SystemPacketSend::ClanBreakup(); }, Msg(190, 3)},
@@ -69,7 +69,7 @@ TEST_F(SendClanTest, EveryMessageLayout)
         {"members", [] { return SystemPacketSend::ClanRequestTotalMemberInformation(0x17); },
          Msg(196).U32(0x17)},
         {"introduction", [] { return SystemPacketSend::ClanChangeIntroduceMessage(0x18, "hi"); },
-         Msg(197).U32(0x18).FixedText("hi", 257)},
+         Msg(197).U32(0x18).Text("hi", 257)},
         {"country", [] { return SystemPacketSend::ClanChangeCountry(0x19, 7); }, Msg(198).U32(0x19).U8(7)},
         {"country from the clan manager", [] { return SystemPacketSend::ChangeClanCountry(); },
          Msg(198).U32(0x0111).U8(44)},
@@ -86,7 +86,7 @@ TEST_F(SendClanTest, EveryMessageLayout)
         {"no reward", [] { return SystemPacketSend::ClanMatchAcceptToNoReward(true, 9); },
          Msg(202, 12).U8(1).U8(9)},
         {"war chat", [] { return SystemPacketSend::ClanWarChatting("go"); },
-         Msg(202, 13).U32(0x0A0B0C0D).FixedText("go", 61)},
+         Msg(202, 13).U32(0x0A0B0C0D).Text("go", 61)},
         {"ready", [] { return SystemPacketSend::ClanMatchReqReady(); }, Msg(202, 15)},
         {"rejoin", [] { return SystemPacketSend::ClanMatchReJoin(); }, Msg(203)},
         {"end game", [] { return SystemPacketSend::ClanMatchEndGame(0x0A0B0C0D, 5, 0x0111); },
@@ -99,7 +99,7 @@ TEST_F(SendClanTest, EveryMessageLayout)
         {"donation", [] { return SystemPacketSend::ClanGoldDomination(0x1E, 5000); },
          Msg(213).U32(0x1E).I32(5000)},
         {"name", [] { return SystemPacketSend::ClanChangeName(0x1F, "Larks"); },
-         Msg(215).U32(0x1F).FixedText("Larks", 37)},
+         Msg(215).U32(0x1F).Text("Larks", 37)},
         {"waiting list", [] { return SystemPacketSend::ClanRequestJoinWaitingUserList(0x20); },
          Msg(217).U32(0x20)},
         // Accept and reject differ only in the last byte.
@@ -119,12 +119,8 @@ TEST_F(SendClanTest, TextsAreCutToTheirFields)
 {
     const std::string intro(300, 'i');
     ASSERT_TRUE(SystemPacketSend::ClanCreate(std::string(40, 'n'), intro, 1, 2));
-    EXPECT_EQ(One(), Msg(189)
-                         .FixedText(std::string(36, 'n'), 37)
-                         .FixedText(std::string(256, 'i'), 257)
-                         .U8(1)
-                         .U8(2)
-                         .Bytes());
+    EXPECT_EQ(One(),
+              Msg(189).Text(std::string(36, 'n'), 37).Text(std::string(256, 'i'), 257).U8(1).U8(2).Bytes());
 }
 
 TEST_F(SendClanTest, ClanItemLocksRewritesTheAccountRecord)
@@ -200,7 +196,8 @@ TEST_F(SendClanTest, ClanItemLocksRewritesTheAccountRecord)
         }
         const auto bytes = One();
         EXPECT_EQ(bytes.size(), 1u + 4u + c.entries.size());
-        EXPECT_EQ(bytes,
-                  Msg(231).U32(static_cast<std::uint32_t>(c.entries.size() / 4)).Raw(c.entries).Bytes());
+        Msg message(231);
+        message.U32(static_cast<std::uint32_t>(c.entries.size() / 4));
+        EXPECT_EQ(bytes, RawBytes(message, c.entries).Bytes());
     }
 }

@@ -16,7 +16,7 @@ TEST_F(SendDeveloperTest, EveryMessageLayout)
     UserInfor me;
     me.uUserSeq = 0x01020304;
     UserInfoManager::MyClient = &me;
-    ExpectEach({
+    ExpectSent({
         {"start battle royale", [] { return SPS::CheatStartBattleRoyal(); }, Msg(183, 0)},
         {"drop order", [] { return SPS::CheatSetAreaDropOrderOnBattleRoyal(3); }, Msg(183, 1).U8(3)},
         {"end battle royale", [] { return SPS::CheatEndBattleRoyal(1); }, Msg(183, 2).U8(1)},

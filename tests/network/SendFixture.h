@@ -18,6 +18,8 @@
 #include <functional>
 #include <map>
 
+struct SendCase;
+
 class SendFixture : public ConnectionFixture
 {
 protected:
@@ -96,13 +98,54 @@ protected:
 
     bool BufferEmpty() { return manager->GetSendManager().GetLength() == 0; }
 
+    void ExpectSent(const std::vector<SendCase>& cases, int tag = 2);
+
     std::map<int, std::size_t> m_clients;
 };
 
-// One message written by hand: its builder's call and the bytes the server must receive.
+// Expected bytes written by hand, field by field, in the encodings of the message tables.
+class Msg
+{
+public:
+    explicit Msg(std::uint8_t opcode) { m_w.U8(opcode); }
+    Msg(std::uint8_t opcode, std::uint8_t sub) { m_w.U8(opcode).U8(sub); }
+    Msg& U8(std::uint8_t v) { return Put(m_w.U8(v)); }
+    Msg& Bool(bool v) { return Put(m_w.U8(v ? 1 : 0)); }
+    Msg& I16(std::int16_t v) { return Put(m_w.I16(v)); }
+    Msg& U16(std::uint16_t v) { return Put(m_w.U16(v)); }
+    Msg& I32(std::int32_t v) { return Put(m_w.I32(v)); }
+    Msg& U32(std::uint32_t v) { return Put(m_w.U32(v)); }
+    Msg& U64(std::uint64_t v) { return Put(m_w.U64(v)); }
+    Msg& F32(float v) { return Put(m_w.F32(v)); }
+    Msg& F2(float x, float y) { return F32(x).F32(y); }
+    Msg& F3(float x, float y, float z) { return F32(x).F32(y).F32(z); }
+    Msg& Text(const std::string& s, std::size_t width) { return Put(m_w.FixedText(s, width)); }
+    Msg& Zeros(std::size_t n) { return Put(m_w.Raw(std::vector<std::uint8_t>(n, 0))); }
+
+    const std::vector<std::uint8_t>& Bytes() const { return m_w.Bytes(); }
+    std::size_t Size() const { return m_w.Size(); }
+
+private:
+    Msg& Put(testsupport::PacketWriter&) { return *this; }
+    testsupport::PacketWriter m_w;
+};
+
+// One message: its builder's call and the bytes the server must receive.
 struct SendCase
 {
     const char* name;
     std::function<bool()> send;
-    testsupport::PacketWriter expected;
+    Msg expected;
 };
+
+// Each case sends exactly its bytes as one frame on the tag, and leaves the buffer empty.
+inline void SendFixture::ExpectSent(const std::vector<SendCase>& cases, int tag)
+{
+    for (const SendCase& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        EXPECT_TRUE(c.send());
+        EXPECT_EQ(One(tag), c.expected.Bytes());
+        EXPECT_TRUE(BufferEmpty());
+    }
+}

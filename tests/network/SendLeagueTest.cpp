@@ -21,7 +21,7 @@ protected:
 
 TEST_F(SendLeagueTest, QueueMessagesGoToTheGameServer)
 {
-    ExpectEach(
+    ExpectSent(
         {
             {"region list", [] { return SystemPacketSend::RequestLeagueMatchRegionList(); }, Msg(107)},
             {"region", [] { return SystemPacketSend::LeagueMatchRegionSelect(3); }, Msg(108).U8(3)},
@@ -37,7 +37,7 @@ TEST_F(SendLeagueTest, QueueMessagesGoToTheGameServer)
 TEST_F(SendLeagueTest, SettingRoomMessagesGoToTheLeagueServer)
 {
     Cloud::NetData::SetSelectedNetTag(2);
-    ExpectEach(
+    ExpectSent(
         {
             // 13 bytes.
             {"hero",
@@ -49,7 +49,7 @@ TEST_F(SendLeagueTest, SettingRoomMessagesGoToTheLeagueServer)
              { return SystemPacketSend::LeagueMatchSettingRoomSelectWeapon(0x01020304, 0, 0x0A0B, 4, 5, 6); },
              Msg(111, 1).U8(1).U32(0x01020304).U8(0).U32(0x0A0B).U8(4).U8(5).U8(6)},
             {"chat", [] { return SystemPacketSend::LeagueMatchSettingRoomChatting(7, 1, 0x0C, "gg"); },
-             Msg(111, 5).U32(7).U8(1).U32(0x0C).FixedText("gg", 61)},
+             Msg(111, 5).U32(7).U8(1).U32(0x0C).Text("gg", 61)},
         },
         8);
     EXPECT_TRUE(Sent(2).empty());

@@ -24,14 +24,14 @@ TEST_F(SendLobbyTest, EveryMessageLayout)
     float spray[16];
     for (int i = 0; i < 16; ++i)
         spray[i] = 0.5f * static_cast<float>(i);
-    testsupport::PacketWriter sprayBytes = Msg(116);
+    Msg sprayBytes(116);
     sprayBytes.U8(2).U8(7).U8(9);
     for (float f : spray)
         sprayBytes.F32(f);
     UserInfoManager::MyClient = &me;
 
-    ExpectEach({
-        {"chat", [] { return SystemPacketSend::Chatting(3, "hello"); }, Msg(2).U8(3).LenText("hello", 1)},
+    ExpectSent({
+        {"chat", [] { return SystemPacketSend::Chatting(3, "hello"); }, Str8(Msg(2).U8(3), "hello")},
         {"ads normal match", [] { return SystemPacketSend::AdsRequestNormalMatch(); }, Msg(6, 1)},
         {"ads shop", [] { return SystemPacketSend::AdsRequestShopAD(2); }, Msg(6, 2).U8(2)},
         {"ads shop reward", [] { return SystemPacketSend::AdsRequestShopADReward(3); }, Msg(6, 3).U8(3)},
@@ -43,7 +43,7 @@ TEST_F(SendLobbyTest, EveryMessageLayout)
         {"fall town", [] { return SystemPacketSend::FallTown(); }, Msg(40)},
         {"medal", [] { return SystemPacketSend::SelectMedal(1, 17); }, Msg(45).U8(1).U8(17)},
         {"nickname", [] { return SystemPacketSend::ChangeNickname(1, "Bard", 5); },
-         Msg(72).U8(1).FixedText("Bard", 37).U8(5)},
+         Msg(72).U8(1).Text("Bard", 37).U8(5)},
         {"emoticon", [] { return SystemPacketSend::SendCommunication(99, 0, 4, 5, nullptr); },
          Msg(116).U8(0).U8(4).U8(5)},
         {"spray", [&] { return SystemPacketSend::SendCommunication(99, 2, 7, 9, spray); }, sprayBytes},
@@ -90,7 +90,7 @@ TEST_F(SendLobbyTest, ChatLimitAndNicknameCut)
 
     const std::string longName(40, 'n');
     ASSERT_TRUE(SystemPacketSend::ChangeNickname(1, longName.c_str(), 0));
-    EXPECT_EQ(One(), Msg(72).U8(1).FixedText(std::string(36, 'n'), 37).U8(0).Bytes());
+    EXPECT_EQ(One(), Msg(72).U8(1).Text(std::string(36, 'n'), 37).U8(0).Bytes());
 }
 
 TEST_F(SendLobbyTest, OfflineOnlyTheFourTestingBuildersStayHome)

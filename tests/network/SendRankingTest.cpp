@@ -21,7 +21,7 @@ protected:
 TEST_F(SendRankingTest, EveryMessageLayout)
 {
     unsigned char missions[4] = {1, 2, 3, 4};
-    ExpectEach({
+    ExpectSent({
         // The second argument first.
         {"ranking", [] { return SystemPacketSend::RankingRequest(0, 5); }, Msg(70).U8(5).U8(0)},
         {"star league", [] { return SystemPacketSend::RankingStarLeagueRequest(); }, Msg(87)},
@@ -48,7 +48,7 @@ TEST_F(SendRankingTest, EveryMessageLayout)
         {"bomb ranking", [] { return SystemPacketSend::RankingRequestToBomb(0, 1); }, Msg(207).U8(0).U8(1)},
         {"event", [] { return SystemPacketSend::EventActivate(0x0123, 9); }, Msg(214).U16(0x0123).U8(4)},
         {"mail", [] { return SystemPacketSend::MAILBOX::RequestSendMessage("dear", 0x31); },
-         Msg(240, 1).U32(0x31).FixedText("dear", 513)},
+         Msg(240, 1).U32(0x31).Text("dear", 513)},
         {"mail state", [] { return SystemPacketSend::MAILBOX::RequestUpdateMessageInfo(0x32, 1, 2); },
          Msg(240, 2).U32(0x32).U8(1).U8(2)},
         {"mail item", [] { return SystemPacketSend::MAILBOX::RequestGetMessageItem(0x33); },
@@ -58,7 +58,7 @@ TEST_F(SendRankingTest, EveryMessageLayout)
          Msg(240, 5).U32(0x34)},
         {"reward check", [] { return SystemPacketSend::MAILBOX::RequestCheckRewardNX(); }, Msg(240, 6)},
         {"gift", [] { return SystemPacketSend::MAILBOX::RequestSendGiftEquipItem(1, 2, 3, "for you", 0x35); },
-         Msg(242, 1).U8(1).U8(2).U8(3).U32(0x35).FixedText("for you", 513)},
+         Msg(242, 1).U8(1).U8(2).U8(3).U32(0x35).Text("for you", 513)},
     });
     ExpectNothing({[] { return SystemPacketSend::MAILBOX::RequestSendGiftCharacter(1, 2, 3, "x", 4); }});
 }
@@ -69,7 +69,7 @@ TEST_F(SendRankingTest, EdgeLengths)
     EXPECT_EQ(One().size(), 16u);
     const std::string text(600, 'm');
     ASSERT_TRUE(SystemPacketSend::MAILBOX::RequestSendMessage(text.c_str(), 1));
-    EXPECT_EQ(One(), Msg(240, 1).U32(1).FixedText(std::string(512, 'm'), 513).Bytes());
+    EXPECT_EQ(One(), Msg(240, 1).U32(1).Text(std::string(512, 'm'), 513).Bytes());
 }
 
 TEST_F(SendRankingTest, MissionsStayHomeWhileEvent200IsOpenWhileRankingsAndMailGo)

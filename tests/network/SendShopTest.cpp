@@ -11,7 +11,7 @@ using SendShopTest = FamilySendFixture;
 TEST_F(SendShopTest, EveryMessageLayout)
 {
     unsigned char costume[5] = {9, 8, 7, 6, 5};
-    ExpectEach({
+    ExpectSent({
         {"buy item", [] { return SystemPacketSend::BuyItem(3, 1, 22, 1); }, Msg(11).U8(3).U8(1).U8(22).U8(1)},
         {"equip", [] { return SystemPacketSend::Equip(3, 2, 4); }, Msg(13).U8(3).U8(2).U8(4)},
         {"random option", [] { return SystemPacketSend::BuyRandomOption(3, 0, 5, 2); },

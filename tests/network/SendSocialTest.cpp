@@ -10,7 +10,7 @@ using SendSocialTest = FamilySendFixture;
 
 TEST_F(SendSocialTest, EveryMessageLayout)
 {
-    ExpectEach({
+    ExpectSent({
         {"report", [] { return SystemPacketSend::ReportUser(0x01020304, 5, 0x0A0B0C0D, 6); },
          Msg(3).U32(0x01020304).U8(5).U32(0x0A0B0C0D).U8(6)},
         {"invite", [] { return SystemPacketSend::InviteUser(77); }, Msg(59).U32(77)},

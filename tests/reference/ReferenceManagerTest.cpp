@@ -3,6 +3,7 @@
 #include "Reference/DatLayoutRegistry.h"
 #include "pf/Device.h"
 
+#include <algorithm>
 #include <filesystem>
 
 using reftest::MakeItem;
@@ -251,8 +252,9 @@ TEST_F(FullTableSetTest, ReleaseEmptiesEveryTableButTheChatWordsAndTheHeroes)
     ReferenceManager::Initialize();
     ReferenceManager::Item.Release(); // the item owner alone empties all thirteen of its tables
     const std::vector<int> items = TableCounts();
-    EXPECT_EQ(std::vector<int>(items.begin(), items.begin() + 13), std::vector<int>(13, 0));
-    EXPECT_EQ(std::vector<int>(items.begin() + 13, items.end()), std::vector<int>(items.size() - 13, 1));
+    std::vector<int> itemsEmptied(items.size(), 1);
+    std::fill_n(itemsEmptied.begin(), 13, 0);
+    EXPECT_EQ(items, itemsEmptied);
 }
 
 } // namespace

@@ -94,7 +94,7 @@ protected:
 private:
     std::map<int, pf::SceneNode*> m_mapCachedTag;
     // Controller navigation: nothing fills these here.
-    std::uint64_t m_ulFocusState = 0;
+    [[maybe_unused]] std::uint64_t m_ulFocusState = 0;
     std::vector<WidgetComposite*> m_vecComposites;
     WidgetComposite* m_pRootComposite = nullptr;
     std::map<std::string, int> m_mapStringToTag;
