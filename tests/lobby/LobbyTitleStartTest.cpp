@@ -133,6 +133,23 @@ TEST_F(TitleStartTest, EachFrameAddsItsTimeOnceAndTheExitOfflineFlagLeavesForThe
     EXPECT_FALSE(pf::EventRouter::Get().isEnabled()); // on its way back to the intro
 }
 
+TEST_F(TitleStartTest, TheClanMarkDownloadWritesWhatItCameBackWith)
+{
+    pf::Web::HttpResponse ok;
+    ok.status = 200;
+    LobbyScene::onHttpRequestCompleted("mark", ok);
+    EXPECT_TRUE(rig->Log().Contains("mark completed"));
+    EXPECT_TRUE(rig->Log().Contains("response code: 200"));
+    EXPECT_TRUE(rig->Log().Contains("Http Test, dump data: "));
+    EXPECT_FALSE(rig->Log().Contains("response failed"));
+
+    pf::Web::HttpResponse failed;
+    failed.status = 404;
+    LobbyScene::onHttpRequestCompleted("", failed);
+    EXPECT_TRUE(rig->Log().Contains("response code: 404"));
+    EXPECT_TRUE(rig->Log().Contains("response failed"));
+}
+
 // ---- The small popups ----
 
 TEST_F(TitleStartTest, TheUpdateButtonOpensTheStorePageAndThePopupStays)
