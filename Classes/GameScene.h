@@ -26,4 +26,13 @@ public:
 
     // The registry of the running battle; made by init.
     static UIMediatorGame* mediator;
+
+    // The battle dispatcher, with the cursor after the opcode.
+    virtual bool PacketReceiveProcess(int tag, const char* data, int length, unsigned char opcode,
+                                      int position);
+    // Leaves the battle once.
+    void ReleaseGame();
+
+private:
+    bool m_bReleased = false;
 };

@@ -24,7 +24,9 @@ std::string HostOptions::Usage()
            "  --writable-dir DIR  folder for stored settings\n"
            "  --input FILE        timed touch and key script (see INPUT_FORMAT.md)\n"
            "  --dev-config FILE   developer settings file\n"
-           "  --platform NAME     the device's system: android (default), ios, windows, linux, other\n"
+           "  --online            start the title online (version server of the build) instead of offline\n"
+           "  --platform NAME     the device's system: android (default), ios, ipad, mac, windows, linux, "
+           "other\n"
            "  --snapshot F:FILE   write a PNG picture of the screen after frame F (repeatable)\n"
            "  --help              this text\n";
 }
@@ -40,6 +42,11 @@ HostOptions::Result HostOptions::Parse(const std::vector<std::string>& args, Hos
         if (name == "--help" || name == "-h")
         {
             opts.help = true;
+            continue;
+        }
+        if (name == "--online")
+        {
+            opts.online = true;
             continue;
         }
         if (name.rfind("--", 0) != 0)
@@ -80,7 +87,8 @@ HostOptions::Result HostOptions::Parse(const std::vector<std::string>& args, Hos
         else if (name == "--platform")
         {
             if (!pf::DeviceInfo::PlatformFromName(value, opts.platform))
-                return Fail("--platform wants android, ios, windows, linux or other, not '" + value + "'");
+                return Fail("--platform wants android, ios, ipad, mac, windows, linux or other, not '" +
+                            value + "'");
         }
         else if (name == "--snapshot")
         {
