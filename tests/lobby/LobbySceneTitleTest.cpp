@@ -214,11 +214,12 @@ TEST_F(TitleFixture, ALostConnectionDuringALoadingScreenShowsThePanelThereAndIts
     ASSERT_NE(running->GetDisconnectOkButton(), nullptr);
     EXPECT_TRUE(running->IsDisconnected());
 
+    title->setName("the title that left"); // the fresh title may take the freed one's address
     rig->Tap(running->GetDisconnectOkButton());
     rig->AdvanceFrames(3);
     LobbyScene* fresh = Common::PeekLobbyScene();
     ASSERT_NE(fresh, nullptr);
-    EXPECT_NE(fresh, title);
+    EXPECT_NE(fresh->getName(), "the title that left");
     auto* runningHost = dynamic_cast<FrameworkScene*>(pf::Stage::Get().getRunningScene());
     ASSERT_NE(runningHost, nullptr);
     EXPECT_EQ(runningHost->GetLayer(), fresh);
@@ -229,9 +230,14 @@ TEST_F(TitleFixture, ALostConnectionDuringALoadingScreenShowsThePanelThereAndIts
 class BackToIntroTest : public TitleFixture
 {
 protected:
+    static constexpr const char* kOldTitle = "the title that left";
+
     // The stores an old title must hand over, made before it leaves.
     void MakeOldStores()
     {
+        // The old title is freed before the fresh one is made, which may take its address: a name
+        // tells the two apart where the pointer cannot.
+        title->setName(kOldTitle);
         PassMgr::GetInstance();
         KVStringFilterImpl::SetInstance(new KVStringFilterImpl());
     }
@@ -240,7 +246,7 @@ protected:
     {
         LobbyScene* fresh = Common::PeekLobbyScene();
         ASSERT_NE(fresh, nullptr);
-        ASSERT_NE(fresh, title);
+        ASSERT_NE(fresh->getName(), kOldTitle);
         ASSERT_TRUE(MissionMgr::HasInstance());
         MissionMgr* mission = MissionMgr::GetInstance();
         const auto managers = Cloud::GameData::GetCommonManagers();
