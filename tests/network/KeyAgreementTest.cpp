@@ -1,7 +1,7 @@
 #include "Network/CEncodeMan.h"
 #include "Network/EncryptionMsg.h"
 #include "Network/ProtocolConstants.h"
-#include "ServerCodec.h"
+#include "support/ServerCodec.h"
 
 #include "pf/Device.h"
 #include "pf/Runtime.h"
