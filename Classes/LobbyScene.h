@@ -129,6 +129,13 @@ private:
     void ReleaseTitleGlobals();
     // The handler of one of the title's own opcodes.
     void HandleOwnPacket(int tag, const char* data, int length, std::uint8_t opcode, int position);
+
+    // ---- The login road: version answer, key agreement, login result, scene entry ----
+    // True when the opcode is one of the road's and has been handled.
+    bool HandleLoginRoadPacket(int tag, const char* data, int length, std::uint8_t opcode, int position);
+    void RecvVersionInfo(const char* data, int length, int position);
+    void ChooseServer();
+    // ---- End of the login road ----
     // The loading overlay of the town when there is one, else of this layer.
     void CloseLoadingOverlay();
     // The screen a disconnect panel is seen on: the running loading screen, else this layer.
