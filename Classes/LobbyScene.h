@@ -131,10 +131,19 @@ private:
     void HandleOwnPacket(int tag, const char* data, int length, std::uint8_t opcode, int position);
 
     // ---- The login road: version answer, key agreement, login result, scene entry ----
+public:
+    // The host activity class whose static "getCookie" turns the login key into the login cookie.
+    static constexpr const char* kHostActivityClass = "org/sarntormo/client/SarnTormoActivity";
+
+private:
     // True when the opcode is one of the road's and has been handled.
     bool HandleLoginRoadPacket(int tag, const char* data, int length, std::uint8_t opcode, int position);
     void RecvVersionInfo(const char* data, int length, int position);
     void ChooseServer();
+    void RecvKeyAgreement(int tag, const char* data, int length, int position);
+    void RecvAccountReissue(const char* data, int length, int position);
+    // Forgets the stored guest id and returns to the intro.
+    void ForgetGuestAndLeave();
     // ---- End of the login road ----
     // The loading overlay of the town when there is one, else of this layer.
     void CloseLoadingOverlay();

@@ -12,6 +12,7 @@
 #include "UI/Lobby/LobbyPopups.h"
 #include "UI/Lobby/ServerInspectPopupUI.h"
 #include "pf/Host.h"
+#include "pf/Stage.h"
 
 #include <cstdint>
 #include <string>
@@ -19,6 +20,10 @@
 namespace
 {
 constexpr std::uint8_t kOpVersionInfo = 1;
+constexpr std::uint8_t kOpKeyAgreement = 90;
+constexpr std::uint8_t kOpAccountReissue = 116;
+constexpr std::uint8_t kOpCloseClient = 117;
+constexpr std::uint8_t kOpGuestReset = 118;
 constexpr std::uint16_t kMaintenanceAbove = 30000;
 constexpr std::uint16_t kTestServiceUpTo = 237;
 constexpr std::uint16_t kClientBuild = 238;
@@ -42,13 +47,25 @@ std::size_t Utf8Prefix(const std::string& text, std::size_t max)
 }
 } // namespace
 
-bool LobbyScene::HandleLoginRoadPacket(int /*tag*/, const char* data, int length, std::uint8_t opcode,
+bool LobbyScene::HandleLoginRoadPacket(int tag, const char* data, int length, std::uint8_t opcode,
                                        int position)
 {
     switch (opcode)
     {
     case kOpVersionInfo:
         RecvVersionInfo(data, length, position);
+        return true;
+    case kOpKeyAgreement:
+        RecvKeyAgreement(tag, data, length, position);
+        return true;
+    case kOpAccountReissue:
+        RecvAccountReissue(data, length, position);
+        return true;
+    case kOpCloseClient:
+        pf::Stage::Get().end();
+        return true;
+    case kOpGuestReset:
+        ForgetGuestAndLeave();
         return true;
     default:
         return false;

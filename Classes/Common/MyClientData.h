@@ -143,6 +143,8 @@ struct MyClientData
 
     // account
     unsigned int uUserSeq = 0;
+    // The text the game server sends with its key offer, exchanged for the login cookie.
+    std::string strLoginKey;
     unsigned char btCustomTown[2] = {};
     unsigned int uCustomTownNo = 0;
 

@@ -7,7 +7,7 @@ std::size_t TestVersionServer::Pump()
 {
     m_server.Accept();
     while (m_greeted < m_server.ClientCount())
-        m_server.Send(servercodec::MakeFrame(m_answer, 0), m_greeted++);
+        m_server.Send(servercodec::MakeFrame(m_answer, 1), m_greeted++);
     for (std::size_t i = 0; i < m_server.ClientCount(); ++i)
         m_server.Pump(i);
     return m_greeted;
@@ -60,7 +60,8 @@ void TestGameServer::Pump()
     while (m_clients.size() < m_server.ClientCount())
     {
         m_clients.emplace_back();
-        m_server.Send(servercodec::MakeFrame(KeyOfferBody(), m_clients.back().seq++), m_clients.size() - 1);
+        Client& c = m_clients.back();
+        m_server.Send(servercodec::MakeFrame(KeyOfferBody(), NextSeq(c)), m_clients.size() - 1);
     }
     for (std::size_t i = 0; i < m_clients.size(); ++i)
     {
@@ -71,6 +72,13 @@ void TestGameServer::Pump()
         m_server.ClearReceived(i);
         Decode(c);
     }
+}
+
+std::uint8_t TestGameServer::NextSeq(Client& c)
+{
+    const std::uint8_t seq = c.seq;
+    c.seq = static_cast<std::uint8_t>(seq == 255 ? 1 : seq + 1);
+    return seq;
 }
 
 void TestGameServer::Decode(Client& c)
@@ -105,7 +113,8 @@ bool TestGameServer::Reply(const servercodec::Bytes& body, bool encrypted, std::
     Client& c = m_clients[client];
     if (encrypted && c.key.empty())
         return false;
-    return m_server.Send(servercodec::MakeFrame(body, c.seq++, encrypted ? c.key.data() : nullptr), client);
+    return m_server.Send(servercodec::MakeFrame(body, NextSeq(c), encrypted ? c.key.data() : nullptr),
+                         client);
 }
 
 } // namespace testsupport

@@ -62,6 +62,8 @@ public:
     // Sends a body; encrypted with the agreed key when asked (and known).
     bool Reply(const servercodec::Bytes& body, bool encrypted, std::size_t client = 0);
     const servercodec::KeyOffer& Offer() const { return m_offer; }
+    // Offers this modulus (hexadecimal text) to later connections.
+    void SetModulus(const std::string& modulus) { m_offer.modulus = modulus; }
     LoopbackServer& Loopback() { return m_server; }
 
     // The login request's opcode, whose body carries the client's public value.
@@ -75,9 +77,11 @@ private:
         servercodec::Bytes pending;
         std::vector<servercodec::Bytes> bodies;
         servercodec::Bytes key;
-        std::uint8_t seq = 0;
+        // The client takes only rising sequence numbers, from 1.
+        std::uint8_t seq = 1;
     };
     void Decode(Client& c);
+    static std::uint8_t NextSeq(Client& c);
 
     LoopbackServer m_server;
     servercodec::KeyOffer m_offer;
