@@ -6,7 +6,7 @@
 #include "FrameworkScene.h"
 #include "GameSoundMgr.h"
 #include "Network/SystemPingCheck.h"
-#include "UI/Foundation/Event/UIEvent.h"
+#include "UI/Foundation/Event/Town/UIEvent.h"
 #include "UI/Foundation/UIMediatorTown.h"
 
 #include "pf/Sound.h"
@@ -17,10 +17,9 @@ namespace
 {
 char s_sendRequested = 0;
 
-// The league region window is not built yet, so it is never displayed.
 bool IsLeagueRegionUIDisplayed()
 {
-    return false;
+    return TownScene::mediator && TownScene::mediator->IsDisplayed(UITag::Town::LeagueMatchRegionSelect);
 }
 } // namespace
 
@@ -55,6 +54,10 @@ bool TownScene::init()
     mediator = next;
     return true;
 }
+
+void TownScene::SetMessageOn(const std::string&, int, int, int, bool) {}
+
+void TownScene::editBoxReturn(pf::TextInput*) {}
 
 void TownScene::update(float dt)
 {
@@ -109,14 +112,11 @@ bool TownScene::PacketReceiveProcess(int tag, const char* data, int length, unsi
         if (IsLeagueRegionUIDisplayed())
             break;
         SystemPingCheck::Receive();
-        UIEvent::Notify(this, mediator, TownHUDEvent::PingMeasured, {pf::Variant(SystemPingCheck::GetPing())});
+        UIEvent::Notify(this, mediator, TownHUDEvent::PingMeasured,
+                        {pf::Variant(SystemPingCheck::GetPing())});
         break;
     default:
         break;
     }
     return true;
 }
-
-void TownScene::SetMessageOn(const std::string&, int, int, int, bool) {}
-
-void TownScene::editBoxReturn(pf::TextInput*) {}

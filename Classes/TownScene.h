@@ -5,13 +5,13 @@
 
 #include <string>
 
+class FrameworkScene;
+class UIMediatorTown;
+
 namespace pf
 {
 class TextInput;
 }
-
-class FrameworkScene;
-class UIMediatorTown;
 
 class TownScene : public CommonScene
 {
@@ -20,9 +20,6 @@ public:
     static constexpr int kTagLeagueRegionUI = 39;
     // The town message box (scene child tag 1004).
     static constexpr int kTagMessageBox = 1004;
-
-    // The registry of the running town; made by init, deleted with the town.
-    static UIMediatorTown* mediator;
     // The mark a text input carries while sending its text was requested (its user data).
     static void* const kSendRequestedMark;
 
@@ -31,7 +28,8 @@ public:
     ~TownScene() override;
 
     eSceneType GetSceneType() const override { return SCENE_TOWN; }
-    // Records the layer as the town screen; a new registry for this town in place of any previous one.
+    // Records the layer as the town screen, then makes a new window registry for this town in place
+    // of any previous one.
     bool init() override;
     // The ping check every frame; nothing while a battle screen exists.
     void update(float dt) override;
@@ -46,11 +44,13 @@ public:
     void OnDisconnect(int tag) override;
 
     // The town dispatcher, with the cursor after the opcode.
-    virtual bool PacketReceiveProcess(int tag, const char* data, int length, unsigned char opcode,
-                                      int position);
+    virtual bool PacketReceiveProcess(int tag, const char* data, int length, unsigned char opcode, int position);
 
     // Shows the town message box with that text in that mode.
     virtual void SetMessageOn(const std::string& text, int mode, int value1, int value2, bool flag);
     // Sends the input's text as town chat when it carries the sending mark.
     virtual void editBoxReturn(pf::TextInput* input);
+
+    // The registry of the running town; made by init, deleted with its town.
+    static UIMediatorTown* mediator;
 };

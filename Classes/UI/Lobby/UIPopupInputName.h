@@ -22,5 +22,9 @@ public:
     void Refresh() override {}
     std::string GetJsonFileName() const override { return "ui_json/NewInputName.json"; }
 
-    virtual void SetInputInfo(InputNameType, const std::string&, int, const std::function<void(const std::string&)>&, const std::function<void()>&, int) {}
+    virtual void SetInputInfo(InputNameType, const std::string&, int,
+                              const std::function<void(const std::string&)>&, const std::function<void()>&,
+                              int)
+    {
+    }
 };
