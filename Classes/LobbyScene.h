@@ -144,6 +144,13 @@ private:
     void RecvAccountReissue(const char* data, int length, int position);
     // Forgets the stored guest id and returns to the intro.
     void ForgetGuestAndLeave();
+    void RecvLoginResult(int tag, const char* data, int length, int position);
+    // The account snapshot of a successful login; false when a field did not fit.
+    bool ReadAccountSnapshot(const char* data, int length, int& position);
+    // One hero block; hero receives its number, which may lie outside 1-28 (then the block is dropped).
+    bool ReadHeroBlock(unsigned char selectedHero, const char* data, int length, int& position,
+                       std::uint8_t& hero);
+    void AfterLogin(int tag);
     // ---- End of the login road ----
     // The loading overlay of the town when there is one, else of this layer.
     void CloseLoadingOverlay();

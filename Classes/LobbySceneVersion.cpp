@@ -20,6 +20,7 @@
 namespace
 {
 constexpr std::uint8_t kOpVersionInfo = 1;
+constexpr std::uint8_t kOpLoginResult = 2;
 constexpr std::uint8_t kOpKeyAgreement = 90;
 constexpr std::uint8_t kOpAccountReissue = 116;
 constexpr std::uint8_t kOpCloseClient = 117;
@@ -54,6 +55,9 @@ bool LobbyScene::HandleLoginRoadPacket(int tag, const char* data, int length, st
     {
     case kOpVersionInfo:
         RecvVersionInfo(data, length, position);
+        return true;
+    case kOpLoginResult:
+        RecvLoginResult(tag, data, length, position);
         return true;
     case kOpKeyAgreement:
         RecvKeyAgreement(tag, data, length, position);

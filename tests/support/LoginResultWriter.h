@@ -116,8 +116,8 @@ struct LoginSnapshot
     std::uint32_t clanValue115 = 0;
     std::uint8_t clanRejoin = 0;
     std::array<std::uint64_t, 2> classPackages{};
-    // The trailing byte sent only to the default server.
-    bool defaultServer = false;
+    // The trailing byte sent only to the default server (the game connection).
+    bool defaultServer = true;
 };
 
 class LoginResultWriter
