@@ -13,6 +13,7 @@
 #include "FrameworkScene.h"
 #include "GameScene.h"
 #include "LoadingScene.h"
+#include "LobbyTestNet.h"
 #include "Network/ServerListMgr.h"
 #include "Network/SystemOfflinePacket.h"
 #include "Network/SystemPacketReceive.h"
@@ -296,13 +297,7 @@ TEST_F(BackToIntroTest, InsideAClanMatchDisconnectItRunsOnce)
         disconnects.push_back(tag);
         host->OnDisconnect(tag);
     };
-    manager->createSocket(testsupport::LoopbackServer::kAddress, server.Port(), 2, 30.0f, 79);
-    for (int i = 0; i < 5000 && server.ClientCount() == 0; ++i)
-    {
-        SystemPacketReceive::UpdateSocketManager(0.01f);
-        server.Accept();
-    }
-    ASSERT_EQ(server.ClientCount(), 1u);
+    ASSERT_TRUE(lobbytest::ConnectLoopback(server, 2));
     MakeOldStores();
 
     title->OnDisconnect(2);

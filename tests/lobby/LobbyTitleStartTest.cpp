@@ -18,6 +18,7 @@
 #include "UI/Lobby/UIPopupChannelList.h"
 
 #include "pf/Device.h"
+#include "pf/Input.h"
 #include "pf/Prefs.h"
 #include "pf/Sound.h"
 #include "pf/Stage.h"
@@ -116,6 +117,37 @@ TEST_F(TitleStartTest, TheTitlePlaysItsMusicUnlessMutedAndLightsItsCharacters)
     EXPECT_TRUE(pf::AudioRecorder::Get().MusicLoops());
     EXPECT_NE(title->getChildByName("DirectionalLight"), nullptr);
     EXPECT_NE(Cloud::CharData::GetLobbyMoveAnimation(), nullptr);
+}
+
+TEST_F(TitleStartTest, EachFrameAddsItsTimeOnceAndTheExitOfflineFlagLeavesForTheIntro)
+{
+    LobbyScene* title = Start(true);
+    ASSERT_NE(title, nullptr);
+    rig->AdvanceFrames(10, 0.05f);
+    EXPECT_NEAR(Cloud::NetData::GetLobbyResetTime(), 0.5f, 1e-4f);
+    EXPECT_NEAR(Cloud::NetData::GetLobbyOneSecondsUpdateTime(), 0.5f, 1e-4f);
+
+    Cloud::NetData::SetIsExitOffline(true);
+    rig->Advance();
+    EXPECT_FALSE(Cloud::NetData::GetIsOffline());
+    EXPECT_FALSE(pf::EventRouter::Get().isEnabled()); // on its way back to the intro
+}
+
+TEST_F(TitleStartTest, TheClanMarkDownloadWritesWhatItCameBackWith)
+{
+    pf::Web::HttpResponse ok;
+    ok.status = 200;
+    LobbyScene::onHttpRequestCompleted("mark", ok);
+    EXPECT_TRUE(rig->Log().Contains("mark completed"));
+    EXPECT_TRUE(rig->Log().Contains("response code: 200"));
+    EXPECT_TRUE(rig->Log().Contains("Http Test, dump data: "));
+    EXPECT_FALSE(rig->Log().Contains("response failed"));
+
+    pf::Web::HttpResponse failed;
+    failed.status = 404;
+    LobbyScene::onHttpRequestCompleted("", failed);
+    EXPECT_TRUE(rig->Log().Contains("response code: 404"));
+    EXPECT_TRUE(rig->Log().Contains("response failed"));
 }
 
 // ---- The small popups ----
