@@ -156,6 +156,12 @@ private:
     bool ReadHeroBlock(unsigned char selectedHero, const char* data, int length, int& position,
                        std::uint8_t& hero);
     void AfterLogin(int tag);
+    // Enter-town family: 13 and 65 the town, 14 and 66 a custom town; 65 and 66 after a clan match.
+    void RecvEnterTown(std::uint8_t opcode, const char* data, int length, int position);
+    void RecvServerEnd();
+    void RecvDisconnect(const char* data, int length, int position);
+    void RecvDisconnectDataServer();
+    void RecvLeaveBattleRoyal(const char* data, int length, int position);
     // ---- End of the login road ----
     // The loading overlay of the town when there is one, else of this layer.
     void CloseLoadingOverlay();

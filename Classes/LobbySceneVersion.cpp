@@ -21,7 +21,15 @@ namespace
 {
 constexpr std::uint8_t kOpVersionInfo = 1;
 constexpr std::uint8_t kOpLoginResult = 2;
+constexpr std::uint8_t kOpEnterTown = 13;
+constexpr std::uint8_t kOpEnterCustomTown = 14;
+constexpr std::uint8_t kOpServerEnd = 58;
+constexpr std::uint8_t kOpReturnTown = 65;
+constexpr std::uint8_t kOpReturnCustomTown = 66;
 constexpr std::uint8_t kOpKeyAgreement = 90;
+constexpr std::uint8_t kOpDisconnect = 93;
+constexpr std::uint8_t kOpDisconnectDataServer = 231;
+constexpr std::uint8_t kOpLeaveBattleRoyal = 247;
 constexpr std::uint8_t kOpAccountReissue = 116;
 constexpr std::uint8_t kOpCloseClient = 117;
 constexpr std::uint8_t kOpGuestReset = 118;
@@ -58,6 +66,24 @@ bool LobbyScene::HandleLoginRoadPacket(int tag, const char* data, int length, st
         return true;
     case kOpLoginResult:
         RecvLoginResult(tag, data, length, position);
+        return true;
+    case kOpEnterTown:
+    case kOpEnterCustomTown:
+    case kOpReturnTown:
+    case kOpReturnCustomTown:
+        RecvEnterTown(opcode, data, length, position);
+        return true;
+    case kOpServerEnd:
+        RecvServerEnd();
+        return true;
+    case kOpDisconnect:
+        RecvDisconnect(data, length, position);
+        return true;
+    case kOpDisconnectDataServer:
+        RecvDisconnectDataServer();
+        return true;
+    case kOpLeaveBattleRoyal:
+        RecvLeaveBattleRoyal(data, length, position);
         return true;
     case kOpKeyAgreement:
         RecvKeyAgreement(tag, data, length, position);

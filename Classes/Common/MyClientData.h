@@ -164,7 +164,10 @@ struct MyClientData
     bool bStoredGJ = false;
     // The text the game server sends with its key offer, exchanged for the login cookie.
     std::string strLoginKey;
+    // In a custom town (byte 0).
     unsigned char btCustomTown[2] = {};
+    // Per-hero state bytes, index = hero number; byte 0 is the number of the current town.
+    unsigned char btHeroState[29] = {};
     unsigned int uCustomTownNo = 0;
 
     // class packages
