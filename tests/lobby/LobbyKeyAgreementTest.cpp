@@ -8,6 +8,7 @@
 #include "Network/SystemOfflinePacket.h"
 #include "Network/SystemPacketReceive.h"
 #include "Network/TCPSocketManager.h"
+#include "TitleFixture.h"
 #include "support/PacketWriter.h"
 #include "support/TestServers.h"
 
@@ -26,17 +27,13 @@ namespace
 
 using servercodec::Bytes;
 
-class KeyAgreementRoadTest : public ::testing::Test
+class KeyAgreementRoadTest : public lobbytest::TitleFixture
 {
 protected:
+    KeyAgreementRoadTest() : TitleFixture(false) {}
     void SetUp() override
     {
-        rig = std::make_unique<pf::test::Rig>();
-        host = LobbyScene::createScene(false);
-        ASSERT_NE(host, nullptr);
-        title = dynamic_cast<LobbyScene*>(host->getChildByTag(0));
-        ASSERT_NE(title, nullptr);
-        *Common::GetMyClientData() = MyClientData();
+        TitleFixture::SetUp();
         pf::HostBridge::Get().Define(LobbyScene::kHostActivityClass, "getCookie",
                                      "(Ljava/lang/String;)Ljava/lang/String;",
                                      [](const std::string& key) { return "cookie-of-" + key; });
@@ -48,9 +45,7 @@ protected:
     void TearDown() override
     {
         SystemPacketReceive::ReleaseSocketManager();
-        rig.reset();
-        SystemOfflinePacket::SetReceiveFunction(nullptr);
-        Cloud::NetData::ResetForTest();
+        TitleFixture::TearDown();
     }
     // Connects tag to the server and pumps until the client has answered the offer or gone quiet.
     void Greet(testsupport::TestGameServer& server, int tag = 2)
@@ -80,10 +75,6 @@ protected:
                       b.begin() + static_cast<std::ptrdiff_t>(at + n));
         return std::string(s.c_str());
     }
-
-    std::unique_ptr<pf::test::Rig> rig;
-    FrameworkScene* host = nullptr;
-    LobbyScene* title = nullptr;
 };
 
 TEST_F(KeyAgreementRoadTest, GameConnectionLogsInWithCookieIdNicknameAndPublicValue)
@@ -172,7 +163,7 @@ TEST_F(KeyAgreementRoadTest, AccountReissueReplacesTheIdentityAndForgetsTheGuest
     pf::Prefs::Get().SetString("GstI", "guest-9");
     testsupport::PacketWriter w;
     w.U8(116).FixedText("new-id", 51).FixedText("NewName", 37).U8(3);
-    title->OnReceive(2, reinterpret_cast<const char*>(w.Bytes().data()), static_cast<int>(w.Size()));
+    Receive(w.Bytes());
     const MyClientData& account = *Common::GetMyClientData();
     EXPECT_STREQ(account.szPlatformID, "new-id");
     EXPECT_STREQ(account.szNickname, "NewName");
@@ -185,10 +176,9 @@ TEST_F(KeyAgreementRoadTest, CutReissueKeepsTheGuestAndGuestResetForgetsIt)
     pf::Prefs::Get().SetString("GstI", "guest-9");
     testsupport::PacketWriter w;
     w.U8(116).FixedText("new-id", 51).FixedText("NewName", 37);
-    title->OnReceive(2, reinterpret_cast<const char*>(w.Bytes().data()), static_cast<int>(w.Size()));
+    Receive(w.Bytes());
     EXPECT_EQ(pf::Prefs::Get().GetString("GstI", ""), "guest-9");
-    const char reset[] = {118};
-    title->OnReceive(2, reset, 1);
+    Receive({118});
     EXPECT_EQ(pf::Prefs::Get().GetString("GstI", "x"), "");
 }
 

@@ -11,6 +11,7 @@
 #include "Guide/GuideSystem.h"
 #include "Network/SystemOfflinePacket.h"
 #include "Social/Communication.h"
+#include "TitleFixture.h"
 #include "support/LoginResultWriter.h"
 
 #include "pf/Device.h"
@@ -27,32 +28,22 @@ namespace
 using testsupport::LoginResultWriter;
 using testsupport::LoginSnapshot;
 
-class LoginResultTest : public ::testing::Test
+class LoginResultTest : public lobbytest::TitleFixture
 {
 protected:
     void SetUp() override
     {
-        rig = std::make_unique<pf::test::Rig>();
-        host = LobbyScene::createScene(false);
-        ASSERT_NE(host, nullptr);
-        title = dynamic_cast<LobbyScene*>(host->getChildByTag(0));
-        ASSERT_NE(title, nullptr);
-        *Common::GetMyClientData() = MyClientData();
+        TitleFixture::SetUp();
         MissionMgr::Release();
         EventMgr::getInstance()->ClearEvents();
     }
     void TearDown() override
     {
-        rig.reset();
         MissionMgr::Release();
         EventMgr::getInstance()->ClearEvents();
-        SystemOfflinePacket::SetReceiveFunction(nullptr);
-        Cloud::NetData::ResetForTest();
+        TitleFixture::TearDown();
     }
-    void Send(const std::vector<std::uint8_t>& body, std::size_t length)
-    {
-        title->OnReceive(2, reinterpret_cast<const char*>(body.data()), static_cast<int>(length));
-    }
+    void Send(const std::vector<std::uint8_t>& body, std::size_t length) { Receive(body, length); }
     void Send(const LoginSnapshot& s)
     {
         const auto w = LoginResultWriter::Write(s);
@@ -60,10 +51,6 @@ protected:
     }
     static int Loads() { return MissionMgr::GetInstance()->GetLoadCount(0); }
     static const MyClientData& Me() { return *Common::GetMyClientData(); }
-
-    std::unique_ptr<pf::test::Rig> rig;
-    FrameworkScene* host = nullptr;
-    LobbyScene* title = nullptr;
 };
 
 LoginSnapshot::Hero HeroBlock(std::uint8_t hero)

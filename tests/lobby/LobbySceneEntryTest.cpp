@@ -9,6 +9,7 @@
 #include "Common/MyClientData.h"
 #include "FrameworkScene.h"
 #include "Network/SystemOfflinePacket.h"
+#include "TitleFixture.h"
 #include "support/PacketWriter.h"
 
 #include "pf/test/Rig.h"
@@ -22,39 +23,21 @@ namespace
 
 using testsupport::PacketWriter;
 
-class SceneEntryTest : public ::testing::Test
+class SceneEntryTest : public lobbytest::TitleFixture
 {
 protected:
-    void SetUp() override
-    {
-        rig = std::make_unique<pf::test::Rig>();
-        host = LobbyScene::createScene(false);
-        ASSERT_NE(host, nullptr);
-        title = dynamic_cast<LobbyScene*>(host->getChildByTag(0));
-        ASSERT_NE(title, nullptr);
-        *Common::GetMyClientData() = MyClientData();
-    }
     void TearDown() override
     {
         Cloud::MapData::SetLoadingScene(nullptr);
-        rig.reset();
-        SystemOfflinePacket::SetReceiveFunction(nullptr);
-        Cloud::NetData::ResetForTest();
+        TitleFixture::TearDown();
     }
-    void Send(const PacketWriter& w, std::size_t cut = 0)
-    {
-        title->OnReceive(2, reinterpret_cast<const char*>(w.Bytes().data()),
-                         static_cast<int>(cut ? cut : w.Size()));
-    }
+    void Send(const PacketWriter& w, std::size_t cut = 0) { Receive(w.Bytes(), cut); }
     static PacketWriter Head(std::uint8_t opcode, std::uint8_t hero)
     {
         PacketWriter w;
         w.U8(opcode).U32(5000).U8(hero).U8(1).U8(2).U8(3);
         return w;
     }
-    std::unique_ptr<pf::test::Rig> rig;
-    FrameworkScene* host = nullptr;
-    LobbyScene* title = nullptr;
 };
 
 TEST_F(SceneEntryTest, EnterTownFillsTheStoresAndStartsTheLoadingScreen)
