@@ -134,6 +134,35 @@ private:
     void ReleaseTitleGlobals();
     // The handler of one of the title's own opcodes.
     void HandleOwnPacket(int tag, const char* data, int length, std::uint8_t opcode, int position);
+
+    // ---- The login road: version answer, key agreement, login result, scene entry ----
+public:
+    // The host activity class whose static "getCookie" turns the login key into the login cookie.
+    static constexpr const char* kHostActivityClass = "org/sarntormo/client/SarnTormoActivity";
+
+private:
+    // True when the opcode is one of the road's and has been handled.
+    bool HandleLoginRoadPacket(int tag, const char* data, int length, std::uint8_t opcode, int position);
+    void RecvVersionInfo(const char* data, int length, int position);
+    void ChooseServer();
+    void RecvKeyAgreement(int tag, const char* data, int length, int position);
+    void RecvAccountReissue(const char* data, int length, int position);
+    // Forgets the stored guest id and returns to the intro.
+    void ForgetGuestAndLeave();
+    void RecvLoginResult(int tag, const char* data, int length, int position);
+    // The account snapshot of a successful login; false when a field did not fit.
+    bool ReadAccountSnapshot(const char* data, int length, int& position);
+    // One hero block; hero receives its number, which may lie outside 1-28 (then the block is dropped).
+    bool ReadHeroBlock(unsigned char selectedHero, const char* data, int length, int& position,
+                       std::uint8_t& hero);
+    void AfterLogin(int tag);
+    // Enter-town family: 13 and 65 the town, 14 and 66 a custom town; 65 and 66 after a clan match.
+    void RecvEnterTown(std::uint8_t opcode, const char* data, int length, int position);
+    void RecvServerEnd();
+    void RecvDisconnect(const char* data, int length, int position);
+    void RecvDisconnectDataServer();
+    void RecvLeaveBattleRoyal(const char* data, int length, int position);
+    // ---- End of the login road ----
     // The loading overlay of the town when there is one, else of this layer.
     void CloseLoadingOverlay();
     // The screen a disconnect panel is seen on: the running loading screen, else this layer.

@@ -27,10 +27,15 @@ public:
     // Readies the manager at the title; the host's ad bridge has nothing to set up here.
     void Initialize() {}
 
+    // The server's clock, as the login result reports it (seconds since 1970).
+    void SetServerTime(long long seconds) { m_llServerTime = seconds; }
+    long long GetServerTime() const { return m_llServerTime; }
+
 private:
     bool m_bPlayingAd = false;
     int m_iRewardCurrency = 0;
     int m_iRewardAmount = 0;
+    long long m_llServerTime = 0;
 };
 
 } // namespace Korvanta

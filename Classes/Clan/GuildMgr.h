@@ -37,6 +37,9 @@ public:
     void ClearGuildRecords();
 
     // True while the client plays a clan match on the clan-match server.
+    // Set by the login result while the player is still in a clan match.
+    bool GetIsReJoin() const { return m_bReJoin; }
+    void SetIsReJoin(bool rejoin) { m_bReJoin = rejoin; }
     bool GetIsGuildMatch() const { return m_bIsGuildMatch; }
     void SetIsGuildMatch(bool playing) { m_bIsGuildMatch = playing; }
     // The flag of the manager that exists; false without one (none is made for the question).
@@ -49,6 +52,7 @@ private:
     std::uint8_t m_bySelectedCountry = 0;
     unsigned int m_uJoinRequestGuildNo = 0;
     bool m_bIsGuildMatch = false;
+    bool m_bReJoin = false;
     std::map<unsigned int, GuildRecord> m_mapGuild;
     std::map<unsigned int, std::vector<GuildMemberRecord>> m_mapMembers;
     static GuildMgr* s_inst;

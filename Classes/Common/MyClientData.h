@@ -34,6 +34,11 @@ struct GameRecord
     // the class-package notice last looked.
     unsigned char btNormalGrade = 0;
     bool bGradeChanged = false;
+    // The medal chosen for show, and further values the login result carries.
+    unsigned char btMedal = 0;
+    std::uint64_t ulValueE = 0;
+    // Option values of the equipped costumes of slots 0-4.
+    unsigned char btCostumeOption[5] = {};
 };
 
 // One entry of the control layout: design position and scale.
@@ -81,6 +86,14 @@ struct MyGuildInfor
     int iValue[2] = {};
     unsigned char btMatchState = 0;
     bool bMaster = false;
+    // Clan values of the login result.
+    std::uint64_t ulValue[2] = {};
+    std::uint64_t ulValuePair[5][2] = {};
+    std::uint64_t ulValue3 = 0;
+    unsigned char btFlag = 0;
+    unsigned int uValue = 0;
+    // Still in a clan match at login.
+    bool bReJoin = false;
 };
 
 // Rewarded-ad slots of the account.
@@ -143,7 +156,18 @@ struct MyClientData
 
     // account
     unsigned int uUserSeq = 0;
+    // The login result's identity flag: the account must choose its country again.
+    bool bIdentity = false;
+    unsigned short usAccountValue = 0;
+    // Copies of the stored flags "GC" and "GJ".
+    bool bStoredGC = false;
+    bool bStoredGJ = false;
+    // The text the game server sends with its key offer, exchanged for the login cookie.
+    std::string strLoginKey;
+    // In a custom town (byte 0).
     unsigned char btCustomTown[2] = {};
+    // Per-hero state bytes, index = hero number; byte 0 is the number of the current town.
+    unsigned char btHeroState[29] = {};
     unsigned int uCustomTownNo = 0;
 
     // class packages
@@ -177,6 +201,12 @@ struct MyClientData
     unsigned char btEvent[2] = {};
     std::int64_t llEventTime = 0;
 
+    // event currency and daily gift
+    int iEventMoney = 0;
+    unsigned char btDailyGiftCount = 0;
+    bool bDailyGift = false;
+    std::int64_t llNextDailyGift = 0;
+
     // boosters
     unsigned short usExpBooster[3] = {};
     unsigned short usGoldBooster[3] = {};
@@ -206,7 +236,17 @@ struct MyClientData
     // clan
     MyGuildInfor stGuild;
 
-    // league
+    // league; the star league's season and values as the login result reports them
+    unsigned char btStarSeasonState = 0;
+    unsigned char btStarValue = 0;
+    unsigned char btStarRegion = 0;
+    unsigned short usStarValue = 0;
+    unsigned char btStarReward = 0;
+    unsigned char btLeagueButton = 0;
+    unsigned short usLeagueRating = 0;
+    unsigned int uStarEarn = 0;
+    unsigned int uStarSpend = 0;
+    unsigned char btLeagueValue[2] = {};
     unsigned short usLeagueSeason = 0;
     unsigned char btLeagueGrade = 0;
     int iLeaguePoint = 0;

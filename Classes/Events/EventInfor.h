@@ -22,6 +22,12 @@ struct EventInfor
     bool bPlayerRecord = false;
     unsigned int uUseLimit = 0;
     std::int64_t llCoolTime = 0; // seconds
+    // A daily window, in seconds of the day, when used.
+    unsigned int uDailyStart = 0;
+    unsigned int uDailyEnd = 0;
+    bool bDailyWindow = false;
+    int iParam[2] = {};
+    float fParam = 0.0f;
 };
 
 // The player's uses of one event.

@@ -65,3 +65,14 @@ PlayerEventState EventMgr::GetPlayerEventState(eEVENT_NAME event) const
         return PlayerEventState(PlayerEventState::kCoolDown);
     return PlayerEventState(PlayerEventState::kAvailable);
 }
+
+void EventMgr::AddEventList(const EventInfor& info, bool replace)
+{
+    if (replace || m_mapEventInfor.count(info.iEvent) == 0)
+        m_mapEventInfor[info.iEvent] = info;
+}
+
+void EventMgr::SetServerTime(std::int64_t seconds)
+{
+    m_llServerTimeOffset = seconds - pf::Clock::Get().WallSeconds();
+}

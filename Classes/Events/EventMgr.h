@@ -26,6 +26,11 @@ public:
     void SetEventInfor(const EventInfor& info) { m_mapEventInfor[info.iEvent] = info; }
     void SetPlayerEventInfor(const PlayerEventInfor& info) { m_mapPlayerEventInfor[info.iEvent] = info; }
     void ClearEvents();
+    // Adds the record; one of the same id is replaced when asked, else kept.
+    void AddEventList(const EventInfor& info, bool replace);
+    void AddPlayerEventList(const PlayerEventInfor& info) { SetPlayerEventInfor(info); }
+    // The offset is kept so that the server time moves on with the device's clock.
+    void SetServerTime(std::int64_t seconds);
     // The schedule record of the event, or null.
     const EventInfor* GetEventInfor(eEVENT_NAME event) const;
     // Scheduled and open at the server time.

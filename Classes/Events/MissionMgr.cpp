@@ -14,3 +14,9 @@ void MissionMgr::Release()
     delete s_inst;
     s_inst = nullptr;
 }
+
+void MissionMgr::LoadMission(int group)
+{
+    if (group == 0)
+        ++m_iLoads;
+}

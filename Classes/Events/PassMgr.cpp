@@ -1,5 +1,7 @@
 #include "Events/PassMgr.h"
 
+#include "Network/SystemPacketSend.h"
+
 PassMgr* PassMgr::s_inst = nullptr;
 
 PassMgr* PassMgr::GetInstance()
@@ -13,4 +15,9 @@ void PassMgr::Release()
 {
     delete s_inst;
     s_inst = nullptr;
+}
+
+void PassMgr::SendReqUserPassInfo(unsigned int user)
+{
+    SystemPacketSend::SendReqUserPassData(user);
 }

@@ -10,6 +10,9 @@ public:
     static void Release();
     static bool HasInstance() { return s_inst != nullptr; }
 
+    // Asks the game server for the user's season pass information.
+    void SendReqUserPassInfo(unsigned int user);
+
 private:
     static PassMgr* s_inst;
 };

@@ -59,3 +59,71 @@ void Reset()
 void Init() {}
 
 } // namespace GuideSystem
+
+namespace GuideSystem
+{
+namespace
+{
+struct Progress
+{
+    int stage = 0;
+    int step = 0;
+    int rewardBits = 0;
+    long long endDate = 0;
+    int games = 0;
+    int endGames = 0;
+    bool package = false;
+} g_progress;
+} // namespace
+
+void SetGuideInfo(int stage, int step, int rewardBits)
+{
+    g_progress.stage = stage;
+    g_progress.step = step;
+    g_progress.rewardBits = rewardBits;
+}
+void SetGuideEndDate(long long seconds)
+{
+    g_progress.endDate = seconds;
+}
+void SetGameCount(int count)
+{
+    g_progress.games = count;
+}
+void SetPackageAvailable()
+{
+    g_progress.package = true;
+}
+void SetEndGameCount(int count)
+{
+    g_progress.endGames = count;
+}
+int GetGuideStage()
+{
+    return g_progress.stage;
+}
+int GetGuideStep()
+{
+    return g_progress.step;
+}
+int GetRewardBits()
+{
+    return g_progress.rewardBits;
+}
+long long GetGuideEndDate()
+{
+    return g_progress.endDate;
+}
+int GetGameCount()
+{
+    return g_progress.games;
+}
+int GetEndGameCount()
+{
+    return g_progress.endGames;
+}
+bool IsPackageAvailable()
+{
+    return g_progress.package;
+}
+} // namespace GuideSystem

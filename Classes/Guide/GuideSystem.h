@@ -19,6 +19,19 @@ void ProceedStep();
 int GetProceedStepCount();
 // Back to a guide that has not started.
 void Reset();
+// The guide's progress as the login result reports it.
+void SetGuideInfo(int stage, int step, int rewardBits);
+void SetGuideEndDate(long long seconds);
+void SetGameCount(int count);
+void SetPackageAvailable();
+void SetEndGameCount(int count);
+int GetGuideStage();
+int GetGuideStep();
+int GetRewardBits();
+long long GetGuideEndDate();
+int GetGameCount();
+int GetEndGameCount();
+bool IsPackageAvailable();
 // Finds the first guide task unless it is known; there are no guide tasks in this build.
 void Init();
 

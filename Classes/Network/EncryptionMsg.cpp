@@ -149,6 +149,17 @@ bool EncryptionMsg::Decode(std::uint8_t* frame, AES_ctx* aes)
 bool EncryptionMsg::InitAES(std::string& outPublic, std::uint64_t generator, const std::string& modulus,
                             const std::string& serverPublic, AES_ctx& aes)
 {
+    // An offer outside the group (tiny modulus, degenerate generator or server value) would pin the
+    // shared key to a value anyone can compute; no honest server sends one.
+    const BigInt p = ReadHex128(modulus);
+    const BigInt g(generator);
+    const BigInt b = ReadHex128(serverPublic);
+    if (p < 3 || g <= 1 || g >= p - 1 || b < 2 || b > p - 2)
+    {
+        pf::SysLog::Get().Write(pf::LogPriority::Warn, kLogTag, "key agreement: offer refused");
+        outPublic.clear();
+        return false;
+    }
     std::uint64_t exponent = 0;
     if (!DrawExponent(exponent))
     {

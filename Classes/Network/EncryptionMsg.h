@@ -32,10 +32,11 @@ public:
     // Key agreement against the server's offer (generator, modulus and public value as hexadecimal
     // texts). Writes the client's public value ("%032X") to outPublic and sets up aes with the
     // connection key and the fixed initialisation vector. False (outPublic empty, aes untouched) when
-    // no agreement is possible.
+    // no agreement is possible: a modulus below 3, a generator outside (1, p-1) or a server value
+    // outside [2, p-2] is refused.
     static bool InitAES(std::string& outPublic, std::uint64_t generator, const std::string& modulus,
                         const std::string& serverPublic, AES_ctx& aes);
-    // The same with a given private exponent; the seam for tests.
+    // The same with a given private exponent and without the offer checks; the seam for tests.
     static bool InitAESWithExponent(std::string& outPublic, std::uint64_t generator,
                                     const std::string& modulus, const std::string& serverPublic,
                                     std::uint64_t exponent, AES_ctx& aes);

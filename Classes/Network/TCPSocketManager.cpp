@@ -218,13 +218,13 @@ bool TCPSocketManager::removeSocket(int tag)
     return false;
 }
 
-void TCPSocketManager::setCodeKey(int tag, std::string& outPublic, std::uint64_t generator,
+bool TCPSocketManager::setCodeKey(int tag, std::string& outPublic, std::uint64_t generator,
                                   const std::string& modulus, const std::string& serverPublic)
 {
     TCPSocket* socket = FindSocket(tag);
     if (socket == nullptr)
-        return;
-    socket->SetEncodeKey(outPublic, generator, modulus, serverPublic);
+        return false;
+    return socket->SetEncodeKey(outPublic, generator, modulus, serverPublic);
 }
 
 void TCPSocketManager::SetAlwaysEncode(int tag, bool encode)

@@ -38,7 +38,8 @@ public:
     void disconnect(int tag);
     void disconnectAll();
     bool removeSocket(int tag);
-    void setCodeKey(int tag, std::string& outPublic, std::uint64_t generator, const std::string& modulus,
+    // False when the connection is unknown or its offer is refused.
+    bool setCodeKey(int tag, std::string& outPublic, std::uint64_t generator, const std::string& modulus,
                     const std::string& serverPublic);
     void SetAlwaysEncode(int tag, bool encode);
 

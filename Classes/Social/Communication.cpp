@@ -91,3 +91,10 @@ std::uint64_t Communication::GetUserCommunicationBits(unsigned char hero, unsign
         return 0;
     return m_ulUserBits[hero - 1][set];
 }
+
+void Communication::SetUserCommunicationBit(unsigned char hero, unsigned char kind, std::uint64_t bits)
+{
+    if (hero < 1 || hero > 28 || kind > 2)
+        return;
+    m_ulUserBits[hero - 1][kind] = bits;
+}

@@ -21,6 +21,8 @@ public:
     // Item types 101 emoticon, 102 motion, 100 spray; sets bit (number - 1) mod 64 of the hero's set.
     void AddUserCommunicationItem(unsigned char hero, unsigned char type, unsigned char number);
     std::uint64_t GetUserCommunicationBits(unsigned char hero, unsigned char type) const;
+    // Replaces a hero's whole set: kind 0 emoticons, 1 motions, 2 sprays.
+    void SetUserCommunicationBit(unsigned char hero, unsigned char kind, std::uint64_t bits);
 
     // Props worn during motions: motion number -> (prop model file, which is also the prop's node
     // name -> bone name). Filled once; filling again changes nothing.

@@ -14,7 +14,7 @@
 #include "Network/SystemPacketReceive.h"
 #include "TownScene.h"
 #include "UtilFunction/UtilManager.h"
-#include "network/ServerCodec.h"
+#include "support/ServerCodec.h"
 #include "support/LoopbackServer.h"
 
 #include "pf/Stage.h"

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "Network/TCPSocketManager.h"
-#include "ServerCodec.h"
+#include "support/ServerCodec.h"
 
 #include "support/LoopbackServer.h"
 

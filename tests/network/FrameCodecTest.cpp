@@ -1,6 +1,6 @@
 #include "Network/CEncodeMan.h"
 #include "Network/EncryptionMsg.h"
-#include "ServerCodec.h"
+#include "support/ServerCodec.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "Network/CEncodeMan.h"
 #include "Network/EncryptionMsg.h"
 #include "Network/ProtocolConstants.h"
-#include "ServerCodec.h"
+#include "support/ServerCodec.h"
 
 #include "pf/Device.h"
 #include "pf/Runtime.h"
@@ -117,3 +117,62 @@ TEST_F(KeyAgreementTest, NothingOfTheAgreementIsLogged)
 }
 
 } // namespace
+
+struct OfferCase
+{
+    const char* name;
+    std::uint64_t generator;
+    std::string modulus;
+    std::string serverPublic;
+};
+
+class KeyOfferRefusalTest : public ::testing::TestWithParam<OfferCase>
+{
+};
+
+TEST_P(KeyOfferRefusalTest, OfferOutsideTheGroupIsRefused)
+{
+    const OfferCase& c = GetParam();
+    CEncodeMan codec;
+    std::string pub = "stale";
+    EXPECT_FALSE(codec.InitAES(pub, c.generator, c.modulus, c.serverPublic)) << c.name;
+    EXPECT_TRUE(pub.empty());
+    EXPECT_EQ(codec.GetAES(), nullptr);
+}
+
+namespace
+{
+using Big = servercodec::KeyOffer::BigInt;
+const Big kP = servercodec::KeyOffer::Parse(servercodec::KeyOffer::kPrime);
+const std::string kGoodB = servercodec::KeyOffer().Public();
+std::string HexOf(const Big& v)
+{
+    return servercodec::KeyOffer::Hex(v);
+}
+std::uint64_t Low64(const Big& v)
+{
+    return static_cast<std::uint64_t>(v & Big(0xFFFFFFFFFFFFFFFFull));
+}
+// A 64-bit modulus, so that p - 1 fits the generator field.
+const Big kSmallP = Big(0xFFFFFFFFFFFFFFC5ull); // 2^64 - 59, prime
+} // namespace
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, KeyOfferRefusalTest,
+    ::testing::Values(OfferCase{"p0", 2, HexOf(0), kGoodB}, OfferCase{"p1", 2, HexOf(1), kGoodB},
+                      OfferCase{"p2", 2, HexOf(2), kGoodB}, OfferCase{"g0", 0, HexOf(kP), kGoodB},
+                      OfferCase{"g1", 1, HexOf(kP), kGoodB},
+                      OfferCase{"gPMinus1", Low64(kSmallP - 1), HexOf(kSmallP), HexOf(5)},
+                      OfferCase{"b0", 2, HexOf(kP), HexOf(0)}, OfferCase{"b1", 2, HexOf(kP), HexOf(1)},
+                      OfferCase{"bPMinus1", 2, HexOf(kP), HexOf(kP - 1)},
+                      OfferCase{"bP", 2, HexOf(kP), HexOf(kP)}),
+    [](const ::testing::TestParamInfo<OfferCase>& info) { return std::string(info.param.name); });
+
+TEST(KeyOfferBoundsTest, GeneratorAndServerValueJustInsideAreAccepted)
+{
+    CEncodeMan codec;
+    std::string pub;
+    EXPECT_TRUE(codec.InitAES(pub, Low64(kSmallP - 2), HexOf(kSmallP), HexOf(kSmallP - 2)));
+    EXPECT_EQ(pub.size(), 32u);
+    EXPECT_TRUE(codec.InitAES(pub, 2, HexOf(kSmallP), HexOf(2)));
+}

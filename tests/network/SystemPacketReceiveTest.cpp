@@ -3,7 +3,7 @@
 #include "Cloud/NetData.h"
 #include "Network/ServerListMgr.h"
 #include "Network/SystemPacketSend.h"
-#include "ServerCodec.h"
+#include "support/ServerCodec.h"
 
 #include "support/LoopbackServer.h"
 #include "support/TempDir.h"

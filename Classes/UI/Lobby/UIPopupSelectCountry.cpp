@@ -1,5 +1,8 @@
 #include "UI/Lobby/UIPopupSelectCountry.h"
 
+#include "CommonFunc.h"
+#include "LobbyScene.h"
+
 #include "CommonScene.h"
 
 bool UIPopupSelectCountry::Initialize()
@@ -15,4 +18,16 @@ void UIPopupSelectCountry::FillDefaultPopupInfo()
     m_iSceneKind = SCENE_LOBBY;
     m_bCloseByOutsideTouch = false;
     m_bDimBackground = true;
+}
+
+int UIPopupSelectCountry::s_callerType = 0;
+int UIPopupSelectCountry::s_callerValue = 0;
+
+void UIPopupSelectCountry::ShowSelectCountryPopup(int callerType, int value)
+{
+    s_callerType = callerType;
+    s_callerValue = value;
+    LobbyScene* title = Common::GetLobbyScene();
+    if (title != nullptr && title->GetCountryPopup() != nullptr)
+        title->GetCountryPopup()->Show(true);
 }

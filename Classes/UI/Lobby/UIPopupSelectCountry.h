@@ -12,4 +12,13 @@ public:
     void Refresh() override {}
     // The title, no closing by an outside touch, dim background.
     void FillDefaultPopupInfo() override;
+
+    // Shows the title's country choice for the caller (1: the login) and its value.
+    static void ShowSelectCountryPopup(int callerType, int value);
+    static int GetCallerType() { return s_callerType; }
+    static int GetCallerValue() { return s_callerValue; }
+
+private:
+    static int s_callerType;
+    static int s_callerValue;
 };

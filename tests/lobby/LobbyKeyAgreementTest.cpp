@@ -1,0 +1,185 @@
+// The game server's greeting over real loopback TCP: the key offer, the login request built from
+// the game service and the host's cookie, and the cases that send no login.
+#include "LobbyScene.h"
+
+#include "Cloud/NetData.h"
+#include "Common/MyClientData.h"
+#include "FrameworkScene.h"
+#include "Network/SystemOfflinePacket.h"
+#include "Network/SystemPacketReceive.h"
+#include "Network/TCPSocketManager.h"
+#include "TitleFixture.h"
+#include "support/PacketWriter.h"
+#include "support/TestServers.h"
+
+#include "pf/Host.h"
+#include "pf/Prefs.h"
+#include "pf/test/Rig.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <memory>
+#include <string>
+
+namespace
+{
+
+using servercodec::Bytes;
+
+class KeyAgreementRoadTest : public lobbytest::TitleFixture
+{
+protected:
+    KeyAgreementRoadTest() : TitleFixture(false) {}
+    void SetUp() override
+    {
+        TitleFixture::SetUp();
+        pf::HostBridge::Get().Define(LobbyScene::kHostActivityClass, "getCookie",
+                                     "(Ljava/lang/String;)Ljava/lang/String;",
+                                     [](const std::string& key) { return "cookie-of-" + key; });
+        pf::GameServiceKit& kit = pf::GameServiceKit::Get();
+        kit.SetSignedIn(true);
+        kit.SetPlayerId("player-1");
+        kit.SetPlayerField("name", "Runner");
+    }
+    void TearDown() override
+    {
+        SystemPacketReceive::ReleaseSocketManager();
+        TitleFixture::TearDown();
+    }
+    // Connects tag to the server and pumps until the client has answered the offer or gone quiet.
+    void Greet(testsupport::TestGameServer& server, int tag = 2)
+    {
+        SystemPacketReceive::CreateSocketManager();
+        TCPSocketManager* manager = Cloud::NetData::GetTCPSocketManager();
+        manager->m_fnReceive = [this](int t, const char* data, int length)
+        { host->OnReceive(t, data, length); };
+        manager->createSocket(testsupport::LoopbackServer::kAddress, server.Port(), tag, 0.0f, 0);
+        for (int i = 0; i < 3000; ++i)
+        {
+            SystemPacketReceive::UpdateSocketManager(0.01f);
+            server.Pump();
+            if (server.ClientCount() == 1 && (!server.Bodies().empty() || server.Loopback().PeerClosed()))
+                break;
+        }
+        // A few more rounds so that a close reaches the server.
+        for (int i = 0; i < 50; ++i)
+        {
+            SystemPacketReceive::UpdateSocketManager(0.01f);
+            server.Pump();
+        }
+    }
+    static std::string Text(const Bytes& b, std::size_t at, std::size_t n)
+    {
+        std::string s(b.begin() + static_cast<std::ptrdiff_t>(at),
+                      b.begin() + static_cast<std::ptrdiff_t>(at + n));
+        return std::string(s.c_str());
+    }
+};
+
+TEST_F(KeyAgreementRoadTest, GameConnectionLogsInWithCookieIdNicknameAndPublicValue)
+{
+    testsupport::TestGameServer server("key-42");
+    ASSERT_TRUE(server.IsListening());
+    Common::GetMyClientData()->btCountry = 82;
+    Greet(server);
+    ASSERT_EQ(server.Bodies().size(), 1u);
+    const Bytes& login = server.Bodies()[0];
+    ASSERT_GE(login.size(), 8u);
+    EXPECT_EQ(login[0], 1);
+    EXPECT_EQ(login[1], 1); // signed in through the service, not a guest
+    EXPECT_EQ(login[2], 2);
+    const std::string cookie = "cookie-of-key-42";
+    EXPECT_EQ(login[3], cookie.size());
+    EXPECT_EQ(Text(login, 7, cookie.size()), cookie);
+    const std::size_t id = 7 + cookie.size();
+    EXPECT_EQ(Text(login, id, 51), "player-1");
+    EXPECT_EQ(Text(login, id + 51, 37), "Runner");
+    EXPECT_EQ(login[id + 51 + 37], 82);
+    EXPECT_TRUE(server.HasKey());
+    EXPECT_EQ(Common::GetMyClientData()->strLoginKey, "key-42");
+    EXPECT_FALSE(server.Loopback().PeerClosed());
+}
+
+TEST_F(KeyAgreementRoadTest, OtherConnectionsKeepTheStoredNicknameAndCutTheIdTo50)
+{
+    std::strcpy(Common::GetMyClientData()->szNickname, "Stored");
+    Common::GetMyClientData()->uUserSeq = 77;
+    pf::GameServiceKit::Get().SetPlayerId(std::string(60, 'p'));
+    testsupport::TestGameServer server("k", false);
+    Greet(server, 4);
+    ASSERT_EQ(server.Bodies().size(), 1u);
+    const Bytes& login = server.Bodies()[0];
+    EXPECT_EQ(login[0], 1);
+    EXPECT_EQ(login[1], 77); // the user sequence, then the public value
+    EXPECT_TRUE(server.HasKey());
+    EXPECT_STREQ(Common::GetMyClientData()->szNickname, "Stored");
+    EXPECT_EQ(std::string(Common::GetMyClientData()->szPlatformID), std::string(50, 'p'));
+}
+
+TEST_F(KeyAgreementRoadTest, StoredGuestIdSendsNoLogin)
+{
+    pf::Prefs::Get().SetString("GstI", "guest-9");
+    testsupport::TestGameServer server;
+    Greet(server);
+    EXPECT_TRUE(server.Bodies().empty());
+    EXPECT_NE(title->getChildByTag(CommonScene::kTagDisconnectPopup), nullptr);
+}
+
+TEST_F(KeyAgreementRoadTest, SignedOutServiceSendsNoLoginEvenWithAStoredNickname)
+{
+    std::strcpy(Common::GetMyClientData()->szNickname, "Stored");
+    pf::GameServiceKit::Get().SetSignedIn(false);
+    testsupport::TestGameServer server;
+    Greet(server);
+    EXPECT_TRUE(server.Bodies().empty());
+    EXPECT_NE(title->getChildByTag(CommonScene::kTagDisconnectPopup), nullptr);
+}
+
+TEST_F(KeyAgreementRoadTest, RefusedOfferClosesTheConnectionWithoutLogin)
+{
+    testsupport::TestGameServer server;
+    server.SetModulus(servercodec::KeyOffer::Hex(2));
+    Greet(server);
+    EXPECT_TRUE(server.Bodies().empty());
+    EXPECT_TRUE(server.Loopback().PeerClosed());
+}
+
+} // namespace
+
+namespace
+{
+
+TEST_F(KeyAgreementRoadTest, RegionProbeGreetingSendsNoLogin)
+{
+    testsupport::TestGameServer server;
+    Greet(server, 11);
+    EXPECT_TRUE(server.Bodies().empty());
+    EXPECT_FALSE(server.HasKey());
+}
+
+TEST_F(KeyAgreementRoadTest, AccountReissueReplacesTheIdentityAndForgetsTheGuest)
+{
+    pf::Prefs::Get().SetString("GstI", "guest-9");
+    testsupport::PacketWriter w;
+    w.U8(116).FixedText("new-id", 51).FixedText("NewName", 37).U8(3);
+    Receive(w.Bytes());
+    const MyClientData& account = *Common::GetMyClientData();
+    EXPECT_STREQ(account.szPlatformID, "new-id");
+    EXPECT_STREQ(account.szNickname, "NewName");
+    EXPECT_EQ(account.btPlatform[0], 3);
+    EXPECT_EQ(pf::Prefs::Get().GetString("GstI", "x"), "");
+}
+
+TEST_F(KeyAgreementRoadTest, CutReissueKeepsTheGuestAndGuestResetForgetsIt)
+{
+    pf::Prefs::Get().SetString("GstI", "guest-9");
+    testsupport::PacketWriter w;
+    w.U8(116).FixedText("new-id", 51).FixedText("NewName", 37);
+    Receive(w.Bytes());
+    EXPECT_EQ(pf::Prefs::Get().GetString("GstI", ""), "guest-9");
+    Receive({118});
+    EXPECT_EQ(pf::Prefs::Get().GetString("GstI", "x"), "");
+}
+
+} // namespace

@@ -1,0 +1,201 @@
+// The version answer: maintenance, update demand, or the notice, the server list and the choice.
+#include "LobbyScene.h"
+
+#include "Cloud/GUIData.h"
+#include "Cloud/GameData.h"
+#include "Cloud/NetData.h"
+#include "Cloud/WorldInfor.h"
+#include "FrameworkScene.h"
+#include "Network/ServerListMgr.h"
+#include "Network/SystemOfflinePacket.h"
+#include "UI/Lobby/LobbyPopups.h"
+#include "UI/Lobby/ServerInspectPopupUI.h"
+#include "UI/Lobby/UIPopupChannelList.h"
+#include "support/PacketWriter.h"
+
+#include "pf/Host.h"
+#include "pf/test/Rig.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace
+{
+
+using testsupport::PacketWriter;
+
+class VersionAnswerTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        rig = std::make_unique<pf::test::Rig>();
+        ServerListMgr::ResetServerList();
+        host = LobbyScene::createScene(true);
+        ASSERT_NE(host, nullptr);
+        title = dynamic_cast<LobbyScene*>(host->getChildByTag(0));
+        ASSERT_NE(title, nullptr);
+    }
+    void TearDown() override
+    {
+        rig.reset();
+        SystemOfflinePacket::SetReceiveFunction(nullptr);
+        ServerListMgr::ResetServerList();
+        Cloud::NetData::ResetForTest();
+        Cloud::GameData::SetIsTest(false);
+        Cloud::GameData::SetIsLobbyNeedUpdate(false);
+    }
+    static PacketWriter Head(std::uint16_t state, std::uint16_t required)
+    {
+        PacketWriter w;
+        w.U8(1).U16(state).U16(0).U16(required).U16(0).U16(0).U16(0);
+        return w;
+    }
+    static void Record(PacketWriter& w, std::uint16_t users, std::uint8_t region)
+    {
+        w.U16(users).U16(10).U32(0x7F000001u).U16(16001).U8(region).U8(0);
+    }
+    void Send(const std::vector<std::uint8_t>& body, std::size_t cut = 0)
+    {
+        const int length = static_cast<int>(cut ? cut : body.size());
+        title->OnReceive(7, reinterpret_cast<const char*>(body.data()), length);
+    }
+    bool ChannelListShown() const
+    {
+        return title->GetChannelListPopup() != nullptr && title->GetChannelListPopup()->isVisible();
+    }
+
+    std::unique_ptr<pf::test::Rig> rig;
+    FrameworkScene* host = nullptr;
+    LobbyScene* title = nullptr;
+};
+
+TEST_F(VersionAnswerTest, MaintenanceOpensThePopupOnceAndKeepsTheOpeningTime)
+{
+    PacketWriter w = Head(30001, 239);
+    w.I8(12).I8(9).I8(30);
+    Send(w.Bytes());
+    auto* popup = Cloud::GUIData::GetServerInspectorPopupUI();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(title->getChildByTag(10), popup);
+    EXPECT_TRUE(title->IsInspectShown());
+    EXPECT_FALSE(Cloud::GameData::GetIsLobbyNeedUpdate());
+    EXPECT_FALSE(ChannelListShown());
+    Send(w.Bytes());
+    EXPECT_EQ(Cloud::GUIData::GetServerInspectorPopupUI(), popup);
+}
+
+TEST_F(VersionAnswerTest, MaintenanceCutShortOpensNothing)
+{
+    PacketWriter w = Head(30001, 0);
+    w.I8(12).I8(9);
+    Send(w.Bytes());
+    EXPECT_EQ(title->getChildByTag(10), nullptr);
+    EXPECT_FALSE(title->IsInspectShown());
+}
+
+TEST_F(VersionAnswerTest, BuildAbove238DemandsAnUpdateWithoutTheChannelList)
+{
+    Send(Head(500, 239).Bytes());
+    EXPECT_TRUE(Cloud::GameData::GetIsLobbyNeedUpdate());
+    EXPECT_NE(dynamic_cast<UpdatePopupUI*>(title->getChildByTag(58)), nullptr);
+    EXPECT_FALSE(ChannelListShown());
+    EXPECT_EQ(ServerListMgr::GetServerCount(), 0u);
+}
+
+struct StateCase
+{
+    std::uint16_t state;
+    std::uint16_t required;
+    bool test;
+};
+
+class VersionStateTest : public VersionAnswerTest, public ::testing::WithParamInterface<StateCase>
+{
+};
+
+TEST_P(VersionStateTest, NormalAnswerMarksTestServicesAndListsChannels)
+{
+    const StateCase c = GetParam();
+    PacketWriter w = Head(c.state, c.required);
+    w.LenText("Hello", 2).U8(1).U8(1).U8(0);
+    Send(w.Bytes());
+    EXPECT_EQ(Cloud::GameData::GetIsTest(), c.test);
+    EXPECT_FALSE(Cloud::GameData::GetIsLobbyNeedUpdate());
+    EXPECT_TRUE(Cloud::GameData::GetIsOptimizeTest());
+    EXPECT_EQ(Cloud::NetData::GetWorldInformation()->btWorldState, 1);
+    EXPECT_EQ(ServerListMgr::GetServerCount(), 0u);
+    const std::string& notice = Cloud::NetData::GetNoticeString();
+    EXPECT_EQ(notice.size(), 484u);
+    EXPECT_STREQ(notice.c_str(), "Hello");
+    EXPECT_TRUE(ChannelListShown());
+}
+
+INSTANTIATE_TEST_SUITE_P(States, VersionStateTest,
+                         ::testing::Values(StateCase{30000, 238, false}, StateCase{237, 0, true},
+                                           StateCase{238, 238, false}));
+
+TEST_F(VersionAnswerTest, FiveSlotsWithTwoRecordsYieldPlaceholdersAroundTheServers)
+{
+    PacketWriter w = Head(500, 0);
+    w.LenText("", 2).U8(0).U8(5).U8(2);
+    w.U8(2).U8(3);
+    Record(w, 40, 2);
+    w.U8(4).U8(3);
+    Record(w, 10, 2);
+    w.U8(0).U8(1); // cross-platform: the list is not narrowed
+    Send(w.Bytes());
+    ASSERT_EQ(ServerListMgr::GetServerCount(), 5u);
+    int real = 0;
+    for (int i = 0; i < 5; ++i)
+    {
+        const ServerInfo s = ServerListMgr::GetServerInfo(i);
+        if (s.btKind == 2)
+            EXPECT_EQ(s.btId, 0);
+        else
+            ++real;
+    }
+    EXPECT_EQ(real, 2);
+    EXPECT_EQ(Cloud::NetData::GetWorldInformation()->btSlotCount, 5);
+    EXPECT_EQ(Cloud::NetData::GetWorldInformation()->btRecordCount, 2);
+    EXPECT_TRUE(ChannelListShown());
+}
+
+TEST_F(VersionAnswerTest, CutInsideTheListKeepsTheServersReadAndOpensNothing)
+{
+    PacketWriter w = Head(500, 0);
+    w.LenText("", 2).U8(0).U8(5).U8(2);
+    w.U8(2).U8(3);
+    Record(w, 40, 2);
+    w.U8(4).U8(3);
+    Record(w, 10, 2);
+    Send(w.Bytes(), w.Size() - 3);
+    EXPECT_EQ(ServerListMgr::GetServerCount(), 3u); // placeholder, server 2, placeholder
+    EXPECT_FALSE(ChannelListShown());
+}
+
+TEST_F(VersionAnswerTest, LongNoticeIsCutOnACharacterBoundary)
+{
+    std::string text(482, 'a');
+    text += "\xC3\xA9\xC3\xA9"; // the first two-byte character would end past the buffer
+    PacketWriter w = Head(500, 0);
+    w.LenText(text, 2).U8(1).U8(0).U8(0);
+    Send(w.Bytes());
+    const std::string& notice = Cloud::NetData::GetNoticeString();
+    EXPECT_EQ(notice.size(), 484u);
+    EXPECT_EQ(std::string(notice.c_str()), std::string(482, 'a'));
+}
+
+TEST_F(VersionAnswerTest, SignedInServiceIsAskedForTheVictoryScore)
+{
+    pf::GameServiceKit::Get().SetSignedIn(true);
+    PacketWriter w = Head(500, 0);
+    w.LenText("", 2).U8(1).U8(0).U8(0);
+    Send(w.Bytes());
+    EXPECT_EQ(pf::GameServiceKit::Get().CallCount("GetMyScore"), 1);
+}
+
+} // namespace

@@ -1,0 +1,120 @@
+#include "support/TestServers.h"
+
+namespace testsupport
+{
+
+std::size_t TestVersionServer::Pump()
+{
+    m_server.Accept();
+    while (m_greeted < m_server.ClientCount())
+        m_server.Send(servercodec::MakeFrame(m_answer, 1), m_greeted++);
+    for (std::size_t i = 0; i < m_server.ClientCount(); ++i)
+        m_server.Pump(i);
+    return m_greeted;
+}
+
+servercodec::Bytes TestGameServer::KeyOfferBody() const
+{
+    servercodec::Bytes b{90};
+    for (int i = 0; i < 8; ++i)
+        b.push_back(static_cast<std::uint8_t>(m_offer.generator >> (8 * i)));
+    const auto text = [&b](const std::string& s)
+    {
+        b.push_back(static_cast<std::uint8_t>(s.size()));
+        b.insert(b.end(), s.begin(), s.end());
+    };
+    text(m_offer.modulus);
+    text(m_offer.Public());
+    const auto n = static_cast<std::uint32_t>(m_loginKey.size());
+    for (int i = 0; i < 4; ++i)
+        b.push_back(static_cast<std::uint8_t>(n >> (8 * i)));
+    b.insert(b.end(), m_loginKey.begin(), m_loginKey.end());
+    return b;
+}
+
+std::string TestGameServer::PublicValueOf(const servercodec::Bytes& login, bool gameConnection)
+{
+    // opcode, then either platform bytes, cookie, id, nickname and country or the user sequence.
+    std::size_t at = 1;
+    if (gameConnection)
+    {
+        at += 2;
+        if (at + 4 > login.size())
+            return {};
+        const std::size_t cookie = login[at] | (login[at + 1] << 8) | (login[at + 2] << 16) |
+                                   (static_cast<std::size_t>(login[at + 3]) << 24);
+        at += 4 + cookie + 51 + 37 + 1;
+    }
+    else
+    {
+        at += 4;
+    }
+    if (at >= login.size() || at + 1 + login[at] != login.size())
+        return {};
+    return std::string(login.begin() + static_cast<std::ptrdiff_t>(at + 1), login.end());
+}
+
+void TestGameServer::Pump()
+{
+    m_server.Accept();
+    while (m_clients.size() < m_server.ClientCount())
+    {
+        m_clients.emplace_back();
+        Client& c = m_clients.back();
+        m_server.Send(servercodec::MakeFrame(KeyOfferBody(), NextSeq(c)), m_clients.size() - 1);
+    }
+    for (std::size_t i = 0; i < m_clients.size(); ++i)
+    {
+        m_server.Pump(i);
+        Client& c = m_clients[i];
+        const auto& got = m_server.Received(i);
+        c.pending.insert(c.pending.end(), got.begin(), got.end());
+        m_server.ClearReceived(i);
+        Decode(c);
+    }
+}
+
+std::uint8_t TestGameServer::NextSeq(Client& c)
+{
+    const std::uint8_t seq = c.seq;
+    c.seq = static_cast<std::uint8_t>(seq == 255 ? 1 : seq + 1);
+    return seq;
+}
+
+void TestGameServer::Decode(Client& c)
+{
+    // Frames are cut one at a time, so that the key found in a login decrypts the frames after it.
+    while (c.pending.size() >= 8)
+    {
+        const int length = c.pending[0] | (c.pending[1] << 8) | ((c.pending[2] & 3) << 16);
+        const int pad = (c.pending[2] >> 2) & 0x1F;
+        const auto size = static_cast<std::size_t>(length + pad);
+        if (length < 9 || c.pending.size() < size)
+            return;
+        const servercodec::Bytes frame(c.pending.begin(),
+                                       c.pending.begin() + static_cast<std::ptrdiff_t>(size));
+        c.pending.erase(c.pending.begin(), c.pending.begin() + static_cast<std::ptrdiff_t>(size));
+        const auto decoded = servercodec::DecodeStream(frame, c.key.empty() ? nullptr : c.key.data());
+        if (!decoded || decoded->empty())
+            continue;
+        const servercodec::Bytes& body = decoded->front().body;
+        c.bodies.push_back(body);
+        if (c.key.empty() && !body.empty() && body[0] == kLoginOpcode)
+        {
+            const std::string pub = PublicValueOf(body, m_gameConnection);
+            if (!pub.empty())
+                c.key = m_offer.KeyFrom(pub);
+        }
+    }
+}
+
+bool TestGameServer::Reply(const servercodec::Bytes& body, bool encrypted, std::size_t client)
+{
+    Client& c = m_clients[client];
+    if (encrypted && c.key.empty())
+        return false;
+    return m_server.Send(servercodec::MakeFrame(body, NextSeq(c), encrypted ? c.key.data() : nullptr),
+                         client);
+}
+
+} // namespace testsupport

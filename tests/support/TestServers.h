@@ -1,0 +1,93 @@
+// Version and game servers for end-to-end tests, on LoopbackServer: each greets every connection it
+// accepts (version answer or key offer), decodes the client's frames and replies plain or encrypted.
+#pragma once
+
+#include "support/LoopbackServer.h"
+#include "support/ServerCodec.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace testsupport
+{
+
+// Sends one version answer to every connection it accepts.
+class TestVersionServer
+{
+public:
+    explicit TestVersionServer(servercodec::Bytes answer) : m_answer(std::move(answer)) {}
+
+    int Port() const { return m_server.Port(); }
+    bool IsListening() const { return m_server.IsListening(); }
+    // Accepts pending connections and greets each new one; the number greeted so far.
+    std::size_t Pump();
+    LoopbackServer& Loopback() { return m_server; }
+
+private:
+    LoopbackServer m_server;
+    servercodec::Bytes m_answer;
+    std::size_t m_greeted = 0;
+};
+
+// Offers a key to every connection it accepts and keeps the client's frames, decoded.
+class TestGameServer
+{
+public:
+    // The login key sent with each offer.
+    // gameConnection: the client logs in with the game connection's layout (tag 2), whose public
+    // value follows the account fields; on other connections it follows the user sequence.
+    explicit TestGameServer(std::string loginKey = "login-key", bool gameConnection = true)
+        : m_loginKey(std::move(loginKey)), m_gameConnection(gameConnection)
+    {
+    }
+
+    int Port() const { return m_server.Port(); }
+    bool IsListening() const { return m_server.IsListening(); }
+    // Accepts and greets new connections, then reads and decodes what every client sent.
+    void Pump();
+    std::size_t ClientCount() const { return m_clients.size(); }
+
+    // The key offer body the server greets with.
+    servercodec::Bytes KeyOfferBody() const;
+    // Message bodies received from the client, in order; frames that do not verify are dropped.
+    const std::vector<servercodec::Bytes>& Bodies(std::size_t client = 0) const
+    {
+        return m_clients[client].bodies;
+    }
+    // True once the client's public value arrived with its login and the cipher key is known.
+    bool HasKey(std::size_t client = 0) const { return !m_clients[client].key.empty(); }
+    // Sends a body; encrypted with the agreed key when asked (and known).
+    bool Reply(const servercodec::Bytes& body, bool encrypted, std::size_t client = 0);
+    const servercodec::KeyOffer& Offer() const { return m_offer; }
+    // Offers this modulus (hexadecimal text) to later connections.
+    void SetModulus(const std::string& modulus) { m_offer.modulus = modulus; }
+    LoopbackServer& Loopback() { return m_server; }
+
+    // The login request's opcode, whose body carries the client's public value.
+    static constexpr std::uint8_t kLoginOpcode = 1;
+    // The public value text of a login body, or empty when the body does not hold one.
+    static std::string PublicValueOf(const servercodec::Bytes& login, bool gameConnection);
+
+private:
+    struct Client
+    {
+        servercodec::Bytes pending;
+        std::vector<servercodec::Bytes> bodies;
+        servercodec::Bytes key;
+        // The client takes only rising sequence numbers, from 1.
+        std::uint8_t seq = 1;
+    };
+    void Decode(Client& c);
+    static std::uint8_t NextSeq(Client& c);
+
+    LoopbackServer m_server;
+    servercodec::KeyOffer m_offer;
+    std::string m_loginKey;
+    bool m_gameConnection;
+    std::vector<Client> m_clients;
+};
+
+} // namespace testsupport
