@@ -3,6 +3,9 @@
 #include "Cloud/MapData.h"
 #include "Cloud/NetData.h"
 #include "FrameworkScene.h"
+#include "UI/Foundation/UIMediatorGame.h"
+
+UIMediatorGame* GameScene::mediator = nullptr;
 
 FrameworkScene* GameScene::createScene()
 {
@@ -15,6 +18,22 @@ GameScene::~GameScene()
 {
     if (Cloud::MapData::GetGameScene() == this)
         Cloud::MapData::SetGameScene(nullptr);
+    // The registry's windows go with this scene: a registry left pointing at them would dangle.
+    if (mediator && mediator->GetScene() == this)
+    {
+        delete mediator;
+        mediator = nullptr;
+    }
+}
+
+bool GameScene::init()
+{
+    if (!CommonScene::init())
+        return false;
+    auto* next = new UIMediatorGame(this);
+    delete mediator;
+    mediator = next;
+    return true;
 }
 
 // The battle HUD windows are not built yet.

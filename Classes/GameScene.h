@@ -1,16 +1,22 @@
-// The battle screen layer: what the loading screen needs of it.
+// The battle screen layer: what the loading screen and the title receiver need of it.
 #pragma once
 
 #include "CommonScene.h"
 
 class FrameworkScene;
+class UIMediatorGame;
 
 class GameScene : public CommonScene
 {
 public:
+    // The registry of the running battle; made by init.
+    static UIMediatorGame* mediator;
+
     // The hosting scene (scene kind 5, this layer as child tag 0), or none.
     static FrameworkScene* createScene();
     ~GameScene() override;
+    // After the screen's own set-up: a new registry for this battle in place of any previous one.
+    bool init() override;
 
     eSceneType GetSceneType() const override { return SCENE_GAME; }
     // Creates the battle's windows.

@@ -12,7 +12,7 @@
 #include "Map/UtilMap.h"
 #include "Network/SystemPacketSend.h"
 #include "TownScene.h"
-#include "UI/Foundation/Event/Town/UIEvent.h"
+#include "UI/Foundation/Event/UIEvent.h"
 #include "UtilFunction/UtilImage.h"
 
 #include "pf/Stage.h"
@@ -248,7 +248,7 @@ void LoadingScene::UpdateTitleToTown(bool custom)
     town->UIInit();
     if (!custom)
         TownScene::SoundInit();
-    UIEvent::Notify(town, TownScene::mediator, TOWN_HUD_EVENT_SHOW_HUD, {});
+    UIEvent::Notify(town, TownScene::mediator, TownHUDEvent::TownEntered, {});
     town->SetPartyInfo();
     ReplayQueuedPackets();
     if (custom)

@@ -6,7 +6,8 @@
 #include "FrameworkScene.h"
 #include "GameSoundMgr.h"
 #include "Network/SystemPingCheck.h"
-#include "UI/Foundation/Event/Town/UIEvent.h"
+#include "UI/Foundation/Event/UIEvent.h"
+#include "UI/Foundation/UIMediatorTown.h"
 
 #include "pf/Sound.h"
 
@@ -14,12 +15,16 @@ UIMediatorTown* TownScene::mediator = nullptr;
 
 namespace
 {
+char s_sendRequested = 0;
+
 // The league region window is not built yet, so it is never displayed.
 bool IsLeagueRegionUIDisplayed()
 {
     return false;
 }
 } // namespace
+
+void* const TownScene::kSendRequestedMark = &s_sendRequested;
 
 FrameworkScene* TownScene::createScene()
 {
@@ -32,6 +37,12 @@ TownScene::~TownScene()
 {
     if (Cloud::MapData::GetTownScene() == this)
         Cloud::MapData::SetTownScene(nullptr);
+    // Only the registry of this town; a newer town's registry stays.
+    if (mediator && mediator->GetScene() == this)
+    {
+        delete mediator;
+        mediator = nullptr;
+    }
 }
 
 bool TownScene::init()
@@ -39,6 +50,9 @@ bool TownScene::init()
     if (!CommonScene::init())
         return false;
     Cloud::MapData::SetTownScene(this);
+    auto* next = new UIMediatorTown(this);
+    delete mediator;
+    mediator = next;
     return true;
 }
 
@@ -52,7 +66,7 @@ void TownScene::update(float dt)
 
 void TownScene::UIInit()
 {
-    UIEvent::Notify(this, mediator, TOWN_UI_EVENT_INIT, {});
+    UIEvent::Notify(this, mediator, TownUIEvent::InitOptions, {});
 }
 
 void TownScene::SoundInit()
@@ -95,10 +109,14 @@ bool TownScene::PacketReceiveProcess(int tag, const char* data, int length, unsi
         if (IsLeagueRegionUIDisplayed())
             break;
         SystemPingCheck::Receive();
-        UIEvent::Notify(this, mediator, TOWN_HUD_EVENT_PING, {pf::Variant(SystemPingCheck::GetPing())});
+        UIEvent::Notify(this, mediator, TownHUDEvent::PingMeasured, {pf::Variant(SystemPingCheck::GetPing())});
         break;
     default:
         break;
     }
     return true;
 }
+
+void TownScene::SetMessageOn(const std::string&, int, int, int, bool) {}
+
+void TownScene::editBoxReturn(pf::TextInput*) {}

@@ -3,6 +3,13 @@
 
 #include "CommonScene.h"
 
+#include <string>
+
+namespace pf
+{
+class TextInput;
+}
+
 class FrameworkScene;
 class UIMediatorTown;
 
@@ -11,13 +18,20 @@ class TownScene : public CommonScene
 public:
     // The town's window tag of the league region window.
     static constexpr int kTagLeagueRegionUI = 39;
+    // The town message box (scene child tag 1004).
+    static constexpr int kTagMessageBox = 1004;
+
+    // The registry of the running town; made by init, deleted with the town.
+    static UIMediatorTown* mediator;
+    // The mark a text input carries while sending its text was requested (its user data).
+    static void* const kSendRequestedMark;
 
     // The hosting scene (scene kind 4, this layer as child tag 0), or none.
     static FrameworkScene* createScene();
     ~TownScene() override;
 
     eSceneType GetSceneType() const override { return SCENE_TOWN; }
-    // Records the layer as the town screen.
+    // Records the layer as the town screen; a new registry for this town in place of any previous one.
     bool init() override;
     // The ping check every frame; nothing while a battle screen exists.
     void update(float dt) override;
@@ -34,6 +48,8 @@ public:
     // The town dispatcher, with the cursor after the opcode.
     bool PacketReceiveProcess(int tag, const char* data, int length, unsigned char opcode, int position);
 
-    // The town's window registry.
-    static UIMediatorTown* mediator;
+    // Shows the town message box with that text in that mode.
+    virtual void SetMessageOn(const std::string& text, int mode, int value1, int value2, bool flag);
+    // Sends the input's text as town chat when it carries the sending mark.
+    virtual void editBoxReturn(pf::TextInput* input);
 };

@@ -13,11 +13,22 @@ public:
     bool IsPlayingAd() const { return m_bPlayingAd; }
     void SetPlayingAd(bool playing) { m_bPlayingAd = playing; }
 
+    // The reward of the last ad watched: currency (1 diamonds, 0 gold) and amount.
+    void SetADXRewardInfo(int currency, int amount)
+    {
+        m_iRewardCurrency = currency;
+        m_iRewardAmount = amount;
+    }
+    int GetRewardKind() const { return m_iRewardCurrency; }
+    int GetRewardAmount() const { return m_iRewardAmount; }
+
     // Lets the host's rewarded-ad bridge reload its advertisement when it needs to.
     void CheckNeedToReloadAd();
 
 private:
     bool m_bPlayingAd = false;
+    int m_iRewardCurrency = 0;
+    int m_iRewardAmount = 0;
 };
 
 } // namespace Korvanta

@@ -6,6 +6,8 @@
 #include "Network/CommonMgr.h"
 
 #include <cstdint>
+#include <map>
+#include <vector>
 
 class GuildMgr : public CommonMgr
 {
@@ -25,11 +27,22 @@ public:
     unsigned int GetJoinRequestGuildNo() const { return m_uJoinRequestGuildNo; }
     void SetJoinRequestGuildNo(unsigned int guild) { m_uJoinRequestGuildNo = guild; }
 
+    // Clan records the manager holds by clan number; null when it holds none of that clan.
+    GuildRecord* findGuildRecord(unsigned int guildNo);
+    // The member of a clan record; null when absent (or without a record).
+    GuildMemberRecord* findGuildMemberRecord(const GuildRecord* guild, std::uint32_t userSeq);
+    // A record replaces one of the same clan number; its members stay.
+    GuildRecord& AddGuildRecord(const GuildRecord& record);
+    void AddGuildMemberRecord(unsigned int guildNo, const GuildMemberRecord& member);
+    void ClearGuildRecords();
+
 private:
     GuildMgr() = default;
 
     GuildRecord m_stMyGuild;
     std::uint8_t m_bySelectedCountry = 0;
     unsigned int m_uJoinRequestGuildNo = 0;
+    std::map<unsigned int, GuildRecord> m_mapGuild;
+    std::map<unsigned int, std::vector<GuildMemberRecord>> m_mapMembers;
     static GuildMgr* s_inst;
 };

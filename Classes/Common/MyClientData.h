@@ -30,6 +30,10 @@ struct GameRecord
     // Places in the total and the hero ranking, as the server last reported them at a match end.
     unsigned int uTotalRank = 0;
     unsigned int uCharRank = 0;
+    // The hero's normal grade, and whether a match on the default game server changed it since
+    // the class-package notice last looked.
+    unsigned char btNormalGrade = 0;
+    bool bGradeChanged = false;
 };
 
 // One entry of the control layout: design position and scale.

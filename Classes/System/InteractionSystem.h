@@ -1,0 +1,14 @@
+// The town interaction with another player: its target and the party invitation it reserved.
+#pragma once
+
+#include <cstdint>
+
+namespace InteractionSystem
+{
+
+// The user reserved for a party invitation, 0 when none.
+std::uint32_t GetReservedPartyUserSeq();
+void SetReservedPartyUserSeq(std::uint32_t userSeq);
+void ClearPartyUserSeq();
+
+} // namespace InteractionSystem

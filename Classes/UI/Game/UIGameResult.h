@@ -1,0 +1,18 @@
+// The win / lose / draw banner.
+#pragma once
+
+#include "UI/Foundation/IUserInterface.h"
+
+#include <string>
+
+class UIGameResult : public IUserInterface
+{
+public:
+    bool Initialize() override
+    {
+        m_bInitialized = true;
+        return true;
+    }
+    void Refresh() override {}
+    std::string GetJsonFileName() const override { return "ui_json/GameResult.json"; }
+};

@@ -1,0 +1,18 @@
+// The kill/death record reset popup.
+#pragma once
+
+#include "UI/Foundation/IUserInterface.h"
+
+#include <string>
+
+class UIPopupResetKDA : public IUserInterface
+{
+public:
+    bool Initialize() override
+    {
+        m_bInitialized = true;
+        return true;
+    }
+    void Refresh() override {}
+    std::string GetJsonFileName() const override { return "ui_json/ResetKDA.json"; }
+};

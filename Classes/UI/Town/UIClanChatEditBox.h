@@ -1,0 +1,18 @@
+// The clan chat input.
+#pragma once
+
+#include "UI/Foundation/IUserInterface.h"
+
+#include <string>
+
+class UIClanChatEditBox : public IUserInterface
+{
+public:
+    bool Initialize() override
+    {
+        m_bInitialized = true;
+        return true;
+    }
+    void Refresh() override {}
+    std::string GetJsonFileName() const override { return "ui_json/ClanChatEditBox.json"; }
+};
