@@ -3,17 +3,14 @@
 
 #include "CommonScene.h"
 
-#include <string>
+#include "pf/Widgets.h"
 
-namespace pf
-{
-class TextInput;
-}
+#include <string>
 
 class FrameworkScene;
 class UIMediatorTown;
 
-class TownScene : public CommonScene
+class TownScene : public CommonScene, public pf::TextInputDelegate
 {
 public:
     // The town's window tag of the league region window.
@@ -33,7 +30,8 @@ public:
     eSceneType GetSceneType() const override { return SCENE_TOWN; }
     // Records the layer as the town screen; a new registry for this town in place of any previous one.
     bool init() override;
-    // The ping check every frame; nothing while a battle screen exists.
+    // The HUD's second tick (about once a second) and booster refresh (every 10 s); then the ping
+    // check, which waits while a battle screen exists.
     void update(float dt) override;
 
     void UIInit();
@@ -50,6 +48,15 @@ public:
 
     // Shows the town message box with that text in that mode.
     virtual void SetMessageOn(const std::string& text, int mode, int value1, int value2, bool flag);
-    // Sends the input's text as town chat when it carries the sending mark.
-    virtual void editBoxReturn(pf::TextInput* input);
+    // Sends the input's text as town chat when it carries the sending mark, then clears both.
+    void editBoxReturn(pf::TextInput* input) override;
+
+    // The town jump, on touch end; the local character is not built yet.
+    void touchJumpEvent(pf::SceneNode* sender, pf::Widget::TouchEventType type);
+    // Turns the local character by a drag delta; the local character is not built yet.
+    void MyRotation(const pf::Float2& drag);
+
+private:
+    float m_fSecondTimer = 0.0f;
+    float m_fBoosterTimer = 0.0f;
 };

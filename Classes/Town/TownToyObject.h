@@ -37,6 +37,11 @@ public:
     // Runs the action on the mesh; nothing without a mesh.
     void PlayToyAction(pf::Action* action);
 
+    // The toy's button for the HUD toy list (kept as the local player's button).
+    pf::Button* CreateToyButton(TAG_TOY kind);
+    // Shows or hides the camera-toy sliders of the HUD (its children 0 and 1).
+    void SetSliderVisible(bool visible);
+
 private:
     TAG_TOY m_eToyType;
     pf::Billboard* m_pBillBoard = nullptr; // the balloon's pop effect
