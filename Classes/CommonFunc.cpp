@@ -65,6 +65,11 @@ LobbyScene* GetLobbyScene()
     return lobbyScene;
 }
 
+LobbyScene* PeekLobbyScene()
+{
+    return lobbyScene;
+}
+
 GameScene* GetCurrentGameScene()
 {
     GameScene* scene = Cloud::MapData::GetGameScene();

@@ -22,6 +22,8 @@ namespace Common
 void SetLobbyScene(LobbyScene* scene);
 // Null, with an assertion line, while there is no title screen.
 LobbyScene* GetLobbyScene();
+// The registered title screen or null, without the assertion line.
+LobbyScene* PeekLobbyScene();
 // Forgets the title screen when it is that one (a title screen going away); true when it was.
 bool ForgetLobbyScene(const LobbyScene* scene);
 // The battle screen kept in the shared store; null, with an assertion line, while there is none.

@@ -1,5 +1,6 @@
 #include "GameScene.h"
 
+#include "Cloud/GameData.h"
 #include "Cloud/MapData.h"
 #include "Cloud/NetData.h"
 #include "FrameworkScene.h"
@@ -49,4 +50,18 @@ void GameScene::OnError(std::uint64_t code, int opcode)
 void GameScene::OnDisconnect(int tag)
 {
     CommonScene::OnDisconnect(tag);
+}
+
+// The battle's messages are read by the battle itself; none of them is built here.
+bool GameScene::PacketReceiveProcess(int, const char*, int, unsigned char, int)
+{
+    return true;
+}
+
+void GameScene::ReleaseGame()
+{
+    if (m_bReleased)
+        return;
+    m_bReleased = true;
+    Cloud::GameData::SetIsReleaseGame(true);
 }

@@ -25,4 +25,13 @@ public:
     void OnError(std::uint64_t code, int opcode) override;
     using CommonScene::OnError;
     void OnDisconnect(int tag) override;
+
+    // The battle dispatcher, with the cursor after the opcode.
+    virtual bool PacketReceiveProcess(int tag, const char* data, int length, unsigned char opcode,
+                                      int position);
+    // Leaves the battle once.
+    void ReleaseGame();
+
+private:
+    bool m_bReleased = false;
 };

@@ -1,16 +1,49 @@
 #include "LobbyScene.h"
 
+#include "Ads/AdManager.h"
+#include "Cloud/CharData.h"
+#include "Cloud/GUIData.h"
 #include "Cloud/GameData.h"
 #include "Cloud/MapData.h"
 #include "Cloud/NetData.h"
+#include "Cloud/PurchaseData.h"
 #include "Cloud/WorldInfor.h"
+#include "Common/CPList.h"
+#include "Common/DevConfig.h"
 #include "Common/MyClient.h"
 #include "CommonFunc.h"
+#include "Events/MailBoxSystem.h"
+#include "Events/MissionMgr.h"
+#include "Events/PassMgr.h"
 #include "FrameworkScene.h"
+#include "GameScene.h"
+#include "GameSoundMgr.h"
+#include "Guide/GuideSystem.h"
 #include "Network/SystemOfflinePacket.h"
+#include "Network/SystemPacketReceive.h"
+#include "Network/SystemPacketSend.h"
+#include "Reference/CHashCodeMgr.h"
+#include "Reference/UrlBank.h"
+#include "Social/Communication.h"
+#include "Social/FriendProcess.h"
+#include "Social/KVStringFilterImpl.h"
+#include "UI/Foundation/UIFactory.h"
+#include "UI/Lobby/LobbyPopups.h"
+#include "UI/Lobby/UIPopupChannelList.h"
+#include "UI/Lobby/UIPopupSelectCountry.h"
+#include "UtilFunction/UtilAnimation.h"
+#include "UtilFunction/UtilImage.h"
 #include "UtilFunction/UtilManager.h"
+
+#include "pf/Actions.h"
 #include "pf/Device.h"
+#include "pf/Input.h"
+#include "pf/Model3D.h"
 #include "pf/Prefs.h"
+#include "pf/Sound.h"
+#include "pf/Stage.h"
+#include "pf/Visual2D.h"
+#include "pf/World3D.h"
 
 #include <cstdint>
 #include <cstdlib>
@@ -25,6 +58,9 @@ const FrameworkScene* g_offlineHost = nullptr;
 constexpr int kAccessCountLimit = 2;
 constexpr int kTargets = 7;
 constexpr unsigned short kBattleRoyalMaxUsers = 100;
+constexpr int kTitleImageZ = -1;
+const pf::Rgb8 kTitleTintGrey{100, 100, 100};
+const pf::Rgb8 kTitleWhite{255, 255, 255};
 } // namespace
 
 FrameworkScene* LobbyScene::createScene(bool offline)
@@ -51,10 +87,15 @@ FrameworkScene* LobbyScene::createScene(bool offline)
 
 LobbyScene::~LobbyScene()
 {
-    // A title screen that a newer one has replaced leaves the newer one's managers alone: the old
-    // one goes when the stack is emptied, after the new one has registered.
-    if (Common::ForgetLobbyScene(this))
-        UtilManager::ReleaseAllManagers();
+    // A title that a newer one has replaced has handed its globals over already: the newer one's
+    // managers, stores, filter and music stay.
+    if (Common::PeekLobbyScene() == this)
+    {
+        ReleaseTitleGlobals();
+        Common::ForgetLobbyScene(this);
+    }
+    if (pf::GameServiceKit::Get().Listener() == this)
+        pf::GameServiceKit::Get().SetListener(nullptr);
     // The offline server must not answer into a hosting scene that has gone.
     if (m_pHost && g_offlineHost == m_pHost)
     {
@@ -63,14 +104,62 @@ LobbyScene::~LobbyScene()
     }
 }
 
+void LobbyScene::ReleaseTitleGlobals()
+{
+    if (m_bGlobalsReleased)
+        return;
+    m_bGlobalsReleased = true;
+
+    FriendProcess::SaveNewFriendNotice();
+    pf::AudioRecorder::Get().StopMusic();
+    GameSoundMgr::s_inst.StopAllEffects();
+    if (GameScene* game = Cloud::MapData::GetGameScene())
+        game->ReleaseGame();
+    Cloud::NetData::SetSelectedNetTag(kNetGame);
+    SystemPacketReceive::ReleaseSocketManager();
+    if (CPList* drops = Cloud::MapData::GetDropItemInformations())
+        drops->RemoveAll();
+    UtilManager::ReleaseAllManagers();
+    Korvanta::Pattern::Singleton<KVStringFilterImpl>::Release();
+    if (mailMapReleaseFree)
+        MailBoxSystem::Release();
+    PassMgr::Release();
+    MissionMgr::Release();
+    Communication::Release();
+}
+
 bool LobbyScene::init()
 {
     if (!CommonScene::init())
         return false;
+
+    GuideSystem::Init();
+    FriendProcess::LoadNewFriendNotice();
+
+    // The title before this one hands over what it owns before this one takes its own.
+    if (LobbyScene* previous = Common::PeekLobbyScene(); previous != nullptr && previous != this)
+        previous->ReleaseTitleGlobals();
     Common::SetLobbyScene(this);
-    ResetLobbyState();
+
+    g_HashCodeMgr.GenerateHashCode();
 
     pf::Prefs& prefs = pf::Prefs::Get();
+    const std::string platformId = prefs.GetString("PlfID", "");
+    const std::string guestId = prefs.GetString("GstI", "");
+    if (!guestId.empty() && guestId == platformId)
+    {
+        prefs.SetString("GstI", "");
+        prefs.SetString("PlfID", "");
+    }
+
+    Cloud::PurchaseData::SetAdsButton(nullptr);
+    if (Korvanta::AdManager* ads = Cloud::PurchaseData::GetAdManager())
+        ads->Initialize();
+
+    ResetLobbyState();
+    Cloud::GameData::SetIsTutorial(prefs.GetBool("NewTTR", true));
+    LoadLobbyAnimations();
+
     Cloud::NetData::SetPreviousRegion(static_cast<std::uint8_t>(prefs.GetInt("Reg", 0)));
     const int access = prefs.GetInt("ACCESS_COUNT", 0);
     Cloud::NetData::SetAccessCount(access);
@@ -80,9 +169,97 @@ bool LobbyScene::init()
     Common::MyClient::ResetWeaponData();
     Common::MyClient::LoadConfig();
 
+    const MyClientData* me = Common::GetMyClientData();
+    pf::AudioRecorder& audio = pf::AudioRecorder::Get();
+    if (!me->bMusicOff && !audio.MusicPlaying())
+        GameSoundMgr::s_inst.PlayBGM("intro.mp3", true);
+    if (!me->bEffectOff)
+        audio.PreloadEffect("button.ogg");
+
+    pf::EventRouter::Get().setEnabled(true);
+    auto* touches = pf::MultiTouchListener::create();
+    touches->onTouchesBegan = [this](const std::vector<pf::Touch*>& t) { onTouchesBegan(t); };
+    touches->onTouchesMoved = [](const std::vector<pf::Touch*>&) {};
+    touches->onTouchesEnded = [](const std::vector<pf::Touch*>&) {};
+    pf::EventRouter::Get().addListenerWithSceneGraphPriority(touches, this);
+
+    pf::GameServiceKit& service = pf::GameServiceKit::Get();
+    service.SetListener(this);
+    if (!service.IsSignedIn())
+    {
+        service.SignOut();
+        service.SignIn(true);
+    }
+
     UtilManager::RegisterAllManagers();
     UtilManager::InitializeAllManagers();
+    UrlBank::m_Inst.Init();
+    UtilAnimation::RegisterCharacterAnimations();
+    UtilAnimation::Equip::RegistAnimation();
+
+    InitTitleImage();
+    InitLobbyLighting();
+
+    if ((m_pChannelList = UIFactory::CreateUI<UIPopupChannelList>()) != nullptr)
+        addChild(m_pChannelList);
+    if ((m_pSelectCountry = UIFactory::CreateUI<UIPopupSelectCountry>()) != nullptr)
+    {
+        m_pSelectCountry->setTag(kTagCountryPopup);
+        addChild(m_pSelectCountry);
+    }
+
+    MissionMgr::GetInstance();
+    scheduleUpdate();
     return true;
+}
+
+void LobbyScene::LoadLobbyAnimations()
+{
+    Cloud::CharData::SetLobbyMoveAnimation(pf::Clip3D::create("ch02_01_run01.c3b", ""));
+    Cloud::CharData::SetLobbyRifleAnimation(pf::Clip3D::create("ch02_01_idle01.c3b", ""));
+    Cloud::CharData::SetLobbyPistolAnimation(pf::Clip3D::create("ch02_01_idle02.c3b", ""));
+    Cloud::CharData::SetLobbyThanksAnimation(pf::Clip3D::create("ch02_01_thanks01.c3b", ""));
+    Cloud::CharData::SetLobbyMaceAnimation(pf::Clip3D::create("ch02_01_idle04.c3b", ""));
+    Cloud::CharData::SetLobbyKnifeAnimation(pf::Clip3D::create("ch02_01_idle05.c3b", ""));
+}
+
+void LobbyScene::InitTitleImage()
+{
+    pf::ImageNode* title = UtilImage::CreateTitleImage();
+    if (title == nullptr)
+    {
+        // Without its picture the title still leads on to the road.
+        title = pf::ImageNode::create();
+    }
+    m_pTitleImage = title;
+    title->setOpacity(0);
+    title->setGlobalZOrder(kTitleImageZ);
+    const pf::Extent2 visible = pf::Stage::Get().getVisibleSize();
+    const pf::Float2 origin = pf::Stage::Get().getVisibleOrigin();
+    title->setPosition(origin.x + visible.width / 2.0f, origin.y + visible.height / 2.0f);
+    UtilImage::RescaleImageFromAspectRatio(title);
+
+    auto* end = pf::Call::create([this, title] { EndGameLogo(title); });
+    if (DevConfig::BOOL(DevConfig::kKeySkipTitle, DevConfig::kDefaultSkipTitle))
+    {
+        title->setOpacity(255);
+        title->runAction(pf::Sequence::create({end}));
+    }
+    else
+    {
+        title->runAction(pf::Sequence::create(
+            {pf::FadeIn::create(kTitleFadeIn), pf::Delay::create(kTitleHold),
+             pf::TintTo::create(kTitleTint, kTitleTintGrey), pf::TintTo::create(0.0f, kTitleWhite), end}));
+    }
+    addChild(title);
+}
+
+void LobbyScene::InitLobbyLighting()
+{
+    auto* sun = pf::DirectionalLight::create(pf::Float3{-0.03f, -0.45f, -1.0f}, pf::Rgb8{255, 255, 255});
+    sun->setIntensity(0.5f);
+    addChild(sun);
+    addChild(pf::AmbientLight::create(pf::Rgb8{160, 160, 160}));
 }
 
 void LobbyScene::ResetLobbyState()
@@ -107,6 +284,23 @@ void LobbyScene::ResetLobbyState()
     Cloud::GameData::SetFriendRoomInviteUserSequence(0);
     Cloud::GameData::SetBattleRoyalMaxUserCount(kBattleRoyalMaxUsers);
 
+    Cloud::GUIData::SetLobbyUIButtonIndex(0);
+    Cloud::GUIData::SetLobbyInventoryWidgetCompositeIndex(0);
+    Cloud::GUIData::SetLobbyUIRootWidgetComposite(nullptr);
+    Cloud::GUIData::SetLobbyUIButtonWidgetComposite(nullptr);
+    Cloud::GUIData::SetDailyBonusPopupWidgetComposite(nullptr);
+    Cloud::GUIData::SetCrewPopupWidgetComposite(nullptr);
+    Cloud::GUIData::SetSelectCharacterUIWidgetComposite(nullptr);
+    Cloud::GUIData::SetSelectCountryUIWidgetComposite(nullptr);
+    Cloud::GUIData::SetNoticeInviteRootWidgetComposite(nullptr);
+    Cloud::GUIData::SetNoticeTeamRootWidgetComposite(nullptr);
+    Cloud::GUIData::SetNoticeTeamCancelWidgetComposite(nullptr);
+    Cloud::GUIData::SetSelectedCharacterIndex(1);
+    Cloud::GUIData::SetSelectedEquipIndex(0);
+    Cloud::GUIData::SetSelectedChargeTabIndex(0);
+    Cloud::GUIData::SetSelectedChargeIndex(0);
+    Cloud::GUIData::SetBuyPopupIndex(0);
+
     Cloud::MapData::SetGameScene(nullptr);
     Cloud::MapData::SetTownScene(nullptr);
     Cloud::MapData::SetLoadingScene(nullptr);
@@ -128,4 +322,21 @@ void LobbyScene::ResetLobbyState()
     Cloud::NetData::SetDisconnectListenerController(nullptr);
 }
 
-void LobbyScene::StartGame_Offline() {}
+void LobbyScene::update(float dt)
+{
+    SystemPacketSend::HashCodeCheckUpdate();
+    Cloud::NetData::SetLobbyResetTime(Cloud::NetData::GetLobbyResetTime() + dt);
+    Cloud::NetData::SetLobbyOneSecondsUpdateTime(Cloud::NetData::GetLobbyOneSecondsUpdateTime() + dt);
+    CommonSceneUpdate(dt);
+    if (Cloud::NetData::GetIsExitOffline())
+    {
+        ExitOfflineMode();
+        Cloud::NetData::SetIsOffline(false);
+    }
+}
+
+void LobbyScene::onTouchesBegan(const std::vector<pf::Touch*>& touches)
+{
+    if (isPopupOpened() && checkTouchPopupOutSide(touches))
+        onTouchPopupOutSide();
+}

@@ -1,13 +1,54 @@
-// The title screen layer: the first receiver of every message (filled in with the title screen).
+// The title screen layer: the title picture, the road to the game server, the switches to the
+// battle, the town and back to the intro, and the first receiver of every message.
 #pragma once
 
 #include "CommonScene.h"
 
-class FrameworkScene;
+#include "pf/Host.h"
 
-class LobbyScene : public CommonScene
+#include <cstdint>
+#include <string>
+
+class FrameworkScene;
+class UIPopupChannelList;
+class UIPopupSelectCountry;
+class UpdatePopupUI;
+struct ServerInfo;
+
+class LobbyScene : public CommonScene, public pf::GameServiceListener
 {
 public:
+    // Scene-child tags of the title layer.
+    static constexpr int kTagMaintenancePopup = 10;
+    static constexpr int kTagCountryPopup = 21;
+    static constexpr int kTagServerEndedNotice = 22;
+    static constexpr int kTagMessageBox = 24;
+    static constexpr int kTagUpdatePopup = 58;
+    // Children of the message box.
+    static constexpr int kTagMessageLabel = 0;
+    static constexpr int kTagMessageIcon = 3;
+    static constexpr int kTagMessageItem = 4;
+    static constexpr int kTagMessageOk = 5;
+    static constexpr int kTagMessageCancel = 6;
+    static constexpr int kTagMessageConfirm = 7;
+    static constexpr int kZMessageBox = 10300;
+    static constexpr int kZServerEndedNotice = 21100;
+
+    // Connection tags.
+    static constexpr int kNetGame = 2;
+    static constexpr int kNetGuild = 4;
+    static constexpr int kNetBattleRoyal = 5;
+    static constexpr int kNetVersion = 7;
+    static constexpr int kNetLeague = 8;
+    static constexpr int kNetFirstLeagueProbe = 11;
+    static constexpr int kNetLastLeagueProbe = 15;
+    // The lost-connection error code of the readers' error handler.
+    static constexpr std::uint64_t kErrDisconnected = 131;
+    // The title picture's run before the road starts, in seconds.
+    static constexpr float kTitleFadeIn = 1.0f;
+    static constexpr float kTitleHold = 2.0f;
+    static constexpr float kTitleTint = 1.0f;
+
     // The hosting scene (scene kind 3, this layer as child tag 0), or none when the layer does not
     // initialise. Seeds the C random generator, keeps the offline flag and makes the offline server
     // answer into the new hosting scene.
@@ -15,12 +56,65 @@ public:
     ~LobbyScene() override;
 
     eSceneType GetSceneType() const override { return SCENE_LOBBY; }
-    // Registers the layer as the title screen, resets the lobby state, reads the stored settings
-    // and registers the packet-handling managers.
+    // The title's start-up steps; a title registered before this one is torn down first.
     bool init() override;
+    void update(float dt) override;
 
+    // ---- The road ----
+    void EndGameLogo(pf::SceneNode* sender);
+    void ConnectToVersionServer();
+    void SelectChannel();
+    static void ConnectToGameServer();
+    void SendLoginByPlatform(int tag, const std::string& cookie, const std::string& clientKey, bool guest);
+
+    // ---- Switches ----
+    void StartGame(pf::SceneNode* sender);
     // Prepares an offline single-player battle and starts it without a loading screen.
     void StartGame_Offline();
+    void StartGame_Tutorial();
+    // Kinds 5 (town) and 6 (custom town) only.
+    void StartTown(eSceneType kind);
+    // A second call on the same layer does nothing: the layer is on its way out.
+    void BackToIntro(pf::SceneNode* sender);
+    void ExitOfflineMode();
+    void EndServer(bool drop);
+    static void ResetCrossFlatformChannelServerList();
+    // Whether a server of that platform group suits a device of that target platform.
+    static bool IsServerForPlatform(int devicePlatform, std::uint8_t platformGroup);
+
+    // ---- Network ----
+    bool OnReceive(int tag, const char* data, int length) override;
+    void OnError(std::uint64_t code, int opcode) override;
+    using CommonScene::OnError;
+    void OnDisconnect(int tag) override;
+    // Whether the title layer handles that opcode itself.
+    static bool IsOwnOpcode(std::uint8_t opcode);
+
+    // ---- Message box ----
+    void SetMessageOn(const char* text, int mode, bool twoButtons, bool flag1 = false, bool flag2 = false);
+    bool IsMessageOn() const;
+    void menuNoticeOKCallback(pf::SceneNode* sender, pf::Widget::TouchEventType type);
+    void menuNoticeCancelCallback(pf::SceneNode* sender, pf::Widget::TouchEventType type);
+    void menuNoticeConfirmCallback(pf::SceneNode* sender, pf::Widget::TouchEventType type);
+
+    // ---- Maintenance countdown ----
+    void ShowRemainedServerOpenTime();
+    void ServerOpenTimeLoop(float dt);
+    void UpdateOpenTime() const;
+    bool IsServerOpenTimeOver() const;
+    void ConvertOpenTimeLabel(char* digits) const;
+    void ShowOpenTimeLabel(const char* text) const;
+
+    // ---- Touch ----
+    void onTouchesBegan(const std::vector<pf::Touch*>& touches);
+
+    UIPopupChannelList* GetChannelListPopup() const { return m_pChannelList; }
+    UIPopupSelectCountry* GetCountryPopup() const { return m_pSelectCountry; }
+    UpdatePopupUI* GetUpdatePopup() const { return m_pUpdatePopup; }
+    void SetUpdatePopup(UpdatePopupUI* popup) { m_pUpdatePopup = popup; }
+    bool IsInspectShown() const { return m_bInspectShown; }
+    void SetInspectShown(bool shown) { m_bInspectShown = shown; }
+    pf::SceneNode* GetTitleImage() const { return m_pTitleImage; }
 
     // Set when a loading screen has switched to a town: the mail box store is freed with the title.
     static bool mailMapReleaseFree;
@@ -28,6 +122,27 @@ public:
 private:
     // The lobby-level fields of the shared state, as a fresh title finds them.
     static void ResetLobbyState();
+    void InitLobbyLighting();
+    void InitTitleImage();
+    void LoadLobbyAnimations();
+    // What a title owns beyond its screen base: run once, by the layer that is registered.
+    void ReleaseTitleGlobals();
+    // The handler of one of the title's own opcodes.
+    void HandleOwnPacket(int tag, const char* data, int length, std::uint8_t opcode, int position);
+    // The loading overlay of the town when there is one, else of this layer.
+    void CloseLoadingOverlay();
+    // The screen a disconnect panel is seen on: the running loading screen, else this layer.
+    CommonScene* DisconnectPanelScreen();
+    void PassDisconnectOn(int tag);
+    pf::SceneNode* BuildMessageBox();
+
+    UIPopupChannelList* m_pChannelList = nullptr;
+    UIPopupSelectCountry* m_pSelectCountry = nullptr;
+    UpdatePopupUI* m_pUpdatePopup = nullptr;
+    bool m_bInspectShown = false;
 
     FrameworkScene* m_pHost = nullptr;
+    pf::SceneNode* m_pTitleImage = nullptr;
+    bool m_bLeavingToIntro = false;
+    bool m_bGlobalsReleased = false;
 };

@@ -44,7 +44,8 @@ public:
     void OnDisconnect(int tag) override;
 
     // The town dispatcher, with the cursor after the opcode.
-    bool PacketReceiveProcess(int tag, const char* data, int length, unsigned char opcode, int position);
+    virtual bool PacketReceiveProcess(int tag, const char* data, int length, unsigned char opcode,
+                                      int position);
 
     // Shows the town message box with that text in that mode.
     virtual void SetMessageOn(const std::string& text, int mode, int value1, int value2, bool flag);

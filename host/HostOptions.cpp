@@ -24,7 +24,8 @@ std::string HostOptions::Usage()
            "  --writable-dir DIR  folder for stored settings\n"
            "  --input FILE        timed touch and key script (see INPUT_FORMAT.md)\n"
            "  --dev-config FILE   developer settings file\n"
-           "  --platform NAME     the device's system: android (default), ios, windows, linux, other\n"
+           "  --platform NAME     the device's system: android (default), ios, ipad, mac, windows, linux, "
+           "other\n"
            "  --snapshot F:FILE   write a PNG picture of the screen after frame F (repeatable)\n"
            "  --help              this text\n";
 }
@@ -80,7 +81,8 @@ HostOptions::Result HostOptions::Parse(const std::vector<std::string>& args, Hos
         else if (name == "--platform")
         {
             if (!pf::DeviceInfo::PlatformFromName(value, opts.platform))
-                return Fail("--platform wants android, ios, windows, linux or other, not '" + value + "'");
+                return Fail("--platform wants android, ios, ipad, mac, windows, linux or other, not '" +
+                            value + "'");
         }
         else if (name == "--snapshot")
         {

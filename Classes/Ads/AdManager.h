@@ -24,6 +24,8 @@ public:
 
     // Lets the host's rewarded-ad bridge reload its advertisement when it needs to.
     void CheckNeedToReloadAd();
+    // Readies the manager at the title; the host's ad bridge has nothing to set up here.
+    void Initialize() {}
 
 private:
     bool m_bPlayingAd = false;

@@ -36,12 +36,19 @@ public:
     void AddGuildMemberRecord(unsigned int guildNo, const GuildMemberRecord& member);
     void ClearGuildRecords();
 
+    // True while the client plays a clan match on the clan-match server.
+    bool GetIsGuildMatch() const { return m_bIsGuildMatch; }
+    void SetIsGuildMatch(bool playing) { m_bIsGuildMatch = playing; }
+    // The flag of the manager that exists; false without one (none is made for the question).
+    static bool IsPlayingGuildMatch() { return s_inst != nullptr && s_inst->m_bIsGuildMatch; }
+
 private:
     GuildMgr() = default;
 
     GuildRecord m_stMyGuild;
     std::uint8_t m_bySelectedCountry = 0;
     unsigned int m_uJoinRequestGuildNo = 0;
+    bool m_bIsGuildMatch = false;
     std::map<unsigned int, GuildRecord> m_mapGuild;
     std::map<unsigned int, std::vector<GuildMemberRecord>> m_mapMembers;
     static GuildMgr* s_inst;

@@ -10,3 +10,10 @@ void MailBoxSystem::SetTownExist(bool exist)
     if (exist)
         s_bReadyToCount = false;
 }
+
+void MailBoxSystem::Release()
+{
+    s_uiLastMailNo = 0;
+    s_bTownExist = false;
+    s_bReadyToCount = false;
+}

@@ -14,6 +14,8 @@ public:
     static bool IsTownExist() { return s_bTownExist; }
     static bool IsReadyToCount() { return s_bReadyToCount; }
     static void SetReadyToCount(bool ready) { s_bReadyToCount = ready; }
+    // Empties the store.
+    static void Release();
 
 private:
     static std::uint32_t s_uiLastMailNo;

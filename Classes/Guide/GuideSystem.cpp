@@ -56,4 +56,6 @@ void Reset()
     s_iProceedCount = 0;
 }
 
+void Init() {}
+
 } // namespace GuideSystem

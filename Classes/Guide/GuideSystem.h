@@ -19,5 +19,7 @@ void ProceedStep();
 int GetProceedStepCount();
 // Back to a guide that has not started.
 void Reset();
+// Finds the first guide task unless it is known; there are no guide tasks in this build.
+void Init();
 
 } // namespace GuideSystem

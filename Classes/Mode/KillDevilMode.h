@@ -19,6 +19,8 @@ public:
     unsigned char CalculateNextRespawnPoint(unsigned char index) const;
     // Offline: as the bottle mode, with the target mode's end points.
     unsigned char ProcessGameStateOnOffline() const;
+    // Readies the targets for an offline game; the targets' own state is the title's reset.
+    void InitializeOnOffline() {}
 };
 
 } // namespace Mode

@@ -13,4 +13,5 @@ struct ServerInfo
     std::uint16_t wPort = 0;
     std::uint8_t btRegion = 0;
     std::uint8_t btPlatform = 0;
+    std::uint8_t btChannel = 0; // the channel's number within its region, written by the channel list
 };

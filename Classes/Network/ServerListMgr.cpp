@@ -174,3 +174,9 @@ bool ServerListMgr::ReadServerListBlock(PacketReceiver& reader, const char* data
     SortByRegion();
     return true;
 }
+
+void ServerListMgr::SetChannelNumber(int index, std::uint8_t channel)
+{
+    if (index >= 0 && static_cast<std::size_t>(index) < m_This.m_servers.size())
+        m_This.m_servers[static_cast<std::size_t>(index)].btChannel = channel;
+}

@@ -45,6 +45,8 @@ public:
     static bool ReadServerListBlock(PacketReceiver& reader, const char* data, int& position, int length);
 
     static std::size_t GetServerCount() { return m_This.m_servers.size(); }
+    // Writes the channel number of the record at index; nothing out of range.
+    static void SetChannelNumber(int index, std::uint8_t channel);
 
 private:
     static int MinUserIndex(const std::vector<std::uint8_t>& regions);

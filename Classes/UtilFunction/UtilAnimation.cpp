@@ -6,6 +6,7 @@
 
 #include "pf/Model3D.h"
 
+#include <cstdio>
 #include <map>
 
 namespace UtilAnimation
@@ -15,6 +16,132 @@ Animate3DExtends* CreateCharacterAnimate(unsigned char type, unsigned char kind)
 {
     pf::Clip3D* clip = Cloud::CharData::GetCharacterAnimation(type, kind);
     return clip ? Animate3DExtends::create(clip) : nullptr;
+}
+
+namespace
+{
+struct ClipEntry
+{
+    unsigned char type;
+    unsigned char kind;
+    const char* file;
+};
+
+// Every clip but the emotions, which follow a numbering of their own.
+constexpr ClipEntry kCharacterClips[] = {
+    {0, 0, "ch02_01_idle07.c3b"},
+    {0, 1, "ch02_01_idle01.c3b"},
+    {0, 2, "ch02_01_idle06.c3b"},
+    {0, 3, "ch02_01_idle02.c3b"},
+    {0, 4, "ch02_01_idle05.c3b"},
+    {0, 5, "ch02_01_idle04.c3b"},
+    {1, 0, "ch02_01_run07.c3b"},
+    {1, 1, "ch02_01_run01.c3b"},
+    {1, 2, "ch02_01_run06.c3b"},
+    {1, 3, "ch02_01_run02.c3b"},
+    {1, 4, "ch02_01_run05.c3b"},
+    {1, 5, "ch02_01_run04.c3b"},
+    {2, 0, "ch02_01_pump01.c3b"},
+    {3, 0, "ch02_01_run_pump01.c3b"},
+    {4, 0, "ch02_01_cart01.c3b"},
+    {5, 0, "ch02_01_run_cart01.c3b"},
+    {6, 0, "ch02_01_cart01_jump01_2.c3b"},
+    {7, 0, "ch02_01_cart01_jump01_1.c3b"},
+    {8, 1, "ch02_01_run_shot01_1.c3b"},
+    {8, 2, "ch02_01_run_shot04_1.c3b"},
+    {8, 3, "ch02_01_run_shot02_1.c3b"},
+    {8, 4, "ch02_01_run_knife01_1.c3b"},
+    {8, 5, "ch02_01_run_mace01_1.c3b"},
+    {10, 1, "ch02_01_shot01.c3b"},
+    {10, 2, "ch02_01_shot04.c3b"},
+    {10, 3, "ch02_01_shot02.c3b"},
+    {10, 4, "ch02_01_knife01.c3b"},
+    {10, 5, "ch02_01_mace01.c3b"},
+    {11, 1, "ch02_01_run_shot01_2.c3b"},
+    {11, 2, "ch02_01_run_shot04_2.c3b"},
+    {11, 3, "ch02_01_run_shot02_2.c3b"},
+    {11, 4, "ch02_01_run_knife01_2.c3b"},
+    {11, 5, "ch02_01_run_mace01_2.c3b"},
+    {12, 1, "ch02_01_jump01_2.c3b"},
+    {12, 2, "ch02_01_jump01_2.c3b"},
+    {12, 3, "ch02_01_jump02_2.c3b"},
+    {12, 4, "ch02_01_jump04_2.c3b"},
+    {12, 5, "ch02_01_jump03_2.c3b"},
+    {13, 1, "ch02_01_jump01_1.c3b"},
+    {13, 2, "ch02_01_jump01_1.c3b"},
+    {13, 3, "ch02_01_jump02_1.c3b"},
+    {13, 4, "ch02_01_jump04_1.c3b"},
+    {13, 5, "ch02_01_jump03_1.c3b"},
+    {14, 0, "ch02_01_die.c3b"},
+    {15, 1, "ch02_01_reload01.c3b"},
+    {15, 2, "ch02_01_reload01.c3b"},
+    {15, 3, "ch02_01_reload02.c3b"},
+    {15, 4, "ch02_01_reload02.c3b"},
+    {15, 5, "ch02_01_reload02.c3b"},
+    {16, 1, "ch02_01_run_reload01.c3b"},
+    {16, 2, "ch02_01_run_reload01.c3b"},
+    {16, 3, "ch02_01_run_reload02.c3b"},
+    {16, 4, "ch02_01_run_reload02.c3b"},
+    {16, 5, "ch02_01_run_reload02.c3b"},
+    {17, 0, "ch02_01_grenade.c3b"},
+    {18, 0, "ch02_01_run_grenade.c3b"},
+    {19, 1, "ch02_01_swap1.c3b"},
+    {19, 2, "ch02_01_swap1.c3b"},
+    {19, 3, "ch02_01_swap2.c3b"},
+    {19, 4, "ch02_01_swap2.c3b"},
+    {19, 5, "ch02_01_swap2.c3b"},
+    {20, 1, "ch02_01_run_swap1.c3b"},
+    {20, 2, "ch02_01_run_swap1.c3b"},
+    {20, 3, "ch02_01_run_swap2.c3b"},
+    {20, 4, "ch02_01_run_swap2.c3b"},
+    {20, 5, "ch02_01_run_swap2.c3b"},
+    {21, 0, "ch02_01_item1.c3b"},
+    {22, 1, "ch02_01_shot01_charge.c3b"},
+    {22, 2, "ch02_01_shot04_charge.c3b"},
+    {22, 3, "ch02_01_shot02_charge.c3b"},
+    {22, 4, "ch02_01_shot02.c3b"},
+    {22, 5, "ch02_01_shot02.c3b"},
+    {23, 1, "ch02_01_run_shot01_1.c3b"},
+    {23, 2, "ch02_01_run_shot04_1.c3b"},
+    {23, 3, "ch02_01_run_shot02_1.c3b"},
+    {23, 4, "ch02_01_run_knife01_1.c3b"},
+    {23, 5, "ch02_01_run_mace01_1.c3b"},
+    {26, 1, "ch02_01_spray01.c3b"},
+    {26, 2, "ch02_01_run_spray01.c3b"},
+    {27, 0, "ch02_01_balloon01.c3b"},
+    {27, 1, "ch02_01_idle08.c3b"},
+    {27, 2, "ch02_01_jump05_1.c3b"},
+    {27, 3, "ch02_01_jump05_2.c3b"},
+    {27, 4, "ch02_01_run08.c3b"},
+    {27, 5, "pogo1_idle.c3b"},
+    {27, 6, "pogo1_jump1.c3b"},
+    {27, 7, "pogo1_run.c3b"},
+};
+constexpr unsigned char kEmotionType = 24;
+constexpr unsigned char kEmotionCount = 5;
+constexpr unsigned char kMoreEmotionType = 25;
+constexpr unsigned char kMoreEmotionCount = 32;
+
+void AddEmotion(unsigned char type, unsigned char kind, int number)
+{
+    char file[32];
+    std::snprintf(file, sizeof file, "ch02_01_emotion%02d.c3b", number);
+    Cloud::CharData::AddCharacterAnimation(type, kind, file);
+}
+} // namespace
+
+void RegisterCharacterAnimations()
+{
+    static bool s_registered = false;
+    if (s_registered)
+        return;
+    s_registered = true;
+    for (const ClipEntry& clip : kCharacterClips)
+        Cloud::CharData::AddCharacterAnimation(clip.type, clip.kind, clip.file);
+    for (unsigned char k = 1; k <= kEmotionCount; ++k)
+        AddEmotion(kEmotionType, k, k);
+    for (unsigned char k = 1; k <= kMoreEmotionCount; ++k)
+        AddEmotion(kMoreEmotionType, k, k + kEmotionCount);
 }
 
 namespace Equip

@@ -18,6 +18,10 @@ namespace UtilAnimation
 // none when no clip is stored for the pair.
 Animate3DExtends* CreateCharacterAnimate(unsigned char type, unsigned char kind);
 
+// Loads every character clip into the shared store under (animation type, weapon animation kind);
+// a second call does nothing.
+void RegisterCharacterAnimations();
+
 namespace Equip
 {
 

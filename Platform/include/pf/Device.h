@@ -111,6 +111,8 @@ enum class DevicePlatform
     Windows,
     Linux,
     Other,
+    Mac,
+    IPad,
 };
 
 // Facts about the device: language value 0-21, screen-on flag, platform.
@@ -122,7 +124,11 @@ public:
     // Android unless told otherwise: the headless host stands in for a phone.
     DevicePlatform Platform() const { return m_platform; }
     void SetPlatform(DevicePlatform platform) { m_platform = platform; }
-    // "android", "ios", "windows", "linux", "other"; false for any other name.
+    // The engine's target platform value: 0 Windows, 1 Linux, 2 Mac, 3 Android, 4 iPhone, 5 iPad;
+    // any other system answers kOtherTargetPlatform.
+    static constexpr int kOtherTargetPlatform = 6;
+    int TargetPlatform() const;
+    // "android", "ios", "windows", "linux", "other", "mac", "ipad"; false for any other name.
     static bool PlatformFromName(const std::string& name, DevicePlatform& out);
     static const char* PlatformName(DevicePlatform platform);
 

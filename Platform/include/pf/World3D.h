@@ -1,4 +1,5 @@
-// The 3D world around the models: cameras with their view and projection matrices.
+// The 3D world around the models: cameras with their view and projection matrices, and the lights
+// (they only keep what they are given).
 #pragma once
 
 #include "pf/Math.h"
@@ -54,6 +55,42 @@ private:
     float m_far;
     std::uint16_t m_flag = kDefaultFlag;
     Matrix4 m_projection;
+};
+
+// A light that falls in one direction over the whole scene.
+class DirectionalLight : public SceneNode
+{
+public:
+    static constexpr const char* kName = "DirectionalLight";
+
+    static DirectionalLight* create(const Float3& direction, const Rgb8& colour);
+    DirectionalLight(const Float3& direction, const Rgb8& colour);
+
+    const Float3& getDirection() const { return m_direction; }
+    const Rgb8& getColor() const { return m_colour; }
+    void setIntensity(float intensity) { m_intensity = intensity; }
+    float getIntensity() const { return m_intensity; }
+    void setLightFlag(std::uint32_t flag) { m_flag = flag; }
+    std::uint32_t getLightFlag() const { return m_flag; }
+
+private:
+    Float3 m_direction;
+    Rgb8 m_colour;
+    float m_intensity = 1.0f;
+    std::uint32_t m_flag = 1;
+};
+
+// A light of one colour from everywhere.
+class AmbientLight : public SceneNode
+{
+public:
+    static AmbientLight* create(const Rgb8& colour);
+    explicit AmbientLight(const Rgb8& colour) : m_colour(colour) {}
+
+    const Rgb8& getColor() const { return m_colour; }
+
+private:
+    Rgb8 m_colour;
 };
 
 } // namespace pf

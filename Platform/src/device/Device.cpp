@@ -170,7 +170,8 @@ constexpr struct
 } kPlatformNames[] = {
     {"android", DevicePlatform::Android}, {"ios", DevicePlatform::IOS},
     {"windows", DevicePlatform::Windows}, {"linux", DevicePlatform::Linux},
-    {"other", DevicePlatform::Other},
+    {"other", DevicePlatform::Other},     {"mac", DevicePlatform::Mac},
+    {"ipad", DevicePlatform::IPad},
 };
 } // namespace
 
@@ -183,6 +184,27 @@ bool DeviceInfo::PlatformFromName(const std::string& name, DevicePlatform& out)
             return true;
         }
     return false;
+}
+
+int DeviceInfo::TargetPlatform() const
+{
+    switch (m_platform)
+    {
+    case DevicePlatform::Windows:
+        return 0;
+    case DevicePlatform::Linux:
+        return 1;
+    case DevicePlatform::Mac:
+        return 2;
+    case DevicePlatform::Android:
+        return 3;
+    case DevicePlatform::IOS:
+        return 4;
+    case DevicePlatform::IPad:
+        return 5;
+    default:
+        return kOtherTargetPlatform;
+    }
 }
 
 const char* DeviceInfo::PlatformName(DevicePlatform platform)

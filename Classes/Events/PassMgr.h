@@ -1,0 +1,15 @@
+// The season pass store: what the title needs of it, its one instance and its release.
+#pragma once
+
+class PassMgr
+{
+public:
+    // Made on first use.
+    static PassMgr* GetInstance();
+    // Deletes the instance; the next GetInstance makes a fresh one.
+    static void Release();
+    static bool HasInstance() { return s_inst != nullptr; }
+
+private:
+    static PassMgr* s_inst;
+};

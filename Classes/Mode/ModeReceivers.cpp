@@ -1,0 +1,27 @@
+#include "Mode/ModeReceivers.h"
+
+#include "CommonFunc.h"
+#include "LobbyScene.h"
+
+bool Mode::FamilyReceiver::onRecvPacket(int, const char*, int, std::uint8_t, int)
+{
+    return true;
+}
+
+void Mode::FamilyReceiver::OnError(std::uint64_t code, int opcode)
+{
+    if (LobbyScene* title = Common::GetLobbyScene())
+        title->OnError(code, opcode);
+}
+
+LeagueMatch::SettingRoom::Receiver& LeagueMatch::SettingRoom::Receiver::Get()
+{
+    static Receiver s_receiver;
+    return s_receiver;
+}
+
+BOMB::Receiver& BOMB::Receiver::Get()
+{
+    static Receiver s_receiver;
+    return s_receiver;
+}
