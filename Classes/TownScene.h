@@ -10,7 +10,7 @@
 class FrameworkScene;
 class UIMediatorTown;
 
-class TownScene : public CommonScene, public pf::TextInputDelegate
+class TownScene : public CommonScene
 {
 public:
     // The town's window tag of the league region window.

@@ -2,6 +2,8 @@
 // that owns the toy's mesh. What the character animation needs of it: the toy's own motion.
 #pragma once
 
+#include "UtilFunction/GameTypes.h"
+
 #include "pf/Scene.h"
 
 namespace pf
@@ -12,16 +14,14 @@ class Button;
 class ModelNode;
 } // namespace pf
 
-// The toy kind: 1 camera, 2 balloon, 3 pogo stick.
-using TAG_TOY = int;
-
 class TownToyObject : public pf::SceneNode
 {
 public:
     // The tag of the toy's motion, so that the next stop finds it.
     static constexpr int kToyActionTag = 2000;
 
-    explicit TownToyObject(TAG_TOY kind = 0) : m_eToyType(kind) {}
+    // The kind as the toy bits number it.
+    explicit TownToyObject(int kind = 0) : m_eToyType(static_cast<TAG_TOY>(kind)) {}
     ~TownToyObject() override;
 
     TAG_TOY GetToyType() const { return m_eToyType; }
