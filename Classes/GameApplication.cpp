@@ -19,6 +19,8 @@ extern "C"
     std::int32_t ScreenResolutionHeight = 0;
 }
 
+bool GameApplication::s_bStartOffline = false;
+
 GameApplication::GameApplication()
 {
     // Before any texture is loaded.
@@ -53,7 +55,7 @@ bool GameApplication::onLaunchFinished()
     const bool ok = Initialize();
     if (ok)
     {
-        if (FrameworkScene* title = LobbyScene::createScene(false))
+        if (FrameworkScene* title = LobbyScene::createScene(s_bStartOffline))
             stage.runWithScene(title);
     }
     return ok;

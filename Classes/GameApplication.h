@@ -19,8 +19,12 @@ public:
     // Finalize, then the base.
     ~GameApplication() override;
 
-    // View, design resolution, Initialize, then the title screen online; always true.
+    // View, design resolution, Initialize, then the title screen (online unless the start-up switch
+    // says offline); always true.
     bool onLaunchFinished() override;
+    // The start-up switch a host sets before launching: the first title starts offline.
+    static void SetStartOffline(bool offline) { s_bStartOffline = offline; }
+    static bool IsStartOffline() { return s_bStartOffline; }
     // The frame loop and the audio stop, and start again.
     void onEnterBackground() override;
     void onEnterForeground() override;
@@ -33,6 +37,9 @@ public:
     void InitResourcePath();
     // The managers, then the data tables, then the audio engine.
     void Finalize();
+
+private:
+    static bool s_bStartOffline;
 };
 
 // The screen size the host activity last reported, in pixels; 0 until it does.

@@ -12,7 +12,7 @@
 #include "Map/UtilMap.h"
 #include "Network/SystemPacketSend.h"
 #include "TownScene.h"
-#include "UI/Foundation/Event/UIEvent.h"
+#include "UI/Foundation/Event/Town/UIEvent.h"
 #include "UtilFunction/UtilImage.h"
 
 #include "pf/Stage.h"

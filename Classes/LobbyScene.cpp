@@ -209,7 +209,6 @@ bool LobbyScene::init()
     }
 
     MissionMgr::GetInstance();
-    scheduleUpdate();
     return true;
 }
 

@@ -4,6 +4,7 @@
 
 #include "CommonScene.h"
 
+#include "pf/Device.h"
 #include "pf/Host.h"
 
 #include <cstdint>
@@ -108,6 +109,10 @@ public:
     bool IsServerOpenTimeOver() const;
     void ConvertOpenTimeLabel(char* digits) const;
     void ShowOpenTimeLabel(const char* text) const;
+
+    // ---- Clan-mark download ----
+    // Writes what the request came back with; the received picture is not kept.
+    static void onHttpRequestCompleted(const std::string& requestTag, const pf::Web::HttpResponse& response);
 
     // ---- Touch ----
     void onTouchesBegan(const std::vector<pf::Touch*>& touches);

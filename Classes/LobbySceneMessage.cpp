@@ -8,6 +8,7 @@
 #include "Network/TCPSocketManager.h"
 #include "TownScene.h"
 #include "UI/Foundation/UIMediatorTown.h"
+#include "UI/Lobby/LobbyWidgets.h"
 #include "UI/Lobby/ServerInspectPopupUI.h"
 
 #include "pf/Device.h"
@@ -20,7 +21,7 @@
 
 namespace
 {
-constexpr const char* kAtlas = "ui_a8.pvr.ccz";
+constexpr const char* kAtlas = LobbyWidgets::kAtlas;
 constexpr const char* kItemAtlas = "ui6_a8.pvr.ccz";
 const pf::Extent2 kPanelSize{400.0f, 280.0f};
 const pf::Extent2 kButtonSize{112.0f, 44.0f};
@@ -45,27 +46,10 @@ constexpr const char* kOpenTimeFormat = "%d%d : %d%d : %d%d";
 constexpr const char* kOpenTimeLoopKey = "ServerOpenTimeLoop";
 constexpr int kServerHourOffset = 9;
 
-pf::NineSliceImage* Panel(const pf::Extent2& size)
-{
-    pf::NineSliceImage* panel = pf::NineSliceImage::create(kAtlas);
-    if (panel == nullptr)
-        panel = pf::NineSliceImage::create();
-    panel->setContentSize(size);
-    return panel;
-}
-
 pf::Button* BoxButton(int tag, float x,
                       const std::function<void(pf::SceneNode*, pf::Widget::TouchEventType)>& fn)
 {
-    pf::Button* button =
-        pf::Button::create("button_w_a8.pvr.ccz", "button_bg_w_a8.pvr.ccz", "button_bg_w_a8.pvr.ccz");
-    button->setScale9Enabled(true);
-    button->setContentSize(kButtonSize);
-    if (pf::ImageNode* picture = pf::ImageNode::create(kAtlas))
-    {
-        picture->setPosition(kButtonSize.width / 2.0f, kButtonSize.height / 2.0f);
-        button->addChild(picture);
-    }
+    pf::Button* button = LobbyWidgets::PictureButton(kButtonSize);
     button->setPosition(x, kButtonSize.height / 2.0f + 20.0f);
     button->setTag(tag);
     button->addTouchEventListener(fn);
@@ -78,13 +62,12 @@ pf::Button* BoxButton(int tag, float x,
 pf::SceneNode* LobbyScene::BuildMessageBox()
 {
     const pf::Extent2 visible = pf::Stage::Get().getVisibleSize();
-    const pf::Float2 origin = pf::Stage::Get().getVisibleOrigin();
-    pf::NineSliceImage* box = Panel(kPanelSize);
-    box->setPosition(origin.x + visible.width / 2.0f, origin.y + visible.height / 2.0f);
+    pf::NineSliceImage* box = LobbyWidgets::CentredPanel(kPanelSize);
     box->setTag(kTagMessageBox);
     addChild(box, kZMessageBox);
 
-    pf::NineSliceImage* backdrop = Panel(pf::Extent2(visible.width + 20.0f, visible.height + 20.0f));
+    pf::NineSliceImage* backdrop =
+        LobbyWidgets::Panel(pf::Extent2(visible.width + 20.0f, visible.height + 20.0f));
     backdrop->setPosition(kPanelSize.width / 2.0f, kPanelSize.height / 2.0f);
     backdrop->setOpacity(kBackdropOpacity);
     box->addChild(backdrop, -10);

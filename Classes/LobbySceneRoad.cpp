@@ -363,3 +363,22 @@ void LobbyScene::OnDisconnect(int tag)
     if (passOn)
         PassDisconnectOn(tag);
 }
+
+// ---- Clan-mark download ----
+
+void LobbyScene::onHttpRequestCompleted(const std::string& requestTag, const pf::Web::HttpResponse& response)
+{
+    pf::SysLog& log = pf::SysLog::Get();
+    constexpr const char* kTag = "LobbyScene";
+    if (!requestTag.empty())
+        log.Printf(pf::LogPriority::Info, kTag, "%s completed", requestTag.c_str());
+    log.Printf(pf::LogPriority::Info, kTag, "response code: %ld", static_cast<long>(response.status));
+    if (response.status < 200 || response.status >= 300)
+    {
+        log.Write(pf::LogPriority::Info, kTag, "response failed");
+        log.Printf(pf::LogPriority::Info, kTag, "error buffer: %s", "");
+        return;
+    }
+    // The bytes are only looked at: the picture they hold is made and let go.
+    log.Write(pf::LogPriority::Info, kTag, "Http Test, dump data: ");
+}

@@ -7,7 +7,7 @@
 #include "GameSoundMgr.h"
 #include "Network/SystemPacketSend.h"
 #include "Network/SystemPingCheck.h"
-#include "UI/Foundation/Event/UIEvent.h"
+#include "UI/Foundation/Event/Town/UIEvent.h"
 #include "UI/Foundation/UIMediatorTown.h"
 
 #include "pf/Sound.h"
@@ -18,10 +18,9 @@ namespace
 {
 char s_sendRequested = 0;
 
-// The league region window is not built yet, so it is never displayed.
 bool IsLeagueRegionUIDisplayed()
 {
-    return false;
+    return TownScene::mediator && TownScene::mediator->IsDisplayed(UITag::Town::LeagueMatchRegionSelect);
 }
 } // namespace
 

@@ -17,9 +17,6 @@ public:
     static constexpr int kTagLeagueRegionUI = 39;
     // The town message box (scene child tag 1004).
     static constexpr int kTagMessageBox = 1004;
-
-    // The registry of the running town; made by init, deleted with the town.
-    static UIMediatorTown* mediator;
     // The mark a text input carries while sending its text was requested (its user data).
     static void* const kSendRequestedMark;
 
@@ -28,7 +25,8 @@ public:
     ~TownScene() override;
 
     eSceneType GetSceneType() const override { return SCENE_TOWN; }
-    // Records the layer as the town screen; a new registry for this town in place of any previous one.
+    // Records the layer as the town screen, then makes a new window registry for this town in place
+    // of any previous one.
     bool init() override;
     // The HUD's second tick (about once a second) and booster refresh (every 10 s); then the ping
     // check, which waits while a battle screen exists.
@@ -56,6 +54,9 @@ public:
     void touchJumpEvent(pf::SceneNode* sender, pf::Widget::TouchEventType type);
     // Turns the local character by a drag delta; the local character is not built yet.
     void MyRotation(const pf::Float2& drag);
+
+    // The registry of the running town; made by init, deleted with its town.
+    static UIMediatorTown* mediator;
 
 private:
     float m_fSecondTimer = 0.0f;

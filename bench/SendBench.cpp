@@ -28,6 +28,9 @@ namespace
 std::atomic<std::int64_t> g_allocations{0};
 }
 
+// The replaced global operators pair malloc with free themselves; GCC cannot see that through inlining.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
 void* operator new(std::size_t n)
 {
     g_allocations.fetch_add(1, std::memory_order_relaxed);
@@ -43,6 +46,7 @@ void operator delete(void* p, std::size_t) noexcept
 {
     std::free(p);
 }
+#pragma GCC diagnostic pop
 
 namespace
 {

@@ -5,6 +5,7 @@
 #include "Common/DevConfig.h"
 #include "CommonScene.h"
 #include "FrameworkScene.h"
+#include "GameApplication.h"
 #include "pf/Assets.h"
 #include "pf/Device.h"
 #include "pf/Draw.h"
@@ -149,6 +150,7 @@ bool HeadlessHost::Setup(const HostOptions& options, std::string& error)
     }
 
     pf::DeviceInfo::Get().SetPlatform(options.platform);
+    GameApplication::SetStartOffline(!options.online);
 
     // Simulated time: every frame moves the clocks by dt, however fast the loop runs.
     pf::Clock::Get().SetFake(true);

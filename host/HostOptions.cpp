@@ -24,6 +24,7 @@ std::string HostOptions::Usage()
            "  --writable-dir DIR  folder for stored settings\n"
            "  --input FILE        timed touch and key script (see INPUT_FORMAT.md)\n"
            "  --dev-config FILE   developer settings file\n"
+           "  --online            start the title online (version server of the build) instead of offline\n"
            "  --platform NAME     the device's system: android (default), ios, ipad, mac, windows, linux, "
            "other\n"
            "  --snapshot F:FILE   write a PNG picture of the screen after frame F (repeatable)\n"
@@ -41,6 +42,11 @@ HostOptions::Result HostOptions::Parse(const std::vector<std::string>& args, Hos
         if (name == "--help" || name == "-h")
         {
             opts.help = true;
+            continue;
+        }
+        if (name == "--online")
+        {
+            opts.online = true;
             continue;
         }
         if (name.rfind("--", 0) != 0)

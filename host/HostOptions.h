@@ -22,6 +22,8 @@ struct HostOptions
     // The operating system the device reports; the host stands in for an Android phone.
     pf::DevicePlatform platform = pf::DevicePlatform::Android;
     bool help = false;
+    // The title starts offline (and plays without a server) unless asked to go online.
+    bool online = false;
 
     // A picture of the running screen once frame `frame` (counted from 0) has been drawn.
     struct SnapshotRequest

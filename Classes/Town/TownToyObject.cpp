@@ -2,7 +2,7 @@
 
 #include "Cloud/MapData.h"
 #include "TownScene.h"
-#include "UI/Foundation/Event/UIEvent.h"
+#include "UI/Foundation/Event/Town/UIEvent.h"
 
 #include "pf/Model3D.h"
 #include "pf/Widgets.h"

@@ -2,6 +2,7 @@
 #include "HostOptions.h"
 #include "Snapshot.h"
 
+#include "Cloud/NetData.h"
 #include "CommonFunc.h"
 #include "CommonScene.h"
 #include "GameApplication.h"
@@ -9,6 +10,7 @@
 #include "UtilFunction/UtilGfx.h"
 #include "pf/Device.h"
 #include "pf/Runtime.h"
+#include "pf/Sound.h"
 #include "pf/Stage.h"
 #include "pf/Visual2D.h"
 #include "support/TempDir.h"
@@ -49,7 +51,24 @@ protected:
     std::unique_ptr<GameApplication> m_app = std::make_unique<GameApplication>();
 };
 
-TEST_F(ApplicationRunTest, TheTitleRunsOnTheSampleContentAndShutsDownInOrder)
+TEST_F(ApplicationRunTest, TheTitleShowsItsPictureWithItsMusicWhileItRuns)
+{
+    m_options.frames = 120; // two seconds of the four the title picture runs
+    HeadlessHost host;
+    std::string error;
+    ASSERT_TRUE(host.Setup(m_options, error)) << error;
+    const auto s = host.Run();
+    EXPECT_EQ(s.screen, "LobbyScene (kind 4, hosting scene kind 3)");
+    EXPECT_TRUE(Cloud::NetData::GetIsOffline());
+    EXPECT_EQ(pf::AudioRecorder::Get().CurrentMusic(), "intro.mp3");
+    EXPECT_TRUE(pf::AudioRecorder::Get().MusicLoops());
+    LobbyScene* title = Common::PeekLobbyScene();
+    ASSERT_NE(title, nullptr);
+    ASSERT_NE(title->GetTitleImage(), nullptr);
+    EXPECT_GT(title->GetTitleImage()->getOpacity(), 0);
+}
+
+TEST_F(ApplicationRunTest, TheTitleRunsOnTheSampleContentIntoTheOfflineBattleAndShutsDownInOrder)
 {
     m_options.frames = 300;
     HeadlessHost host;
@@ -57,7 +76,8 @@ TEST_F(ApplicationRunTest, TheTitleRunsOnTheSampleContentAndShutsDownInOrder)
     ASSERT_TRUE(host.Setup(m_options, error)) << error;
     const auto s = host.Run();
     EXPECT_EQ(s.frames, 300);
-    EXPECT_EQ(s.screen, "LobbyScene (kind 4, hosting scene kind 3)");
+    // The title picture runs four seconds, then the offline battle starts.
+    EXPECT_EQ(s.screen, "GameScene (kind 7, hosting scene kind 5)");
     EXPECT_FALSE(s.endRequested);
     // Every sample table loads: start-up writes no warning and no error.
     EXPECT_TRUE(s.logProblems.empty()) << s.logProblems.front();

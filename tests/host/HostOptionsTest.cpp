@@ -75,6 +75,16 @@ TEST(HostOptionsTest, HelpIsAFlag)
     EXPECT_NE(HostOptions::Usage().find("--frames"), std::string::npos);
 }
 
+TEST(HostOptionsTest, OfflineUnlessOnlineIsAsked)
+{
+    HostOptions o;
+    ASSERT_TRUE(HostOptions::Parse({}, o).ok);
+    EXPECT_FALSE(o.online);
+    ASSERT_TRUE(HostOptions::Parse({"--online", "--frames", "3"}, o).ok);
+    EXPECT_TRUE(o.online);
+    EXPECT_EQ(o.frames, 3);
+}
+
 struct BadCase
 {
     std::vector<std::string> args;

@@ -8,6 +8,7 @@
 #include "FrameworkScene.h"
 #include "GameScene.h"
 #include "LoadingScene.h"
+#include "LobbyTestNet.h"
 #include "Network/CommonMgr.h"
 #include "Network/SystemOfflinePacket.h"
 #include "Network/SystemPacketReceive.h"
@@ -255,16 +256,9 @@ TEST_F(LobbyReceiveHubTest, AnOnlineMessageCarriesItsBodyLengthWithoutTheHeader)
     testsupport::LoopbackServer server;
     ASSERT_TRUE(server.IsListening());
     SystemPacketReceive::CreateSocketManager();
-    TCPSocketManager* manager = Cloud::NetData::GetTCPSocketManager();
-    manager->m_fnReceive = [this](int tag, const char* data, int length)
+    Cloud::NetData::GetTCPSocketManager()->m_fnReceive = [this](int tag, const char* data, int length)
     { host->OnReceive(tag, data, length); };
-    manager->createSocket(testsupport::LoopbackServer::kAddress, server.Port(), 2, 30.0f, 79);
-    for (int i = 0; i < 5000 && server.ClientCount() == 0; ++i)
-    {
-        SystemPacketReceive::UpdateSocketManager(0.01f);
-        server.Accept();
-    }
-    ASSERT_EQ(server.ClientCount(), 1u);
+    ASSERT_TRUE(lobbytest::ConnectLoopback(server, 2));
     ASSERT_TRUE(server.Send(servercodec::MakeFrame({78, 1, 2, 3, 4, 5}, 1)));
     for (int i = 0; i < 5000 && g_heard.size() < 2; ++i)
         SystemPacketReceive::UpdateSocketManager(0.01f);

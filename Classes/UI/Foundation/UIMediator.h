@@ -6,6 +6,7 @@
 
 #include "UI/Foundation/AlertPopupUI.h"
 #include "UI/Foundation/IUserInterface.h"
+#include "UI/Foundation/UITagRow.h"
 #include "UtilFunction/UtilLanguage.h"
 
 #include <algorithm>
@@ -109,7 +110,8 @@ public:
 
     void ShowErrorCodePopup(int code)
     {
-        AlertPopupUI::OpenAlertPopup(m_pScene, UtilLanguage::GetErrorCodeString(code), AlertPopupUI::Callback(), 3);
+        AlertPopupUI::OpenAlertPopup(m_pScene, UtilLanguage::GetErrorCodeString(code),
+                                     AlertPopupUI::Callback(), 3);
     }
 
     Scene* GetScene() const { return m_pScene; }
@@ -120,6 +122,21 @@ public:
     const std::vector<Tag>& GetStoredTags() const { return m_vecOrder; }
 
 protected:
+    // Makes the row's window, gives it its node tag and z-order, registers it and adds it to the
+    // scene; nothing without a row.
+    void LoadFromRow(Tag tag, const UITagRow* row, int nodeTag)
+    {
+        if (!row || !row->funcCreate)
+            return;
+        IUserInterface* ui = row->funcCreate();
+        if (!ui)
+            throw std::runtime_error(kNullUI);
+        ui->setTag(nodeTag);
+        ui->setLocalZOrder(row->iZOrder);
+        Store(ui, tag);
+        m_pScene->addChild(ui, row->iZOrder);
+    }
+
     IUserInterface* Find(Tag tag) const
     {
         const auto it = m_mapUI.find(tag);

@@ -13,25 +13,22 @@ namespace
 
 using Tag = UITag::Game;
 
-template <class T> UITagRow Row(int z)
-{
-    return {z, []() -> IUserInterface* { return UIFactory::CreateUI<T>(); }};
-}
-
-std::vector<std::pair<Tag, UITagRow>> DefaultTable()
+UITagTable<Tag> DefaultTable()
 {
     return {
-        {Tag::UIGameResult, Row<UIGameResult>(550)},       {Tag::UIGameEndNormal, Row<UIGameEndNormal>(550)},
-        {Tag::UIGameEndClan, Row<UIGameEndClan>(550)},     {Tag::UIGameEndLeague, Row<UIGameEndLeague>(550)},
-        {Tag::UIGameEndPopupTrail, Row<UIGameEndPopupTrail>(560)},
+        {Tag::UIGameResult, MakeTagRow<UIGameResult>(550)},
+        {Tag::UIGameEndNormal, MakeTagRow<UIGameEndNormal>(550)},
+        {Tag::UIGameEndClan, MakeTagRow<UIGameEndClan>(550)},
+        {Tag::UIGameEndLeague, MakeTagRow<UIGameEndLeague>(550)},
+        {Tag::UIGameEndPopupTrail, MakeTagRow<UIGameEndPopupTrail>(560)},
     };
 }
 
 } // namespace
 
-std::vector<std::pair<Tag, UITagRow>>& UIMediatorGame::Table()
+UITagTable<Tag>& UIMediatorGame::Table()
 {
-    static std::vector<std::pair<Tag, UITagRow>> table = DefaultTable();
+    static UITagTable<Tag> table = DefaultTable();
     return table;
 }
 
@@ -42,10 +39,7 @@ void UIMediatorGame::ResetTable()
 
 const UITagRow* UIMediatorGame::FindRow(Tag tag)
 {
-    for (const auto& row : Table())
-        if (row.first == tag)
-            return &row.second;
-    return nullptr;
+    return FindTagRow(Table(), tag);
 }
 
 UIMediatorGame::UIMediatorGame(GameScene* scene) : UIMediator(scene)
@@ -59,16 +53,7 @@ UIMediatorGame::~UIMediatorGame() = default;
 
 void UIMediatorGame::LoadUI(Tag tag)
 {
-    const UITagRow* row = FindRow(tag);
-    if (!row || !row->funcCreate)
-        return;
-    IUserInterface* ui = row->funcCreate();
-    if (!ui)
-        throw std::runtime_error(kNullUI);
-    ui->setTag(pf::SceneNode::kInvalidTag);
-    ui->setLocalZOrder(row->iZOrder);
-    Store(ui, tag);
-    m_pScene->addChild(ui, row->iZOrder);
+    LoadFromRow(tag, FindRow(tag), pf::SceneNode::kInvalidTag);
 }
 
 namespace UIEvent

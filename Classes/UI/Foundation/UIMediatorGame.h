@@ -1,7 +1,7 @@
 // The battle's window registry: the five match-end windows built with the battle.
 #pragma once
 
-#include "UI/Foundation/Event/UIEvent.h"
+#include "UI/Foundation/Event/Town/UIEvent.h"
 #include "UI/Foundation/UIMediator.h"
 #include "UI/Foundation/UIMediatorTown.h"
 #include "UI/Foundation/UITag.h"
@@ -27,7 +27,7 @@ public:
     explicit UIMediatorGame(GameScene* scene);
     ~UIMediatorGame() override;
 
-    static std::vector<std::pair<Tag, UITagRow>>& Table();
+    static UITagTable<Tag>& Table();
     static void ResetTable();
     static const UITagRow* FindRow(Tag tag);
 

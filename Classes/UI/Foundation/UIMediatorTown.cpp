@@ -69,71 +69,66 @@ namespace
 
 using Tag = UITag::Town;
 
-template <class T> UITagRow Row(int z)
-{
-    return {z, []() -> IUserInterface* { return UIFactory::CreateUI<T>(); }};
-}
-
-std::vector<std::pair<Tag, UITagRow>> DefaultTable()
+UITagTable<Tag> DefaultTable()
 {
     return {
-        {Tag::UILobbyHUD, Row<UILobbyHUD>(100)},
-        {Tag::UIPopupBeginnerEventNotice, Row<UIPopupBeginnerEventNotice>(260)},
-        {Tag::UIPopupEventNotice, Row<UIPopupEventNotice>(260)},
-        {Tag::UIPopupDailyBonus, Row<UIPopupDailyBonus>(260)},
-        {Tag::UILobbyHeroShop, Row<UILobbyHeroShop>(100)},
-        {Tag::UIPopupSelectGameMode, Row<UIPopupSelectGameMode>(400)},
-        {Tag::UIPopupBRMenu, Row<UIPopupBRMenu>(410)},
-        {Tag::UILobbyRanking, Row<UILobbyRanking>(100)},
-        {Tag::UIPopupLobbyMedal, Row<UIPopupLobbyMedal>(410)},
-        {Tag::UIPopupLobbyFriend, Row<UIPopupLobbyFriend>(120)},
-        {Tag::UIPopupPhoneSearch, Row<UIPopupPhoneSearch>(20100)},
-        {Tag::UIPopupClanCreateStep, Row<UIPopupClanCreateStep>(820)},
-        {Tag::UIClanJoin_Renewal, Row<UIClanJoin_Renewal>(800)},
-        {Tag::UIClanChatEditBox, Row<UIClanChatEditBox>(1140)},
-        {Tag::UIClanMain_Renewal, Row<UIClanMain_Renewal>(800)},
-        {Tag::UIPopupClanDefaultMarkEdit, Row<UIPopupClanDefaultMarkEdit>(0)},
-        {Tag::UIPopupClanNameEdit, Row<UIPopupClanNameEdit>(930)},
-        {Tag::UIPopupClanDonation, Row<UIPopupClanDonation>(930)},
-        {Tag::UIPopupClanInvite, Row<UIPopupClanInvite>(1140)},
-        {Tag::UIPopupClanUpgrade, Row<UIPopupClanUpgrade>(930)},
-        {Tag::UIPopupClanMatch, Row<UIPopupClanMatch>(930)},
-        {Tag::UIPopupClanJoinWaitList, Row<UIPopupClanJoinWaitList>(930)},
-        {Tag::UIPopupClanMarkEdit, Row<UIPopupClanMarkEdit>(930)},
-        {Tag::UIPopupClanMemberInfo, Row<UIPopupClanMemberInfo>(930)},
-        {Tag::UIPopupClanMemberEdit, Row<UIPopupClanMemberEdit>(930)},
-        {Tag::UIClanIntroEditBox, Row<UIClanIntroEditBox>(940)},
-        {Tag::UIClanInfo, Row<UIClanInfo>(900)},
-        {Tag::UIClanMatchWait, Row<UIClanMatchWait>(1140)},
-        {Tag::UIPopupResetKDA, Row<UIPopupResetKDA>(1220)},
-        {Tag::UIPopupInputName, Row<UIPopupInputName>(20000)},
-        {Tag::UIClassPackage, Row<UIClassPackage>(10650)},
-        {Tag::UIMannequin, Row<UIMannequin>(10655)},
-        {Tag::UIClassPackageErrorPopup, Row<UIClassPackageErrorPopup>(10660)},
-        {Tag::UIMailBox, Row<UIMailBox>(10600)},
-        {Tag::UIPopupMenu, Row<UIPopupMenu>(100)},
-        {Tag::UISarTorPass, Row<UISarTorPass>(100)},
-        {Tag::UICharacterChange, Row<UICharacterChange>(1400)},
-        {Tag::UILeagueMatchWaiting, Row<UILeagueMatchWaiting>(1320)},
-        {Tag::LeagueMatchRegionSelect, Row<LeagueMatch::RegionSelect::UI>(1300)},
-        {Tag::UIPopupMailEditBox, Row<UIPopupMailEditBox>(10601)},
-        {Tag::UIPopupTownUserInfo, Row<UIPopupTownUserInfo>(100)},
-        {Tag::UIPopupNotify, Row<UIPopupNotify>(10700)},
-        {Tag::UIPopupHistory, Row<UIPopupHistory>(110)},
-        {Tag::UITownInteraction, Row<UITownInteraction>(10800)},
-        {Tag::UIPopupToyBuy, Row<UIPopupToyBuy>(100)},
-        {Tag::UISelectHeroPackage, Row<UISelectHeroPackage>(1201)},
-        {Tag::UIBombModeWaiting, Row<UIBombModeWaiting>(1160)},
-        {Tag::UIGuideStartNormalMatch, Row<GuideSystem::UIGuideStartNormalMatch>(430)},
-        {Tag::UIGuideUnlockMode, Row<GuideSystem::UIGuideUnlockMode>(420)},
-        {Tag::UILimitedPackage, Row<UILimitedPackage>(420)},
-        {Tag::UICashShop, Row<UICashShop>(1200)},
-        {Tag::UIBuyCheck, Row<UIBuyCheck>(20000)},
-        {Tag::UIAlert, Row<UIAlert>(20200)},
-        {Tag::UIRewardNotify, Row<UIRewardNotify>(20100)},
-        {Tag::UIPopupPassMission, Row<UIPopupPassMission>(110)},
-        {Tag::UIEquipShop, Row<UIEquipShop>(500)},
-        {Tag::UIClanEquipShop, Row<UIClanEquipShop>(910)},
+        {Tag::UILobbyHUD, MakeTagRow<UILobbyHUD>(100)},
+        {Tag::UIPopupBeginnerEventNotice, MakeTagRow<UIPopupBeginnerEventNotice>(260)},
+        {Tag::UIPopupEventNotice, MakeTagRow<UIPopupEventNotice>(260)},
+        {Tag::UIPopupDailyBonus, MakeTagRow<UIPopupDailyBonus>(260)},
+        {Tag::UILobbyHeroShop, MakeTagRow<UILobbyHeroShop>(100)},
+        {Tag::UIPopupSelectGameMode, MakeTagRow<UIPopupSelectGameMode>(400)},
+        {Tag::UIPopupBRMenu, MakeTagRow<UIPopupBRMenu>(410)},
+        {Tag::UILobbyRanking, MakeTagRow<UILobbyRanking>(100)},
+        {Tag::UIPopupLobbyMedal, MakeTagRow<UIPopupLobbyMedal>(410)},
+        {Tag::UIPopupLobbyFriend, MakeTagRow<UIPopupLobbyFriend>(120)},
+        {Tag::UIPopupPhoneSearch, MakeTagRow<UIPopupPhoneSearch>(20100)},
+        {Tag::UIPopupClanCreateStep, MakeTagRow<UIPopupClanCreateStep>(820)},
+        {Tag::UIClanJoin_Renewal, MakeTagRow<UIClanJoin_Renewal>(800)},
+        {Tag::UIClanChatEditBox, MakeTagRow<UIClanChatEditBox>(1140)},
+        {Tag::UIClanMain_Renewal, MakeTagRow<UIClanMain_Renewal>(800)},
+        {Tag::UIPopupClanDefaultMarkEdit, MakeTagRow<UIPopupClanDefaultMarkEdit>(0)},
+        {Tag::UIPopupClanNameEdit, MakeTagRow<UIPopupClanNameEdit>(930)},
+        {Tag::UIPopupClanDonation, MakeTagRow<UIPopupClanDonation>(930)},
+        {Tag::UIPopupClanInvite, MakeTagRow<UIPopupClanInvite>(1140)},
+        {Tag::UIPopupClanUpgrade, MakeTagRow<UIPopupClanUpgrade>(930)},
+        {Tag::UIPopupClanMatch, MakeTagRow<UIPopupClanMatch>(930)},
+        {Tag::UIPopupClanJoinWaitList, MakeTagRow<UIPopupClanJoinWaitList>(930)},
+        {Tag::UIPopupClanMarkEdit, MakeTagRow<UIPopupClanMarkEdit>(930)},
+        {Tag::UIPopupClanMemberInfo, MakeTagRow<UIPopupClanMemberInfo>(930)},
+        {Tag::UIPopupClanMemberEdit, MakeTagRow<UIPopupClanMemberEdit>(930)},
+        {Tag::UIClanIntroEditBox, MakeTagRow<UIClanIntroEditBox>(940)},
+        {Tag::UIClanInfo, MakeTagRow<UIClanInfo>(900)},
+        {Tag::UIClanMatchWait, MakeTagRow<UIClanMatchWait>(1140)},
+        {Tag::UIPopupResetKDA, MakeTagRow<UIPopupResetKDA>(1220)},
+        {Tag::UIPopupInputName, MakeTagRow<UIPopupInputName>(20000)},
+        {Tag::UIClassPackage, MakeTagRow<UIClassPackage>(10650)},
+        {Tag::UIMannequin, MakeTagRow<UIMannequin>(10655)},
+        {Tag::UIClassPackageErrorPopup, MakeTagRow<UIClassPackageErrorPopup>(10660)},
+        {Tag::UIMailBox, MakeTagRow<UIMailBox>(10600)},
+        {Tag::UIPopupMenu, MakeTagRow<UIPopupMenu>(100)},
+        {Tag::UISarTorPass, MakeTagRow<UISarTorPass>(100)},
+        {Tag::UICharacterChange, MakeTagRow<UICharacterChange>(1400)},
+        {Tag::UILeagueMatchWaiting, MakeTagRow<UILeagueMatchWaiting>(1320)},
+        {Tag::LeagueMatchRegionSelect, MakeTagRow<LeagueMatch::RegionSelect::UI>(1300)},
+        {Tag::UIPopupMailEditBox, MakeTagRow<UIPopupMailEditBox>(10601)},
+        {Tag::UIPopupTownUserInfo, MakeTagRow<UIPopupTownUserInfo>(100)},
+        {Tag::UIPopupNotify, MakeTagRow<UIPopupNotify>(10700)},
+        {Tag::UIPopupHistory, MakeTagRow<UIPopupHistory>(110)},
+        {Tag::UITownInteraction, MakeTagRow<UITownInteraction>(10800)},
+        {Tag::UIPopupToyBuy, MakeTagRow<UIPopupToyBuy>(100)},
+        {Tag::UISelectHeroPackage, MakeTagRow<UISelectHeroPackage>(1201)},
+        {Tag::UIBombModeWaiting, MakeTagRow<UIBombModeWaiting>(1160)},
+        {Tag::UIGuideStartNormalMatch, MakeTagRow<GuideSystem::UIGuideStartNormalMatch>(430)},
+        {Tag::UIGuideUnlockMode, MakeTagRow<GuideSystem::UIGuideUnlockMode>(420)},
+        {Tag::UILimitedPackage, MakeTagRow<UILimitedPackage>(420)},
+        {Tag::UICashShop, MakeTagRow<UICashShop>(1200)},
+        {Tag::UIBuyCheck, MakeTagRow<UIBuyCheck>(20000)},
+        {Tag::UIAlert, MakeTagRow<UIAlert>(20200)},
+        {Tag::UIRewardNotify, MakeTagRow<UIRewardNotify>(20100)},
+        {Tag::UIPopupPassMission, MakeTagRow<UIPopupPassMission>(110)},
+        {Tag::UIEquipShop, MakeTagRow<UIEquipShop>(500)},
+        {Tag::UIClanEquipShop, MakeTagRow<UIClanEquipShop>(910)},
     };
 }
 
@@ -152,9 +147,9 @@ bool HasClan()
 
 // ---- Table and construction ----
 
-std::vector<std::pair<Tag, UITagRow>>& UIMediatorTown::Table()
+UITagTable<Tag>& UIMediatorTown::Table()
 {
-    static std::vector<std::pair<Tag, UITagRow>> table = DefaultTable();
+    static UITagTable<Tag> table = DefaultTable();
     return table;
 }
 
@@ -165,10 +160,7 @@ void UIMediatorTown::ResetTable()
 
 const UITagRow* UIMediatorTown::FindRow(Tag tag)
 {
-    for (const auto& row : Table())
-        if (row.first == tag)
-            return &row.second;
-    return nullptr;
+    return FindTagRow(Table(), tag);
 }
 
 UIMediatorTown::UIMediatorTown(TownScene* scene) : UIMediator(scene)
@@ -186,16 +178,7 @@ UIMediatorTown::~UIMediatorTown() = default;
 
 void UIMediatorTown::LoadUI(Tag tag)
 {
-    const UITagRow* row = FindRow(tag);
-    if (!row || !row->funcCreate)
-        return;
-    IUserInterface* ui = row->funcCreate();
-    if (!ui)
-        throw std::runtime_error(kNullUI);
-    ui->setTag(tag == Tag::UIPopupPhoneSearch ? 8 : pf::SceneNode::kInvalidTag);
-    ui->setLocalZOrder(row->iZOrder);
-    Store(ui, tag);
-    m_pScene->addChild(ui, row->iZOrder);
+    LoadFromRow(tag, FindRow(tag), tag == Tag::UIPopupPhoneSearch ? 8 : pf::SceneNode::kInvalidTag);
 }
 
 void UIMediatorTown::EnsureUI(Tag tag)
@@ -304,14 +287,15 @@ void UIMediatorTown::CloseOpenedPopup()
 
 void UIMediatorTown::ShowHUD() const
 {
-    UIEvent::Notify<GuideEvent>(m_pEventLink->pScene, m_pEventLink->pMediator, GuideEvent::ShowGuideRedDots, {});
+    UIEvent::Notify<GuideEvent>(m_pEventLink->pScene, m_pEventLink->pMediator, GuideEvent::ShowGuideRedDots,
+                                {});
     TryShowDailyBonusPopup();
     GetValidUI<UILobbyHUD>(Tag::UILobbyHUD)->Show(true);
     TryShowNotifyClassPackage();
     if (!GetValidUI<UIPopupDailyBonus>(Tag::UIPopupDailyBonus)->IsOpen())
         GuideSystem::ProceedStep();
-    UIEvent::Notify<GuideEvent>(m_pEventLink->pScene, m_pEventLink->pMediator, GuideEvent::RefreshGuideRedDots,
-                                {});
+    UIEvent::Notify<GuideEvent>(m_pEventLink->pScene, m_pEventLink->pMediator,
+                                GuideEvent::RefreshGuideRedDots, {});
 }
 
 void UIMediatorTown::TryShowDailyBonusPopup() const
@@ -430,8 +414,8 @@ void UIMediatorTown::ShowClanEditMark(const std::function<void(std::uint8_t)>& p
     ui->Show(true);
 }
 
-void UIMediatorTown::ShowInputNamePopup(UIPopupInputName::InputNameType type, const std::string& text, int value,
-                                        const std::function<void(const std::string&)>& done,
+void UIMediatorTown::ShowInputNamePopup(UIPopupInputName::InputNameType type, const std::string& text,
+                                        int value, const std::function<void(const std::string&)>& done,
                                         const std::function<void()>& cancel, int extra)
 {
     auto* ui = GetValidUI<UIPopupInputName>(Tag::UIPopupInputName);
@@ -547,7 +531,8 @@ void UIMediatorTown::ShowInteraction(CCharDummy* dummy)
     ui->Show(true);
 }
 
-void UIMediatorTown::ShowCharacterChangePopup(const std::function<void(std::uint8_t)>& callback, bool usableOnly)
+void UIMediatorTown::ShowCharacterChangePopup(const std::function<void(std::uint8_t)>& callback,
+                                              bool usableOnly)
 {
     auto* ui = GetValidUI<UICharacterChange>(Tag::UICharacterChange);
     ui->SetShowUsableCharacterOnly(usableOnly);

@@ -3,9 +3,10 @@
 // everything, the HUD's start-of-town sequence and one named operation per window.
 #pragma once
 
-#include "UI/Foundation/Event/UIEvent.h"
+#include "UI/Foundation/Event/Town/UIEvent.h"
 #include "UI/Foundation/UIMediator.h"
 #include "UI/Foundation/UITag.h"
+#include "UI/Foundation/UITagRow.h"
 #include "UI/Lobby/UIPopupInputName.h"
 #include "UI/Town/LeagueMatchRegionSelectUI.h"
 #include "UI/Town/UIBuyCheck.h"
@@ -42,15 +43,6 @@ struct UIEventLink
     UIMediatorTown* pMediator = nullptr;
 };
 
-// One row of a registry's tag table: the window's z-order and how it is made. A test may replace
-// a row's factory before a registry is built, so that its own windows take that tag.
-struct UITagRow
-{
-    using Factory = std::function<IUserInterface*()>;
-    int iZOrder = 0;
-    Factory funcCreate;
-};
-
 class UIMediatorTown : public UIMediator<TownScene, UITag::Town>
 {
 public:
@@ -64,7 +56,7 @@ public:
     ~UIMediatorTown() override;
 
     // The tag table by tag (no row for 3 and 55).
-    static std::vector<std::pair<Tag, UITagRow>>& Table();
+    static UITagTable<Tag>& Table();
     // Puts every row's factory back.
     static void ResetTable();
     static const UITagRow* FindRow(Tag tag);
@@ -89,7 +81,8 @@ public:
     // ---- Show operations ----
     void ShowClan();
     void ShowClanInfo(std::uint32_t clanNo, const std::string& text);
-    void ShowPhoneSearchPopup(UIPopupPhoneSearch::Mode mode, const UIPopupPhoneSearch::SearchCallback& callback);
+    void ShowPhoneSearchPopup(UIPopupPhoneSearch::Mode mode,
+                              const UIPopupPhoneSearch::SearchCallback& callback);
     void ShowFriendPopup(PlayWithGameType&& type);
     void ShowCashShop(ChargeIndex tab);
     void ShowClanEditMark(const std::function<void(std::uint8_t)>& pick, const std::function<void()>& close,
@@ -97,8 +90,8 @@ public:
     void ShowInputNamePopup(UIPopupInputName::InputNameType type, const std::string& text, int value,
                             const std::function<void(const std::string&)>& done,
                             const std::function<void()>& cancel, int extra);
-    void ShowRewardNotify(std::uint8_t kind, std::uint8_t titleKind, std::uint32_t value, std::uint8_t equipKind,
-                          std::vector<int>&& items) const;
+    void ShowRewardNotify(std::uint8_t kind, std::uint8_t titleKind, std::uint32_t value,
+                          std::uint8_t equipKind, std::vector<int>&& items) const;
     void ShowErrorCheckPopup(std::uint32_t code, pf::VariantList&& values);
     void ShowBuyCheckPopup(eBuyCheckType kind, std::uint32_t index, int count,
                            const std::function<void(pf::SceneNode*)>& callback);
@@ -123,7 +116,8 @@ public:
     void MailBoxReceiveItem(const MailInfo& mail);
     void MailBoxSetServerTime(std::int64_t time);
     void ClanInfoMarkNode(pf::SceneNode* node);
-    void SetCustomRewardData(const std::string& texture, const pf::Rect2& rect, const std::string& caption) const;
+    void SetCustomRewardData(const std::string& texture, const pf::Rect2& rect,
+                             const std::string& caption) const;
     void SetRewardNotifyCloseFunc(const std::function<void()>& func) const;
     void SetClanJoinWaitRecord(UIPopupClanJoinWaitList::GuildJoinWaitRecord&& record);
     void SetLeagueMatchRegion(const std::vector<LeagueMatch::RegionSelect::RegionData>& regions);

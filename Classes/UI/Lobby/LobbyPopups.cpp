@@ -1,4 +1,5 @@
 #include "UI/Lobby/LobbyPopups.h"
+#include "UI/Lobby/LobbyWidgets.h"
 
 #include "BuildSettings.h"
 #include "CommonFunc.h"
@@ -15,37 +16,11 @@
 
 namespace
 {
-constexpr const char* kAtlas = "ui_a8.pvr.ccz";
+constexpr const char* kAtlas = LobbyWidgets::kAtlas;
 constexpr int kGuestLoginText = 14;
 constexpr int kDroppedText = 11;
 constexpr int kServerEndedText = 53;
 
-pf::NineSliceImage* CentredPanel(const pf::Extent2& size)
-{
-    pf::NineSliceImage* panel = pf::NineSliceImage::create(kAtlas);
-    if (panel == nullptr)
-        panel = pf::NineSliceImage::create();
-    panel->setContentSize(size);
-    const pf::Extent2 visible = pf::Stage::Get().getVisibleSize();
-    const pf::Float2 origin = pf::Stage::Get().getVisibleOrigin();
-    panel->setPosition(origin.x + visible.width / 2.0f, origin.y + visible.height / 2.0f);
-    return panel;
-}
-
-pf::Button* PictureButton(const pf::Extent2& size, float pictureScale)
-{
-    pf::Button* button =
-        pf::Button::create("button_w_a8.pvr.ccz", "button_bg_w_a8.pvr.ccz", "button_bg_w_a8.pvr.ccz");
-    button->setScale9Enabled(true);
-    button->setContentSize(size);
-    if (pf::ImageNode* picture = pf::ImageNode::create(kAtlas))
-    {
-        picture->setScale(pictureScale);
-        picture->setPosition(size.width / 2.0f, size.height / 2.0f);
-        button->addChild(picture);
-    }
-    return button;
-}
 } // namespace
 
 // ---- UpdatePopupUI ----
@@ -81,7 +56,7 @@ void UpdatePopupUI::UpdateCallback(pf::SceneNode*, pf::Widget::TouchEventType ty
 bool GuestLoginPopupUI::createUIByProgramer()
 {
     const pf::Extent2 size{470.0f, 300.0f};
-    pf::NineSliceImage* panel = CentredPanel(size);
+    pf::NineSliceImage* panel = LobbyWidgets::CentredPanel(size);
     addChild(panel);
 
     pf::Label* text =
@@ -101,7 +76,7 @@ bool GuestLoginPopupUI::createUIByProgramer()
         return [this, handler](pf::SceneNode* sender, pf::Widget::TouchEventType type)
         { (this->*handler)(sender, type); };
     };
-    m_pGuestLoginButton = PictureButton(pf::Extent2(75.0f, 70.0f), 0.5f);
+    m_pGuestLoginButton = LobbyWidgets::PictureButton(pf::Extent2(75.0f, 70.0f), 0.5f);
     m_pGuestLoginButton->setAnchorPoint(pf::Float2{1.0f, 0.5f});
     m_pGuestLoginButton->setPosition(size.width / 2.0f, 60.0f);
     m_pGuestLoginButton->setVisible(true);
@@ -109,7 +84,7 @@ bool GuestLoginPopupUI::createUIByProgramer()
     panel->addChild(m_pGuestLoginButton);
 
     const pf::Extent2 closeSize{58.0f, 58.0f};
-    m_pCloseButton = PictureButton(closeSize, 1.0f);
+    m_pCloseButton = LobbyWidgets::PictureButton(closeSize, 1.0f);
     m_pCloseButton->setPosition(size.width - 20.0f - closeSize.width / 2.0f,
                                 size.height - 20.0f - closeSize.height / 2.0f);
     m_pCloseButton->addTouchEventListener(onTouch(&GuestLoginPopupUI::CloseCallBack));
@@ -141,7 +116,7 @@ void GuestLoginPopupUI::CloseCallBack(pf::SceneNode*, pf::Widget::TouchEventType
 
 bool LobbyEndGameUI::createUIByProgramer()
 {
-    m_pPanel = CentredPanel(pf::Extent2(330.0f, 250.0f));
+    m_pPanel = LobbyWidgets::CentredPanel(pf::Extent2(330.0f, 250.0f));
     m_pPanel->setTag(kTagPanel);
     addChild(m_pPanel);
 

@@ -3,7 +3,6 @@
 
 #include "UI/Foundation/IUserInterface.h"
 
-
 class UILobbyAds : public IUserInterface
 {
 public:

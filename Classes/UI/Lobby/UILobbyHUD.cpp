@@ -22,7 +22,7 @@
 #include "System/InteractionSystem.h"
 #include "Town/TownToyObject.h"
 #include "TownScene.h"
-#include "UI/Foundation/Event/UIEvent.h"
+#include "UI/Foundation/Event/Town/UIEvent.h"
 #include "UI/Foundation/UIFactory.h"
 #include "UI/Foundation/UIMediatorTown.h"
 #include "UI/Lobby/UILobbyAds.h"

@@ -242,7 +242,11 @@ void UIPopupChannelList::Refresh()
     const int row = RowOfServerIndex(Cloud::NetData::GetSelectServerIndex());
     if (row < 0)
         return;
+    // The list sends its selection events for a selection made in code too: the initial row gets
+    // its check icon, without the sound of a player's choice.
+    m_bSelectingInCode = true;
     m_pListView->setCurSelectedIndex(row);
+    m_bSelectingInCode = false;
     m_pListView->jumpToItem(row, pf::Float2{0.5f, 0.5f}, pf::Float2{0.5f, 0.5f});
 }
 
@@ -286,7 +290,9 @@ UIChannelListItem* UIPopupChannelList::CreateChannel(const ServerInfo& server)
     {
         pf::Rect2 rect = kBarRect;
         rect.size.width *= fraction;
-        front->setTexture(front->getFile(), rect);
+        // An empty rectangle would stand for the whole picture: an empty bar is only cut to nothing.
+        if (rect.size.width <= 0.0f || !front->setTexture(front->getFile(), rect))
+            front->setContentSize(pf::Extent2(rect.size.width, front->getContentSize().height));
     }
     return row;
 }
@@ -301,7 +307,8 @@ void UIPopupChannelList::OnSelectedChannel(pf::SceneNode*, pf::ListView::EventTy
     const int row = m_pListView->getCurSelectedIndex();
     if (auto* selected = dynamic_cast<UIChannelListItem*>(m_pListView->getItem(row)))
         selected->SetVisibleCheckIcon(true);
-    GameSoundMgr::s_inst.Play2D("check01.ogg");
+    if (!m_bSelectingInCode)
+        GameSoundMgr::s_inst.Play2D("check01.ogg");
     const int server = ServerIndexOfRow(row);
     if (server >= 0)
         Cloud::NetData::SetSelectServerIndex(server);

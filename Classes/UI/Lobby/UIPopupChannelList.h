@@ -66,4 +66,5 @@ private:
     // Rows skip closed records, so a row's index is not its server's index.
     std::vector<int> m_vecRowServer;
     std::string m_strFontName;
+    bool m_bSelectingInCode = false;
 };

@@ -11,7 +11,7 @@
 #include "Network/SystemPacketSend.h"
 #include "Reference/UrlBank.h"
 #include "TownScene.h"
-#include "UI/Foundation/Event/UIEvent.h"
+#include "UI/Foundation/Event/Town/UIEvent.h"
 #include "UI/Foundation/UIFactory.h"
 #include "UI/Foundation/UIMediatorTown.h"
 #include "UI/Town/TownHUDHelpPopupUI.h"

@@ -13,9 +13,9 @@
 
 #include <utility>
 
-stAlert::stAlert(pf::SceneNode* mainIcon, pf::NineSliceImage* background, std::string text, std::uint32_t itemCount,
-                 std::function<void()> callback, std::string buttonLabel, bool defaultFont,
-                 pf::Float2 labelPosition)
+stAlert::stAlert(pf::SceneNode* mainIcon, pf::NineSliceImage* background, std::string text,
+                 std::uint32_t itemCount, std::function<void()> callback, std::string buttonLabel,
+                 bool defaultFont, pf::Float2 labelPosition)
     : stAlert(nullptr, mainIcon, background, std::move(text), itemCount, std::move(callback),
               std::move(buttonLabel), defaultFont, labelPosition)
 {
@@ -181,8 +181,8 @@ void UIAlert::SetLabelPosition(const pf::Float2& offset)
             return;
         const bool standard = offset.x == 0.0f && offset.y == 0.0f;
         const pf::Float2 shift = standard ? pf::Float2{0.0f, -20.0f} : offset;
-        label->setPosition(
-            UtilGUI::CalcRelativeMovePos(label, check, pf::Float2{0.5f, 0.0f}, shift, pf::Float2{0.5f, 1.0f}, false));
+        label->setPosition(UtilGUI::CalcRelativeMovePos(label, check, pf::Float2{0.5f, 0.0f}, shift,
+                                                        pf::Float2{0.5f, 1.0f}, false));
         return;
     }
     pf::SceneNode* background = Get<pf::SceneNode>("BackGround");

@@ -21,12 +21,12 @@ class SceneNode;
 struct stAlert
 {
     stAlert() = default;
-    stAlert(pf::SceneNode* mainIcon, pf::NineSliceImage* background, std::string text, std::uint32_t itemCount = 1,
-            std::function<void()> callback = {}, std::string buttonLabel = {}, bool defaultFont = true,
-            pf::Float2 labelPosition = {});
-    stAlert(pf::SceneNode* titleIcon, pf::SceneNode* mainIcon, pf::NineSliceImage* background, std::string text,
+    stAlert(pf::SceneNode* mainIcon, pf::NineSliceImage* background, std::string text,
             std::uint32_t itemCount = 1, std::function<void()> callback = {}, std::string buttonLabel = {},
             bool defaultFont = true, pf::Float2 labelPosition = {});
+    stAlert(pf::SceneNode* titleIcon, pf::SceneNode* mainIcon, pf::NineSliceImage* background,
+            std::string text, std::uint32_t itemCount = 1, std::function<void()> callback = {},
+            std::string buttonLabel = {}, bool defaultFont = true, pf::Float2 labelPosition = {});
 
     pf::SceneNode* pTitleIcon = nullptr;
     pf::SceneNode* pMainIcon = nullptr;

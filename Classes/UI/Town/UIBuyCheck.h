@@ -23,5 +23,7 @@ public:
     void Refresh() override {}
     std::string GetJsonFileName() const override { return "ui_json/UIBuyCheck.json"; }
 
-    virtual void SetSelectItem(eBuyCheckType, std::uint8_t, int, const std::function<void(pf::SceneNode*)>&) {}
+    virtual void SetSelectItem(eBuyCheckType, std::uint8_t, int, const std::function<void(pf::SceneNode*)>&)
+    {
+    }
 };

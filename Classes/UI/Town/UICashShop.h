@@ -1,8 +1,8 @@
 // The cash shop.
 #pragma once
 
-#include "UI/Foundation/IUserInterface.h"
 #include "Reference/CShopTableRef.h"
+#include "UI/Foundation/IUserInterface.h"
 
 #include <cstdint>
 #include <string>

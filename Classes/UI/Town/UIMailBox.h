@@ -1,8 +1,8 @@
 // The mail box with the friend and request tabs.
 #pragma once
 
-#include "UI/Foundation/IUserInterface.h"
 #include "Events/MailInfo.h"
+#include "UI/Foundation/IUserInterface.h"
 
 #include <cstdint>
 #include <string>

@@ -3,7 +3,6 @@
 
 #include "UI/Foundation/IUserInterface.h"
 
-
 class UIPopupClanCreateStep : public IUserInterface
 {
 public:

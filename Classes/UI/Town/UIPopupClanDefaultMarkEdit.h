@@ -18,5 +18,7 @@ public:
     void Refresh() override {}
     std::string GetJsonFileName() const override { return "ui_json/ClanDefaultMarkEdit.json"; }
 
-    virtual void SetFuncAndZOrder(const std::function<void(std::uint8_t)>&, const std::function<void()>&, int) {}
+    virtual void SetFuncAndZOrder(const std::function<void(std::uint8_t)>&, const std::function<void()>&, int)
+    {
+    }
 };

@@ -17,7 +17,10 @@ public:
     void Refresh() override {}
     std::string GetJsonFileName() const override { return "ui_json/ClanInvite.json"; }
 
-    virtual void set(std::uint32_t, std::uint8_t, const std::string&, const std::string&, std::uint8_t, std::uint8_t) {}
+    virtual void set(std::uint32_t, std::uint8_t, const std::string&, const std::string&, std::uint8_t,
+                     std::uint8_t)
+    {
+    }
     // Raised once OK has sent the acceptance; the town treats the popup as a message meanwhile.
     virtual void SetAcceptPending(bool pending) { m_btAcceptPending = pending ? 1 : 0; }
     bool IsAcceptPending() const { return m_btAcceptPending != 0; }

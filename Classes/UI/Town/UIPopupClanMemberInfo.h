@@ -3,7 +3,6 @@
 
 #include "UI/Foundation/IUserInterface.h"
 
-
 class UIPopupClanMemberInfo : public IUserInterface
 {
 public:

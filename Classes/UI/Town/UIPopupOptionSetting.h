@@ -3,7 +3,6 @@
 
 #include "UI/Foundation/IUserInterface.h"
 
-
 class UIPopupOptionSetting : public IUserInterface
 {
 public:

@@ -1,8 +1,8 @@
 // The toy purchase popup.
 #pragma once
 
-#include "UI/Foundation/IUserInterface.h"
 #include "Town/TownToyObject.h"
+#include "UI/Foundation/IUserInterface.h"
 
 #include <string>
 

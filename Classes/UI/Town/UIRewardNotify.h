@@ -28,11 +28,13 @@ public:
     std::string GetJsonFileName() const override { return "ui_json/UIRewardNotify.json"; }
 
     virtual void SetType(std::uint8_t) {}
-    virtual void ClearImages() { m_vecCustomRewardData.clear(); }
+    // The pictures of the previous notice; the custom entries stay for the notice being made.
+    virtual void ClearImages() {}
     virtual void SetRewardImageNormal(std::uint8_t, std::uint32_t) {}
     virtual void SetTitle(std::uint8_t) {}
     virtual void SetRewardImageEquip(std::uint8_t, std::vector<int>&&) {}
-    virtual void PushBackCustomRewardData(const std::string& texture, const pf::Rect2& rect, const std::string& caption)
+    virtual void PushBackCustomRewardData(const std::string& texture, const pf::Rect2& rect,
+                                          const std::string& caption)
     {
         m_vecCustomRewardData.push_back({texture, rect, caption});
     }

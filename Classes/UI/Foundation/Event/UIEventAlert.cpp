@@ -7,7 +7,8 @@
 namespace UIEventAlert
 {
 
-void Show(UIMediatorTown* mediator, pf::SceneNode* titleIcon, pf::SceneNode* mainIcon, const std::string& text)
+void Show(UIMediatorTown* mediator, pf::SceneNode* titleIcon, pf::SceneNode* mainIcon,
+          const std::string& text)
 {
     mediator->ShowAlertPopup(stAlert(titleIcon, mainIcon, nullptr, text, 0, {}, "OK", false));
 }

@@ -14,7 +14,8 @@ class UIMediatorTown;
 namespace UIEventAlert
 {
 
-void Show(UIMediatorTown* mediator, pf::SceneNode* titleIcon, pf::SceneNode* mainIcon, const std::string& text);
+void Show(UIMediatorTown* mediator, pf::SceneNode* titleIcon, pf::SceneNode* mainIcon,
+          const std::string& text);
 // The same with a language text.
 void Show(UIMediatorTown* mediator, pf::SceneNode* titleIcon, pf::SceneNode* mainIcon, int textId);
 

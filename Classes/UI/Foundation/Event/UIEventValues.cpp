@@ -2,6 +2,8 @@
 
 #include "Common/AssertLog.h"
 
+#include <boost/format.hpp>
+
 namespace UIEventValues
 {
 
@@ -14,6 +16,11 @@ void CheckCount(const pf::VariantList& values, std::size_t count, const Where& w
 void LogDropped(const Where& where, int line)
 {
     AssertLog::Line(where.source, where.function, line, "event values missing or unreadable: dropped");
+}
+
+std::string AmountCaption(std::uint32_t amount)
+{
+    return (boost::format("%u") % amount).str();
 }
 
 } // namespace UIEventValues

@@ -6,6 +6,7 @@
 #include "pf/Core.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <type_traits>
 #include <variant>
@@ -24,6 +25,8 @@ struct Where
 void CheckCount(const pf::VariantList& values, std::size_t count, const Where& where, int line);
 // "file:%s function:%s line:%d, %s": the row drops its event.
 void LogDropped(const Where& where, int line);
+// A reward-notice caption: "%u" of the amount.
+std::string AmountCaption(std::uint32_t amount);
 
 template <class T> bool Read(const pf::VariantList& values, std::size_t index, T& out)
 {

@@ -1,6 +1,6 @@
 // Bomb-mode matching: the bomb waiting window, the friends window and the party banner's count.
 #include "TownScene.h"
-#include "UI/Foundation/Event/UIEvent.h"
+#include "UI/Foundation/Event/Town/UIEvent.h"
 #include "UI/Foundation/Event/UIEventValues.h"
 #include "UI/Foundation/UIMediatorTown.h"
 #include "UI/Town/UIBombModeWaiting.h"
@@ -13,8 +13,9 @@
 namespace
 {
 using Tag = UITag::Town;
-constexpr UIEventValues::Where kWhere{"jni/../../../Classes/UI/Foundation/Event/Town/UIEvent_BombModeWaiting.cpp",
-                                      "Notify<BombModeWaitingEvent>"};
+constexpr UIEventValues::Where kWhere{
+    "jni/../../../Classes/UI/Foundation/Event/Town/UIEvent_BombModeWaiting.cpp",
+    "Notify<BombModeWaitingEvent>"};
 constexpr int kBannerCountLabelTag = 8;
 constexpr unsigned kMatchSize = 10;
 } // namespace
@@ -57,7 +58,8 @@ void Notify<BombModeWaitingEvent>(TownScene* scene, UIMediatorTown* mediator, Bo
         {
             friends->SetBombWaitingUserCount(static_cast<std::uint8_t>(count));
         }
-        else if (auto* banner = dynamic_cast<pf::NineSliceImage*>(scene->getChildByTag(UIMediatorTown::kPartyBannerTag));
+        else if (auto* banner =
+                     dynamic_cast<pf::NineSliceImage*>(scene->getChildByTag(UIMediatorTown::kPartyBannerTag));
                  banner && banner->isVisible())
         {
             if (auto* label = dynamic_cast<pf::Label*>(banner->getChildByTag(kBannerCountLabelTag)))

@@ -1,6 +1,6 @@
 // The cash shop after purchases and nickname changes.
 #include "TownScene.h"
-#include "UI/Foundation/Event/UIEvent.h"
+#include "UI/Foundation/Event/Town/UIEvent.h"
 #include "UI/Foundation/UIMediatorTown.h"
 #include "UI/Town/UICashShop.h"
 

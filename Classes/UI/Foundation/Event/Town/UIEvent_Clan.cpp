@@ -2,9 +2,10 @@
 #include "Clan/GuildMgr.h"
 #include "Common/AssertLog.h"
 #include "CommonFunc.h"
+#include "Network/SystemPacketSend.h"
 #include "Reference/ReferenceManager.h"
 #include "TownScene.h"
-#include "UI/Foundation/Event/UIEvent.h"
+#include "UI/Foundation/Event/Town/UIEvent.h"
 #include "UI/Foundation/Event/UIEventAlert.h"
 #include "UI/Foundation/Event/UIEventValues.h"
 #include "UI/Foundation/UIMediatorTown.h"
@@ -49,7 +50,8 @@ void ClanClosedMessage(TownScene* scene)
 const GuildMemberRecord* OwnClanMember(std::uint32_t userSeq, int line)
 {
     GuildMgr* clans = GuildMgr::getInstance();
-    const GuildMemberRecord* member = clans->findGuildMemberRecord(clans->findGuildRecord(OwnClan()), userSeq);
+    const GuildMemberRecord* member =
+        clans->findGuildMemberRecord(clans->findGuildRecord(OwnClan()), userSeq);
     if (!member)
         AssertLog::Line(kWhere.source, kWhere.function, line, "no such member of the own clan");
     return member;
@@ -70,11 +72,13 @@ namespace UIEvent
 {
 
 template <>
-void Notify<ClanUIEvent>(TownScene* scene, UIMediatorTown* mediator, ClanUIEvent event, pf::VariantList&& values)
+void Notify<ClanUIEvent>(TownScene* scene, UIMediatorTown* mediator, ClanUIEvent event,
+                         pf::VariantList&& values)
 {
     using UIEventValues::CheckCount;
     using UIEventValues::ReadAll;
-    const auto main = [mediator] { return mediator->GetValidUI<UIClanMain_Renewal>(Tag::UIClanMain_Renewal); };
+    const auto main = [mediator]
+    { return mediator->GetValidUI<UIClanMain_Renewal>(Tag::UIClanMain_Renewal); };
     const auto info = [mediator] { return mediator->GetValidUI<UIClanInfo>(Tag::UIClanInfo); };
     const auto waitList = [mediator]
     { return mediator->GetValidUI<UIPopupClanJoinWaitList>(Tag::UIPopupClanJoinWaitList); };
@@ -84,7 +88,10 @@ void Notify<ClanUIEvent>(TownScene* scene, UIMediatorTown* mediator, ClanUIEvent
         mediator->Hide(Tag::UIClanJoin_Renewal);
         mediator->Hide(Tag::UILobbyHUD);
         if (!GuildMgr::getInstance()->findGuildRecord(OwnClan()))
+        {
             scene->ShowLoadingPopup();
+            SystemPacketSend::ClanRequestInformation(OwnClan());
+        }
         main()->Show(true);
         UIEventAlert::Show(mediator, nullptr, JoinedClanIcon(), kLangClanJoined);
         break;
@@ -110,7 +117,8 @@ void Notify<ClanUIEvent>(TownScene* scene, UIMediatorTown* mediator, ClanUIEvent
             wait && wait->isOpenedFlag())
             wait->closeUISelf(scene);
         scene->CloseLoadingPopup();
-        const bool wasShown = mediator->IsDisplayed(Tag::UIClanInfo) || mediator->IsDisplayed(Tag::UIClanMain_Renewal);
+        const bool wasShown =
+            mediator->IsDisplayed(Tag::UIClanInfo) || mediator->IsDisplayed(Tag::UIClanMain_Renewal);
         mediator->Hide(Tag::UIPopupClanMatch);
         mediator->Hide(Tag::UIClanInfo);
         mediator->Hide(Tag::UIClanMain_Renewal);
@@ -172,7 +180,8 @@ void Notify<ClanUIEvent>(TownScene* scene, UIMediatorTown* mediator, ClanUIEvent
         CheckCount(values, 1, kWhere, __LINE__);
         std::uint8_t answer = 0;
         if (ReadAll(values, kWhere, __LINE__, answer))
-            mediator->GetValidUI<UIPopupClanMatch>(Tag::UIPopupClanMatch)->showPopupAskNoRewardGuildMatch(answer);
+            mediator->GetValidUI<UIPopupClanMatch>(Tag::UIPopupClanMatch)
+                ->showPopupAskNoRewardGuildMatch(answer);
         break;
     }
     case ClanUIEvent::ClanJoinRequestCount:

@@ -1,6 +1,6 @@
 // The party list of the friends window, only while that window is displayed.
 #include "TownScene.h"
-#include "UI/Foundation/Event/UIEvent.h"
+#include "UI/Foundation/Event/Town/UIEvent.h"
 #include "UI/Foundation/Event/UIEventValues.h"
 #include "UI/Foundation/UIMediatorTown.h"
 #include "UI/Town/UIPopupLobbyFriend.h"
@@ -16,7 +16,8 @@ namespace UIEvent
 {
 
 template <>
-void Notify<FriendUIEvent>(TownScene*, UIMediatorTown* mediator, FriendUIEvent event, pf::VariantList&& values)
+void Notify<FriendUIEvent>(TownScene*, UIMediatorTown* mediator, FriendUIEvent event,
+                           pf::VariantList&& values)
 {
     auto* friends = mediator->GetValidUI<UIPopupLobbyFriend>(Tag::UIPopupLobbyFriend);
     if (!friends->IsDisplayed())

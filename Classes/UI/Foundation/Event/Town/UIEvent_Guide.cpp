@@ -4,7 +4,7 @@
 #include "Guide/GuideSystem.h"
 #include "Reference/ReferenceManager.h"
 #include "TownScene.h"
-#include "UI/Foundation/Event/UIEvent.h"
+#include "UI/Foundation/Event/Town/UIEvent.h"
 #include "UI/Foundation/Event/UIEventValues.h"
 #include "UI/Foundation/UIMediatorTown.h"
 #include "UI/Lobby/UILobbyHUD.h"
@@ -12,8 +12,6 @@
 #include "UI/Town/UILobbyHeroShop.h"
 #include "UI/Town/UIPopupSelectGameMode.h"
 #include "UtilFunction/UtilGUI.h"
-
-#include <boost/format.hpp>
 
 #include <cstring>
 #include <string>
@@ -38,32 +36,30 @@ void DetachDot(IUserInterface* ui, const char* widget)
         UtilGUI::DetachRedDot(node);
 }
 
-std::string AmountCaption(std::int32_t amount)
-{
-    return (boost::format("%u") % static_cast<std::uint32_t>(amount)).str();
-}
-
 void AddGuideRewards(UIMediatorTown* mediator, const StUnlockModeRewardData& row)
 {
     if (row.m_nHeroNumber != 0)
-        mediator->SetCustomRewardData("basic5_a8.pvr.ccz",
-                                      UtilGUI::GetNormalCharIconRect(static_cast<std::uint8_t>(row.m_nHeroNumber)), "");
+        mediator->SetCustomRewardData(
+            "basic5_a8.pvr.ccz", UtilGUI::GetNormalCharIconRect(static_cast<std::uint8_t>(row.m_nHeroNumber)),
+            "");
     for (const std::int32_t itemId : row.m_anItemID)
     {
         const StItemData* item = ReferenceManager::Item.Items().GetData(itemId);
         if (!item)
             continue;
-        const std::string texture(item->m_szIconTexture, strnlen(item->m_szIconTexture, sizeof(item->m_szIconTexture)));
-        const pf::Rect2 rect(static_cast<float>(item->m_anIconRect[0]), static_cast<float>(item->m_anIconRect[1]),
-                             static_cast<float>(item->m_anIconRect[2]), static_cast<float>(item->m_anIconRect[3]));
+        const std::string texture(item->m_szIconTexture,
+                                  strnlen(item->m_szIconTexture, sizeof(item->m_szIconTexture)));
+        const pf::Rect2 rect(
+            static_cast<float>(item->m_anIconRect[0]), static_cast<float>(item->m_anIconRect[1]),
+            static_cast<float>(item->m_anIconRect[2]), static_cast<float>(item->m_anIconRect[3]));
         mediator->SetCustomRewardData(texture, rect, "");
     }
     if (row.m_nGold != 0)
         mediator->SetCustomRewardData("ui6_a8.pvr.ccz", pf::Rect2(260.0f, 680.0f, 130.0f, 130.0f),
-                                      AmountCaption(row.m_nGold));
+                                      UIEventValues::AmountCaption(static_cast<std::uint32_t>(row.m_nGold)));
     if (row.m_nDia != 0)
         mediator->SetCustomRewardData("ui6_a8.pvr.ccz", pf::Rect2(130.0f, 680.0f, 130.0f, 130.0f),
-                                      AmountCaption(row.m_nDia));
+                                      UIEventValues::AmountCaption(static_cast<std::uint32_t>(row.m_nDia)));
 }
 
 } // namespace

@@ -1,15 +1,15 @@
 // The interaction menu of a town player and the results of its requests.
+#include "System/InteractionSystem.h"
 #include "TownScene.h"
-#include "UI/Foundation/Event/UIEvent.h"
+#include "UI/Foundation/AlertPopupUI.h"
+#include "UI/Foundation/Event/Town/UIEvent.h"
+#include "UI/Foundation/Event/UIEventAlert.h"
 #include "UI/Foundation/Event/UIEventValues.h"
 #include "UI/Foundation/UIMediatorTown.h"
 #include "UI/Lobby/UIPopupMenu.h"
-#include "UI/Foundation/Event/UIEventAlert.h"
 #include "UI/Town/UIMailBox.h"
 #include "UI/Town/UIPopupLobbyFriend.h"
 #include "UI/Town/UITownInteraction.h"
-#include "UI/Foundation/AlertPopupUI.h"
-#include "System/InteractionSystem.h"
 #include "UtilFunction/UtilGUI.h"
 
 namespace
@@ -76,7 +76,8 @@ void Notify<TownInteractionEvent>(TownScene* scene, UIMediatorTown* mediator, To
         if (const std::uint32_t reserved = InteractionSystem::GetReservedPartyUserSeq(); reserved != 0)
         {
             InteractionSystem::ClearPartyUserSeq();
-            mediator->GetValidUI<UIPopupLobbyFriend>(Tag::UIPopupLobbyFriend)->ForceRequestInviteUser(reserved);
+            mediator->GetValidUI<UIPopupLobbyFriend>(Tag::UIPopupLobbyFriend)
+                ->ForceRequestInviteUser(reserved);
         }
         break;
     case TownInteractionEvent::MailToTarget:

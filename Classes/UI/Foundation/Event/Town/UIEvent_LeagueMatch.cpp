@@ -4,7 +4,7 @@
 #include "Cloud/NetData.h"
 #include "Network/TCPSocketManager.h"
 #include "TownScene.h"
-#include "UI/Foundation/Event/UIEvent.h"
+#include "UI/Foundation/Event/Town/UIEvent.h"
 #include "UI/Foundation/Event/UIEventValues.h"
 #include "UI/Foundation/UIMediatorTown.h"
 #include "UI/Town/LeagueMatchRegionSelectUI.h"

@@ -2,7 +2,7 @@
 #include "Cloud/NetData.h"
 #include "Social/FriendProcess.h"
 #include "TownScene.h"
-#include "UI/Foundation/Event/UIEvent.h"
+#include "UI/Foundation/Event/Town/UIEvent.h"
 #include "UI/Foundation/Event/UIEventValues.h"
 #include "UI/Foundation/UIMediatorTown.h"
 #include "UI/Town/UIMailBox.h"

@@ -1,6 +1,6 @@
 // The ranking window: its home page and the pages of each ranking.
 #include "TownScene.h"
-#include "UI/Foundation/Event/UIEvent.h"
+#include "UI/Foundation/Event/Town/UIEvent.h"
 #include "UI/Foundation/Event/UIEventValues.h"
 #include "UI/Foundation/UIMediatorTown.h"
 #include "UI/Town/UILobbyRanking.h"
@@ -19,7 +19,8 @@ namespace UIEvent
 {
 
 template <>
-void Notify<RankingUIEvent>(TownScene*, UIMediatorTown* mediator, RankingUIEvent event, pf::VariantList&& values)
+void Notify<RankingUIEvent>(TownScene*, UIMediatorTown* mediator, RankingUIEvent event,
+                            pf::VariantList&& values)
 {
     auto* ranking = mediator->GetValidUI<UILobbyRanking>(Tag::UILobbyRanking);
     const std::uint8_t mode = ranking->getRankingMode();

@@ -2,7 +2,7 @@
 #include "Common/AssertLog.h"
 #include "CommonFunc.h"
 #include "TownScene.h"
-#include "UI/Foundation/Event/UIEvent.h"
+#include "UI/Foundation/Event/Town/UIEvent.h"
 #include "UI/Foundation/Event/UIEventValues.h"
 #include "UI/Foundation/UIMediatorTown.h"
 #include "UI/Lobby/UILobbyAds.h"
@@ -58,7 +58,8 @@ namespace UIEvent
 {
 
 template <>
-void Notify<TownHUDEvent>(TownScene* scene, UIMediatorTown* mediator, TownHUDEvent event, pf::VariantList&& values)
+void Notify<TownHUDEvent>(TownScene* scene, UIMediatorTown* mediator, TownHUDEvent event,
+                          pf::VariantList&& values)
 {
     auto* hud = mediator->GetValidUI<UILobbyHUD>(Tag::UILobbyHUD);
     switch (event)

@@ -7,7 +7,7 @@
 #include "GameSoundMgr.h"
 #include "Reference/ReferenceManager.h"
 #include "TownScene.h"
-#include "UI/Foundation/Event/UIEvent.h"
+#include "UI/Foundation/Event/Town/UIEvent.h"
 #include "UI/Foundation/Event/UIEventAlert.h"
 #include "UI/Foundation/Event/UIEventValues.h"
 #include "UI/Foundation/UIMediatorTown.h"
@@ -27,8 +27,6 @@
 #include "UI/Town/UIRewardNotify.h"
 #include "UtilFunction/UtilGUI.h"
 
-#include <boost/format.hpp>
-
 #include <cmath>
 #include <string>
 
@@ -41,26 +39,24 @@ constexpr int kLangKDAResetDone = 543;
 constexpr int kLangRequestWarning = 526;
 constexpr int kServerErrorBase = 21000;
 
-std::string AmountCaption(std::uint32_t amount)
-{
-    return (boost::format("%u") % amount).str();
-}
-
 // One reward-notice entry per daily-bonus item of the row that has a picture.
-void AddDailyBonusRewards(UIMediatorTown* mediator, const StDailyBonusData& day, bool doubled, float multiplier)
+void AddDailyBonusRewards(UIMediatorTown* mediator, const StDailyBonusData& day, bool doubled,
+                          float multiplier)
 {
     for (const std::int32_t key : {day.m_nFirstReward, day.m_nSecondReward})
     {
         const StDailyBonusItemData* item = ReferenceManager::DailyBonus.BonusItems().GetData(key);
         if (!item || item->m_byRewardKind == 0)
             continue;
-        const UtilGUI::RewardImageInfo info = UtilGUI::GetRewardImageInfo(static_cast<char>(item->m_byRewardKind - 1));
+        const UtilGUI::RewardImageInfo info =
+            UtilGUI::GetRewardImageInfo(static_cast<char>(item->m_byRewardKind - 1));
         if (info.file.empty())
             continue;
-        std::uint32_t amount = static_cast<std::uint32_t>(std::trunc(multiplier * static_cast<float>(item->m_nAmount)));
+        std::uint32_t amount =
+            static_cast<std::uint32_t>(std::trunc(multiplier * static_cast<float>(item->m_nAmount)));
         if (doubled)
             amount *= 2;
-        mediator->SetCustomRewardData(info.file, info.rect, AmountCaption(amount));
+        mediator->SetCustomRewardData(info.file, info.rect, UIEventValues::AmountCaption(amount));
     }
 }
 
@@ -70,7 +66,8 @@ namespace UIEvent
 {
 
 template <>
-void Notify<TownUIEvent>(TownScene* scene, UIMediatorTown* mediator, TownUIEvent event, pf::VariantList&& values)
+void Notify<TownUIEvent>(TownScene* scene, UIMediatorTown* mediator, TownUIEvent event,
+                         pf::VariantList&& values)
 {
     switch (event)
     {
@@ -91,7 +88,8 @@ void Notify<TownUIEvent>(TownScene* scene, UIMediatorTown* mediator, TownUIEvent
         auto* friends = mediator->GetValidUI<UIPopupLobbyFriend>(Tag::UIPopupLobbyFriend);
         if (friends->IsDisplayed())
             friends->JoinFailedBRSrvFull();
-        mediator->GetValidUI<UIPopupSelectGameMode>(Tag::UIPopupSelectGameMode)->ShowBattleRoyalServerFullEffect();
+        mediator->GetValidUI<UIPopupSelectGameMode>(Tag::UIPopupSelectGameMode)
+            ->ShowBattleRoyalServerFullEffect();
         break;
     }
     case TownUIEvent::BattleRoyalServerUseRate:
@@ -100,7 +98,8 @@ void Notify<TownUIEvent>(TownScene* scene, UIMediatorTown* mediator, TownUIEvent
         auto* friends = mediator->GetValidUI<UIPopupLobbyFriend>(Tag::UIPopupLobbyFriend);
         if (friends->IsDisplayed())
             friends->SetBRSrvUseRate(rate);
-        mediator->GetValidUI<UIPopupSelectGameMode>(Tag::UIPopupSelectGameMode)->UpdateBattleRoyalServerUseRate(rate);
+        mediator->GetValidUI<UIPopupSelectGameMode>(Tag::UIPopupSelectGameMode)
+            ->UpdateBattleRoyalServerUseRate(rate);
         break;
     }
     case TownUIEvent::ClanMemberEdited:
@@ -195,9 +194,11 @@ void Notify<TownUIEvent>(TownScene* scene, UIMediatorTown* mediator, TownUIEvent
     case TownUIEvent::AdRewardReceived:
     {
         const Korvanta::AdManager* ads = Cloud::PurchaseData::GetAdManager();
-        const UtilGUI::RewardImageInfo info = UtilGUI::GetRewardImageInfo(static_cast<char>(ads->GetRewardKind()));
-        mediator->SetCustomRewardData(info.file, info.rect,
-                                      AmountCaption(static_cast<std::uint32_t>(ads->GetRewardAmount())));
+        const UtilGUI::RewardImageInfo info =
+            UtilGUI::GetRewardImageInfo(static_cast<char>(ads->GetRewardKind()));
+        mediator->SetCustomRewardData(
+            info.file, info.rect,
+            UIEventValues::AmountCaption(static_cast<std::uint32_t>(ads->GetRewardAmount())));
         mediator->ShowRewardNotify(1, 0, 0, 0, {});
         break;
     }
@@ -268,7 +269,8 @@ void Notify<TownUIEvent>(TownScene* scene, UIMediatorTown* mediator, TownUIEvent
         std::uint8_t on = 0;
         if (!UIEventValues::ReadAll(values, kWhere, __LINE__, on))
             return;
-        pf::SceneNode* button = mediator->GetValidUI<UILobbyHeroShop>(Tag::UILobbyHeroShop)->Get<pf::SceneNode>("PackageButton");
+        pf::SceneNode* button =
+            mediator->GetValidUI<UILobbyHeroShop>(Tag::UILobbyHeroShop)->Get<pf::SceneNode>("PackageButton");
         if (!button || button->getChildren().empty())
         {
             AssertLog::Line(kWhere.source, kWhere.function, __LINE__, "no child of PackageButton");

@@ -1,0 +1,397 @@
+// The title layer: lost connections by tag and what is passed on, the error handler, the narrowing of
+// the server list, the message box's buttons, the countdown, the switches and the return to the intro.
+#include "LobbyScene.h"
+
+#include "Clan/GuildMgr.h"
+#include "Cloud/GUIData.h"
+#include "Cloud/GameData.h"
+#include "Cloud/MapData.h"
+#include "Cloud/NetData.h"
+#include "CommonFunc.h"
+#include "Events/MissionMgr.h"
+#include "Events/PassMgr.h"
+#include "FrameworkScene.h"
+#include "GameScene.h"
+#include "LoadingScene.h"
+#include "LobbyTestNet.h"
+#include "Network/ServerListMgr.h"
+#include "Network/SystemOfflinePacket.h"
+#include "Network/SystemPacketReceive.h"
+#include "Social/KVStringFilterImpl.h"
+#include "TownScene.h"
+#include "UtilFunction/UtilManager.h"
+#include "support/LoopbackServer.h"
+
+#include "pf/Device.h"
+#include "pf/Sound.h"
+#include "pf/Stage.h"
+#include "pf/test/Rig.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace
+{
+
+std::vector<std::string> g_passed;
+
+class SpyTown : public TownScene
+{
+public:
+    void OnDisconnect(int tag) override { g_passed.push_back("town " + std::to_string(tag)); }
+};
+class SpyGame : public GameScene
+{
+public:
+    void OnDisconnect(int tag) override { g_passed.push_back("game " + std::to_string(tag)); }
+};
+class SpyLoading : public LoadingScene
+{
+public:
+    explicit SpyLoading(CommonScene* title) : LoadingScene(title, SCENE_TOWN) {}
+    void OnDisconnect(int tag) override { g_passed.push_back("loading " + std::to_string(tag)); }
+};
+
+class TitleFixture : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        g_passed.clear();
+        rig = std::make_unique<pf::test::Rig>();
+        ServerListMgr::ResetServerList();
+        host = LobbyScene::createScene(false);
+        ASSERT_NE(host, nullptr);
+        title = dynamic_cast<LobbyScene*>(host->getChildByTag(0));
+        pf::Stage::Get().runWithScene(host);
+        rig->Advance();
+    }
+    void TearDown() override
+    {
+        Cloud::MapData::SetTownScene(nullptr);
+        Cloud::MapData::SetGameScene(nullptr);
+        Cloud::MapData::SetLoadingScene(nullptr);
+        town.reset();
+        game.reset();
+        loading.reset();
+        if (GuildMgr* guild = GuildMgr::getInstance())
+            guild->SetIsGuildMatch(false);
+        rig.reset();
+        SystemPacketReceive::ReleaseSocketManager();
+        ServerListMgr::ResetServerList();
+        SystemOfflinePacket::SetReceiveFunction(nullptr);
+        Cloud::NetData::ResetForTest();
+        LobbyScene::mailMapReleaseFree = false;
+        g_passed.clear();
+    }
+    void WithSpies()
+    {
+        town = pf::Ref<SpyTown>(pf::Create<SpyTown>());
+        game = pf::Ref<SpyGame>(pf::Create<SpyGame>());
+        loading = pf::Ref<SpyLoading>(pf::Create<SpyLoading>(title));
+        Cloud::MapData::SetTownScene(town.get());
+        Cloud::MapData::SetGameScene(game.get());
+        Cloud::MapData::SetLoadingScene(loading.get());
+    }
+    bool PanelShown() const { return title->GetDisconnectOkButton() != nullptr; }
+    static void AddServer(std::uint8_t kind, std::uint8_t region, std::uint8_t platform,
+                          std::uint16_t load = 0)
+    {
+        ServerInfo s;
+        s.btKind = kind;
+        s.btRegion = region;
+        s.btPlatform = platform;
+        s.wLoad = load;
+        ServerListMgr::AddServer(s);
+    }
+
+    std::unique_ptr<pf::test::Rig> rig;
+    FrameworkScene* host = nullptr;
+    LobbyScene* title = nullptr;
+    pf::Ref<SpyTown> town;
+    pf::Ref<SpyGame> game;
+    pf::Ref<SpyLoading> loading;
+};
+
+// ---- Lost connections by tag ----
+
+struct DisconnectCase
+{
+    const char* name;
+    int tag;
+    bool clanMatch;
+    bool serversListed;
+    bool panel;
+    bool passedOn;
+    int netTagAfter; // -1: unchanged
+    bool leavesForIntro;
+};
+
+void PrintTo(const DisconnectCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class DisconnectTest : public TitleFixture, public ::testing::WithParamInterface<DisconnectCase>
+{
+};
+
+TEST_P(DisconnectTest, ActsByTagAndPassesOn)
+{
+    const DisconnectCase& c = GetParam();
+    WithSpies();
+    GuildMgr::getInstance()->SetIsGuildMatch(c.clanMatch);
+    if (c.serversListed)
+        AddServer(3, 4, 1);
+    Cloud::NetData::SetSelectedNetTag(c.tag);
+    title->ShowLoadingPopup();
+
+    title->OnDisconnect(c.tag);
+
+    EXPECT_EQ(PanelShown(), c.panel);
+    const std::vector<std::string> passed = {
+        "loading " + std::to_string(c.tag), "game " + std::to_string(c.tag), "town " + std::to_string(c.tag)};
+    EXPECT_EQ(g_passed, c.passedOn ? passed : std::vector<std::string>{});
+    if (c.netTagAfter >= 0)
+    {
+        EXPECT_EQ(Cloud::NetData::GetSelectedNetTag(), c.netTagAfter);
+    }
+    EXPECT_EQ(pf::Stage::Get().hasPendingChange(), c.leavesForIntro);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, DisconnectTest,
+    ::testing::Values(DisconnectCase{"GameServer", 2, false, false, true, true, -1, false},
+                      DisconnectCase{"GameServerInClanMatch", 2, true, false, false, true, -1, true},
+                      DisconnectCase{"Tag3", 3, false, false, true, true, -1, false},
+                      DisconnectCase{"ClanMatchServer", 4, false, false, false, false, 2, false},
+                      DisconnectCase{"BattleRoyalServer", 5, false, false, false, false, 2, false},
+                      DisconnectCase{"VersionBeforeTheList", 7, false, false, true, true, -1, false},
+                      DisconnectCase{"VersionAfterTheList", 7, false, true, false, false, -1, false},
+                      DisconnectCase{"LeagueServer", 8, false, false, false, false, 2, false},
+                      DisconnectCase{"LeagueProbe", 12, false, false, false, true, -1, false},
+                      DisconnectCase{"Other", 1, false, false, false, true, -1, false}),
+    [](const ::testing::TestParamInfo<DisconnectCase>& info) { return std::string(info.param.name); });
+
+TEST_F(TitleFixture, TheVersionRetryReconnects)
+{
+    title->OnDisconnect(7);
+    ASSERT_TRUE(PanelShown());
+    EXPECT_FALSE(Cloud::NetData::GetIsConnect());
+    EXPECT_EQ(Cloud::NetData::GetTCPSocketManager(), nullptr);
+    rig->Tap(title->GetDisconnectOkButton());
+    EXPECT_NE(Cloud::NetData::GetTCPSocketManager(), nullptr);
+    EXPECT_TRUE(Cloud::NetData::GetIsConnect());
+}
+
+TEST_F(TitleFixture, OnlyTheLostConnectionErrorActsAsTagOne)
+{
+    WithSpies();
+    title->OnError(std::uint64_t{22}, 1);
+    EXPECT_TRUE(g_passed.empty());
+    title->OnError(std::uint64_t{131}, 1);
+    EXPECT_EQ(g_passed, (std::vector<std::string>{"loading 1", "game 1", "town 1"}));
+}
+
+// ---- A lost connection while a loading screen runs ----
+
+TEST_F(TitleFixture, ALostConnectionDuringALoadingScreenShowsThePanelThereAndItsOkReachesAFreshTitle)
+{
+    FrameworkScene* loadingHost = LoadingScene::createScene(title, SCENE_TOWN);
+    ASSERT_NE(loadingHost, nullptr);
+    auto* running = dynamic_cast<LoadingScene*>(loadingHost->getChildByTag(0));
+    Cloud::MapData::SetLoadingScene(running);
+    pf::Stage::Get().pushScene(loadingHost);
+    rig->Advance();
+    ASSERT_EQ(pf::Stage::Get().getRunningScene(), loadingHost);
+
+    title->OnDisconnect(2);
+    EXPECT_EQ(title->GetDisconnectOkButton(), nullptr);
+    ASSERT_NE(running->GetDisconnectOkButton(), nullptr);
+    EXPECT_TRUE(running->IsDisconnected());
+
+    rig->Tap(running->GetDisconnectOkButton());
+    rig->AdvanceFrames(3);
+    LobbyScene* fresh = Common::PeekLobbyScene();
+    ASSERT_NE(fresh, nullptr);
+    EXPECT_NE(fresh, title);
+    auto* runningHost = dynamic_cast<FrameworkScene*>(pf::Stage::Get().getRunningScene());
+    ASSERT_NE(runningHost, nullptr);
+    EXPECT_EQ(runningHost->GetLayer(), fresh);
+}
+
+// ---- Back to the intro ----
+
+class BackToIntroTest : public TitleFixture
+{
+protected:
+    // The stores an old title must hand over, made before it leaves.
+    void MakeOldStores()
+    {
+        PassMgr::GetInstance();
+        // The town's name input may have made the filter already.
+        KVStringFilterImpl::Release();
+        KVStringFilterImpl::SetInstance(new KVStringFilterImpl());
+    }
+    // After the switch: the fresh title and what it made stand.
+    void ExpectFreshTitleStands()
+    {
+        LobbyScene* fresh = Common::PeekLobbyScene();
+        ASSERT_NE(fresh, nullptr);
+        ASSERT_NE(fresh, title);
+        ASSERT_TRUE(MissionMgr::HasInstance());
+        MissionMgr* mission = MissionMgr::GetInstance();
+        const auto managers = Cloud::GameData::GetCommonManagers();
+        ASSERT_EQ(managers.size(), 5u);
+        KVStringFilterImpl::SetInstance(new KVStringFilterImpl());
+        KVStringFilterImpl* filter = KVStringFilterImpl::GetInstance();
+        // Let the old title go.
+        rig->AdvanceFrames(3);
+        EXPECT_EQ(Common::PeekLobbyScene(), fresh);
+        EXPECT_EQ(MissionMgr::GetInstance(), mission);
+        EXPECT_EQ(Cloud::GameData::GetCommonManagers(), managers);
+        EXPECT_EQ(KVStringFilterImpl::GetInstance(), filter);
+        EXPECT_EQ(pf::AudioRecorder::Get().CurrentMusic(), "intro.mp3");
+        EXPECT_TRUE(pf::AudioRecorder::Get().MusicStarted());
+        EXPECT_TRUE(pf::EventRouter::Get().isEnabled());
+    }
+};
+
+TEST_F(BackToIntroTest, FromTheTitle)
+{
+    MakeOldStores();
+    title->BackToIntro(nullptr);
+    EXPECT_FALSE(pf::EventRouter::Get().isEnabled());
+    EXPECT_TRUE(Cloud::GameData::GetCommonManagers().empty());
+    rig->AdvanceFrames(2);
+    EXPECT_FALSE(PassMgr::HasInstance()); // the old title's store went with it
+    ExpectFreshTitleStands();
+}
+
+TEST_F(BackToIntroTest, UnderATown)
+{
+    FrameworkScene* townHost = TownScene::createScene();
+    ASSERT_NE(townHost, nullptr);
+    pf::Stage::Get().pushScene(townHost);
+    rig->Advance();
+    ASSERT_NE(Cloud::MapData::GetTownScene(), nullptr);
+    MakeOldStores();
+    title->BackToIntro(nullptr);
+    rig->AdvanceFrames(2);
+    EXPECT_EQ(Cloud::MapData::GetTownScene(), nullptr);
+    ExpectFreshTitleStands();
+}
+
+TEST_F(BackToIntroTest, InsideAClanMatchDisconnectItRunsOnce)
+{
+    testsupport::LoopbackServer server;
+    ASSERT_TRUE(server.IsListening());
+    GuildMgr::getInstance()->SetIsGuildMatch(true);
+    SystemPacketReceive::CreateSocketManager();
+    TCPSocketManager* manager = Cloud::NetData::GetTCPSocketManager();
+    std::vector<int> disconnects;
+    manager->m_fnDisconnect = [this, &disconnects](int tag)
+    {
+        disconnects.push_back(tag);
+        host->OnDisconnect(tag);
+    };
+    ASSERT_TRUE(lobbytest::ConnectLoopback(server, 2));
+    MakeOldStores();
+
+    title->OnDisconnect(2);
+    // Disconnecting every connection reported tag 2 back into the title, which was already leaving;
+    // the manager that was reporting is still there.
+    EXPECT_EQ(disconnects, std::vector<int>{2});
+    EXPECT_EQ(Cloud::NetData::GetTCPSocketManager(), manager);
+    title->BackToIntro(nullptr); // a second call does nothing
+    rig->AdvanceFrames(2);
+    EXPECT_EQ(Cloud::NetData::GetTCPSocketManager(), nullptr);
+    ExpectFreshTitleStands();
+}
+
+// ---- Narrowing the server list ----
+
+TEST(ServerNarrowing, DevicePlatformAgainstPlatformGroup)
+{
+    // Rows: device platform 0-5; columns: platform group 0-3.
+    const bool kept[6][4] = {
+        {true, true, false, false},  {false, false, true, false}, {false, false, false, true},
+        {false, true, false, false}, {false, true, false, false}, {false, true, false, false},
+    };
+    for (int device = 0; device < 6; ++device)
+        for (std::uint8_t group = 0; group < 4; ++group)
+            EXPECT_EQ(LobbyScene::IsServerForPlatform(device, group), kept[device][group])
+                << "device " << device << " group " << int(group);
+    EXPECT_TRUE(LobbyScene::IsServerForPlatform(pf::DeviceInfo::kOtherTargetPlatform, 3));
+}
+
+TEST_F(TitleFixture, NarrowingKeepsTheDevicesServersInOrderUnlessCrossPlatform)
+{
+    AddServer(3, 4, 1, 10);
+    AddServer(3, 5, 2, 20);
+    AddServer(3, 6, 1, 30);
+    AddServer(3, 7, 3, 40);
+    Cloud::NetData::SetCrossPlatformMatchFlag(1);
+    LobbyScene::ResetCrossFlatformChannelServerList();
+    EXPECT_EQ(ServerListMgr::GetServerCount(), 4u);
+
+    Cloud::NetData::SetCrossPlatformMatchFlag(0);
+    ASSERT_EQ(pf::DeviceInfo::Get().TargetPlatform(), 3);
+    LobbyScene::ResetCrossFlatformChannelServerList();
+    std::vector<ServerInfo> servers;
+    ServerListMgr::CopyServerList(servers);
+    ASSERT_EQ(servers.size(), 2u);
+    EXPECT_EQ(servers[0].wLoad, 10);
+    EXPECT_EQ(servers[1].wLoad, 30);
+}
+
+// ---- Switches ----
+
+TEST_F(TitleFixture, SwitchesGuardTheirKindsAndTheRunningBattle)
+{
+    title->StartTown(static_cast<eSceneType>(7));
+    EXPECT_FALSE(pf::Stage::Get().hasPendingChange());
+
+    pf::Ref<SpyGame> battle(pf::Create<SpyGame>());
+    Cloud::MapData::SetGameScene(battle.get());
+    title->StartGame(nullptr);
+    EXPECT_FALSE(pf::Stage::Get().hasPendingChange());
+    Cloud::MapData::SetGameScene(nullptr);
+
+    title->StartTown(SCENE_TOWN);
+    EXPECT_TRUE(pf::Stage::Get().hasPendingChange());
+    ASSERT_NE(Cloud::MapData::GetLoadingScene(), nullptr);
+    EXPECT_EQ(Cloud::MapData::GetLoadingScene()->GetLoadingKind(), LoadingScene::LOADING_TITLE_TO_TOWN);
+}
+
+TEST_F(TitleFixture, OnlineStartGamePopsATownOnlyWhenOneExists)
+{
+    Cloud::GameData::SetIsTutorial(false);
+    const std::size_t depth = pf::Stage::Get().getStackDepth();
+    title->StartGame(nullptr);
+    rig->Advance();
+    // Pushed on the title: the title itself stays beneath.
+    EXPECT_EQ(pf::Stage::Get().getStackDepth(), depth + 1);
+    ASSERT_NE(Cloud::MapData::GetLoadingScene(), nullptr);
+    EXPECT_EQ(Cloud::MapData::GetLoadingScene()->GetLoadingKind(), LoadingScene::LOADING_TITLE_TO_GAME);
+}
+
+TEST_F(TitleFixture, TheOfflineBattleStartsWithoutALoadingScreen)
+{
+    Cloud::GameData::SetIsTutorial(false);
+    title->StartGame_Offline();
+    EXPECT_TRUE(Cloud::NetData::GetIsOffline());
+    EXPECT_TRUE(Cloud::GameData::GetIsSingle());
+    EXPECT_EQ(Cloud::MapData::GetMapType(), 12);
+    EXPECT_EQ(Cloud::MapData::GetMode(), 12);
+    EXPECT_EQ(Cloud::MapData::GetStageType(), 1);
+    EXPECT_EQ(Cloud::GUIData::GetSelectedCharacterIndex(), 1);
+    EXPECT_NE(Cloud::MapData::GetGameScene(), nullptr);
+    EXPECT_EQ(Cloud::MapData::GetLoadingScene(), nullptr);
+}
+
+} // namespace

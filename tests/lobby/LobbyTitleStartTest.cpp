@@ -1,0 +1,231 @@
+// The title's start: the title picture's timing, the stored ids, the tutorial start; and the small
+// title popups: the update demand, the guest-login notice and the server-ended notice.
+#include "LobbyScene.h"
+
+#include "Cloud/CharData.h"
+#include "Cloud/GameData.h"
+#include "Cloud/MapData.h"
+#include "Cloud/NetData.h"
+#include "Common/DevConfig.h"
+#include "CommonFunc.h"
+#include "FrameworkScene.h"
+#include "GameScene.h"
+#include "Network/SystemOfflinePacket.h"
+#include "Network/SystemPacketReceive.h"
+#include "Reference/ReferenceManager.h"
+#include "UI/Foundation/UIFactory.h"
+#include "UI/Lobby/LobbyPopups.h"
+#include "UI/Lobby/UIPopupChannelList.h"
+
+#include "pf/Device.h"
+#include "pf/Input.h"
+#include "pf/Prefs.h"
+#include "pf/Sound.h"
+#include "pf/Stage.h"
+#include "pf/Visual2D.h"
+#include "pf/test/Rig.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+namespace
+{
+
+class TitleStartTest : public ::testing::Test
+{
+protected:
+    void SetUp() override { rig = std::make_unique<pf::test::Rig>(); }
+    void TearDown() override
+    {
+        DevConfig::iniFile.clear();
+        Cloud::MapData::SetGameScene(nullptr);
+        rig.reset();
+        SystemPacketReceive::ReleaseSocketManager();
+        SystemOfflinePacket::SetReceiveFunction(nullptr);
+        Cloud::NetData::ResetForTest();
+    }
+    LobbyScene* Start(bool offline = false)
+    {
+        host = LobbyScene::createScene(offline);
+        if (host == nullptr)
+            return nullptr;
+        pf::Stage::Get().runWithScene(host);
+        return dynamic_cast<LobbyScene*>(host->getChildByTag(0));
+    }
+
+    std::unique_ptr<pf::test::Rig> rig;
+    FrameworkScene* host = nullptr;
+};
+
+TEST_F(TitleStartTest, TheVersionServerIsContactedFourSecondsAfterTheStart)
+{
+    LobbyScene* title = Start();
+    ASSERT_NE(title, nullptr);
+    EXPECT_EQ(title->GetTitleImage()->getOpacity(), 0);
+    rig->AdvanceTime(3.9f);
+    EXPECT_EQ(Cloud::NetData::GetTCPSocketManager(), nullptr);
+    EXPECT_EQ(title->GetTitleImage()->getOpacity(), 255);
+    rig->AdvanceTime(0.2f);
+    EXPECT_NE(Cloud::NetData::GetTCPSocketManager(), nullptr);
+}
+
+TEST_F(TitleStartTest, SkipTitleShowsThePictureAtOnceAndContactsTheServerInTheFirstFrame)
+{
+    DevConfig::iniFile.sections["Default"]["SkipTitle"] = "true";
+    LobbyScene* title = Start();
+    ASSERT_NE(title, nullptr);
+    EXPECT_EQ(title->GetTitleImage()->getOpacity(), 255);
+    rig->Advance();
+    EXPECT_NE(Cloud::NetData::GetTCPSocketManager(), nullptr);
+}
+
+TEST_F(TitleStartTest, AGuestIdEqualToThePlatformIdClearsBoth)
+{
+    rig->Prefs().SetString("PlfID", "abc");
+    rig->Prefs().SetString("GstI", "abc");
+    ASSERT_NE(Start(), nullptr);
+    EXPECT_EQ(rig->Prefs().GetString("PlfID", "x"), "");
+    EXPECT_EQ(rig->Prefs().GetString("GstI", "x"), "");
+
+    rig->Prefs().SetString("PlfID", "abc");
+    rig->Prefs().SetString("GstI", "");
+    rig->Advance();
+    ASSERT_NE(Start(), nullptr);
+    EXPECT_EQ(rig->Prefs().GetString("PlfID", "x"), "abc");
+}
+
+TEST_F(TitleStartTest, ANewPlayerSeesTheChannelListAndTheTutorialStartsAtOnce)
+{
+    LobbyScene* title = Start();
+    ASSERT_NE(title, nullptr);
+    ASSERT_TRUE(Cloud::GameData::GetIsTutorial()); // "NewTTR" defaults to true
+    title->SelectChannel();
+    EXPECT_TRUE(title->GetChannelListPopup()->IsDisplayed());
+    ASSERT_NE(Cloud::MapData::GetGameScene(), nullptr);
+    EXPECT_EQ(Cloud::MapData::GetMapType(), 0);
+    EXPECT_EQ(Cloud::MapData::GetMode(), 0);
+    EXPECT_EQ(Cloud::MapData::GetStageType(), 0);
+}
+
+TEST_F(TitleStartTest, TheTitlePlaysItsMusicUnlessMutedAndLightsItsCharacters)
+{
+    LobbyScene* title = Start();
+    ASSERT_NE(title, nullptr);
+    EXPECT_EQ(pf::AudioRecorder::Get().CurrentMusic(), "intro.mp3");
+    EXPECT_TRUE(pf::AudioRecorder::Get().MusicLoops());
+    EXPECT_NE(title->getChildByName("DirectionalLight"), nullptr);
+    EXPECT_NE(Cloud::CharData::GetLobbyMoveAnimation(), nullptr);
+}
+
+TEST_F(TitleStartTest, EachFrameAddsItsTimeOnceAndTheExitOfflineFlagLeavesForTheIntro)
+{
+    LobbyScene* title = Start(true);
+    ASSERT_NE(title, nullptr);
+    rig->AdvanceFrames(10, 0.05f);
+    EXPECT_NEAR(Cloud::NetData::GetLobbyResetTime(), 0.5f, 1e-4f);
+    EXPECT_NEAR(Cloud::NetData::GetLobbyOneSecondsUpdateTime(), 0.5f, 1e-4f);
+
+    Cloud::NetData::SetIsExitOffline(true);
+    rig->Advance();
+    EXPECT_FALSE(Cloud::NetData::GetIsOffline());
+    EXPECT_FALSE(pf::EventRouter::Get().isEnabled()); // on its way back to the intro
+}
+
+TEST_F(TitleStartTest, TheClanMarkDownloadWritesWhatItCameBackWith)
+{
+    pf::Web::HttpResponse ok;
+    ok.status = 200;
+    LobbyScene::onHttpRequestCompleted("mark", ok);
+    EXPECT_TRUE(rig->Log().Contains("mark completed"));
+    EXPECT_TRUE(rig->Log().Contains("response code: 200"));
+    EXPECT_TRUE(rig->Log().Contains("Http Test, dump data: "));
+    EXPECT_FALSE(rig->Log().Contains("response failed"));
+
+    pf::Web::HttpResponse failed;
+    failed.status = 404;
+    LobbyScene::onHttpRequestCompleted("", failed);
+    EXPECT_TRUE(rig->Log().Contains("response code: 404"));
+    EXPECT_TRUE(rig->Log().Contains("response failed"));
+}
+
+// ---- The small popups ----
+
+TEST_F(TitleStartTest, TheUpdateButtonOpensTheStorePageAndThePopupStays)
+{
+    LobbyScene* title = Start();
+    ASSERT_NE(title, nullptr);
+    UpdatePopupUI* popup = UIFactory::CreateUI<UpdatePopupUI>();
+    ASSERT_NE(popup, nullptr);
+    title->addChild(popup);
+    popup->Show(true);
+    popup->UpdateCallback(nullptr, pf::Widget::TouchEventType::Began);
+    EXPECT_TRUE(rig->Web().OpenedUrls().empty());
+    popup->UpdateCallback(nullptr, pf::Widget::TouchEventType::Ended);
+    EXPECT_EQ(rig->Web().OpenedUrls().size(), 1u);
+    EXPECT_TRUE(popup->IsDisplayed());
+}
+
+TEST_F(TitleStartTest, BothGuestLoginButtonsCloseTheNoticeAndMutedEffectsStaySilent)
+{
+    LobbyScene* title = Start();
+    ASSERT_NE(title, nullptr);
+    for (const bool muted : {false, true})
+    {
+        Common::GetMyClientData()->bEffectOff = muted;
+        for (const bool close : {false, true})
+        {
+            auto* notice = pf::Create<GuestLoginPopupUI>();
+            ASSERT_TRUE(notice->createUIByProgramer());
+            notice->openUISelf(title, 0, notice->getRegistZOrder());
+            ASSERT_TRUE(notice->isOpened());
+            const std::size_t before = rig->Audio().Effects().size();
+            if (close)
+                notice->CloseCallBack(nullptr, pf::Widget::TouchEventType::Ended);
+            else
+                notice->GuestLoginCallBack(nullptr, pf::Widget::TouchEventType::Ended);
+            EXPECT_FALSE(notice->isOpened());
+            EXPECT_EQ(rig->Audio().Effects().size(), before + (muted ? 0u : 1u));
+            notice->removeFromParent();
+        }
+    }
+}
+
+TEST_F(TitleStartTest, TheServerEndedNoticeShowsItsTextOverTheBattleAndReturnsToTheIntro)
+{
+    ASSERT_TRUE(ReferenceManager::Language.Initialize());
+    LobbyScene* title = Start(true);
+    ASSERT_NE(title, nullptr);
+
+    // No hero, or no battle: nothing opens.
+    Common::GetMyClientData()->btCurrentChar = 0;
+    title->EndServer(false);
+    Common::GetMyClientData()->btCurrentChar = 3;
+    title->EndServer(false);
+
+    FrameworkScene* battleHost = GameScene::createScene();
+    ASSERT_NE(battleHost, nullptr);
+    auto* battle = dynamic_cast<GameScene*>(battleHost->getChildByTag(0));
+    Cloud::MapData::SetGameScene(battle);
+    pf::Stage::Get().pushScene(battleHost);
+    rig->Advance();
+
+    title->EndServer(false);
+    auto* notice = dynamic_cast<LobbyEndGameUI*>(battle->getChildByTag(LobbyScene::kTagServerEndedNotice));
+    ASSERT_NE(notice, nullptr);
+    EXPECT_EQ(notice->getLocalZOrder(), LobbyScene::kZServerEndedNotice);
+    EXPECT_EQ(notice->GetTextLabel()->getString(), ReferenceManager::Language.GetString(53));
+    title->EndServer(true);
+    EXPECT_EQ(battle->getChildByTag(LobbyScene::kTagServerEndedNotice), notice);
+    EXPECT_EQ(notice->GetTextLabel()->getString(), ReferenceManager::Language.GetString(11));
+
+    rig->AdvanceTime(4.9f);
+    EXPECT_EQ(Common::PeekLobbyScene(), title);
+    rig->AdvanceTime(0.3f);
+    rig->AdvanceFrames(3);
+    EXPECT_NE(Common::PeekLobbyScene(), title);
+    ReferenceManager::Language.Release();
+}
+
+} // namespace

@@ -1,0 +1,98 @@
+// A running town screen whose registry is built from the tag table, with spy windows put into
+// chosen rows first. Spies write what they were told into one call log, in order.
+#pragma once
+
+#include "Cloud/MapData.h"
+#include "Cloud/NetData.h"
+#include "CommonFunc.h"
+#include "FrameworkScene.h"
+#include "Guide/GuideSystem.h"
+#include "Reference/ReferenceManager.h"
+#include "TownScene.h"
+#include "UI/Foundation/UIFactory.h"
+#include "UI/Foundation/UIMediatorTown.h"
+
+#include "pf/Device.h"
+#include "pf/Stage.h"
+#include "pf/test/Rig.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+inline std::vector<std::string>& Calls()
+{
+    static std::vector<std::string> calls;
+    return calls;
+}
+
+inline void Rec(const std::string& call)
+{
+    Calls().push_back(call);
+}
+
+class TestTown : public TownScene
+{
+public:
+    void SetMessageOn(const std::string& text, int mode, int value1, int value2, bool flag) override
+    {
+        Rec("Town.SetMessageOn(" + text + "," + std::to_string(mode) + "," + std::to_string(value1) + "," +
+            std::to_string(value2) + "," + std::to_string(flag) + ")");
+    }
+    void editBoxReturn(pf::TextInput*) override { Rec("Town.editBoxReturn"); }
+};
+
+class TownFixture : public ::testing::Test
+{
+public:
+    using Tag = UITag::Town;
+
+    TownFixture()
+    {
+        Calls().clear();
+        UIMediatorTown::ResetTable();
+        Common::myClientData = MyClientData{};
+        Cloud::NetData::SetJoinToday(0);
+        GuideSystem::Reset();
+        ReferenceManager::Language.LoadLanguage(22);
+    }
+    ~TownFixture() override
+    {
+        UIMediatorTown::ResetTable();
+        Cloud::MapData::SetTownScene(nullptr);
+        GuideSystem::Reset();
+        Common::myClientData = MyClientData{};
+        Cloud::NetData::SetJoinToday(0);
+    }
+
+    // Before Build: the row of the tag makes a T.
+    template <class T> static void Put(Tag tag)
+    {
+        for (auto& row : UIMediatorTown::Table())
+            if (row.first == tag)
+                row.second.funcCreate = []() -> IUserInterface* { return UIFactory::CreateUI<T>(); };
+    }
+
+    void Build()
+    {
+        town = pf::Create<TestTown>();
+        auto* scene = FrameworkScene::createScene(town, SCENE_TYPE_TOWN);
+        if (pf::Stage::Get().getRunningScene())
+            pf::Stage::Get().replaceScene(scene);
+        else
+            pf::Stage::Get().runWithScene(scene);
+        Cloud::MapData::SetTownScene(town);
+        rig.Advance();
+        mediator = TownScene::mediator;
+        ASSERT_NE(mediator, nullptr);
+        Calls().clear();
+    }
+
+    template <class T> T* UI(Tag tag) { return mediator->GetValidUI<T>(tag); }
+    std::vector<std::string> Asserts() { return rig.Log().Lines(pf::LogPriority::Error, pf::kAssertTag); }
+
+    pf::test::Rig rig;
+    TestTown* town = nullptr;
+    UIMediatorTown* mediator = nullptr;
+};
