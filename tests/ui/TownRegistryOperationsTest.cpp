@@ -116,14 +116,16 @@ TEST_F(TownRegistryOperationsTest, CloseOpenedPopupHidesEverythingButTheHUD)
     EXPECT_FALSE(mediator->IsDisplayed(Tag::UIMailBox));
     EXPECT_FALSE(mediator->IsDisplayed(Tag::UICashShop));
     EXPECT_TRUE(mediator->IsDisplayed(Tag::UILobbyHUD));
-    EXPECT_EQ(Calls(), (std::vector<std::string>{"DailyBonus.Show", "HUD.Show", "HUD.RefreshExpBoosterEvent"}));
+    EXPECT_EQ(Calls(),
+              (std::vector<std::string>{"DailyBonus.Show", "HUD.Show", "HUD.RefreshExpBoosterEvent"}));
 }
 
 TEST_F(TownRegistryOperationsTest, ShowHUDOffersTheDailyBonusOnceAndThenAdvancesTheGuide)
 {
     Build();
     mediator->ShowHUD();
-    EXPECT_EQ(Calls(), (std::vector<std::string>{"DailyBonus.Show", "HUD.Show", "HUD.RefreshExpBoosterEvent"}));
+    EXPECT_EQ(Calls(),
+              (std::vector<std::string>{"DailyBonus.Show", "HUD.Show", "HUD.RefreshExpBoosterEvent"}));
     EXPECT_EQ(Cloud::NetData::GetJoinToday(), 1);
     EXPECT_EQ(GuideSystem::GetProceedStepCount(), 0) << "the daily bonus is open";
 
