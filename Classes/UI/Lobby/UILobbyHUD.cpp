@@ -101,6 +101,18 @@ pf::Float2 ChatPosition()
     return {chat.fX, chat.fY};
 }
 
+// The town for a completed touch of a town button; a touch that begins switches on the button's
+// per-frame update. None without a town or for any other phase.
+TownScene* EndedTownTouch(pf::SceneNode* sender, pf::Widget::TouchEventType type)
+{
+    TownScene* town = Cloud::MapData::GetTownScene();
+    if (!town)
+        return nullptr;
+    if (type == pf::Widget::TouchEventType::Began && sender)
+        sender->scheduleUpdate();
+    return type == pf::Widget::TouchEventType::Ended ? town : nullptr;
+}
+
 // The local player's model node, when the local player has one.
 pf::SceneNode* MyModel()
 {
@@ -746,24 +758,23 @@ void UILobbyHUD::MailRedDotVisible(bool on)
 
 void UILobbyHUD::OnTouchEnabledAllUI()
 {
-    if (m_pUserProfile)
-        m_pUserProfile->setTouchEnabled(true);
-    SetTouch(Cloud::PurchaseData::GetAdsButton(), true);
-    for (const char* name : {"PlayButton", "ShopButton", "ExitButton", "JumpButton", "MenuButton",
-                             "HeroButton", "PassButton", "HUDEquipButton"})
-        SetTouch(Get<pf::Widget>(name), true);
-    SetTouch(Cloud::InputData::GetChattingButton(), true);
+    SetAllTouch(true);
 }
 
 void UILobbyHUD::OffTouchEnabledAllUI()
 {
+    SetAllTouch(false);
+}
+
+void UILobbyHUD::SetAllTouch(bool on)
+{
     if (m_pUserProfile)
-        m_pUserProfile->setTouchEnabled(false);
-    SetTouch(Cloud::PurchaseData::GetAdsButton(), false);
+        m_pUserProfile->setTouchEnabled(on);
+    SetTouch(Cloud::PurchaseData::GetAdsButton(), on);
     for (const char* name : {"PlayButton", "ShopButton", "ExitButton", "JumpButton", "MenuButton",
                              "HeroButton", "PassButton", "HUDEquipButton"})
-        SetTouch(Get<pf::Widget>(name), false);
-    SetTouch(Cloud::InputData::GetChattingButton(), false);
+        SetTouch(Get<pf::Widget>(name), on);
+    SetTouch(Cloud::InputData::GetChattingButton(), on);
 }
 
 void UILobbyHUD::HideRandomBoxButton()
@@ -836,22 +847,24 @@ void UILobbyHUD::ClickMenu()
     TownScene::mediator->Show(Tag::UIPopupMenu, true);
 }
 
+// The guarded buttons that only open one town window.
 void UILobbyHUD::ClickHero()
 {
-    if (MatchmakingGuard())
-        return;
-    Sound("button.ogg");
-    if (TownScene::mediator)
-        TownScene::mediator->Show(Tag::UILobbyHeroShop, true);
+    GuardedShow(Tag::UILobbyHeroShop);
 }
 
 void UILobbyHUD::ClickPass()
 {
+    GuardedShow(Tag::UISarTorPass);
+}
+
+void UILobbyHUD::GuardedShow(UITag::Town tag)
+{
     if (MatchmakingGuard())
         return;
     Sound("button.ogg");
     if (TownScene::mediator)
-        TownScene::mediator->Show(Tag::UISarTorPass, true);
+        TownScene::mediator->Show(tag, true);
 }
 
 void UILobbyHUD::ClickEquip()
@@ -918,16 +931,8 @@ void UILobbyHUD::ClickEventMode()
 
 void UILobbyHUD::TouchChat(pf::SceneNode* sender, TouchType type)
 {
-    TownScene* town = Cloud::MapData::GetTownScene();
+    TownScene* town = EndedTownTouch(sender, type);
     if (!town)
-        return;
-    if (type == TouchType::Began)
-    {
-        if (sender)
-            sender->scheduleUpdate();
-        return;
-    }
-    if (type != TouchType::Ended)
         return;
     pf::SceneNode* room = town->getChildByTag(kLeagueSettingRoomTag);
     if (room && room->isVisible())
@@ -939,16 +944,7 @@ void UILobbyHUD::TouchChat(pf::SceneNode* sender, TouchType type)
 
 void UILobbyHUD::TouchJump(pf::SceneNode* sender, TouchType type)
 {
-    TownScene* town = Cloud::MapData::GetTownScene();
-    if (!town)
-        return;
-    if (type == TouchType::Began)
-    {
-        if (sender)
-            sender->scheduleUpdate();
-        return;
-    }
-    if (type == TouchType::Ended)
+    if (TownScene* town = EndedTownTouch(sender, type))
         town->touchJumpEvent(sender, type);
 }
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "UI/Foundation/IUserInterface.h"
+#include "UI/Foundation/UITag.h"
 
 #include <cstdint>
 #include <string>
@@ -80,6 +81,8 @@ private:
     void ClickHero();
     void ClickPass();
     void ClickEquip();
+    void GuardedShow(UITag::Town tag);
+    void SetAllTouch(bool on);
     void ClickDailyGift();
     void ClickRandomBox();
     void ClickEventMode();

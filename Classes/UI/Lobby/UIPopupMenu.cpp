@@ -49,8 +49,13 @@ void HideTag(Tag tag)
         TownScene::mediator->Hide(tag);
 }
 
-void ShowTag(Tag tag)
+// Unless a message shows: the menu closes and the window of the tag opens.
+void LeaveMenuFor(Tag tag)
 {
+    if (MessageOn())
+        return;
+    Sound("button.ogg");
+    HideTag(Tag::UIPopupMenu);
     if (TownScene::mediator)
         TownScene::mediator->Show(tag, true);
 }
@@ -180,11 +185,7 @@ void UIPopupMenu::RefreshOptionCountry()
 
 void UIPopupMenu::EnterMailBox()
 {
-    if (MessageOn())
-        return;
-    Sound("button.ogg");
-    HideTag(Tag::UIPopupMenu);
-    ShowTag(Tag::UIMailBox);
+    LeaveMenuFor(Tag::UIMailBox);
 }
 
 void UIPopupMenu::ClickClan()
@@ -238,20 +239,12 @@ void UIPopupMenu::EnterCustomTown(unsigned int town)
 
 void UIPopupMenu::ClickMailBox()
 {
-    if (MessageOn())
-        return;
-    Sound("button.ogg");
-    HideTag(Tag::UIPopupMenu);
-    ShowTag(Tag::UIMailBox);
+    EnterMailBox();
 }
 
 void UIPopupMenu::ClickNotice()
 {
-    if (MessageOn())
-        return;
-    Sound("button.ogg");
-    HideTag(Tag::UIPopupMenu);
-    ShowTag(Tag::UIPopupEventNotice);
+    LeaveMenuFor(Tag::UIPopupEventNotice);
 }
 
 void UIPopupMenu::ClickClose()
