@@ -14,6 +14,7 @@
 #include "Cloud/NetData.h"
 #include "Common/MyClientData.h"
 #include "FrameworkScene.h"
+#include "Guide/GuideSystem.h"
 #include "Network/ServerListMgr.h"
 #include "Reference/ReferenceManager.h"
 #include "TownScene.h"
@@ -52,6 +53,8 @@ protected:
     {
         ServerListMgr::ResetServerList();
         Cloud::GameData::SetIsTest(false);
+        GuideSystem::SetPackageAvailable(false);
+        Cloud::NetData::SetDailyBonusState(0);
         Cloud::MapData::SetTownScene(nullptr);
     }
     std::vector<std::string> Asserts() { return rig.Log().Lines(pf::LogPriority::Error, pf::kAssertTag); }
@@ -323,4 +326,34 @@ TEST_F(TownHUDTest, SignOutButtonOnAPlainPanel)
     EXPECT_EQ(button->getContentSize().height, 70.0f);
     EXPECT_EQ(button->getPosition().x, 10.0f);
     EXPECT_EQ(button->getPosition().y, 210.0f);
+}
+
+TEST_F(TownHUDTest, TheTownTicksTheHUDEverySecondAndTheBoostersEveryTenSeconds)
+{
+    GuideSystem::SetPackageAvailable(true);
+    auto* packages = hud->GetUserProfile()->Get<pf::SceneNode>("LimitedPackagesLayout");
+    packages->setVisible(false);
+    auto* menu = UI<UIPopupMenu>(Tag::UIPopupMenu);
+    Cloud::NetData::SetDailyBonusState(2);
+    rig.AdvanceFrames(30, 1.0f / 60.0f);
+    EXPECT_FALSE(packages->isVisible()) << "half a second is no tick yet";
+    rig.AdvanceFrames(40, 1.0f / 60.0f);
+    EXPECT_TRUE(packages->isVisible());
+    EXPECT_TRUE(menu->Get<pf::SceneNode>("RedDotSprite")->isVisible()) << "no booster tick yet";
+    rig.AdvanceFrames(10, 1.0f);
+    EXPECT_FALSE(menu->Get<pf::SceneNode>("RedDotSprite")->isVisible());
+}
+
+TEST_F(TownHUDTest, ChatReturnClearsTextAndMarkOnlyWhenSendingWasAsked)
+{
+    auto* input = dynamic_cast<pf::TextInput*>(hud->getChildByTag(UILobbyHUD::kTagChatInput));
+    ASSERT_NE(input, nullptr);
+    auto* town = Cloud::MapData::GetTownScene();
+    input->setText("hello");
+    town->editBoxReturn(input);
+    EXPECT_EQ(input->getText(), "hello");
+    input->setUserData(TownScene::kSendRequestedMark);
+    town->editBoxReturn(input);
+    EXPECT_EQ(input->getText(), "");
+    EXPECT_EQ(input->getUserData(), nullptr);
 }
