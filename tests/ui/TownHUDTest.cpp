@@ -17,6 +17,7 @@
 #include "Guide/GuideSystem.h"
 #include "Network/ServerListMgr.h"
 #include "Reference/ReferenceManager.h"
+#include "Reference/UrlBank.h"
 #include "TownScene.h"
 #include "UI/Foundation/UIMediatorTown.h"
 
@@ -356,4 +357,20 @@ TEST_F(TownHUDTest, ChatReturnClearsTextAndMarkOnlyWhenSendingWasAsked)
     town->editBoxReturn(input);
     EXPECT_EQ(input->getText(), "");
     EXPECT_EQ(input->getUserData(), nullptr);
+}
+
+TEST_F(TownHUDTest, FAQLinkOpensATenthOfASecondLater)
+{
+    UrlBank::m_Inst.Init();
+    auto* menu = UI<UIPopupMenu>(Tag::UIPopupMenu);
+    menu->Show(true);
+    const std::size_t before = pf::Web::Get().OpenedUrls().size();
+    menu->Get<pf::Button>("FAQButton")->sendTouchEvent(pf::Widget::TouchEventType::Ended);
+    EXPECT_EQ(pf::Web::Get().OpenedUrls().size(), before);
+    EXPECT_TRUE(menu->IsDisplayed()) << "the menu stays open";
+    rig.AdvanceFrames(9, 0.01f);
+    EXPECT_EQ(pf::Web::Get().OpenedUrls().size(), before);
+    rig.AdvanceFrames(2, 0.01f);
+    ASSERT_EQ(pf::Web::Get().OpenedUrls().size(), before + 1);
+    EXPECT_EQ(pf::Web::Get().OpenedUrls().back(), UrlBank::m_Inst.GetFAQ(pf::DeviceInfo::Get().Language()));
 }
