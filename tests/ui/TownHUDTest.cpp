@@ -15,6 +15,7 @@
 #include "Common/MyClientData.h"
 #include "FrameworkScene.h"
 #include "Guide/GuideSystem.h"
+#include "LobbyScene.h"
 #include "Network/ServerListMgr.h"
 #include "Reference/ReferenceManager.h"
 #include "Reference/UrlBank.h"
@@ -22,6 +23,7 @@
 #include "UI/Foundation/UIMediatorTown.h"
 
 #include "pf/Device.h"
+#include "pf/Host.h"
 #include "pf/Stage.h"
 #include "pf/Visual2D.h"
 #include "pf/Widgets.h"
@@ -373,4 +375,15 @@ TEST_F(TownHUDTest, FAQLinkOpensATenthOfASecondLater)
     rig.AdvanceFrames(2, 0.01f);
     ASSERT_EQ(pf::Web::Get().OpenedUrls().size(), before + 1);
     EXPECT_EQ(pf::Web::Get().OpenedUrls().back(), UrlBank::m_Inst.GetFAQ(pf::DeviceInfo::Get().Language()));
+}
+
+TEST_F(TownHUDTest, SigningOutStopsListeningFirst)
+{
+    pf::GameServiceKit& kit = pf::GameServiceKit::Get();
+    kit.SetSignedIn(true);
+    kit.ClearCalls();
+    LobbyScene::SignOutPlatform();
+    EXPECT_EQ(kit.Listener(), nullptr);
+    EXPECT_EQ(kit.CallCount("SignOut"), 1);
+    EXPECT_FALSE(kit.IsSignedIn());
 }
