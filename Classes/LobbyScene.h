@@ -91,6 +91,10 @@ public:
     // Whether the title layer handles that opcode itself.
     static bool IsOwnOpcode(std::uint8_t opcode);
 
+    // ---- Platform game service ----
+    // Stops listening to the game service and signs out of it.
+    static void SignOutPlatform();
+
     // ---- Message box ----
     void SetMessageOn(const char* text, int mode, bool twoButtons, bool flag1 = false, bool flag2 = false);
     bool IsMessageOn() const;

@@ -5,6 +5,7 @@
 #include "Common/MyClientData.h"
 #include "FrameworkScene.h"
 #include "GameSoundMgr.h"
+#include "Network/SystemPacketSend.h"
 #include "Network/SystemPingCheck.h"
 #include "UI/Foundation/Event/Town/UIEvent.h"
 #include "UI/Foundation/UIMediatorTown.h"
@@ -55,13 +56,23 @@ bool TownScene::init()
     return true;
 }
 
-void TownScene::SetMessageOn(const std::string&, int, int, int, bool) {}
-
-void TownScene::editBoxReturn(pf::TextInput*) {}
-
 void TownScene::update(float dt)
 {
-    (void)dt;
+    if (mediator && mediator->GetScene() == this)
+    {
+        m_fSecondTimer += dt;
+        m_fBoosterTimer += dt;
+        if (m_fSecondTimer >= 1.0f)
+        {
+            m_fSecondTimer = 0.0f;
+            UIEvent::Notify(this, mediator, TownHUDEvent::SecondTick, {});
+        }
+        if (m_fBoosterTimer >= 10.0f)
+        {
+            m_fBoosterTimer = 0.0f;
+            UIEvent::Notify(this, mediator, TownHUDEvent::BoostersChanged, {});
+        }
+    }
     if (Cloud::MapData::GetGameScene() != nullptr)
         return;
     SystemPingCheck::Update();
@@ -120,3 +131,19 @@ bool TownScene::PacketReceiveProcess(int tag, const char* data, int length, unsi
     }
     return true;
 }
+
+void TownScene::SetMessageOn(const std::string&, int, int, int, bool) {}
+
+void TownScene::editBoxReturn(pf::TextInput* input)
+{
+    if (!input || input->getUserData() != kSendRequestedMark)
+        return;
+    // The speech balloon comes with the local character.
+    SystemPacketSend::Chatting(0, std::string(input->getText()));
+    input->setText(std::string());
+    input->setUserData(nullptr);
+}
+
+void TownScene::touchJumpEvent(pf::SceneNode*, pf::Widget::TouchEventType) {}
+
+void TownScene::MyRotation(const pf::Float2&) {}

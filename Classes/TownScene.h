@@ -3,15 +3,12 @@
 
 #include "CommonScene.h"
 
+#include "pf/Widgets.h"
+
 #include <string>
 
 class FrameworkScene;
 class UIMediatorTown;
-
-namespace pf
-{
-class TextInput;
-}
 
 class TownScene : public CommonScene
 {
@@ -31,7 +28,8 @@ public:
     // Records the layer as the town screen, then makes a new window registry for this town in place
     // of any previous one.
     bool init() override;
-    // The ping check every frame; nothing while a battle screen exists.
+    // The HUD's second tick (about once a second) and booster refresh (every 10 s); then the ping
+    // check, which waits while a battle screen exists.
     void update(float dt) override;
 
     void UIInit();
@@ -44,13 +42,23 @@ public:
     void OnDisconnect(int tag) override;
 
     // The town dispatcher, with the cursor after the opcode.
-    virtual bool PacketReceiveProcess(int tag, const char* data, int length, unsigned char opcode, int position);
+    virtual bool PacketReceiveProcess(int tag, const char* data, int length, unsigned char opcode,
+                                      int position);
 
     // Shows the town message box with that text in that mode.
     virtual void SetMessageOn(const std::string& text, int mode, int value1, int value2, bool flag);
-    // Sends the input's text as town chat when it carries the sending mark.
-    virtual void editBoxReturn(pf::TextInput* input);
+    // Sends the input's text as town chat when it carries the sending mark, then clears both.
+    void editBoxReturn(pf::TextInput* input) override;
+
+    // The town jump, on touch end; the local character is not built yet.
+    void touchJumpEvent(pf::SceneNode* sender, pf::Widget::TouchEventType type);
+    // Turns the local character by a drag delta; the local character is not built yet.
+    void MyRotation(const pf::Float2& drag);
 
     // The registry of the running town; made by init, deleted with its town.
     static UIMediatorTown* mediator;
+
+private:
+    float m_fSecondTimer = 0.0f;
+    float m_fBoosterTimer = 0.0f;
 };

@@ -260,6 +260,8 @@ struct MyClientData
 
     // hero packages
     unsigned char btHeroPackage[28] = {};
+    // shop packages: one bought flag per package key - 1
+    unsigned char btPackageBuy[32] = {};
 
     // ranking statistics
     int iBestCharValue[2] = {};

@@ -1,5 +1,10 @@
 #include "Events/EventMgr.h"
 
+#include "Cloud/GUIData.h"
+#include "Network/SystemPacketSend.h"
+
+#include <cstdio>
+
 #include "pf/Device.h"
 
 EventMgr* EventMgr::s_inst = nullptr;
@@ -75,4 +80,38 @@ void EventMgr::AddEventList(const EventInfor& info, bool replace)
 void EventMgr::SetServerTime(std::int64_t seconds)
 {
     m_llServerTimeOffset = seconds - pf::Clock::Get().WallSeconds();
+}
+
+void EventMgr::GetRemainTimeToString(char* buffer, std::size_t size, eEVENT_NAME event,
+                                     bool withSeconds) const
+{
+    if (!buffer || size == 0)
+        return;
+    const EventInfor* info = GetEventInfor(event);
+    std::int64_t left = info ? info->llEndTime - GetServerTime() : 0;
+    if (left < 0)
+        left = 0;
+    if (withSeconds)
+    {
+        std::snprintf(buffer, size, "%d:%02d:%02d", static_cast<int>(left / 3600),
+                      static_cast<int>(left % 3600 / 60), static_cast<int>(left % 60));
+        return;
+    }
+    const std::int64_t minutes = (left + 59) / 60;
+    const int days = static_cast<int>(minutes / 1440);
+    const int hours = static_cast<int>(minutes % 1440 / 60);
+    const int mins = static_cast<int>(minutes % 60);
+    if (days != 0)
+        std::snprintf(buffer, size, "%dD %d:%02d", days, hours, mins);
+    else
+        std::snprintf(buffer, size, "%d:%02d", hours, mins);
+}
+
+void EventMgr::EventActive(eEVENT_NAME event, bool remember)
+{
+    (void)remember;
+    if (!GetPlayerEventState(event).IsState(PlayerEventState::kAvailable))
+        return;
+    SystemPacketSend::EventActivate(static_cast<unsigned short>(event),
+                                    Cloud::GUIData::GetSelectedCharacterIndex());
 }

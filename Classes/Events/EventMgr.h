@@ -5,6 +5,7 @@
 #include "Events/PlayerEventState.h"
 #include "Network/CommonMgr.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <map>
 
@@ -36,6 +37,11 @@ public:
     // Scheduled and open at the server time.
     bool IsOpen(eEVENT_NAME event) const;
     PlayerEventState GetPlayerEventState(eEVENT_NAME event) const;
+    // The time left until the event ends; without seconds rounded up to minutes as "%dD %d:%02d"
+    // or "%d:%02d", with seconds "%d:%02d:%02d" (days folded into hours). Nothing for a buffer of 0.
+    void GetRemainTimeToString(char* buffer, std::size_t size, eEVENT_NAME event, bool withSeconds) const;
+    // Activates the event for the player when it is available (state 8).
+    void EventActive(eEVENT_NAME event, bool remember);
 
 private:
     EventMgr() = default;

@@ -7,7 +7,29 @@ namespace
 int s_iState = 0;
 bool s_bRewardCanGet = false;
 int s_iProceedCount = 0;
+GuideInfo s_guideInfo;
+bool s_bPackageAvailable = false;
 } // namespace
+
+GuideInfo GetGuideInfo()
+{
+    return s_guideInfo;
+}
+
+void SetGuideInfo(const GuideInfo& info)
+{
+    s_guideInfo = info;
+}
+
+bool GetPackageAvailable()
+{
+    return s_bPackageAvailable;
+}
+
+void SetPackageAvailable(bool available)
+{
+    s_bPackageAvailable = available;
+}
 
 int GetGuideState()
 {
@@ -54,6 +76,8 @@ void Reset()
     s_iState = 0;
     s_bRewardCanGet = false;
     s_iProceedCount = 0;
+    s_guideInfo = GuideInfo();
+    s_bPackageAvailable = false;
 }
 
 void Init() {}

@@ -1,8 +1,25 @@
 // The beginner guide: its state, the rewards it holds and its steps through the town windows.
 #pragma once
 
+#include <cstdint>
+
 namespace GuideSystem
 {
+
+// The player's guide record.
+struct GuideInfo
+{
+    std::uint8_t btStage = 0; // 0 none, 1-2 in process, 3 ended
+    std::uint8_t btStep = 0;
+    std::uint8_t btGameCount = 0;
+    std::uint16_t usRewardBits = 0;
+    std::int64_t llEndDate = 0; // seconds since 1970
+};
+GuideInfo GetGuideInfo();
+void SetGuideInfo(const GuideInfo& info);
+// Whether the beginner package may still be offered.
+bool GetPackageAvailable();
+void SetPackageAvailable(bool available);
 
 // 0 not started or ended, 1 and 2 running.
 int GetGuideState();

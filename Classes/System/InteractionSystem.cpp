@@ -1,10 +1,14 @@
 #include "System/InteractionSystem.h"
 
+#include "TownScene.h"
+#include "UI/Foundation/UIMediatorTown.h"
+
 namespace InteractionSystem
 {
 namespace
 {
 std::uint32_t s_uReservedPartyUserSeq = 0;
+std::uint32_t s_uTargetUserSeq = 0;
 } // namespace
 
 std::uint32_t GetReservedPartyUserSeq()
@@ -20,6 +24,23 @@ void SetReservedPartyUserSeq(std::uint32_t userSeq)
 void ClearPartyUserSeq()
 {
     s_uReservedPartyUserSeq = 0;
+}
+
+bool IsOnInteraction()
+{
+    return s_uTargetUserSeq != 0;
+}
+
+void SetInteractionTarget(std::uint32_t userSeq)
+{
+    s_uTargetUserSeq = userSeq;
+}
+
+void FinishInteraction()
+{
+    s_uTargetUserSeq = 0;
+    if (TownScene::mediator)
+        TownScene::mediator->Hide(UITag::Town::UITownInteraction);
 }
 
 } // namespace InteractionSystem

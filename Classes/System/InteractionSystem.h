@@ -11,4 +11,10 @@ std::uint32_t GetReservedPartyUserSeq();
 void SetReservedPartyUserSeq(std::uint32_t userSeq);
 void ClearPartyUserSeq();
 
+// Whether a town interaction is under way (it has a target).
+bool IsOnInteraction();
+void SetInteractionTarget(std::uint32_t userSeq);
+// Clears the interaction target and hides the interaction menu.
+void FinishInteraction();
+
 } // namespace InteractionSystem

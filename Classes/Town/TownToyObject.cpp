@@ -1,6 +1,11 @@
 #include "Town/TownToyObject.h"
 
+#include "Cloud/MapData.h"
+#include "TownScene.h"
+#include "UI/Foundation/Event/Town/UIEvent.h"
+
 #include "pf/Model3D.h"
+#include "pf/Widgets.h"
 
 TownToyObject::~TownToyObject()
 {
@@ -34,4 +39,25 @@ void TownToyObject::PlayToyAction(pf::Action* action)
 {
     if (m_pSpr3d && action)
         m_pSpr3d->runAction(action);
+}
+
+pf::Button* TownToyObject::CreateToyButton(TAG_TOY kind)
+{
+    // The toy icons come with the town's own toy list art; a plain button stands in.
+    auto* button = pf::Button::create();
+    button->setTag(kind);
+    button->setScale9Enabled(true);
+    button->setContentSize({60.0f, 60.0f});
+    m_pButton = button;
+    return button;
+}
+
+void TownToyObject::SetSliderVisible(bool visible)
+{
+    TownScene* town = Cloud::MapData::GetTownScene();
+    if (!town || !TownScene::mediator)
+        return;
+    for (std::int32_t tag : {0, 1})
+        UIEvent::Notify(town, TownScene::mediator, TownHUDEvent::HUDChildVisible,
+                        {pf::Variant(tag), pf::Variant(visible)});
 }

@@ -2,6 +2,8 @@
 // that owns the toy's mesh. What the character animation needs of it: the toy's own motion.
 #pragma once
 
+#include "UtilFunction/GameTypes.h"
+
 #include "pf/Scene.h"
 
 namespace pf
@@ -12,16 +14,14 @@ class Button;
 class ModelNode;
 } // namespace pf
 
-// The toy kind: 1 camera, 2 balloon, 3 pogo stick.
-using TAG_TOY = int;
-
 class TownToyObject : public pf::SceneNode
 {
 public:
     // The tag of the toy's motion, so that the next stop finds it.
     static constexpr int kToyActionTag = 2000;
 
-    explicit TownToyObject(TAG_TOY kind = 0) : m_eToyType(kind) {}
+    // The kind as the toy bits number it.
+    explicit TownToyObject(int kind = 0) : m_eToyType(static_cast<TAG_TOY>(kind)) {}
     ~TownToyObject() override;
 
     TAG_TOY GetToyType() const { return m_eToyType; }
@@ -36,6 +36,11 @@ public:
     void SetVisibleMesh(bool visible);
     // Runs the action on the mesh; nothing without a mesh.
     void PlayToyAction(pf::Action* action);
+
+    // The toy's button for the HUD toy list (kept as the local player's button).
+    pf::Button* CreateToyButton(TAG_TOY kind);
+    // Shows or hides the camera-toy sliders of the HUD (its children 0 and 1).
+    void SetSliderVisible(bool visible);
 
 private:
     TAG_TOY m_eToyType;

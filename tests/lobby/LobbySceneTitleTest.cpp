@@ -239,6 +239,8 @@ protected:
         // tells the two apart where the pointer cannot.
         title->setName(kOldTitle);
         PassMgr::GetInstance();
+        // The town's name input may have made the filter already.
+        KVStringFilterImpl::Release();
         KVStringFilterImpl::SetInstance(new KVStringFilterImpl());
     }
     // After the switch: the fresh title and what it made stand.

@@ -81,9 +81,9 @@ TEST_F(TownRegistryOperationsTest, PopupOpenedBySource)
     mediator->Show(Tag::UIBombModeWaiting, true);
     EXPECT_FALSE(mediator->IsPopupOpened()) << "the HUD and the matching panels are no popups";
 
-    UI<UIPopupMenu>(Tag::UIPopupMenu)->SetChildPopupOpen(true);
+    mediator->Show(Tag::UIPopupMenu, true);
     EXPECT_TRUE(mediator->IsPopupOpened());
-    UI<UIPopupMenu>(Tag::UIPopupMenu)->SetChildPopupOpen(false);
+    mediator->Hide(Tag::UIPopupMenu);
 
     auto* gift = pf::SceneNode::create();
     town->addChild(gift, 0, UIMediatorTown::kDailyGiftPopupTag);
@@ -116,28 +116,30 @@ TEST_F(TownRegistryOperationsTest, CloseOpenedPopupHidesEverythingButTheHUD)
     EXPECT_FALSE(mediator->IsDisplayed(Tag::UIMailBox));
     EXPECT_FALSE(mediator->IsDisplayed(Tag::UICashShop));
     EXPECT_TRUE(mediator->IsDisplayed(Tag::UILobbyHUD));
-    EXPECT_EQ(Calls(), (std::vector<std::string>{"DailyBonus.Show", "HUD.Show"}));
+    EXPECT_EQ(Calls(),
+              (std::vector<std::string>{"DailyBonus.Show", "HUD.Show", "HUD.RefreshExpBoosterEvent"}));
 }
 
 TEST_F(TownRegistryOperationsTest, ShowHUDOffersTheDailyBonusOnceAndThenAdvancesTheGuide)
 {
     Build();
     mediator->ShowHUD();
-    EXPECT_EQ(Calls(), (std::vector<std::string>{"DailyBonus.Show", "HUD.Show"}));
+    EXPECT_EQ(Calls(),
+              (std::vector<std::string>{"DailyBonus.Show", "HUD.Show", "HUD.RefreshExpBoosterEvent"}));
     EXPECT_EQ(Cloud::NetData::GetJoinToday(), 1);
     EXPECT_EQ(GuideSystem::GetProceedStepCount(), 0) << "the daily bonus is open";
 
     UI<UIPopupDailyBonus>(Tag::UIPopupDailyBonus)->Close();
     Calls().clear();
     mediator->ShowHUD();
-    EXPECT_EQ(Calls(), (std::vector<std::string>{"HUD.Show"}));
+    EXPECT_EQ(Calls(), (std::vector<std::string>{"HUD.Show", "HUD.RefreshExpBoosterEvent"}));
     EXPECT_EQ(GuideSystem::GetProceedStepCount(), 1);
 
     // Already joined today by the server's word: never offered.
     Build();
     Cloud::NetData::SetJoinToday(1);
     mediator->ShowHUD();
-    EXPECT_EQ(Calls(), (std::vector<std::string>{"HUD.Show"}));
+    EXPECT_EQ(Calls(), (std::vector<std::string>{"HUD.Show", "HUD.RefreshExpBoosterEvent"}));
 }
 
 struct PackageCase

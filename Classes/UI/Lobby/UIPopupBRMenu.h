@@ -1,18 +1,30 @@
-// The duo battle-royale menu.
+// The duo battle-royale menu (town tag 7): one join request per opening.
 #pragma once
 
-#include "UI/Foundation/IUserInterface.h"
+#include "UI/Foundation/IUIPopupBase.h"
 
 #include <string>
 
-class UIPopupBRMenu : public IUserInterface
+namespace pf
+{
+class SceneNode;
+}
+
+class UIPopupBRMenu : public IUIPopupBase
 {
 public:
-    bool Initialize() override
-    {
-        m_bInitialized = true;
-        return true;
-    }
-    void Refresh() override {}
+    bool Initialize() override;
+    // Every opening allows one request again.
+    void Refresh() override { m_bRequestSent = false; }
     std::string GetJsonFileName() const override { return "ui_json/BRMenu.json"; }
+    void FillDefaultPopupInfo() override;
+
+    bool IsRequestSent() const { return m_bRequestSent; }
+
+private:
+    void ClickAutoMatch(pf::SceneNode* sender);
+    void ClickTeam();
+    void ClickClose();
+
+    bool m_bRequestSent = false;
 };

@@ -1,31 +1,63 @@
-// The town menu.
+// The town menu (town tag 35) and the options window's sign-out button.
 #pragma once
 
-#include "UI/Foundation/IUserInterface.h"
+#include "UI/Foundation/IUIPopupBase.h"
 
 #include <string>
 
-class UIPopupMenu : public IUserInterface
+namespace pf
+{
+class Panel;
+class SceneNode;
+} // namespace pf
+
+class UIPopupOptionSetting;
+
+class UIPopupMenu : public IUIPopupBase
 {
 public:
-    bool Initialize() override
-    {
-        m_bInitialized = true;
-        return true;
-    }
-    void Refresh() override {}
-    std::string GetJsonFileName() const override { return "ui_json/TownMenu.json"; }
+    // The options window's scene child tag and z-order on the menu's screen.
+    static constexpr int kTagOptionUI = 13;
+    static constexpr int kZOptionUI = 10000;
 
-    // Whether a popup the menu opened is still open.
-    virtual bool CheckOpenChildPopup() const { return m_bChildPopupOpen; }
-    void SetChildPopupOpen(bool open) { m_bChildPopupOpen = open; }
-    virtual void RefreshExpBoosterEvent() {}
-    virtual void RefreshOptionCountry() {}
-    virtual void ShowOptionPopup() {}
-    virtual void InitOptionUI() {}
-    virtual void MailRedDotVisible(bool) {}
-    virtual void EnterMailBox() {}
+    bool Initialize() override;
+    void Refresh() override;
+    std::string GetJsonFileName() const override { return "ui_json/TownMenu.json"; }
+    void FillDefaultPopupInfo() override;
+
+    // Whether the menu or its options window is displayed.
+    virtual bool CheckOpenChildPopup() const;
+    virtual void RefreshExpBoosterEvent();
+    virtual void RefreshOptionCountry();
+    virtual void ShowOptionPopup();
+    virtual void InitOptionUI();
+    virtual void MailRedDotVisible(bool on);
+    virtual void EnterMailBox();
+
+    UIPopupOptionSetting* GetOptionUI() const { return m_pOptionUI; }
+    bool IsMailMarkOn() const { return m_bMailMark; }
 
 private:
-    bool m_bChildPopupOpen = false;
+    void ClickClan();
+    void ClickRanking();
+    void ClickOption();
+    void ClickCustomTown();
+    void ClickMailBox();
+    void ClickNotice();
+    void ClickClose();
+    void ClickHelp();
+    void ClickFAQ();
+    void ClickDailyBonus();
+    static void EnterCustomTown(unsigned int town);
+
+    UIPopupOptionSetting* m_pOptionUI = nullptr;
+    bool m_bMailMark = false;
 };
+
+// What the town menu adds to the options window.
+namespace OptionDecorator
+{
+// The sign-out button, 10 right of and 90 below the panel's top-left.
+void AddLogoutButton(pf::SceneNode* panel);
+void ClickLogoutButton(pf::SceneNode* sender);
+} // namespace OptionDecorator

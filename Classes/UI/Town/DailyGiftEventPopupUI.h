@@ -4,6 +4,8 @@
 #include "UI/Foundation/CommonUI.h"
 
 #include <cstdint>
+#include <functional>
+#include <utility>
 
 class DailyGiftEventPopupUI : public CommonUI
 {
@@ -15,4 +17,16 @@ public:
     std::uint8_t getRegistPopupStyle() override { return kStylePopup | kStyleDim; }
     int getRegistZOrder() override { return 110; }
     const char* getUIClassName() override { return "DailyGiftEventPopupUI"; }
+
+    static DailyGiftEventPopupUI* create()
+    {
+        return static_cast<DailyGiftEventPopupUI*>(
+            Construct([] { return new DailyGiftEventPopupUI(); }, nullptr));
+    }
+    // What accepting the gift does.
+    void SetConfirmCallback(std::function<void()> callback) { m_confirm = std::move(callback); }
+    const std::function<void()>& GetConfirmCallback() const { return m_confirm; }
+
+private:
+    std::function<void()> m_confirm;
 };

@@ -15,4 +15,16 @@ public:
     std::uint8_t getRegistPopupStyle() override { return kStylePopup | kStyleDim; }
     int getRegistZOrder() override { return 110; }
     const char* getUIClassName() override { return "TownHUDHelpPopupUI"; }
+
+    // Built in code, handed to the release pool; none when it cannot be built.
+    static TownHUDHelpPopupUI* create()
+    {
+        return static_cast<TownHUDHelpPopupUI*>(Construct([] { return new TownHUDHelpPopupUI(); }, nullptr));
+    }
+    // The window the help points at; the help content is the guide's.
+    void InitWith(pf::SceneNode* owner) { m_pOwner = owner; }
+    pf::SceneNode* GetOwner() const { return m_pOwner; }
+
+private:
+    pf::SceneNode* m_pOwner = nullptr;
 };

@@ -1,0 +1,389 @@
+// The town HUD and the town popups as the town builds them from their sample layouts.
+#include "UI/Lobby/UILobbyHUD.h"
+#include "UI/Lobby/UILobbyUserProfile.h"
+#include "UI/Lobby/UIPopupBRMenu.h"
+#include "UI/Lobby/UIPopupHistory.h"
+#include "UI/Lobby/UIPopupInputName.h"
+#include "UI/Lobby/UIPopupMenu.h"
+#include "UI/Lobby/UIPopupResetKDA.h"
+#include "UI/Lobby/UIPopupTownUserInfo.h"
+
+#include "Cloud/GUIData.h"
+#include "Cloud/GameData.h"
+#include "Cloud/MapData.h"
+#include "Cloud/NetData.h"
+#include "Common/MyClientData.h"
+#include "FrameworkScene.h"
+#include "Guide/GuideSystem.h"
+#include "LobbyScene.h"
+#include "Network/ServerListMgr.h"
+#include "Reference/ReferenceManager.h"
+#include "Reference/UrlBank.h"
+#include "TownScene.h"
+#include "UI/Foundation/UIMediatorTown.h"
+
+#include "pf/Device.h"
+#include "pf/Host.h"
+#include "pf/Stage.h"
+#include "pf/Visual2D.h"
+#include "pf/Widgets.h"
+#include "pf/test/Rig.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace
+{
+using Tag = UITag::Town;
+
+class TownHUDTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        *Common::GetMyClientData() = MyClientData();
+        Cloud::GUIData::SetSelectedCharacterIndex(selectedHero);
+        host = TownScene::createScene();
+        ASSERT_NE(host, nullptr);
+        pf::Stage::Get().runWithScene(host);
+        rig.Advance();
+        mediator = TownScene::mediator;
+        ASSERT_NE(mediator, nullptr);
+        hud = mediator->GetValidUI<UILobbyHUD>(Tag::UILobbyHUD);
+    }
+    void TearDown() override
+    {
+        ServerListMgr::ResetServerList();
+        Cloud::GameData::SetIsTest(false);
+        GuideSystem::SetPackageAvailable(false);
+        Cloud::NetData::SetDailyBonusState(0);
+        Cloud::MapData::SetTownScene(nullptr);
+    }
+    std::vector<std::string> Asserts() { return rig.Log().Lines(pf::LogPriority::Error, pf::kAssertTag); }
+    template <class T> T* UI(Tag tag) { return mediator->GetValidUI<T>(tag); }
+
+    unsigned char selectedHero = 3;
+    pf::test::Rig rig;
+    FrameworkScene* host = nullptr;
+    UIMediatorTown* mediator = nullptr;
+    UILobbyHUD* hud = nullptr;
+};
+
+// A selected hero 0, as a login answer may carry it.
+class TownWithoutHeroTest : public TownHUDTest
+{
+protected:
+    TownWithoutHeroTest() { selectedHero = 0; }
+};
+} // namespace
+
+TEST_F(TownHUDTest, TheTownBuildsItsWindowsWithoutALookupLine)
+{
+    mediator->ShowHUD();
+    rig.AdvanceFrames(3);
+    EXPECT_TRUE(Asserts().empty()) << Asserts().front();
+    EXPECT_TRUE(hud->HasInitialized());
+    ASSERT_NE(hud->GetUserProfile(), nullptr);
+    EXPECT_TRUE(hud->GetUserProfile()->IsDisplayed());
+    EXPECT_NE(hud->getChildByTag(UILobbyHUD::kTagChatInput), nullptr);
+    EXPECT_NE(hud->getChildByTag(UILobbyHUD::kTagEventModeButton), nullptr);
+    EXPECT_FALSE(hud->getChildByTag(UILobbyHUD::kTagEventModeButton)->isVisible());
+    for (Tag tag : {Tag::UIPopupMenu, Tag::UIPopupInputName, Tag::UIPopupResetKDA, Tag::UIPopupBRMenu,
+                    Tag::UIPopupHistory, Tag::UIPopupTownUserInfo})
+        EXPECT_TRUE(mediator->GetValidUI<IUserInterface>(tag)->HasInitialized()) << static_cast<int>(tag);
+}
+
+TEST_F(TownHUDTest, MatchmakingGuardWhileAWaitingWindowShows)
+{
+    EXPECT_FALSE(UILobbyHUD::MatchmakingGuard());
+    for (Tag waiting : {Tag::UILeagueMatchWaiting, Tag::UIBombModeWaiting})
+    {
+        mediator->EnsureUI(waiting);
+        mediator->Show(waiting, true);
+        EXPECT_TRUE(UILobbyHUD::MatchmakingGuard()) << static_cast<int>(waiting);
+        // The menu button only shakes the waiting window: the menu stays closed.
+        hud->Get<pf::Button>("MenuButton")->sendTouchEvent(pf::Widget::TouchEventType::Ended);
+        EXPECT_FALSE(mediator->IsDisplayed(Tag::UIPopupMenu));
+        mediator->Hide(waiting);
+    }
+    hud->Get<pf::Button>("MenuButton")->sendTouchEvent(pf::Widget::TouchEventType::Ended);
+    EXPECT_TRUE(mediator->IsDisplayed(Tag::UIPopupMenu));
+}
+
+TEST_F(TownHUDTest, ServerLabel)
+{
+    const auto region = [](int r) { return std::string(ReferenceManager::Language.GetString(r)); };
+    const struct
+    {
+        std::uint8_t kind;
+        std::uint32_t address;
+        std::uint8_t region;
+        bool test;
+        std::string expected;
+    } cases[] = {
+        {2, 0x0A000001, 18, false, region(50017) + " #7"},
+        {2, 0x0A000001, 0, false, region(50001) + " #7"},
+        {2, 0x0A000001, 22, false, region(50001) + " #7"},
+        {2, 0x0A000001, 99, false, region(50020) + " #7"},
+        {2, 0x7F000001, 5, false, "#Local"},
+        {3, 0x0A000001, 5, true, "#Invalid"},
+        {2, 0x0A000001, 5, true, ""},
+    };
+    for (const auto& c : cases)
+    {
+        ServerListMgr::ResetServerList();
+        ServerInfo info;
+        info.btKind = c.kind;
+        info.btId = 7;
+        info.dwAddress = c.address;
+        info.btRegion = c.region;
+        ServerListMgr::AddServer(info);
+        Cloud::NetData::SetSelectServerIndex(0);
+        Cloud::GameData::SetIsTest(c.test);
+        EXPECT_EQ(UILobbyHUD::ServerLabelText(), c.expected) << int(c.region) << " " << c.test;
+    }
+}
+
+TEST_F(TownHUDTest, MailMarkPutsTheMenuButtonBackHomeMidMove)
+{
+    auto* menu = hud->Get<pf::SceneNode>("MenuButton");
+    const pf::Float2 home = hud->GetMenuHomePosition();
+    hud->MailRedDotVisible(true);
+    hud->MailRedDotVisible(true);
+    EXPECT_TRUE(hud->Get<pf::SceneNode>("NewIcon")->isVisible());
+    rig.AdvanceFrames(10);
+    EXPECT_NE(menu->getPosition().x, home.x) << "the attention animation moves the button";
+    hud->MailRedDotVisible(false);
+    EXPECT_EQ(menu->getPosition().x, home.x);
+    EXPECT_EQ(menu->getPosition().y, home.y);
+    EXPECT_FALSE(hud->Get<pf::SceneNode>("NewIcon")->isVisible());
+}
+
+TEST_F(TownHUDTest, SliderValues)
+{
+    EXPECT_FLOAT_EQ(UILobbyHUD::SliderValue(0), -0.5f);
+    EXPECT_FLOAT_EQ(UILobbyHUD::SliderValue(50), 0.0f);
+    EXPECT_FLOAT_EQ(UILobbyHUD::SliderValue(100), 0.5f);
+}
+
+TEST_F(TownHUDTest, BoosterAndPackageTimes)
+{
+    EXPECT_EQ(UILobbyUserProfile::BoosterText(0, 5, 7), "5:07");
+    EXPECT_EQ(UILobbyUserProfile::BoosterText(2, 0, 0), "2D 0:00");
+    EXPECT_EQ(UILobbyUserProfile::BoosterText(0, 0, 0), "");
+    EXPECT_EQ(UILobbyUserProfile::PackageTimeText(86400 + 3600 + 60 + 1), "01D 01:01");
+    EXPECT_EQ(UILobbyUserProfile::PackageTimeText(59), "00D 00:00");
+
+    auto* profile = hud->GetUserProfile();
+    Common::GetMyClientData()->usExpBooster[1] = 5;
+    Common::GetMyClientData()->usExpBooster[2] = 7;
+    profile->RefreshBoostTime();
+    EXPECT_EQ(profile->Get<pf::Label>("ExpBoosterLabel")->getString(), "5:07");
+    EXPECT_FALSE(profile->Get<pf::SceneNode>("ExpBoosterPurchaseButton")->isVisible());
+    EXPECT_TRUE(profile->Get<pf::SceneNode>("GoldBoosterPurchaseButton")->isVisible());
+    EXPECT_FALSE(profile->Get<pf::SceneNode>("GoldBoosterLabel")->isVisible());
+}
+
+TEST_F(TownHUDTest, NameLengthInUtf16Units)
+{
+    auto* popup = UI<UIPopupInputName>(Tag::UIPopupInputName);
+    const struct
+    {
+        std::string text;
+        bool valid;
+        std::string counter;
+    } cases[] = {
+        {"", false, "0/9"},
+        {"abcdefghi", true, "9/9"},
+        {"abcdefghij", false, "10/9"},
+        {"\xF0\x9F\x98\x80\xF0\x9F\x98\x80\xF0\x9F\x98\x80\xF0\x9F\x98\x80"
+         "a",
+         true, "9/9"},
+        {"\xF0\x9F\x98\x80\xF0\x9F\x98\x80\xF0\x9F\x98\x80\xF0\x9F\x98\x80\xF0\x9F\x98\x80", false, "10/9"},
+        {"\xC3\xB1"
+         "and\xC3\xBA",
+         true, "5/9"},
+    };
+    for (const auto& c : cases)
+    {
+        EXPECT_EQ(popup->CheckStringLength(c.text), c.valid) << c.text;
+        EXPECT_EQ(popup->Get<pf::Label>("NameLengthLabel")->getString(), c.counter) << c.text;
+    }
+    EXPECT_EQ(UIPopupInputName::StripText("\\'\\'"), "");
+}
+
+TEST_F(TownHUDTest, NamePopupOpensEmptyAndRefusesStripOnlyText)
+{
+    std::string accepted;
+    mediator->ShowInputNamePopup(
+        UIPopupInputName::INPUT_CLAN_NAME, "old", 9, [&](const std::string& text) { accepted = text; },
+        nullptr, 20000);
+    auto* popup = UI<UIPopupInputName>(Tag::UIPopupInputName);
+    auto* box = popup->Get<pf::TextInput>("EditBox");
+    EXPECT_EQ(box->getText(), "");
+    EXPECT_EQ(popup->Get<pf::Label>("NameLengthLabel")->getString(), "0/9");
+    EXPECT_FALSE(popup->Get<pf::SceneNode>("PriceLabel")->isVisible());
+    EXPECT_TRUE(popup->Get<pf::SceneNode>("CheckIcon")->isVisible());
+    box->setText("\\''");
+    popup->editBoxReturn(box);
+    EXPECT_FALSE(popup->Get<pf::Button>("BuyButton")->isTouchEnabled());
+    // OK does not strip: typed text reaches the callback as typed.
+    box->setText("ab'c");
+    popup->Get<pf::Button>("BuyButton")->sendTouchEvent(pf::Widget::TouchEventType::Ended);
+    EXPECT_EQ(accepted, "ab'c");
+    EXPECT_FALSE(popup->IsDisplayed());
+}
+
+TEST_F(TownHUDTest, KillDeathRatios)
+{
+    EXPECT_FLOAT_EQ(UIPopupResetKDA::Ratio(10, 4, 2), 3.0f);
+    EXPECT_FLOAT_EQ(UIPopupResetKDA::Ratio(3, 0, 1), 4.0f);
+    auto* popup = UI<UIPopupResetKDA>(Tag::UIPopupResetKDA);
+    GameRecord& record = Common::GetMyClientData()->stRecord[2];
+    record.uStatistic[0] = 10;
+    record.uStatistic[1] = 4;
+    record.uStatistic[2] = 2;
+    popup->Refresh();
+    EXPECT_EQ(popup->GetCharacterNumber(), 3);
+    EXPECT_EQ(popup->Get<pf::Label>("CurrentKDALabel")->getString(), "3.00");
+    popup->Hide();
+    EXPECT_EQ(popup->GetCharacterNumber(), 0);
+}
+
+TEST_F(TownWithoutHeroTest, TheResetPopupStandsForHeroZero)
+{
+    auto* popup = UI<UIPopupResetKDA>(Tag::UIPopupResetKDA);
+    EXPECT_TRUE(popup->HasInitialized());
+    const std::string before = popup->Get<pf::Label>("CurrentKDALabel")->getString();
+    popup->Refresh();
+    EXPECT_EQ(popup->Get<pf::Label>("CurrentKDALabel")->getString(), before);
+    EXPECT_EQ(popup->GetCharacterNumber(), 0);
+    // A hero outside 1-28 stops before any record is read; the popup is not hidden.
+    popup->Show(false);
+    popup->ClickOK();
+    EXPECT_TRUE(popup->IsDisplayed());
+}
+
+TEST_F(TownHUDTest, HistorySheets)
+{
+    auto* popup = UI<UIPopupHistory>(Tag::UIPopupHistory);
+    auto* icon = popup->Get<pf::ImageNode>("HeroIcon");
+    popup->SetCharNo(25);
+    popup->Refresh();
+    const pf::Rect2 cell25 = icon->getTextureRect();
+    EXPECT_EQ(cell25.origin.x, 800.0f);
+    EXPECT_EQ(cell25.origin.y, 800.0f);
+    popup->SetCharNo(26);
+    popup->Refresh();
+    EXPECT_EQ(icon->getTextureRect().origin.x, 0.0f);
+    EXPECT_EQ(icon->getTextureRect().origin.y, 0.0f);
+    EXPECT_EQ(UIPopupHistory::IconSheet(26), std::string("basic47_a4.pvr.ccz"));
+    EXPECT_EQ(popup->Get<pf::Label>("HistoryLabel")->getString(),
+              ReferenceManager::Language.GetString(1100026));
+    popup->SetCharNo(28);
+    popup->Refresh();
+    EXPECT_EQ(popup->Get<pf::Label>("HistoryLabel")->getString(),
+              ReferenceManager::Language.GetString(1100026));
+}
+
+TEST_F(TownHUDTest, OneDuoJoinPerOpening)
+{
+    auto* popup = UI<UIPopupBRMenu>(Tag::UIPopupBRMenu);
+    popup->Show(true);
+    auto* entrance = popup->Get<pf::Button>("EntranceButton");
+    entrance->sendTouchEvent(pf::Widget::TouchEventType::Ended);
+    EXPECT_TRUE(popup->IsRequestSent());
+    EXPECT_FALSE(popup->IsDisplayed());
+    EXPECT_EQ(Cloud::MapData::GetStageType(), 4);
+    popup->Show(true);
+    EXPECT_FALSE(popup->IsRequestSent());
+}
+
+TEST_F(TownHUDTest, IgnoreShowsTheCompletionForThreeSeconds)
+{
+    auto* popup = UI<UIPopupTownUserInfo>(Tag::UIPopupTownUserInfo);
+    popup->SetUserSeq(42);
+    popup->Show(true);
+    popup->Get<pf::Button>("OkayButton")->sendTouchEvent(pf::Widget::TouchEventType::Ended);
+    rig.Advance();
+    EXPECT_TRUE(popup->Get<pf::SceneNode>("CompleteBackGround")->isVisible());
+    EXPECT_FALSE(popup->Get<pf::SceneNode>("BackGround")->isVisible());
+    rig.AdvanceFrames(60 * 2);
+    EXPECT_TRUE(popup->IsDisplayed());
+    rig.AdvanceFrames(60 * 2);
+    EXPECT_FALSE(popup->IsDisplayed());
+    popup->Show(true);
+    EXPECT_TRUE(popup->Get<pf::SceneNode>("BackGround")->isVisible());
+}
+
+TEST_F(TownHUDTest, SignOutButtonOnAPlainPanel)
+{
+    auto* panel = pf::Panel::create();
+    panel->setContentSize({400.0f, 300.0f});
+    OptionDecorator::AddLogoutButton(panel);
+    ASSERT_EQ(panel->getChildrenCount(), 1u);
+    auto* button = dynamic_cast<pf::Button*>(panel->getChildren().front());
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(button->getContentSize().width, 75.0f);
+    EXPECT_EQ(button->getContentSize().height, 70.0f);
+    EXPECT_EQ(button->getPosition().x, 10.0f);
+    EXPECT_EQ(button->getPosition().y, 210.0f);
+}
+
+TEST_F(TownHUDTest, TheTownTicksTheHUDEverySecondAndTheBoostersEveryTenSeconds)
+{
+    GuideSystem::SetPackageAvailable(true);
+    auto* packages = hud->GetUserProfile()->Get<pf::SceneNode>("LimitedPackagesLayout");
+    packages->setVisible(false);
+    auto* menu = UI<UIPopupMenu>(Tag::UIPopupMenu);
+    Cloud::NetData::SetDailyBonusState(2);
+    rig.AdvanceFrames(30, 1.0f / 60.0f);
+    EXPECT_FALSE(packages->isVisible()) << "half a second is no tick yet";
+    rig.AdvanceFrames(40, 1.0f / 60.0f);
+    EXPECT_TRUE(packages->isVisible());
+    EXPECT_TRUE(menu->Get<pf::SceneNode>("RedDotSprite")->isVisible()) << "no booster tick yet";
+    rig.AdvanceFrames(10, 1.0f);
+    EXPECT_FALSE(menu->Get<pf::SceneNode>("RedDotSprite")->isVisible());
+}
+
+TEST_F(TownHUDTest, ChatReturnClearsTextAndMarkOnlyWhenSendingWasAsked)
+{
+    auto* input = dynamic_cast<pf::TextInput*>(hud->getChildByTag(UILobbyHUD::kTagChatInput));
+    ASSERT_NE(input, nullptr);
+    auto* town = Cloud::MapData::GetTownScene();
+    input->setText("hello");
+    town->editBoxReturn(input);
+    EXPECT_EQ(input->getText(), "hello");
+    input->setUserData(TownScene::kSendRequestedMark);
+    town->editBoxReturn(input);
+    EXPECT_EQ(input->getText(), "");
+    EXPECT_EQ(input->getUserData(), nullptr);
+}
+
+TEST_F(TownHUDTest, FAQLinkOpensATenthOfASecondLater)
+{
+    UrlBank::m_Inst.Init();
+    auto* menu = UI<UIPopupMenu>(Tag::UIPopupMenu);
+    menu->Show(true);
+    const std::size_t before = pf::Web::Get().OpenedUrls().size();
+    menu->Get<pf::Button>("FAQButton")->sendTouchEvent(pf::Widget::TouchEventType::Ended);
+    EXPECT_EQ(pf::Web::Get().OpenedUrls().size(), before);
+    EXPECT_TRUE(menu->IsDisplayed()) << "the menu stays open";
+    rig.AdvanceFrames(9, 0.01f);
+    EXPECT_EQ(pf::Web::Get().OpenedUrls().size(), before);
+    rig.AdvanceFrames(2, 0.01f);
+    ASSERT_EQ(pf::Web::Get().OpenedUrls().size(), before + 1);
+    EXPECT_EQ(pf::Web::Get().OpenedUrls().back(), UrlBank::m_Inst.GetFAQ(pf::DeviceInfo::Get().Language()));
+}
+
+TEST_F(TownHUDTest, SigningOutStopsListeningFirst)
+{
+    pf::GameServiceKit& kit = pf::GameServiceKit::Get();
+    kit.SetSignedIn(true);
+    kit.ClearCalls();
+    LobbyScene::SignOutPlatform();
+    EXPECT_EQ(kit.Listener(), nullptr);
+    EXPECT_EQ(kit.CallCount("SignOut"), 1);
+    EXPECT_FALSE(kit.IsSignedIn());
+}
