@@ -10,11 +10,13 @@
 
 #include "Cloud/GUIData.h"
 #include "Cloud/GameData.h"
+#include "Cloud/InputData.h"
 #include "Cloud/MapData.h"
 #include "Cloud/NetData.h"
 #include "Common/MyClientData.h"
 #include "Common/UserInfoManager.h"
 #include "Common/UserInfor.h"
+#include "Events/PassMgr.h"
 #include "FrameworkScene.h"
 #include "Guide/GuideSystem.h"
 #include "LobbyScene.h"
@@ -70,6 +72,9 @@ protected:
         Cloud::NetData::SetDailyBonusState(0);
         Cloud::MapData::SetTownScene(nullptr);
         UserInfoManager::MyClient = nullptr;
+        PassMgr::Release();
+        ReferenceManager::Pass.Release();
+        isSeasonSetting = false;
     }
     std::vector<std::string> Asserts() { return rig.Log().Lines(pf::LogPriority::Error, pf::kAssertTag); }
     template <class T> T* UI(Tag tag) { return mediator->GetValidUI<T>(tag); }
@@ -217,6 +222,30 @@ TEST_F(TownHUDTest, MailMarkPutsTheMenuButtonBackHomeMidMove)
     EXPECT_EQ(menu->getPosition().x, home.x);
     EXPECT_EQ(menu->getPosition().y, home.y);
     EXPECT_FALSE(hud->Get<pf::SceneNode>("NewIcon")->isVisible());
+}
+
+TEST_F(TownHUDTest, PassMarkShowsWhileAnUnlockedRewardIsUnclaimed)
+{
+    // 2026-12-26 12:00 in UTC+9, inside the sample table's season.
+    ASSERT_TRUE(ReferenceManager::Pass.Initialize());
+    ASSERT_TRUE(ReferenceManager::Pass.SettingCurrentSeason(1798210800 + 12 * 3600));
+    auto* button = hud->Get<pf::SceneNode>("PassButton");
+    auto* mark = hud->Get<pf::SceneNode>("PassNewIcon");
+    const pf::Float2 home = hud->GetPassHomePosition();
+    PassMgr* pass = PassMgr::GetInstance();
+    UserPassInfo info;
+    info.btClearCount = 4;
+    pass->SetUserPassInfo(info);
+    hud->Refresh();
+    EXPECT_TRUE(mark->isVisible());
+    rig.AdvanceFrames(10);
+    EXPECT_NE(button->getPosition().x, home.x) << "the attention animation moves the button";
+    for (std::uint8_t type : {PASS_TYPE_BASIC, PASS_TYPE_VIP, PASS_TYPE_HERO})
+        pass->SetRewardState(type, 1);
+    hud->Refresh();
+    EXPECT_FALSE(mark->isVisible());
+    EXPECT_EQ(button->getPosition().x, home.x);
+    EXPECT_EQ(button->getPosition().y, home.y);
 }
 
 TEST_F(TownHUDTest, SliderValues)
@@ -540,4 +569,18 @@ TEST_F(TownHUDTest, CameraSlidersMoveTheLocalCamera)
     }
     EXPECT_FLOAT_EQ(me.fCameraToyHeight, UILobbyHUD::SliderValue(80));
     EXPECT_FLOAT_EQ(me.fCameraToyZoom, UILobbyHUD::SliderValue(80));
+}
+
+TEST_F(TownHUDTest, TheGoneTownLeavesNoSharedChatOrJoystickNode)
+{
+    ASSERT_NE(Cloud::InputData::GetChattingButton(), nullptr);
+    ASSERT_NE(Cloud::GUIData::GetDirectionSprite(), nullptr);
+    pf::Stage::Get().replaceScene(pf::ScreenRoot::create());
+    rig.AdvanceFrames(2);
+    ASSERT_EQ(Cloud::MapData::GetTownScene(), nullptr);
+    EXPECT_EQ(Cloud::InputData::GetChattingButton(), nullptr);
+    EXPECT_EQ(Cloud::GUIData::GetMainChattingLayer(), nullptr);
+    EXPECT_EQ(Cloud::GUIData::GetChattingXSprite(), nullptr);
+    EXPECT_EQ(Cloud::GUIData::GetDirectionBackgroundSprite(), nullptr);
+    EXPECT_EQ(Cloud::GUIData::GetDirectionSprite(), nullptr);
 }

@@ -13,6 +13,7 @@
 #include "Common/UserInfor.h"
 #include "CommonFunc.h"
 #include "Events/EventMgr.h"
+#include "Events/PassMgr.h"
 #include "GameSoundMgr.h"
 #include "Guide/GuideSystem.h"
 #include "LobbyScene.h"
@@ -520,8 +521,7 @@ void UILobbyHUD::RefreshPassMark()
     auto* pass = IsRegistered("PassButton") ? Get<pf::Button>("PassButton") : nullptr;
     if (!pass || pass->getUserData() != m_pPassAttention || !m_pPassAttention)
         return;
-    // Unclaimed pass rewards are the pass manager's to report; until it does, no mark.
-    const bool unclaimed = false;
+    const bool unclaimed = PassMgr::GetInstance()->IsGetItem();
     SetShown(Get<pf::SceneNode>("PassNewIcon"), unclaimed);
     pass->stopAllActions();
     if (unclaimed)
