@@ -27,6 +27,7 @@
 #include "Town/TownToyObject.h"
 #include "TownScene.h"
 #include "UI/Foundation/UIMediatorTown.h"
+#include "UI/Town/DailyGiftEventPopupUI.h"
 
 #include "pf/Device.h"
 #include "pf/Host.h"
@@ -583,4 +584,44 @@ TEST_F(TownHUDTest, TheGoneTownLeavesNoSharedChatOrJoystickNode)
     EXPECT_EQ(Cloud::GUIData::GetChattingXSprite(), nullptr);
     EXPECT_EQ(Cloud::GUIData::GetDirectionBackgroundSprite(), nullptr);
     EXPECT_EQ(Cloud::GUIData::GetDirectionSprite(), nullptr);
+}
+
+TEST_F(TownHUDTest, TheDailyGiftPopupGetsTheAccountsProgress)
+{
+    ASSERT_TRUE(ReferenceManager::Event.Initialize());
+    const int days = ReferenceManager::Event.GetDailyGiftTable().GetDataCount();
+    ASSERT_GT(days, 3);
+    const struct
+    {
+        const char* name;
+        std::uint8_t count;
+        bool taken;
+        bool countdown;
+    } cases[] = {
+        {"today's gift waiting", 3, false, false},
+        {"taken, the last one", static_cast<std::uint8_t>(days), true, false},
+        {"taken, more to come", 3, true, true},
+    };
+    auto* town = Cloud::MapData::GetTownScene();
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        MyClientData& me = *Common::GetMyClientData();
+        me.btDailyGiftCount = c.count;
+        me.bDailyGift = c.taken;
+        me.llNextDailyGift = pf::Clock::Get().WallSeconds() + 3600 + 2 * 60 + 3;
+        hud->Get<pf::Button>("DailyEventButton")->sendTouchEvent(pf::Widget::TouchEventType::Ended);
+        auto* popup =
+            dynamic_cast<DailyGiftEventPopupUI*>(town->getChildByTag(DailyGiftEventPopupUI::kRegistTag));
+        ASSERT_NE(popup, nullptr);
+        EXPECT_TRUE(popup->IsDayOpened(3));
+        EXPECT_EQ(popup->IsDayLocked(4), c.taken && c.count == 3);
+        EXPECT_EQ(popup->IsTimeShown(), c.countdown);
+        EXPECT_EQ(town->getChildByTag(DailyGiftEventPopupUI::kRegistTag), popup) << "one popup, reopened";
+        if (c.countdown)
+        {
+            EXPECT_EQ(popup->GetTimeText(), "01:02:03");
+        }
+    }
+    ReferenceManager::Event.Release();
 }

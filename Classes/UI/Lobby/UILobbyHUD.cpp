@@ -36,6 +36,7 @@
 #include "UtilFunction/UtilGUI.h"
 
 #include "pf/Actions.h"
+#include "pf/Device.h"
 #include "pf/Model3D.h"
 #include "pf/Stage.h"
 #include "pf/Visual2D.h"
@@ -906,9 +907,18 @@ void UILobbyHUD::ClickDailyGift()
     if (!town)
         return;
     Sound("button.ogg");
-    // The popup's content and progress are the daily gift event's; it is opened on the town here.
-    if (DailyGiftEventPopupUI* popup = DailyGiftEventPopupUI::create())
+    // The popup's content is the daily gift event's; it stays the town's child and is reopened.
+    auto* popup =
+        dynamic_cast<DailyGiftEventPopupUI*>(town->getChildByTag(DailyGiftEventPopupUI::kRegistTag));
+    if (!popup)
+        popup = DailyGiftEventPopupUI::create();
+    if (popup)
     {
+        const MyClientData* me = Common::GetMyClientData();
+        popup->SetDailyProgress(me->btDailyGiftCount, me->bDailyGift);
+        if (me->bDailyGift &&
+            me->btDailyGiftCount < ReferenceManager::Event.GetDailyGiftTable().GetDataCount())
+            popup->ShowTimeLabelToNextGift(me->llNextDailyGift - pf::Clock::Get().WallSeconds());
         popup->SetConfirmCallback(
             []
             {
@@ -916,7 +926,6 @@ void UILobbyHUD::ClickDailyGift()
                     scene->ShowLoadingPopup();
                 SystemPacketSend::EventRequestDailyGift();
             });
-        town->addChild(popup, popup->getRegistZOrder());
         popup->openUISelf(town, 0, popup->getRegistZOrder());
     }
 }
