@@ -19,6 +19,7 @@
 #include "Network/SystemPacketReceive.h"
 #include "Social/KVStringFilterImpl.h"
 #include "TownScene.h"
+#include "UI/Foundation/UIMediatorTown.h"
 #include "UtilFunction/UtilManager.h"
 #include "support/LoopbackServer.h"
 
@@ -372,6 +373,24 @@ TEST_F(TitleFixture, SwitchesGuardTheirKindsAndTheRunningBattle)
     EXPECT_TRUE(pf::Stage::Get().hasPendingChange());
     ASSERT_NE(Cloud::MapData::GetLoadingScene(), nullptr);
     EXPECT_EQ(Cloud::MapData::GetLoadingScene()->GetLoadingKind(), LoadingScene::LOADING_TITLE_TO_TOWN);
+}
+
+TEST_F(TitleFixture, TheTownIsReachedThroughTheLoadingScreenWithoutALookupLine)
+{
+    title->StartTown(SCENE_TOWN);
+    const auto townRuns = []
+    {
+        TownScene* town = Cloud::MapData::GetTownScene();
+        return town && pf::Stage::Get().getRunningScene()->getChildByTag(0) == town;
+    };
+    for (int i = 0; i < 600 && !townRuns(); ++i)
+        rig->Advance();
+    ASSERT_TRUE(townRuns());
+    rig->AdvanceFrames(3);
+    ASSERT_NE(TownScene::mediator, nullptr);
+    EXPECT_TRUE(TownScene::mediator->GetValidUI<IUserInterface>(UITag::Town::UILobbyHUD)->HasInitialized());
+    const auto asserts = rig->Log().Lines(pf::LogPriority::Error, pf::kAssertTag);
+    EXPECT_TRUE(asserts.empty()) << asserts.front();
 }
 
 TEST_F(TitleFixture, OnlineStartGamePopsATownOnlyWhenOneExists)

@@ -10,17 +10,24 @@
 
 #include "Cloud/GUIData.h"
 #include "Cloud/GameData.h"
+#include "Cloud/InputData.h"
 #include "Cloud/MapData.h"
 #include "Cloud/NetData.h"
 #include "Common/MyClientData.h"
+#include "Common/UserInfoManager.h"
+#include "Common/UserInfor.h"
+#include "Events/PassMgr.h"
 #include "FrameworkScene.h"
 #include "Guide/GuideSystem.h"
 #include "LobbyScene.h"
 #include "Network/ServerListMgr.h"
+#include "Network/TCPSocketManager.h"
 #include "Reference/ReferenceManager.h"
 #include "Reference/UrlBank.h"
+#include "Town/TownToyObject.h"
 #include "TownScene.h"
 #include "UI/Foundation/UIMediatorTown.h"
+#include "UI/Town/DailyGiftEventPopupUI.h"
 
 #include "pf/Device.h"
 #include "pf/Host.h"
@@ -29,9 +36,15 @@
 #include "pf/Widgets.h"
 #include "pf/test/Rig.h"
 
+#include "support/LoopbackServer.h"
+#include "support/PacketWriter.h"
+#include "support/ServerCodec.h"
+
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
+#include <vector>
 
 namespace
 {
@@ -59,6 +72,10 @@ protected:
         GuideSystem::SetPackageAvailable(false);
         Cloud::NetData::SetDailyBonusState(0);
         Cloud::MapData::SetTownScene(nullptr);
+        UserInfoManager::MyClient = nullptr;
+        PassMgr::Release();
+        ReferenceManager::Pass.Release();
+        isSeasonSetting = false;
     }
     std::vector<std::string> Asserts() { return rig.Log().Lines(pf::LogPriority::Error, pf::kAssertTag); }
     template <class T> T* UI(Tag tag) { return mediator->GetValidUI<T>(tag); }
@@ -75,6 +92,54 @@ class TownWithoutHeroTest : public TownHUDTest
 {
 protected:
     TownWithoutHeroTest() { selectedHero = 0; }
+};
+
+// The town with its game-server connection on a loopback server, to read what the windows send.
+class TownSendTest : public TownHUDTest
+{
+protected:
+    using Bytes = servercodec::Bytes;
+    void SetUp() override
+    {
+        TownHUDTest::SetUp();
+        ASSERT_TRUE(server.IsListening());
+        manager = std::make_unique<TCPSocketManager>();
+        bool connected = false;
+        manager->m_fnConnect = [&connected](int, bool ok) { connected = ok; };
+        Cloud::NetData::SetTCPSocketManager(manager.get());
+        manager->createSocket(testsupport::LoopbackServer::kAddress, server.Port(), 2, 0.0f, 0);
+        for (int i = 0; i < 5000 && !connected; ++i)
+        {
+            manager->update(1.0f / 30.0f);
+            server.Accept();
+        }
+        manager->m_fnConnect = nullptr;
+        ASSERT_TRUE(connected);
+    }
+    void TearDown() override
+    {
+        Cloud::NetData::SetTCPSocketManager(nullptr);
+        manager.reset();
+        TownHUDTest::TearDown();
+    }
+    // Every message body the server received since the last call.
+    std::vector<Bytes> Sent()
+    {
+        for (int i = 0; i < 50; ++i)
+            server.Pump(0);
+        auto frames = servercodec::DecodeStream(server.Received(0));
+        server.ClearReceived(0);
+        std::vector<Bytes> bodies;
+        if (!frames)
+            ADD_FAILURE() << "the client's stream does not decode";
+        else
+            for (auto& f : *frames)
+                bodies.push_back(f.body);
+        return bodies;
+    }
+
+    testsupport::LoopbackServer server;
+    std::unique_ptr<TCPSocketManager> manager;
 };
 } // namespace
 
@@ -158,6 +223,30 @@ TEST_F(TownHUDTest, MailMarkPutsTheMenuButtonBackHomeMidMove)
     EXPECT_EQ(menu->getPosition().x, home.x);
     EXPECT_EQ(menu->getPosition().y, home.y);
     EXPECT_FALSE(hud->Get<pf::SceneNode>("NewIcon")->isVisible());
+}
+
+TEST_F(TownHUDTest, PassMarkShowsWhileAnUnlockedRewardIsUnclaimed)
+{
+    // 2026-12-26 12:00 in UTC+9, inside the sample table's season.
+    ASSERT_TRUE(ReferenceManager::Pass.Initialize());
+    ASSERT_TRUE(ReferenceManager::Pass.SettingCurrentSeason(1798210800 + 12 * 3600));
+    auto* button = hud->Get<pf::SceneNode>("PassButton");
+    auto* mark = hud->Get<pf::SceneNode>("PassNewIcon");
+    const pf::Float2 home = hud->GetPassHomePosition();
+    PassMgr* pass = PassMgr::GetInstance();
+    UserPassInfo info;
+    info.btClearCount = 4;
+    pass->SetUserPassInfo(info);
+    hud->Refresh();
+    EXPECT_TRUE(mark->isVisible());
+    rig.AdvanceFrames(10);
+    EXPECT_NE(button->getPosition().x, home.x) << "the attention animation moves the button";
+    for (std::uint8_t type : {PASS_TYPE_BASIC, PASS_TYPE_VIP, PASS_TYPE_HERO})
+        pass->SetRewardState(type, 1);
+    hud->Refresh();
+    EXPECT_FALSE(mark->isVisible());
+    EXPECT_EQ(button->getPosition().x, home.x);
+    EXPECT_EQ(button->getPosition().y, home.y);
 }
 
 TEST_F(TownHUDTest, SliderValues)
@@ -386,4 +475,153 @@ TEST_F(TownHUDTest, SigningOutStopsListeningFirst)
     EXPECT_EQ(kit.Listener(), nullptr);
     EXPECT_EQ(kit.CallCount("SignOut"), 1);
     EXPECT_FALSE(kit.IsSignedIn());
+}
+
+TEST_F(TownSendTest, ChatKindZeroCarriesTheTypedText)
+{
+    auto* input = dynamic_cast<pf::TextInput*>(hud->getChildByTag(UILobbyHUD::kTagChatInput));
+    ASSERT_NE(input, nullptr);
+    input->setText("hello");
+    input->setUserData(TownScene::kSendRequestedMark);
+    Cloud::MapData::GetTownScene()->editBoxReturn(input);
+    testsupport::PacketWriter expected;
+    expected.U8(2).U8(0).LenText("hello", 1);
+    EXPECT_EQ(Sent(), std::vector<Bytes>{expected.Bytes()});
+}
+
+TEST_F(TownSendTest, TheDuoJoinIsAPartyOfOne)
+{
+    Common::GetMyClientData()->uUserSeq = 0x01020304;
+    auto* popup = UI<UIPopupBRMenu>(Tag::UIPopupBRMenu);
+    popup->Show(true);
+    auto* entrance = popup->Get<pf::Button>("EntranceButton");
+    entrance->sendTouchEvent(pf::Widget::TouchEventType::Ended);
+    entrance->sendTouchEvent(pf::Widget::TouchEventType::Ended);
+    testsupport::PacketWriter expected;
+    expected.U8(65).U8(selectedHero).U8(4).I32(1).U32(0x01020304);
+    EXPECT_EQ(Sent(), std::vector<Bytes>{expected.Bytes()});
+}
+
+TEST_F(TownSendTest, ResetOKStopsOrSendsTheHero)
+{
+    ASSERT_TRUE(ReferenceManager::ShopTable.Initialize());
+    const StShopDiaData* product = ReferenceManager::ShopTable.GetShopDiaData(CHARGE_INDEX_UTIL, 1);
+    ASSERT_NE(product, nullptr);
+    const struct
+    {
+        const char* name;
+        unsigned char hero;
+        bool usable;
+        std::uint32_t kills;
+        int dia;
+        bool sends;
+    } cases[] = {
+        {"hero 28", 28, true, 5, product->m_nPrice, false},
+        {"unusable", 3, false, 5, product->m_nPrice, false},
+        {"all zero", 3, true, 0, product->m_nPrice, false},
+        {"sends", 3, true, 5, product->m_nPrice, true},
+        {"short balance", 3, true, 5, product->m_nPrice - 1, false},
+        // The short balance left its message box open.
+        {"message box", 3, true, 5, product->m_nPrice, false},
+    };
+    // The title beneath the town, whose message box the popup respects.
+    pf::Ref<FrameworkScene> lobby(LobbyScene::createScene(false));
+    ASSERT_NE(lobby.get(), nullptr);
+    auto* title = dynamic_cast<LobbyScene*>(lobby->getChildByTag(0));
+    ASSERT_NE(title, nullptr);
+    auto* popup = UI<UIPopupResetKDA>(Tag::UIPopupResetKDA);
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        MyClientData& me = *Common::GetMyClientData();
+        me = MyClientData();
+        me.bAllCharOpen = c.usable;
+        me.iDia = c.dia;
+        me.stRecord[c.hero - 1].uStatistic[0] = c.kills;
+        popup->Hide();
+        Cloud::GUIData::SetSelectedCharacterIndex(c.hero);
+        popup->Refresh();
+        popup->Show(false);
+        popup->Get<pf::Button>("OKButton")->sendTouchEvent(pf::Widget::TouchEventType::Ended);
+        std::vector<Bytes> expected;
+        if (c.sends)
+            expected.push_back({98, c.hero});
+        EXPECT_EQ(Sent(), expected);
+        EXPECT_EQ(popup->IsDisplayed(), !c.sends);
+        EXPECT_EQ(title->IsMessageOn(), c.dia < product->m_nPrice || std::string(c.name) == "message box");
+    }
+}
+
+TEST_F(TownHUDTest, CameraSlidersMoveTheLocalCamera)
+{
+    UserInfor me;
+    UserInfoManager::MyClient = &me;
+    pf::Ref<TownToyObject> camera(pf::Create<TownToyObject>(TAG_TOY_CAMERA));
+    mediator->CreateToyIcon(camera.get());
+    mediator->ShowHUD();
+    rig.Advance();
+    for (int tag : {UILobbyHUD::kTagPositionSlider, UILobbyHUD::kTagZoomSlider})
+    {
+        auto* slider = dynamic_cast<pf::ValueSlider*>(hud->getChildByTag(tag));
+        ASSERT_NE(slider, nullptr) << tag;
+        slider->setVisible(true);
+        rig.SetSlider(slider, 80);
+        slider->setVisible(false);
+    }
+    EXPECT_FLOAT_EQ(me.fCameraToyHeight, UILobbyHUD::SliderValue(80));
+    EXPECT_FLOAT_EQ(me.fCameraToyZoom, UILobbyHUD::SliderValue(80));
+}
+
+TEST_F(TownHUDTest, TheGoneTownLeavesNoSharedChatOrJoystickNode)
+{
+    ASSERT_NE(Cloud::InputData::GetChattingButton(), nullptr);
+    ASSERT_NE(Cloud::GUIData::GetDirectionSprite(), nullptr);
+    pf::Stage::Get().replaceScene(pf::ScreenRoot::create());
+    rig.AdvanceFrames(2);
+    ASSERT_EQ(Cloud::MapData::GetTownScene(), nullptr);
+    EXPECT_EQ(Cloud::InputData::GetChattingButton(), nullptr);
+    EXPECT_EQ(Cloud::GUIData::GetMainChattingLayer(), nullptr);
+    EXPECT_EQ(Cloud::GUIData::GetChattingXSprite(), nullptr);
+    EXPECT_EQ(Cloud::GUIData::GetDirectionBackgroundSprite(), nullptr);
+    EXPECT_EQ(Cloud::GUIData::GetDirectionSprite(), nullptr);
+}
+
+TEST_F(TownHUDTest, TheDailyGiftPopupGetsTheAccountsProgress)
+{
+    ASSERT_TRUE(ReferenceManager::Event.Initialize());
+    const int days = ReferenceManager::Event.GetDailyGiftTable().GetDataCount();
+    ASSERT_GT(days, 3);
+    const struct
+    {
+        const char* name;
+        std::uint8_t count;
+        bool taken;
+        bool countdown;
+    } cases[] = {
+        {"today's gift waiting", 3, false, false},
+        {"taken, the last one", static_cast<std::uint8_t>(days), true, false},
+        {"taken, more to come", 3, true, true},
+    };
+    auto* town = Cloud::MapData::GetTownScene();
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        MyClientData& me = *Common::GetMyClientData();
+        me.btDailyGiftCount = c.count;
+        me.bDailyGift = c.taken;
+        me.llNextDailyGift = pf::Clock::Get().WallSeconds() + 3600 + 2 * 60 + 3;
+        hud->Get<pf::Button>("DailyEventButton")->sendTouchEvent(pf::Widget::TouchEventType::Ended);
+        auto* popup =
+            dynamic_cast<DailyGiftEventPopupUI*>(town->getChildByTag(DailyGiftEventPopupUI::kRegistTag));
+        ASSERT_NE(popup, nullptr);
+        EXPECT_TRUE(popup->IsDayOpened(3));
+        EXPECT_EQ(popup->IsDayLocked(4), c.taken && c.count == 3);
+        EXPECT_EQ(popup->IsTimeShown(), c.countdown);
+        EXPECT_EQ(town->getChildByTag(DailyGiftEventPopupUI::kRegistTag), popup) << "one popup, reopened";
+        if (c.countdown)
+        {
+            EXPECT_EQ(popup->GetTimeText(), "01:02:03");
+        }
+    }
+    ReferenceManager::Event.Release();
 }

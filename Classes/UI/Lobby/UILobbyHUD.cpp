@@ -13,6 +13,7 @@
 #include "Common/UserInfor.h"
 #include "CommonFunc.h"
 #include "Events/EventMgr.h"
+#include "Events/PassMgr.h"
 #include "GameSoundMgr.h"
 #include "Guide/GuideSystem.h"
 #include "LobbyScene.h"
@@ -35,6 +36,7 @@
 #include "UtilFunction/UtilGUI.h"
 
 #include "pf/Actions.h"
+#include "pf/Device.h"
 #include "pf/Model3D.h"
 #include "pf/Stage.h"
 #include "pf/Visual2D.h"
@@ -127,6 +129,24 @@ UILobbyHUD::~UILobbyHUD()
         m_pMenuAttention->release();
     if (m_pPassAttention)
         m_pPassAttention->release();
+    // The shared pointers to this HUD's chat and joystick nodes would outlive them.
+    const auto mine = [this](const pf::SceneNode* node)
+    {
+        for (; node; node = node->getParent())
+            if (node == this)
+                return true;
+        return false;
+    };
+    if (mine(Cloud::InputData::GetChattingButton()))
+        Cloud::InputData::SetChattingButton(nullptr);
+    if (mine(Cloud::GUIData::GetMainChattingLayer()))
+        Cloud::GUIData::SetMainChattingLayer(nullptr);
+    if (mine(Cloud::GUIData::GetChattingXSprite()))
+        Cloud::GUIData::SetChattingXSprite(nullptr);
+    if (mine(Cloud::GUIData::GetDirectionBackgroundSprite()))
+        Cloud::GUIData::SetDirectionBackgroundSprite(nullptr);
+    if (mine(Cloud::GUIData::GetDirectionSprite()))
+        Cloud::GUIData::SetDirectionSprite(nullptr);
 }
 
 bool UILobbyHUD::MatchmakingGuard()
@@ -502,8 +522,7 @@ void UILobbyHUD::RefreshPassMark()
     auto* pass = IsRegistered("PassButton") ? Get<pf::Button>("PassButton") : nullptr;
     if (!pass || pass->getUserData() != m_pPassAttention || !m_pPassAttention)
         return;
-    // Unclaimed pass rewards are the pass manager's to report; until it does, no mark.
-    const bool unclaimed = false;
+    const bool unclaimed = PassMgr::GetInstance()->IsGetItem();
     SetShown(Get<pf::SceneNode>("PassNewIcon"), unclaimed);
     pass->stopAllActions();
     if (unclaimed)
@@ -888,9 +907,18 @@ void UILobbyHUD::ClickDailyGift()
     if (!town)
         return;
     Sound("button.ogg");
-    // The popup's content and progress are the daily gift event's; it is opened on the town here.
-    if (DailyGiftEventPopupUI* popup = DailyGiftEventPopupUI::create())
+    // The popup's content is the daily gift event's; it stays the town's child and is reopened.
+    auto* popup =
+        dynamic_cast<DailyGiftEventPopupUI*>(town->getChildByTag(DailyGiftEventPopupUI::kRegistTag));
+    if (!popup)
+        popup = DailyGiftEventPopupUI::create();
+    if (popup)
     {
+        const MyClientData* me = Common::GetMyClientData();
+        popup->SetDailyProgress(me->btDailyGiftCount, me->bDailyGift);
+        if (me->bDailyGift &&
+            me->btDailyGiftCount < ReferenceManager::Event.GetDailyGiftTable().GetDataCount())
+            popup->ShowTimeLabelToNextGift(me->llNextDailyGift - pf::Clock::Get().WallSeconds());
         popup->SetConfirmCallback(
             []
             {
@@ -898,7 +926,6 @@ void UILobbyHUD::ClickDailyGift()
                     scene->ShowLoadingPopup();
                 SystemPacketSend::EventRequestDailyGift();
             });
-        town->addChild(popup, popup->getRegistZOrder());
         popup->openUISelf(town, 0, popup->getRegistZOrder());
     }
 }

@@ -72,6 +72,7 @@ public:
 
     bool IsMailMarkOn() const { return m_bMailMark; }
     const pf::Float2& GetMenuHomePosition() const { return m_menuHome; }
+    const pf::Float2& GetPassHomePosition() const { return m_passHome; }
 
 private:
     void ClickPlay();
