@@ -10,25 +10,37 @@
 #include "Common/DropItemInfo.h"
 #include "Common/MyClientData.h"
 #include "FrameworkScene.h"
+#include "GameScene.h"
 #include "Map/VillageGridMgr.h"
 #include "Mode/IceBangMode.h"
 #include "Mode/ModeMgr.h"
 #include "Network/SystemOfflinePacket.h"
 #include "TitleFixture.h"
+#include "TownScene.h"
 #include "support/PacketWriter.h"
 
+#include "pf/Stage.h"
 #include "pf/test/Rig.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace
 {
 
 using testsupport::PacketWriter;
+
+std::vector<std::string> g_seen;
+
+class SpyTown : public TownScene
+{
+public:
+    void OnDisconnect(int tag) override { g_seen.push_back("town " + std::to_string(tag)); }
+};
 
 class SceneEntryTest : public lobbytest::TitleFixture
 {
@@ -41,6 +53,9 @@ protected:
     }
     void TearDown() override
     {
+        g_seen.clear();
+        Cloud::GameData::SetIsPlayingBattleRoyal(false);
+        Cloud::MapData::SetTownScene(nullptr);
         Cloud::MapData::SetGameScene(nullptr);
         Cloud::MapData::SetLoadingScene(nullptr);
         Cloud::MapData::ClearDropItemInformations();
@@ -294,6 +309,107 @@ TEST_F(SceneEntryTest, StartGameHandsTheFreezeFlagsOnlyOfModeNine)
         EXPECT_EQ(iceBang.GetLobbySarnAllFrozen(), row.sarn);
         EXPECT_EQ(iceBang.GetLobbyTormoAllFrozen(), row.tormo);
     }
+}
+
+TEST_F(SceneEntryTest, DisconnectReasonFiveGoesToTheTownElseTheTitle)
+{
+    struct Row
+    {
+        std::uint8_t reason;
+        bool withTown;
+        std::vector<std::string> townSaw;
+        bool titlePanel;
+    };
+    const std::vector<Row> rows = {// The title's panel stays once shown, so its row comes last.
+                                   {5, true, {"town 3"}, false},
+                                   {4, true, {}, false},
+                                   {0, false, {}, false},
+                                   {5, false, {}, true}};
+    for (const Row& row : rows)
+    {
+        SCOPED_TRACE(std::to_string(row.reason) + (row.withTown ? " town" : " title"));
+        g_seen.clear();
+        pf::Ref<SpyTown> town(pf::Create<SpyTown>());
+        Cloud::MapData::SetTownScene(row.withTown ? town.get() : nullptr);
+        PacketWriter w;
+        w.U8(93).U8(row.reason);
+        Send(w);
+        EXPECT_EQ(g_seen, row.townSaw);
+        EXPECT_EQ(title->getChildByTag(CommonScene::kTagDisconnectPopup) != nullptr, row.titlePanel);
+        Cloud::MapData::SetTownScene(nullptr);
+    }
+}
+
+class BattleRoyalExitTest : public SceneEntryTest
+{
+protected:
+    void SetUp() override
+    {
+        SceneEntryTest::SetUp();
+        pf::Stage::Get().runWithScene(host);
+        PushBattle();
+        Cloud::NetData::SetSelectedNetTag(5);
+    }
+    // The stage owns the pushed battle: once popped it is gone.
+    void PushBattle()
+    {
+        battle = pf::Create<GameScene>();
+        pf::Stage::Get().pushScene(FrameworkScene::createScene(battle, SCENE_TYPE_GAME));
+        rig->Advance();
+        Cloud::MapData::SetGameScene(battle);
+    }
+    GameScene* battle = nullptr;
+};
+
+TEST_F(BattleRoyalExitTest, OutsideABattleRoyalBothExitsDoNothing)
+{
+    for (std::uint8_t opcode : {231, 247})
+    {
+        SCOPED_TRACE(static_cast<int>(opcode));
+        PacketWriter w;
+        w.U8(opcode).U8(0);
+        Send(w);
+        EXPECT_EQ(Cloud::MapData::GetGameScene(), battle);
+        EXPECT_EQ(Cloud::NetData::GetSelectedNetTag(), 5);
+    }
+}
+
+TEST_F(BattleRoyalExitTest, LostDataServerPopsTheBattleAndTellsOnce)
+{
+    Cloud::GameData::SetIsPlayingBattleRoyal(true);
+    PacketWriter w;
+    w.U8(231);
+    Send(w);
+    rig->Advance();
+    EXPECT_EQ(Cloud::MapData::GetGameScene(), nullptr);
+    EXPECT_EQ(pf::Stage::Get().getRunningScene(), host);
+    EXPECT_EQ(Cloud::NetData::GetSelectedNetTag(), 2);
+    EXPECT_EQ(Cloud::NetData::GetLobbyMessageMode(), 17);
+    EXPECT_TRUE(title->IsMessageOn());
+
+    // While mode 17 stands a second loss pops the battle again but does not show the notice again.
+    pf::SceneNode* notice = title->getChildByTag(24);
+    ASSERT_NE(notice, nullptr);
+    notice->setVisible(false);
+    PushBattle();
+    Send(w);
+    EXPECT_EQ(Cloud::MapData::GetGameScene(), nullptr);
+    EXPECT_FALSE(notice->isVisible());
+}
+
+TEST_F(BattleRoyalExitTest, LeavingABattleRoyalPopsTheBattleAndIgnoresItsByte)
+{
+    Cloud::GameData::SetIsPlayingBattleRoyal(true);
+    PacketWriter w;
+    w.U8(247);
+    Send(w);
+    EXPECT_EQ(Cloud::MapData::GetGameScene(), battle) << "the byte is required";
+    w.U8(9);
+    Send(w);
+    rig->Advance();
+    EXPECT_EQ(Cloud::MapData::GetGameScene(), nullptr);
+    EXPECT_EQ(pf::Stage::Get().getRunningScene(), host);
+    EXPECT_EQ(Cloud::NetData::GetSelectedNetTag(), 5) << "the connection stays";
 }
 
 TEST_F(SceneEntryTest, ServerEndIsRecorded)
