@@ -4,12 +4,15 @@
 #include "Ads/AdManager.h"
 #include "Clan/GuildMgr.h"
 #include "Cloud/PurchaseData.h"
+#include "LobbyScene.h"
 #include "Social/FriendProcess.h"
 #include "System/InteractionSystem.h"
 #include "UI/Foundation/AlertPopupUI.h"
 #include "UI/Town/UIAlert.h"
 #include "UI/Town/UIPopupNotify.h"
 #include "UtilFunction/UtilGUI.h"
+
+#include "support/PacketWriter.h"
 
 #include "pf/Visual2D.h"
 
@@ -430,6 +433,36 @@ TEST_F(TownUIEventRoutingTest, LeagueEventsLoadTheirWindowsFirst)
     EXPECT_TRUE(mediator->HasUI(Tag::UILeagueMatchWaiting));
     Raise(LeagueMatchEvent::RegionPingConnected, {std::int32_t{2}});
     EXPECT_EQ(Calls(), (std::vector<std::string>{"League.ChangeStep(2)", "Region.AcceptPingCheckServer(2)"}));
+}
+
+// A greeting on a region probe's connection reaches the region window with its tag alone; the game
+// connection's greeting does not.
+TEST_F(TownUIEventRoutingTest, RegionProbeGreetingInATownGoesToTheRegionWindow)
+{
+    // The title first: a fresh title starts from an empty shared state.
+    FrameworkScene* titleHost = LobbyScene::createScene(false);
+    ASSERT_NE(titleHost, nullptr);
+    pf::Ref<FrameworkScene> keepTitle(titleHost);
+    auto* title = dynamic_cast<LobbyScene*>(titleHost->getChildByTag(0));
+    ASSERT_NE(title, nullptr);
+    Build();
+    testsupport::PacketWriter greeting;
+    greeting.U8(90).U64(5).LenText("23", 1).LenText("8", 1);
+    const std::vector<std::uint8_t>& bytes = greeting.Bytes();
+    struct Row
+    {
+        int tag;
+        std::vector<std::string> calls;
+    };
+    for (const Row& row : std::vector<Row>{
+             {11, {"Region.AcceptPingCheckServer(11)"}}, {14, {"Region.AcceptPingCheckServer(14)"}}, {2, {}}})
+    {
+        SCOPED_TRACE(row.tag);
+        Calls().clear();
+        title->OnReceive(row.tag, reinterpret_cast<const char*>(bytes.data()),
+                         static_cast<int>(bytes.size()));
+        EXPECT_EQ(Calls(), row.calls);
+    }
 }
 
 TEST_F(TownUIEventRoutingTest, CashShopPurchaseHidesTheConfirmation)
