@@ -149,54 +149,39 @@ void LobbyScene::RecvStartGame(const char* data, int length, int position)
     if (town != nullptr && TownScene::mediator != nullptr)
         UIEvent::Notify(town, TownScene::mediator, FriendUIEvent::UpdatePartyList, {pf::Variant(0)});
 
-    std::uint32_t u32 = 0;
-    std::int32_t i32 = 0;
-    std::uint8_t u8 = 0;
-    bool flag = false;
-    if (GetDataFromPacket(u32, data, position, length))
-        return;
-    Cloud::GameData::SetLobbyGameTime(u32);
-    if (GetDataFromPacket(u32, data, position, length))
-        return;
-    Cloud::MapData::SetVillageMasterUserIndex(u32);
-    if (GetDataFromPacket(u8, data, position, length))
-        return;
-    Cloud::GameData::SetSarnPoint(u8);
-    if (GetDataFromPacket(u8, data, position, length))
-        return;
-    Cloud::GameData::SetTormoPoint(u8);
-    if (GetDataFromPacket(u8, data, position, length))
-        return;
-    Cloud::GameData::SetGameState(u8);
-    if (GetDataFromPacket(flag, data, position, length))
-        return;
-    Cloud::GameData::SetIsCharacterTormoBottleTouched(flag);
-    if (GetDataFromPacket(flag, data, position, length))
-        return;
-    Cloud::GameData::SetIsCharacterSarnBottleTouched(flag);
-    if (GetDataFromPacket(i32, data, position, length))
-        return;
-    Cloud::GameData::SetBottleFillPoint(i32);
-    if (GetDataFromPacket(u8, data, position, length))
-        return;
-    me.btCurrentChar = u8;
-    if (u8 <= kLastGuiHero)
-        Cloud::GUIData::SetSelectedCharacterIndex(u8);
-    if (GetDataFromPacket(u8, data, position, length))
-        return;
-    Cloud::MapData::SetStageType(u8);
-    if (GetDataFromPacket(u8, data, position, length))
-        return;
-    Cloud::MapData::SetMapType(u8);
-    if (GetDataFromPacket(flag, data, position, length)) // reserved
-        return;
+    // Each field is stored as it comes, so a cut message leaves what arrived before it.
+    const auto take = [&](auto value, auto store)
+    {
+        if (GetDataFromPacket(value, data, position, length))
+            return false;
+        store(value);
+        return true;
+    };
+    const auto selectHero = [&me](std::uint8_t hero)
+    {
+        me.btCurrentChar = hero;
+        if (hero <= kLastGuiHero)
+            Cloud::GUIData::SetSelectedCharacterIndex(hero);
+    };
     std::uint8_t mode = 0;
-    if (GetDataFromPacket(mode, data, position, length))
+    const auto keepMode = [&mode](std::uint8_t value)
+    {
+        mode = value;
+        Cloud::MapData::SetMode(value);
+    };
+    const auto ignore = [](bool) {};
+    if (!take(std::uint32_t{}, Cloud::GameData::SetLobbyGameTime) ||
+        !take(std::uint32_t{}, Cloud::MapData::SetVillageMasterUserIndex) ||
+        !take(std::uint8_t{}, Cloud::GameData::SetSarnPoint) ||
+        !take(std::uint8_t{}, Cloud::GameData::SetTormoPoint) ||
+        !take(std::uint8_t{}, Cloud::GameData::SetGameState) ||
+        !take(false, Cloud::GameData::SetIsCharacterTormoBottleTouched) ||
+        !take(false, Cloud::GameData::SetIsCharacterSarnBottleTouched) ||
+        !take(std::int32_t{}, Cloud::GameData::SetBottleFillPoint) || !take(std::uint8_t{}, selectHero) ||
+        !take(std::uint8_t{}, Cloud::MapData::SetStageType) ||
+        !take(std::uint8_t{}, Cloud::MapData::SetMapType) || !take(false, ignore) ||
+        !take(std::uint8_t{}, keepMode) || !take(false, Cloud::GameData::SetIsUseCustomTeam))
         return;
-    Cloud::MapData::SetMode(mode);
-    if (GetDataFromPacket(flag, data, position, length))
-        return;
-    Cloud::GameData::SetIsUseCustomTeam(flag);
 
     bool frozen[2] = {false, false};
     if (!ReadStartGameModeBlock(mode, data, length, position, frozen) ||
