@@ -3,6 +3,7 @@
 
 #include "Ads/AdManager.h"
 #include "Clan/GuildMgr.h"
+#include "Cloud/GameData.h"
 #include "Cloud/PurchaseData.h"
 #include "LobbyScene.h"
 #include "Social/FriendProcess.h"
@@ -16,6 +17,7 @@
 
 #include "pf/Visual2D.h"
 
+#include <algorithm>
 #include <cstring>
 #include <functional>
 
@@ -463,6 +465,32 @@ TEST_F(TownUIEventRoutingTest, RegionProbeGreetingInATownGoesToTheRegionWindow)
                          static_cast<int>(bytes.size()));
         EXPECT_EQ(Calls(), row.calls);
     }
+}
+
+// The match start in a town: the league waiting window hides and the party list is redrawn.
+TEST_F(TownUIEventRoutingTest, MatchStartInATownHidesTheLeagueWaitAndRedrawsTheParty)
+{
+    FrameworkScene* titleHost = LobbyScene::createScene(false);
+    ASSERT_NE(titleHost, nullptr);
+    pf::Ref<FrameworkScene> keepTitle(titleHost);
+    auto* title = dynamic_cast<LobbyScene*>(titleHost->getChildByTag(0));
+    ASSERT_NE(title, nullptr);
+    Cloud::GameData::SetIsTutorial(false);
+    Build();
+    mediator->EnsureUI(Tag::UIPopupLobbyFriend);
+    mediator->EnsureUI(Tag::UILeagueMatchWaiting);
+    Display(Tag::UIPopupLobbyFriend);
+    Display(Tag::UILeagueMatchWaiting);
+    Calls().clear();
+    testsupport::PacketWriter start;
+    start.U8(8).U32(1).U32(2).U8(0).U8(0).U8(0).U8(0).U8(0).I32(0).U8(3).U8(1).U8(4).U8(0).U8(1).U8(0).U8(0);
+    title->OnReceive(2, reinterpret_cast<const char*>(start.Bytes().data()),
+                     static_cast<int>(start.Bytes().size()));
+    EXPECT_FALSE(mediator->IsDisplayed(Tag::UILeagueMatchWaiting));
+    const std::vector<std::string> calls = Calls();
+    EXPECT_NE(std::find(calls.begin(), calls.end(), "Friend.UpdateTeamList"), calls.end());
+    EXPECT_NE(Cloud::MapData::GetLoadingScene(), nullptr);
+    Cloud::MapData::SetLoadingScene(nullptr);
 }
 
 TEST_F(TownUIEventRoutingTest, CashShopPurchaseHidesTheConfirmation)
