@@ -8,7 +8,6 @@
 #include "Cloud/NetData.h"
 #include "Cloud/PurchaseData.h"
 #include "Cloud/WorldInfor.h"
-#include "Common/CPList.h"
 #include "Common/DevConfig.h"
 #include "Common/MyClient.h"
 #include "CommonFunc.h"
@@ -117,8 +116,7 @@ void LobbyScene::ReleaseTitleGlobals()
         game->ReleaseGame();
     Cloud::NetData::SetSelectedNetTag(kNetGame);
     SystemPacketReceive::ReleaseSocketManager();
-    if (CPList* drops = Cloud::MapData::GetDropItemInformations())
-        drops->RemoveAll();
+    Cloud::MapData::ClearDropItemInformations();
     UtilManager::ReleaseAllManagers();
     Korvanta::Pattern::Singleton<KVStringFilterImpl>::Release();
     if (mailMapReleaseFree)

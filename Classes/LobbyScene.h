@@ -162,6 +162,12 @@ private:
     void AfterLogin(int tag);
     // Enter-town family: 13 and 65 the town, 14 and 66 a custom town; 65 and 66 after a clan match.
     void RecvEnterTown(std::uint8_t opcode, const char* data, int length, int position);
+    // Match start: the stores the battle starts from, then the switch to the battle.
+    void RecvStartGame(const char* data, int length, int position);
+    // The mode's own block of the match start; frozen receives the mode-9 flags. False when cut short.
+    bool ReadStartGameModeBlock(std::uint8_t mode, const char* data, int length, int& position,
+                                bool frozen[2]);
+    bool ReadDropItems(const char* data, int length, int& position);
     void RecvServerEnd();
     void RecvDisconnect(const char* data, int length, int position);
     void RecvDisconnectDataServer();

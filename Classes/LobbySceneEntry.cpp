@@ -7,20 +7,27 @@
 #include "Cloud/GameData.h"
 #include "Cloud/MapData.h"
 #include "Cloud/NetData.h"
+#include "Common/CPList.h"
+#include "Common/DropItemInfo.h"
 #include "Common/MyClientData.h"
 #include "GameScene.h"
 #include "GameSoundMgr.h"
 #include "Hero/CEntityObjectMgr.h"
 #include "Map/VillageGridMgr.h"
+#include "Mode/IceBangMode.h"
+#include "Mode/ModeMgr.h"
 #include "Network/SystemPacketSend.h"
 #include "Network/TCPSocketManager.h"
 #include "Reference/ReferenceManager.h"
 #include "TownScene.h"
+#include "UI/Foundation/Event/Town/UIEvent.h"
+#include "UI/Foundation/UIMediatorTown.h"
 
 #include "pf/Device.h"
 #include "pf/Stage.h"
 
 #include <cstdio>
+#include <memory>
 
 namespace
 {
@@ -29,6 +36,29 @@ constexpr std::uint8_t kOpEnterCustomTown = 14;
 constexpr std::uint8_t kOpReturnCustomTown = 66;
 constexpr unsigned char kLastGuiHero = 27;
 constexpr std::uint8_t kReasonKicked = 5;
+constexpr int kTagLeagueSettingRoom = 62;
+constexpr std::uint8_t kModeSnail = 2;
+constexpr std::uint8_t kModeCan = 3;
+constexpr std::uint8_t kModeTarget = 4;
+constexpr std::uint8_t kModeBattleRoyal = 6;
+constexpr std::uint8_t kModeIceBang = 9;
+constexpr std::uint8_t kModeBattleRoyalDuo = 10;
+constexpr std::uint8_t kModeSnailPoints = 11;
+constexpr std::uint8_t kModeBomb = 15;
+constexpr unsigned char kTargetCount = 7;
+constexpr unsigned char kCanSlots = 4;
+// The bomb mode's state before its member lists, and one member record, in bytes.
+constexpr int kBombStateBytes = 5 + 1 + 1 + 2 * 4 + 2 * 4 + 2 + 2;
+constexpr int kBombMemberBytes = 4 + 1 + 37 + 37 + 1 + 4 + 1;
+
+// Moves past count bytes; false (and no move) when fewer are left.
+bool Skip(int count, int length, int& position)
+{
+    if (count < 0 || length - position < count)
+        return false;
+    position += count;
+    return true;
+}
 constexpr int kMessageModeDataServer = 17;
 constexpr int kTextDataServerLost = 5;
 
@@ -99,6 +129,216 @@ void LobbyScene::RecvEnterTown(std::uint8_t opcode, const char* data, int length
     StartTown(custom ? SCENE_CUSTOM_TOWN : SCENE_TOWN);
     if (opcode != kOpEnterTown && opcode != kOpEnterCustomTown)
         SystemPacketSend::ClanRequestInformationEndMatch(endedMatch);
+}
+
+void LobbyScene::RecvStartGame(const char* data, int length, int position)
+{
+    TownScene* town = Cloud::MapData::GetTownScene();
+    if (town != nullptr)
+    {
+        if (TownScene::mediator != nullptr)
+            TownScene::mediator->Hide(UITag::Town::UILeagueMatchWaiting);
+        if (pf::SceneNode* room = town->getChildByTag(kTagLeagueSettingRoom))
+            room->setVisible(false);
+    }
+    ResetScreenManagers();
+    MyClientData& me = *Common::GetMyClientData();
+    for (PartyMember& member : me.stParty)
+        if (member.uUserSeq != 0 && member.uUserSeq != me.uUserSeq)
+            member.btFlag = 0;
+    if (town != nullptr && TownScene::mediator != nullptr)
+        UIEvent::Notify(town, TownScene::mediator, FriendUIEvent::UpdatePartyList, {pf::Variant(0)});
+
+    // Each field is stored as it comes, so a cut message leaves what arrived before it.
+    const auto take = [&](auto value, auto store)
+    {
+        if (GetDataFromPacket(value, data, position, length))
+            return false;
+        store(value);
+        return true;
+    };
+    const auto selectHero = [&me](std::uint8_t hero)
+    {
+        me.btCurrentChar = hero;
+        if (hero <= kLastGuiHero)
+            Cloud::GUIData::SetSelectedCharacterIndex(hero);
+    };
+    std::uint8_t mode = 0;
+    const auto keepMode = [&mode](std::uint8_t value)
+    {
+        mode = value;
+        Cloud::MapData::SetMode(value);
+    };
+    const auto ignore = [](bool) {};
+    if (!take(std::uint32_t{}, Cloud::GameData::SetLobbyGameTime) ||
+        !take(std::uint32_t{}, Cloud::MapData::SetVillageMasterUserIndex) ||
+        !take(std::uint8_t{}, Cloud::GameData::SetSarnPoint) ||
+        !take(std::uint8_t{}, Cloud::GameData::SetTormoPoint) ||
+        !take(std::uint8_t{}, Cloud::GameData::SetGameState) ||
+        !take(false, Cloud::GameData::SetIsCharacterTormoBottleTouched) ||
+        !take(false, Cloud::GameData::SetIsCharacterSarnBottleTouched) ||
+        !take(std::int32_t{}, Cloud::GameData::SetBottleFillPoint) || !take(std::uint8_t{}, selectHero) ||
+        !take(std::uint8_t{}, Cloud::MapData::SetStageType) ||
+        !take(std::uint8_t{}, Cloud::MapData::SetMapType) || !take(false, ignore) ||
+        !take(std::uint8_t{}, keepMode) || !take(false, Cloud::GameData::SetIsUseCustomTeam))
+        return;
+
+    bool frozen[2] = {false, false};
+    if (!ReadStartGameModeBlock(mode, data, length, position, frozen) ||
+        !ReadDropItems(data, length, position))
+        return;
+
+    if (town != nullptr)
+        town->CloseLoadingPopup();
+    Cloud::NetData::SetIsSkipUpdate(false);
+    StartGame(nullptr);
+    if (Cloud::MapData::GetGameScene() != nullptr)
+        if (Mode::IceBang* iceBang = Mode::Mgr::GetIceBang())
+            iceBang->SetLobbyStatus(frozen[0], frozen[1]);
+}
+
+bool LobbyScene::ReadStartGameModeBlock(std::uint8_t mode, const char* data, int length, int& position,
+                                        bool frozen[2])
+{
+    switch (mode)
+    {
+    case kModeSnail:
+    case kModeSnailPoints:
+    {
+        std::int16_t hp = 0;
+        bool visible = false;
+        std::uint32_t time = 0;
+        for (unsigned char team = 0; team < 2; ++team)
+        {
+            if (GetDataFromPacket(hp, data, position, length))
+                return false;
+            Cloud::GameData::SetSnailHP(team, hp);
+        }
+        if (GetDataFromPacket(visible, data, position, length))
+            return false;
+        Cloud::GameData::SetIsVisibleSnail(visible);
+        if (GetDataFromPacket(time, data, position, length))
+            return false;
+        Cloud::GameData::SetLobbySnailGameTime(time);
+        if (mode == kModeSnail)
+            return true;
+        std::int32_t points = 0;
+        if (GetDataFromPacket(points, data, position, length))
+            return false;
+        Cloud::GameData::SetSnailSarnPoint(points);
+        if (GetDataFromPacket(points, data, position, length))
+            return false;
+        Cloud::GameData::SetSnailTormoPoint(points);
+        return true;
+    }
+    case kModeCan:
+        for (unsigned char slot = 0; slot < kCanSlots; ++slot)
+            for (unsigned char team = 0; team < 2; ++team)
+            {
+                std::uint32_t seq = 0;
+                if (GetDataFromPacket(seq, data, position, length))
+                    return false;
+                Cloud::GameData::SetSarnCanHasUserIndex(team, slot, seq);
+            }
+        return true;
+    case kModeTarget:
+        for (unsigned char target = 0; target < kTargetCount; ++target)
+        {
+            std::uint8_t type = 0, point = 0;
+            std::int16_t hp = 0;
+            if (GetDataFromPacket(type, data, position, length))
+                return false;
+            Cloud::GameData::SetTargetType(target, type);
+            if (GetDataFromPacket(point, data, position, length))
+                return false;
+            Cloud::GameData::SetTargetCurrentPoint(target, point);
+            if (GetDataFromPacket(hp, data, position, length))
+                return false;
+            Cloud::GameData::SetTargetHP(target, hp);
+        }
+        return true;
+    case kModeBattleRoyal:
+    case kModeBattleRoyalDuo:
+    {
+        std::uint32_t waited = 0;
+        bool gridOn = false;
+        if (GetDataFromPacket(waited, data, position, length))
+            return false;
+        Cloud::GameData::SetBattleRoyalEnteredTime(static_cast<float>(pf::Clock::Get().EngineMillis()) *
+                                                   0.001f);
+        Cloud::GameData::SetBattleRoyalWaitedTime(static_cast<float>(waited) * 0.001f);
+        if (GetDataFromPacket(gridOn, data, position, length))
+            return false;
+        if (!gridOn)
+            return true;
+        std::uint16_t cell = 0, coarse = 0, limitX = 0, limitZ = 0;
+        if (GetDataFromPacket(cell, data, position, length) ||
+            GetDataFromPacket(coarse, data, position, length) ||
+            GetDataFromPacket(limitX, data, position, length) ||
+            GetDataFromPacket(limitZ, data, position, length))
+            return false;
+        if (VillageGridMgr* grid = VillageGridMgr::GetInstance())
+        {
+            grid->m_bEnable = 1;
+            grid->m_nCellSize = cell;
+            grid->m_nStepSize = coarse;
+            grid->m_nMaxCellX = limitX;
+            grid->m_nMaxCellZ = limitZ;
+        }
+        return true;
+    }
+    case kModeIceBang:
+        return !GetDataFromPacket(frozen[0], data, position, length) &&
+               !GetDataFromPacket(frozen[1], data, position, length);
+    case kModeBomb:
+    {
+        // The bomb mode's store is not built yet: its block is passed over so the items still read.
+        if (!Skip(kBombStateBytes, length, position))
+            return false;
+        for (int team = 0; team < 2; ++team)
+        {
+            std::uint8_t teamValue = 0;
+            std::uint32_t members = 0;
+            if (GetDataFromPacket(teamValue, data, position, length) ||
+                GetDataFromPacket(members, data, position, length))
+                return false;
+            if (members > static_cast<std::uint32_t>(length - position) / kBombMemberBytes)
+            {
+                pf::SysLog::Get().Write(pf::LogPriority::Warn, "LobbyScene",
+                                        "match start: bomb members cut short");
+                return false;
+            }
+            position += static_cast<int>(members) * kBombMemberBytes;
+        }
+        return Skip(1, length, position);
+    }
+    default:
+        return true;
+    }
+}
+
+bool LobbyScene::ReadDropItems(const char* data, int length, int& position)
+{
+    std::uint8_t count = 0;
+    if (GetDataFromPacket(count, data, position, length))
+        return false;
+    CPList* drops = Cloud::MapData::GetDropItemInformations();
+    for (std::uint8_t i = 0; i < count; ++i)
+    {
+        auto item = std::make_unique<DropItemInfo>();
+        if (GetDataFromPacket(item->usItemId, data, position, length) ||
+            GetDataFromPacket(item->btValue, data, position, length) ||
+            GetDataFromPacket(item->iValue, data, position, length) ||
+            GetDataFromPacket(item->btValues, 3, data, position, length) ||
+            GetDataFromPacket(item->iHolder, data, position, length))
+            return false;
+        if (item->iHolder == 0 && (GetDataFromPacket(item->fX, data, position, length) ||
+                                   GetDataFromPacket(item->fY, data, position, length) ||
+                                   GetDataFromPacket(item->fZ, data, position, length)))
+            return false;
+        drops->AddTail(item.release());
+    }
+    return true;
 }
 
 void LobbyScene::RecvServerEnd()

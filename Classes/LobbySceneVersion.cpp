@@ -21,6 +21,7 @@ namespace
 {
 constexpr std::uint8_t kOpVersionInfo = 1;
 constexpr std::uint8_t kOpLoginResult = 2;
+constexpr std::uint8_t kOpStartGame = 8;
 constexpr std::uint8_t kOpEnterTown = 13;
 constexpr std::uint8_t kOpEnterCustomTown = 14;
 constexpr std::uint8_t kOpServerEnd = 58;
@@ -72,6 +73,9 @@ bool LobbyScene::HandleLoginRoadPacket(int tag, const char* data, int length, st
     case kOpReturnTown:
     case kOpReturnCustomTown:
         RecvEnterTown(opcode, data, length, position);
+        return true;
+    case kOpStartGame:
+        RecvStartGame(data, length, position);
         return true;
     case kOpServerEnd:
         RecvServerEnd();

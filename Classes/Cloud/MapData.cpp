@@ -1,6 +1,7 @@
 #include "Cloud/MapData.h"
 
 #include "Common/CPList.h"
+#include "Common/DropItemInfo.h"
 #include "Map/GridMap.h"
 
 namespace Cloud
@@ -215,6 +216,11 @@ void SetVillageGridManager(VillageGridMgr* manager)
 CPList* GetDropItemInformations()
 {
     return &m_lstDropItemInfo;
+}
+void ClearDropItemInformations()
+{
+    while (!m_lstDropItemInfo.IsEmpty())
+        delete static_cast<DropItemInfo*>(m_lstDropItemInfo.RemoveHead());
 }
 unsigned int GetVillageMasterUserIndex()
 {

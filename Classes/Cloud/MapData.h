@@ -84,8 +84,10 @@ bool GetIsNeedLoadMode(unsigned char mode);
 void SetIsNeedLoadMode(unsigned char mode, bool need);
 VillageGridMgr* GetVillageGridManager();
 void SetVillageGridManager(VillageGridMgr* manager);
-// Field items announced with the start of a match.
+// Field items announced with the start of a match: DropItemInfo records owned by the list.
 CPList* GetDropItemInformations();
+// Frees every record of the list and empties it.
+void ClearDropItemInformations();
 unsigned int GetVillageMasterUserIndex();
 void SetVillageMasterUserIndex(unsigned int seq);
 pf::VectorLines3D* GetDebugDrawNode();

@@ -12,6 +12,7 @@
 #include "Network/SystemOfflinePacket.h"
 #include "Social/Communication.h"
 #include "TitleFixture.h"
+#include "UI/Lobby/UIPopupSelectCountry.h"
 #include "support/LoginResultWriter.h"
 
 #include "pf/Device.h"
@@ -19,6 +20,9 @@
 #include "pf/test/Rig.h"
 
 #include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
 
 #include <memory>
 
@@ -224,6 +228,36 @@ TEST_F(LoginResultTest, Code5StoresTheUserSequenceAndWithoutItShowsNothing)
     Cloud::NetData::SetLobbyMessageMode(0);
     Send({2, 5, 1}, 3);
     EXPECT_EQ(Cloud::NetData::GetLobbyMessageMode(), 0);
+}
+
+// The identity flag or a missing country asks for the country before the town; otherwise no popup.
+TEST_F(LoginResultTest, IdentityOrNoCountryOpensTheCountryChoice)
+{
+    struct Row
+    {
+        bool identity;
+        std::uint8_t country;
+        bool asked;
+    };
+    UIPopupSelectCountry* popup = title->GetCountryPopup();
+    ASSERT_NE(popup, nullptr);
+    for (const Row& row :
+         std::vector<Row>{{true, 82, true}, {false, 0, true}, {true, 0, true}, {false, 82, false}})
+    {
+        SCOPED_TRACE(std::to_string(row.identity) + " " + std::to_string(row.country));
+        popup->Hide();
+        LoginSnapshot s;
+        s.identity = row.identity;
+        s.country = row.country;
+        Send(s);
+        EXPECT_EQ(Me().bIdentity, row.identity);
+        EXPECT_EQ(popup->IsDisplayed(), row.asked);
+        if (row.asked)
+        {
+            EXPECT_EQ(UIPopupSelectCountry::GetCallerType(), 1);
+            EXPECT_EQ(UIPopupSelectCountry::GetCallerValue(), 10100);
+        }
+    }
 }
 
 TEST_F(LoginResultTest, Code103IsASuccess)

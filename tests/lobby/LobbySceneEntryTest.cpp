@@ -6,29 +6,59 @@
 #include "Cloud/GameData.h"
 #include "Cloud/MapData.h"
 #include "Cloud/NetData.h"
+#include "Common/CPList.h"
+#include "Common/DropItemInfo.h"
 #include "Common/MyClientData.h"
 #include "FrameworkScene.h"
+#include "GameScene.h"
+#include "Map/VillageGridMgr.h"
+#include "Mode/IceBangMode.h"
+#include "Mode/ModeMgr.h"
 #include "Network/SystemOfflinePacket.h"
 #include "TitleFixture.h"
+#include "TownScene.h"
 #include "support/PacketWriter.h"
 
+#include "pf/Stage.h"
 #include "pf/test/Rig.h"
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace
 {
 
 using testsupport::PacketWriter;
 
+std::vector<std::string> g_seen;
+
+class SpyTown : public TownScene
+{
+public:
+    void OnDisconnect(int tag) override { g_seen.push_back("town " + std::to_string(tag)); }
+};
+
 class SceneEntryTest : public lobbytest::TitleFixture
 {
 protected:
+    void SetUp() override
+    {
+        TitleFixture::SetUp();
+        // A fresh title is on the tutorial road, which would start a battle without loading.
+        Cloud::GameData::SetIsTutorial(false);
+    }
     void TearDown() override
     {
+        g_seen.clear();
+        Cloud::GameData::SetIsPlayingBattleRoyal(false);
+        Cloud::MapData::SetTownScene(nullptr);
+        Cloud::MapData::SetGameScene(nullptr);
         Cloud::MapData::SetLoadingScene(nullptr);
+        Cloud::MapData::ClearDropItemInformations();
         TitleFixture::TearDown();
     }
     void Send(const PacketWriter& w, std::size_t cut = 0) { Receive(w.Bytes(), cut); }
@@ -80,6 +110,306 @@ TEST_F(SceneEntryTest, ReturnTownLeavesTheCustomMarkAndCutShortStartsNothing)
     Send(w);
     EXPECT_EQ(Common::GetMyClientData()->btCustomTown[0], 1);
     EXPECT_NE(Cloud::MapData::GetLoadingScene(), nullptr);
+}
+
+// Fields 1-15 of the match start, up to and including the custom-teams flag.
+PacketWriter StartHead(std::uint8_t hero, std::uint8_t mode)
+{
+    PacketWriter w;
+    w.U8(8).U32(7000).U32(4242).U8(3).U8(5).U8(2).U8(1).U8(0).I32(-9).U8(hero).U8(1).U8(12).U8(1).U8(mode).U8(
+        1);
+    return w;
+}
+
+TEST_F(SceneEntryTest, StartGameStoresTheHeadAndStartsTheLoadingScreen)
+{
+    MyClientData& me = *Common::GetMyClientData();
+    me.uUserSeq = 10;
+    me.stParty[0] = {10, 1, {}, 0, 0, 0};
+    me.stParty[1] = {11, 1, {}, 0, 0, 0};
+    me.stParty[2] = {0, 1, {}, 0, 0, 0};
+    Cloud::GUIData::SetSelectedCharacterIndex(2);
+    PacketWriter w = StartHead(28, 1);
+    w.U8(0);
+    Send(w);
+    EXPECT_EQ(Cloud::GameData::GetLobbyGameTime(), 7000u);
+    EXPECT_EQ(Cloud::MapData::GetVillageMasterUserIndex(), 4242u);
+    EXPECT_EQ(Cloud::GameData::GetSarnPoint(), 3);
+    EXPECT_EQ(Cloud::GameData::GetTormoPoint(), 5);
+    EXPECT_EQ(Cloud::GameData::GetGameState(), 2);
+    EXPECT_TRUE(Cloud::GameData::GetIsCharacterTormoBottleTouched());
+    EXPECT_FALSE(Cloud::GameData::GetIsCharacterSarnBottleTouched());
+    EXPECT_EQ(Cloud::GameData::GetBottleFillPoint(), -9);
+    EXPECT_EQ(me.btCurrentChar, 28);
+    EXPECT_EQ(Cloud::GUIData::GetSelectedCharacterIndex(), 2) << "hero 28 is not the GUI's";
+    EXPECT_EQ(Cloud::MapData::GetStageType(), 1);
+    EXPECT_EQ(Cloud::MapData::GetMapType(), 12);
+    EXPECT_EQ(Cloud::MapData::GetMode(), 1);
+    EXPECT_TRUE(Cloud::GameData::GetIsUseCustomTeam());
+    EXPECT_EQ(me.stParty[0].btFlag, 1) << "the local player stays joined";
+    EXPECT_EQ(me.stParty[1].btFlag, 0);
+    EXPECT_EQ(me.stParty[2].btFlag, 1) << "an empty slot is left alone";
+    EXPECT_NE(Cloud::MapData::GetLoadingScene(), nullptr);
+}
+
+TEST_F(SceneEntryTest, StartGameModeBlocksLandInTheStores)
+{
+    struct Row
+    {
+        std::uint8_t mode;
+        std::function<void(PacketWriter&)> block;
+        std::function<void()> check;
+    };
+    const std::vector<Row> rows = {
+        {2, [](PacketWriter& w) { w.I16(-3).I16(40).U8(1).U32(900); },
+         []
+         {
+             EXPECT_EQ(Cloud::GameData::GetSnailHP(0), -3);
+             EXPECT_EQ(Cloud::GameData::GetSnailHP(1), 40);
+             EXPECT_TRUE(Cloud::GameData::GetIsVisibleSnail());
+             EXPECT_EQ(Cloud::GameData::GetLobbySnailGameTime(), 900u);
+         }},
+        {11, [](PacketWriter& w) { w.I16(1).I16(2).U8(0).U32(5).I32(-70).I32(80); },
+         []
+         {
+             EXPECT_EQ(Cloud::GameData::GetSnailHP(1), 2);
+             EXPECT_EQ(Cloud::GameData::GetSnailSarnPoint(), -70);
+             EXPECT_EQ(Cloud::GameData::GetSnailTormoPoint(), 80);
+         }},
+        {3,
+         [](PacketWriter& w)
+         {
+             for (std::uint32_t k = 0; k < 4; ++k)
+                 w.U32(100 + k).U32(200 + k);
+         },
+         []
+         {
+             for (unsigned char k = 0; k < 4; ++k)
+             {
+                 EXPECT_EQ(Cloud::GameData::GetSarnCanHasUserIndex(0, k), 100u + k);
+                 EXPECT_EQ(Cloud::GameData::GetSarnCanHasUserIndex(1, k), 200u + k);
+             }
+         }},
+        {4,
+         [](PacketWriter& w)
+         {
+             for (int t = 0; t < 7; ++t)
+                 w.U8(static_cast<std::uint8_t>(t + 1))
+                     .U8(static_cast<std::uint8_t>(t * 2))
+                     .I16(static_cast<std::int16_t>(-t));
+         },
+         []
+         {
+             EXPECT_EQ(Cloud::GameData::GetTargetType(6), 7);
+             EXPECT_EQ(Cloud::GameData::GetTargetCurrentPoint(3), 6);
+             EXPECT_EQ(Cloud::GameData::GetTargetHP(5), -5);
+         }},
+        {6, [](PacketWriter& w) { w.U32(2500).U8(1).U16(8).U16(64).U16(30).U16(31); },
+         []
+         {
+             EXPECT_FLOAT_EQ(Cloud::GameData::GetBattleRoyalWaitedTime(), 2.5f);
+             const VillageGridMgr& grid = *VillageGridMgr::GetInstance();
+             EXPECT_EQ(grid.m_nCellSize, 8);
+             EXPECT_EQ(grid.m_nStepSize, 64);
+             EXPECT_EQ(grid.m_nMaxCellX, 30);
+             EXPECT_EQ(grid.m_nMaxCellZ, 31);
+         }},
+        {10, [](PacketWriter& w) { w.U32(1000).U8(0); },
+         [] { EXPECT_FLOAT_EQ(Cloud::GameData::GetBattleRoyalWaitedTime(), 1.0f); }},
+        {9, [](PacketWriter& w) { w.U8(1).U8(0); }, [] {}},
+        // The bomb block is passed over whole: one member for each team.
+        {15,
+         [](PacketWriter& w)
+         {
+             w.Raw(std::vector<std::uint8_t>(27, 0));
+             for (int team = 0; team < 2; ++team)
+                 w.U8(1).U32(1).Raw(std::vector<std::uint8_t>(85, 0));
+             w.U8(0);
+         },
+         [] {}},
+    };
+    for (const Row& row : rows)
+    {
+        SCOPED_TRACE(static_cast<int>(row.mode));
+        Cloud::MapData::SetLoadingScene(nullptr);
+        Cloud::MapData::ClearDropItemInformations();
+        PacketWriter w = StartHead(4, row.mode);
+        row.block(w);
+        w.U8(1).U16(33).U8(1).I32(2).U8(3).U8(4).U8(5).I32(6);
+        Send(w);
+        row.check();
+        EXPECT_EQ(Cloud::MapData::GetDropItemInformations()->GetCount(), 1u) << "the items follow the block";
+        EXPECT_NE(Cloud::MapData::GetLoadingScene(), nullptr);
+    }
+}
+
+TEST_F(SceneEntryTest, StartGameKeepsEveryDroppedItemAndItsPositionOnlyOnTheGround)
+{
+    PacketWriter w = StartHead(4, 1);
+    w.U8(2);
+    const std::size_t first = w.Size();
+    w.U16(501).U8(2).I32(-3).U8(4).U8(5).U8(6).I32(77);
+    EXPECT_EQ(w.Size() - first, 14u) << "held";
+    const std::size_t second = w.Size();
+    w.U16(502).U8(1).I32(1).U8(1).U8(1).U8(1).I32(0).F32(1.5f).F32(-2.0f).F32(3.25f);
+    EXPECT_EQ(w.Size() - second, 26u) << "on the ground";
+    Send(w);
+    CPList& drops = *Cloud::MapData::GetDropItemInformations();
+    ASSERT_EQ(drops.GetCount(), 2u);
+    const auto* held = static_cast<const DropItemInfo*>(drops.GetAt(0));
+    const auto* lying = static_cast<const DropItemInfo*>(drops.GetAt(1));
+    EXPECT_EQ(held->usItemId, 501);
+    EXPECT_EQ(held->btValue, 2);
+    EXPECT_EQ(held->iValue, -3);
+    EXPECT_EQ(held->btValues[2], 6);
+    EXPECT_EQ(held->iHolder, 77);
+    EXPECT_EQ(lying->usItemId, 502);
+    EXPECT_FLOAT_EQ(lying->fX, 1.5f);
+    EXPECT_FLOAT_EQ(lying->fY, -2.0f);
+    EXPECT_FLOAT_EQ(lying->fZ, 3.25f);
+    EXPECT_NE(Cloud::MapData::GetLoadingScene(), nullptr);
+}
+
+TEST_F(SceneEntryTest, StartGameCutShortStartsNothing)
+{
+    PacketWriter w = StartHead(4, 2);
+    w.I16(1).I16(2).U8(1).U32(3).U8(1).U16(9).U8(0).I32(0).U8(0).U8(0).U8(0).I32(0).F32(0).F32(0).F32(1);
+    for (std::size_t cut = 1; cut < w.Size(); ++cut)
+    {
+        SCOPED_TRACE(cut);
+        Cloud::MapData::ClearDropItemInformations();
+        Send(w, cut);
+        EXPECT_EQ(Cloud::MapData::GetLoadingScene(), nullptr);
+    }
+    Send(w);
+    EXPECT_NE(Cloud::MapData::GetLoadingScene(), nullptr);
+}
+
+// The tutorial road starts the battle at once, so the freeze flags are handed on there.
+TEST_F(SceneEntryTest, StartGameHandsTheFreezeFlagsOnlyOfModeNine)
+{
+    struct Row
+    {
+        std::uint8_t mode;
+        std::vector<std::uint8_t> block;
+        bool sarn, tormo;
+    };
+    const std::vector<Row> rows = {{9, {1, 0}, true, false}, {9, {0, 1}, false, true}, {1, {}, false, false}};
+    for (const Row& row : rows)
+    {
+        SCOPED_TRACE(static_cast<int>(row.mode));
+        Mode::IceBang& iceBang = *Mode::Mgr::GetIceBang();
+        iceBang.SetLobbyStatus(!row.sarn, !row.tormo);
+        Cloud::MapData::SetGameScene(nullptr);
+        Cloud::GameData::SetIsTutorial(true);
+        PacketWriter w = StartHead(4, row.mode);
+        w.Raw(row.block).U8(0);
+        Send(w);
+        ASSERT_NE(Cloud::MapData::GetGameScene(), nullptr);
+        EXPECT_EQ(iceBang.GetLobbySarnAllFrozen(), row.sarn);
+        EXPECT_EQ(iceBang.GetLobbyTormoAllFrozen(), row.tormo);
+    }
+}
+
+TEST_F(SceneEntryTest, DisconnectReasonFiveGoesToTheTownElseTheTitle)
+{
+    struct Row
+    {
+        std::uint8_t reason;
+        bool withTown;
+        std::vector<std::string> townSaw;
+        bool titlePanel;
+    };
+    const std::vector<Row> rows = {// The title's panel stays once shown, so its row comes last.
+                                   {5, true, {"town 3"}, false},
+                                   {4, true, {}, false},
+                                   {0, false, {}, false},
+                                   {5, false, {}, true}};
+    for (const Row& row : rows)
+    {
+        SCOPED_TRACE(std::to_string(row.reason) + (row.withTown ? " town" : " title"));
+        g_seen.clear();
+        pf::Ref<SpyTown> town(pf::Create<SpyTown>());
+        Cloud::MapData::SetTownScene(row.withTown ? town.get() : nullptr);
+        PacketWriter w;
+        w.U8(93).U8(row.reason);
+        Send(w);
+        EXPECT_EQ(g_seen, row.townSaw);
+        EXPECT_EQ(title->getChildByTag(CommonScene::kTagDisconnectPopup) != nullptr, row.titlePanel);
+        Cloud::MapData::SetTownScene(nullptr);
+    }
+}
+
+class BattleRoyalExitTest : public SceneEntryTest
+{
+protected:
+    void SetUp() override
+    {
+        SceneEntryTest::SetUp();
+        pf::Stage::Get().runWithScene(host);
+        PushBattle();
+        Cloud::NetData::SetSelectedNetTag(5);
+    }
+    // The stage owns the pushed battle: once popped it is gone.
+    void PushBattle()
+    {
+        battle = pf::Create<GameScene>();
+        pf::Stage::Get().pushScene(FrameworkScene::createScene(battle, SCENE_TYPE_GAME));
+        rig->Advance();
+        Cloud::MapData::SetGameScene(battle);
+    }
+    GameScene* battle = nullptr;
+};
+
+TEST_F(BattleRoyalExitTest, OutsideABattleRoyalBothExitsDoNothing)
+{
+    for (std::uint8_t opcode : {231, 247})
+    {
+        SCOPED_TRACE(static_cast<int>(opcode));
+        PacketWriter w;
+        w.U8(opcode).U8(0);
+        Send(w);
+        EXPECT_EQ(Cloud::MapData::GetGameScene(), battle);
+        EXPECT_EQ(Cloud::NetData::GetSelectedNetTag(), 5);
+    }
+}
+
+TEST_F(BattleRoyalExitTest, LostDataServerPopsTheBattleAndTellsOnce)
+{
+    Cloud::GameData::SetIsPlayingBattleRoyal(true);
+    PacketWriter w;
+    w.U8(231);
+    Send(w);
+    rig->Advance();
+    EXPECT_EQ(Cloud::MapData::GetGameScene(), nullptr);
+    EXPECT_EQ(pf::Stage::Get().getRunningScene(), host);
+    EXPECT_EQ(Cloud::NetData::GetSelectedNetTag(), 2);
+    EXPECT_EQ(Cloud::NetData::GetLobbyMessageMode(), 17);
+    EXPECT_TRUE(title->IsMessageOn());
+
+    // While mode 17 stands a second loss pops the battle again but does not show the notice again.
+    pf::SceneNode* notice = title->getChildByTag(24);
+    ASSERT_NE(notice, nullptr);
+    notice->setVisible(false);
+    PushBattle();
+    Send(w);
+    EXPECT_EQ(Cloud::MapData::GetGameScene(), nullptr);
+    EXPECT_FALSE(notice->isVisible());
+}
+
+TEST_F(BattleRoyalExitTest, LeavingABattleRoyalPopsTheBattleAndIgnoresItsByte)
+{
+    Cloud::GameData::SetIsPlayingBattleRoyal(true);
+    PacketWriter w;
+    w.U8(247);
+    Send(w);
+    EXPECT_EQ(Cloud::MapData::GetGameScene(), battle) << "the byte is required";
+    w.U8(9);
+    Send(w);
+    rig->Advance();
+    EXPECT_EQ(Cloud::MapData::GetGameScene(), nullptr);
+    EXPECT_EQ(pf::Stage::Get().getRunningScene(), host);
+    EXPECT_EQ(Cloud::NetData::GetSelectedNetTag(), 5) << "the connection stays";
 }
 
 TEST_F(SceneEntryTest, ServerEndIsRecorded)

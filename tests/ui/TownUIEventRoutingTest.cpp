@@ -3,7 +3,9 @@
 
 #include "Ads/AdManager.h"
 #include "Clan/GuildMgr.h"
+#include "Cloud/GameData.h"
 #include "Cloud/PurchaseData.h"
+#include "LobbyScene.h"
 #include "Social/FriendProcess.h"
 #include "System/InteractionSystem.h"
 #include "UI/Foundation/AlertPopupUI.h"
@@ -11,8 +13,11 @@
 #include "UI/Town/UIPopupNotify.h"
 #include "UtilFunction/UtilGUI.h"
 
+#include "support/PacketWriter.h"
+
 #include "pf/Visual2D.h"
 
+#include <algorithm>
 #include <cstring>
 #include <functional>
 
@@ -430,6 +435,62 @@ TEST_F(TownUIEventRoutingTest, LeagueEventsLoadTheirWindowsFirst)
     EXPECT_TRUE(mediator->HasUI(Tag::UILeagueMatchWaiting));
     Raise(LeagueMatchEvent::RegionPingConnected, {std::int32_t{2}});
     EXPECT_EQ(Calls(), (std::vector<std::string>{"League.ChangeStep(2)", "Region.AcceptPingCheckServer(2)"}));
+}
+
+// A greeting on a region probe's connection reaches the region window with its tag alone; the game
+// connection's greeting does not.
+TEST_F(TownUIEventRoutingTest, RegionProbeGreetingInATownGoesToTheRegionWindow)
+{
+    // The title first: a fresh title starts from an empty shared state.
+    FrameworkScene* titleHost = LobbyScene::createScene(false);
+    ASSERT_NE(titleHost, nullptr);
+    pf::Ref<FrameworkScene> keepTitle(titleHost);
+    auto* title = dynamic_cast<LobbyScene*>(titleHost->getChildByTag(0));
+    ASSERT_NE(title, nullptr);
+    Build();
+    testsupport::PacketWriter greeting;
+    greeting.U8(90).U64(5).LenText("23", 1).LenText("8", 1);
+    const std::vector<std::uint8_t>& bytes = greeting.Bytes();
+    struct Row
+    {
+        int tag;
+        std::vector<std::string> calls;
+    };
+    for (const Row& row : std::vector<Row>{
+             {11, {"Region.AcceptPingCheckServer(11)"}}, {14, {"Region.AcceptPingCheckServer(14)"}}, {2, {}}})
+    {
+        SCOPED_TRACE(row.tag);
+        Calls().clear();
+        title->OnReceive(row.tag, reinterpret_cast<const char*>(bytes.data()),
+                         static_cast<int>(bytes.size()));
+        EXPECT_EQ(Calls(), row.calls);
+    }
+}
+
+// The match start in a town: the league waiting window hides and the party list is redrawn.
+TEST_F(TownUIEventRoutingTest, MatchStartInATownHidesTheLeagueWaitAndRedrawsTheParty)
+{
+    FrameworkScene* titleHost = LobbyScene::createScene(false);
+    ASSERT_NE(titleHost, nullptr);
+    pf::Ref<FrameworkScene> keepTitle(titleHost);
+    auto* title = dynamic_cast<LobbyScene*>(titleHost->getChildByTag(0));
+    ASSERT_NE(title, nullptr);
+    Cloud::GameData::SetIsTutorial(false);
+    Build();
+    mediator->EnsureUI(Tag::UIPopupLobbyFriend);
+    mediator->EnsureUI(Tag::UILeagueMatchWaiting);
+    Display(Tag::UIPopupLobbyFriend);
+    Display(Tag::UILeagueMatchWaiting);
+    Calls().clear();
+    testsupport::PacketWriter start;
+    start.U8(8).U32(1).U32(2).U8(0).U8(0).U8(0).U8(0).U8(0).I32(0).U8(3).U8(1).U8(4).U8(0).U8(1).U8(0).U8(0);
+    title->OnReceive(2, reinterpret_cast<const char*>(start.Bytes().data()),
+                     static_cast<int>(start.Bytes().size()));
+    EXPECT_FALSE(mediator->IsDisplayed(Tag::UILeagueMatchWaiting));
+    const std::vector<std::string> calls = Calls();
+    EXPECT_NE(std::find(calls.begin(), calls.end(), "Friend.UpdateTeamList"), calls.end());
+    EXPECT_NE(Cloud::MapData::GetLoadingScene(), nullptr);
+    Cloud::MapData::SetLoadingScene(nullptr);
 }
 
 TEST_F(TownUIEventRoutingTest, CashShopPurchaseHidesTheConfirmation)
