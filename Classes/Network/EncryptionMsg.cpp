@@ -154,7 +154,7 @@ bool EncryptionMsg::InitAES(std::string& outPublic, std::uint64_t generator, con
     const BigInt p = ReadHex128(modulus);
     const BigInt g(generator);
     const BigInt b = ReadHex128(serverPublic);
-    if (p < 3 || g <= 1 || g >= p - 1 || b < 2 || b > p - 2)
+    if (p < 3 || g <= 1 || g + 1 >= p || b < 2 || b + 2 > p)
     {
         pf::SysLog::Get().Write(pf::LogPriority::Warn, kLogTag, "key agreement: offer refused");
         outPublic.clear();
