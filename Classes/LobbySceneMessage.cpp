@@ -9,7 +9,7 @@
 #include "TownScene.h"
 #include "UI/Foundation/UIMediatorTown.h"
 #include "UI/Lobby/LobbyWidgets.h"
-#include "UI/Lobby/ServerInspectPopupUI.h"
+#include "UI/Lobby/ServerMaintenancePopupUI.h"
 
 #include "pf/Device.h"
 #include "pf/Stage.h"

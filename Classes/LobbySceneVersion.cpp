@@ -10,7 +10,7 @@
 #include "Network/ServerListMgr.h"
 #include "UI/Foundation/UIFactory.h"
 #include "UI/Lobby/LobbyPopups.h"
-#include "UI/Lobby/ServerInspectPopupUI.h"
+#include "UI/Lobby/ServerMaintenancePopupUI.h"
 #include "pf/Host.h"
 #include "pf/Stage.h"
 

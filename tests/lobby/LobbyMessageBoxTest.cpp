@@ -6,7 +6,7 @@
 #include "Cloud/NetData.h"
 #include "FrameworkScene.h"
 #include "Network/SystemOfflinePacket.h"
-#include "UI/Lobby/ServerInspectPopupUI.h"
+#include "UI/Lobby/ServerMaintenancePopupUI.h"
 #include "UI/Lobby/UIPopupChannelList.h"
 
 #include "pf/Device.h"

@@ -9,7 +9,7 @@
 #include "Network/ServerListMgr.h"
 #include "Network/SystemOfflinePacket.h"
 #include "UI/Lobby/LobbyPopups.h"
-#include "UI/Lobby/ServerInspectPopupUI.h"
+#include "UI/Lobby/ServerMaintenancePopupUI.h"
 #include "UI/Lobby/UIPopupChannelList.h"
 #include "support/PacketWriter.h"
 

@@ -1,4 +1,4 @@
-#include "UI/Lobby/ServerInspectPopupUI.h"
+#include "UI/Lobby/ServerMaintenancePopupUI.h"
 
 #include "CommonScene.h"
 #include "GameSoundMgr.h"

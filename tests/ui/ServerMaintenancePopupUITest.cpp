@@ -1,6 +1,6 @@
 // The maintenance popup on the title screen: its frame and two buttons, their handlers, and its
 // place on wide screens.
-#include "UI/Lobby/ServerInspectPopupUI.h"
+#include "UI/Lobby/ServerMaintenancePopupUI.h"
 #include "LobbyScene.h"
 #include "ScreenFixture.h"
 
