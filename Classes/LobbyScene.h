@@ -173,6 +173,16 @@ private:
     void RecvDisconnectDataServer();
     void RecvLeaveBattleRoyal(const char* data, int length, int position);
     // ---- End of the login road ----
+
+    // ---- Account updates: item options, party, toys, server tables, pass and missions ----
+    // True when the opcode is one of this family's and has been handled.
+    bool HandleAccountPacket(int tag, const char* data, int length, std::uint8_t opcode, int position);
+    // ---- End of the account updates ----
+
+    // ---- Mail box and friends ----
+    // True when the opcode is one of this family's and has been handled.
+    bool HandleMailFriendPacket(int tag, const char* data, int length, std::uint8_t opcode, int position);
+    // ---- End of the mail box and friends ----
     // The loading overlay of the town when there is one, else of this layer.
     void CloseLoadingOverlay();
     // The screen a disconnect panel is seen on: the running loading screen, else this layer.

@@ -73,7 +73,9 @@ void LobbyScene::HandleOwnPacket(int tag, const char* data, int length, std::uin
         break;
     default:
         // A family this build does not read is consumed: it must not reach the town or battle.
-        HandleLoginRoadPacket(tag, data, length, opcode, position);
+        if (!HandleLoginRoadPacket(tag, data, length, opcode, position) &&
+            !HandleAccountPacket(tag, data, length, opcode, position))
+            HandleMailFriendPacket(tag, data, length, opcode, position);
         break;
     }
 }
