@@ -16,5 +16,13 @@ bool IsOnInteraction();
 void SetInteractionTarget(std::uint32_t userSeq);
 // Clears the interaction target and hides the interaction menu.
 void FinishInteraction();
+// Whether an interaction is under way with that user.
+bool IsOnInteractionWith(std::uint32_t userSeq);
+
+// The friend request started from the interaction menu: set while its answer is awaited.
+void StartProcessAddingFriend();
+// The answer came (accepted or not).
+void FinishProcessAddingFriend(bool success);
+bool IsWaitingFriendAnswer();
 
 } // namespace InteractionSystem
