@@ -221,8 +221,10 @@ void LobbyScene::RecvItemOption(const char* data, int length, int position)
     {
         CloseLoadingOverlay();
         std::uint8_t hero = 0, part = 0, item = 0, value = 0;
-        if (GetDataFromPacket(hero, data, position, length) || GetDataFromPacket(part, data, position, length) ||
-            GetDataFromPacket(item, data, position, length) || GetDataFromPacket(value, data, position, length))
+        if (GetDataFromPacket(hero, data, position, length) ||
+            GetDataFromPacket(part, data, position, length) ||
+            GetDataFromPacket(item, data, position, length) ||
+            GetDataFromPacket(value, data, position, length))
             return;
         if (!Town() || !TownScene::mediator->IsDisplayed(Tag::UIEquipShop) || !IsHero(hero) ||
             part >= kCostumeParts)
@@ -230,8 +232,8 @@ void LobbyScene::RecvItemOption(const char* data, int length, int position)
         if (StoreOption(hero, part, item, value))
             if (UserInfor* mine = UserInfoManager::MyClient)
                 mine->btCostumeVariant[part] = value;
-        NotifyTown(EquipUIEvent::EquipOptionBought,
-                   {pf::Variant(int{hero}), pf::Variant(int{part}), pf::Variant(int{item}), pf::Variant(int{value})});
+        NotifyTown(EquipUIEvent::EquipOptionBought, {pf::Variant(int{hero}), pf::Variant(int{part}),
+                                                     pf::Variant(int{item}), pf::Variant(int{value})});
         return;
     }
     if (form != 2)
@@ -249,13 +251,15 @@ void LobbyScene::RecvItemOption(const char* data, int length, int position)
             for (std::uint8_t k = 0; k < count; ++k)
             {
                 std::uint8_t item = 0, value = 0;
-                if (GetDataFromPacket(item, data, position, end) || GetDataFromPacket(value, data, position, end))
+                if (GetDataFromPacket(item, data, position, end) ||
+                    GetDataFromPacket(value, data, position, end))
                     return;
                 // An entry of no hero is read past, so the next stays in step.
                 if (!IsHero(hero) || !StoreOption(hero, part, item, value))
                     continue;
                 if (UserInfor* mine = UserInfoManager::MyClient)
-                    UtilCharSprite::CheckItemRandomNum(mine->pCharModel, kCostumeItemTypes[part], item, value);
+                    UtilCharSprite::CheckItemRandomNum(mine->pCharModel, kCostumeItemTypes[part], item,
+                                                       value);
             }
         }
     }
@@ -309,7 +313,8 @@ void LobbyScene::RecvToyState(const char* data, int length, int position)
     for (std::int32_t k = 0; k < count; ++k)
     {
         std::uint8_t index = 0, bits = 0;
-        if (GetDataFromPacket(index, data, position, length) || GetDataFromPacket(bits, data, position, length))
+        if (GetDataFromPacket(index, data, position, length) ||
+            GetDataFromPacket(bits, data, position, length))
             return;
         // Byte 0 is the town number the town entry messages write; the server may set it too.
         if (index <= kLastToyIndex)
@@ -317,7 +322,8 @@ void LobbyScene::RecvToyState(const char* data, int length, int position)
     }
     if (!Town() || UserInfoManager::MyClient == nullptr || UserInfoManager::MyClient->pCharModel == nullptr)
         return;
-    auto* toy = dynamic_cast<TownToyObject*>(UserInfoManager::MyClient->pCharModel->getChildByTag(kTagModelToy));
+    auto* toy =
+        dynamic_cast<TownToyObject*>(UserInfoManager::MyClient->pCharModel->getChildByTag(kTagModelToy));
     if (toy != nullptr && me.btCurrentChar <= kLastToyIndex)
         toy->LockIcon(kToyLockKind, (me.btHeroState[me.btCurrentChar] & kToyLockBit) != 0);
 }
@@ -345,8 +351,10 @@ void LobbyScene::RecvGameTables(int tag, const char* data, int length, int posit
         return;
     }
     const auto* bytes = reinterpret_cast<const std::uint8_t*>(data);
-    ReferenceManager::Character.Characters().Replace(bytes + heroBlock, static_cast<std::size_t>(room), heroes);
-    ReferenceManager::Item.Weapons().Replace(bytes + position, static_cast<std::size_t>(end - position), weapons);
+    ReferenceManager::Character.Characters().Replace(bytes + heroBlock, static_cast<std::size_t>(room),
+                                                     heroes);
+    ReferenceManager::Item.Weapons().Replace(bytes + position, static_cast<std::size_t>(end - position),
+                                             weapons);
     SystemPacketSend::SendCompleteGameData(tag);
 }
 
@@ -384,7 +392,8 @@ void LobbyScene::RecvPassRecord(const char* data, int length, int position)
     {
         std::uint8_t type = 0;
         std::uint32_t bits = 0;
-        if (GetDataFromPacket(type, data, position, length) || GetDataFromPacket(bits, data, position, length))
+        if (GetDataFromPacket(type, data, position, length) ||
+            GetDataFromPacket(bits, data, position, length))
             return;
         pass->SetRewardState(type, bits);
         return;
@@ -431,22 +440,23 @@ void LobbyScene::RecvPassReward(const char* data, int length, int position)
     }
     std::uint8_t passType = 0;
     std::uint32_t item = 0, value = 0;
-    if (GetDataFromPacket(passType, data, position, length) || GetDataFromPacket(item, data, position, length) ||
-        GetDataFromPacket(value, data, position, length))
+    if (GetDataFromPacket(passType, data, position, length) ||
+        GetDataFromPacket(item, data, position, length) || GetDataFromPacket(value, data, position, length))
         return;
     if (passType > kLastPassType || !Town())
         return;
     EquipPassReward(passType, static_cast<std::uint8_t>(type), item, value);
     if (type < kRewardSpray)
     {
-        const StItemData* record =
-            ReferenceManager::Item.GetItemByNumType(static_cast<std::int32_t>(item), static_cast<std::uint8_t>(type));
+        const StItemData* record = ReferenceManager::Item.GetItemByNumType(static_cast<std::int32_t>(item),
+                                                                           static_cast<std::uint8_t>(type));
         if (record == nullptr)
             return;
         const std::int32_t* r = record->m_anIconRect;
-        ShowRewardPicture(std::string(record->m_szIconTexture, strnlen(record->m_szIconTexture, sizeof record->m_szIconTexture)),
-                          pf::Rect2(static_cast<float>(r[0]), static_cast<float>(r[1]), static_cast<float>(r[2]),
-                                    static_cast<float>(r[3])));
+        ShowRewardPicture(std::string(record->m_szIconTexture,
+                                      strnlen(record->m_szIconTexture, sizeof record->m_szIconTexture)),
+                          pf::Rect2(static_cast<float>(r[0]), static_cast<float>(r[1]),
+                                    static_cast<float>(r[2]), static_cast<float>(r[3])));
         return;
     }
     if (type == kRewardMotion)
@@ -470,7 +480,8 @@ void LobbyScene::RecvPassBought(const char* data, int length, int position)
     std::uint8_t result = 0, passType = 0;
     std::uint32_t spent = 0;
     if (GetDataFromPacket(result, data, position, length) || result != 0 ||
-        GetDataFromPacket(spent, data, position, length) || GetDataFromPacket(passType, data, position, length))
+        GetDataFromPacket(spent, data, position, length) ||
+        GetDataFromPacket(passType, data, position, length))
         return;
     if (passType > kLastPassType)
         return;
@@ -493,7 +504,8 @@ void LobbyScene::RecvPassBought(const char* data, int length, int position)
                 Common::MyClient::UpdateMoney();
             }
         }
-        else if (const unsigned char hero = static_cast<unsigned char>(pass->GetSeasonData(PASS_TYPE_HERO).usSeason);
+        else if (const unsigned char hero =
+                     static_cast<unsigned char>(pass->GetSeasonData(PASS_TYPE_HERO).usSeason);
                  IsHero(hero))
             GiveHero(hero);
     }
@@ -538,7 +550,8 @@ void LobbyScene::RecvMission(const char* data, int length, int position)
             std::uint8_t passType = 0;
             std::uint32_t item = 0, value = 0;
             if (GetDataFromPacket(passType, data, position, length) ||
-                GetDataFromPacket(item, data, position, length) || GetDataFromPacket(value, data, position, length))
+                GetDataFromPacket(item, data, position, length) ||
+                GetDataFromPacket(value, data, position, length))
                 return;
             if (passType <= kLastPassType)
                 EquipPassReward(passType, kind, item, value);
@@ -546,7 +559,8 @@ void LobbyScene::RecvMission(const char* data, int length, int position)
         else if (kind == kRewardGold || kind == kRewardDia)
         {
             std::int32_t dia = 0, gold = 0;
-            if (GetDataFromPacket(dia, data, position, length) || GetDataFromPacket(gold, data, position, length))
+            if (GetDataFromPacket(dia, data, position, length) ||
+                GetDataFromPacket(gold, data, position, length))
                 return;
             TakeEarnedTotals(dia, gold, false);
             NotifyTown(PassUIEvent::PassDiamondsChanged);
@@ -564,7 +578,8 @@ void LobbyScene::RecvMission(const char* data, int length, int position)
         return;
     std::uint8_t groupTag = 0;
     std::uint32_t periods = 0;
-    if (GetDataFromPacket(groupTag, data, position, length) || GetDataFromPacket(periods, data, position, length))
+    if (GetDataFromPacket(groupTag, data, position, length) ||
+        GetDataFromPacket(periods, data, position, length))
         return;
     MissionGroup* group = MissionMgr::GetInstance()->GetMissions(groupTag);
     if (group == nullptr)
@@ -581,7 +596,8 @@ void LobbyScene::RecvMission(const char* data, int length, int position)
             std::int64_t endTime = 0;
             if (GetDataFromPacket(value, data, position, length) ||
                 GetDataFromPacket(sequence, data, position, length) ||
-                GetDataFromPacket(count, data, position, length) || GetDataFromPacket(endTime, data, position, length))
+                GetDataFromPacket(count, data, position, length) ||
+                GetDataFromPacket(endTime, data, position, length))
                 return;
             group->AddMission(sequence, value, count, endTime);
             group->SetEndTime(endTime, k);

@@ -16,8 +16,8 @@ bool MissionsSwitchedOff()
 } // namespace
 
 void Mission::SetData(std::uint64_t tableSeq, std::uint32_t id, std::uint8_t type, std::uint8_t goal,
-                      std::uint8_t reward, std::uint8_t rewardNum, std::uint32_t rewardCount, std::uint8_t period,
-                      std::int64_t endTime)
+                      std::uint8_t reward, std::uint8_t rewardNum, std::uint32_t rewardCount,
+                      std::uint8_t period, std::int64_t endTime)
 {
     m_ulTableSeq = tableSeq;
     m_uID = id;

@@ -63,7 +63,8 @@ public:
     // the list of every period that holds missions is made and emptied.
     void Init(std::uint8_t group);
     // Builds the mission from its table row; an id the table does not know is dropped.
-    void AddMission(std::uint32_t id, std::uint64_t tableSeq, std::uint16_t currentCount, std::int64_t endTime);
+    void AddMission(std::uint32_t id, std::uint64_t tableSeq, std::uint16_t currentCount,
+                    std::int64_t endTime);
     // Made empty when missing.
     std::vector<Mission>& GetMissionListByPeriod(std::uint8_t period);
     // Periods past the fourth hold nothing.
@@ -72,7 +73,10 @@ public:
     std::int64_t GetEndTimeByPeriod(std::uint8_t period) const;
     void SetEndTime(std::int64_t time, std::uint8_t period);
     std::size_t GetMaxPeriod() const { return m_mapMissions.size(); }
-    const std::vector<std::uint32_t>& GetCandidates(std::uint8_t period) const { return m_vecCandidates[period % kPeriods]; }
+    const std::vector<std::uint32_t>& GetCandidates(std::uint8_t period) const
+    {
+        return m_vecCandidates[period % kPeriods];
+    }
     std::uint8_t GetGroup() const { return m_btGroup; }
     // Asks the server for replacements of periods whose missions have expired.
     void ResetMissionbyPeriod();

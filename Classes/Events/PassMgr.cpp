@@ -53,7 +53,8 @@ bool PassMgr::Initialize()
             m_vecReward[type].push_back({static_cast<std::uint8_t>(step), reward.m_byRewardType,
                                          static_cast<std::uint32_t>(reward.m_nRewardValue), reward.m_wCount});
             if (!PassRef::IsRewardMoney(static_cast<KVPassRewardType>(reward.m_byRewardType)))
-                InsertRewardEquipList(reward.m_byRewardType, static_cast<std::uint8_t>(reward.m_nRewardValue));
+                InsertRewardEquipList(reward.m_byRewardType,
+                                      static_cast<std::uint8_t>(reward.m_nRewardValue));
         }
     }
     // Midnight of the start date at UTC+9, the game server's zone, whatever the device's zone.

@@ -10,9 +10,9 @@
 // The player's pass record, in the order the server sends it.
 struct UserPassInfo
 {
-    std::uint32_t dwServerValue = 0; // kept with the record, read by nothing
-    std::uint8_t btClearCount = 0;   // 0-80
-    std::uint8_t btPurchaseBits = 0;     // bit t: pass type t bought
+    std::uint32_t dwServerValue = 0;    // kept with the record, read by nothing
+    std::uint8_t btClearCount = 0;      // 0-80
+    std::uint8_t btPurchaseBits = 0;    // bit t: pass type t bought
     std::uint32_t dwRewardBits[3] = {}; // claimed steps of the basic, VIP and hero passes
 };
 

@@ -114,7 +114,8 @@ void Communication::SetUserCommunicationBit(unsigned char hero, unsigned char ki
     m_ulUserBits[hero - 1][kind] = bits;
 }
 
-bool Communication::IshaveCommunicationItem(unsigned char hero, CommunicationType type, std::uint8_t number) const
+bool Communication::IshaveCommunicationItem(unsigned char hero, CommunicationType type,
+                                            std::uint8_t number) const
 {
     if (hero == 0)
         return true;
@@ -147,8 +148,8 @@ int Communication::SetCommunicationDataList(std::uint8_t hero, CommunicationType
         const StItemData* item = ReferenceManager::Item.GetItemByNumType(number, itemType);
         if (item == nullptr)
             continue; // a gap in the table's numbering
-        const bool eventClosed =
-            item->m_byEvent != 0 && !EventMgr::getInstance()->IsOpen(static_cast<eEVENT_NAME>(item->m_byEvent));
+        const bool eventClosed = item->m_byEvent != 0 &&
+                                 !EventMgr::getInstance()->IsOpen(static_cast<eEVENT_NAME>(item->m_byEvent));
         if (eventClosed || item->m_byCurrency != kPassCurrency ||
             PassMgr::GetInstance()->IsCurrentSeasonItem(item->m_byItemType,
                                                         static_cast<std::uint32_t>(item->m_nItemNumber)))
@@ -178,8 +179,10 @@ CommunicationSpriteInfo Communication::GetEmoticonSpriteInfo(std::uint16_t hero,
         const char* file;
         float top;
     };
-    static constexpr Sheet kSheets[] = {{23, "basic43_a4.pvr.ccz", 0.0f}, {17, "basic36_a4.pvr.ccz", 0.0f},
-                                        {11, "basic35_a4.pvr.ccz", 0.0f}, {5, "basic34_a4.pvr.ccz", 0.0f},
+    static constexpr Sheet kSheets[] = {{23, "basic43_a4.pvr.ccz", 0.0f},
+                                        {17, "basic36_a4.pvr.ccz", 0.0f},
+                                        {11, "basic35_a4.pvr.ccz", 0.0f},
+                                        {5, "basic34_a4.pvr.ccz", 0.0f},
                                         {1, "basic33_a4.pvr.ccz", 240.0f}};
     for (const Sheet& sheet : kSheets)
         if (hero >= sheet.firstHero)
