@@ -5,7 +5,6 @@
 #include "Cloud/GUIData.h"
 #include "Cloud/GameData.h"
 #include "Cloud/MapData.h"
-#include "Cloud/NetData.h"
 #include "Common/MyClient.h"
 #include "Common/MyClientData.h"
 #include "Common/UserInfoManager.h"
@@ -23,6 +22,7 @@
 #include "UI/Town/UIAlert.h"
 #include "UI/Town/UISarTorPass.h"
 #include "UtilFunction/UtilCharSprite.h"
+#include "UtilFunction/UtilItem.h"
 #include "UtilFunction/UtilLanguage.h"
 
 #include "pf/Model3D.h"
@@ -53,8 +53,6 @@ constexpr std::uint8_t kLastToyIndex = 28;
 constexpr int kTagModelToy = 2006;
 constexpr int kToyLockKind = 3;
 constexpr std::uint8_t kToyLockBit = 8;
-// The online length counts the frame header in front of the body.
-constexpr int kFrameHeader = 8;
 constexpr std::uint8_t kLastPassType = PASS_TYPE_HERO;
 constexpr std::int32_t kRewardItemType5 = PASS_REWARD_ITEM_TYPE5;
 constexpr std::int32_t kRewardGold = PASS_REWARD_GOLD;
@@ -65,14 +63,9 @@ constexpr std::int32_t kRewardMotion = PASS_REWARD_MOTION;
 constexpr std::uint8_t kMissionClears = 100;
 constexpr int kLevelClears = 4;
 constexpr int kTextPassBought = 516;
+// Reward kinds of the notice's amount picture.
 constexpr std::uint8_t kNoticeGold = 6;
 constexpr std::uint8_t kNoticeDia = 1;
-
-// The end of the records a message carries: the online length counts the frame header as well.
-int BodyEnd(int length)
-{
-    return Cloud::NetData::GetIsOffline() ? length : length - kFrameHeader;
-}
 
 bool IsHero(unsigned int hero)
 {
@@ -123,12 +116,12 @@ void TakeEarnedTotals(std::int32_t dia, std::int32_t gold, bool notices)
         return;
     if (goldGrowth > 0)
     {
-        TownScene::mediator->ShowRewardNotify(kNoticeGold, 0, static_cast<std::uint32_t>(goldGrowth), 0, {});
+        TownScene::mediator->ShowRewardNotify(0, kNoticeGold, static_cast<std::uint32_t>(goldGrowth), 0, {});
         NotifyTown(PassUIEvent::PassGoldChanged, {pf::Variant(false)});
     }
     if (diaGrowth > 0)
     {
-        TownScene::mediator->ShowRewardNotify(kNoticeDia, 0, static_cast<std::uint32_t>(diaGrowth), 0, {});
+        TownScene::mediator->ShowRewardNotify(0, kNoticeDia, static_cast<std::uint32_t>(diaGrowth), 0, {});
         NotifyTown(PassUIEvent::PassDiamondsChanged, {pf::Variant(false)});
     }
 }
@@ -238,8 +231,9 @@ void LobbyScene::RecvItemOption(const char* data, int length, int position)
     }
     if (form != 2)
         return;
-    // Entries run to the end of the body; a pair list cut short keeps the pairs stored before it.
-    const int end = BodyEnd(length);
+    // Entries run to the end of the body (the hub hands the body length); a pair list cut short
+    // keeps the pairs stored before it.
+    const int end = length;
     std::uint8_t hero = 0;
     while (position < end && !GetDataFromPacket(hero, data, position, end))
     {
@@ -331,7 +325,7 @@ void LobbyScene::RecvToyState(const char* data, int length, int position)
 void LobbyScene::RecvGameTables(int tag, const char* data, int length, int position)
 {
     // Both counts are checked against the body before either table changes.
-    const int end = BodyEnd(length);
+    const int end = length;
     std::uint64_t heroes = 0, weapons = 0;
     if (GetDataFromPacket(heroes, data, position, end))
         return;
@@ -452,11 +446,9 @@ void LobbyScene::RecvPassReward(const char* data, int length, int position)
                                                                            static_cast<std::uint8_t>(type));
         if (record == nullptr)
             return;
-        const std::int32_t* r = record->m_anIconRect;
         ShowRewardPicture(std::string(record->m_szIconTexture,
                                       strnlen(record->m_szIconTexture, sizeof record->m_szIconTexture)),
-                          pf::Rect2(static_cast<float>(r[0]), static_cast<float>(r[1]),
-                                    static_cast<float>(r[2]), static_cast<float>(r[3])));
+                          UtilItem::GetItemSpriteRect(*record));
         return;
     }
     if (type == kRewardMotion)

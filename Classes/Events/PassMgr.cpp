@@ -64,7 +64,8 @@ bool PassMgr::Initialize()
 
 void PassMgr::ResetSeasonData()
 {
-    if (!Initialize())
+    m_bInitialized = Initialize();
+    if (!m_bInitialized)
     {
         m_basicSeason = PassSeasonData{};
         m_heroSeason = PassSeasonData{};
