@@ -21,6 +21,7 @@
 #include "UI/Foundation/UIMediatorTown.h"
 #include "UI/Town/UIAlert.h"
 #include "UI/Town/UISarTorPass.h"
+#include "UtilFunction/UtilChar.h"
 #include "UtilFunction/UtilCharSprite.h"
 #include "UtilFunction/UtilItem.h"
 #include "UtilFunction/UtilLanguage.h"
@@ -147,12 +148,7 @@ void GiveHero(unsigned char hero)
         record = GameRecord{};
         record.btChar = hero;
         record.bBuy = 1;
-        record.btWeapon1 = 1;
-        record.btWeapon2 = 2;
-        record.ulWeapon1[0] = 1;
-        record.ulWeapon1[1] = 0;
-        record.ulWeapon2 = 2;
-        record.btThrow = 1;
+        UtilChar::SetDefaultLoadout(record);
         ++me.btCharCount;
     }
     me.btCurrentChar = hero;
