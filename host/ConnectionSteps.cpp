@@ -4,7 +4,6 @@
 #include "Cloud/NetData.h"
 #include "Network/ServerListMgr.h"
 #include "Network/SystemPacketReceive.h"
-#include "Network/TCPSocket.h"
 #include "Network/TCPSocketManager.h"
 
 #include <cstdint>
@@ -38,24 +37,12 @@ std::string ConnectionName(int tag)
     }
 }
 
-using SinkPtr = std::shared_ptr<ConnectionSteps::Shared>;
+using SinkPtr = std::shared_ptr<ConnectionSteps::Sink>;
 
 void Report(const SinkPtr& sink, const std::string& step)
 {
-    if (sink && sink->sink)
-        sink->sink(step);
-}
-
-// A connection made is reported once per socket: by the tap when it sees the connection made, or
-// by the next poll when the game made it before its callbacks could be tapped.
-void ReportConnected(const SinkPtr& sink, int tag)
-{
-    TCPSocketManager* manager = Cloud::NetData::GetTCPSocketManager();
-    const void* socket = manager != nullptr ? manager->FindSocket(tag) : nullptr;
-    if (socket != nullptr && sink->connected[tag] == socket)
-        return;
-    sink->connected[tag] = socket;
-    Report(sink, ConnectionName(tag) + " connected");
+    if (sink && *sink)
+        (*sink)(step);
 }
 
 void ReportReceived(const SinkPtr& sink, int tag, const char* body, int length)
@@ -99,10 +86,7 @@ struct ConnectTap
     SinkPtr sink;
     void operator()(int tag, bool ok) const
     {
-        if (ok)
-            ReportConnected(sink, tag);
-        else
-            Report(sink, ConnectionName(tag) + " connection failed");
+        Report(sink, ConnectionName(tag) + (ok ? " connected" : " connection failed"));
         const auto call = game;
         if (call)
             call(tag, ok);
@@ -139,14 +123,11 @@ struct ReceiveTap
 };
 } // namespace
 
-ConnectionSteps::ConnectionSteps(Sink sink) : m_sink(std::make_shared<Shared>())
-{
-    m_sink->sink = std::move(sink);
-}
+ConnectionSteps::ConnectionSteps(Sink sink) : m_sink(std::make_shared<Sink>(std::move(sink))) {}
 
 ConnectionSteps::~ConnectionSteps()
 {
-    m_sink->sink = nullptr;
+    *m_sink = nullptr;
 }
 
 void ConnectionSteps::Poll()
@@ -159,12 +140,6 @@ void ConnectionSteps::Poll()
             manager->m_fnDisconnect = DisconnectTap{std::move(manager->m_fnDisconnect), m_sink};
         if (manager->m_fnReceive && manager->m_fnReceive.target<ReceiveTap>() == nullptr)
             manager->m_fnReceive = ReceiveTap{std::move(manager->m_fnReceive), m_sink};
-        for (const int tag : {SystemPacketReceive::kVersionServerTag, SystemPacketReceive::kGameServerTag})
-        {
-            const TCPSocket* socket = manager->FindSocket(tag);
-            if (socket != nullptr && socket->IsOpen() && m_sink->connected[tag] != socket)
-                ReportConnected(m_sink, tag);
-        }
     }
     if (!m_townReported && Cloud::MapData::GetTownScene() != nullptr)
     {

@@ -5,7 +5,6 @@
 #pragma once
 
 #include <functional>
-#include <map>
 #include <memory>
 #include <string>
 
@@ -18,13 +17,6 @@ class ConnectionSteps
 {
 public:
     using Sink = std::function<void(const std::string& step)>;
-    // What the taps share with the watcher: where steps go, and the socket last reported connected
-    // on each connection.
-    struct Shared
-    {
-        Sink sink;
-        std::map<int, const void*> connected;
-    };
     explicit ConnectionSteps(Sink sink);
     // The taps stay with the connection manager; from now on they report nothing.
     ~ConnectionSteps();
@@ -32,11 +24,12 @@ public:
     ConnectionSteps& operator=(const ConnectionSteps&) = delete;
 
     // Taps the callbacks the game bound to the current connection manager, once per binding, and
-    // reports the screens reached since the last call. Run it before and after every frame.
+    // reports the screens reached since the last call. Run it after a frame's actions, where the
+    // game binds them, and before the connection manager's update first calls them.
     void Poll();
 
 private:
-    std::shared_ptr<Shared> m_sink;
+    std::shared_ptr<Sink> m_sink;
     bool m_townReported = false;
     bool m_battleReported = false;
 };

@@ -16,6 +16,7 @@
 #include "pf/Input.h"
 #include "pf/Prefs.h"
 #include "pf/Scene.h"
+#include "pf/Scheduler.h"
 #include "pf/Stage.h"
 
 #include <cerrno>
@@ -25,6 +26,7 @@
 #include <cstring>
 #include <cxxabi.h>
 #include <fstream>
+#include <limits>
 #include <sstream>
 #include <sys/stat.h>
 #include <thread>
@@ -280,6 +282,11 @@ HeadlessHost::Summary HeadlessHost::Run()
             std::printf("connection step: %s\n", step.c_str());
             std::fflush(stdout);
         });
+    // Also between a frame's actions and its updates, where the game binds a connection's
+    // callbacks and the connection manager's update first uses them.
+    if (online)
+        pf::Scheduler::Get().scheduleUpdate(
+            &steps, [&steps](float) { steps.Poll(); }, std::numeric_limits<int>::min(), false);
     const auto start = std::chrono::steady_clock::now();
     for (long long frame = 0; frame < m_options.frames; ++frame)
     {
@@ -289,7 +296,6 @@ HeadlessHost::Summary HeadlessHost::Run()
             std::this_thread::sleep_until(start +
                                           std::chrono::duration_cast<std::chrono::steady_clock::duration>(
                                               std::chrono::duration<double>(frame * m_options.dt)));
-            steps.Poll();
         }
         for (const auto& e : m_input.TakeDue(frame))
             Deliver(e);
@@ -307,6 +313,7 @@ HeadlessHost::Summary HeadlessHost::Run()
         if (m_hook && !m_hook(frame))
             break;
     }
+    pf::Scheduler::Get().unscheduleUpdate(&steps);
     for (const auto& request : m_options.snapshots)
         if (request.frame >= s.frames)
             s.pictureErrors.push_back("picture '" + request.file + "' not written: frame " +
