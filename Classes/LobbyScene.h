@@ -167,6 +167,8 @@ private:
     // The mode's own block of the match start; frozen receives the mode-9 flags. False when cut short.
     bool ReadStartGameModeBlock(std::uint8_t mode, const char* data, int length, int& position,
                                 bool frozen[2]);
+    // The bomb mode's state and both member rows, into Mode::Bomb.
+    bool ReadStartGameBombBlock(const char* data, int length, int& position);
     bool ReadDropItems(const char* data, int length, int& position);
     void RecvServerEnd();
     void RecvDisconnect(const char* data, int length, int position);
