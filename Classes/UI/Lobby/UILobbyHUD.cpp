@@ -29,9 +29,9 @@
 #include "UI/Lobby/UILobbyAds.h"
 #include "UI/Lobby/UILobbyUserProfile.h"
 #include "UI/Lobby/UIPopupChannelList.h"
-#include "UI/Lobby/UITownBanner.h"
 #include "UI/Town/DailyGiftEventPopupUI.h"
 #include "UI/Town/TownHUDHelpPopupUI.h"
+#include "UI/Town/UITownBanner.h"
 #include "UtilFunction/UtilChar.h"
 #include "UtilFunction/UtilGUI.h"
 
