@@ -411,14 +411,19 @@ void UILobbyHUD::InitTownNumber()
     m_pTownNumberLabel = Get<pf::Label>("CustomTownNumber");
     if (!m_pTownNumberLabel)
         return;
+    // The town entry messages write both numbers into the account record; byte 0 of the per-hero
+    // state bytes is the number of the current town.
     const MyClientData* me = Common::GetMyClientData();
-    const int number = me->btCustomTown[0] != 0
-                           ? static_cast<int>(me->uCustomTownNo)
-                           : ServerListMgr::GetServerInfo(Cloud::NetData::GetSelectServerIndex()).btChannel;
+    const unsigned int number = me->btCustomTown[0] != 0 ? me->uCustomTownNo : me->btHeroState[0];
     m_pTownNumberLabel->setString(std::to_string(number));
 }
 
 std::string UILobbyHUD::ServerLabelText()
+{
+    return ServerLabelText(BuildSettings::kDevServerA, BuildSettings::kDevServerB);
+}
+
+std::string UILobbyHUD::ServerLabelText(const std::string& devA, const std::string& devB)
 {
     const ServerInfo server = ServerListMgr::GetServerInfo(Cloud::NetData::GetSelectServerIndex());
     std::string text;
@@ -427,8 +432,6 @@ std::string UILobbyHUD::ServerLabelText()
     const std::string address = AddressText(server.dwAddress);
     if (address == "127.0.0.1")
         return "#Local";
-    const std::string devA = BuildSettings::kDevServerA;
-    const std::string devB = BuildSettings::kDevServerB;
     const bool developer = (!devA.empty() && address == devA) || (!devB.empty() && address == devB);
     if (Cloud::GameData::GetIsTest() || developer)
         return text;
