@@ -26,13 +26,16 @@
 #include "Network/TCPSocketManager.h"
 #include "Reference/ReferenceManager.h"
 #include "Reference/UrlBank.h"
+#include "System/InteractionSystem.h"
 #include "Town/TownToyObject.h"
 #include "TownScene.h"
 #include "UI/Foundation/UIFactory.h"
 #include "UI/Foundation/UIMediatorTown.h"
 #include "UI/Town/DailyGiftEventPopupUI.h"
+#include "UI/Town/TownHUDHelpPopupUI.h"
 #include "UI/Town/UIPopupOptionSetting.h"
 #include "UI/Town/UIPopupPhoneSearch.h"
+#include "UI/Town/UITownBanner.h"
 #include "UtilFunction/UtilChar.h"
 
 #include "pf/Device.h"
@@ -1055,4 +1058,289 @@ TEST_F(TownSendTest, WithoutTheResetProductThePriceIsZeroAndNoBalanceIsAsked)
     const std::vector<Bytes> expected{{98, selectedHero}};
     EXPECT_EQ(Sent(), expected);
     EXPECT_FALSE(popup->IsDisplayed());
+}
+
+TEST_F(TownHUDTest, SelfModeHidesTheHUDAndEndsTheInteraction)
+{
+    const char* const names[] = {"ExitButton",     "JumpButton", "ChattingButton", "PlayButton",
+                                 "PassButton",     "HeroButton", "MenuButton",     "ShopButton",
+                                 "HUDEquipButton", "PingLabel",  "ServerName",     "CustomTownNumber"};
+    auto* profile = hud->GetUserProfile();
+    auto* banner = hud->GetBanner();
+    ASSERT_NE(banner, nullptr);
+    banner->Show(true);
+    auto* box = hud->Get<pf::SceneNode>("RandomBoxButton");
+    box->setVisible(true);
+    InteractionSystem::SetInteractionTarget(5);
+    hud->SetCameraMode(true);
+    for (const char* name : names)
+        EXPECT_FALSE(hud->Get<pf::SceneNode>(name)->isVisible()) << name;
+    EXPECT_FALSE(Cloud::GUIData::GetDirectionBackgroundSprite()->isVisible());
+    EXPECT_FALSE(Cloud::GUIData::GetDirectionSprite()->isVisible());
+    EXPECT_FALSE(profile->IsDisplayed());
+    EXPECT_FALSE(banner->IsDisplayed());
+    EXPECT_FALSE(box->isVisible());
+    EXPECT_FALSE(InteractionSystem::IsOnInteraction());
+
+    hud->SetCameraMode(false);
+    for (const char* name : names)
+        EXPECT_TRUE(hud->Get<pf::SceneNode>(name)->isVisible()) << name;
+    EXPECT_TRUE(Cloud::GUIData::GetDirectionSprite()->isVisible());
+    EXPECT_TRUE(profile->IsDisplayed());
+    EXPECT_TRUE(banner->IsDisplayed());
+    EXPECT_FALSE(box->isVisible()) << "the random box shows only for its event";
+
+    // The profile does not come back while an interaction is under way.
+    hud->HideProfile();
+    InteractionSystem::SetInteractionTarget(5);
+    hud->ShowProfile();
+    EXPECT_FALSE(profile->IsDisplayed());
+    InteractionSystem::FinishInteraction();
+    hud->ShowProfile();
+    EXPECT_TRUE(profile->IsDisplayed());
+}
+
+TEST_F(TownHUDTest, JumpIconCellsPingAndChatOff)
+{
+    auto* icon = hud->Get<pf::ImageNode>("JumpIcon");
+    const struct
+    {
+        const char* name;
+        std::function<void()> call;
+        float x;
+    } cells[] = {
+        {"balloon", [this] { hud->SetBalloonMode(true); }, 0.0f},
+        {"balloon off", [this] { hud->SetBalloonMode(false); }, 160.0f},
+        {"stick", [this] { hud->SetJumpingStickIcon(true); }, 80.0f},
+        {"stick off", [this] { hud->SetJumpingStickIcon(false); }, 160.0f},
+        {"balloon icon off", [this] { hud->OffBalloonIcon(); }, 160.0f},
+    };
+    for (const auto& c : cells)
+    {
+        SCOPED_TRACE(c.name);
+        icon->setTextureRect(pf::Rect2(999, 999, 1, 1));
+        c.call();
+        EXPECT_EQ(icon->getTextureRect().origin.x, c.x);
+        EXPECT_EQ(icon->getTextureRect().origin.y, 780.0f);
+        EXPECT_EQ(icon->getTextureRect().size.width, 80.0f);
+        EXPECT_EQ(icon->getContentSize().width, 40.0f);
+        EXPECT_EQ(icon->getContentSize().height, 40.0f);
+    }
+
+    for (const auto& [ms, colour] :
+         {std::pair{99u, pf::Rgb8::GREEN}, {100u, pf::Rgb8::ORANGE}, {300u, pf::Rgb8::RED}})
+    {
+        hud->RefreshPingLabel(ms);
+        auto* ping = hud->Get<pf::Label>("PingLabel");
+        EXPECT_EQ(ping->getString(), "Ping = " + std::to_string(ms) + " ms");
+        EXPECT_EQ(ping->getTextColor().r, colour.r) << ms;
+        EXPECT_EQ(ping->getTextColor().g, colour.g) << ms;
+    }
+
+    auto* chat = hud->Get<pf::Button>("ChattingButton");
+    auto* off = hud->Get<pf::SceneNode>("ChatOffIcon");
+    Common::GetMyClientData()->iChatFilter = 1;
+    hud->UpdateSettingUI();
+    EXPECT_FALSE(chat->isTouchEnabled());
+    EXPECT_TRUE(off->isVisible());
+    // Every refresh enables touch again, but the chat-off setting wins for the chat button.
+    hud->OffTouchEnabledAllUI();
+    EXPECT_FALSE(hud->Get<pf::Button>("PlayButton")->isTouchEnabled());
+    hud->Refresh();
+    EXPECT_TRUE(hud->Get<pf::Button>("PlayButton")->isTouchEnabled());
+    EXPECT_FALSE(chat->isTouchEnabled());
+    Common::GetMyClientData()->iChatFilter = 0;
+    hud->UpdateSettingUI();
+    EXPECT_TRUE(chat->isTouchEnabled());
+    EXPECT_FALSE(off->isVisible());
+}
+
+TEST_F(TownHUDTest, StoredPlacementMovesChatJoystickAndTheTownChatView)
+{
+    auto* town = Cloud::MapData::GetTownScene();
+    auto* view = pf::SceneNode::create();
+    view->setContentSize({300.0f, 200.0f});
+    town->addChild(view, 0, 1013);
+    MyClientData& me = *Common::GetMyClientData();
+    me.stChatInfoChange = {200.0f, 100.0f, 1.5f};
+    me.stChatViewChange = {400.0f, 300.0f, 1.0f};
+    me.bMoveKeyDirectionLeft = false;
+    hud->RefreshUserSettingUI();
+
+    auto* layer = Cloud::GUIData::GetMainChattingLayer();
+    EXPECT_EQ(layer->getPosition().x, 200.0f);
+    EXPECT_EQ(layer->getPosition().y, 100.0f);
+    EXPECT_EQ(layer->getScale(), 1.5f);
+    auto* button = hud->Get<pf::Button>("ChattingButton");
+    const float width = button->getContentSize().width;
+    EXPECT_EQ(button->getPosition().x, 200.0f - (width / 2.0f - 8.0f));
+    EXPECT_EQ(button->getPosition().y, 100.0f);
+    auto* input = hud->getChildByTag(UILobbyHUD::kTagChatInput);
+    EXPECT_EQ(input->getPosition().x, button->getPosition().x + width / 2.0f);
+    EXPECT_EQ(input->getPosition().y, 100.0f);
+    EXPECT_EQ(view->getPosition().x, 400.0f - 150.0f);
+    EXPECT_EQ(view->getPosition().y, 300.0f + 100.0f - 15.0f);
+
+    const pf::Float2 key = Cloud::GUIData::GetMoveKeyPos();
+    const float visible = pf::Stage::Get().getVisibleSize().width;
+    EXPECT_EQ(Cloud::GUIData::GetDirectionBackgroundSprite()->getPosition().x, visible - key.x);
+    me.bMoveKeyDirectionLeft = true;
+    hud->RefreshUserSettingUI();
+    EXPECT_EQ(Cloud::GUIData::GetDirectionBackgroundSprite()->getPosition().x, key.x);
+    EXPECT_EQ(Cloud::GUIData::GetDirectionSprite()->getPosition().x, key.x);
+    EXPECT_EQ(Cloud::GUIData::GetDirectionSprite()->getPosition().y, key.y);
+}
+
+TEST_F(TownHUDTest, TheCommunicationButtonTogglesTheBoxWhenTheTownHasOne)
+{
+    auto* town = Cloud::MapData::GetTownScene();
+    auto* comm = hud->Get<pf::Button>("CommunicationButton");
+    comm->sendTouchEvent(pf::Widget::TouchEventType::Ended); // no box yet: nothing to toggle
+    auto* box = pf::SceneNode::create();
+    town->addChild(box, 0, 1017);
+    comm->sendTouchEvent(pf::Widget::TouchEventType::Ended);
+    EXPECT_FALSE(box->isVisible());
+    comm->sendTouchEvent(pf::Widget::TouchEventType::Ended);
+    EXPECT_TRUE(box->isVisible());
+
+    // With event 200 open the HUD hides both buttons and gives the communication button no handler.
+    EventInfor off;
+    off.iEvent = EVENT_COMMUNICATION_OFF;
+    off.llStartTime = EventMgr::getInstance()->GetServerTime() - 60;
+    off.llEndTime = off.llStartTime + 3600;
+    EventMgr::getInstance()->AddEventList(off, true);
+    pf::Ref<UILobbyHUD> fresh(UIFactory::CreateUI<UILobbyHUD>());
+    ASSERT_NE(fresh.get(), nullptr);
+    EXPECT_FALSE(fresh->Get<pf::SceneNode>("CommunicationButton")->isVisible());
+    EXPECT_FALSE(fresh->Get<pf::SceneNode>("PassButton")->isVisible());
+    EventMgr::getInstance()->ClearEvents();
+    fresh->Get<pf::Button>("CommunicationButton")->sendTouchEvent(pf::Widget::TouchEventType::Ended);
+    EXPECT_TRUE(box->isVisible());
+}
+
+TEST_F(TownHUDTest, MenuButtonsAndTheMessageCheck)
+{
+    auto* town = Cloud::MapData::GetTownScene();
+    auto* menu = UI<UIPopupMenu>(Tag::UIPopupMenu);
+    auto* banner = pf::SceneNode::create(); // the party banner counts as a message while visible
+    town->addChild(banner, 0, 1001);
+    const auto helpOpen = [town]
+    {
+        auto* help = dynamic_cast<TownHUDHelpPopupUI*>(town->getChildByTag(TownHUDHelpPopupUI::kRegistTag));
+        return help && help->isOpenedFlag();
+    };
+    const auto shown = [this](Tag tag) { return [this, tag] { return mediator->IsDisplayed(tag); }; };
+    const struct
+    {
+        const char* button;
+        bool blockedByMessage;
+        bool hidesHUD;
+        std::function<bool()> opened;
+    } cases[] = {
+        {"ClanButton", true, true, shown(Tag::UIClanJoin_Renewal)},
+        {"RankingButton", true, true, nullptr},
+        {"MailBoxButton", true, false, shown(Tag::UIMailBox)},
+        {"NoticeButton", true, false, shown(Tag::UIPopupEventNotice)},
+        {"HelpButton", true, false, helpOpen},
+        {"DailyBonusButton", true, false, shown(Tag::UIPopupDailyBonus)},
+        {"OptionButton", false, false, nullptr},
+        {"CustomTownButton", false, false, nullptr},
+        {"ExitButton", false, false, nullptr},
+    };
+    for (bool message : {true, false})
+        for (const auto& c : cases)
+        {
+            SCOPED_TRACE(std::string(c.button) + (message ? " with a message" : ""));
+            banner->setVisible(message);
+            banner->stopAllActions();
+            for (Tag tag :
+                 {Tag::UIClanJoin_Renewal, Tag::UIMailBox, Tag::UIPopupEventNotice, Tag::UIPopupDailyBonus})
+                mediator->Hide(tag);
+            if (auto* help = dynamic_cast<CommonUI*>(town->getChildByTag(TownHUDHelpPopupUI::kRegistTag)))
+                if (help->isOpenedFlag())
+                    help->closeUISelf(town);
+            hud->Show(false);
+            menu->Show(false);
+            const bool runs = !(message && c.blockedByMessage);
+            menu->Get<pf::Button>(c.button)->sendTouchEvent(pf::Widget::TouchEventType::Ended);
+            EXPECT_EQ(menu->IsDisplayed(), !runs);
+            EXPECT_EQ(hud->IsDisplayed(), !(runs && c.hidesHUD));
+            if (c.opened)
+            {
+                EXPECT_EQ(c.opened(), runs);
+            }
+        }
+}
+
+TEST_F(TownHUDTest, NamePopupByKindAndNicknamePrice)
+{
+    auto* popup = UI<UIPopupInputName>(Tag::UIPopupInputName);
+    auto* node = popup->Get<pf::SceneNode>("EditNode");
+    auto* effect = popup->Get<pf::SceneNode>("BackEffect");
+    const pf::Float2 nodeHome = node->getPosition();
+    const pf::Float2 effectHome = effect->getPosition();
+    ASSERT_FALSE(nodeHome.x == effectHome.x && nodeHome.y == effectHome.y)
+        << "the sample layout tells them apart";
+    auto* price = popup->Get<pf::Label>("PriceLabel");
+    auto* dia = popup->Get<pf::SceneNode>("DiaIcon");
+    auto* buy = popup->Get<pf::SceneNode>("BuyButton");
+    const struct
+    {
+        const char* name;
+        UIPopupInputName::InputNameType kind;
+        std::uint8_t changes; // the account's nickname-change byte
+        const char* caption;
+        int desc;
+        const char* price; // null: hidden
+        bool dia;
+    } cases[] = {
+        {"first nickname change", UIPopupInputName::INPUT_NICKNAME, 0, "CHANGE NAME", 128, "1 FREE!!", false},
+        {"paid nickname change", UIPopupInputName::INPUT_NICKNAME, 1, "CHANGE NAME", 128, "19", true},
+        {"clan name", UIPopupInputName::INPUT_CLAN_NAME, 1, "CLAN NAME", 133, nullptr, false},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        Common::GetMyClientData()->btFreeNicknameChange = c.changes;
+        mediator->ShowInputNamePopup(c.kind, "", 9, nullptr, nullptr, 20000);
+        EXPECT_EQ(popup->Get<pf::Label>("ChangeLabel")->getString(), c.caption);
+        EXPECT_EQ(popup->Get<pf::Label>("DescLabel")->getString(),
+                  ReferenceManager::Language.GetString(c.desc));
+        const bool clan = c.kind == UIPopupInputName::INPUT_CLAN_NAME;
+        EXPECT_EQ(effect->isVisible(), !clan);
+        EXPECT_EQ(popup->Get<pf::SceneNode>("CheckIcon")->isVisible(), clan);
+        const pf::Float2 at = clan ? effectHome : nodeHome;
+        EXPECT_EQ(node->getPosition().x, at.x);
+        EXPECT_EQ(node->getPosition().y, at.y);
+        EXPECT_EQ(price->isVisible(), c.price != nullptr);
+        EXPECT_EQ(dia->isVisible(), c.dia);
+        if (c.price)
+        {
+            EXPECT_EQ(price->getString(), c.price);
+        }
+        const pf::Extent2 size = price->getContentSize();
+        const pf::Float2 anchor = price->getAnchorPoint();
+        if (c.price && !c.dia)
+        {
+            // Centred on the button, 5 right and 3 up, in the button's space.
+            const pf::Float2 centre{price->getPosition().x + (0.5f - anchor.x) * size.width,
+                                    price->getPosition().y + (0.5f - anchor.y) * size.height};
+            EXPECT_FLOAT_EQ(centre.x, buy->getContentSize().width / 2.0f + 5.0f);
+            EXPECT_FLOAT_EQ(centre.y, buy->getContentSize().height / 2.0f + 3.0f);
+        }
+        if (c.dia)
+        {
+            // Its middle-left 10 right of and 3 above the diamond's middle-right.
+            const pf::Float2 left{price->getPosition().x - anchor.x * size.width,
+                                  price->getPosition().y + (0.5f - anchor.y) * size.height};
+            const pf::Extent2 d = dia->getContentSize();
+            const float diaRight =
+                dia->getPosition().x + (1.0f - dia->getAnchorPoint().x) * d.width * dia->getScaleX();
+            const float diaMiddle =
+                dia->getPosition().y + (0.5f - dia->getAnchorPoint().y) * d.height * dia->getScaleY();
+            EXPECT_FLOAT_EQ(left.x, diaRight + 10.0f);
+            EXPECT_FLOAT_EQ(left.y, diaMiddle + 3.0f);
+        }
+        popup->Hide();
+    }
 }
