@@ -1103,6 +1103,8 @@ TEST_F(TownHUDTest, SelfModeHidesTheHUDAndEndsTheInteraction)
 TEST_F(TownHUDTest, JumpIconCellsPingAndChatOff)
 {
     auto* icon = hud->Get<pf::ImageNode>("JumpIcon");
+    ASSERT_NE(icon->getTexture(), nullptr);
+    EXPECT_EQ(icon->getTexture()->getPath(), "ui4_a8.pvr.ccz") << "the sheet of the jump cells";
     const struct
     {
         const char* name;
@@ -1342,5 +1344,39 @@ TEST_F(TownHUDTest, NamePopupByKindAndNicknamePrice)
             EXPECT_FLOAT_EQ(left.y, diaMiddle + 3.0f);
         }
         popup->Hide();
+    }
+}
+
+TEST_F(TownSendTest, TheDuoTeamButtonAsksForTheFriendListOutsideTheTutorial)
+{
+    auto* popup = UI<UIPopupBRMenu>(Tag::UIPopupBRMenu);
+    auto* modes = UI<IUserInterface>(Tag::UIPopupSelectGameMode);
+    for (bool tutorial : {true, false})
+    {
+        SCOPED_TRACE(tutorial ? "tutorial" : "town");
+        Cloud::GameData::SetIsTutorial(tutorial);
+        popup->Show(true);
+        modes->Show(false);
+        const std::size_t sounds = pf::AudioRecorder::Get().Events(pf::AudioRecorder::Op::PlayEffect).size();
+        popup->Get<pf::Button>("InviteButton")->sendTouchEvent(pf::Widget::TouchEventType::Ended);
+        EXPECT_EQ(pf::AudioRecorder::Get().Events(pf::AudioRecorder::Op::PlayEffect).size(), sounds + 1)
+            << "the sound comes first";
+        std::vector<Bytes> expected;
+        if (!tutorial)
+            expected.push_back({241, 3, 1});
+        EXPECT_EQ(Sent(), expected);
+        EXPECT_EQ(popup->IsDisplayed(), tutorial);
+        EXPECT_EQ(modes->IsDisplayed(), tutorial);
+    }
+}
+
+TEST_F(TownSendTest, TheEventModeButtonJoinsStageSixWithTheAimAssistSetting)
+{
+    for (bool aim : {false, true})
+    {
+        Common::GetMyClientData()->bAimAssist = aim;
+        hud->Get<pf::Button>("EventModeButton")->sendTouchEvent(pf::Widget::TouchEventType::Ended);
+        const std::vector<Bytes> expected{{60, selectedHero, 6, static_cast<std::uint8_t>(aim)}};
+        EXPECT_EQ(Sent(), expected) << aim;
     }
 }

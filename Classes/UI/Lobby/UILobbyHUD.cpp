@@ -350,7 +350,7 @@ void UILobbyHUD::InitChatInput()
             {button->getPosition().x + button->getContentSize().width / 2.0f, button->getPosition().y});
     input->setAnchorPoint({0.0f, 0.5f});
     input->setFont("Arial", 36.0f);
-    input->setFontColor(pf::Rgba8{236, 228, 207, 255});
+    input->setFontColor(pf::Rgba8::SARN);
     input->setMaxLength(20);
     input->setReturnType(pf::TextInput::ReturnKind::Send);
     input->setInputMode(pf::TextInput::InputMode::SingleLine);
