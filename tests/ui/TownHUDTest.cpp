@@ -613,6 +613,15 @@ TEST_F(TownHUDTest, ChatReturnClearsTextAndMarkOnlyWhenSendingWasAsked)
     auto* input = dynamic_cast<pf::TextInput*>(hud->getChildByTag(UILobbyHUD::kTagChatInput));
     ASSERT_NE(input, nullptr);
     auto* town = Cloud::MapData::GetTownScene();
+    // The chat input as the HUD builds it: the town hears its return key.
+    EXPECT_EQ(input->getDelegate(), static_cast<pf::TextInputDelegate*>(town));
+    EXPECT_EQ(input->getMaxLength(), 20);
+    EXPECT_EQ(input->getReturnType(), pf::TextInput::ReturnKind::Send);
+    EXPECT_EQ(input->getInputMode(), pf::TextInput::InputMode::SingleLine);
+    EXPECT_EQ(input->getContentSize().width, 700.0f);
+    EXPECT_EQ(input->getFontSize(), 36.0f);
+    EXPECT_EQ(input->getOpacity(), 0);
+    EXPECT_FALSE(input->isEnabled()) << "until the chat button opens it";
     input->setText("hello");
     town->editBoxReturn(input);
     EXPECT_EQ(input->getText(), "hello");
