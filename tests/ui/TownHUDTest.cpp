@@ -169,6 +169,15 @@ TEST_F(TownHUDTest, TheTownBuildsItsWindowsWithoutALookupLine)
     EXPECT_NE(hud->getChildByTag(UILobbyHUD::kTagChatInput), nullptr);
     EXPECT_NE(hud->getChildByTag(UILobbyHUD::kTagEventModeButton), nullptr);
     EXPECT_FALSE(hud->getChildByTag(UILobbyHUD::kTagEventModeButton)->isVisible());
+    // The event-mode button stands with its bottom-middle 10 above the play button's top-middle.
+    const pf::SceneNode* event = hud->getChildByTag(UILobbyHUD::kTagEventModeButton);
+    const pf::SceneNode* play = hud->Get<pf::SceneNode>("PlayButton");
+    const pf::Extent2 playSize = play->getContentSize();
+    EXPECT_FLOAT_EQ(event->getPosition().x - (event->getAnchorPoint().x - 0.5f) * 60.0f,
+                    play->getPosition().x + (0.5f - play->getAnchorPoint().x) * playSize.width);
+    EXPECT_FLOAT_EQ(event->getPosition().y - event->getAnchorPoint().y * 60.0f,
+                    play->getPosition().y + (1.0f - play->getAnchorPoint().y) * playSize.height + 10.0f);
+    EXPECT_EQ(hud->Get<pf::SceneNode>("EventModeButton"), event);
     for (Tag tag : {Tag::UIPopupMenu, Tag::UIPopupInputName, Tag::UIPopupResetKDA, Tag::UIPopupBRMenu,
                     Tag::UIPopupHistory, Tag::UIPopupTownUserInfo})
         EXPECT_TRUE(mediator->GetValidUI<IUserInterface>(tag)->HasInitialized()) << static_cast<int>(tag);
@@ -476,6 +485,14 @@ TEST_F(TownHUDTest, NamePopupOpensEmptyAndRefusesStripOnlyText)
     box->setText("\\''");
     popup->editBoxReturn(box);
     EXPECT_FALSE(popup->Get<pf::Button>("BuyButton")->isTouchEnabled());
+    box->setText("a\\b'c");
+    popup->editBoxReturn(box);
+    EXPECT_EQ(box->getText(), "abc");
+    EXPECT_TRUE(popup->Get<pf::Button>("BuyButton")->isTouchEnabled());
+    EXPECT_EQ(popup->Get<pf::Label>("NameLengthLabel")->getString(), "3/9");
+    box->setText("x'y\\");
+    popup->editBoxEditingDidEnd(box);
+    EXPECT_EQ(box->getText(), "xy");
     // OK does not strip: typed text reaches the callback as typed.
     box->setText("ab'c");
     popup->Get<pf::Button>("BuyButton")->sendTouchEvent(pf::Widget::TouchEventType::Ended);
