@@ -127,6 +127,7 @@ class SpyLeagueWaiting : public UILeagueMatchWaiting
 public:
     void ChangeStep(std::uint8_t step) override { Rec("League.ChangeStep(" + Str(step) + ")"); }
     void SetWaitingUseCount(std::uint8_t n) override { Rec("League.SetWaitingUseCount(" + Str(n) + ")"); }
+    void ShakeWaitingIcon() override { Rec("League.ShakeWaitingIcon"); }
 };
 
 class SpyRegionSelect : public LeagueMatch::RegionSelect::UI
