@@ -16,6 +16,7 @@
 #include "UI/Foundation/NotifyUI.h"
 #include "UI/Foundation/UIMediatorTown.h"
 
+#include "pf/Actions.h"
 #include "pf/Assets.h"
 #include "pf/Device.h"
 #include "pf/Host.h"
@@ -112,6 +113,15 @@ protected:
 
 TEST_F(LobbyAdsTest, TheButtonDropsInAndAlternatesItsRewards)
 {
+    // The two actions are kept by the button's child nodes 0 and 1.
+    for (int tag : {UILobbyAds::kDropAction, UILobbyAds::kToggleAction})
+    {
+        pf::SceneNode* keeper = button->getChildByTag(tag);
+        ASSERT_NE(keeper, nullptr) << tag;
+        auto* action = static_cast<pf::Action*>(keeper->getUserData());
+        ASSERT_NE(action, nullptr) << tag;
+        EXPECT_EQ(action->getTag(), tag);
+    }
     Watched(3, 5000);
     panel->StartAnimation();
     const float top = pf::Stage::Get().getVisibleSize().height;
@@ -150,6 +160,11 @@ TEST_F(LobbyAdsTest, ATapWithinTheSpacingOpensTheRewardWindow)
     ASSERT_NE(window, nullptr);
     EXPECT_TRUE(window->isOpened());
     EXPECT_EQ(window->getLocalZOrder(), 220);
+    const CommonUIRegistration* registration = FindCommonUIRegistration(window->getUIClassName());
+    ASSERT_NE(registration, nullptr);
+    EXPECT_EQ(registration->tag, window->getRegistTag());
+    EXPECT_EQ(registration->style, window->getRegistPopupStyle());
+    EXPECT_EQ(registration->zOrder, window->getRegistZOrder());
     EXPECT_EQ(window->GetCountLabel()->getString(), "3 / 20");
     EXPECT_EQ(window->GetRemainTimeLabel()->getString(), "12:00:00");
     EXPECT_TRUE(sent.Take().empty());
