@@ -155,7 +155,8 @@ TEST_F(LobbyAdsTest, ATapWithinTheSpacingOpensTheRewardWindow)
 {
     Watched(3, 100);
     panel->Refresh();
-    Tap();
+    EXPECT_TRUE(rig.IsShown(button));
+    rig.Click(button); // through the touch routing: the panel is displayed from the start
     LobbyADRewardUI* window = RewardWindow();
     ASSERT_NE(window, nullptr);
     EXPECT_TRUE(window->isOpened());

@@ -105,6 +105,8 @@ bool UILobbyAds::Initialize()
     initButtonAnimations();
     setEnableRepeatAction(!Ads().IsEventSection());
     m_bInitialized = true;
+    // No one shows the panel itself: it is displayed from the start, and its button shows and hides.
+    Show(false);
     return true;
 }
 
