@@ -8,6 +8,7 @@
 #include "pf/Host.h"
 
 #include <cstdint>
+#include <map>
 #include <string>
 
 class FrameworkScene;
@@ -94,6 +95,28 @@ public:
     // ---- Platform game service ----
     // Stops listening to the game service and signs out of it.
     static void SignOutPlatform();
+    // The service's achievement screen while signed in; nothing otherwise.
+    void ShowAchievements();
+    // Opens the sign-in help page of the device language; the server's alive check rests while the
+    // player is in the browser and resumes when the application returns to the foreground.
+    static void ShowLogInHelpPopup();
+    // Resumes the alive check that the help page suspended; once, and only after a help page.
+    static void ResumeAliveCheckAfterHelpPage();
+    static bool IsAliveCheckSuspendedForHelp() { return s_bHelpPageAliveSkip; }
+    // Sign-in help page addresses: one per language value where one is set, else the fallback. An
+    // empty page opens nothing. Filled from the build settings; the host may change them.
+    struct LogInHelpPages
+    {
+        std::string fallback;
+        std::map<int, std::string> byLanguage;
+    };
+    static LogInHelpPages& HelpPages();
+    static std::string LogInHelpPageFor(int language);
+
+    void onConnectionStatusChanged(int status) override;
+    void onMyScore(const std::string& leaderboard, int timeSpan, int collectionType, long score) override;
+    void onMyScoreError(const std::string& leaderboard, int timeSpan, int collectionType, int error,
+                        const std::string& message) override;
 
     // ---- Message box ----
     void SetMessageOn(const char* text, int mode, bool twoButtons, bool flag1 = false, bool flag2 = false);
@@ -129,6 +152,8 @@ public:
     static bool mailMapReleaseFree;
 
 private:
+    // The help page asked the server to rest its alive check.
+    static bool s_bHelpPageAliveSkip;
     // The lobby-level fields of the shared state, as a fresh title finds them.
     static void ResetLobbyState();
     void InitLobbyLighting();

@@ -202,6 +202,12 @@ bool HeadlessHost::Setup(const HostOptions& options, std::string& error)
     // Simulated time: every frame moves the clocks by dt, however fast the loop runs.
     pf::Clock::Get().SetFake(true);
 
+    // The desktop's rewarded-ad class: there is no ad network, so no ad is ever ready.
+    pf::HostBridge& bridge = pf::HostBridge::Get();
+    for (const char* method : {"Load", "Show", "CheckNeedToReloadAd"})
+        bridge.Define("KorvantaRewardedAd", method, "()V", [] {});
+    bridge.Define("KorvantaRewardedAd", "IsReady", "()Z", [] { return false; });
+
     auto& stage = pf::Stage::Get();
     // The phone's screen, known before any view exists.
     stage.setFrameSize(pf::Extent2{kFrameWidth, kFrameHeight});
