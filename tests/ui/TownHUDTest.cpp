@@ -47,8 +47,8 @@
 #include "pf/Widgets.h"
 #include "pf/test/Rig.h"
 
-#include "support/LoopbackServer.h"
 #include "support/PacketWriter.h"
+#include "support/SentMessages.h"
 #include "support/ServerCodec.h"
 
 #include <gtest/gtest.h>
@@ -117,44 +117,12 @@ protected:
     void SetUp() override
     {
         TownHUDTest::SetUp();
-        ASSERT_TRUE(server.IsListening());
-        manager = std::make_unique<TCPSocketManager>();
-        bool connected = false;
-        manager->m_fnConnect = [&connected](int, bool ok) { connected = ok; };
-        Cloud::NetData::SetTCPSocketManager(manager.get());
-        manager->createSocket(testsupport::LoopbackServer::kAddress, server.Port(), 2, 0.0f, 0);
-        for (int i = 0; i < 5000 && !connected; ++i)
-        {
-            manager->update(1.0f / 30.0f);
-            server.Accept();
-        }
-        manager->m_fnConnect = nullptr;
-        ASSERT_TRUE(connected);
-    }
-    void TearDown() override
-    {
-        Cloud::NetData::SetTCPSocketManager(nullptr);
-        manager.reset();
-        TownHUDTest::TearDown();
+        ASSERT_TRUE(sent.Open());
     }
     // Every message body the server received since the last call.
-    std::vector<Bytes> Sent()
-    {
-        for (int i = 0; i < 50; ++i)
-            server.Pump(0);
-        auto frames = servercodec::DecodeStream(server.Received(0));
-        server.ClearReceived(0);
-        std::vector<Bytes> bodies;
-        if (!frames)
-            ADD_FAILURE() << "the client's stream does not decode";
-        else
-            for (auto& f : *frames)
-                bodies.push_back(f.body);
-        return bodies;
-    }
+    std::vector<Bytes> Sent() { return sent.Take(); }
 
-    testsupport::LoopbackServer server;
-    std::unique_ptr<TCPSocketManager> manager;
+    testsupport::SentMessages sent;
 };
 } // namespace
 
