@@ -199,6 +199,41 @@ void LobbyScene::RecvMail(const char* data, int length, int position)
 {
     const auto rd = [&](auto& value) { return !GetDataFromPacket(value, data, position, length); };
     MyClientData& me = *Common::GetMyClientData();
+    // The earned and spent totals of a currency, and the balance too when asked.
+    const auto readTotals = [&](std::uint8_t type, bool balance)
+    {
+        std::uint32_t earned = 0, spent = 0;
+        if (!rd(earned) || !rd(spent))
+            return false;
+        if (type == kTypeGold)
+        {
+            me.iGoldEarn = static_cast<int>(earned);
+            me.iGoldSpend = static_cast<int>(spent);
+            if (balance)
+                me.iGold = me.iGoldEarn - me.iGoldSpend;
+        }
+        else if (type == kTypeDiamonds)
+        {
+            me.iDiaEarn = static_cast<int>(earned);
+            me.iDiaSpend = static_cast<int>(spent);
+            if (balance)
+                me.iDia = me.iDiaBase + me.iDiaEarn - me.iDiaSpend;
+        }
+        return true;
+    };
+    // The days, hours and minutes left of a booster.
+    const auto readBooster = [&](std::uint8_t type)
+    {
+        std::uint16_t time[3] = {};
+        if (!rd(time[0]) || !rd(time[1]) || !rd(time[2]))
+            return false;
+        unsigned short* booster = type == kTypeGold         ? me.usGoldBooster
+                                  : type == kTypeExpBooster ? me.usExpBooster
+                                                            : nullptr;
+        if (booster)
+            std::copy(time, time + 3, booster);
+        return true;
+    };
     std::uint8_t sub = 0;
     if (!rd(sub))
         return;
@@ -226,15 +261,9 @@ void LobbyScene::RecvMail(const char* data, int length, int position)
         {
             if (!rd(form))
                 return;
-            std::uint32_t earned = 0, spent = 0;
-            if (form == 0)
-            {
-                // The fare: the balance follows with the next wallet update.
-                if (!rd(earned) || !rd(spent))
-                    return;
-                me.iGoldEarn = static_cast<int>(earned);
-                me.iGoldSpend = static_cast<int>(spent);
-            }
+            // The fare: the balance follows with the next wallet update.
+            if (form == 0 && !readTotals(kTypeGold, false))
+                return;
         }
         std::int64_t serverTime = 0;
         MailInfo mail;
@@ -258,33 +287,10 @@ void LobbyScene::RecvMail(const char* data, int length, int position)
         MailInfo reply;
         if (!rd(failed) || !rd(reply.rewardKind) || !rd(reply.rewardSubKind))
             return;
-        if (!failed && reply.rewardKind == kKindCurrency)
-        {
-            std::uint32_t earned = 0, spent = 0;
-            if (!rd(earned) || !rd(spent))
-                return;
-            if (reply.rewardSubKind == kTypeGold)
-            {
-                me.iGoldEarn = static_cast<int>(earned);
-                me.iGoldSpend = static_cast<int>(spent);
-            }
-            else if (reply.rewardSubKind == kTypeDiamonds)
-            {
-                me.iDiaEarn = static_cast<int>(earned);
-                me.iDiaSpend = static_cast<int>(spent);
-            }
-        }
-        else if (!failed && reply.rewardKind == kKindBooster)
-        {
-            std::uint16_t time[3] = {};
-            if (!rd(time[0]) || !rd(time[1]) || !rd(time[2]))
-                return;
-            unsigned short* booster = reply.rewardSubKind == kTypeGold         ? me.usGoldBooster
-                                      : reply.rewardSubKind == kTypeExpBooster ? me.usExpBooster
-                                                                               : nullptr;
-            if (booster)
-                std::copy(time, time + 3, booster);
-        }
+        if (!failed && reply.rewardKind == kKindCurrency && !readTotals(reply.rewardSubKind, false))
+            return;
+        if (!failed && reply.rewardKind == kKindBooster && !readBooster(reply.rewardSubKind))
+            return;
         if (!rd(reply.senderSeq) || !rd(reply.mailNo) || !rd(reply.rewardTaken))
             return;
         if (!failed && Town())
@@ -309,35 +315,10 @@ void LobbyScene::RecvMail(const char* data, int length, int position)
             std::uint32_t value = 0;
             if (!rd(kind) || !rd(type) || !rd(value))
                 return;
-            if (kind == kKindCurrency)
-            {
-                std::uint32_t earned = 0, spent = 0;
-                if (!rd(earned) || !rd(spent))
-                    return;
-                if (type == kTypeGold)
-                {
-                    me.iGoldEarn = static_cast<int>(earned);
-                    me.iGoldSpend = static_cast<int>(spent);
-                    me.iGold = me.iGoldEarn - me.iGoldSpend;
-                }
-                else if (type == kTypeDiamonds)
-                {
-                    me.iDiaEarn = static_cast<int>(earned);
-                    me.iDiaSpend = static_cast<int>(spent);
-                    me.iDia = me.iDiaBase + me.iDiaEarn - me.iDiaSpend;
-                }
-            }
-            else if (kind == kKindBooster)
-            {
-                std::uint16_t time[3] = {};
-                if (!rd(value) || !rd(time[0]) || !rd(time[1]) || !rd(time[2]))
-                    return;
-                unsigned short* booster = type == kTypeGold         ? me.usGoldBooster
-                                          : type == kTypeExpBooster ? me.usExpBooster
-                                                                    : nullptr;
-                if (booster)
-                    std::copy(time, time + 3, booster);
-            }
+            if (kind == kKindCurrency && !readTotals(type, true))
+                return;
+            if (kind == kKindBooster && (!rd(value) || !readBooster(type)))
+                return;
         }
         break;
     }
