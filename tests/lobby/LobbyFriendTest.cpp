@@ -7,6 +7,7 @@
 #include "Reference/ReferenceManager.h"
 #include "TownScene.h"
 #include "UI/Foundation/AlertPopupUI.h"
+#include "UI/Game/InvitePopupUI.h"
 #include "UtilFunction/UtilLanguage.h"
 
 #include <algorithm>
@@ -573,6 +574,32 @@ TEST_F(FriendAlertTest, TheExpansionAlertsButtonRefreshesTheMailBox)
     Calls().clear();
     rig.Click(alert->Get<pf::Button>("BuyButton"));
     EXPECT_NE(std::find(Calls().begin(), Calls().end(), "Mail.ShowUsingFriendExpansionDia"), Calls().end());
+}
+
+} // namespace
+
+namespace
+{
+
+TEST_F(FriendAlertTest, PlayWithKind2InABattleOpensOneInvitationPopup)
+{
+    pf::Ref<GameScene> battle(pf::Create<GameScene>());
+    Cloud::MapData::SetGameScene(battle.get());
+    PacketWriter w = Head(5);
+    w.U32(1);
+    Online(w, 8, "p", false, true, true);
+    w.U8(2);
+    Send(w);
+    Send(w);
+    int popups = 0;
+    for (pf::SceneNode* child : battle->getChildren())
+        if (child->getTag() == InvitePopupUI::kRegistTag)
+            ++popups;
+    EXPECT_EQ(popups, 1);
+    auto* popup = dynamic_cast<InvitePopupUI*>(battle->getChildByTag(InvitePopupUI::kRegistTag));
+    ASSERT_NE(popup, nullptr);
+    EXPECT_TRUE(popup->isOpenedFlag());
+    EXPECT_EQ(Common::GetMyClientData()->vecFriends.size(), 1u);
 }
 
 } // namespace

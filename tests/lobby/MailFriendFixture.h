@@ -68,6 +68,7 @@ protected:
         SystemOfflinePacket::SetReceiveFunction(nullptr);
         Cloud::NetData::ResetForTest();
         Cloud::MapData::SetTownScene(nullptr);
+        Cloud::MapData::SetGameScene(nullptr);
         title = nullptr;
         titleHost = nullptr;
     }
