@@ -44,11 +44,11 @@ std::vector<std::string> Dot(bool on)
             "Mail.SetVisibleRedDot(FriendTab," + v + ")"};
 }
 
-std::vector<std::string> Join(std::initializer_list<std::vector<std::string>> parts)
+std::vector<std::string> Join(std::initializer_list<std::vector<std::string>> groups)
 {
     std::vector<std::string> out;
-    for (const auto& part : parts)
-        out.insert(out.end(), part.begin(), part.end());
+    for (const auto& group : groups)
+        out.insert(out.end(), group.begin(), group.end());
     return out;
 }
 
