@@ -10,12 +10,15 @@
 #include <cstdint>
 #include <map>
 #include <string>
+#include <vector>
 
 class FrameworkScene;
 class UIPopupChannelList;
 class UIPopupSelectCountry;
 class UpdatePopupUI;
 struct ServerInfo;
+struct MailInfo;
+struct RequestFriendInfo;
 
 class LobbyScene : public CommonScene, public pf::GameServiceListener
 {
@@ -209,6 +212,18 @@ private:
     // ---- Mail box and friends ----
     // True when the opcode is one of this family's and has been handled.
     bool HandleMailFriendPacket(int tag, const char* data, int length, std::uint8_t opcode, int position);
+    void RecvMail(const char* data, int length, int position);
+    void RecvFriend(const char* data, int length, int position);
+    // One mail of the mail list (with the two state bytes in form 1); false when it does not fit or
+    // its text length is negative, which ends the list.
+    bool ReadListedMail(bool withState, const char* data, int length, int& position, MailInfo& mail);
+    // A single delivered mail from its number on; reward value 1 only in the new-mail form.
+    bool ReadSingleMail(bool withValue1, const char* data, int length, int& position, MailInfo& mail);
+    // count friend records appended to the friend list; false when one does not fit.
+    bool ReadFriends(std::uint32_t count, bool withPlayWith, const char* data, int length, int& position);
+    bool ReadRequests(std::uint32_t count, std::vector<RequestFriendInfo>& list, const char* data, int length,
+                      int& position);
+    void RecvFriendAnswer(std::uint32_t userSeq, std::uint8_t direction, std::uint8_t result);
     // ---- End of the mail box and friends ----
     // The loading overlay of the town when there is one, else of this layer.
     void CloseLoadingOverlay();

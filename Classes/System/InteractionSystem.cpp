@@ -9,6 +9,7 @@ namespace
 {
 std::uint32_t s_uReservedPartyUserSeq = 0;
 std::uint32_t s_uTargetUserSeq = 0;
+bool s_bWaitReceiveFriendPacket = false;
 } // namespace
 
 std::uint32_t GetReservedPartyUserSeq()
@@ -41,6 +42,16 @@ void FinishInteraction()
     s_uTargetUserSeq = 0;
     if (TownScene::mediator)
         TownScene::mediator->Hide(UITag::Town::UITownInteraction);
+}
+
+bool IsOnInteractionWith(std::uint32_t userSeq)
+{
+    return IsOnInteraction() && userSeq == s_uTargetUserSeq;
+}
+
+void FinishProcessAddingFriend(bool)
+{
+    s_bWaitReceiveFriendPacket = false;
 }
 
 } // namespace InteractionSystem

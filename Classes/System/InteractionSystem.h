@@ -16,5 +16,10 @@ bool IsOnInteraction();
 void SetInteractionTarget(std::uint32_t userSeq);
 // Clears the interaction target and hides the interaction menu.
 void FinishInteraction();
+// Whether the interaction under way is with that user.
+bool IsOnInteractionWith(std::uint32_t userSeq);
+
+// The server answered the menu's friend request: the menu stops waiting for it.
+void FinishProcessAddingFriend(bool success);
 
 } // namespace InteractionSystem
