@@ -86,7 +86,7 @@ struct PartyMember
 };
 static_assert(sizeof(PartyMember) == 52, "five party entries make the 260-byte team block");
 
-// Next-available time and count of one rewarded-ad slot.
+// One rewarded-ad slot: the time of the last view (its name is the stored one) and the views so far.
 struct AdSlot
 {
     std::int64_t llNextTime = 0;
