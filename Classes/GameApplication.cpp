@@ -73,6 +73,8 @@ void GameApplication::onEnterForeground()
     pf::Stage::Get().startAnimation();
     pf::AudioRecorder::Get().ResumeMusic();
     pf::AudioRecorder::Get().ResumeAllEffects();
+    // Back from the sign-in help page in the browser.
+    LobbyScene::ResumeAliveCheckAfterHelpPage();
 }
 
 bool GameApplication::Initialize()

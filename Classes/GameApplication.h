@@ -25,7 +25,8 @@ public:
     // The start-up switch a host sets before launching: the first title starts offline.
     static void SetStartOffline(bool offline) { s_bStartOffline = offline; }
     static bool IsStartOffline() { return s_bStartOffline; }
-    // The frame loop and the audio stop, and start again.
+    // The frame loop and the audio stop, and start again; coming back also resumes the alive check
+    // that the sign-in help page rested.
     void onEnterBackground() override;
     void onEnterForeground() override;
     // 8 bits each of red, green, blue and alpha, 24 depth and 8 stencil.

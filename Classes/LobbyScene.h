@@ -8,13 +8,17 @@
 #include "pf/Host.h"
 
 #include <cstdint>
+#include <map>
 #include <string>
+#include <vector>
 
 class FrameworkScene;
 class UIPopupChannelList;
 class UIPopupSelectCountry;
 class UpdatePopupUI;
 struct ServerInfo;
+struct MailInfo;
+struct RequestFriendInfo;
 
 class LobbyScene : public CommonScene, public pf::GameServiceListener
 {
@@ -94,6 +98,28 @@ public:
     // ---- Platform game service ----
     // Stops listening to the game service and signs out of it.
     static void SignOutPlatform();
+    // The service's achievement screen while signed in; nothing otherwise.
+    void ShowAchievements();
+    // Opens the sign-in help page of the device language; the server's alive check rests while the
+    // player is in the browser and resumes when the application returns to the foreground.
+    static void ShowLogInHelpPopup();
+    // Resumes the alive check that the help page suspended; once, and only after a help page.
+    static void ResumeAliveCheckAfterHelpPage();
+    static bool IsAliveCheckSuspendedForHelp() { return s_bHelpPageAliveSkip; }
+    // Sign-in help page addresses: one per language value where one is set, else the fallback. An
+    // empty page opens nothing. Filled from the build settings; the host may change them.
+    struct LogInHelpPages
+    {
+        std::string fallback;
+        std::map<int, std::string> byLanguage;
+    };
+    static LogInHelpPages& HelpPages();
+    static std::string LogInHelpPageFor(int language);
+
+    void onConnectionStatusChanged(int status) override;
+    void onMyScore(const std::string& leaderboard, int timeSpan, int collectionType, long score) override;
+    void onMyScoreError(const std::string& leaderboard, int timeSpan, int collectionType, int error,
+                        const std::string& message) override;
 
     // ---- Message box ----
     void SetMessageOn(const char* text, int mode, bool twoButtons, bool flag1 = false, bool flag2 = false);
@@ -129,6 +155,8 @@ public:
     static bool mailMapReleaseFree;
 
 private:
+    // The help page asked the server to rest its alive check.
+    static bool s_bHelpPageAliveSkip;
     // The lobby-level fields of the shared state, as a fresh title finds them.
     static void ResetLobbyState();
     void InitLobbyLighting();
@@ -167,6 +195,8 @@ private:
     // The mode's own block of the match start; frozen receives the mode-9 flags. False when cut short.
     bool ReadStartGameModeBlock(std::uint8_t mode, const char* data, int length, int& position,
                                 bool frozen[2]);
+    // The bomb mode's state and both member rows, into Mode::Bomb.
+    bool ReadStartGameBombBlock(const char* data, int length, int& position);
     bool ReadDropItems(const char* data, int length, int& position);
     void RecvServerEnd();
     void RecvDisconnect(const char* data, int length, int position);
@@ -198,6 +228,18 @@ private:
     // ---- Mail box and friends ----
     // True when the opcode is one of this family's and has been handled.
     bool HandleMailFriendPacket(int tag, const char* data, int length, std::uint8_t opcode, int position);
+    void RecvMail(const char* data, int length, int position);
+    void RecvFriend(const char* data, int length, int position);
+    // One mail of the mail list (with the two state bytes in form 1); false when it does not fit or
+    // its text length is negative, which ends the list.
+    bool ReadListedMail(bool withState, const char* data, int length, int& position, MailInfo& mail);
+    // A single delivered mail from its number on; reward value 1 only in the new-mail form.
+    bool ReadSingleMail(bool withValue1, const char* data, int length, int& position, MailInfo& mail);
+    // count friend records appended to the friend list; false when one does not fit.
+    bool ReadFriends(std::uint32_t count, bool withPlayWith, const char* data, int length, int& position);
+    bool ReadRequests(std::uint32_t count, std::vector<RequestFriendInfo>& list, const char* data, int length,
+                      int& position);
+    void RecvFriendAnswer(std::uint32_t userSeq, std::uint8_t direction, std::uint8_t result);
     // ---- End of the mail box and friends ----
     // The loading overlay of the town when there is one, else of this layer.
     void CloseLoadingOverlay();

@@ -47,18 +47,8 @@ constexpr std::uint8_t kModeSnailPoints = 11;
 constexpr std::uint8_t kModeBomb = 15;
 constexpr unsigned char kTargetCount = 7;
 constexpr unsigned char kCanSlots = 4;
-// The bomb mode's state before its member lists, and one member record, in bytes.
-constexpr int kBombStateBytes = 5 + 1 + 1 + 2 * 4 + 2 * 4 + 2 + 2;
+// One bomb member record on the wire, in bytes.
 constexpr int kBombMemberBytes = 4 + 1 + 37 + 37 + 1 + 4 + 1;
-
-// Moves past count bytes; false (and no move) when fewer are left.
-bool Skip(int count, int length, int& position)
-{
-    if (count < 0 || length - position < count)
-        return false;
-    position += count;
-    return true;
-}
 constexpr int kMessageModeDataServer = 17;
 constexpr int kTextDataServerLost = 5;
 
@@ -192,9 +182,14 @@ void LobbyScene::RecvStartGame(const char* data, int length, int position)
         town->CloseLoadingPopup();
     Cloud::NetData::SetIsSkipUpdate(false);
     StartGame(nullptr);
-    if (Cloud::MapData::GetGameScene() != nullptr)
-        if (Mode::IceBang* iceBang = Mode::Mgr::GetIceBang())
-            iceBang->SetLobbyStatus(frozen[0], frozen[1]);
+    GameScene* battle = Cloud::MapData::GetGameScene();
+    if (battle == nullptr)
+        return;
+    if (Mode::IceBang* iceBang = Mode::Mgr::GetIceBang())
+        iceBang->SetLobbyStatus(frozen[0], frozen[1]);
+    // Offline the battle exists at once, so its objects learn their scene here.
+    if (Cloud::NetData::GetIsOffline() && CEntityObjectMgr::m_pThis != nullptr)
+        CEntityObjectMgr::m_pThis->SetGameScene(battle);
 }
 
 bool LobbyScene::ReadStartGameModeBlock(std::uint8_t mode, const char* data, int length, int& position,
@@ -291,30 +286,52 @@ bool LobbyScene::ReadStartGameModeBlock(std::uint8_t mode, const char* data, int
         return !GetDataFromPacket(frozen[0], data, position, length) &&
                !GetDataFromPacket(frozen[1], data, position, length);
     case kModeBomb:
-    {
-        // The bomb mode's store is not built yet: its block is passed over so the items still read.
-        if (!Skip(kBombStateBytes, length, position))
-            return false;
-        for (int team = 0; team < 2; ++team)
-        {
-            std::uint8_t teamValue = 0;
-            std::uint32_t members = 0;
-            if (GetDataFromPacket(teamValue, data, position, length) ||
-                GetDataFromPacket(members, data, position, length))
-                return false;
-            if (members > static_cast<std::uint32_t>(length - position) / kBombMemberBytes)
-            {
-                pf::SysLog::Get().Write(pf::LogPriority::Warn, "LobbyScene",
-                                        "match start: bomb members cut short");
-                return false;
-            }
-            position += static_cast<int>(members) * kBombMemberBytes;
-        }
-        return Skip(1, length, position);
-    }
+        return ReadStartGameBombBlock(data, length, position);
     default:
         return true;
     }
+}
+
+bool LobbyScene::ReadStartGameBombBlock(const char* data, int length, int& position)
+{
+    Mode::Bomb* bomb = Mode::Mgr::GetBomb();
+    bomb->ResetData();
+    const auto rd = [&](auto& value) { return !GetDataFromPacket(value, data, position, length); };
+    if (!rd(bomb->m_btStep) || !rd(bomb->m_btRound) || !rd(bomb->m_btSpare) ||
+        !rd(bomb->m_btLastRoundWinner) || !rd(bomb->m_btRoundEndReason) || !rd(bomb->m_bPlanted) ||
+        !rd(bomb->m_btPlantedSite) || !rd(bomb->m_iSiteProgress[0]) || !rd(bomb->m_iSiteProgress[1]) ||
+        !rd(bomb->m_uBombOwner) || !rd(bomb->m_uDefuser) || !rd(bomb->m_bPlanterOnSite) ||
+        !rd(bomb->m_bDefuserOnSite) || !rd(bomb->m_btRemainSeconds) || !rd(bomb->m_btMyRow))
+        return false;
+    bomb->m_uMySeq = Common::GetMyClientData()->uUserSeq;
+    for (std::uint8_t row = 0; row < 2; ++row)
+    {
+        std::uint32_t members = 0;
+        if (!rd(bomb->GetRow(row)->m_btWinCount) || !rd(members))
+            return false;
+        if (members > static_cast<std::uint32_t>(length - position) / kBombMemberBytes)
+        {
+            pf::SysLog::Get().Write(pf::LogPriority::Warn, "LobbyScene",
+                                    "match start: bomb members cut short");
+            return false;
+        }
+        for (std::uint32_t i = 0; i < members; ++i)
+        {
+            Mode::ClientData member;
+            member.m_btRow = row;
+            if (!rd(member.m_uUserSeq) || !rd(member.m_btKind) ||
+                GetDataFromPacket(member.m_szNickname, Mode::ClientData::kTextBytes, data, position,
+                                  length) ||
+                GetDataFromPacket(member.m_szClanName, Mode::ClientData::kTextBytes, data, position,
+                                  length) ||
+                !rd(member.m_btExtra) || !rd(member.m_btHero) || !rd(member.m_btPrimary) ||
+                !rd(member.m_btSecondary) || !rd(member.m_btGrenade) || !rd(member.m_bShowDeath))
+                return false;
+            bomb->AddMemberData(row, member);
+        }
+        bomb->SortMemberIndex(row);
+    }
+    return rd(bomb->m_btMyTeam);
 }
 
 bool LobbyScene::ReadDropItems(const char* data, int length, int& position)

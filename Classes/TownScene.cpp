@@ -3,6 +3,7 @@
 #include "Cloud/MapData.h"
 #include "Cloud/NetData.h"
 #include "Common/MyClientData.h"
+#include "Events/MailBoxSystem.h"
 #include "FrameworkScene.h"
 #include "GameSoundMgr.h"
 #include "Network/SystemPacketSend.h"
@@ -36,7 +37,10 @@ FrameworkScene* TownScene::createScene()
 TownScene::~TownScene()
 {
     if (Cloud::MapData::GetTownScene() == this)
+    {
         Cloud::MapData::SetTownScene(nullptr);
+        MailBoxSystem::SetTownExist(false);
+    }
     // Only the registry of this town; a newer town's registry stays.
     if (mediator && mediator->GetScene() == this)
     {

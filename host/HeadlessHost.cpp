@@ -1,26 +1,36 @@
 #include "HeadlessHost.h"
+#include "ConnectionSteps.h"
 #include "Snapshot.h"
+#include "TextParse.h"
 
 #include "BuildSettings.h"
 #include "Common/DevConfig.h"
 #include "CommonScene.h"
 #include "FrameworkScene.h"
 #include "GameApplication.h"
+#include "LobbyScene.h"
 #include "pf/Assets.h"
 #include "pf/Device.h"
 #include "pf/Draw.h"
+#include "pf/Host.h"
 #include "pf/Input.h"
+#include "pf/Prefs.h"
 #include "pf/Scene.h"
+#include "pf/Scheduler.h"
 #include "pf/Stage.h"
 
 #include <cerrno>
+#include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <cxxabi.h>
 #include <fstream>
+#include <limits>
 #include <sstream>
 #include <sys/stat.h>
+#include <thread>
 #include <typeinfo>
 
 namespace headless
@@ -96,6 +106,30 @@ void ApplyDevConfig(const std::string& path)
     DevConfig::SetDevConfigFilePath(path);
 }
 
+// true and false as a flag, a whole number as a number, anything else as a text.
+void StorePref(const HostOptions::Pref& pref)
+{
+    pf::Prefs& prefs = pf::Prefs::Get();
+    if (pref.value == "true" || pref.value == "false")
+        prefs.SetBool(pref.key, pref.value == "true");
+    else if (const auto n = TextParse::Integer(pref.value); n && *n >= INT32_MIN && *n <= INT32_MAX)
+        prefs.SetInt(pref.key, static_cast<std::int32_t>(*n));
+    else
+        prefs.SetString(pref.key, pref.value);
+}
+
+// What the phone gives an online start: a player signed in to the game service, and the host
+// activity's cookie, which is the login key it is asked about.
+void PlayThePhone(const std::string& playerId)
+{
+    pf::GameServiceKit& service = pf::GameServiceKit::Get();
+    service.SetPlayerId(playerId);
+    service.SetSignedIn(true);
+    pf::HostBridge::Get().Define(LobbyScene::kHostActivityClass, "getCookie",
+                                 "(Ljava/lang/String;)Ljava/lang/String;",
+                                 [](const std::string& loginKey) { return loginKey; });
+}
+
 } // namespace
 
 bool HeadlessHost::Setup(const HostOptions& options, std::string& error)
@@ -120,6 +154,17 @@ bool HeadlessHost::Setup(const HostOptions& options, std::string& error)
     {
         error = "writable folder '" + writable + "' cannot be created";
         return false;
+    }
+
+    if (!options.prefs.empty())
+    {
+        for (const auto& pref : options.prefs)
+            StorePref(pref);
+        if (!pf::Prefs::Get().Flush())
+        {
+            error = "stored settings cannot be written under '" + writable + "'";
+            return false;
+        }
     }
 
     if (!options.inputFile.empty())
@@ -151,9 +196,17 @@ bool HeadlessHost::Setup(const HostOptions& options, std::string& error)
 
     pf::DeviceInfo::Get().SetPlatform(options.platform);
     GameApplication::SetStartOffline(!options.online);
+    if (options.online)
+        PlayThePhone(options.playerId);
 
     // Simulated time: every frame moves the clocks by dt, however fast the loop runs.
     pf::Clock::Get().SetFake(true);
+
+    // The desktop's rewarded-ad class: there is no ad network, so no ad is ever ready.
+    pf::HostBridge& bridge = pf::HostBridge::Get();
+    for (const char* method : {"Load", "Show", "CheckNeedToReloadAd"})
+        bridge.Define("KorvantaRewardedAd", method, "()V", [] {});
+    bridge.Define("KorvantaRewardedAd", "IsReady", "()Z", [] { return false; });
 
     auto& stage = pf::Stage::Get();
     // The phone's screen, known before any view exists.
@@ -228,20 +281,46 @@ HeadlessHost::Summary HeadlessHost::Run()
     auto& stage = pf::Stage::Get();
     Summary s;
     const float dt = static_cast<float>(m_options.dt);
+    const bool online = m_options.online;
+    ConnectionSteps steps(
+        [&s](const std::string& step)
+        {
+            s.steps.push_back(step);
+            std::printf("connection step: %s\n", step.c_str());
+            std::fflush(stdout);
+        });
+    // Also between a frame's actions and its updates, where the game binds a connection's
+    // callbacks and the connection manager's update first uses them.
+    if (online)
+        pf::Scheduler::Get().scheduleUpdate(
+            &steps, [&steps](float) { steps.Poll(); }, std::numeric_limits<int>::min(), false);
+    const auto start = std::chrono::steady_clock::now();
     for (long long frame = 0; frame < m_options.frames; ++frame)
     {
+        if (online)
+        {
+            // Frame n starts n dt after the first, so simulated and server time keep together.
+            std::this_thread::sleep_until(start +
+                                          std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                                              std::chrono::duration<double>(frame * m_options.dt)));
+        }
         for (const auto& e : m_input.TakeDue(frame))
             Deliver(e);
         pf::Clock::Get().Advance(m_options.dt);
         stage.runFrame(dt);
         ++s.frames;
+        if (online)
+            steps.Poll();
         TakePictures(frame, s);
         if (stage.isEndRequested())
         {
             s.endRequested = true;
             break;
         }
+        if (m_hook && !m_hook(frame))
+            break;
     }
+    pf::Scheduler::Get().unscheduleUpdate(&steps);
     for (const auto& request : m_options.snapshots)
         if (request.frame >= s.frames)
             s.pictureErrors.push_back("picture '" + request.file + "' not written: frame " +
@@ -286,6 +365,8 @@ std::string HeadlessHost::Describe(const Summary& s)
            " delivered\n";
     if (s.endRequested)
         out += "the application asked to end\n";
+    if (!s.steps.empty())
+        out += "last connection step: " + s.steps.back() + "\n";
     for (const auto& file : s.pictures)
         out += "picture: " + file + "\n";
     for (const auto& line : s.pictureErrors)

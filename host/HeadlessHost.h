@@ -1,11 +1,13 @@
 // The desktop stand-in for the phone's host activity: sets the platform up, feeds the scripted
-// input, and runs the frame loop through pf::Stage as fast as it can.
+// input, and runs the frame loop through pf::Stage: as fast as it can offline, one dt of wall
+// clock a frame online, where servers answer in real time.
 #pragma once
 
 #include "HostOptions.h"
 #include "InputScript.h"
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -29,11 +31,16 @@ public:
         std::vector<std::string> pictures;      // files written
         std::vector<std::string> pictureErrors; // pictures not written, one line each
         std::vector<std::string> logProblems;   // the log's warning and error lines
+        std::vector<std::string> steps;         // online: the connection steps reached, in order
     };
+    // Runs after every frame with the frame's number; false ends the run there.
+    using FrameHook = std::function<bool(long long frame)>;
 
     // Sets the platform up; false with a one-line message when a path or the script is unusable.
     bool Setup(const HostOptions& options, std::string& error);
     Summary Run();
+    // For a program that embeds the host and has its own work between frames.
+    void SetFrameHook(FrameHook hook) { m_hook = std::move(hook); }
     static std::string Describe(const Summary& summary);
 
     const InputScript& Input() const { return m_input; }
@@ -44,6 +51,7 @@ private:
 
     HostOptions m_options;
     InputScript m_input;
+    FrameHook m_hook;
 };
 
 } // namespace headless

@@ -24,7 +24,13 @@ std::string HostOptions::Usage()
            "  --writable-dir DIR  folder for stored settings\n"
            "  --input FILE        timed touch and key script (see INPUT_FORMAT.md)\n"
            "  --dev-config FILE   developer settings file\n"
-           "  --online            start the title online (version server of the build) instead of offline\n"
+           "  --online            start the title online: version server \"VersionServerIP\" of "
+           "--dev-config\n"
+           "                      (default: the build's), port 16000; frames keep to the wall clock and\n"
+           "                      each connection step is printed\n"
+           "  --player-id ID      online, the game service signs in as this player (default headless)\n"
+           "  --pref KEY=VALUE    store a setting before the start (repeatable): true/false, a whole\n"
+           "                      number or a text, e.g. NewTTR=false for a returning player\n"
            "  --platform NAME     the device's system: android (default), ios, ipad, mac, windows, linux, "
            "other\n"
            "  --snapshot F:FILE   write a PNG picture of the screen after frame F (repeatable)\n"
@@ -59,7 +65,8 @@ HostOptions::Result HostOptions::Parse(const std::vector<std::string>& args, Hos
         }
         const bool known = name == "--frames" || name == "--dt" || name == "--resources" ||
                            name == "--writable-dir" || name == "--input" || name == "--dev-config" ||
-                           name == "--platform" || name == "--snapshot";
+                           name == "--platform" || name == "--snapshot" || name == "--player-id" ||
+                           name == "--pref";
         if (!known)
             return Fail("unknown option '" + name + "'");
         if (!hasValue)
@@ -103,6 +110,13 @@ HostOptions::Result HostOptions::Parse(const std::vector<std::string>& args, Hos
                             std::to_string(kMaxFrames) + ", not '" + value + "'");
             opts.snapshots.push_back(SnapshotRequest{*frame, value.substr(colon + 1)});
         }
+        else if (name == "--pref")
+        {
+            const auto eq = value.find('=');
+            if (eq == std::string::npos || eq == 0)
+                return Fail("--pref wants KEY=VALUE, not '" + value + "'");
+            opts.prefs.push_back(Pref{value.substr(0, eq), value.substr(eq + 1)});
+        }
         else
         {
             if (value.empty())
@@ -113,6 +127,8 @@ HostOptions::Result HostOptions::Parse(const std::vector<std::string>& args, Hos
                 opts.writableDir = value;
             else if (name == "--input")
                 opts.inputFile = value;
+            else if (name == "--player-id")
+                opts.playerId = value;
             else
                 opts.devConfigFile = value;
         }

@@ -24,6 +24,15 @@ struct HostOptions
     bool help = false;
     // The title starts offline (and plays without a server) unless asked to go online.
     bool online = false;
+    // Online, the phone's game service is signed in as this player.
+    std::string playerId = "headless";
+    // Stored settings written before the title starts, in the order given.
+    struct Pref
+    {
+        std::string key;
+        std::string value;
+    };
+    std::vector<Pref> prefs;
 
     // A picture of the running screen once frame `frame` (counted from 0) has been drawn.
     struct SnapshotRequest
@@ -40,7 +49,7 @@ struct HostOptions
     };
 
     // Reads the arguments after the program name. "--name value" and "--name=value" both work;
-    // a later occurrence of an option overrides an earlier one, except --snapshot, which adds.
+    // a later occurrence of an option overrides an earlier one, except --snapshot and --pref, which add.
     static Result Parse(const std::vector<std::string>& args, HostOptions& out);
     static std::string Usage();
 };

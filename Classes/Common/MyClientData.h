@@ -1,6 +1,8 @@
 // The local player's account as the client knows it, and the operations the program shares on it.
 #pragma once
 
+#include "Network/SystemTime.h"
+
 #include <cstdint>
 #include <map>
 #include <string>
@@ -49,13 +51,28 @@ struct stKeyUserSetting
     float fScale = 0.0f;
 };
 
-// One entry of a friend or friend-request list.
-struct FriendInfor
+// One friend of the friend list (52 bytes, as the friend windows lay it out).
+struct FriendInfo
 {
     unsigned int uUserSeq = 0;
+    bool bOnline = false;
     char szNickname[37] = {};
     unsigned char btCountry = 0;
+    unsigned int uGuildNo = 0;
+    unsigned char btMarkVersion = 0;
+    // Kept by the mail store.
+    bool bUnreadMail = false;
+    bool bPlayWith = false;
 };
+static_assert(sizeof(FriendInfo) == 52, "a friend record is 52 bytes");
+
+// One sent or received friend request (20 bytes): the other user and the request date.
+struct RequestFriendInfo
+{
+    unsigned int uUserSeq = 0;
+    _SYSTEMTIME stDate = {};
+};
+static_assert(sizeof(RequestFriendInfo) == 20, "a request record is 20 bytes");
 
 // One member slot of the party (52 bytes on the wire).
 struct PartyMember
@@ -69,7 +86,7 @@ struct PartyMember
 };
 static_assert(sizeof(PartyMember) == 52, "five party entries make the 260-byte team block");
 
-// Next-available time and count of one rewarded-ad slot.
+// One rewarded-ad slot: the time of the last view (its name is the stored one) and the views so far.
 struct AdSlot
 {
     std::int64_t llNextTime = 0;
@@ -139,9 +156,9 @@ struct MyClientData
     unsigned char btCurrentChar = 0;
 
     // friends
-    std::vector<FriendInfor> vecFriends;
-    std::vector<FriendInfor> vecSentRequests;
-    std::vector<FriendInfor> vecReceivedRequests;
+    std::vector<FriendInfo> vecFriends;
+    std::vector<RequestFriendInfo> vecSentRequests;
+    std::vector<RequestFriendInfo> vecReceivedRequests;
 
     // party
     PartyMember stParty[5];

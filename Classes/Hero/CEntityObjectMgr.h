@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <map>
 
+class GameScene;
+
 class CEntityObjectMgr
 {
 public:
@@ -18,8 +20,12 @@ public:
     static CEntityObjectMgr* m_pThis;
 
     void Initialize() { Clear(); }
-    // Forgets every object without deleting it.
-    void Clear() { m_mapEntityObject.clear(); }
+    // Forgets every object without deleting it, and the battle.
+    void Clear()
+    {
+        m_mapEntityObject.clear();
+        m_pGameScene = nullptr;
+    }
     // Releases and deletes every object, in id order.
     void Release();
 
@@ -35,8 +41,13 @@ public:
 
     std::size_t Size() const { return m_mapEntityObject.size(); }
 
+    // The running battle the objects belong to.
+    void SetGameScene(GameScene* scene) { m_pGameScene = scene; }
+    GameScene* GetGameScene() const { return m_pGameScene; }
+
 private:
     std::map<std::uint32_t, CEntityObject*> m_mapEntityObject;
+    GameScene* m_pGameScene = nullptr;
 };
 
 extern CEntityObjectMgr g_EntityObjectManager;

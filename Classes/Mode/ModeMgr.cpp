@@ -22,6 +22,7 @@ Escort s_escort;
 CaptureSarn s_captureSarn;
 IceBang s_iceBang;
 KillDevil s_killDevil;
+Bomb s_bomb;
 
 struct NextMatch
 {
@@ -104,6 +105,11 @@ IceBang* Mgr::GetIceBang()
 KillDevil* Mgr::GetKillDevil()
 {
     return &s_killDevil;
+}
+
+Bomb* Mgr::GetBomb()
+{
+    return &s_bomb;
 }
 
 bool Mgr::GameEndProcessOnOffline()

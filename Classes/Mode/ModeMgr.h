@@ -3,6 +3,7 @@
 #pragma once
 
 #include "Mode/AssaultMode.h"
+#include "Mode/BombMode.h"
 #include "Mode/CaptureSarnMode.h"
 #include "Mode/DeathMode.h"
 #include "Mode/EscortMode.h"
@@ -33,6 +34,7 @@ public:
     static CaptureSarn* GetCaptureSarn();
     static IceBang* GetIceBang();
     static KillDevil* GetKillDevil();
+    static Bomb* GetBomb();
 
     // Offline, while the game state is 1: when the current mode's check ends the match, marks each team's
     // most valuable user and sends the end of the match with the next map and mode of the offline cycle.

@@ -19,6 +19,12 @@ std::string& DevHost()
     return host;
 }
 
+int& VersionPort()
+{
+    static int port = SystemPacketReceive::kVersionServerPort;
+    return port;
+}
+
 void EndFirstRunTutorial()
 {
     if (Cloud::GameData::GetIsTutorial())
@@ -37,6 +43,11 @@ std::string SystemPacketReceive::TestModeHost()
 void SystemPacketReceive::SetDevHostForTest(const char* host)
 {
     DevHost() = host != nullptr ? host : BuildSettings::kDevHost;
+}
+
+void SystemPacketReceive::SetVersionPortForTest(int port)
+{
+    VersionPort() = port != 0 ? port : kVersionServerPort;
 }
 
 void SystemPacketReceive::CreateSocketManager()
@@ -72,7 +83,7 @@ TCPSocketManager* SystemPacketReceive::BeginVersionConnection()
     ServerListMgr::ResetServerList();
     const std::string host =
         DevConfig::STRING(DevConfig::kKeyVersionServerIP, DevConfig::DefaultVersionServerIP());
-    manager->createSocket(host, kVersionServerPort, kVersionServerTag, 0.0f, 0);
+    manager->createSocket(host, VersionPort(), kVersionServerTag, 0.0f, 0);
     return manager;
 }
 

@@ -49,6 +49,8 @@ public:
     static std::string TestModeHost();
     // Replaces the developer host of the build settings; null restores it.
     static void SetDevHostForTest(const char* host);
+    // Sends the version connection to another port than 16000; 0 restores it.
+    static void SetVersionPortForTest(int port);
 
 private:
     // The shared steps: null when nothing was queued (offline, or already connecting).

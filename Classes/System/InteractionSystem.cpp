@@ -9,7 +9,7 @@ namespace
 {
 std::uint32_t s_uReservedPartyUserSeq = 0;
 std::uint32_t s_uTargetUserSeq = 0;
-bool s_bWaitFriendAnswer = false;
+bool s_bWaitReceiveFriendPacket = false;
 } // namespace
 
 std::uint32_t GetReservedPartyUserSeq()
@@ -49,19 +49,9 @@ bool IsOnInteractionWith(std::uint32_t userSeq)
     return IsOnInteraction() && userSeq == s_uTargetUserSeq;
 }
 
-void StartProcessAddingFriend()
-{
-    s_bWaitFriendAnswer = true;
-}
-
 void FinishProcessAddingFriend(bool)
 {
-    s_bWaitFriendAnswer = false;
-}
-
-bool IsWaitingFriendAnswer()
-{
-    return s_bWaitFriendAnswer;
+    s_bWaitReceiveFriendPacket = false;
 }
 
 } // namespace InteractionSystem

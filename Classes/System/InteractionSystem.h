@@ -16,13 +16,10 @@ bool IsOnInteraction();
 void SetInteractionTarget(std::uint32_t userSeq);
 // Clears the interaction target and hides the interaction menu.
 void FinishInteraction();
-// Whether an interaction is under way with that user.
+// Whether the interaction under way is with that user.
 bool IsOnInteractionWith(std::uint32_t userSeq);
 
-// The friend request started from the interaction menu: set while its answer is awaited.
-void StartProcessAddingFriend();
-// The answer came (accepted or not).
+// The server answered the menu's friend request: the menu stops waiting for it.
 void FinishProcessAddingFriend(bool success);
-bool IsWaitingFriendAnswer();
 
 } // namespace InteractionSystem

@@ -80,9 +80,21 @@ TEST(HostOptionsTest, OfflineUnlessOnlineIsAsked)
     HostOptions o;
     ASSERT_TRUE(HostOptions::Parse({}, o).ok);
     EXPECT_FALSE(o.online);
-    ASSERT_TRUE(HostOptions::Parse({"--online", "--frames", "3"}, o).ok);
+    EXPECT_EQ(o.playerId, "headless");
+    EXPECT_TRUE(o.prefs.empty());
+    ASSERT_TRUE(HostOptions::Parse({"--online", "--frames", "3", "--player-id=p-7", "--pref", "NewTTR=false",
+                                    "--pref=Note=a=b", "--pref", "Empty="},
+                                   o)
+                    .ok);
     EXPECT_TRUE(o.online);
     EXPECT_EQ(o.frames, 3);
+    EXPECT_EQ(o.playerId, "p-7");
+    ASSERT_EQ(o.prefs.size(), 3u) << "--pref adds";
+    EXPECT_EQ(o.prefs[0].key, "NewTTR");
+    EXPECT_EQ(o.prefs[0].value, "false");
+    EXPECT_EQ(o.prefs[1].key, "Note");
+    EXPECT_EQ(o.prefs[1].value, "a=b") << "the first '=' splits";
+    EXPECT_EQ(o.prefs[2].value, "");
 }
 
 struct BadCase
@@ -112,6 +124,10 @@ TEST(HostOptionsTest, BadArgumentsGiveAClearErrorAndLeaveTheOptions)
         {{"--dt"}, "--dt needs a value"},
         {{"--resources", ""}, "--resources needs a non-empty value"},
         {{"--input="}, "--input needs a non-empty value"},
+        {{"--player-id", ""}, "--player-id needs a non-empty value"},
+        {{"--pref", "NewTTR"}, "--pref wants KEY=VALUE"},
+        {{"--pref", "=false"}, "'=false'"},
+        {{"--pref"}, "--pref needs a value"},
         {{"--speed", "2"}, "unknown option '--speed'"},
         {{"-f", "2"}, "unexpected argument '-f'"},
         {{"frames"}, "unexpected argument 'frames'"},

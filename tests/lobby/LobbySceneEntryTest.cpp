@@ -11,7 +11,9 @@
 #include "Common/MyClientData.h"
 #include "FrameworkScene.h"
 #include "GameScene.h"
+#include "Hero/CEntityObjectMgr.h"
 #include "Map/VillageGridMgr.h"
+#include "Mode/BombMode.h"
 #include "Mode/IceBangMode.h"
 #include "Mode/ModeMgr.h"
 #include "Network/SystemOfflinePacket.h"
@@ -27,6 +29,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace
@@ -217,16 +220,22 @@ TEST_F(SceneEntryTest, StartGameModeBlocksLandInTheStores)
         {10, [](PacketWriter& w) { w.U32(1000).U8(0); },
          [] { EXPECT_FLOAT_EQ(Cloud::GameData::GetBattleRoyalWaitedTime(), 1.0f); }},
         {9, [](PacketWriter& w) { w.U8(1).U8(0); }, [] {}},
-        // The bomb block is passed over whole: one member for each team.
+        // One member for each team; the rows themselves are checked below.
         {15,
          [](PacketWriter& w)
          {
-             w.Raw(std::vector<std::uint8_t>(27, 0));
-             for (int team = 0; team < 2; ++team)
-                 w.U8(1).U32(1).Raw(std::vector<std::uint8_t>(85, 0));
-             w.U8(0);
+             w.Raw(std::vector<std::uint8_t>(26, 0)).U8(1);
+             for (std::uint32_t team = 0; team < 2; ++team)
+                 w.U8(1).U32(1).U32(300 + team).Raw(std::vector<std::uint8_t>(81, 0));
+             w.U8(1);
          },
-         [] {}},
+         []
+         {
+             const Mode::Bomb& bomb = *Mode::Mgr::GetBomb();
+             EXPECT_EQ(bomb.GetRow(0)->m_vecMembers.size(), 1u);
+             EXPECT_EQ(bomb.GetRow(1)->m_vecMembers.at(0).m_uUserSeq, 301u);
+             EXPECT_EQ(bomb.m_btMyTeam, 1);
+         }},
     };
     for (const Row& row : rows)
     {
@@ -283,6 +292,133 @@ TEST_F(SceneEntryTest, StartGameCutShortStartsNothing)
     }
     Send(w);
     EXPECT_NE(Cloud::MapData::GetLoadingScene(), nullptr);
+}
+
+// One bomb member in its wire form (long form, 85 bytes).
+void BombMember(PacketWriter& w, std::uint32_t seq, std::uint8_t kind, const std::string& nickname,
+                std::uint8_t hero, bool alive)
+{
+    w.U32(seq).U8(kind).FixedText(nickname, 37).FixedText("Clan" + std::to_string(seq), 37).U8(seq % 7);
+    w.U8(hero).U8(hero + 1).U8(hero + 2).U8(hero + 3).U8(alive ? 1 : 0);
+}
+
+// The bomb rounds' block: the state, my row 1, the other row with a player and a bot, my row with a bot,
+// me, another player and that player again with a new hero; then my team.
+PacketWriter BombStart()
+{
+    PacketWriter w = StartHead(4, 15);
+    w.U8(3).U8(2).U8(9).U8(1).U8(4).U8(1).U8(1).I32(-5).I32(70).U32(501).U32(602).U8(1).U8(0).U8(33).U8(1);
+    w.U8(2).U32(2);
+    BombMember(w, 601, 0, std::string(37, 'N'), 5, true);
+    BombMember(w, 602, 2, "Bot602", 6, false);
+    w.U8(1).U32(4);
+    BombMember(w, 703, 2, "Bot703", 7, true);
+    BombMember(w, 10, 0, "Me", 8, true);
+    BombMember(w, 704, 0, "Other", 9, true);
+    BombMember(w, 704, 0, "Other", 11, false);
+    w.U8(1);
+    w.U8(0); // no dropped items
+    return w;
+}
+
+TEST_F(SceneEntryTest, StartGameFillsTheBombRoundsStore)
+{
+    Common::GetMyClientData()->uUserSeq = 10;
+    Mode::Bomb& bomb = *Mode::Mgr::GetBomb();
+    bomb.m_fSpeedBonusTime = -1.0f;
+    bomb.AddMemberData(0, Mode::ClientData{});
+    Send(BombStart());
+
+    EXPECT_EQ(bomb.m_btStep, 3);
+    EXPECT_EQ(bomb.m_btRound, 2);
+    EXPECT_EQ(bomb.m_btSpare, 9);
+    EXPECT_EQ(bomb.m_btLastRoundWinner, 1);
+    EXPECT_EQ(bomb.m_btRoundEndReason, 4);
+    EXPECT_TRUE(bomb.m_bPlanted);
+    EXPECT_EQ(bomb.m_btPlantedSite, 1);
+    EXPECT_EQ(bomb.m_iSiteProgress[0], -5);
+    EXPECT_EQ(bomb.m_iSiteProgress[1], 70);
+    EXPECT_EQ(bomb.m_uBombOwner, 501u);
+    EXPECT_EQ(bomb.m_uDefuser, 602u);
+    EXPECT_TRUE(bomb.m_bPlanterOnSite);
+    EXPECT_FALSE(bomb.m_bDefuserOnSite);
+    EXPECT_EQ(bomb.m_btRemainSeconds, 33);
+    EXPECT_EQ(bomb.m_btMyRow, 1);
+    EXPECT_EQ(bomb.m_btMyTeam, 1);
+    EXPECT_EQ(bomb.m_uMySeq, 10u);
+    EXPECT_FLOAT_EQ(bomb.m_fSpeedBonusTime, 4.0f) << "the reset comes first";
+    EXPECT_EQ(bomb.GetRow(0)->m_btWinCount, 2);
+    EXPECT_EQ(bomb.GetRow(1)->m_btWinCount, 1);
+
+    ASSERT_EQ(bomb.GetRow(0)->m_vecMembers.size(), 2u) << "the member from before the reset is gone";
+    ASSERT_EQ(bomb.GetRow(1)->m_vecMembers.size(), 3u) << "a repeated member overwrites its record";
+    const Mode::ClientData* first = bomb.FindMemberData(0, 601);
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(std::string(first->m_szNickname), std::string(37, 'N')) << "37 characters, not run on";
+    EXPECT_STREQ(first->m_szClanName, "Clan601");
+    EXPECT_EQ(first->m_btExtra, 601 % 7);
+    EXPECT_EQ(first->m_btHero, 5);
+    EXPECT_EQ(first->m_btPrimary, 6);
+    EXPECT_EQ(first->m_btSecondary, 7);
+    EXPECT_EQ(first->m_btGrenade, 8);
+    EXPECT_TRUE(first->m_bShowDeath);
+    EXPECT_FALSE(bomb.FindMemberData(0, 602)->m_bShowDeath);
+    EXPECT_EQ(bomb.FindMemberData(1, 704)->m_btHero, 11);
+    ASSERT_NE(bomb.GetMyClientData(), nullptr);
+    EXPECT_STREQ(bomb.GetMyClientData()->m_szNickname, "Me");
+
+    // Display slots: me first in my row, players next, bots last; the other row from 0.
+    const std::vector<std::pair<std::uint8_t, std::uint32_t>> slots[2] = {{{0, 601}, {1, 602}},
+                                                                          {{0, 10}, {1, 704}, {2, 703}}};
+    for (std::uint8_t row = 0; row < 2; ++row)
+        for (const auto& [slot, seq] : slots[row])
+        {
+            SCOPED_TRACE(seq);
+            EXPECT_EQ(bomb.FindMemberData(row, seq)->m_btSlot, slot);
+            EXPECT_EQ(bomb.FindMemberData(row, seq)->m_btRow, row);
+        }
+    EXPECT_NE(Cloud::MapData::GetLoadingScene(), nullptr);
+}
+
+TEST_F(SceneEntryTest, StartGameBombBlockCutShortOrOverCountedStartsNothing)
+{
+    Common::GetMyClientData()->uUserSeq = 10;
+    const PacketWriter w = BombStart();
+    for (std::size_t cut = 1; cut < w.Size(); ++cut)
+    {
+        SCOPED_TRACE(cut);
+        Send(w, cut);
+        ASSERT_EQ(Cloud::MapData::GetLoadingScene(), nullptr);
+    }
+    // A member count beyond the bytes that follow.
+    PacketWriter over = StartHead(4, 15);
+    over.Raw(std::vector<std::uint8_t>(26, 0)).U8(1).U8(0).U32(0xFFFFFFFFu);
+    BombMember(over, 1, 0, "A", 1, true);
+    over.U8(0).U32(0).U8(0).U8(0);
+    Send(over);
+    EXPECT_EQ(Cloud::MapData::GetLoadingScene(), nullptr);
+    EXPECT_TRUE(Mode::Mgr::GetBomb()->GetRow(0)->m_vecMembers.empty());
+}
+
+// The offline server's match start makes the battle at once; the entity objects are told of it.
+TEST_F(SceneEntryTest, OfflineStartGameGivesTheEntityObjectsTheirBattle)
+{
+    Cloud::NetData::SetIsOffline(true);
+    CEntityObjectMgr& objects = *CEntityObjectMgr::m_pThis;
+    PacketWriter w = StartHead(4, 1);
+    w.U8(0);
+    Send(w);
+    ASSERT_NE(Cloud::MapData::GetGameScene(), nullptr);
+    EXPECT_EQ(objects.GetGameScene(), Cloud::MapData::GetGameScene());
+    objects.Initialize();
+    EXPECT_EQ(objects.GetGameScene(), nullptr) << "a new screen forgets it";
+
+    Cloud::MapData::SetGameScene(nullptr);
+    Cloud::NetData::SetIsOffline(false);
+    Cloud::GameData::SetIsTutorial(true);
+    Send(w);
+    ASSERT_NE(Cloud::MapData::GetGameScene(), nullptr);
+    EXPECT_EQ(objects.GetGameScene(), nullptr) << "online the battle is not handed over here";
 }
 
 // The tutorial road starts the battle at once, so the freeze flags are handed on there.

@@ -1,5 +1,8 @@
 #include "support/TestServers.h"
 
+#include "support/LoginResultWriter.h"
+#include "support/PacketWriter.h"
+
 namespace testsupport
 {
 
@@ -99,6 +102,7 @@ void TestGameServer::Decode(Client& c)
             continue;
         const servercodec::Bytes& body = decoded->front().body;
         c.bodies.push_back(body);
+        c.encrypted.push_back(decoded->front().encrypted);
         if (c.key.empty() && !body.empty() && body[0] == kLoginOpcode)
         {
             const std::string pub = PublicValueOf(body, m_gameConnection);
@@ -115,6 +119,62 @@ bool TestGameServer::Reply(const servercodec::Bytes& body, bool encrypted, std::
         return false;
     return m_server.Send(servercodec::MakeFrame(body, NextSeq(c), encrypted ? c.key.data() : nullptr),
                          client);
+}
+
+TestLoginRoad::TestLoginRoad(std::string loginKey)
+    : m_game(std::move(loginKey)), m_version(VersionAnswer(m_game.Port()))
+{
+}
+
+servercodec::Bytes TestLoginRoad::VersionAnswer(int gamePort)
+{
+    // A running service (state 238, the client's build), a notice, one open slot on loopback for
+    // phones (platform group 1).
+    PacketWriter w;
+    w.U8(1).U16(238).U16(0).U16(238).U16(0).U16(0).U16(0);
+    w.LenText("Welcome");
+    w.U8(0).U8(1).U8(1).U8(1).U8(3);
+    w.U16(12)
+        .U16(10)
+        .U32(static_cast<std::uint32_t>(LoopbackServer::kAddress))
+        .U16(static_cast<std::uint16_t>(gamePort));
+    w.U8(1).U8(1);
+    w.U8(0).U8(0);
+    return w.Bytes();
+}
+
+servercodec::Bytes TestLoginRoad::TownEntry()
+{
+    PacketWriter w;
+    w.U8(13).U32(90000).U8(kSelectedHero).U8(kStage).U8(kMap).U8(kMode).U8(7);
+    return w.Bytes();
+}
+
+int TestLoginRoad::FindBody(std::uint8_t opcode) const
+{
+    if (m_game.ClientCount() == 0)
+        return -1;
+    const auto& bodies = m_game.Bodies();
+    for (std::size_t i = 0; i < bodies.size(); ++i)
+        if (!bodies[i].empty() && bodies[i][0] == opcode)
+            return static_cast<int>(i);
+    return -1;
+}
+
+bool TestLoginRoad::Pump()
+{
+    m_version.Pump();
+    m_game.Pump();
+    if (!m_sentSuccess && m_game.ClientCount() > 0 && m_game.HasKey())
+    {
+        LoginSnapshot snapshot;
+        snapshot.userSeq = kUserSeq;
+        snapshot.selectedHero = kSelectedHero;
+        m_sentSuccess = m_game.Reply(LoginResultWriter::Write(snapshot).Bytes(), true);
+    }
+    if (m_sentSuccess && !m_sentTown && FindBody(kEnterTownRequest) >= 0)
+        m_sentTown = m_game.Reply(TownEntry(), true);
+    return m_sentTown;
 }
 
 } // namespace testsupport

@@ -57,6 +57,8 @@ public:
     {
         return m_clients[client].bodies;
     }
+    // Whether each of those bodies came encrypted.
+    const std::vector<bool>& Encrypted(std::size_t client = 0) const { return m_clients[client].encrypted; }
     // True once the client's public value arrived with its login and the cipher key is known.
     bool HasKey(std::size_t client = 0) const { return !m_clients[client].key.empty(); }
     // Sends a body; encrypted with the agreed key when asked (and known).
@@ -76,6 +78,7 @@ private:
     {
         servercodec::Bytes pending;
         std::vector<servercodec::Bytes> bodies;
+        std::vector<bool> encrypted;
         servercodec::Bytes key;
         // The client takes only rising sequence numbers, from 1.
         std::uint8_t seq = 1;
@@ -88,6 +91,43 @@ private:
     std::string m_loginKey;
     bool m_gameConnection;
     std::vector<Client> m_clients;
+};
+
+// The whole login road on one version and one game server: the version answer lists the game
+// server; the game server offers a key, answers the login with an encrypted success and the
+// account snapshot, and the enter-town request with an enter-town message. The client logs in on
+// the game connection; what it sent stays in Game().
+class TestLoginRoad
+{
+public:
+    // The snapshot's code, user sequence and selected hero are its own; the rest is defaults.
+    explicit TestLoginRoad(std::string loginKey = "road-key");
+
+    static constexpr std::uint8_t kEnterTownRequest = 243;
+    static constexpr std::uint8_t kSelectedHero = 3;
+    static constexpr std::uint32_t kUserSeq = 4711;
+    // The town entry's stage type, map type and mode.
+    static constexpr std::uint8_t kStage = 1, kMap = 2, kMode = 0;
+
+    bool IsListening() const { return m_version.IsListening() && m_game.IsListening(); }
+    int VersionPort() const { return m_version.Port(); }
+    // Accepts, greets, reads and answers whatever is due; true once the town entry was sent.
+    bool Pump();
+    bool SentSuccess() const { return m_sentSuccess; }
+    bool SentTownEntry() const { return m_sentTown; }
+    // The index of the first body from the game client with that opcode, or -1.
+    int FindBody(std::uint8_t opcode) const;
+
+    TestVersionServer& Version() { return m_version; }
+    TestGameServer& Game() { return m_game; }
+    static servercodec::Bytes VersionAnswer(int gamePort);
+    static servercodec::Bytes TownEntry();
+
+private:
+    TestGameServer m_game;
+    TestVersionServer m_version;
+    bool m_sentSuccess = false;
+    bool m_sentTown = false;
 };
 
 } // namespace testsupport

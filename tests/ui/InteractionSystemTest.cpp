@@ -1,4 +1,4 @@
-// The town interaction's target test and the friend request it waits on.
+// The town interaction's target test.
 #include "System/InteractionSystem.h"
 
 #include <gtest/gtest.h>
@@ -6,7 +6,7 @@
 namespace
 {
 
-TEST(InteractionSystemTest, TheTargetAndTheFriendAnswer)
+TEST(InteractionSystemTest, IsOnInteractionWithTheTargetOnly)
 {
     InteractionSystem::SetInteractionTarget(0);
     EXPECT_FALSE(InteractionSystem::IsOnInteractionWith(0)) << "no interaction, not even with user 0";
@@ -14,14 +14,6 @@ TEST(InteractionSystemTest, TheTargetAndTheFriendAnswer)
     EXPECT_TRUE(InteractionSystem::IsOnInteractionWith(77));
     EXPECT_FALSE(InteractionSystem::IsOnInteractionWith(78));
     InteractionSystem::SetInteractionTarget(0);
-
-    for (bool success : {true, false})
-    {
-        InteractionSystem::StartProcessAddingFriend();
-        EXPECT_TRUE(InteractionSystem::IsWaitingFriendAnswer());
-        InteractionSystem::FinishProcessAddingFriend(success);
-        EXPECT_FALSE(InteractionSystem::IsWaitingFriendAnswer()) << success;
-    }
 }
 
 } // namespace

@@ -127,6 +127,7 @@ class SpyLeagueWaiting : public UILeagueMatchWaiting
 public:
     void ChangeStep(std::uint8_t step) override { Rec("League.ChangeStep(" + Str(step) + ")"); }
     void SetWaitingUseCount(std::uint8_t n) override { Rec("League.SetWaitingUseCount(" + Str(n) + ")"); }
+    void ShakeWaitingIcon() override { Rec("League.ShakeWaitingIcon"); }
 };
 
 class SpyRegionSelect : public LeagueMatch::RegionSelect::UI
@@ -224,6 +225,22 @@ public:
     {
         Rec("Mail.SetVisibleRedDot(" + name + "," + Str(on) + ")");
     }
+    void RecvMailProcess(std::uint32_t key, MailInfo* mail) override
+    {
+        Rec("Mail.RecvMailProcess(" + Str(int(key)) + "," + Str(int(mail->mailNo)) + ")");
+    }
+    void RecvItemProcess(MailInfo reply) override
+    {
+        Rec("Mail.RecvItemProcess(" + Str(int(reply.mailNo)) + "," + Str(int(reply.senderSeq)) + "," +
+            Str(reply.rewardKind) + "," + Str(reply.rewardSubKind) + "," + Str(reply.rewardTaken) + ")");
+    }
+    void SetServerTime(std::int64_t time) override
+    {
+        Rec("Mail.SetServerTime(" + std::to_string(time) + ")");
+    }
+    void FailedNotEnoughGold() override { Rec("Mail.FailedNotEnoughGold"); }
+    void ShowUsingGold() override { Rec("Mail.ShowUsingGold"); }
+    void ShowUsingFriendExpansionDia() override { Rec("Mail.ShowUsingFriendExpansionDia"); }
 };
 
 class SpyPass : public UISarTorPass

@@ -29,9 +29,9 @@
 #include "UI/Lobby/UILobbyAds.h"
 #include "UI/Lobby/UILobbyUserProfile.h"
 #include "UI/Lobby/UIPopupChannelList.h"
-#include "UI/Lobby/UITownBanner.h"
 #include "UI/Town/DailyGiftEventPopupUI.h"
 #include "UI/Town/TownHUDHelpPopupUI.h"
+#include "UI/Town/UITownBanner.h"
 #include "UtilFunction/UtilChar.h"
 #include "UtilFunction/UtilGUI.h"
 
@@ -350,7 +350,7 @@ void UILobbyHUD::InitChatInput()
             {button->getPosition().x + button->getContentSize().width / 2.0f, button->getPosition().y});
     input->setAnchorPoint({0.0f, 0.5f});
     input->setFont("Arial", 36.0f);
-    input->setFontColor(pf::Rgba8{236, 228, 207, 255});
+    input->setFontColor(pf::Rgba8::SARN);
     input->setMaxLength(20);
     input->setReturnType(pf::TextInput::ReturnKind::Send);
     input->setInputMode(pf::TextInput::InputMode::SingleLine);
@@ -411,14 +411,19 @@ void UILobbyHUD::InitTownNumber()
     m_pTownNumberLabel = Get<pf::Label>("CustomTownNumber");
     if (!m_pTownNumberLabel)
         return;
+    // The town entry messages write both numbers into the account record; byte 0 of the per-hero
+    // state bytes is the number of the current town.
     const MyClientData* me = Common::GetMyClientData();
-    const int number = me->btCustomTown[0] != 0
-                           ? static_cast<int>(me->uCustomTownNo)
-                           : ServerListMgr::GetServerInfo(Cloud::NetData::GetSelectServerIndex()).btChannel;
+    const unsigned int number = me->btCustomTown[0] != 0 ? me->uCustomTownNo : me->btHeroState[0];
     m_pTownNumberLabel->setString(std::to_string(number));
 }
 
 std::string UILobbyHUD::ServerLabelText()
+{
+    return ServerLabelText(BuildSettings::kDevServerA, BuildSettings::kDevServerB);
+}
+
+std::string UILobbyHUD::ServerLabelText(const std::string& devA, const std::string& devB)
 {
     const ServerInfo server = ServerListMgr::GetServerInfo(Cloud::NetData::GetSelectServerIndex());
     std::string text;
@@ -427,8 +432,6 @@ std::string UILobbyHUD::ServerLabelText()
     const std::string address = AddressText(server.dwAddress);
     if (address == "127.0.0.1")
         return "#Local";
-    const std::string devA = BuildSettings::kDevServerA;
-    const std::string devB = BuildSettings::kDevServerB;
     const bool developer = (!devA.empty() && address == devA) || (!devB.empty() && address == devB);
     if (Cloud::GameData::GetIsTest() || developer)
         return text;

@@ -65,8 +65,10 @@ public:
     static bool MatchmakingGuard();
     // Whether the toy list is open (one town HUD at a time).
     static bool IsToyListOpen();
-    // The server label's text for the selected server.
+    // The server label's text for the selected server, the two developer servers being the build's.
     static std::string ServerLabelText();
+    // The same with the two developer server addresses given ("a.b.c.d"; an empty one matches none).
+    static std::string ServerLabelText(const std::string& developerA, const std::string& developerB);
     // A slider percent as the stored camera-toy value: -0.5 at 0 %, +0.5 at 100 %.
     static float SliderValue(int percent) { return static_cast<float>(percent) / 100.0f - 0.5f; }
 

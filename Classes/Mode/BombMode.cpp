@@ -1,0 +1,78 @@
+#include "Mode/BombMode.h"
+
+namespace Mode
+{
+
+void Bomb::ResetData()
+{
+    m_btStep = 0;
+    m_btRound = 1;
+    m_btRemainSeconds = 0;
+    m_btSpare = 0;
+    m_btLastRoundWinner = 0;
+    m_btRoundEndReason = 0;
+    m_bPlanted = false;
+    m_btPlantedSite = 0;
+    m_iSiteProgress[0] = m_iSiteProgress[1] = 0;
+    m_uBombOwner = 0;
+    m_uPrevBombOwner = 0;
+    m_uDefuser = 0;
+    m_bPlanterOnSite = false;
+    m_bDefuserOnSite = false;
+    m_btMyRow = kRowUnset;
+    m_btMyTeam = 0;
+    m_uMySeq = 0;
+    m_fSpeedBonusTime = kSpeedBonusSeconds;
+    for (Row& row : m_rows)
+    {
+        row.m_btWinCount = 0;
+        row.m_vecMembers.clear();
+    }
+}
+
+void Bomb::AddMemberData(std::uint8_t row, const ClientData& record)
+{
+    Row* members = GetRow(row);
+    if (members == nullptr)
+        return;
+    if (ClientData* known = FindMemberData(row, record.m_uUserSeq))
+        *known = record;
+    else
+        members->m_vecMembers.push_back(record);
+}
+
+ClientData* Bomb::FindMemberData(std::uint8_t row, std::uint32_t userSeq)
+{
+    Row* members = GetRow(row);
+    if (members == nullptr)
+        return nullptr;
+    for (ClientData& member : members->m_vecMembers)
+        if (member.m_uUserSeq == userSeq)
+            return &member;
+    return nullptr;
+}
+
+ClientData* Bomb::GetMyClientData()
+{
+    return FindMemberData(m_btMyRow, m_uMySeq);
+}
+
+void Bomb::SortMemberIndex(std::uint8_t row)
+{
+    Row* members = GetRow(row);
+    if (members == nullptr || m_btMyRow == kRowUnset)
+        return;
+    std::uint8_t next = row == m_btMyRow ? 1 : 0;
+    for (ClientData& member : members->m_vecMembers)
+    {
+        if (member.m_uUserSeq == m_uMySeq && row == m_btMyRow)
+            member.m_btSlot = 0;
+        else if (member.m_btKind != ClientData::kKindBot)
+            member.m_btSlot = next++;
+    }
+    for (ClientData& member : members->m_vecMembers)
+        if (member.m_btKind == ClientData::kKindBot && !(member.m_uUserSeq == m_uMySeq && row == m_btMyRow))
+            member.m_btSlot = next++;
+}
+
+} // namespace Mode

@@ -1,0 +1,85 @@
+// Game mode 15, the bomb rounds: the round state and the two member rows that the server sends.
+// Only the store so far; the sites, marks, cameras and the round messages come with the battle.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+namespace Mode
+{
+
+// One member of a bomb team.
+struct ClientData
+{
+    static constexpr int kTextBytes = 37;
+    static constexpr std::uint8_t kKindBot = 2;
+
+    std::uint8_t m_btSlot = 0; // display slot within the team, from 0 (SortMemberIndex)
+    std::uint8_t m_btRow = 0;  // member row 0 or 1
+    std::uint32_t m_uUserSeq = 0;
+    std::uint8_t m_btKind = 0; // the user kind; 2 = bot
+    std::uint8_t m_btHero = 0; // 0 = none chosen
+    std::uint8_t m_btPrimary = 0;
+    std::uint8_t m_btSecondary = 0;
+    std::uint8_t m_btGrenade = 0;
+    // Up to 37 characters from the wire, always terminated.
+    char m_szNickname[kTextBytes + 1] = {};
+    char m_szClanName[kTextBytes + 1] = {};
+    std::uint8_t m_btExtra = 0;
+    bool m_bShowDeath = false; // alive in this round
+};
+
+class Bomb
+{
+public:
+    static constexpr std::uint8_t kRowUnset = 2;
+    static constexpr float kSpeedBonusSeconds = 4.0f;
+
+    // Member rows in the order their members were first added.
+    struct Row
+    {
+        std::uint8_t m_btWinCount = 0;
+        std::vector<ClientData> m_vecMembers;
+    };
+
+    // Step 0, round 1, the rest of the round state 0, my row unset, my team 0, both rows empty, my
+    // sequence 0, the speed bonus time full.
+    void ResetData();
+
+    // Inserts the record under its user sequence, or overwrites the record already there. Rows other
+    // than 0 and 1 are ignored.
+    void AddMemberData(std::uint8_t row, const ClientData& record);
+    ClientData* FindMemberData(std::uint8_t row, std::uint32_t userSeq);
+    // The local player's record in my row, or none.
+    ClientData* GetMyClientData();
+    // Display slots of the row, only once my row is known: the local player 0, the other players next
+    // in their order (from 1 in my row, from 0 in the other), the bots after them.
+    void SortMemberIndex(std::uint8_t row);
+
+    const Row* GetRow(std::uint8_t row) const { return row < 2 ? &m_rows[row] : nullptr; }
+    Row* GetRow(std::uint8_t row) { return row < 2 ? &m_rows[row] : nullptr; }
+
+    std::uint8_t m_btStep = 0;
+    std::uint8_t m_btRound = 1;
+    std::uint8_t m_btRemainSeconds = 0;
+    std::uint8_t m_btSpare = 0;
+    std::uint8_t m_btLastRoundWinner = 0;
+    std::uint8_t m_btRoundEndReason = 0;
+    bool m_bPlanted = false;
+    std::uint8_t m_btPlantedSite = 0;
+    std::int32_t m_iSiteProgress[2] = {0, 0};
+    std::uint32_t m_uBombOwner = 0;
+    std::uint32_t m_uPrevBombOwner = 0;
+    std::uint32_t m_uDefuser = 0;
+    bool m_bPlanterOnSite = false;
+    bool m_bDefuserOnSite = false;
+    std::uint8_t m_btMyRow = kRowUnset;
+    std::uint8_t m_btMyTeam = 0;
+    std::uint32_t m_uMySeq = 0;
+    float m_fSpeedBonusTime = kSpeedBonusSeconds;
+
+private:
+    Row m_rows[2];
+};
+
+} // namespace Mode

@@ -1,0 +1,141 @@
+// The whole login road over real loopback TCP: the title connects to the version server, lists the
+// game server, the player presses the channel list's select button, the game server offers a key,
+// takes the login, answers with the encrypted account snapshot and the town entry, and the loading
+// screen heads for the town.
+#include "LobbyScene.h"
+
+#include "Cloud/MapData.h"
+#include "Cloud/NetData.h"
+#include "Common/MyClientData.h"
+#include "FrameworkScene.h"
+#include "LoadingScene.h"
+#include "Network/ServerListMgr.h"
+#include "Network/SystemOfflinePacket.h"
+#include "Network/SystemPacketReceive.h"
+#include "UI/Lobby/UIPopupChannelList.h"
+#include "support/PacketWriter.h"
+#include "support/TestServers.h"
+
+#include "pf/Device.h"
+#include "pf/Host.h"
+#include "pf/Prefs.h"
+#include "pf/Stage.h"
+#include "pf/Widgets.h"
+#include "pf/test/Rig.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace
+{
+
+using servercodec::Bytes;
+using testsupport::TestLoginRoad;
+
+constexpr const char* kPlayer = "road-player";
+constexpr const char* kNickname = "Roadie";
+// Generous: the title picture runs four simulated seconds, a connection takes a few frames.
+constexpr int kFrameBound = 2000;
+
+class LoginRoadEndToEndTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(road.IsListening());
+        rig = std::make_unique<pf::test::Rig>();
+        ServerListMgr::ResetServerList();
+        *Common::GetMyClientData() = MyClientData();
+        pf::DeviceInfo::Get().SetPlatform(pf::DevicePlatform::Android);
+        // A returning player, signed in to the game service on the phone.
+        rig->Prefs().SetBool("NewTTR", false);
+        pf::GameServiceKit& kit = rig->Kit();
+        kit.SetSignedIn(true);
+        kit.SetPlayerId(kPlayer);
+        kit.SetPlayerField("name", kNickname);
+        rig->Host().Define(LobbyScene::kHostActivityClass, "getCookie",
+                           "(Ljava/lang/String;)Ljava/lang/String;",
+                           [](const std::string& key) { return key; });
+        SystemPacketReceive::SetVersionPortForTest(road.VersionPort());
+        host = LobbyScene::createScene(false);
+        ASSERT_NE(host, nullptr);
+        title = dynamic_cast<LobbyScene*>(host->getChildByTag(0));
+        ASSERT_NE(title, nullptr);
+        pf::Stage::Get().runWithScene(host);
+    }
+    void TearDown() override
+    {
+        SystemPacketReceive::SetVersionPortForTest(0);
+        rig.reset();
+        SystemOfflinePacket::SetReceiveFunction(nullptr);
+        ServerListMgr::ResetServerList();
+        Cloud::MapData::SetLoadingScene(nullptr);
+        Cloud::NetData::ResetForTest();
+    }
+    // Frames with the servers pumped after each, until done or the bound.
+    bool RunUntil(const std::function<bool()>& done)
+    {
+        for (int i = 0; i < kFrameBound; ++i)
+        {
+            rig->Advance();
+            road.Pump();
+            if (done())
+                return true;
+        }
+        return false;
+    }
+    bool ChannelListShown() const
+    {
+        return title->GetChannelListPopup() != nullptr && title->GetChannelListPopup()->isVisible();
+    }
+
+    TestLoginRoad road;
+    std::unique_ptr<pf::test::Rig> rig;
+    FrameworkScene* host = nullptr;
+    LobbyScene* title = nullptr;
+};
+
+TEST_F(LoginRoadEndToEndTest, TheTitleLogsInOverLoopbackAndHeadsForTheTown)
+{
+    ASSERT_FALSE(ChannelListShown());
+    ASSERT_TRUE(RunUntil([this] { return ChannelListShown(); })) << "no channel list";
+    EXPECT_EQ(road.Version().Loopback().ClientCount(), 1u);
+    ASSERT_EQ(ServerListMgr::GetServerCount(), 1u);
+    EXPECT_EQ(ServerListMgr::GetServerInfo(0).wPort, road.Game().Port());
+
+    auto* select = dynamic_cast<pf::Button*>(rig->FindByName(title->GetChannelListPopup(), "SelectButton"));
+    ASSERT_NE(select, nullptr);
+    rig->Click(select);
+    ASSERT_TRUE(RunUntil([this] { return road.SentSuccess(); })) << "no login";
+
+    // The login on the game connection, byte by byte, with the public value the server derived the key from.
+    const Bytes& login = road.Game().Bodies().at(0);
+    const std::string publicValue = testsupport::TestGameServer::PublicValueOf(login, true);
+    ASSERT_FALSE(publicValue.empty());
+    testsupport::PacketWriter expected;
+    expected.U8(1).U8(1).U8(2).LenText("road-key", 4).FixedText(kPlayer, 51).FixedText(kNickname, 37).U8(0);
+    expected.LenText(publicValue, 1);
+    EXPECT_EQ(login, expected.Bytes());
+    EXPECT_FALSE(road.Game().Encrypted().at(0));
+
+    ASSERT_TRUE(RunUntil(
+        [this]
+        {
+            const LoadingScene* loading = Cloud::MapData::GetLoadingScene();
+            return road.SentTownEntry() && loading != nullptr;
+        }))
+        << "no town entry";
+    const int enter = road.FindBody(TestLoginRoad::kEnterTownRequest);
+    ASSERT_GE(enter, 0);
+    const Bytes& request = road.Game().Bodies().at(static_cast<std::size_t>(enter));
+    EXPECT_EQ(request, (Bytes{243, TestLoginRoad::kSelectedHero, 0, 0, 0, 0, 0}));
+    EXPECT_TRUE(road.Game().Encrypted().at(static_cast<std::size_t>(enter)));
+    EXPECT_EQ(Common::GetMyClientData()->uUserSeq, TestLoginRoad::kUserSeq);
+    EXPECT_EQ(Cloud::MapData::GetLoadingScene()->GetLoadingKind(), LoadingScene::LOADING_TITLE_TO_TOWN);
+    EXPECT_EQ(Cloud::MapData::GetMapType(), TestLoginRoad::kMap);
+}
+
+} // namespace
