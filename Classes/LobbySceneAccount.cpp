@@ -1,6 +1,7 @@
 // Account updates the server pushes while the player is signed in: item options, party, toy state,
 // server tables, season pass and missions.
 #include "LobbyScene.h"
+#include "LobbySceneTown.h"
 
 #include "Cloud/GUIData.h"
 #include "Cloud/GameData.h"
@@ -73,28 +74,13 @@ bool IsHero(unsigned int hero)
     return hero >= 1 && hero <= kLastHero;
 }
 
-// The town and its registry, when the player is in one.
-TownScene* Town()
-{
-    TownScene* town = Cloud::MapData::GetTownScene();
-    return town != nullptr && TownScene::mediator != nullptr ? town : nullptr;
-}
-
-template <class E> void NotifyTown(E event, pf::VariantList&& values = {})
-{
-    if (TownScene* town = Town())
-        UIEvent::Notify(town, TownScene::mediator, event, std::move(values));
-}
+using LobbyTown::NotifyTown;
+using LobbyTown::ShowTownAlert;
+using LobbyTown::Town;
 
 void PlayPopupSound()
 {
     GameSoundMgr::s_inst.Play2D("popup01.ogg", 1.0f, false, 1.0f, 0.0f);
-}
-
-void ShowTownAlert(const std::string& text)
-{
-    if (Town())
-        TownScene::mediator->ShowAlertPopup(stAlert(nullptr, nullptr, text, 0, {}, "OK"));
 }
 
 // Shows the reward notice with a custom picture.
