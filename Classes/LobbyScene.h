@@ -207,6 +207,22 @@ private:
     // ---- Account updates: item options, party, toys, server tables, pass and missions ----
     // True when the opcode is one of this family's and has been handled.
     bool HandleAccountPacket(int tag, const char* data, int length, std::uint8_t opcode, int position);
+    // 67: one option change while the equipment shop shows, or the bulk list.
+    void RecvItemOption(const char* data, int length, int position);
+    // 81, 249, 250, 251: the party master left, a member left or joined, the party was reset.
+    void RecvParty(std::uint8_t opcode, const char* data, int length, int position);
+    // 142: the per-hero state bytes and the lock of the toy of kind 3.
+    void RecvToyState(const char* data, int length, int position);
+    // 200: the server's hero and weapon tables in place of the loaded ones, then the answer 208.
+    void RecvGameTables(int tag, const char* data, int length, int position);
+    // 196 and its sub-messages: the pass record, a reward, a pass or a pass level bought.
+    void RecvSeasonPass(const char* data, int length, int position);
+    void RecvPassRecord(const char* data, int length, int position);
+    void RecvPassReward(const char* data, int length, int position);
+    void RecvPassBought(const char* data, int length, int position);
+    void RecvPassLevelBought(const char* data, int length, int position);
+    // 197: a pass mission's result, or the mission list of a group.
+    void RecvMission(const char* data, int length, int position);
     // ---- End of the account updates ----
 
     // ---- Mail box and friends ----

@@ -1,6 +1,7 @@
 // The mail box and friend messages: mails into the mail store, wallet and boosters; the three
 // friend lists kept sorted in the account record; what changed told to the town windows.
 #include "LobbyScene.h"
+#include "LobbySceneTown.h"
 
 #include "Cloud/MapData.h"
 #include "Common/MyClient.h"
@@ -74,17 +75,9 @@ constexpr int kTextSlotsExpanded = 527;
 constexpr int kFriendMinBytes = 4 + 1;
 constexpr int kRequestBytes = 4 + 16;
 
-TownScene* Town()
-{
-    TownScene* town = Cloud::MapData::GetTownScene();
-    return town && TownScene::mediator ? town : nullptr;
-}
-
-template <class E> void NotifyTown(E event, pf::VariantList&& values = {})
-{
-    if (TownScene* town = Town())
-        UIEvent::Notify(town, TownScene::mediator, event, std::move(values));
-}
+using LobbyTown::NotifyTown;
+using LobbyTown::ShowTownAlert;
+using LobbyTown::Town;
 
 bool Fits(std::uint32_t count, int recordBytes, int length, int position)
 {
@@ -95,15 +88,6 @@ bool Fits(std::uint32_t count, int recordBytes, int length, int position)
 const char* Text(int id)
 {
     return ReferenceManager::Language.GetString(id);
-}
-
-// The town's alert with one "OK" button, and with the warning icon when asked.
-void ShowTownAlert(const std::string& text, bool icon, std::function<void()> action = {})
-{
-    if (!Town())
-        return;
-    TownScene::mediator->ShowAlertPopup(
-        stAlert(icon ? UtilGUI::GetWarningSprite() : nullptr, nullptr, text, 1, std::move(action), "OK"));
 }
 
 void SortRequests(std::vector<RequestFriendInfo>& list)

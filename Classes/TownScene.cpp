@@ -102,6 +102,12 @@ void TownScene::SoundInit()
 // The party panel belongs to the town HUD, which is not built yet.
 void TownScene::SetPartyInfo() {}
 
+void TownScene::PartyOff()
+{
+    if (pf::SceneNode* banner = getChildByTag(kTagPartyBanner))
+        banner->setVisible(false);
+}
+
 void TownScene::OnError(std::uint64_t code, int opcode)
 {
     CommonScene::OnError(code, opcode);

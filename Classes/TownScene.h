@@ -36,6 +36,9 @@ public:
     // Stops every sound, starts the town music unless it is off and readies the button sound.
     static void SoundInit();
     void SetPartyInfo();
+    // Ends the party display: hides the party banner.
+    void PartyOff();
+    static constexpr int kTagPartyBanner = 1001;
 
     void OnError(std::uint64_t code, int opcode) override;
     using CommonScene::OnError;

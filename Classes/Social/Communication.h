@@ -2,18 +2,45 @@
 // that motions put on a hero model.
 #pragma once
 
+#include "pf/Math.h"
+
 #include <cstdint>
 #include <map>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace pf
 {
 class ModelNode;
 }
 
+enum CommunicationType : std::uint8_t
+{
+    COMMUNICATION_EMOTICON = 0,
+    COMMUNICATION_MOTION = 1,
+    COMMUNICATION_SPRAY = 2,
+};
+
+// One entry of a tab list: character 0 for a built-in item (and for every item of hero 0).
+struct CommunicationData
+{
+    CommunicationType eType = COMMUNICATION_EMOTICON;
+    std::uint8_t btCharacter = 0;
+    std::uint8_t btNumber = 0;
+};
+
+// An atlas file and the picture's rectangle in it.
+using CommunicationSpriteInfo = std::pair<std::string, pf::Rect2>;
+
 class Communication
 {
 public:
+    // Items everybody owns before the table's: 28 emoticons, Max_Anim motions, Max_Spray sprays.
+    static constexpr std::uint8_t kBuiltInEmoticons = 28;
+    static std::uint8_t Max_Anim;
+    static std::uint8_t Max_Spray;
+
     // Created zero-filled on the first call.
     static Communication* GetInstance();
     static void Release();
@@ -23,6 +50,19 @@ public:
     std::uint64_t GetUserCommunicationBits(unsigned char hero, unsigned char type) const;
     // Replaces a hero's whole set: kind 0 emoticons, 1 motions, 2 sprays.
     void SetUserCommunicationBit(unsigned char hero, unsigned char kind, std::uint64_t bits);
+
+    // Hero 0 owns everything; otherwise bit number - 1 of the hero's set of that kind.
+    bool IshaveCommunicationItem(unsigned char hero, CommunicationType type, std::uint8_t number) const;
+    // Rebuilds one tab list for a hero: the built-ins, then every table item the hero owns, an item
+    // of an event that is closed, an item not sold for pass currency, or a pass item of the current
+    // season. Returns 0.
+    int SetCommunicationDataList(std::uint8_t hero, CommunicationType type);
+    const std::vector<CommunicationData>& GetCommunicationDataList(int type) const;
+
+    // The pictures of an emoticon (80 x 80 cells) and of a spray (200 x 200 cells); built-ins are
+    // asked with hero 0. A number without a cell gives an empty rectangle.
+    static CommunicationSpriteInfo GetEmoticonSpriteInfo(std::uint16_t hero, std::uint8_t number);
+    static CommunicationSpriteInfo GetSpraySpriteInfo(std::uint16_t hero, std::uint8_t number);
 
     // Props worn during motions: motion number -> (prop model file, which is also the prop's node
     // name -> bone name). Filled once; filling again changes nothing.
@@ -38,6 +78,7 @@ private:
     static int SetIndex(unsigned char type);
 
     std::uint64_t m_ulUserBits[28][3] = {};
+    std::vector<CommunicationData> m_vecTabs[3];
     static Communication* s_inst;
     static SubObjectList subObjList;
 };

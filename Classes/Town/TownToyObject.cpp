@@ -61,3 +61,20 @@ void TownToyObject::SetSliderVisible(bool visible)
         UIEvent::Notify(town, TownScene::mediator, TownHUDEvent::HUDChildVisible,
                         {pf::Variant(tag), pf::Variant(visible)});
 }
+
+void TownToyObject::LockIcon(int kind, bool locked)
+{
+    if (kind < 0 || kind >= TAG_TOY_COUNT)
+        return;
+    m_bLocked[kind] = locked;
+    if (!m_pButton || m_pButton->getTag() != kind)
+        return;
+    pf::SceneNode* icon = m_pButton->getChildByTag(kLockIconTag);
+    if (!icon && locked)
+    {
+        icon = pf::Create<pf::SceneNode>();
+        m_pButton->addChild(icon, 1, kLockIconTag);
+    }
+    if (icon)
+        icon->setVisible(locked);
+}

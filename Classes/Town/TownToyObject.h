@@ -41,10 +41,16 @@ public:
     pf::Button* CreateToyButton(TAG_TOY kind);
     // Shows or hides the camera-toy sliders of the HUD (its children 0 and 1).
     void SetSliderVisible(bool visible);
+    // Shows or hides the lock icon of a toy kind: a child of the toy's HUD button when that button is
+    // the kind's, made on first use. Kinds outside 0-4 are ignored.
+    void LockIcon(int kind, bool locked);
+    bool IsLocked(int kind) const { return kind >= 0 && kind < TAG_TOY_COUNT && m_bLocked[kind]; }
+    static constexpr int kLockIconTag = 7;
 
 private:
     TAG_TOY m_eToyType;
     pf::Billboard* m_pBillBoard = nullptr; // the balloon's pop effect
     pf::ModelNode* m_pSpr3d = nullptr;
     pf::Button* m_pButton = nullptr; // the local player's HUD button
+    bool m_bLocked[TAG_TOY_COUNT] = {};
 };

@@ -198,6 +198,16 @@ void InitGameTeamInfo()
     me.btGuildByte = data->stGuild.btGrade;
 }
 
+void SetDefaultLoadout(GameRecord& record)
+{
+    record.btWeapon1 = 1;
+    record.btWeapon2 = 2;
+    record.ulWeapon1[0] = 1;
+    record.ulWeapon1[1] = 0;
+    record.ulWeapon2 = 2;
+    record.btThrow = 1;
+}
+
 void InitMyCharacterInfo()
 {
     for (GameRecord& record : Common::GetMyClientData()->stRecord)
@@ -210,12 +220,7 @@ void InitMyCharacterInfo()
         record.uStatistic[1] = 0;
         record.ulMedal[0] = 0;
         record.ulMedal[1] = 0;
-        record.btWeapon1 = 1;
-        record.btWeapon2 = 2;
-        record.ulWeapon1[0] = 1;
-        record.ulWeapon1[1] = 0;
-        record.ulWeapon2 = 2;
-        record.btThrow = 1;
+        SetDefaultLoadout(record);
         for (unsigned short& count : record.usThrowCount)
             count = 0;
         for (int slot = 0; slot < 5; ++slot)

@@ -6,6 +6,7 @@
 
 #include <string>
 
+struct GameRecord;
 struct MyClientData;
 struct StItemData;
 struct UserInfor;
@@ -29,6 +30,8 @@ bool CheckEmptyAndThenInsertDefaultNickname(char* nickname);
 
 void InitGameTeamInfo();
 void InitMyCharacterInfo();
+// The loadout every hero starts with: weapons 1 and 2 chosen and owned (bit sets 1, 0 and 2), grenade 1.
+void SetDefaultLoadout(GameRecord& record);
 
 bool IsPurchasedCharacter(Char hero);
 bool IsUsableCharacter(Char hero);

@@ -95,3 +95,65 @@ TEST_F(PassMgrTest, RecordAndClearCount)
     EXPECT_FALSE(pass->GetRewardState(3, 0)) << "no fourth pass";
     EXPECT_FALSE(pass->GetRewardState(PASS_TYPE_BASIC, 40));
 }
+
+TEST_F(PassMgrTest, TheCurrentSeasonOfEveryTrack)
+{
+    EXPECT_EQ(pass->GetSeasonData(PASS_TYPE_BASIC).usSeason, 12);
+    EXPECT_EQ(pass->GetSeasonData(PASS_TYPE_VIP).usSeason, 12) << "the VIP pass shares the basic header";
+    EXPECT_EQ(pass->GetSeasonData(7).usSeason, 12);
+    EXPECT_EQ(pass->GetSeasonData(PASS_TYPE_HERO).usSeason, 7) << "the hero the hero pass is about";
+    EXPECT_EQ(pass->GetSeasonData(PASS_TYPE_BASIC).btStartMonth, 12);
+    const auto& rewards = pass->GetSeasonReward();
+    ASSERT_EQ(rewards.size(), 3u);
+    ASSERT_EQ(rewards[PASS_TYPE_BASIC].size(), 5u);
+    EXPECT_EQ(rewards[PASS_TYPE_BASIC][3].btStep, 3);
+    EXPECT_EQ(rewards[PASS_TYPE_BASIC][3].btType, 5);
+    EXPECT_EQ(rewards[PASS_TYPE_BASIC][3].usCount, 3);
+    EXPECT_EQ(rewards[PASS_TYPE_HERO].size(), 3u);
+    // 1 December 2026 00:00 in UTC+9, then 62 days.
+    EXPECT_EQ(pass->GetSeasonEndTime(), 1796050800 + 62 * 86400);
+
+    struct
+    {
+        std::uint8_t type;
+        std::uint32_t number;
+        bool listed;
+    } const items[] = {
+        {101, 1, true},   {100, 3, true},  {102, 2, true},  {5, 2, true},
+        {20, 500, false}, {21, 50, false}, {101, 2, false}, {4, 1, true},
+    };
+    for (const auto& item : items)
+        EXPECT_EQ(pass->IsCurrentSeasonItem(item.type, item.number), item.listed)
+            << int(item.type) << "/" << item.number;
+    pass->InsertRewardEquipList(101, 44);
+    EXPECT_TRUE(pass->IsCurrentSeasonItem(101, 300)) << "numbers are taken as bytes";
+}
+
+TEST_F(PassMgrTest, ASeasonResetTakesTheNextRecordOnce)
+{
+    UserPassInfo first;
+    first.btClearCount = 9;
+    pass->SetUserPassInfo(first);
+    pass->ResetSeasonData();
+    EXPECT_TRUE(pass->GetNeedUpdateUI());
+    UserPassInfo second;
+    second.btClearCount = 20;
+    pass->SetUserPassInfo(second);
+    UserPassInfo third;
+    third.btClearCount = 30;
+    pass->SetUserPassInfo(third);
+    EXPECT_EQ(pass->GetUserPassInfo().btClearCount, 20);
+
+    // Without a current season the reset empties the season.
+    PassMgr::Release();
+    ReferenceManager::Pass.Release();
+    isSeasonSetting = false;
+    ASSERT_TRUE(ReferenceManager::Pass.Initialize());
+    pass = PassMgr::GetInstance();
+    pass->ResetSeasonData();
+    EXPECT_EQ(pass->GetSeasonData(PASS_TYPE_BASIC).usSeason, 0);
+    EXPECT_TRUE(pass->GetSeasonReward()[PASS_TYPE_BASIC].empty());
+    ASSERT_TRUE(ReferenceManager::Pass.SettingCurrentSeason(kSampleNow));
+    EXPECT_EQ(PassMgr::GetInstance()->GetSeasonData(PASS_TYPE_BASIC).usSeason, 12)
+        << "the manager looks for the season again until it finds one";
+}
