@@ -21,6 +21,7 @@
 #include "UI/Foundation/Event/Town/UIEvent.h"
 #include "UI/Foundation/UIMediatorTown.h"
 #include "UI/Town/UIAlert.h"
+#include "UI/Town/UIPopupCommunicationBox.h"
 #include "UI/Town/UISarTorPass.h"
 #include "UtilFunction/UtilChar.h"
 #include "UtilFunction/UtilCharSprite.h"
@@ -433,6 +434,11 @@ void LobbyScene::RecvPassReward(const char* data, int length, int position)
                           UtilItem::GetItemSpriteRect(*record));
         return;
     }
+    if (TownScene* town = Town())
+        if (auto* box = dynamic_cast<UIPopupCommunicationBox*>(
+                town->getChildByTag(UIPopupCommunicationBox::kTownTag)))
+            if (box->IsDisplayed())
+                box->RefreshItem();
     if (type == kRewardMotion)
     {
         NotifyTown(TownUIEvent::MotionReward, {pf::Variant(static_cast<int>(item))});

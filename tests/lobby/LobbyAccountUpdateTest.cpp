@@ -15,6 +15,7 @@
 #include "Town/TownToyObject.h"
 #include "UI/Town/UIAlert.h"
 #include "UI/Town/UIEquipShop.h"
+#include "UI/Town/UIPopupCommunicationBox.h"
 #include "UI/Town/UIPopupPassMission.h"
 #include "support/LoopbackServer.h"
 #include "support/PacketWriter.h"
@@ -25,6 +26,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <functional>
 #include <memory>
@@ -53,6 +55,12 @@ public:
     {
         Rec("Pass.OnGetItem(" + Str(pass) + "," + Str(type) + "," + Str(item) + "," + Str(value) + ")");
     }
+};
+
+class SpyCommunicationBox : public UIPopupCommunicationBox
+{
+public:
+    void Refresh() override { Rec("Box.Refresh"); }
 };
 
 class SpyRewardPictures : public SpyRewardNotify
@@ -582,6 +590,35 @@ TEST_F(AccountUpdateTest, ItemRewardsEquipAndShowTheirPictures)
                 calls.push_back(call);
         EXPECT_EQ(calls, row.calls);
     }
+}
+
+TEST_F(AccountUpdateTest, CommunicationRewardsRefreshAnOpenCommunicationBox)
+{
+    EnterTown();
+    auto* box = pf::Create<SpyCommunicationBox>();
+    box->pf::Panel::init();
+    ASSERT_TRUE(box->Initialize());
+    town->addChild(box, 301, UIPopupCommunicationBox::kTownTag);
+    auto refreshes = [](std::int32_t type, std::uint32_t item)
+    {
+        Calls().clear();
+        PacketWriter w;
+        w.U8(196).U8(2).I32(type).U8(0).U32(item).U32(1);
+        return w;
+    };
+    auto count = [] { return std::count(Calls().begin(), Calls().end(), std::string("Box.Refresh")); };
+
+    Send(refreshes(100, 5)); // closed box: nothing to refresh
+    EXPECT_EQ(count(), 0);
+    box->Show(false);
+    for (std::int32_t type : {100, 101, 102})
+    {
+        SCOPED_TRACE(type);
+        Send(refreshes(type, type == 101 ? 13 : 1));
+        EXPECT_EQ(count(), 1);
+    }
+    Send(refreshes(2, 1)); // an item of the item table leaves the box alone
+    EXPECT_EQ(count(), 0);
 }
 
 TEST_F(AccountUpdateTest, PassPurchases)

@@ -33,6 +33,7 @@
 #include "UI/Foundation/UIMediatorTown.h"
 #include "UI/Town/DailyGiftEventPopupUI.h"
 #include "UI/Town/TownHUDHelpPopupUI.h"
+#include "UI/Town/UIPopupCommunicationBox.h"
 #include "UI/Town/UIPopupOptionSetting.h"
 #include "UI/Town/UIPopupPhoneSearch.h"
 #include "UI/Town/UITownBanner.h"
@@ -1192,12 +1193,18 @@ TEST_F(TownHUDTest, TheCommunicationButtonTogglesTheBoxWhenTheTownHasOne)
     auto* town = Cloud::MapData::GetTownScene();
     auto* comm = hud->Get<pf::Button>("CommunicationButton");
     comm->sendTouchEvent(pf::Widget::TouchEventType::Ended); // no box yet: nothing to toggle
-    auto* box = pf::SceneNode::create();
-    town->addChild(box, 0, 1017);
+    town->addChild(pf::SceneNode::create(), 0, UIPopupCommunicationBox::kTownTag - 1);
+    comm->sendTouchEvent(pf::Widget::TouchEventType::Ended); // a node of another tag is no box
+    auto* box = UIFactory::CreateUI<UIPopupCommunicationBox>();
+    ASSERT_NE(box, nullptr);
+    town->addChild(box, 301, UIPopupCommunicationBox::kTownTag);
     comm->sendTouchEvent(pf::Widget::TouchEventType::Ended);
+    EXPECT_TRUE(box->IsDisplayed());
+    EXPECT_TRUE(box->isVisible());
+    comm->sendTouchEvent(pf::Widget::TouchEventType::Ended);
+    EXPECT_FALSE(box->IsDisplayed());
     EXPECT_FALSE(box->isVisible());
     comm->sendTouchEvent(pf::Widget::TouchEventType::Ended);
-    EXPECT_TRUE(box->isVisible());
 
     // With event 200 open the HUD hides both buttons and gives the communication button no handler.
     EventInfor off;

@@ -31,6 +31,7 @@
 #include "UI/Lobby/UIPopupChannelList.h"
 #include "UI/Town/DailyGiftEventPopupUI.h"
 #include "UI/Town/TownHUDHelpPopupUI.h"
+#include "UI/Town/UIPopupCommunicationBox.h"
 #include "UI/Town/UITownBanner.h"
 #include "UtilFunction/UtilChar.h"
 #include "UtilFunction/UtilGUI.h"
@@ -56,7 +57,6 @@ float s_fToyListOpenHeight = 0.0f;
 
 constexpr int kLeagueSettingRoomTag = 62;
 constexpr int kChatViewTag = 1013;
-constexpr int kCommunicationBoxTag = 1017;
 constexpr int kToyNodeTag = 2004;
 constexpr eEVENT_NAME kEventCommunicationOff = static_cast<eEVENT_NAME>(200);
 
@@ -982,10 +982,16 @@ void UILobbyHUD::TouchCommunication(pf::SceneNode*, TouchType type)
 {
     if (CommunicationOff() || type != TouchType::Ended)
         return;
-    // The communication box comes with the town's communication; nothing to toggle without it.
+    // The town builds its communication box with its communication; nothing to toggle without it.
     TownScene* town = Cloud::MapData::GetTownScene();
     if (!town)
         return;
-    if (pf::SceneNode* box = town->getChildByTag(kCommunicationBoxTag))
-        box->setVisible(!box->isVisible());
+    if (auto* box =
+            dynamic_cast<UIPopupCommunicationBox*>(town->getChildByTag(UIPopupCommunicationBox::kTownTag)))
+    {
+        if (box->IsDisplayed())
+            box->Hide();
+        else
+            box->Show(true);
+    }
 }
