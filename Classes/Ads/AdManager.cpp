@@ -16,6 +16,7 @@
 #include "pf/Scheduler.h"
 
 #include <cstdio>
+#include <limits>
 #include <utility>
 
 namespace
@@ -33,7 +34,15 @@ const AdSlot& Slot(eAdSlot slot)
 std::int64_t Day(std::int64_t seconds)
 {
     const std::int64_t day = Korvanta::AdManager::kDaySeconds;
-    return seconds >= 0 ? seconds / day : -((-seconds + day - 1) / day);
+    return seconds / day - (seconds % day < 0 ? 1 : 0);
+}
+
+// A time the spacing after the last view. The server's times are taken as they come: one near the
+// end of the range stays there instead of wrapping round to the distant past.
+std::int64_t After(std::int64_t last, std::int64_t spacing)
+{
+    std::int64_t next = 0;
+    return __builtin_add_overflow(last, spacing, &next) ? std::numeric_limits<std::int64_t>::max() : next;
 }
 
 // The account slot of shop kinds 4 and 5; false for any other kind.
@@ -108,7 +117,10 @@ void AdManager::Initialize()
 
 void AdManager::SetServerTime(std::int64_t seconds)
 {
-    m_iServerTimeOffset = static_cast<std::int32_t>(seconds - pf::Clock::Get().WallSeconds());
+    // Kept in 32 bits; the difference is taken without overflow whatever the server sends.
+    const std::uint64_t offset =
+        static_cast<std::uint64_t>(seconds) - static_cast<std::uint64_t>(pf::Clock::Get().WallSeconds());
+    m_iServerTimeOffset = static_cast<std::int32_t>(static_cast<std::uint32_t>(offset));
 }
 
 std::int64_t AdManager::GetServerTime() const
@@ -125,7 +137,7 @@ bool AdManager::IsAvailableAds() const
 
 bool AdManager::IsAvailableTime() const
 {
-    return Slot(AD_SLOT_LOBBY).llNextTime + (kLobbySpacing - 1) < GetServerTime();
+    return After(Slot(AD_SLOT_LOBBY).llNextTime, kLobbySpacing - 1) < GetServerTime();
 }
 
 bool AdManager::IsAvailableInitCycle() const
@@ -140,7 +152,7 @@ bool AdManager::IsAvailableCount() const
 
 bool AdManager::IsAvailableTimeBattleRoyal() const
 {
-    return Slot(AD_SLOT_BATTLE_ROYAL).llNextTime + (kBattleRoyalSpacing - 1) < GetServerTime();
+    return After(Slot(AD_SLOT_BATTLE_ROYAL).llNextTime, kBattleRoyalSpacing - 1) < GetServerTime();
 }
 
 bool AdManager::IsAvailableInitCycleBattleRoyal() const
@@ -159,7 +171,7 @@ bool AdManager::IsAvailableShopADTime(std::uint8_t kind) const
     if (!ShopSlot(kind, slot))
         return false;
     const std::int64_t spacing = kind == AD_KIND_SHOP_DIAMOND ? kShopDiamondSpacing : 0;
-    return GetServerTime() >= Slot(slot).llNextTime + spacing;
+    return GetServerTime() >= After(Slot(slot).llNextTime, spacing);
 }
 
 bool AdManager::IsAvailableShopADCount(std::uint8_t kind) const
@@ -394,9 +406,9 @@ void AdManager::GetADsNextRemainTimeString(std::string& text, std::uint8_t kind)
     std::int64_t next = 0;
     eAdSlot slot;
     if (kind == AD_KIND_LOBBY)
-        next = Slot(AD_SLOT_LOBBY).llNextTime + kLobbySpacing;
+        next = After(Slot(AD_SLOT_LOBBY).llNextTime, kLobbySpacing);
     else if (ShopSlot(kind, slot))
-        next = Slot(slot).llNextTime + (kind == AD_KIND_SHOP_DIAMOND ? kShopDiamondSpacing : 0);
+        next = After(Slot(slot).llNextTime, kind == AD_KIND_SHOP_DIAMOND ? kShopDiamondSpacing : 0);
     else
         return;
     const std::int64_t now = GetServerTime();
@@ -405,7 +417,9 @@ void AdManager::GetADsNextRemainTimeString(std::string& text, std::uint8_t kind)
         text.clear();
         return;
     }
-    const std::int64_t left = (next - now) % 3600;
+    // now lies before next: their distance fits the unsigned range.
+    const auto left = static_cast<std::int64_t>(
+        (static_cast<std::uint64_t>(next) - static_cast<std::uint64_t>(now)) % 3600);
     text = Format("%02d:%02d", static_cast<int>(left / 60), static_cast<int>(left % 60));
 }
 
@@ -413,8 +427,8 @@ std::int64_t AdManager::GetADsInitCycleRemainTime(std::uint8_t kind) const
 {
     if (kind != AD_KIND_LOBBY)
         return 0;
-    const std::int64_t now = GetServerTime();
-    return kDaySeconds - (now - Day(now) * kDaySeconds);
+    const std::int64_t intoDay = GetServerTime() % kDaySeconds;
+    return kDaySeconds - (intoDay < 0 ? intoDay + kDaySeconds : intoDay);
 }
 
 std::string AdManager::GetADsInitCycleRemainTimeString(std::uint8_t kind) const

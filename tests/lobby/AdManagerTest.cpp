@@ -21,6 +21,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -205,6 +206,52 @@ TEST_F(AdManagerTest, Texts)
     EXPECT_EQ(ads().GetADsInitCycleRemainTime(0), 100);
     EXPECT_EQ(ads().GetADsInitCycleRemainTime(2), 0);
     ServerNow(kMidnight);
+    EXPECT_EQ(ads().GetADsInitCycleRemainTimeString(0), "24:00:00");
+}
+
+TEST_F(AdManagerTest, TimesAtTheEndsOfTheRangeNeitherWrapNorOverflow)
+{
+    constexpr std::int64_t kLatest = std::numeric_limits<std::int64_t>::max();
+    constexpr std::int64_t kEarliest = std::numeric_limits<std::int64_t>::min();
+    DefineAdClass(true);
+    struct Case
+    {
+        const char* name;
+        std::int64_t last;
+        bool allowed; // the spacing has passed
+        bool newDay;
+        const char* wait;
+    };
+    const Case cases[] = {
+        {"a last view at the end of time", kLatest, false, false, nullptr},
+        {"a last view at the start of time", kEarliest, true, true, ""},
+    };
+    for (const Case& c : cases)
+    {
+        for (eAdSlot s : {AD_SLOT_LOBBY, AD_SLOT_BATTLE_ROYAL, AD_SLOT_SHOP_1, AD_SLOT_SHOP_2})
+            slot(s) = AdSlot{c.last, 3};
+        EXPECT_EQ(ads().IsAvailableTime(), c.allowed) << c.name;
+        EXPECT_EQ(ads().IsAvailableTimeBattleRoyal(), c.allowed) << c.name;
+        EXPECT_EQ(ads().IsAvailableShopADTime(4), c.allowed) << c.name;
+        EXPECT_EQ(ads().IsAvailableShopADTime(5), c.allowed) << c.name;
+        EXPECT_EQ(ads().IsAvailableInitCycle(), c.newDay) << c.name;
+        EXPECT_EQ(ads().IsAvailableInitCycleBattleRoyal(), c.newDay) << c.name;
+        for (std::uint8_t kind : {0, 4, 5})
+        {
+            std::string text = "keep";
+            ads().GetADsNextRemainTimeString(text, kind);
+            if (c.wait != nullptr)
+                EXPECT_EQ(text, c.wait) << c.name << " kind " << int(kind);
+            else
+                EXPECT_EQ(text.size(), 5u) << c.name << " kind " << int(kind); // "mm:ss"
+        }
+    }
+
+    // A server clock at either end keeps the low 32 bits of its offset from the device's 1000 s.
+    ads().SetServerTime(kLatest);
+    EXPECT_EQ(ads().GetServerTime(), -1);
+    ads().SetServerTime(kEarliest);
+    EXPECT_EQ(ads().GetServerTime(), 0);
     EXPECT_EQ(ads().GetADsInitCycleRemainTimeString(0), "24:00:00");
 }
 

@@ -1,13 +1,16 @@
 // The title layer as the game service's listener, and its achievements and sign-in help operations.
 #include "TitleFixture.h"
 
+#include "Ads/AdManager.h"
 #include "Cloud/NetData.h"
+#include "Cloud/PurchaseData.h"
 #include "Common/MyClientData.h"
 #include "GameApplication.h"
 
 #include "pf/Device.h"
 #include "pf/Host.h"
 #include "pf/Sound.h"
+#include "pf/Widgets.h"
 
 #include "support/SentMessages.h"
 
@@ -45,6 +48,39 @@ TEST_F(GameServiceHooksTest, TheTitleListensToTheService)
     EXPECT_EQ(rig->Kit().Listener(), title);
     rig->Kit().FireConnectionStatus(1001);
     EXPECT_EQ(Cloud::NetData::GetGameServiceConnectionStatus(), 1001);
+}
+
+TEST_F(GameServiceHooksTest, TheTitleSignsInAndStartsLoadingAnAd)
+{
+    auto signInCalls = [this]
+    {
+        std::vector<std::string> calls;
+        for (const pf::GameServiceKit::Call& call : rig->Kit().Calls())
+            if (call.op == "SignIn" || call.op == "SignOut")
+                calls.push_back(call.op + (call.args.empty() ? "" : " " + call.args[0]));
+        return calls;
+    };
+    // Signed out at start: a clean sign-out, then sign-in with the service's own screen.
+    EXPECT_EQ(signInCalls(), (std::vector<std::string>{"SignOut", "SignIn true"}));
+    Korvanta::AdManager* ads = Cloud::PurchaseData::GetAdManager();
+    EXPECT_EQ(Korvanta::AdManager::s_pLobby, static_cast<CommonScene*>(title));
+    EXPECT_EQ(rig->Host().CallCount("KorvantaRewardedAd", "Load"), 1);
+
+    // A cancelled ad closes the title's loading overlay.
+    title->ShowLoadingPopup();
+    ads->OnCanceledAds();
+    EXPECT_EQ(title->GetLoadingPopup(), nullptr);
+
+    // A title made while signed in keeps the session; it forgets the ads button of the town before.
+    pf::Ref<pf::Button> oldButton(pf::Button::create());
+    Cloud::PurchaseData::SetAdsButton(oldButton.get());
+    rig->Kit().SetSignedIn(true);
+    rig->Kit().ClearCalls();
+    FrameworkScene* again = LobbyScene::createScene(false);
+    ASSERT_NE(again, nullptr);
+    EXPECT_TRUE(signInCalls().empty());
+    EXPECT_EQ(Cloud::PurchaseData::GetAdsButton(), nullptr);
+    ads->ResetForTest();
 }
 
 TEST_F(GameServiceHooksTest, ScoreAnswersSetTheVictoryCount)

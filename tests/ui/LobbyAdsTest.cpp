@@ -270,6 +270,43 @@ TEST_F(LobbyAdsTest, AWaitingWindowOnlyShakes)
     EXPECT_TRUE(sent.Take().empty());
 }
 
+TEST_F(LobbyAdsTest, ATapIsIgnoredWhileSomethingElseHoldsTheTown)
+{
+    Watched(3, 5000);
+    panel->Refresh();
+    struct Case
+    {
+        const char* name;
+        int childTag; // a visible child of the town under this tag; 0 for none
+        bool noTown;
+    };
+    const Case cases[] = {
+        {"the town's message box", UIMediatorTown::kPartyBannerTag, false},
+        {"the reconnect popup", 12, false},
+        {"no town registered", 0, true},
+    };
+    for (const Case& c : cases)
+    {
+        pf::SceneNode* blocker = nullptr;
+        if (c.childTag != 0)
+        {
+            blocker = pf::SceneNode::create();
+            town->addChild(blocker, 0, c.childTag);
+        }
+        if (c.noTown)
+            Cloud::MapData::SetTownScene(nullptr);
+        Tap();
+        EXPECT_FALSE(Cloud::PurchaseData::GetIsAdsButtonClick()) << c.name;
+        EXPECT_TRUE(sent.Take().empty()) << c.name;
+        EXPECT_EQ(RewardWindow(), nullptr) << c.name;
+        if (blocker != nullptr)
+            blocker->removeFromParent();
+        Cloud::MapData::SetTownScene(town);
+    }
+    Tap(); // nothing holds the town any more
+    EXPECT_EQ(sent.Take(), std::vector<Bytes>{Bytes{16}});
+}
+
 TEST_F(LobbyAdsTest, NoLoadedAdShowsTheNoAdMarkAndANotice)
 {
     m_ready = false;
