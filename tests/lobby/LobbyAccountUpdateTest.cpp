@@ -301,6 +301,37 @@ TEST_F(AccountUpdateTest, BulkOptionsRefreshTheSelectedHerosModel)
     UserInfoManager::MyClient = nullptr;
 }
 
+// The town's loading overlay, shown while the player waits on a purchase, closes on its answer.
+TEST_F(AccountUpdateTest, AnswersThatCloseTheTownsLoadingOverlay)
+{
+    struct Row
+    {
+        const char* name;
+        std::function<void(PacketWriter&)> body;
+        bool closes;
+    };
+    const std::vector<Row> rows = {
+        {"one option change, shop closed", [](PacketWriter& w) { w.U8(67).U8(1).U8(5).U8(4).U8(41).U8(3); },
+         true},
+        {"one option change cut short", [](PacketWriter& w) { w.U8(67).U8(1).U8(5); }, true},
+        {"bulk options", [](PacketWriter& w) { w.U8(67).U8(2).U8(3).U8(0).U8(0).U8(0).U8(0).U8(0); }, false},
+        {"refused pass purchase", [](PacketWriter& w) { w.U8(196).U8(3).U8(7); }, true},
+        {"pass level purchase", [](PacketWriter& w) { w.U8(196).U8(4).U8(0).U32(1); }, false},
+    };
+    EnterTown();
+    for (const Row& row : rows)
+    {
+        SCOPED_TRACE(row.name);
+        town->ShowLoadingPopup();
+        ASSERT_NE(town->getChildByTag(CommonScene::kTagLoadingPopup), nullptr);
+        PacketWriter w;
+        row.body(w);
+        Send(w);
+        EXPECT_EQ(town->getChildByTag(CommonScene::kTagLoadingPopup) == nullptr, row.closes);
+        town->CloseLoadingPopup();
+    }
+}
+
 // ---- 81, 249-251: party ----
 
 TEST_F(AccountUpdateTest, PartyMessages)
