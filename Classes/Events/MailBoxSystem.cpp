@@ -195,8 +195,10 @@ void MailBoxSystem::CountUnreadMailAll()
 {
     s_iUnreadMailCount = 0;
     CountUnreadMail(MailInfo::kSystemSender, true);
+    // The system row of the friend list files under the key counted above: once is enough.
     for (const FriendInfo& friendInfo : Common::GetMyClientData()->vecFriends)
-        CountUnreadMail(friendInfo.uUserSeq, true);
+        if (friendInfo.uUserSeq != MailInfo::kSystemSender)
+            CountUnreadMail(friendInfo.uUserSeq, true);
     RaiseMailRedDot();
 }
 

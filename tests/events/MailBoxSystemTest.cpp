@@ -285,6 +285,25 @@ std::vector<StoreCase> StoreCases()
          2,
          0,
          Join({Dot(true), Dot(true)})},
+        // The friend list may hold the system row; its mails are still counted once.
+        {"TheFullCountTakesTheSystemRowOnce",
+         false,
+         {Mail(1, kSystem, kMe), Mail(2, kSystem, kMe)},
+         [](MailStoreFixture&)
+         {
+             FriendInfo system;
+             system.uUserSeq = kSystem;
+             Common::GetMyClientData()->vecFriends.insert(Common::GetMyClientData()->vecFriends.begin(),
+                                                          system);
+             MailBoxSystem::SetTownExist(true);
+             for (int tick = 0; tick < 3; ++tick)
+                 MailBoxSystem::SetReadyToCount(1);
+         },
+         2,
+         true,
+         2,
+         0,
+         Dot(true)},
         {"UnreadMailMarksOneFriendRowPerConversation",
          true,
          {},

@@ -272,6 +272,66 @@ TEST_F(AccountUpdateTest, BulkOptionsFillTheMapsAndStayInStep)
     EXPECT_EQ(me.mapCostumeOption[3][0].count(10), 0u);
 }
 
+// The selected hero's worn hair (item 1 of item type 7, part index 4) changes its look on the
+// player's model; another hero's change of the same item does not.
+TEST_F(AccountUpdateTest, BulkOptionsRefreshTheSelectedHerosModel)
+{
+    MyClientData& me = *Common::GetMyClientData();
+    me.btCurrentChar = 2;
+    me.stRecord[1].btCostume[4] = 1;
+    me.stRecord[2].btCostume[4] = 1;
+    pf::Ref<pf::ModelNode> model(pf::ModelNode::create("cs_hair_spiky"));
+    ASSERT_NE(model.get(), nullptr);
+    UserInfor mine;
+    mine.pCharModel = model.get();
+    UserInfoManager::MyClient = &mine;
+    const auto texture = [&] { return model->getMeshByName("option")->getTextureFile(); };
+    const std::string before = texture();
+
+    PacketWriter other;
+    other.U8(67).U8(2).U8(3).U8(0).U8(0).U8(0).U8(0).U8(1).U8(1).U8(3);
+    Send(other);
+    EXPECT_EQ(texture(), before);
+
+    PacketWriter mineBody;
+    mineBody.U8(67).U8(2).U8(2).U8(0).U8(0).U8(0).U8(0).U8(1).U8(1).U8(3);
+    Send(mineBody);
+    EXPECT_EQ(texture(), "cap_red_3.png");
+    EXPECT_EQ(me.stRecord[1].btCostumeOption[4], 3);
+    UserInfoManager::MyClient = nullptr;
+}
+
+// The town's loading overlay, shown while the player waits on a purchase, closes on its answer.
+TEST_F(AccountUpdateTest, AnswersThatCloseTheTownsLoadingOverlay)
+{
+    struct Row
+    {
+        const char* name;
+        std::function<void(PacketWriter&)> body;
+        bool closes;
+    };
+    const std::vector<Row> rows = {
+        {"one option change, shop closed", [](PacketWriter& w) { w.U8(67).U8(1).U8(5).U8(4).U8(41).U8(3); },
+         true},
+        {"one option change cut short", [](PacketWriter& w) { w.U8(67).U8(1).U8(5); }, true},
+        {"bulk options", [](PacketWriter& w) { w.U8(67).U8(2).U8(3).U8(0).U8(0).U8(0).U8(0).U8(0); }, false},
+        {"refused pass purchase", [](PacketWriter& w) { w.U8(196).U8(3).U8(7); }, true},
+        {"pass level purchase", [](PacketWriter& w) { w.U8(196).U8(4).U8(0).U32(1); }, false},
+    };
+    EnterTown();
+    for (const Row& row : rows)
+    {
+        SCOPED_TRACE(row.name);
+        town->ShowLoadingPopup();
+        ASSERT_NE(town->getChildByTag(CommonScene::kTagLoadingPopup), nullptr);
+        PacketWriter w;
+        row.body(w);
+        Send(w);
+        EXPECT_EQ(town->getChildByTag(CommonScene::kTagLoadingPopup) == nullptr, row.closes);
+        town->CloseLoadingPopup();
+    }
+}
+
 // ---- 81, 249-251: party ----
 
 TEST_F(AccountUpdateTest, PartyMessages)
@@ -643,6 +703,7 @@ TEST_F(AccountUpdateTest, PassPurchases)
     const std::vector<Row> rows = {
         {"VIP pass", 0, 1, -1, 2, 400, 0, 1, true},
         {"refused", 7, 1, -1, 0, 100, 0, 1, false},
+        {"pass type 3", 0, 3, -1, 0, 100, 0, 1, false},
         {"hero pass, hero owned", 0, 2, 4, 4, 400, 6000, 1, true},
         {"hero pass, the season's hero", 0, 2, 0, 4, 400, 0, 4, true},
     };
@@ -746,6 +807,12 @@ TEST_F(AccountUpdateTest, MissionResults)
     item.U8(197).U8(1).U8(3).U8(1).U32(2).U32(1);
     Send(item);
     EXPECT_TRUE(Has("Pass.OnGetItem(1,3,2,1)"));
+
+    Calls().clear();
+    PacketWriter noPass;
+    noPass.U8(197).U8(1).U8(3).U8(3).U32(2).U32(1);
+    Send(noPass);
+    EXPECT_TRUE(Calls().empty()) << "pass type 3 is skipped";
 }
 
 TEST_F(AccountUpdateTest, AMissionListFillsGroupZeroPeriodByPeriod)

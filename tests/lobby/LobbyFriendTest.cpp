@@ -244,6 +244,30 @@ std::vector<FriendCase> FriendCases()
          },
          {},
          {}},
+        // Enough ties that an unstable sort would shuffle them.
+        {"WholeStateKeepsManyEqualFriendsInSequenceOrder",
+         false,
+         nullptr,
+         []
+         {
+             PacketWriter w = Head(1);
+             w.U32(41);
+             for (std::uint32_t seq = 40; seq >= 1; --seq)
+                 Offline(w, seq * 10);
+             Online(w, 205, "on", false);
+             w.U32(0).U32(0);
+             return w;
+         },
+         0,
+         []
+         {
+             std::vector<std::uint32_t> expected{205};
+             for (std::uint32_t seq = 1; seq <= 40; ++seq)
+                 expected.push_back(seq * 10);
+             EXPECT_EQ(Seqs(Common::GetMyClientData()->vecFriends), expected);
+         },
+         {},
+         {}},
         {"WholeStateWithACountBeyondTheBodyKeepsTheLists",
          false,
          [] { AddFriend(5); },
