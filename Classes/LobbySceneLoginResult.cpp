@@ -21,6 +21,7 @@
 #include "Social/Communication.h"
 #include "UI/Lobby/UIPopupSelectCountry.h"
 #include "UtilFunction/UtilChar.h"
+#include "UtilFunction/UtilGrade.h"
 #include "UtilFunction/UtilItem.h"
 
 #include "pf/Device.h"
@@ -285,7 +286,7 @@ bool LobbyScene::ReadAccountSnapshot(const char* data, int length, int& position
                 r = GameRecord();
                 r.btChar = static_cast<unsigned char>(hero);
                 r.btWeapon1 = 1;
-                r.btWeapon2 = 1;
+                r.btWeapon2 = 2;
                 r.ulWeapon1[0] = 1;
                 r.ulWeapon1[1] = 0;
                 r.ulWeapon2 = 2;
@@ -349,6 +350,7 @@ bool LobbyScene::ReadHeroBlock(unsigned char selectedHero, const char* data, int
     if (!rd(r.bBuy) || !rd(r.uExp) || !rd(r.btMedal) || !rd(r.ulMedal[0]) || !rd(r.ulValueE) || !rd(kills) ||
         !rd(deaths) || !rd(assists))
         return false;
+    r.btNormalGrade = UtilGrade::GetGrade(r.uExp);
     r.uStatistic[0] = kills;
     r.uStatistic[1] = deaths;
     r.uStatistic[2] = assists;

@@ -13,6 +13,7 @@
 #include "Social/Communication.h"
 #include "TitleFixture.h"
 #include "UI/Lobby/UIPopupSelectCountry.h"
+#include "UtilFunction/UtilGrade.h"
 #include "support/LoginResultWriter.h"
 
 #include "pf/Device.h"
@@ -113,6 +114,8 @@ TEST_F(LoginResultTest, EveryBlockOfTheSnapshotLands)
     const GameRecord& five = Me().stRecord[4];
     EXPECT_EQ(five.btChar, 5);
     EXPECT_EQ(five.uExp, 1005u);
+    EXPECT_EQ(five.btNormalGrade, UtilGrade::GetGrade(1005u));
+    EXPECT_GT(five.btNormalGrade, 0) << "the grade follows the experience";
     EXPECT_EQ(five.ulCostume[1][2], 99u);
     EXPECT_EQ(five.btCostumeOption[0], 2); // the selected hero's equipped item 3 has option 2
     EXPECT_EQ(Me().mapCostumeOption[4][0].at(9), 1);
@@ -130,8 +133,15 @@ TEST_F(LoginResultTest, AllHeroesGivesDefaultsForHeroes1To27Only)
     Send(s);
     for (int h = 1; h <= 27; ++h)
     {
-        EXPECT_EQ(Me().stRecord[h - 1].btChar, h);
-        EXPECT_EQ(Me().stRecord[h - 1].ulWeapon2, 2u);
+        const GameRecord& r = Me().stRecord[h - 1];
+        EXPECT_EQ(r.btChar, h);
+        EXPECT_EQ(r.btWeapon1, 1);
+        EXPECT_EQ(r.btWeapon2, 2);
+        EXPECT_EQ(r.ulWeapon1[0], 1u);
+        EXPECT_EQ(r.ulWeapon1[1], 0u);
+        EXPECT_EQ(r.ulWeapon2, 2u);
+        EXPECT_EQ(r.btThrow, 1);
+        EXPECT_EQ(r.uExp, 0u);
     }
     EXPECT_EQ(Me().stRecord[27].btChar, 0);
 }
