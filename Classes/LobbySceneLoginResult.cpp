@@ -23,12 +23,13 @@
 #include "UtilFunction/UtilChar.h"
 #include "UtilFunction/UtilGrade.h"
 #include "UtilFunction/UtilItem.h"
+#include "UtilFunction/UtilLanguage.h"
 
 #include "pf/Device.h"
 #include "pf/Prefs.h"
 
-#include <cstdio>
 #include <cstring>
+#include <string>
 
 namespace
 {
@@ -74,9 +75,9 @@ void LobbyScene::RecvLoginResult(int tag, const char* data, int length, int posi
         if (GetDataFromPacket(user, data, position, length))
             return;
         Common::GetMyClientData()->uUserSeq = user;
-        char text[512] = {};
-        std::snprintf(text, sizeof text, ReferenceManager::Language.GetString(187), user);
-        SetMessageOn(text, 28, false, false, true);
+        // The text is data: a slot it cannot fill leaves it as it stands.
+        const std::string text = UtilLanguage::Format(ReferenceManager::Language.GetString(187), user);
+        SetMessageOn(text.c_str(), 28, false, false, true);
         return;
     }
     case 16:

@@ -10,18 +10,24 @@
 #include "FrameworkScene.h"
 #include "Guide/GuideSystem.h"
 #include "Network/SystemOfflinePacket.h"
+#include "Reference/LanguageData.h"
+#include "Reference/ReferenceManager.h"
 #include "Social/Communication.h"
 #include "TitleFixture.h"
 #include "UI/Lobby/UIPopupSelectCountry.h"
 #include "UtilFunction/UtilGrade.h"
+#include "support/DatWriter.h"
 #include "support/LoginResultWriter.h"
 
 #include "pf/Device.h"
 #include "pf/Prefs.h"
+#include "pf/Visual2D.h"
 #include "pf/test/Rig.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -241,6 +247,39 @@ TEST_F(LoginResultTest, Code5StoresTheUserSequenceAndWithoutItShowsNothing)
 }
 
 // The identity flag or a missing country asks for the country before the town; otherwise no popup.
+// Text 187 is data: its slot takes the user sequence, and a text whose slots cannot take it is shown
+// as it stands instead of being read as a format.
+TEST_F(LoginResultTest, Code5FillsTheTextsSlotOnlyWhenItFits)
+{
+    struct Row
+    {
+        const char* text;
+        const char* shown;
+    };
+    const Row rows[] = {{"Account %u is busy", "Account 12345 is busy"},
+                        {"Account %s %s is busy", "Account %s %s is busy"},
+                        {"Account 100%", "Account 100%"}};
+    for (const Row& row : rows)
+    {
+        SCOPED_TRACE(row.text);
+        StLanguage rec{};
+        rec.m_nID = 187;
+        std::memcpy(rec.m_szText, row.text, std::strlen(row.text));
+        testsupport::DatWriter w;
+        w.Add(rec).Header(sizeof rec, 1, sizeof rec);
+        const auto bytes = w.Bytes();
+        ASSERT_TRUE(rig->WriteFixture("language/language_en.dat", std::string(bytes.begin(), bytes.end())));
+        ASSERT_TRUE(ReferenceManager::Language.LoadLanguage(0));
+        Send({2, 5, 0x39, 0x30, 0, 0}, 6);
+        pf::SceneNode* box = title->getChildByTag(LobbyScene::kTagMessageBox);
+        ASSERT_NE(box, nullptr);
+        auto* label = dynamic_cast<pf::Label*>(box->getChildByTag(LobbyScene::kTagMessageLabel));
+        ASSERT_NE(label, nullptr);
+        EXPECT_EQ(label->getString(), row.shown);
+    }
+    ReferenceManager::Language.Release();
+}
+
 TEST_F(LoginResultTest, IdentityOrNoCountryOpensTheCountryChoice)
 {
     struct Row
