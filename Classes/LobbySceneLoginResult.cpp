@@ -286,12 +286,7 @@ bool LobbyScene::ReadAccountSnapshot(const char* data, int length, int& position
                 GameRecord& r = me.stRecord[hero - 1];
                 r = GameRecord();
                 r.btChar = static_cast<unsigned char>(hero);
-                r.btWeapon1 = 1;
-                r.btWeapon2 = 2;
-                r.ulWeapon1[0] = 1;
-                r.ulWeapon1[1] = 0;
-                r.ulWeapon2 = 2;
-                r.btThrow = 1;
+                UtilChar::SetDefaultLoadout(r);
             }
 
     // Clan and class packages.

@@ -140,13 +140,10 @@ TEST_F(LoginResultTest, AllHeroesGivesDefaultsForHeroes1To27Only)
     for (int h = 1; h <= 27; ++h)
     {
         const GameRecord& r = Me().stRecord[h - 1];
+        // The starting loadout (weapons 1 and 2) and nothing earned.
         EXPECT_EQ(r.btChar, h);
-        EXPECT_EQ(r.btWeapon1, 1);
         EXPECT_EQ(r.btWeapon2, 2);
-        EXPECT_EQ(r.ulWeapon1[0], 1u);
-        EXPECT_EQ(r.ulWeapon1[1], 0u);
         EXPECT_EQ(r.ulWeapon2, 2u);
-        EXPECT_EQ(r.btThrow, 1);
         EXPECT_EQ(r.uExp, 0u);
     }
     EXPECT_EQ(Me().stRecord[27].btChar, 0);

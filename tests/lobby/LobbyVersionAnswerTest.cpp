@@ -56,8 +56,10 @@ protected:
         w.U8(1).U16(state).U16(0).U16(required).U16(0).U16(0).U16(0);
         return w;
     }
-    static void Record(PacketWriter& w, std::uint16_t users, std::uint8_t region)
+    // The announcement of a pickable server in the slot, then its record.
+    static void Record(PacketWriter& w, std::uint8_t slot, std::uint16_t users, std::uint8_t region)
     {
+        w.U8(slot).U8(3);
         w.U16(users).U16(10).U32(0x7F000001u).U16(16001).U8(region).U8(0);
     }
     void Send(const std::vector<std::uint8_t>& body, std::size_t cut = 0)
@@ -144,10 +146,8 @@ TEST_F(VersionAnswerTest, FiveSlotsWithTwoRecordsYieldPlaceholdersAroundTheServe
 {
     PacketWriter w = Head(500, 0);
     w.LenText("", 2).U8(0).U8(5).U8(2);
-    w.U8(2).U8(3);
-    Record(w, 40, 2);
-    w.U8(4).U8(3);
-    Record(w, 10, 2);
+    Record(w, 2, 40, 2);
+    Record(w, 4, 10, 2);
     w.U8(0).U8(1); // cross-platform: the list is not narrowed
     Send(w.Bytes());
     ASSERT_EQ(ServerListMgr::GetServerCount(), 5u);
@@ -178,10 +178,8 @@ TEST_F(VersionAnswerTest, CutInsideTheListKeepsTheServersReadAndOpensNothing)
 {
     PacketWriter w = Head(500, 0);
     w.LenText("", 2).U8(0).U8(5).U8(2);
-    w.U8(2).U8(3);
-    Record(w, 40, 2);
-    w.U8(4).U8(3);
-    Record(w, 10, 2);
+    Record(w, 2, 40, 2);
+    Record(w, 4, 10, 2);
     Send(w.Bytes(), w.Size() - 3);
     EXPECT_EQ(ServerListMgr::GetServerCount(), 3u); // placeholder, server 2, placeholder
     EXPECT_FALSE(ChannelListShown());
@@ -238,12 +236,9 @@ TEST_F(VersionAnswerTest, TheServerIsChosenByStoredRegionLanguageOrFastestServer
         Cloud::NetData::SetSelectServerIndex(99);
         PacketWriter w = Head(500, 0);
         w.LenText("", 2).U8(0).U8(3).U8(3);
-        w.U8(1).U8(3);
-        Record(w, 50, 2);
-        w.U8(2).U8(3);
-        Record(w, 10, 2);
-        w.U8(3).U8(3);
-        Record(w, 5, 8);
+        Record(w, 1, 50, 2);
+        Record(w, 2, 10, 2);
+        Record(w, 3, 5, 8);
         w.U8(0).U8(1);
         Send(w.Bytes());
         ASSERT_EQ(ServerListMgr::GetServerCount(), 3u);
