@@ -7,6 +7,7 @@
 #include "Common/MyClientData.h"
 #include "Events/EventMgr.h"
 #include "Events/MissionMgr.h"
+#include "Events/PassMgr.h"
 #include "FrameworkScene.h"
 #include "Guide/GuideSystem.h"
 #include "Network/SystemOfflinePacket.h"
@@ -18,6 +19,7 @@
 #include "UtilFunction/UtilGrade.h"
 #include "support/DatWriter.h"
 #include "support/LoginResultWriter.h"
+#include "support/SentMessages.h"
 
 #include "pf/Device.h"
 #include "pf/Prefs.h"
@@ -187,6 +189,59 @@ TEST_F(LoginResultTest, OpenEvent200StopsPassAndMissionRequests)
     Send(s);
     EXPECT_EQ(Loads(), 0);
     EXPECT_EQ(Me().uUserSeq, 1001u);
+}
+
+// What goes to the game server after the snapshot: the town entry or the clan-match rejoin, and the
+// pass request unless event 200 is open.
+TEST_F(LoginResultTest, TheNextStepsAreSentToTheGameServer)
+{
+    struct Row
+    {
+        const char* name;
+        bool rejoin;
+        bool event200;
+        bool entersTown, rejoins, asksPass;
+    };
+    const Row rows[] = {{"returning player", false, false, true, false, true},
+                        {"still in a clan match", true, false, false, true, true},
+                        {"event 200 open", false, true, true, false, false}};
+    for (const Row& row : rows)
+    {
+        SCOPED_TRACE(row.name);
+        testsupport::SentMessages sent;
+        ASSERT_TRUE(sent.Open());
+        EventMgr::getInstance()->ClearEvents();
+        LoginSnapshot s;
+        s.selectedHero = 6;
+        if (row.rejoin)
+        {
+            s.clanId = 12;
+            s.clanRejoin = 1;
+        }
+        if (row.event200)
+        {
+            s.events.push_back({});
+            s.events[0].id = 200;
+            s.events[0].end = 4102444800;
+        }
+        Send(s);
+        const auto bodies = sent.Take();
+        const auto count = [&bodies](std::uint8_t opcode) {
+            return std::count_if(bodies.begin(), bodies.end(),
+                                 [opcode](const auto& b) { return b[0] == opcode; });
+        };
+        EXPECT_EQ(count(243), row.entersTown ? 1 : 0);
+        if (row.entersTown)
+        {
+            const auto town =
+                std::find_if(bodies.begin(), bodies.end(), [](const auto& b) { return b[0] == 243; });
+            EXPECT_EQ(*town, (std::vector<std::uint8_t>{243, 6, 0, 0, 0, 0, 0}));
+        }
+        EXPECT_EQ(count(203), row.rejoins ? 1 : 0);
+        EXPECT_EQ(count(114), row.asksPass ? 1 : 0);
+        GuildMgr::getInstance()->SetIsReJoin(false);
+        PassMgr::Release();
+    }
 }
 
 TEST_F(LoginResultTest, CutAtAnyFieldBoundaryTakesNoNextStep)
