@@ -189,14 +189,25 @@ TEST_F(KeyAgreementRoadTest, OfferAtTheEdgesOfTheGroupLogsIn)
     EXPECT_EQ(server.Bodies()[0][0], testsupport::TestGameServer::kLoginOpcode);
 }
 
-TEST_F(KeyAgreementRoadTest, NegativeLoginKeyLengthSendsNoLogin)
+// A negative login key length, or one beyond the message (logged, and never taken as a size to
+// allocate), sends no login and keeps the old key.
+TEST_F(KeyAgreementRoadTest, LoginKeyLengthOutsideTheMessageSendsNoLogin)
 {
-    testsupport::TestGameServer server("key");
-    server.SetLoginKeyLength(-1);
-    Common::GetMyClientData()->strLoginKey = "old";
-    Greet(server);
-    EXPECT_TRUE(server.Bodies().empty());
-    EXPECT_EQ(Common::GetMyClientData()->strLoginKey, "old");
+    for (const std::int32_t claimed : {-1, 4, 0x7FFFFFFF})
+    {
+        SCOPED_TRACE(claimed);
+        testsupport::TestGameServer server("key");
+        server.SetLoginKeyLength(claimed);
+        Common::GetMyClientData()->strLoginKey = "old";
+        Greet(server);
+        EXPECT_TRUE(server.Bodies().empty());
+        EXPECT_EQ(Common::GetMyClientData()->strLoginKey, "old");
+        if (claimed > 0)
+        {
+            EXPECT_TRUE(pf::SysLog::Get().Contains("login key cut short"));
+        }
+        SystemPacketReceive::ReleaseSocketManager();
+    }
 }
 
 // The key is kept as exactly its bytes, a zero byte included; without the host's method the cookie
