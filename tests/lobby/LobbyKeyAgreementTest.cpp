@@ -296,6 +296,13 @@ TEST_F(KeyAgreementRoadTest, AccountReissueReplacesTheIdentityAndForgetsTheGuest
     EXPECT_EQ(pf::Prefs::Get().GetString("GstI", "x"), "");
 }
 
+TEST_F(KeyAgreementRoadTest, CloseClientEndsTheApplication)
+{
+    ASSERT_FALSE(pf::Stage::Get().isEndRequested());
+    Receive({117});
+    EXPECT_TRUE(pf::Stage::Get().isEndRequested());
+}
+
 TEST_F(KeyAgreementRoadTest, CutReissueKeepsTheGuestAndGuestResetForgetsIt)
 {
     pf::Prefs::Get().SetString("GstI", "guest-9");

@@ -11,6 +11,8 @@
 #include "FrameworkScene.h"
 #include "Guide/GuideSystem.h"
 #include "Network/SystemOfflinePacket.h"
+#include "Network/TCPSocket.h"
+#include "Network/TCPSocketManager.h"
 #include "Reference/LanguageData.h"
 #include "Reference/ReferenceManager.h"
 #include "Social/Communication.h"
@@ -31,6 +33,7 @@
 #include <algorithm>
 #include <cstring>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <memory>
@@ -288,6 +291,22 @@ INSTANTIATE_TEST_SUITE_P(Codes, LoginErrorTest,
                                            CodeCase{8, 28}, CodeCase{9, 28}, CodeCase{12, 28},
                                            CodeCase{15, 28}, CodeCase{17, 28}, CodeCase{16, 0},
                                            CodeCase{24, 0}, CodeCase{3, 0}));
+
+// Codes 16 and 18 close the clan-match and the battle-royale connection.
+TEST_F(LoginResultTest, Codes16And18CloseTheirConnection)
+{
+    for (const auto& [code, tag] : {std::pair<std::uint8_t, int>{16, 4}, {18, 5}})
+    {
+        SCOPED_TRACE(static_cast<int>(code));
+        testsupport::SentMessages sent;
+        ASSERT_TRUE(sent.Open(tag));
+        TCPSocket* socket = Cloud::NetData::GetTCPSocketManager()->FindSocket(tag);
+        ASSERT_NE(socket, nullptr);
+        ASSERT_TRUE(socket->IsOpen());
+        Send({2, code}, 2);
+        EXPECT_FALSE(socket->IsOpen());
+    }
+}
 
 TEST_F(LoginResultTest, Code5StoresTheUserSequenceAndWithoutItShowsNothing)
 {
