@@ -12,6 +12,7 @@
 #include "Common/MyClientData.h"
 #include "GameScene.h"
 #include "GameSoundMgr.h"
+#include "Hero/CBuffManager.h"
 #include "Hero/CEntityObjectMgr.h"
 #include "Map/VillageGridMgr.h"
 #include "Mode/IceBangMode.h"
@@ -52,13 +53,16 @@ constexpr int kBombMemberBytes = 4 + 1 + 37 + 37 + 1 + 4 + 1;
 constexpr int kMessageModeDataServer = 17;
 constexpr int kTextDataServerLost = 5;
 
-// The battle-royale grid and the per-screen managers start afresh with each new screen.
+// The battle-royale grid and the per-screen managers (entities, buffs, effects) start afresh with each new
+// screen.
 void ResetScreenManagers()
 {
     if (VillageGridMgr* grid = VillageGridMgr::GetInstance())
         grid->Clear();
     if (CEntityObjectMgr::m_pThis != nullptr)
         CEntityObjectMgr::m_pThis->Initialize();
+    if (CBuffManager::m_pThis != nullptr)
+        CBuffManager::m_pThis->Initialize();
     if (CEffectMgr::m_pThis != nullptr)
         CEffectMgr::m_pThis->Initialize();
 }

@@ -83,6 +83,12 @@ void LobbyScene::RecvKeyAgreement(int tag, const char* data, int length, int pos
     std::int32_t keyLength = 0;
     if (GetDataFromPacket(keyLength, data, position, length) || keyLength < 0)
         return;
+    // A length beyond the message is not taken as a size to make room for.
+    if (keyLength > length - position)
+    {
+        pf::SysLog::Get().Write(pf::LogPriority::Warn, kLogTag, "key offer: login key cut short");
+        return;
+    }
     std::string loginKey(static_cast<std::size_t>(keyLength), '\0');
     if (keyLength > 0 && GetDataFromPacket(loginKey.data(), keyLength, data, position, length))
         return;

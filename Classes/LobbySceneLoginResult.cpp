@@ -21,13 +21,15 @@
 #include "Social/Communication.h"
 #include "UI/Lobby/UIPopupSelectCountry.h"
 #include "UtilFunction/UtilChar.h"
+#include "UtilFunction/UtilGrade.h"
 #include "UtilFunction/UtilItem.h"
+#include "UtilFunction/UtilLanguage.h"
 
 #include "pf/Device.h"
 #include "pf/Prefs.h"
 
-#include <cstdio>
 #include <cstring>
+#include <string>
 
 namespace
 {
@@ -73,9 +75,9 @@ void LobbyScene::RecvLoginResult(int tag, const char* data, int length, int posi
         if (GetDataFromPacket(user, data, position, length))
             return;
         Common::GetMyClientData()->uUserSeq = user;
-        char text[512] = {};
-        std::snprintf(text, sizeof text, ReferenceManager::Language.GetString(187), user);
-        SetMessageOn(text, 28, false, false, true);
+        // The text is data: a slot it cannot fill leaves it as it stands.
+        const std::string text = UtilLanguage::Format(ReferenceManager::Language.GetString(187), user);
+        SetMessageOn(text.c_str(), 28, false, false, true);
         return;
     }
     case 16:
@@ -284,12 +286,7 @@ bool LobbyScene::ReadAccountSnapshot(const char* data, int length, int& position
                 GameRecord& r = me.stRecord[hero - 1];
                 r = GameRecord();
                 r.btChar = static_cast<unsigned char>(hero);
-                r.btWeapon1 = 1;
-                r.btWeapon2 = 1;
-                r.ulWeapon1[0] = 1;
-                r.ulWeapon1[1] = 0;
-                r.ulWeapon2 = 2;
-                r.btThrow = 1;
+                UtilChar::SetDefaultLoadout(r);
             }
 
     // Clan and class packages.
@@ -349,6 +346,7 @@ bool LobbyScene::ReadHeroBlock(unsigned char selectedHero, const char* data, int
     if (!rd(r.bBuy) || !rd(r.uExp) || !rd(r.btMedal) || !rd(r.ulMedal[0]) || !rd(r.ulValueE) || !rd(kills) ||
         !rd(deaths) || !rd(assists))
         return false;
+    r.btNormalGrade = UtilGrade::GetGrade(r.uExp);
     r.uStatistic[0] = kills;
     r.uStatistic[1] = deaths;
     r.uStatistic[2] = assists;

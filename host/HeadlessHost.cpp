@@ -297,7 +297,7 @@ HeadlessHost::Summary HeadlessHost::Run()
     const auto start = std::chrono::steady_clock::now();
     for (long long frame = 0; frame < m_options.frames; ++frame)
     {
-        if (online)
+        if (online && m_wallClockPacing)
         {
             // Frame n starts n dt after the first, so simulated and server time keep together.
             std::this_thread::sleep_until(start +

@@ -41,6 +41,9 @@ public:
     Summary Run();
     // For a program that embeds the host and has its own work between frames.
     void SetFrameHook(FrameHook hook) { m_hook = std::move(hook); }
+    // Online frames keep to the wall clock; an embedding program that answers for the servers
+    // between frames (the hook) may run them as fast as it likes.
+    void SetWallClockPacing(bool on) { m_wallClockPacing = on; }
     static std::string Describe(const Summary& summary);
 
     const InputScript& Input() const { return m_input; }
@@ -52,6 +55,7 @@ private:
     HostOptions m_options;
     InputScript m_input;
     FrameHook m_hook;
+    bool m_wallClockPacing = true;
 };
 
 } // namespace headless

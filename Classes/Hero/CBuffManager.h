@@ -43,6 +43,8 @@ public:
 
     // Releases and deletes every buff and map-wide buff.
     void Release();
+    // A new screen starts without buffs.
+    void Initialize() { Release(); }
     std::size_t Size() const { return m_mapBuff.size(); }
 
 private:

@@ -89,7 +89,9 @@ TEST_F(OnlineRoadTest, TheSampleScriptLogsInAndHeadsForTheTown)
     std::string error;
     ASSERT_TRUE(host.Setup(Options({"--player-id", "host-player"}), error)) << error;
     EXPECT_FALSE(pf::Prefs::Get().GetBool("NewTTR", true)) << "the setting is stored before the start";
-    // The servers answer between frames; the run ends once the town is on its way.
+    // The servers answer between frames, so the frames need not wait for the wall clock; the run
+    // ends once the town is on its way.
+    host.SetWallClockPacing(false);
     host.SetFrameHook(
         [this](long long)
         {

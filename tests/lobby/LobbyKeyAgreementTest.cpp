@@ -11,16 +11,20 @@
 #include "TitleFixture.h"
 #include "support/PacketWriter.h"
 #include "support/TestServers.h"
+#include "ui/TownSpies.h"
 
 #include "pf/Host.h"
 #include "pf/Prefs.h"
+#include "pf/Stage.h"
 #include "pf/test/Rig.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace
 {
@@ -138,17 +142,138 @@ TEST_F(KeyAgreementRoadTest, SignedOutServiceSendsNoLoginEvenWithAStoredNickname
 
 TEST_F(KeyAgreementRoadTest, RefusedOfferClosesTheConnectionWithoutLogin)
 {
+    using servercodec::KeyOffer;
+    const KeyOffer::BigInt p = KeyOffer::Parse(KeyOffer::kPrime);
+    const std::string pHex = KeyOffer::kPrime;
+    const std::string two = KeyOffer::Hex(2);
+    struct Row
+    {
+        const char* name;
+        std::uint64_t generator;
+        std::string modulus, serverValue;
+    };
+    const std::vector<Row> rows = {
+        {"p 0", 2, KeyOffer::Hex(0), two},
+        {"p 1", 2, KeyOffer::Hex(1), two},
+        {"p 2", 2, KeyOffer::Hex(2), two},
+        {"g 0", 0, pHex, two},
+        {"g 1", 1, pHex, two},
+        {"g p-1", 0xFFFFFFFFFFFFFF60ull, KeyOffer::Hex(0xFFFFFFFFFFFFFF61ull), two},
+        {"B 0", 2, pHex, KeyOffer::Hex(0)},
+        {"B 1", 2, pHex, KeyOffer::Hex(1)},
+        {"B p-1", 2, pHex, KeyOffer::Hex(p - 1)},
+        {"B p", 2, pHex, pHex},
+    };
+    for (const Row& row : rows)
+    {
+        SCOPED_TRACE(row.name);
+        testsupport::TestGameServer server;
+        server.SetGenerator(row.generator);
+        server.SetModulus(row.modulus);
+        server.SetServerValue(row.serverValue);
+        Greet(server);
+        EXPECT_TRUE(server.Bodies().empty());
+        EXPECT_TRUE(server.Loopback().PeerClosed());
+        SystemPacketReceive::ReleaseSocketManager();
+    }
+}
+
+// The edges of the group are still an honest offer.
+TEST_F(KeyAgreementRoadTest, OfferAtTheEdgesOfTheGroupLogsIn)
+{
+    using servercodec::KeyOffer;
     testsupport::TestGameServer server;
-    server.SetModulus(servercodec::KeyOffer::Hex(2));
+    server.SetServerValue(KeyOffer::Hex(KeyOffer::Parse(KeyOffer::kPrime) - 2));
     Greet(server);
-    EXPECT_TRUE(server.Bodies().empty());
-    EXPECT_TRUE(server.Loopback().PeerClosed());
+    ASSERT_EQ(server.Bodies().size(), 1u);
+    EXPECT_EQ(server.Bodies()[0][0], testsupport::TestGameServer::kLoginOpcode);
+}
+
+// A negative login key length, or one beyond the message (logged, and never taken as a size to
+// allocate), sends no login and keeps the old key.
+TEST_F(KeyAgreementRoadTest, LoginKeyLengthOutsideTheMessageSendsNoLogin)
+{
+    for (const std::int32_t claimed : {-1, 4, 0x7FFFFFFF})
+    {
+        SCOPED_TRACE(claimed);
+        testsupport::TestGameServer server("key");
+        server.SetLoginKeyLength(claimed);
+        Common::GetMyClientData()->strLoginKey = "old";
+        Greet(server);
+        EXPECT_TRUE(server.Bodies().empty());
+        EXPECT_EQ(Common::GetMyClientData()->strLoginKey, "old");
+        if (claimed > 0)
+        {
+            EXPECT_TRUE(pf::SysLog::Get().Contains("login key cut short"));
+        }
+        SystemPacketReceive::ReleaseSocketManager();
+    }
+}
+
+// The key is kept as exactly its bytes, a zero byte included; without the host's method the cookie
+// is empty and the login still goes out.
+TEST_F(KeyAgreementRoadTest, LoginKeyKeepsItsBytesAndAMissingCookieMethodSendsAnEmptyCookie)
+{
+    pf::HostBridge::Get().Undefine(LobbyScene::kHostActivityClass, "getCookie",
+                                   "(Ljava/lang/String;)Ljava/lang/String;");
+    const std::string key("ab\0cd", 5);
+    testsupport::TestGameServer server(key);
+    Greet(server);
+    ASSERT_EQ(server.Bodies().size(), 1u);
+    EXPECT_EQ(Common::GetMyClientData()->strLoginKey, key);
+    const Bytes& login = server.Bodies()[0];
+    ASSERT_GE(login.size(), 4u);
+    EXPECT_EQ(login[3], 0) << "empty cookie";
+    EXPECT_EQ(Text(login, 7, 51), "player-1");
 }
 
 } // namespace
 
 namespace
 {
+
+// In a town the connection's tag decides: a region probe's greeting goes to the region window, every
+// other greeting logs in, whether the region window shows or not.
+TEST_F(KeyAgreementRoadTest, InATownTheTagRoutesTheGreetingWhateverWindowShows)
+{
+    using Tag = UITag::Town;
+    TownFixture::Put<SpyRegionSelect>(Tag::LeagueMatchRegionSelect);
+    TestTown* town = pf::Create<TestTown>();
+    pf::Stage::Get().runWithScene(host);
+    pf::Stage::Get().pushScene(FrameworkScene::createScene(town, SCENE_TYPE_TOWN));
+    Cloud::MapData::SetTownScene(town);
+    rig->Advance();
+    ASSERT_NE(TownScene::mediator, nullptr);
+    TownScene::mediator->EnsureUI(Tag::LeagueMatchRegionSelect);
+    struct Row
+    {
+        int tag;
+        bool regionWindowShown;
+        bool logsIn;
+    };
+    const std::vector<Row> rows = {{2, false, true},  {2, true, true},   {8, true, true},
+                                   {11, true, false}, {13, true, false}, {12, false, false}};
+    for (const Row& row : rows)
+    {
+        SCOPED_TRACE(std::to_string(row.tag) + (row.regionWindowShown ? " shown" : " hidden"));
+        if (row.regionWindowShown)
+            TownScene::mediator->Show(Tag::LeagueMatchRegionSelect, true);
+        else
+            TownScene::mediator->Hide(Tag::LeagueMatchRegionSelect);
+        ASSERT_EQ(TownScene::mediator->IsDisplayed(Tag::LeagueMatchRegionSelect), row.regionWindowShown);
+        Calls().clear();
+        testsupport::TestGameServer server("k", row.tag == 2);
+        Greet(server, row.tag);
+        EXPECT_EQ(server.Bodies().size(), row.logsIn ? 1u : 0u);
+        const bool told =
+            std::find(Calls().begin(), Calls().end(),
+                      "Region.AcceptPingCheckServer(" + std::to_string(row.tag) + ")") != Calls().end();
+        EXPECT_EQ(told, !row.logsIn);
+        SystemPacketReceive::ReleaseSocketManager();
+    }
+    Cloud::MapData::SetTownScene(nullptr);
+    UIMediatorTown::ResetTable();
+}
 
 TEST_F(KeyAgreementRoadTest, RegionProbeGreetingSendsNoLogin)
 {
@@ -169,6 +294,13 @@ TEST_F(KeyAgreementRoadTest, AccountReissueReplacesTheIdentityAndForgetsTheGuest
     EXPECT_STREQ(account.szNickname, "NewName");
     EXPECT_EQ(account.btPlatform[0], 3);
     EXPECT_EQ(pf::Prefs::Get().GetString("GstI", "x"), "");
+}
+
+TEST_F(KeyAgreementRoadTest, CloseClientEndsTheApplication)
+{
+    ASSERT_FALSE(pf::Stage::Get().isEndRequested());
+    Receive({117});
+    EXPECT_TRUE(pf::Stage::Get().isEndRequested());
 }
 
 TEST_F(KeyAgreementRoadTest, CutReissueKeepsTheGuestAndGuestResetForgetsIt)

@@ -7,21 +7,33 @@
 #include "Common/MyClientData.h"
 #include "Events/EventMgr.h"
 #include "Events/MissionMgr.h"
+#include "Events/PassMgr.h"
 #include "FrameworkScene.h"
 #include "Guide/GuideSystem.h"
 #include "Network/SystemOfflinePacket.h"
+#include "Network/TCPSocket.h"
+#include "Network/TCPSocketManager.h"
+#include "Reference/LanguageData.h"
+#include "Reference/ReferenceManager.h"
 #include "Social/Communication.h"
 #include "TitleFixture.h"
 #include "UI/Lobby/UIPopupSelectCountry.h"
+#include "UtilFunction/UtilGrade.h"
+#include "support/DatWriter.h"
 #include "support/LoginResultWriter.h"
+#include "support/SentMessages.h"
 
 #include "pf/Device.h"
 #include "pf/Prefs.h"
+#include "pf/Visual2D.h"
 #include "pf/test/Rig.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstring>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <memory>
@@ -113,6 +125,8 @@ TEST_F(LoginResultTest, EveryBlockOfTheSnapshotLands)
     const GameRecord& five = Me().stRecord[4];
     EXPECT_EQ(five.btChar, 5);
     EXPECT_EQ(five.uExp, 1005u);
+    EXPECT_EQ(five.btNormalGrade, UtilGrade::GetGrade(1005u));
+    EXPECT_GT(five.btNormalGrade, 0) << "the grade follows the experience";
     EXPECT_EQ(five.ulCostume[1][2], 99u);
     EXPECT_EQ(five.btCostumeOption[0], 2); // the selected hero's equipped item 3 has option 2
     EXPECT_EQ(Me().mapCostumeOption[4][0].at(9), 1);
@@ -130,8 +144,12 @@ TEST_F(LoginResultTest, AllHeroesGivesDefaultsForHeroes1To27Only)
     Send(s);
     for (int h = 1; h <= 27; ++h)
     {
-        EXPECT_EQ(Me().stRecord[h - 1].btChar, h);
-        EXPECT_EQ(Me().stRecord[h - 1].ulWeapon2, 2u);
+        const GameRecord& r = Me().stRecord[h - 1];
+        // The starting loadout (weapons 1 and 2) and nothing earned.
+        EXPECT_EQ(r.btChar, h);
+        EXPECT_EQ(r.btWeapon2, 2);
+        EXPECT_EQ(r.ulWeapon2, 2u);
+        EXPECT_EQ(r.uExp, 0u);
     }
     EXPECT_EQ(Me().stRecord[27].btChar, 0);
 }
@@ -174,6 +192,59 @@ TEST_F(LoginResultTest, OpenEvent200StopsPassAndMissionRequests)
     Send(s);
     EXPECT_EQ(Loads(), 0);
     EXPECT_EQ(Me().uUserSeq, 1001u);
+}
+
+// What goes to the game server after the snapshot: the town entry or the clan-match rejoin, and the
+// pass request unless event 200 is open.
+TEST_F(LoginResultTest, TheNextStepsAreSentToTheGameServer)
+{
+    struct Row
+    {
+        const char* name;
+        bool rejoin;
+        bool event200;
+        bool entersTown, rejoins, asksPass;
+    };
+    const Row rows[] = {{"returning player", false, false, true, false, true},
+                        {"still in a clan match", true, false, false, true, true},
+                        {"event 200 open", false, true, true, false, false}};
+    for (const Row& row : rows)
+    {
+        SCOPED_TRACE(row.name);
+        testsupport::SentMessages sent;
+        ASSERT_TRUE(sent.Open());
+        EventMgr::getInstance()->ClearEvents();
+        LoginSnapshot s;
+        s.selectedHero = 6;
+        if (row.rejoin)
+        {
+            s.clanId = 12;
+            s.clanRejoin = 1;
+        }
+        if (row.event200)
+        {
+            s.events.push_back({});
+            s.events[0].id = 200;
+            s.events[0].end = 4102444800;
+        }
+        Send(s);
+        const auto bodies = sent.Take();
+        const auto count = [&bodies](std::uint8_t opcode) {
+            return std::count_if(bodies.begin(), bodies.end(),
+                                 [opcode](const auto& b) { return b[0] == opcode; });
+        };
+        EXPECT_EQ(count(243), row.entersTown ? 1 : 0);
+        if (row.entersTown)
+        {
+            const auto town =
+                std::find_if(bodies.begin(), bodies.end(), [](const auto& b) { return b[0] == 243; });
+            EXPECT_EQ(*town, (std::vector<std::uint8_t>{243, 6, 0, 0, 0, 0, 0}));
+        }
+        EXPECT_EQ(count(203), row.rejoins ? 1 : 0);
+        EXPECT_EQ(count(114), row.asksPass ? 1 : 0);
+        GuildMgr::getInstance()->SetIsReJoin(false);
+        PassMgr::Release();
+    }
 }
 
 TEST_F(LoginResultTest, CutAtAnyFieldBoundaryTakesNoNextStep)
@@ -221,6 +292,22 @@ INSTANTIATE_TEST_SUITE_P(Codes, LoginErrorTest,
                                            CodeCase{15, 28}, CodeCase{17, 28}, CodeCase{16, 0},
                                            CodeCase{24, 0}, CodeCase{3, 0}));
 
+// Codes 16 and 18 close the clan-match and the battle-royale connection.
+TEST_F(LoginResultTest, Codes16And18CloseTheirConnection)
+{
+    for (const auto& [code, tag] : {std::pair<std::uint8_t, int>{16, 4}, {18, 5}})
+    {
+        SCOPED_TRACE(static_cast<int>(code));
+        testsupport::SentMessages sent;
+        ASSERT_TRUE(sent.Open(tag));
+        TCPSocket* socket = Cloud::NetData::GetTCPSocketManager()->FindSocket(tag);
+        ASSERT_NE(socket, nullptr);
+        ASSERT_TRUE(socket->IsOpen());
+        Send({2, code}, 2);
+        EXPECT_FALSE(socket->IsOpen());
+    }
+}
+
 TEST_F(LoginResultTest, Code5StoresTheUserSequenceAndWithoutItShowsNothing)
 {
     Send({2, 5, 0x39, 0x30, 0, 0}, 6);
@@ -231,6 +318,39 @@ TEST_F(LoginResultTest, Code5StoresTheUserSequenceAndWithoutItShowsNothing)
 }
 
 // The identity flag or a missing country asks for the country before the town; otherwise no popup.
+// Text 187 is data: its slot takes the user sequence, and a text whose slots cannot take it is shown
+// as it stands instead of being read as a format.
+TEST_F(LoginResultTest, Code5FillsTheTextsSlotOnlyWhenItFits)
+{
+    struct Row
+    {
+        const char* text;
+        const char* shown;
+    };
+    const Row rows[] = {{"Account %u is busy", "Account 12345 is busy"},
+                        {"Account %s %s is busy", "Account %s %s is busy"},
+                        {"Account 100%", "Account 100%"}};
+    for (const Row& row : rows)
+    {
+        SCOPED_TRACE(row.text);
+        StLanguage rec{};
+        rec.m_nID = 187;
+        std::memcpy(rec.m_szText, row.text, std::strlen(row.text));
+        testsupport::DatWriter w;
+        w.Add(rec).Header(sizeof rec, 1, sizeof rec);
+        const auto bytes = w.Bytes();
+        ASSERT_TRUE(rig->WriteFixture("language/language_en.dat", std::string(bytes.begin(), bytes.end())));
+        ASSERT_TRUE(ReferenceManager::Language.LoadLanguage(0));
+        Send({2, 5, 0x39, 0x30, 0, 0}, 6);
+        pf::SceneNode* box = title->getChildByTag(LobbyScene::kTagMessageBox);
+        ASSERT_NE(box, nullptr);
+        auto* label = dynamic_cast<pf::Label*>(box->getChildByTag(LobbyScene::kTagMessageLabel));
+        ASSERT_NE(label, nullptr);
+        EXPECT_EQ(label->getString(), row.shown);
+    }
+    ReferenceManager::Language.Release();
+}
+
 TEST_F(LoginResultTest, IdentityOrNoCountryOpensTheCountryChoice)
 {
     struct Row

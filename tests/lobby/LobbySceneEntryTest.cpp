@@ -11,6 +11,7 @@
 #include "Common/MyClientData.h"
 #include "FrameworkScene.h"
 #include "GameScene.h"
+#include "Hero/CBuffManager.h"
 #include "Hero/CEntityObjectMgr.h"
 #include "Map/VillageGridMgr.h"
 #include "Mode/BombMode.h"
@@ -20,6 +21,7 @@
 #include "TitleFixture.h"
 #include "TownScene.h"
 #include "support/PacketWriter.h"
+#include "support/SentMessages.h"
 
 #include "pf/Stage.h"
 #include "pf/test/Rig.h"
@@ -115,6 +117,43 @@ TEST_F(SceneEntryTest, ReturnTownLeavesTheCustomMarkAndCutShortStartsNothing)
     EXPECT_NE(Cloud::MapData::GetLoadingScene(), nullptr);
 }
 
+// Every screen switch starts the battle managers afresh; the returns ask for the ended clan match.
+TEST_F(SceneEntryTest, EveryScreenSwitchEmptiesTheBattleManagersAndReturnsAskForTheEndedMatch)
+{
+    struct Row
+    {
+        std::uint8_t opcode;
+        std::vector<std::uint8_t> tail; // after fields 1-6
+        bool asksEndedMatch;
+    };
+    const std::vector<Row> rows = {{13, {9}, false},
+                                   {14, {1, 0, 0, 0}, false},
+                                   {65, {9, 31, 0, 0, 0}, true},
+                                   {66, {9, 31, 0, 0, 0}, true}};
+    testsupport::SentMessages sent;
+    ASSERT_TRUE(sent.Open());
+    CBuffManager buffs;
+    for (const Row& row : rows)
+    {
+        SCOPED_TRACE(static_cast<int>(row.opcode));
+        Cloud::MapData::SetLoadingScene(nullptr);
+        ASSERT_TRUE(buffs.RegisterBuff(new CBuff(1, BUFF_TYPE_NONE)));
+        VillageGridMgr::GetInstance()->m_bEnable = 1;
+        PacketWriter w = Head(row.opcode, 4);
+        w.Raw(row.tail);
+        Send(w);
+        EXPECT_EQ(buffs.Size(), 0u);
+        EXPECT_EQ(VillageGridMgr::GetInstance()->m_bEnable, 0);
+        EXPECT_NE(Cloud::MapData::GetLoadingScene(), nullptr);
+        const auto asked = sent.TakeOpcode(206);
+        ASSERT_EQ(asked.size(), row.asksEndedMatch ? 1u : 0u);
+        if (row.asksEndedMatch)
+        {
+            EXPECT_EQ(asked[0], (std::vector<std::uint8_t>{206, 31, 0, 0, 0}));
+        }
+    }
+}
+
 // Fields 1-15 of the match start, up to and including the custom-teams flag.
 PacketWriter StartHead(std::uint8_t hero, std::uint8_t mode)
 {
@@ -153,6 +192,28 @@ TEST_F(SceneEntryTest, StartGameStoresTheHeadAndStartsTheLoadingScreen)
     EXPECT_EQ(me.stParty[1].btFlag, 0);
     EXPECT_EQ(me.stParty[2].btFlag, 1) << "an empty slot is left alone";
     EXPECT_NE(Cloud::MapData::GetLoadingScene(), nullptr);
+}
+
+// A match called from the town closes the league room and the town's overlay, and empties the
+// battle managers before the new battle.
+TEST_F(SceneEntryTest, StartGameFromTheTownClosesTheLeagueRoomAndTheOverlay)
+{
+    pf::Ref<SpyTown> town(pf::Create<SpyTown>());
+    pf::SceneNode* room = pf::Create<pf::SceneNode>();
+    town->addChild(room, 0, 62);
+    town->ShowLoadingPopup();
+    ASSERT_NE(town->GetLoadingPopup(), nullptr);
+    Cloud::MapData::SetTownScene(town.get());
+    CBuffManager buffs;
+    ASSERT_TRUE(buffs.RegisterBuff(new CBuff(1, BUFF_TYPE_NONE)));
+    PacketWriter w = StartHead(4, 1);
+    w.U8(0);
+    Send(w);
+    EXPECT_FALSE(room->isVisible());
+    EXPECT_EQ(town->GetLoadingPopup(), nullptr);
+    EXPECT_EQ(buffs.Size(), 0u);
+    EXPECT_NE(Cloud::MapData::GetLoadingScene(), nullptr);
+    Cloud::MapData::SetTownScene(nullptr);
 }
 
 TEST_F(SceneEntryTest, StartGameModeBlocksLandInTheStores)

@@ -13,7 +13,9 @@
 #include "UI/Lobby/UIPopupChannelList.h"
 #include "support/PacketWriter.h"
 
+#include "pf/Device.h"
 #include "pf/Host.h"
+#include "pf/Net.h"
 #include "pf/test/Rig.h"
 
 #include <gtest/gtest.h>
@@ -54,8 +56,10 @@ protected:
         w.U8(1).U16(state).U16(0).U16(required).U16(0).U16(0).U16(0);
         return w;
     }
-    static void Record(PacketWriter& w, std::uint16_t users, std::uint8_t region)
+    // The announcement of a pickable server in the slot, then its record.
+    static void Record(PacketWriter& w, std::uint8_t slot, std::uint16_t users, std::uint8_t region)
     {
+        w.U8(slot).U8(3);
         w.U16(users).U16(10).U32(0x7F000001u).U16(16001).U8(region).U8(0);
     }
     void Send(const std::vector<std::uint8_t>& body, std::size_t cut = 0)
@@ -142,23 +146,29 @@ TEST_F(VersionAnswerTest, FiveSlotsWithTwoRecordsYieldPlaceholdersAroundTheServe
 {
     PacketWriter w = Head(500, 0);
     w.LenText("", 2).U8(0).U8(5).U8(2);
-    w.U8(2).U8(3);
-    Record(w, 40, 2);
-    w.U8(4).U8(3);
-    Record(w, 10, 2);
+    Record(w, 2, 40, 2);
+    Record(w, 4, 10, 2);
     w.U8(0).U8(1); // cross-platform: the list is not narrowed
     Send(w.Bytes());
     ASSERT_EQ(ServerListMgr::GetServerCount(), 5u);
-    int real = 0;
+    // Sorted by region, then number: the three placeholders (region 0) before servers 2 and 4.
+    struct Expected
+    {
+        std::uint8_t state, number;
+        std::uint16_t users;
+        std::uint8_t region;
+    };
+    const Expected expected[5] = {{2, 0, 0, 0}, {2, 0, 0, 0}, {2, 0, 0, 0}, {3, 2, 40, 2}, {3, 4, 10, 2}};
     for (int i = 0; i < 5; ++i)
     {
+        SCOPED_TRACE(i);
         const ServerInfo s = ServerListMgr::GetServerInfo(i);
-        if (s.btKind == 2)
-            EXPECT_EQ(s.btId, 0);
-        else
-            ++real;
+        EXPECT_EQ(s.btKind, expected[i].state);
+        EXPECT_EQ(s.btId, expected[i].number);
+        EXPECT_EQ(s.wUsers, expected[i].users);
+        EXPECT_EQ(s.btRegion, expected[i].region);
+        EXPECT_EQ(s.wPort, expected[i].number != 0 ? 16001 : 0);
     }
-    EXPECT_EQ(real, 2);
     EXPECT_EQ(Cloud::NetData::GetWorldInformation()->btSlotCount, 5);
     EXPECT_EQ(Cloud::NetData::GetWorldInformation()->btRecordCount, 2);
     EXPECT_TRUE(ChannelListShown());
@@ -168,10 +178,8 @@ TEST_F(VersionAnswerTest, CutInsideTheListKeepsTheServersReadAndOpensNothing)
 {
     PacketWriter w = Head(500, 0);
     w.LenText("", 2).U8(0).U8(5).U8(2);
-    w.U8(2).U8(3);
-    Record(w, 40, 2);
-    w.U8(4).U8(3);
-    Record(w, 10, 2);
+    Record(w, 2, 40, 2);
+    Record(w, 4, 10, 2);
     Send(w.Bytes(), w.Size() - 3);
     EXPECT_EQ(ServerListMgr::GetServerCount(), 3u); // placeholder, server 2, placeholder
     EXPECT_FALSE(ChannelListShown());
@@ -196,6 +204,51 @@ TEST_F(VersionAnswerTest, SignedInServiceIsAskedForTheVictoryScore)
     w.LenText("", 2).U8(1).U8(0).U8(0);
     Send(w.Bytes());
     EXPECT_EQ(pf::GameServiceKit::Get().CallCount("GetMyScore"), 1);
+}
+
+// The choice among the listed servers: the stored region, else the device language's regions, else
+// the fastest server's region (no ping answer: the first server).
+TEST_F(VersionAnswerTest, TheServerIsChosenByStoredRegionLanguageOrFastestServer)
+{
+    struct Row
+    {
+        const char* name;
+        std::uint8_t previousRegion;
+        int language;
+        int users; // of the chosen server; -1: index 0
+    };
+    const std::vector<Row> rows = {
+        {"stored region 8", 8, 0, 5},
+        {"stored region 2", 2, 0, 10},
+        {"stored region without servers", 7, 0, -1},
+        {"language of region 8", 0, 5, 5},
+        {"no ping answer: region of the first server", 0, 0, 10},
+    };
+    pf::SockApi& api = pf::SockApi::Get();
+    const auto socketBefore = api.socket;
+    api.socket = [](int, int, int) { return -1; };
+    for (const Row& row : rows)
+    {
+        SCOPED_TRACE(row.name);
+        ServerListMgr::ResetServerList();
+        Cloud::NetData::SetPreviousRegion(row.previousRegion);
+        pf::DeviceInfo::Get().SetLanguage(row.language);
+        Cloud::NetData::SetSelectServerIndex(99);
+        PacketWriter w = Head(500, 0);
+        w.LenText("", 2).U8(0).U8(3).U8(3);
+        Record(w, 1, 50, 2);
+        Record(w, 2, 10, 2);
+        Record(w, 3, 5, 8);
+        w.U8(0).U8(1);
+        Send(w.Bytes());
+        ASSERT_EQ(ServerListMgr::GetServerCount(), 3u);
+        const int chosen = Cloud::NetData::GetSelectServerIndex();
+        if (row.users < 0)
+            EXPECT_EQ(chosen, 0);
+        else
+            EXPECT_EQ(ServerListMgr::GetServerInfo(chosen).wUsers, row.users);
+    }
+    api.socket = socketBefore;
 }
 
 } // namespace

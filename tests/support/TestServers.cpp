@@ -27,8 +27,9 @@ servercodec::Bytes TestGameServer::KeyOfferBody() const
         b.insert(b.end(), s.begin(), s.end());
     };
     text(m_offer.modulus);
-    text(m_offer.Public());
-    const auto n = static_cast<std::uint32_t>(m_loginKey.size());
+    text(m_serverValue.empty() ? m_offer.Public() : m_serverValue);
+    const auto n =
+        static_cast<std::uint32_t>(m_keyLength.value_or(static_cast<std::int32_t>(m_loginKey.size())));
     for (int i = 0; i < 4; ++i)
         b.push_back(static_cast<std::uint8_t>(n >> (8 * i)));
     b.insert(b.end(), m_loginKey.begin(), m_loginKey.end());

@@ -7,6 +7,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -66,6 +67,11 @@ public:
     const servercodec::KeyOffer& Offer() const { return m_offer; }
     // Offers this modulus (hexadecimal text) to later connections.
     void SetModulus(const std::string& modulus) { m_offer.modulus = modulus; }
+    void SetGenerator(std::uint64_t generator) { m_offer.generator = generator; }
+    // Offers this server value (hexadecimal text) instead of the one the secret gives.
+    void SetServerValue(const std::string& value) { m_serverValue = value; }
+    // Offers the login key with this length field instead of its own length.
+    void SetLoginKeyLength(std::int32_t length) { m_keyLength = length; }
     LoopbackServer& Loopback() { return m_server; }
 
     // The login request's opcode, whose body carries the client's public value.
@@ -89,6 +95,8 @@ private:
     LoopbackServer m_server;
     servercodec::KeyOffer m_offer;
     std::string m_loginKey;
+    std::string m_serverValue;
+    std::optional<std::int32_t> m_keyLength;
     bool m_gameConnection;
     std::vector<Client> m_clients;
 };
