@@ -313,8 +313,7 @@ void LobbyScene::RecvGameTables(int tag, const char* data, int length, int posit
     if (GetDataFromPacket(heroes, data, position, end))
         return;
     const int heroBlock = position;
-    const std::uint64_t room = static_cast<std::uint64_t>(end - position);
-    if (heroes > room / sizeof(StCharacterData))
+    if (!RecordsFit(heroes, sizeof(StCharacterData), position, end))
     {
         OnError(kErrBlock, kOpGameTables);
         return;
@@ -322,14 +321,14 @@ void LobbyScene::RecvGameTables(int tag, const char* data, int length, int posit
     position += static_cast<int>(heroes * sizeof(StCharacterData));
     if (GetDataFromPacket(weapons, data, position, end))
         return;
-    if (weapons > static_cast<std::uint64_t>(end - position) / sizeof(StWeaponData))
+    if (!RecordsFit(weapons, sizeof(StWeaponData), position, end))
     {
         OnError(kErrBlock, kOpGameTables);
         return;
     }
     const auto* bytes = reinterpret_cast<const std::uint8_t*>(data);
-    ReferenceManager::Character.Characters().Replace(bytes + heroBlock, static_cast<std::size_t>(room),
-                                                     heroes);
+    ReferenceManager::Character.Characters().Replace(bytes + heroBlock,
+                                                     static_cast<std::size_t>(end - heroBlock), heroes);
     ReferenceManager::Item.Weapons().Replace(bytes + position, static_cast<std::size_t>(end - position),
                                              weapons);
     SystemPacketSend::SendCompleteGameData(tag);

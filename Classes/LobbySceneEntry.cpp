@@ -313,7 +313,7 @@ bool LobbyScene::ReadStartGameBombBlock(const char* data, int length, int& posit
         std::uint32_t members = 0;
         if (!rd(bomb->GetRow(row)->m_btWinCount) || !rd(members))
             return false;
-        if (members > static_cast<std::uint32_t>(length - position) / kBombMemberBytes)
+        if (!RecordsFit(members, kBombMemberBytes, position, length))
         {
             pf::SysLog::Get().Write(pf::LogPriority::Warn, "LobbyScene",
                                     "match start: bomb members cut short");

@@ -79,12 +79,6 @@ using LobbyTown::NotifyTown;
 using LobbyTown::ShowTownAlert;
 using LobbyTown::Town;
 
-bool Fits(std::uint32_t count, int recordBytes, int length, int position)
-{
-    return static_cast<std::uint64_t>(count) * static_cast<std::uint64_t>(recordBytes) <=
-           static_cast<std::uint64_t>(length > position ? length - position : 0);
-}
-
 const char* Text(int id)
 {
     return ReferenceManager::Language.GetString(id);
@@ -378,7 +372,7 @@ void LobbyScene::RecvFriend(const char* data, int length, int position)
     {
         std::uint32_t count = 0;
         // A count the body cannot hold keeps the lists as they are.
-        if (!rd(count) || !Fits(count, kFriendMinBytes, length, position))
+        if (!rd(count) || !RecordsFit(count, kFriendMinBytes, position, length))
             return;
         me.vecFriends.clear();
         me.vecSentRequests.clear();
@@ -389,7 +383,7 @@ void LobbyScene::RecvFriend(const char* data, int length, int position)
             return;
         for (std::vector<RequestFriendInfo>* list : {&me.vecSentRequests, &me.vecReceivedRequests})
         {
-            if (!rd(count) || !Fits(count, kRequestBytes, length, position))
+            if (!rd(count) || !RecordsFit(count, kRequestBytes, position, length))
                 return;
             const bool read = ReadRequests(count, *list, data, length, position);
             SortRequests(*list);
@@ -453,7 +447,7 @@ void LobbyScene::RecvFriend(const char* data, int length, int position)
     case kFriendPlayWith:
     {
         std::uint32_t count = 0;
-        if (!rd(count) || !Fits(count, kFriendMinBytes, length, position))
+        if (!rd(count) || !RecordsFit(count, kFriendMinBytes, position, length))
             return;
         me.vecFriends.clear();
         const bool read = ReadFriends(count, true, data, length, position);
@@ -493,7 +487,7 @@ void LobbyScene::RecvFriend(const char* data, int length, int position)
         std::uint8_t direction = 0;
         std::uint32_t count = 0;
         if (!rd(direction) || direction > kReceived || !rd(count) ||
-            !Fits(count, kRequestBytes, length, position))
+            !RecordsFit(count, kRequestBytes, position, length))
             return;
         std::vector<RequestFriendInfo>& list =
             direction == kSent ? me.vecSentRequests : me.vecReceivedRequests;

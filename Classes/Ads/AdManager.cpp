@@ -10,6 +10,7 @@
 #include "Network/SystemPacketSend.h"
 #include "TownScene.h"
 #include "UtilFunction/UtilModeCommon.h"
+#include "UtilFunction/UtilString.h"
 
 #include "pf/Device.h"
 #include "pf/Host.h"
@@ -433,11 +434,9 @@ std::int64_t AdManager::GetADsInitCycleRemainTime(std::uint8_t kind) const
 
 std::string AdManager::GetADsInitCycleRemainTimeString(std::uint8_t kind) const
 {
-    const std::int64_t left = GetADsInitCycleRemainTime(kind);
-    char text[32];
-    std::snprintf(text, sizeof text, "%02d:%02d:%02d", static_cast<int>(left / 3600),
-                  static_cast<int>(left % 3600 / 60), static_cast<int>(left % 60));
-    return text;
+    // At most one day, so it fits an int.
+    return Korvanta::Util::String::TimeStringFromSecondsWithHourMinSec(
+        static_cast<int>(GetADsInitCycleRemainTime(kind)));
 }
 
 void AdManager::ResetForTest()

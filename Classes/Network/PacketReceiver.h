@@ -49,6 +49,14 @@ public:
     bool GetDataFromPacket(char16_t* out, int count, const char* data, int& position, int length);
     bool GetDataFromPacket(_SYSTEMTIME& out, const char* data, int& position, int length);
 
+    // Whether count records of recordBytes each lie between position and the message end: wire
+    // counts are checked with it before anything is sized or emptied by them.
+    static bool RecordsFit(std::uint64_t count, std::uint64_t recordBytes, int position, int length)
+    {
+        const std::uint64_t rest = length > position ? static_cast<std::uint64_t>(length - position) : 0;
+        return count <= rest / recordBytes;
+    }
+
 private:
     // True (after the report) when size bytes are not there to read.
     bool Short(std::int64_t size, std::uint64_t code, int opcode, const char* data, int position, int length);
