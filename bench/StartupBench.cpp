@@ -1,6 +1,6 @@
 // Cold start-up of the library: from the construction of the application object to the first frame
 // of the title screen, on the sample content and on the same tables ten times their size.
-#include "GameApplication.h"
+#include "App/GameApplication.h"
 
 #include "BuildSettings.h"
 #include "Reference/DatFile.h"

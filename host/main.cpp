@@ -2,7 +2,7 @@
 #include "HeadlessHost.h"
 #include "HostOptions.h"
 
-#include "GameApplication.h"
+#include "App/GameApplication.h"
 #include "pf/Device.h"
 #include "pf/Runtime.h"
 

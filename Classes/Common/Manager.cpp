@@ -1,7 +1,7 @@
 #include "Common/Manager.h"
 
 #include "Common/UserInfoManager.h"
-#include "EffectMgr.h"
+#include "Effects/EffectMgr.h"
 
 namespace
 {

@@ -1,6 +1,6 @@
 #include "Common/TimeCheckHelper.h"
 
-#include "CommonScene.h"
+#include "App/CommonScene.h"
 
 #include "pf/Device.h"
 

@@ -2,9 +2,9 @@
 
 #include "Cloud/MapData.h"
 #include "Common/MyClientData.h"
-#include "GameSoundMgr.h"
+#include "App/GameSoundMgr.h"
 #include "Reference/ReferenceManager.h"
-#include "TownScene.h"
+#include "Town/TownScene.h"
 #include "UI/Foundation/Event/Town/UIEvent.h"
 #include "UI/Foundation/UIMediatorTown.h"
 

@@ -1,7 +1,7 @@
 #include "Mode/ModeReceivers.h"
 
-#include "CommonFunc.h"
-#include "LobbyScene.h"
+#include "App/CommonFunc.h"
+#include "Title/LobbyScene.h"
 
 bool Mode::FamilyReceiver::onRecvPacket(int, const char*, int, std::uint8_t, int)
 {

@@ -3,7 +3,7 @@
 #include "BuildSettings.h"
 #include "Network/AesOps.h"
 #include "Network/AesPath.h"
-#include "Network/CryptoCpu.h"
+#include "Common/CryptoCpu.h"
 
 #include <cstring>
 

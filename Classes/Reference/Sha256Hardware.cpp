@@ -1,6 +1,6 @@
 // SHA-256 rounds in hardware. Each function carries its own target attribute, so the rest of the
 // library keeps the baseline instruction set and the path is chosen at run time.
-#include "Network/CryptoCpu.h"
+#include "Common/CryptoCpu.h"
 #include "Reference/Sha256Ops.h"
 
 #if defined(__x86_64__) || defined(__i386__)

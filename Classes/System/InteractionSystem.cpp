@@ -1,6 +1,6 @@
 #include "System/InteractionSystem.h"
 
-#include "TownScene.h"
+#include "Town/TownScene.h"
 #include "UI/Foundation/UIMediatorTown.h"
 
 namespace InteractionSystem

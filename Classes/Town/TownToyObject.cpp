@@ -1,7 +1,7 @@
 #include "Town/TownToyObject.h"
 
 #include "Cloud/MapData.h"
-#include "TownScene.h"
+#include "Town/TownScene.h"
 #include "UI/Foundation/Event/Town/UIEvent.h"
 
 #include "pf/Model3D.h"

@@ -5,7 +5,7 @@
 #include "Common/AssertLog.h"
 #include "Common/MyClientData.h"
 #include "Common/UserInfor.h"
-#include "EffectMgr.h"
+#include "Effects/EffectMgr.h"
 #include "Reference/ReferenceManager.h"
 #include "System/Animate3DExtends.h"
 #include "Town/TownToyObject.h"

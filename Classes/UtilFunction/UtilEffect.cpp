@@ -5,8 +5,8 @@
 #include "Cloud/MapData.h"
 #include "Common/Manager.h"
 #include "Common/UserInfor.h"
-#include "EffectMgr.h"
-#include "GameSoundMgr.h"
+#include "Effects/EffectMgr.h"
+#include "App/GameSoundMgr.h"
 #include "Hero/SkillAir.h"
 
 #include "pf/Model3D.h"

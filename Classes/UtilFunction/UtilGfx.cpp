@@ -1,6 +1,6 @@
 #include "UtilFunction/UtilGfx.h"
 
-#include "GameSoundMgr.h"
+#include "App/GameSoundMgr.h"
 #include "Reference/ItemData.h"
 #include "Reference/ReferenceManager.h"
 #include "UtilFunction/UtilChar.h"

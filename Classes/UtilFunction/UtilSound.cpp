@@ -1,6 +1,6 @@
 #include "UtilFunction/UtilSound.h"
 
-#include "GameSoundMgr.h"
+#include "App/GameSoundMgr.h"
 
 namespace UtilSound
 {

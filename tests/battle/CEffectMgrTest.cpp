@@ -1,4 +1,4 @@
-#include "CEffectMgr.h"
+#include "Effects/CEffectMgr.h"
 
 #include "Cloud/MapData.h"
 #include "Common/UserInfor.h"

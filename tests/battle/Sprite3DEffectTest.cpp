@@ -1,4 +1,4 @@
-#include "Sprite3DEffect.h"
+#include "Effects/Sprite3DEffect.h"
 
 #include "pf/Device.h"
 #include "pf/Draw.h"

@@ -5,7 +5,7 @@
 #include "Cloud/MapData.h"
 #include "Common/Manager.h"
 #include "Common/UserInfor.h"
-#include "EffectMgr.h"
+#include "Effects/EffectMgr.h"
 
 #include "pf/Model3D.h"
 #include "pf/Stage.h"

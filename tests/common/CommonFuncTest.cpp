@@ -1,4 +1,4 @@
-#include "CommonFunc.h"
+#include "App/CommonFunc.h"
 
 #include "UtilFunction/UtilGUI.h"
 #include "pf/Scene.h"

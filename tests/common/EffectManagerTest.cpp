@@ -1,4 +1,4 @@
-#include "EffectMgr.h"
+#include "Effects/EffectMgr.h"
 
 #include "pf/Assets.h"
 #include "pf/Device.h"

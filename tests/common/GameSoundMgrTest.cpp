@@ -1,4 +1,4 @@
-#include "GameSoundMgr.h"
+#include "App/GameSoundMgr.h"
 
 #include "Common/MyClient.h"
 #include "Common/MyClientData.h"

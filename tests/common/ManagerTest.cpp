@@ -3,7 +3,7 @@
 #include "Clan/GuildMgr.h"
 #include "Cloud/GameData.h"
 #include "Common/UserInfoManager.h"
-#include "EffectMgr.h"
+#include "Effects/EffectMgr.h"
 #include "Events/EventMgr.h"
 #include "Map/VillageGridMgr.h"
 #include "Social/FMatchMgr.h"

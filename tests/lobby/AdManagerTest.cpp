@@ -6,7 +6,7 @@
 #include "Cloud/NetData.h"
 #include "Cloud/PurchaseData.h"
 #include "Common/MyClientData.h"
-#include "GameSoundMgr.h"
+#include "App/GameSoundMgr.h"
 #include "UtilFunction/GameTypes.h"
 
 #include "pf/Device.h"

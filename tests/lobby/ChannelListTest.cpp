@@ -1,10 +1,10 @@
 // The channel list on the sample layouts: rows by region with their numbers, closed records left out
 // while the selection still names the right server, placeholder rows, the load percentage.
-#include "LobbyScene.h"
+#include "Title/LobbyScene.h"
 
 #include "Cloud/GameData.h"
 #include "Cloud/NetData.h"
-#include "FrameworkScene.h"
+#include "App/FrameworkScene.h"
 #include "Network/ServerListMgr.h"
 #include "Network/SystemOfflinePacket.h"
 #include "Reference/ReferenceManager.h"

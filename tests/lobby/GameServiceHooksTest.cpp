@@ -5,7 +5,7 @@
 #include "Cloud/NetData.h"
 #include "Cloud/PurchaseData.h"
 #include "Common/MyClientData.h"
-#include "GameApplication.h"
+#include "App/GameApplication.h"
 
 #include "pf/Device.h"
 #include "pf/Host.h"

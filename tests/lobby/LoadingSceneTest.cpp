@@ -1,17 +1,17 @@
 // The loading screen between the title screen and its targets: the build on the first frame, the
 // strict 1.0 s wait, the held messages replayed in arrival order after the switch, and the halt on a
 // disconnect.
-#include "LoadingScene.h"
+#include "App/LoadingScene.h"
 
 #include "Cloud/GameData.h"
 #include "Cloud/MapData.h"
 #include "Cloud/NetData.h"
 #include "Events/MailBoxSystem.h"
-#include "FrameworkScene.h"
-#include "GameScene.h"
-#include "LobbyScene.h"
+#include "App/FrameworkScene.h"
+#include "Battle/GameScene.h"
+#include "Title/LobbyScene.h"
 #include "Network/SystemOfflinePacket.h"
-#include "TownScene.h"
+#include "Town/TownScene.h"
 
 #include "pf/Sound.h"
 #include "pf/Stage.h"

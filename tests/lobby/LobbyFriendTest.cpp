@@ -3,9 +3,9 @@
 #include "MailFriendFixture.h"
 
 #include "Common/MyClient.h"
-#include "GameScene.h"
+#include "Battle/GameScene.h"
 #include "Reference/ReferenceManager.h"
-#include "TownScene.h"
+#include "Town/TownScene.h"
 #include "UI/Foundation/AlertPopupUI.h"
 #include "UI/Game/InvitePopupUI.h"
 #include "UtilFunction/UtilLanguage.h"

@@ -1,10 +1,10 @@
 // The game server's greeting over real loopback TCP: the key offer, the login request built from
 // the game service and the host's cookie, and the cases that send no login.
-#include "LobbyScene.h"
+#include "Title/LobbyScene.h"
 
 #include "Cloud/NetData.h"
 #include "Common/MyClientData.h"
-#include "FrameworkScene.h"
+#include "App/FrameworkScene.h"
 #include "Network/SystemOfflinePacket.h"
 #include "Network/SystemPacketReceive.h"
 #include "Network/TCPSocketManager.h"

@@ -1,6 +1,6 @@
 // The login result: error codes, and the account snapshot written by LoginResultWriter landing in the
 // account record and the shared stores, then the next step.
-#include "LobbyScene.h"
+#include "Title/LobbyScene.h"
 
 #include "Clan/GuildMgr.h"
 #include "Cloud/NetData.h"
@@ -8,7 +8,7 @@
 #include "Events/EventMgr.h"
 #include "Events/MissionMgr.h"
 #include "Events/PassMgr.h"
-#include "FrameworkScene.h"
+#include "App/FrameworkScene.h"
 #include "Guide/GuideSystem.h"
 #include "Network/SystemOfflinePacket.h"
 #include "Network/TCPSocket.h"

@@ -2,7 +2,7 @@
 // corrections into the wallet and boosters, and what the mail box window hears.
 #include "MailFriendFixture.h"
 
-#include "TownScene.h"
+#include "Town/TownScene.h"
 
 #include <cstring>
 #include <functional>

@@ -1,10 +1,10 @@
 // The title's message box by mode and button, and the maintenance countdown on a fixed clock.
-#include "LobbyScene.h"
+#include "Title/LobbyScene.h"
 
 #include "Cloud/GUIData.h"
 #include "Cloud/GameData.h"
 #include "Cloud/NetData.h"
-#include "FrameworkScene.h"
+#include "App/FrameworkScene.h"
 #include "Network/SystemOfflinePacket.h"
 #include "UI/Lobby/ServerMaintenancePopupUI.h"
 #include "UI/Lobby/UIPopupChannelList.h"

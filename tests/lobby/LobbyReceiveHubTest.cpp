@@ -1,18 +1,18 @@
 // The title's receiver: the loading queue first, then the managers in list order, the title's own
 // opcodes, the town, the battle, else nothing; and the length it hands on, online and offline.
-#include "LobbyScene.h"
+#include "Title/LobbyScene.h"
 
 #include "Cloud/GameData.h"
 #include "Cloud/MapData.h"
 #include "Cloud/NetData.h"
-#include "FrameworkScene.h"
-#include "GameScene.h"
-#include "LoadingScene.h"
+#include "App/FrameworkScene.h"
+#include "Battle/GameScene.h"
+#include "App/LoadingScene.h"
 #include "LobbyTestNet.h"
 #include "Network/CommonMgr.h"
 #include "Network/SystemOfflinePacket.h"
 #include "Network/SystemPacketReceive.h"
-#include "TownScene.h"
+#include "Town/TownScene.h"
 #include "UtilFunction/UtilManager.h"
 #include "support/ServerCodec.h"
 #include "support/LoopbackServer.h"

@@ -1,6 +1,6 @@
 // The server's screen switches: the enter-town family starts the loading screen with the stores
 // filled; a message cut short starts nothing; the server's end notice.
-#include "LobbyScene.h"
+#include "Title/LobbyScene.h"
 
 #include "Cloud/GUIData.h"
 #include "Cloud/GameData.h"
@@ -9,8 +9,8 @@
 #include "Common/CPList.h"
 #include "Common/DropItemInfo.h"
 #include "Common/MyClientData.h"
-#include "FrameworkScene.h"
-#include "GameScene.h"
+#include "App/FrameworkScene.h"
+#include "Battle/GameScene.h"
 #include "Hero/CBuffManager.h"
 #include "Hero/CEntityObjectMgr.h"
 #include "Map/VillageGridMgr.h"
@@ -19,7 +19,7 @@
 #include "Mode/ModeMgr.h"
 #include "Network/SystemOfflinePacket.h"
 #include "TitleFixture.h"
-#include "TownScene.h"
+#include "Town/TownScene.h"
 #include "support/PacketWriter.h"
 #include "support/SentMessages.h"
 

@@ -1,15 +1,15 @@
 // The title's start: the title picture's timing, the stored ids, the tutorial start; and the small
 // title popups: the update demand, the guest-login notice and the server-ended notice.
-#include "LobbyScene.h"
+#include "Title/LobbyScene.h"
 
 #include "Cloud/CharData.h"
 #include "Cloud/GameData.h"
 #include "Cloud/MapData.h"
 #include "Cloud/NetData.h"
 #include "Common/DevConfig.h"
-#include "CommonFunc.h"
-#include "FrameworkScene.h"
-#include "GameScene.h"
+#include "App/CommonFunc.h"
+#include "App/FrameworkScene.h"
+#include "Battle/GameScene.h"
 #include "Network/SystemOfflinePacket.h"
 #include "Network/SystemPacketReceive.h"
 #include "Reference/ReferenceManager.h"

@@ -1,11 +1,11 @@
 // The version answer: maintenance, update demand, or the notice, the server list and the choice.
-#include "LobbyScene.h"
+#include "Title/LobbyScene.h"
 
 #include "Cloud/GUIData.h"
 #include "Cloud/GameData.h"
 #include "Cloud/NetData.h"
 #include "Cloud/WorldInfor.h"
-#include "FrameworkScene.h"
+#include "App/FrameworkScene.h"
 #include "Network/ServerListMgr.h"
 #include "Network/SystemOfflinePacket.h"
 #include "UI/Lobby/LobbyPopups.h"

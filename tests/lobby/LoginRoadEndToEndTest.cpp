@@ -2,13 +2,13 @@
 // game server, the player presses the channel list's select button, the game server offers a key,
 // takes the login, answers with the encrypted account snapshot and the town entry, and the loading
 // screen heads for the town.
-#include "LobbyScene.h"
+#include "Title/LobbyScene.h"
 
 #include "Cloud/MapData.h"
 #include "Cloud/NetData.h"
 #include "Common/MyClientData.h"
-#include "FrameworkScene.h"
-#include "LoadingScene.h"
+#include "App/FrameworkScene.h"
+#include "App/LoadingScene.h"
 #include "Network/ServerListMgr.h"
 #include "Network/SystemOfflinePacket.h"
 #include "Network/SystemPacketReceive.h"

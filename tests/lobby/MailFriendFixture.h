@@ -2,7 +2,7 @@
 // spies, with a loopback game server that sees what the handlers send.
 #pragma once
 
-#include "LobbyScene.h"
+#include "Title/LobbyScene.h"
 
 #include "Cloud/NetData.h"
 #include "Events/MailBoxSystem.h"

@@ -1,11 +1,11 @@
 // A title screen on a fresh rig with an empty account record, for the title's message handlers.
 #pragma once
 
-#include "LobbyScene.h"
+#include "Title/LobbyScene.h"
 
 #include "Cloud/NetData.h"
 #include "Common/MyClientData.h"
-#include "FrameworkScene.h"
+#include "App/FrameworkScene.h"
 #include "Network/SystemOfflinePacket.h"
 
 #include "pf/test/Rig.h"

@@ -1,10 +1,10 @@
 // What the town does for the ping check: it drives the periodic ping while no battle is on, and its
 // latency answer (opcode 12) feeds the average.
-#include "TownScene.h"
+#include "Town/TownScene.h"
 
 #include "Cloud/MapData.h"
-#include "FrameworkScene.h"
-#include "GameScene.h"
+#include "App/FrameworkScene.h"
+#include "Battle/GameScene.h"
 #include "Network/SystemPingCheck.h"
 
 #include "pf/Device.h"

@@ -1,6 +1,6 @@
 #include "Network/AES.h"
 #include "Network/AesPath.h"
-#include "Network/CryptoCpu.h"
+#include "Common/CryptoCpu.h"
 
 #include <gtest/gtest.h>
 

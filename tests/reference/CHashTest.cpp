@@ -1,5 +1,5 @@
 #include "Reference/CHash.h"
-#include "Network/CryptoCpu.h"
+#include "Common/CryptoCpu.h"
 #include "Reference/CHashCodeMgr.h"
 #include "Reference/Sha256Path.h"
 

@@ -9,10 +9,10 @@
 #include "Cloud/MapData.h"
 #include "Cloud/PurchaseData.h"
 #include "Common/MyClientData.h"
-#include "CommonScene.h"
-#include "FrameworkScene.h"
+#include "App/CommonScene.h"
+#include "App/FrameworkScene.h"
 #include "Reference/ReferenceManager.h"
-#include "TownScene.h"
+#include "Town/TownScene.h"
 #include "UI/Foundation/NotifyUI.h"
 #include "UI/Foundation/UIMediatorTown.h"
 

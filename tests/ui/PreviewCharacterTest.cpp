@@ -1,9 +1,9 @@
-#include "PreviewCharacter.h"
+#include "UI/Preview/PreviewCharacter.h"
 
 #include "Cloud/CharData.h"
 #include "Common/MyClientData.h"
 #include "Common/UserInfor.h"
-#include "PreviewEquipItem.h"
+#include "UI/Preview/PreviewEquipItem.h"
 #include "Reference/ReferenceManager.h"
 #include "Social/Communication.h"
 #include "System/Animate3DExtends.h"

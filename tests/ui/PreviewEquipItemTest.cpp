@@ -1,4 +1,4 @@
-#include "PreviewEquipItem.h"
+#include "UI/Preview/PreviewEquipItem.h"
 
 #include "Cloud/GUIData.h"
 #include "Common/Manager.h"

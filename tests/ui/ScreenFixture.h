@@ -2,8 +2,8 @@
 // touches and back key wired as the game's screens wire them.
 #pragma once
 
-#include "CommonScene.h"
-#include "FrameworkScene.h"
+#include "App/CommonScene.h"
+#include "App/FrameworkScene.h"
 
 #include "pf/Input.h"
 #include "pf/Sound.h"

@@ -1,7 +1,7 @@
 // The maintenance popup on the title screen: its frame and two buttons, their handlers, and its
 // place on wide screens.
 #include "UI/Lobby/ServerMaintenancePopupUI.h"
-#include "LobbyScene.h"
+#include "Title/LobbyScene.h"
 #include "ScreenFixture.h"
 
 #include "pf/Sound.h"
@@ -9,7 +9,7 @@
 #include "pf/Visual2D.h"
 #include "pf/test/Rig.h"
 
-#include "FrameworkScene.h"
+#include "App/FrameworkScene.h"
 
 #include <gtest/gtest.h>
 

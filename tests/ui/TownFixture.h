@@ -4,11 +4,11 @@
 
 #include "Cloud/MapData.h"
 #include "Cloud/NetData.h"
-#include "CommonFunc.h"
-#include "FrameworkScene.h"
+#include "App/CommonFunc.h"
+#include "App/FrameworkScene.h"
 #include "Guide/GuideSystem.h"
 #include "Reference/ReferenceManager.h"
-#include "TownScene.h"
+#include "Town/TownScene.h"
 #include "UI/Foundation/UIFactory.h"
 #include "UI/Foundation/UIMediatorTown.h"
 

@@ -5,7 +5,7 @@
 #include "Clan/GuildMgr.h"
 #include "Cloud/GameData.h"
 #include "Cloud/PurchaseData.h"
-#include "LobbyScene.h"
+#include "Title/LobbyScene.h"
 #include "Social/FriendProcess.h"
 #include "System/InteractionSystem.h"
 #include "UI/Foundation/AlertPopupUI.h"

@@ -1,7 +1,7 @@
 #include "TownFixture.h"
 #include "TownSpies.h"
 
-#include "GameScene.h"
+#include "Battle/GameScene.h"
 #include "UI/Foundation/UIMediatorGame.h"
 #include "UI/Town/UIAlert.h"
 #include "UI/Town/UIMannequin.h"

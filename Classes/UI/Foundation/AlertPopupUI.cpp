@@ -1,7 +1,7 @@
 #include "UI/Foundation/AlertPopupUI.h"
 
-#include "CommonScene.h"
-#include "GameSoundMgr.h"
+#include "App/CommonScene.h"
+#include "App/GameSoundMgr.h"
 #include "UI/Foundation/AlignNode.h"
 #include "UtilFunction/UtilGUI.h"
 

@@ -1,6 +1,6 @@
 #include "UI/Foundation/CommonUI.h"
 
-#include "CommonScene.h"
+#include "App/CommonScene.h"
 #include "Social/KVStringFilterImpl.h"
 #include "UI/Foundation/WidgetComposite.h"
 

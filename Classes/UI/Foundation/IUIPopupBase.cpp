@@ -2,11 +2,11 @@
 
 #include "Cloud/MapData.h"
 #include "Common/AssertLog.h"
-#include "CommonFunc.h"
-#include "CommonScene.h"
-#include "GameScene.h"
-#include "LobbyScene.h"
-#include "TownScene.h"
+#include "App/CommonFunc.h"
+#include "App/CommonScene.h"
+#include "Battle/GameScene.h"
+#include "Title/LobbyScene.h"
+#include "Town/TownScene.h"
 
 bool IUIPopupBase::Initialize()
 {

@@ -1,6 +1,6 @@
 #include "UI/Foundation/NotifyUI.h"
 
-#include "CommonScene.h"
+#include "App/CommonScene.h"
 
 #include "pf/Actions.h"
 #include "pf/Stage.h"

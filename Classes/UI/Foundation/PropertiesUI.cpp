@@ -1,7 +1,7 @@
 #include "UI/Foundation/PropertiesUI.h"
 
-#include "CommonScene.h"
-#include "GameSoundMgr.h"
+#include "App/CommonScene.h"
+#include "App/GameSoundMgr.h"
 
 #include "pf/Stage.h"
 #include "pf/Visual2D.h"

@@ -1,6 +1,6 @@
 #include "UI/Foundation/UIMediatorGame.h"
 
-#include "GameScene.h"
+#include "Battle/GameScene.h"
 #include "UI/Foundation/UIFactory.h"
 #include "UI/Game/GameEnd/UIGameEndClan.h"
 #include "UI/Game/GameEnd/UIGameEndLeague.h"

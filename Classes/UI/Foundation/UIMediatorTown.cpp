@@ -2,10 +2,10 @@
 
 #include "Cloud/MapData.h"
 #include "Cloud/NetData.h"
-#include "CommonFunc.h"
-#include "GameSoundMgr.h"
+#include "App/CommonFunc.h"
+#include "App/GameSoundMgr.h"
 #include "Guide/GuideSystem.h"
-#include "TownScene.h"
+#include "Town/TownScene.h"
 #include "UI/Foundation/UIFactory.h"
 #include "UI/Lobby/UILobbyHUD.h"
 #include "UI/Lobby/UIPopupBRMenu.h"

@@ -1,6 +1,6 @@
 #include "UI/Game/InvitePopupUI.h"
 
-#include "CommonScene.h"
+#include "App/CommonScene.h"
 
 InvitePopupUI* InvitePopupUI::openUI(CommonScene* scene, int parentTag, int zOrder, const char* layoutFile)
 {

@@ -2,8 +2,8 @@
 
 #include "Ads/AdManager.h"
 #include "Cloud/PurchaseData.h"
-#include "CommonScene.h"
-#include "GameSoundMgr.h"
+#include "App/CommonScene.h"
+#include "App/GameSoundMgr.h"
 #include "UtilFunction/UtilGUI.h"
 
 #include "pf/Actions.h"

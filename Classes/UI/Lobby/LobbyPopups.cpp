@@ -2,10 +2,10 @@
 #include "UI/Lobby/LobbyWidgets.h"
 
 #include "BuildSettings.h"
-#include "CommonFunc.h"
-#include "CommonScene.h"
-#include "GameSoundMgr.h"
-#include "LobbyScene.h"
+#include "App/CommonFunc.h"
+#include "App/CommonScene.h"
+#include "App/GameSoundMgr.h"
+#include "Title/LobbyScene.h"
 #include "Reference/ReferenceManager.h"
 
 #include "pf/Actions.h"

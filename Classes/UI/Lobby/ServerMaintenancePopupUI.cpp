@@ -1,8 +1,8 @@
 #include "UI/Lobby/ServerMaintenancePopupUI.h"
 
-#include "CommonScene.h"
-#include "GameSoundMgr.h"
-#include "LobbyScene.h"
+#include "App/CommonScene.h"
+#include "App/GameSoundMgr.h"
+#include "Title/LobbyScene.h"
 
 #include "pf/Stage.h"
 #include "pf/Visual2D.h"

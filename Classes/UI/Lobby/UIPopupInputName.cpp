@@ -1,8 +1,8 @@
 #include "UI/Lobby/UIPopupInputName.h"
 
 #include "Common/MyClientData.h"
-#include "CommonScene.h"
-#include "GameSoundMgr.h"
+#include "App/CommonScene.h"
+#include "App/GameSoundMgr.h"
 #include "Reference/ReferenceManager.h"
 #include "UI/Foundation/CommonUI.h"
 #include "UtilFunction/UtilGUI.h"

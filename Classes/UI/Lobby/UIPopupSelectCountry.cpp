@@ -1,9 +1,9 @@
 #include "UI/Lobby/UIPopupSelectCountry.h"
 
-#include "CommonFunc.h"
-#include "LobbyScene.h"
+#include "App/CommonFunc.h"
+#include "Title/LobbyScene.h"
 
-#include "CommonScene.h"
+#include "App/CommonScene.h"
 
 bool UIPopupSelectCountry::Initialize()
 {

@@ -1,5 +1,5 @@
 // Bomb-mode matching: the bomb waiting window, the friends window and the party banner's count.
-#include "TownScene.h"
+#include "Town/TownScene.h"
 #include "UI/Foundation/Event/Town/UIEvent.h"
 #include "UI/Foundation/Event/UIEventValues.h"
 #include "UI/Foundation/UIMediatorTown.h"

@@ -1,5 +1,5 @@
 // The cash shop after purchases and nickname changes.
-#include "TownScene.h"
+#include "Town/TownScene.h"
 #include "UI/Foundation/Event/Town/UIEvent.h"
 #include "UI/Foundation/UIMediatorTown.h"
 #include "UI/Town/UICashShop.h"

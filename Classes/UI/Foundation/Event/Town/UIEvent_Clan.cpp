@@ -1,10 +1,10 @@
 // The clan windows, told by the clan manager and the clan windows themselves.
 #include "Clan/GuildMgr.h"
 #include "Common/AssertLog.h"
-#include "CommonFunc.h"
+#include "App/CommonFunc.h"
 #include "Network/SystemPacketSend.h"
 #include "Reference/ReferenceManager.h"
-#include "TownScene.h"
+#include "Town/TownScene.h"
 #include "UI/Foundation/Event/Town/UIEvent.h"
 #include "UI/Foundation/Event/UIEventAlert.h"
 #include "UI/Foundation/Event/UIEventValues.h"

@@ -1,5 +1,5 @@
 // The equipment shop after the server confirmed a purchase, an option or the clan data.
-#include "TownScene.h"
+#include "Town/TownScene.h"
 #include "UI/Foundation/Event/Town/UIEvent.h"
 #include "UI/Foundation/Event/UIEventValues.h"
 #include "UI/Foundation/UIMediatorTown.h"

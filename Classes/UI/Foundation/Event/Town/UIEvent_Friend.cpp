@@ -1,5 +1,5 @@
 // The party list of the friends window, only while that window is displayed.
-#include "TownScene.h"
+#include "Town/TownScene.h"
 #include "UI/Foundation/Event/Town/UIEvent.h"
 #include "UI/Foundation/Event/UIEventValues.h"
 #include "UI/Foundation/UIMediatorTown.h"

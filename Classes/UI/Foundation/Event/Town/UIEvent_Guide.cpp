@@ -1,9 +1,9 @@
 // The beginner guide: its red dots on the HUD, the mode window and the hero shop, and its rewards.
 #include "Common/MyClient.h"
-#include "CommonFunc.h"
+#include "App/CommonFunc.h"
 #include "Guide/GuideSystem.h"
 #include "Reference/ReferenceManager.h"
-#include "TownScene.h"
+#include "Town/TownScene.h"
 #include "UI/Foundation/Event/Town/UIEvent.h"
 #include "UI/Foundation/Event/UIEventValues.h"
 #include "UI/Foundation/UIMediatorTown.h"

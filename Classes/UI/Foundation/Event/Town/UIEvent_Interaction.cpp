@@ -1,6 +1,6 @@
 // The interaction menu of a town player and the results of its requests.
 #include "System/InteractionSystem.h"
-#include "TownScene.h"
+#include "Town/TownScene.h"
 #include "UI/Foundation/AlertPopupUI.h"
 #include "UI/Foundation/Event/Town/UIEvent.h"
 #include "UI/Foundation/Event/UIEventAlert.h"

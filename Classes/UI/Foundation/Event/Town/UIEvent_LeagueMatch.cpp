@@ -3,7 +3,7 @@
 #include "Cloud/GameData.h"
 #include "Cloud/NetData.h"
 #include "Network/TCPSocketManager.h"
-#include "TownScene.h"
+#include "Town/TownScene.h"
 #include "UI/Foundation/Event/Town/UIEvent.h"
 #include "UI/Foundation/Event/UIEventValues.h"
 #include "UI/Foundation/UIMediatorTown.h"

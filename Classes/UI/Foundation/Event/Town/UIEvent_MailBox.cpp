@@ -1,7 +1,7 @@
 // The mail box and the message editor.
 #include "Cloud/NetData.h"
 #include "Social/FriendProcess.h"
-#include "TownScene.h"
+#include "Town/TownScene.h"
 #include "UI/Foundation/Event/Town/UIEvent.h"
 #include "UI/Foundation/Event/UIEventValues.h"
 #include "UI/Foundation/UIMediatorTown.h"

@@ -1,5 +1,5 @@
 // The season pass window and its mission popup.
-#include "TownScene.h"
+#include "Town/TownScene.h"
 #include "UI/Foundation/Event/Town/UIEvent.h"
 #include "UI/Foundation/Event/UIEventValues.h"
 #include "UI/Foundation/UIMediatorTown.h"

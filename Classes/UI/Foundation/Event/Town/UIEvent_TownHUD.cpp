@@ -1,7 +1,7 @@
 // The town HUD with its profile and ads panels, and the windows that follow its timers.
 #include "Common/AssertLog.h"
-#include "CommonFunc.h"
-#include "TownScene.h"
+#include "App/CommonFunc.h"
+#include "Town/TownScene.h"
 #include "UI/Foundation/Event/Town/UIEvent.h"
 #include "UI/Foundation/Event/UIEventValues.h"
 #include "UI/Foundation/UIMediatorTown.h"

@@ -1,0 +1,64 @@
+#include "App/FrameworkScene.h"
+
+#include "App/CommonScene.h"
+#include "Network/SystemPacketReceive.h"
+
+FrameworkScene::FrameworkScene(CommonScene* layer, SceneType kind) : m_pLayer(layer)
+{
+    setSceneKind(kind);
+    if (layer != nullptr)
+        addChild(layer);
+}
+
+FrameworkScene::~FrameworkScene() = default;
+
+FrameworkScene* FrameworkScene::createScene(CommonScene* layer, SceneType kind)
+{
+    auto* scene = new FrameworkScene(layer, kind);
+    if (!scene->init())
+    {
+        scene->release();
+        return nullptr;
+    }
+    scene->autorelease();
+    return scene;
+}
+
+bool FrameworkScene::init()
+{
+    if (m_pLayer == nullptr || !m_pLayer->init())
+        return false;
+    scheduleUpdate();
+    return true;
+}
+
+void FrameworkScene::update(float dt)
+{
+    pf::ScreenRoot::update(dt);
+    SystemPacketReceive::UpdateSocketManager(dt);
+    if (m_pLayer != nullptr)
+        m_pLayer->update(dt);
+}
+
+void FrameworkScene::OnConnect(int tag, bool success) const
+{
+    if (m_pLayer != nullptr)
+        m_pLayer->OnConnect(tag, success);
+}
+
+void FrameworkScene::OnDisconnect(int tag) const
+{
+    if (m_pLayer != nullptr)
+        m_pLayer->OnDisconnect(tag);
+}
+
+void FrameworkScene::OnError(int tag, int code, const char* text) const
+{
+    if (m_pLayer != nullptr)
+        m_pLayer->OnError(tag, code, text);
+}
+
+bool FrameworkScene::OnReceive(int tag, const char* data, int length) const
+{
+    return m_pLayer != nullptr && m_pLayer->OnReceive(tag, data, length);
+}

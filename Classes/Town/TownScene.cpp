@@ -1,0 +1,159 @@
+#include "Town/TownScene.h"
+
+#include "Cloud/MapData.h"
+#include "Cloud/NetData.h"
+#include "Common/MyClientData.h"
+#include "Events/MailBoxSystem.h"
+#include "App/FrameworkScene.h"
+#include "App/GameSoundMgr.h"
+#include "Network/SystemPacketSend.h"
+#include "Network/SystemPingCheck.h"
+#include "UI/Foundation/Event/Town/UIEvent.h"
+#include "UI/Foundation/UIMediatorTown.h"
+
+#include "pf/Sound.h"
+
+UIMediatorTown* TownScene::mediator = nullptr;
+
+namespace
+{
+char s_sendRequested = 0;
+
+bool IsLeagueRegionUIDisplayed()
+{
+    return TownScene::mediator && TownScene::mediator->IsDisplayed(UITag::Town::LeagueMatchRegionSelect);
+}
+} // namespace
+
+void* const TownScene::kSendRequestedMark = &s_sendRequested;
+
+FrameworkScene* TownScene::createScene()
+{
+    auto* layer = pf::Create<TownScene>();
+    layer->setTag(0);
+    return FrameworkScene::createScene(layer, SCENE_TYPE_TOWN);
+}
+
+TownScene::~TownScene()
+{
+    if (Cloud::MapData::GetTownScene() == this)
+    {
+        Cloud::MapData::SetTownScene(nullptr);
+        MailBoxSystem::SetTownExist(false);
+    }
+    // Only the registry of this town; a newer town's registry stays.
+    if (mediator && mediator->GetScene() == this)
+    {
+        delete mediator;
+        mediator = nullptr;
+    }
+}
+
+bool TownScene::init()
+{
+    if (!CommonScene::init())
+        return false;
+    Cloud::MapData::SetTownScene(this);
+    auto* next = new UIMediatorTown(this);
+    delete mediator;
+    mediator = next;
+    return true;
+}
+
+void TownScene::update(float dt)
+{
+    if (mediator && mediator->GetScene() == this)
+    {
+        m_fSecondTimer += dt;
+        m_fBoosterTimer += dt;
+        if (m_fSecondTimer >= 1.0f)
+        {
+            m_fSecondTimer = 0.0f;
+            UIEvent::Notify(this, mediator, TownHUDEvent::SecondTick, {});
+        }
+        if (m_fBoosterTimer >= 10.0f)
+        {
+            m_fBoosterTimer = 0.0f;
+            UIEvent::Notify(this, mediator, TownHUDEvent::BoostersChanged, {});
+        }
+    }
+    if (Cloud::MapData::GetGameScene() != nullptr)
+        return;
+    SystemPingCheck::Update();
+}
+
+void TownScene::UIInit()
+{
+    UIEvent::Notify(this, mediator, TownUIEvent::InitOptions, {});
+}
+
+void TownScene::SoundInit()
+{
+    GameSoundMgr::s_inst.StopAll();
+    const MyClientData* data = Common::GetMyClientData();
+    const bool musicOff = data != nullptr && data->bMusicOff;
+    const bool effectOff = data != nullptr && data->bEffectOff;
+    if (!musicOff && !pf::AudioRecorder::Get().MusicPlaying())
+        GameSoundMgr::s_inst.PlayBGM("BGM_Park01.ogg", true);
+    if (!effectOff)
+        pf::AudioRecorder::Get().PreloadEffect("button.ogg");
+}
+
+// The party panel belongs to the town HUD, which is not built yet.
+void TownScene::SetPartyInfo() {}
+
+void TownScene::PartyOff()
+{
+    if (pf::SceneNode* banner = getChildByTag(kTagPartyBanner))
+        banner->setVisible(false);
+}
+
+void TownScene::OnError(std::uint64_t code, int opcode)
+{
+    CommonScene::OnError(code, opcode);
+    if (code == 131)
+        OnDisconnect(Cloud::NetData::GetSelectedNetTag());
+}
+
+void TownScene::OnDisconnect(int tag)
+{
+    CommonScene::OnDisconnect(tag);
+}
+
+bool TownScene::PacketReceiveProcess(int tag, const char* data, int length, unsigned char opcode,
+                                     int position)
+{
+    (void)tag;
+    (void)data;
+    (void)length;
+    (void)position;
+    switch (opcode)
+    {
+    case 12: // the latency answer
+        if (IsLeagueRegionUIDisplayed())
+            break;
+        SystemPingCheck::Receive();
+        UIEvent::Notify(this, mediator, TownHUDEvent::PingMeasured,
+                        {pf::Variant(SystemPingCheck::GetPing())});
+        break;
+    default:
+        break;
+    }
+    return true;
+}
+
+void TownScene::SetMessageOn(const std::string&, int, int, int, bool) {}
+
+void TownScene::editBoxReturn(pf::TextInput* input)
+{
+    if (!input || input->getUserData() != kSendRequestedMark)
+        return;
+    // The speech balloon comes with the local character.
+    SystemPacketSend::Chatting(0, std::string(input->getText()));
+    input->setText(std::string());
+    input->setUserData(nullptr);
+}
+
+void TownScene::touchJumpEvent(pf::SceneNode*, pf::Widget::TouchEventType) {}
+
+void TownScene::MyRotation(const pf::Float2&) {}

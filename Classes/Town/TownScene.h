@@ -1,0 +1,67 @@
+// The town screen layer: what the loading screen, the ping check and the title receiver need of it.
+#pragma once
+
+#include "App/CommonScene.h"
+
+#include "pf/Widgets.h"
+
+#include <string>
+
+class FrameworkScene;
+class UIMediatorTown;
+
+class TownScene : public CommonScene
+{
+public:
+    // The town's window tag of the league region window.
+    static constexpr int kTagLeagueRegionUI = 39;
+    // The town message box (scene child tag 1004).
+    static constexpr int kTagMessageBox = 1004;
+    // The mark a text input carries while sending its text was requested (its user data).
+    static void* const kSendRequestedMark;
+
+    // The hosting scene (scene kind 4, this layer as child tag 0), or none.
+    static FrameworkScene* createScene();
+    ~TownScene() override;
+
+    eSceneType GetSceneType() const override { return SCENE_TOWN; }
+    // Records the layer as the town screen, then makes a new window registry for this town in place
+    // of any previous one.
+    bool init() override;
+    // The HUD's second tick (about once a second) and booster refresh (every 10 s); then the ping
+    // check, which waits while a battle screen exists.
+    void update(float dt) override;
+
+    void UIInit();
+    // Stops every sound, starts the town music unless it is off and readies the button sound.
+    static void SoundInit();
+    void SetPartyInfo();
+    // Ends the party display: hides the party banner.
+    void PartyOff();
+    static constexpr int kTagPartyBanner = 1001;
+
+    void OnError(std::uint64_t code, int opcode) override;
+    using CommonScene::OnError;
+    void OnDisconnect(int tag) override;
+
+    // The town dispatcher, with the cursor after the opcode.
+    virtual bool PacketReceiveProcess(int tag, const char* data, int length, unsigned char opcode,
+                                      int position);
+
+    // Shows the town message box with that text in that mode.
+    virtual void SetMessageOn(const std::string& text, int mode, int value1, int value2, bool flag);
+    // Sends the input's text as town chat when it carries the sending mark, then clears both.
+    void editBoxReturn(pf::TextInput* input) override;
+
+    // The town jump, on touch end; the local character is not built yet.
+    void touchJumpEvent(pf::SceneNode* sender, pf::Widget::TouchEventType type);
+    // Turns the local character by a drag delta; the local character is not built yet.
+    void MyRotation(const pf::Float2& drag);
+
+    // The registry of the running town; made by init, deleted with its town.
+    static UIMediatorTown* mediator;
+
+private:
+    float m_fSecondTimer = 0.0f;
+    float m_fBoosterTimer = 0.0f;
+};
