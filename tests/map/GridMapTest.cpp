@@ -2,6 +2,7 @@
 #include "Common/CPList.h"
 #include "Map/MapObject.h"
 #include "Map/Sprite3DMergeExtend.h"
+#include "pf/Device.h"
 #include "pf/test/Rig.h"
 
 #include <gtest/gtest.h>
@@ -277,6 +278,14 @@ TEST_F(GridMapTest, WithoutListsOrModelsThereIsNoGrid)
     const pf::Ray3 ray({0, 0, 0}, {1, 0, 0});
     GridMap::RayIterator it;
     EXPECT_EQ(it.begin(&ray, &m_grid), nullptr);
+
+    // Bounds no map has (a broken model) build no cells either.
+    m_grid.clear();
+    Add(pf::Box3({-1e20f, 0, -1e20f}, {1e20f, 1, 1e20f}));
+    m_grid.initGrid(2, &m_all, &m_collision);
+    EXPECT_EQ(m_grid.getRowCount(), 0);
+    EXPECT_EQ(m_grid.getCellByPos({0, 0, 0}), nullptr);
+    EXPECT_EQ(m_rig.Log().Lines(pf::LogPriority::Error, "GridMap").size(), 1u);
 
     // clear() makes the next initGrid a first build.
     m_grid.clear();
