@@ -31,6 +31,7 @@
 #include "pf/Device.h"
 #include "pf/Input.h"
 #include "pf/Stage.h"
+#include "pf/Visual2D.h"
 
 #include <vector>
 
@@ -376,9 +377,13 @@ void LobbyScene::onHttpRequestCompleted(const std::string& requestTag, const pf:
     if (response.status < 200 || response.status >= 300)
     {
         log.Write(pf::LogPriority::Info, kTag, "response failed");
-        log.Printf(pf::LogPriority::Info, kTag, "error buffer: %s", "");
+        log.Printf(pf::LogPriority::Info, kTag, "error buffer: %s", response.errorBuffer.c_str());
         return;
     }
-    // The bytes are only looked at: the picture they hold is made and let go.
     log.Write(pf::LogPriority::Info, kTag, "Http Test, dump data: ");
+    // The picture the bytes hold is made and let go; bytes that hold none say why.
+    pf::Image image;
+    if (!image.initWithImageData(response.body.data(), response.body.size()))
+        log.Printf(pf::LogPriority::Info, kTag, "error buffer: %s", image.getError().c_str());
 }
+
