@@ -9,6 +9,7 @@
 #include "Cloud/NetData.h"
 #include "Common/DevConfig.h"
 #include "Common/MyClient.h"
+#include "Common/MyClientData.h"
 #include "App/CommonFunc.h"
 #include "Events/MissionMgr.h"
 #include "App/FrameworkScene.h"
@@ -23,6 +24,7 @@
 #include "Network/SystemPingCheck.h"
 #include "Reference/ReferenceManager.h"
 #include "Town/TownScene.h"
+#include "UI/Foundation/CommonUI.h"
 #include "UI/Lobby/LobbyPopups.h"
 #include "UI/Lobby/UIPopupChannelList.h"
 #include "UtilFunction/UtilCrossPlatform.h"
@@ -132,8 +134,11 @@ void LobbyScene::StartGame(pf::SceneNode*)
 void LobbyScene::StartGame_Offline()
 {
     Common::MyClient::initOfflineData();
-    Cloud::GUIData::SetSelectedCharacterIndex(static_cast<unsigned char>(
-        DevConfig::INT(DevConfig::kKeyOfflineStartCharacter, DevConfig::kDefaultOfflineStartCharacter)));
+    const auto hero = static_cast<unsigned char>(
+        DevConfig::INT(DevConfig::kKeyOfflineStartCharacter, DevConfig::kDefaultOfflineStartCharacter));
+    // The offline server lists the local player with the account's current hero.
+    Common::GetMyClientData()->btCurrentChar = hero;
+    Cloud::GUIData::SetSelectedCharacterIndex(hero);
 
     Cloud::GameData::SetLobbyGameTime(0);
     Cloud::GameData::SetLobbySnailGameTime(0);
@@ -345,11 +350,11 @@ void LobbyScene::OnDisconnect(int tag)
     case kNetLeague:
         if (TownScene* town = Cloud::MapData::GetTownScene())
         {
-            pf::SceneNode* room = town->getChildByTag(kTagLeagueSettingRoom);
-            if (room != nullptr && room->isVisible())
+            auto* room = dynamic_cast<CommonUI*>(town->getChildByTag(kTagLeagueSettingRoom));
+            if (room != nullptr && room->isOpened())
             {
                 GameSoundMgr::s_inst.StopAllEffectsAndPlayBGM("BGM_Park01.ogg", true);
-                room->setVisible(false);
+                room->closeUISelf(town);
                 town->ShowLoadingPopup();
             }
         }
@@ -386,4 +391,3 @@ void LobbyScene::onHttpRequestCompleted(const std::string& requestTag, const pf:
     if (!image.initWithImageData(response.body.data(), response.body.size()))
         log.Printf(pf::LogPriority::Info, kTag, "error buffer: %s", image.getError().c_str());
 }
-
