@@ -16,7 +16,8 @@ using Bytes = std::vector<std::uint8_t>;
 Bytes Png(std::uint32_t width, std::uint32_t height, const char* chunk = "IHDR")
 {
     Bytes b = {0x89, 'P', 'N', 'G', 0x0D, 0x0A, 0x1A, 0x0A, 0, 0, 0, 13};
-    b.insert(b.end(), chunk, chunk + 4);
+    for (int i = 0; i < 4; ++i)
+        b.push_back(static_cast<std::uint8_t>(chunk[i]));
     for (std::uint32_t v : {width, height})
         for (int shift = 24; shift >= 0; shift -= 8)
             b.push_back(static_cast<std::uint8_t>(v >> shift));
