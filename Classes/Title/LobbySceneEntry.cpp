@@ -21,6 +21,7 @@
 #include "Network/TCPSocketManager.h"
 #include "Reference/ReferenceManager.h"
 #include "Town/TownScene.h"
+#include "UI/Foundation/CommonUI.h"
 #include "UI/Foundation/Event/Town/UIEvent.h"
 #include "UI/Foundation/UIMediatorTown.h"
 
@@ -132,9 +133,13 @@ void LobbyScene::RecvStartGame(const char* data, int length, int position)
     {
         if (TownScene::mediator != nullptr)
             TownScene::mediator->Hide(UITag::Town::UILeagueMatchWaiting);
-        if (pf::SceneNode* room = town->getChildByTag(kTagLeagueSettingRoom))
-            room->setVisible(false);
     }
+    // The league setting room stands on the title layer or, opened from the town, on the town.
+    for (CommonScene* screen : {static_cast<CommonScene*>(this), static_cast<CommonScene*>(town)})
+        if (screen != nullptr)
+            if (auto* room = dynamic_cast<CommonUI*>(screen->getChildByTag(kTagLeagueSettingRoom));
+                room != nullptr && room->isOpened())
+                room->closeUISelf(screen);
     ResetScreenManagers();
     MyClientData& me = *Common::GetMyClientData();
     for (PartyMember& member : me.stParty)

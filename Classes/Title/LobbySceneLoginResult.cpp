@@ -53,7 +53,8 @@ constexpr ErrorRow kErrors[] = {{2, 185, 28}, {4, 3, 1},     {6, 48, 6},    {8, 
 
 void LobbyScene::RecvLoginResult(int tag, const char* data, int length, int position)
 {
-    CloseLoadingOverlay();
+    // The title's own overlay, whatever the code and whichever connection: a town above keeps its.
+    CloseLoadingPopup();
     std::int8_t code = 0;
     if (GetDataFromPacket(reinterpret_cast<char&>(code), data, position, length))
         return;

@@ -9,6 +9,7 @@
 #include "Cloud/NetData.h"
 #include "Common/DevConfig.h"
 #include "Common/MyClient.h"
+#include "Common/MyClientData.h"
 #include "App/CommonFunc.h"
 #include "Events/MissionMgr.h"
 #include "App/FrameworkScene.h"
@@ -23,6 +24,7 @@
 #include "Network/SystemPingCheck.h"
 #include "Reference/ReferenceManager.h"
 #include "Town/TownScene.h"
+#include "UI/Foundation/CommonUI.h"
 #include "UI/Lobby/LobbyPopups.h"
 #include "UI/Lobby/UIPopupChannelList.h"
 #include "UtilFunction/UtilCrossPlatform.h"
@@ -31,6 +33,7 @@
 #include "pf/Device.h"
 #include "pf/Input.h"
 #include "pf/Stage.h"
+#include "pf/Visual2D.h"
 
 #include <vector>
 
@@ -131,8 +134,11 @@ void LobbyScene::StartGame(pf::SceneNode*)
 void LobbyScene::StartGame_Offline()
 {
     Common::MyClient::initOfflineData();
-    Cloud::GUIData::SetSelectedCharacterIndex(static_cast<unsigned char>(
-        DevConfig::INT(DevConfig::kKeyOfflineStartCharacter, DevConfig::kDefaultOfflineStartCharacter)));
+    const auto hero = static_cast<unsigned char>(
+        DevConfig::INT(DevConfig::kKeyOfflineStartCharacter, DevConfig::kDefaultOfflineStartCharacter));
+    // The offline server lists the local player with the account's current hero.
+    Common::GetMyClientData()->btCurrentChar = hero;
+    Cloud::GUIData::SetSelectedCharacterIndex(hero);
 
     Cloud::GameData::SetLobbyGameTime(0);
     Cloud::GameData::SetLobbySnailGameTime(0);
@@ -344,11 +350,11 @@ void LobbyScene::OnDisconnect(int tag)
     case kNetLeague:
         if (TownScene* town = Cloud::MapData::GetTownScene())
         {
-            pf::SceneNode* room = town->getChildByTag(kTagLeagueSettingRoom);
-            if (room != nullptr && room->isVisible())
+            auto* room = dynamic_cast<CommonUI*>(town->getChildByTag(kTagLeagueSettingRoom));
+            if (room != nullptr && room->isOpened())
             {
                 GameSoundMgr::s_inst.StopAllEffectsAndPlayBGM("BGM_Park01.ogg", true);
-                room->setVisible(false);
+                room->closeUISelf(town);
                 town->ShowLoadingPopup();
             }
         }
@@ -376,9 +382,12 @@ void LobbyScene::onHttpRequestCompleted(const std::string& requestTag, const pf:
     if (response.status < 200 || response.status >= 300)
     {
         log.Write(pf::LogPriority::Info, kTag, "response failed");
-        log.Printf(pf::LogPriority::Info, kTag, "error buffer: %s", "");
+        log.Printf(pf::LogPriority::Info, kTag, "error buffer: %s", response.errorBuffer.c_str());
         return;
     }
-    // The bytes are only looked at: the picture they hold is made and let go.
     log.Write(pf::LogPriority::Info, kTag, "Http Test, dump data: ");
+    // The picture the bytes hold is made and let go; bytes that hold none say why.
+    pf::Image image;
+    if (!image.initWithImageData(response.body.data(), response.body.size()))
+        log.Printf(pf::LogPriority::Info, kTag, "error buffer: %s", image.getError().c_str());
 }

@@ -278,11 +278,13 @@ TEST_F(OfflineCombatTest, FiringChargingFallingAndPushing)
 
 TEST_F(OfflineCombatTest, HealsAndBarrierRecharge)
 {
-    UserInfor& medic = rig.AddUser(10, 0, 2); // max HP 102; self heal 20
+    UserInfor& medic = rig.AddUser(10, 0, 2); // max HP 102; self heal -20
     UserInfor& target = rig.AddUser(20, 0, 5);
-    medic.sHP = 90;
-    target.sHP = 100; // hero 20's skill damage is 40
+    medic.sHP = 70;
     EXPECT_TRUE(Offline::ProcessMedicSelfHeal(medic));
+    medic.sHP = 90; // raised to the maximum, not past it
+    EXPECT_TRUE(Offline::ProcessMedicSelfHeal(medic));
+    target.sHP = 100; // hero 20's skill damage is 40
     EXPECT_TRUE(Offline::ProcessMagoHeal(medic, target));
     target.sHP = 105;
     EXPECT_FALSE(Offline::ProcessMagoHeal(medic, target));
@@ -291,7 +293,8 @@ TEST_F(OfflineCombatTest, HealsAndBarrierRecharge)
     medic.sBarrier = 20;
     Offline::BarrierRecharge(medic);
     const std::vector<Bytes> expected = {
-        PacketWriter().U8(123).U32(10).U32(10).I16(70).I16(20).Bytes(),
+        PacketWriter().U8(123).U32(10).U32(10).I16(90).I16(-20).Bytes(),
+        PacketWriter().U8(123).U32(10).U32(10).I16(102).I16(-20).Bytes(),
         PacketWriter().U8(126).U32(10).U32(20).I16(60).I16(40).Bytes(),
         PacketWriter().U8(98).U32(10).I16(50).Bytes(),
         PacketWriter().U8(98).U32(10).I16(27).Bytes(),

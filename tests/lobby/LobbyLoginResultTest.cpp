@@ -3,6 +3,7 @@
 #include "Title/LobbyScene.h"
 
 #include "Clan/GuildMgr.h"
+#include "Cloud/MapData.h"
 #include "Cloud/NetData.h"
 #include "Common/MyClientData.h"
 #include "Events/EventMgr.h"
@@ -17,6 +18,7 @@
 #include "Reference/ReferenceManager.h"
 #include "Social/Communication.h"
 #include "TitleFixture.h"
+#include "Town/TownScene.h"
 #include "UI/Lobby/UIPopupSelectCountry.h"
 #include "UtilFunction/UtilGrade.h"
 #include "support/DatWriter.h"
@@ -386,6 +388,24 @@ TEST_F(LoginResultTest, Code103IsASuccess)
     s.code = 103;
     Send(s);
     EXPECT_EQ(Loads(), 1);
+}
+
+// The login result closes the title's own loading overlay, whichever connection it comes on: a town
+// standing above keeps its overlay.
+TEST_F(LoginResultTest, TheResultClosesTheTitlesOverlayAndLeavesTheTownsAlone)
+{
+    pf::Ref<TownScene> town(pf::Create<TownScene>());
+    Cloud::MapData::SetTownScene(town.get());
+    for (int tag : {2, 4, 5, 8})
+    {
+        SCOPED_TRACE(tag);
+        title->ShowLoadingPopup();
+        town->ShowLoadingPopup();
+        Receive({2, 24, 0}, 0, tag);
+        EXPECT_EQ(title->GetLoadingPopup(), nullptr);
+        EXPECT_NE(town->GetLoadingPopup(), nullptr);
+    }
+    Cloud::MapData::SetTownScene(nullptr);
 }
 
 } // namespace

@@ -7,12 +7,15 @@
 #include "Cloud/GameData.h"
 #include "Cloud/MapData.h"
 #include "Cloud/NetData.h"
+#include "Common/DevConfig.h"
+#include "Common/MyClientData.h"
 #include "App/CommonFunc.h"
 #include "Events/MissionMgr.h"
 #include "Events/PassMgr.h"
 #include "App/FrameworkScene.h"
 #include "Battle/GameScene.h"
 #include "App/LoadingScene.h"
+#include "LeagueRoomWindow.h"
 #include "LobbyTestNet.h"
 #include "Network/ServerListMgr.h"
 #include "Network/SystemOfflinePacket.h"
@@ -177,6 +180,36 @@ INSTANTIATE_TEST_SUITE_P(
                       DisconnectCase{"LeagueProbe", 12, false, false, false, true, -1, false},
                       DisconnectCase{"Other", 1, false, false, false, true, -1, false}),
     [](const ::testing::TestParamInfo<DisconnectCase>& info) { return std::string(info.param.name); });
+
+// A lost league server closes an open setting room as a window and covers the town while it goes
+// back to the game server; a room already closed is left as it is.
+TEST_F(TitleFixture, ALostLeagueServerClosesAnOpenSettingRoom)
+{
+    for (bool open : {true, false})
+    {
+        SCOPED_TRACE(open);
+        WithSpies();
+        pf::AudioRecorder::Get().PlayMusic("BGM_Town.ogg", true);
+        lobbytest::LeagueRoomWindow* room = lobbytest::LeagueRoomWindow::openUI(town.get());
+        ASSERT_NE(room, nullptr);
+        if (!open)
+            room->closeUISelf(town.get());
+        const int closesBefore = room->closes;
+        Cloud::NetData::SetSelectedNetTag(8);
+
+        title->OnDisconnect(8);
+
+        EXPECT_FALSE(room->isVisible());
+        EXPECT_FALSE(room->isOpenedFlag());
+        EXPECT_EQ(room->closes, closesBefore + (open ? 1 : 0));
+        EXPECT_EQ(town->GetLoadingPopup() != nullptr, open);
+        EXPECT_EQ(pf::AudioRecorder::Get().CurrentMusic(), open ? "BGM_Park01.ogg" : "BGM_Town.ogg");
+        EXPECT_EQ(Cloud::NetData::GetSelectedNetTag(), 2);
+        Cloud::MapData::SetTownScene(nullptr);
+        Cloud::MapData::SetGameScene(nullptr);
+        Cloud::MapData::SetLoadingScene(nullptr);
+    }
+}
 
 TEST_F(TitleFixture, TheVersionRetryReconnects)
 {
@@ -417,6 +450,32 @@ TEST_F(TitleFixture, TheOfflineBattleStartsWithoutALoadingScreen)
     EXPECT_EQ(Cloud::GUIData::GetSelectedCharacterIndex(), 1);
     EXPECT_NE(Cloud::MapData::GetGameScene(), nullptr);
     EXPECT_EQ(Cloud::MapData::GetLoadingScene(), nullptr);
+}
+
+// The developer's start hero is the local player's hero: the offline server lists the player with it.
+TEST_F(TitleFixture, TheOfflineStartHeroIsTheAccountsCurrentHero)
+{
+    DevConfig::iniFile.sections["Default"][DevConfig::kKeyOfflineStartCharacter] = "5";
+    Cloud::GameData::SetIsTutorial(false);
+    title->StartGame_Offline();
+    DevConfig::iniFile.clear();
+    EXPECT_EQ(Common::GetMyClientData()->btCurrentChar, 5);
+    EXPECT_EQ(Cloud::GUIData::GetSelectedCharacterIndex(), 5);
+
+    std::vector<std::vector<std::uint8_t>> sent;
+    SystemOfflinePacket::SetReceiveFunction(
+        [&sent](int, char* data, int length)
+        {
+            sent.emplace_back(data, data + length);
+            return true;
+        });
+    SystemOfflinePacket::SendLastFieldUserList();
+    ASSERT_EQ(sent.size(), 1u);
+    // Opcode 7, the count, then the player: user sequence (4), kind, team, two bytes, hero.
+    ASSERT_GT(sent[0].size(), 10u);
+    EXPECT_EQ(sent[0][0], 7);
+    EXPECT_EQ(sent[0][6], 1) << "the player comes first";
+    EXPECT_EQ(sent[0][10], 5);
 }
 
 } // namespace

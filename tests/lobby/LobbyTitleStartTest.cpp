@@ -16,6 +16,7 @@
 #include "UI/Foundation/UIFactory.h"
 #include "UI/Lobby/LobbyPopups.h"
 #include "UI/Lobby/UIPopupChannelList.h"
+#include "support/LoopbackServer.h"
 
 #include "pf/Device.h"
 #include "pf/Input.h"
@@ -29,6 +30,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace
 {
@@ -36,9 +38,18 @@ namespace
 class TitleStartTest : public ::testing::Test
 {
 protected:
-    void SetUp() override { rig = std::make_unique<pf::test::Rig>(); }
+    void SetUp() override
+    {
+        rig = std::make_unique<pf::test::Rig>();
+        // The title contacts the version server: a port just found closed, not the machine's 16000.
+        testsupport::LoopbackServer probe;
+        ASSERT_TRUE(probe.IsListening());
+        probe.StopListening();
+        SystemPacketReceive::SetVersionPortForTest(probe.Port());
+    }
     void TearDown() override
     {
+        SystemPacketReceive::SetVersionPortForTest(0);
         DevConfig::iniFile.clear();
         Cloud::MapData::SetGameScene(nullptr);
         rig.reset();
@@ -135,19 +146,34 @@ TEST_F(TitleStartTest, EachFrameAddsItsTimeOnceAndTheExitOfflineFlagLeavesForThe
 
 TEST_F(TitleStartTest, TheClanMarkDownloadWritesWhatItCameBackWith)
 {
+    // A PNG signature and its IHDR chunk: 32 x 32.
+    const std::vector<std::uint8_t> png = {0x89, 'P', 'N', 'G', 0x0D, 0x0A, 0x1A, 0x0A, 0, 0, 0, 13,
+                                           'I',  'H', 'D', 'R', 0,    0,    0,    32,   0, 0, 0, 32};
     pf::Web::HttpResponse ok;
     ok.status = 200;
+    ok.body = png;
     LobbyScene::onHttpRequestCompleted("mark", ok);
     EXPECT_TRUE(rig->Log().Contains("mark completed"));
     EXPECT_TRUE(rig->Log().Contains("response code: 200"));
     EXPECT_TRUE(rig->Log().Contains("Http Test, dump data: "));
     EXPECT_FALSE(rig->Log().Contains("response failed"));
+    EXPECT_FALSE(rig->Log().Contains("error buffer"));
+
+    // Bytes that hold no picture: the line names why.
+    pf::Web::HttpResponse junk;
+    junk.status = 200;
+    junk.body = {'<', 'h', 't', 'm', 'l', '>'};
+    LobbyScene::onHttpRequestCompleted("mark", junk);
+    EXPECT_TRUE(rig->Log().Contains("error buffer: not a PNG or JPEG image"));
+    EXPECT_FALSE(rig->Log().Contains("response failed"));
 
     pf::Web::HttpResponse failed;
     failed.status = 404;
+    failed.errorBuffer = "The requested URL returned error: 404";
     LobbyScene::onHttpRequestCompleted("", failed);
     EXPECT_TRUE(rig->Log().Contains("response code: 404"));
     EXPECT_TRUE(rig->Log().Contains("response failed"));
+    EXPECT_TRUE(rig->Log().Contains("error buffer: The requested URL returned error: 404"));
 }
 
 // ---- The small popups ----

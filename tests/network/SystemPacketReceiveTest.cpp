@@ -51,9 +51,16 @@ protected:
         pf::Files::Get().SetWritableDir(m_dir.Path());
         Cloud::NetData::ResetForTest();
         ServerListMgr::ResetServerList();
+        // The version connection goes to a port just found closed, never to whatever listens on
+        // the machine's version port.
+        testsupport::LoopbackServer probe;
+        ASSERT_TRUE(probe.IsListening());
+        probe.StopListening();
+        SystemPacketReceive::SetVersionPortForTest(probe.Port());
     }
     void TearDown() override
     {
+        SystemPacketReceive::SetVersionPortForTest(0);
         SystemPacketReceive::ReleaseSocketManager();
         Cloud::NetData::ResetForTest();
         ServerListMgr::ResetServerList();

@@ -33,7 +33,7 @@ StCharacterData Hero(int h)
         r.m_fArg1 = 1.5f; // damage type 11 factor
         break;
     case 2:
-        r.m_fArg1 = 20.7f; // self heal, truncated to 20
+        r.m_fArg1 = -20.7f; // self heal (a heal is negative damage), truncated to -20
         break;
     case 12:
         r.m_fArg2 = 0.5f; // damage type 19 factor

@@ -4,6 +4,9 @@
 #include "Title/LobbyScene.h"
 #include "ScreenFixture.h"
 
+#include "Cloud/GameData.h"
+#include "Cloud/NetData.h"
+
 #include "pf/Sound.h"
 #include "pf/Stage.h"
 #include "pf/Visual2D.h"
@@ -97,6 +100,23 @@ TEST_F(ServerInspectPopupTest, TrainingPlaysTheConfirmSound)
     rig.Click(popup->GetTrainingButton());
     EXPECT_EQ(EffectFiles(), (std::vector<std::string>{"check01.ogg"}));
     EXPECT_FALSE(rig.Stage().isEndRequested());
+}
+
+// The popup follows the player to the next screen; its buttons still act on the title screen.
+TEST_F(ServerInspectPopupTest, OnAnotherScreenBothButtonsActOnTheTitle)
+{
+    pf::Ref<TestScreen> other(pf::Create<TestScreen>());
+    CommonScene::moveCommonUIAll(title, other.get());
+    ASSERT_EQ(ServerInspectPopupUI::openUI(other.get(), 0, 20), popup);
+    ASSERT_EQ(popup->getScene(), other.get());
+
+    popup->menuEnterTrainingModeCallback(popup->GetTrainingButton(), pf::Widget::TouchEventType::Ended);
+    EXPECT_EQ(EffectFiles(), (std::vector<std::string>{"check01.ogg"}));
+    EXPECT_TRUE(Cloud::NetData::GetIsOffline());
+    EXPECT_TRUE(Cloud::GameData::GetIsSingle());
+
+    popup->menuSelectChannelExitCallback(popup->GetExitButton(), pf::Widget::TouchEventType::Ended);
+    EXPECT_TRUE(rig.Stage().isEndRequested());
 }
 
 pf::test::RigOptions WideScreen()

@@ -1,6 +1,8 @@
 #include "ScreenFixture.h"
 #include "TownFixture.h"
 
+#include <functional>
+
 #include "UI/Town/UIAlert.h"
 #include "UtilFunction/UtilGUI.h"
 
@@ -111,6 +113,38 @@ TEST_F(UIAlertTest, MainButtonRunsTheCallbackOnce)
     EXPECT_EQ(runs, 1);
     EXPECT_FALSE(Alert()->HasCallback());
     EXPECT_FALSE(Alert()->IsDisplayed());
+}
+
+// A callback may describe the next alert: that alert stays shown with its own callback (or none),
+// and a hidden alert never keeps one.
+TEST_F(UIAlertTest, AFollowUpDescribedByTheCallbackStaysShown)
+{
+    constexpr int kEnded = static_cast<int>(pf::Widget::TouchEventType::Ended);
+    for (bool followUpCallback : {true, false})
+    {
+        SCOPED_TRACE(followUpCallback);
+        int followUps = 0;
+        std::function<void()> next;
+        if (followUpCallback)
+            next = [&] { ++followUps; };
+        mediator->ShowAlertPopup(
+            stAlert(nullptr, nullptr, "first", 1,
+                    [&] { mediator->ShowAlertPopup(stAlert(nullptr, nullptr, "next", 1, next)); }));
+        Alert()->OnTouchBuyButton(nullptr, kEnded);
+        EXPECT_TRUE(Alert()->IsDisplayed());
+        EXPECT_EQ(W<pf::Label>("TextLabel")->getString(), "next");
+        EXPECT_EQ(Alert()->HasCallback(), followUpCallback);
+        EXPECT_EQ(W<pf::SceneNode>("BackButton")->isVisible(), followUpCallback);
+
+        Alert()->OnTouchBuyButton(nullptr, kEnded);
+        EXPECT_EQ(followUps, followUpCallback ? 1 : 0);
+        EXPECT_FALSE(Alert()->IsDisplayed());
+        EXPECT_FALSE(Alert()->HasCallback());
+        // A later description without a callback runs nothing left over.
+        mediator->ShowAlertPopup(stAlert(nullptr, nullptr, "plain"));
+        Alert()->OnTouchBuyButton(nullptr, kEnded);
+        EXPECT_EQ(followUps, followUpCallback ? 1 : 0);
+    }
 }
 
 TEST_F(UIAlertTest, ButtonFontAndTaggedIconAnimation)

@@ -615,6 +615,7 @@ void AlertPopupUI::onBackKeyRelease(CommonScene* /*scene*/)
     const Callback alert = m_alertCallback;
     if (cancel)
         cancel(this);
+    // When Cancel opened the popup again, the alert callback belonged to the popup it replaced.
     if (alert && openCount == m_uOpenCount)
         alert(this);
     if (openCount == m_uOpenCount)

@@ -125,5 +125,6 @@ void AlignNode::RepositionRow()
         x += child->getContentSize().width * child->getScaleX() + m_fMargin;
         any = true;
     }
+    // As in a column: without a visible child the row is empty, not minus one margin wide.
     setContentSize(pf::Extent2(any ? x - m_fMargin : 0.0f, h));
 }

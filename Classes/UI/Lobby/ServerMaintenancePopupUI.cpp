@@ -1,5 +1,6 @@
 #include "UI/Lobby/ServerMaintenancePopupUI.h"
 
+#include "App/CommonFunc.h"
 #include "App/CommonScene.h"
 #include "App/GameSoundMgr.h"
 #include "Title/LobbyScene.h"
@@ -81,8 +82,8 @@ void ServerInspectPopupUI::menuSelectChannelExitCallback(pf::SceneNode* /*sender
 {
     if (type != pf::Widget::TouchEventType::Ended)
         return;
-    // The window lives on the title screen, which ends the application.
-    if (CommonScene* title = getScene())
+    // The popup follows the player between screens; the title screen ends the application.
+    if (LobbyScene* title = Common::GetLobbyScene())
         title->QuitGame();
 }
 
@@ -92,6 +93,6 @@ void ServerInspectPopupUI::menuEnterTrainingModeCallback(pf::SceneNode* /*sender
     if (type != pf::Widget::TouchEventType::Ended)
         return;
     GameSoundMgr::s_inst.Play2D("check01.ogg", 1.0f, false, 1.0f, 0.0f);
-    if (auto* title = dynamic_cast<LobbyScene*>(getScene()))
+    if (LobbyScene* title = Common::GetLobbyScene())
         title->StartGame_Offline();
 }

@@ -102,6 +102,7 @@ void UIAlert::FillDefaultPopupInfo()
 
 void UIAlert::SetInfo(const stAlert& alert)
 {
+    ++m_uDescriptions;
     SetTitleIcon(alert.pTitleIcon);
     SetMainIcon(alert.pMainIcon);
     SetBackIcon(alert.pBackground);
@@ -225,14 +226,21 @@ void UIAlert::OnTouchBuyButton(pf::SceneNode*, int touchType)
     if (!IsTouchEnded(touchType))
         return;
     GameSoundMgr::s_inst.Play2D("check01.ogg", 1.0f, false, 1.0f, 0.0f);
+    const unsigned int described = m_uDescriptions;
+    pf::Ref<UIAlert> hold(this);
     if (m_funcCallback)
     {
-        // Cleared before it runs, so that the callback may describe the next alert.
+        // Taken out before it runs: a follow-up alert it describes brings its own callback, or none.
         auto callback = std::move(m_funcCallback);
         m_funcCallback = nullptr;
         callback();
     }
-    Hide();
+    // A follow-up described by the callback stays shown; a hidden alert keeps no callback.
+    if (described == m_uDescriptions)
+    {
+        m_funcCallback = nullptr;
+        Hide();
+    }
 }
 
 void UIAlert::OnTouchBackButton(pf::SceneNode*, int touchType)

@@ -71,4 +71,7 @@ private:
     void CopyIcon(const char* widget, pf::SceneNode* image);
 
     std::function<void()> m_funcCallback;
+    // Counts the descriptions applied, so that the main button sees whether its callback set a
+    // follow-up alert.
+    unsigned int m_uDescriptions = 0;
 };

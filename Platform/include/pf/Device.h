@@ -153,6 +153,8 @@ public:
         std::uint32_t requestId = 0;
         int status = 0;
         std::vector<std::uint8_t> body;
+        // Why a request failed, as the transport words it; empty when it did not.
+        std::string errorBuffer;
     };
     using HttpCallback = std::function<void(const HttpResponse&)>;
 
@@ -178,7 +180,8 @@ public:
     std::size_t PendingCount() const { return m_pending.size(); }
 
     // Test hook: every request to this address (sent before or after) is answered with this.
-    void ScriptAnswer(const std::string& url, int status, std::vector<std::uint8_t> body);
+    void ScriptAnswer(const std::string& url, int status, std::vector<std::uint8_t> body,
+                      std::string errorBuffer = {});
     // Answers the pending requests that have a scripted answer, oldest first; returns how many.
     int Pump();
 

@@ -28,6 +28,39 @@ enum class TextureWrap
     MirroredRepeat,
 };
 
+// A picture decoded from the bytes of an image file. Headless, only the header is read: PNG and
+// JPEG are recognised by their signatures, their width and height taken, and the bytes kept as the
+// picture's data. Anything else fails, and getError() says why.
+class Image
+{
+public:
+    enum class Format
+    {
+        Unknown,
+        Png,
+        Jpeg,
+    };
+
+    // False (and nothing kept) when the bytes are not a PNG or JPEG whose size can be read.
+    bool initWithImageData(const std::uint8_t* data, std::size_t length);
+
+    Format getFileType() const { return m_format; }
+    int getWidth() const { return m_width; }
+    int getHeight() const { return m_height; }
+    const std::vector<std::uint8_t>& getData() const { return m_data; }
+    // Why the last decoding failed; empty after a success.
+    const std::string& getError() const { return m_error; }
+
+private:
+    bool Fail(const char* why);
+
+    Format m_format = Format::Unknown;
+    int m_width = 0;
+    int m_height = 0;
+    std::vector<std::uint8_t> m_data;
+    std::string m_error;
+};
+
 // A picture's size, and its RGBA pixels when it was made from raw data (the only pixel path).
 class Texture : public RefCounted
 {

@@ -24,9 +24,10 @@ std::uint32_t Web::Send(const std::string& method, const std::string& url, std::
     return id;
 }
 
-void Web::ScriptAnswer(const std::string& url, int status, std::vector<std::uint8_t> body)
+void Web::ScriptAnswer(const std::string& url, int status, std::vector<std::uint8_t> body,
+                       std::string errorBuffer)
 {
-    m_answers[url] = HttpResponse{0, status, std::move(body)};
+    m_answers[url] = HttpResponse{0, status, std::move(body), std::move(errorBuffer)};
 }
 
 int Web::Pump()
