@@ -76,6 +76,17 @@ ssize_t FakeRecv(int, void*, size_t, int)
     return -1;
 }
 
+// The fastest-server test's echo gets nowhere, at once.
+ssize_t FakeSendTo(int, const void*, size_t, int, const sockaddr*, socklen_t)
+{
+    g_error = ENETUNREACH;
+    return -1;
+}
+int FakeSelect(int, fd_set*, fd_set*, fd_set*, timeval*)
+{
+    return 0;
+}
+
 void InstallFakeSockets()
 {
     pf::SockApi& api = pf::SockApi::Get();
@@ -87,6 +98,8 @@ void InstallFakeSockets()
     api.close = &FakeClose;
     api.send = &FakeSend;
     api.recv = &FakeRecv;
+    api.sendto = &FakeSendTo;
+    api.select = &FakeSelect;
     api.errno_location = &FakeErrno;
 }
 

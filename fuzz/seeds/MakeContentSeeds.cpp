@@ -62,7 +62,7 @@ Bytes Text(std::uint8_t first, const std::string& text)
     return b;
 }
 
-// Byte 0 names the file by its place among the table files (see DatTablesFuzz).
+// Byte 0 names the file by its place among the table files (see DatTableFuzz).
 void TableSeeds(const fs::path& res, const fs::path& out)
 {
     std::uint8_t index = 0;
@@ -73,7 +73,7 @@ void TableSeeds(const fs::path& res, const fs::path& out)
         Bytes seed{index++};
         const Bytes file = ReadFile(res / "tables" / layout.file);
         seed.insert(seed.end(), file.begin(), file.end());
-        WriteSeed(out / "DatTablesFuzz", layout.file, seed);
+        WriteSeed(out / "DatTableFuzz", layout.file, seed);
     }
 }
 
