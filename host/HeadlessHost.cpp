@@ -3,11 +3,11 @@
 #include "Snapshot.h"
 #include "TextParse.h"
 
-#include "BuildSettings.h"
-#include "Common/DevConfig.h"
 #include "App/CommonScene.h"
 #include "App/FrameworkScene.h"
 #include "App/GameApplication.h"
+#include "BuildSettings.h"
+#include "Common/DevConfig.h"
 #include "Title/LobbyScene.h"
 #include "pf/Assets.h"
 #include "pf/Device.h"
@@ -84,6 +84,38 @@ std::string ScreenName(const pf::ScreenRoot& screen)
                    ", hosting scene kind " + std::to_string(screen.getSceneKind()) + ")";
     const std::string name = screen.getName().empty() ? ClassName(typeid(screen)) : screen.getName();
     return name + " (kind " + std::to_string(screen.getSceneKind()) + ")";
+}
+
+// A screen as a player would name it, then its layer's class: "battle screen (GameScene)".
+std::string ScreenTitle(const pf::ScreenRoot& screen)
+{
+    if (auto* host = dynamic_cast<const FrameworkScene*>(&screen))
+        if (const CommonScene* layer = host->GetLayer())
+        {
+            const char* words = "screen";
+            switch (layer->GetSceneType())
+            {
+            case 2:
+                words = "loading screen";
+                break;
+            case 4:
+                words = "title screen";
+                break;
+            case 5:
+                words = "town screen";
+                break;
+            case 6:
+                words = "custom town screen";
+                break;
+            case 7:
+                words = "battle screen";
+                break;
+            default:
+                break;
+            }
+            return std::string(words) + " (" + ClassName(typeid(*layer)) + ")";
+        }
+    return screen.getName().empty() ? ClassName(typeid(screen)) : screen.getName();
 }
 
 bool ReadWholeFile(const std::string& path, std::string& out)
@@ -294,6 +326,8 @@ HeadlessHost::Summary HeadlessHost::Run()
     if (online)
         pf::Scheduler::Get().scheduleUpdate(
             &steps, [&steps](float) { steps.Poll(); }, std::numeric_limits<int>::min(), false);
+    const pf::ScreenRoot* shown = nullptr;
+    std::string shownTitle;
     const auto start = std::chrono::steady_clock::now();
     for (long long frame = 0; frame < m_options.frames; ++frame)
     {
@@ -309,6 +343,16 @@ HeadlessHost::Summary HeadlessHost::Run()
         pf::Clock::Get().Advance(m_options.dt);
         stage.runFrame(dt);
         ++s.frames;
+        if (pf::ScreenRoot* running = stage.getRunningScene())
+        {
+            std::string title = ScreenTitle(*running);
+            if (running != shown || title != shownTitle)
+            {
+                s.screens.push_back("frame " + std::to_string(frame) + ": " + title);
+                shown = running;
+                shownTitle = std::move(title);
+            }
+        }
         if (online)
             steps.Poll();
         TakePictures(frame, s);
@@ -327,9 +371,7 @@ HeadlessHost::Summary HeadlessHost::Run()
                                       std::to_string(request.frame) + " was not reached");
     for (const auto& line : pf::SysLog::Get().All())
         if (line.priority >= pf::LogPriority::Warn)
-            s.logProblems.push_back(
-                std::string(line.priority >= pf::LogPriority::Error ? "error " : "warning ") + line.tag +
-                ": " + line.text);
+            s.logProblems.push_back(pf::SysLog::Format(line));
     s.seconds = static_cast<double>(s.frames) * m_options.dt;
     s.inputDelivered = m_input.Delivered();
     s.inputTotal = m_input.Events().size();
@@ -360,6 +402,8 @@ std::string HeadlessHost::Describe(const Summary& s)
     std::snprintf(seconds, sizeof seconds, "%.3f", s.seconds);
     std::string out = "frames: " + std::to_string(s.frames) + "\n";
     out += "simulated seconds: " + std::string(seconds) + "\n";
+    for (const auto& change : s.screens)
+        out += change + "\n";
     out += "screen: " + s.screen + "\n";
     out += "input events: " + std::to_string(s.inputDelivered) + " of " + std::to_string(s.inputTotal) +
            " delivered\n";

@@ -25,6 +25,8 @@ public:
         long long frames = 0; // frames run
         double seconds = 0.0; // simulated time
         std::string screen;   // the running screen at the end
+        // Each change of the running screen: "frame 241: battle screen (GameScene)".
+        std::vector<std::string> screens;
         std::size_t inputDelivered = 0;
         std::size_t inputTotal = 0;
         bool endRequested = false;              // the application asked to end

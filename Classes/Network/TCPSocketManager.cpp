@@ -1,5 +1,6 @@
 #include "Network/TCPSocketManager.h"
 
+#include "Network/ConnectionRole.h"
 #include "Network/ProtocolConstants.h"
 
 #include "pf/Device.h"
@@ -165,14 +166,16 @@ bool TCPSocketManager::SendPacket(int tag)
     {
         const int opcode = buffer.GetLength() > 0 ? buffer.GetData()[0] : -1;
         pf::SysLog::Get().Printf(pf::LogPriority::Error, kLogTag,
-                                 "tag %d: message %d did not fit the send buffer; not sent", tag, opcode);
+                                 "%s: message %d did not fit the send buffer; not sent",
+                                 ConnectionRole::Label(tag).c_str(), opcode);
         buffer.ResetBuffer();
         return false;
     }
     const bool queued = socket->SendMsg(buffer.GetData(), static_cast<int>(buffer.GetLength()));
     if (!queued && buffer.GetLength() > 0)
-        pf::SysLog::Get().Printf(pf::LogPriority::Warn, kLogTag, "tag %d: message %d not sent (code %d)", tag,
-                                 buffer.GetData()[0], socket->GetLastError());
+        pf::SysLog::Get().Printf(pf::LogPriority::Warn, kLogTag, "%s: message %d not sent (code %d)",
+                                 ConnectionRole::Label(tag).c_str(), buffer.GetData()[0],
+                                 socket->GetLastError());
     buffer.ResetBuffer();
     const bool flushed = socket->Flush();
     return queued && flushed;

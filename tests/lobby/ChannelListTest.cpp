@@ -2,14 +2,15 @@
 // while the selection still names the right server, placeholder rows, the load percentage.
 #include "Title/LobbyScene.h"
 
+#include "App/FrameworkScene.h"
 #include "Cloud/GameData.h"
 #include "Cloud/NetData.h"
-#include "App/FrameworkScene.h"
 #include "Network/ServerListMgr.h"
 #include "Network/SystemOfflinePacket.h"
 #include "Reference/ReferenceManager.h"
 #include "UI/Lobby/UIPopupChannelList.h"
 
+#include "pf/Draw.h"
 #include "pf/Stage.h"
 #include "pf/Visual2D.h"
 #include "pf/test/Rig.h"
@@ -136,6 +137,27 @@ TEST_F(ChannelListTest, APlaceholderRowWaitsAndCannotBeSelectedToConnect)
     list->OnClickedSelectButton(nullptr);
     EXPECT_TRUE(list->IsDisplayed());
     EXPECT_EQ(Cloud::NetData::GetTCPSocketManager(), nullptr);
+}
+
+} // namespace
+
+namespace
+{
+
+// The list of a one-server answer draws its row: the row's name and load bar reach the frame.
+TEST_F(ChannelListTest, TheRowsOfTheListAreDrawn)
+{
+    Add(3, 4, 40);
+    title->SelectChannel();
+    ASSERT_EQ(View()->getItemCount(), 1u);
+    rig->Advance();
+    const pf::DrawLog::Frame& frame = pf::DrawPass::Get().log().LastFrame();
+    EXPECT_TRUE(frame.drew(Row(0)));
+    EXPECT_TRUE(frame.drew(Row(0)->GetNameLabel()));
+    EXPECT_TRUE(frame.drew(Row(0)->GetBarFront()));
+    const pf::DrawItem* name = frame.findByName("ServerNameLabel");
+    ASSERT_NE(name, nullptr);
+    EXPECT_EQ(name->text, ReferenceManager::Language.GetString(50004) + std::string(" #1"));
 }
 
 } // namespace

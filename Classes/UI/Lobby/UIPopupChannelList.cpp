@@ -1,13 +1,13 @@
 #include "UI/Lobby/UIPopupChannelList.h"
 
+#include "App/CommonFunc.h"
+#include "App/GameSoundMgr.h"
 #include "BuildSettings.h"
 #include "Cloud/GameData.h"
 #include "Cloud/NetData.h"
-#include "App/CommonFunc.h"
-#include "App/GameSoundMgr.h"
-#include "Title/LobbyScene.h"
 #include "Network/ServerListMgr.h"
 #include "Reference/ReferenceManager.h"
+#include "Title/LobbyScene.h"
 #include "UI/Foundation/UIFactory.h"
 #include "UtilFunction/UtilGUI.h"
 
@@ -294,6 +294,8 @@ UIChannelListItem* UIPopupChannelList::CreateChannel(const ServerInfo& server)
         if (rect.size.width <= 0.0f || !front->setTexture(front->getFile(), rect))
             front->setContentSize(pf::Extent2(rect.size.width, front->getContentSize().height));
     }
+    // The factory makes every window hidden; a row is shown with its list, never opened by itself.
+    row->Show(false);
     return row;
 }
 

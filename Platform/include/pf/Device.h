@@ -38,6 +38,10 @@ public:
     };
 
     static SysLog& Get();
+    // The priority in words, as a reader of the log expects it: "warn", "error" ...
+    static const char* PriorityName(LogPriority priority);
+    // A line as it is echoed: "[warn] Tag: text".
+    static std::string Format(const Line& line);
 
     void Write(LogPriority priority, const std::string& tag, const std::string& text);
     // printf-style; the format is always a literal of ours, never outside text.

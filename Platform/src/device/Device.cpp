@@ -16,11 +16,36 @@ SysLog& SysLog::Get()
     return Runtime::Service<SysLog>();
 }
 
+const char* SysLog::PriorityName(LogPriority priority)
+{
+    switch (priority)
+    {
+    case LogPriority::Verbose:
+        return "verbose";
+    case LogPriority::Debug:
+        return "debug";
+    case LogPriority::Info:
+        return "info";
+    case LogPriority::Warn:
+        return "warn";
+    case LogPriority::Error:
+        return "error";
+    case LogPriority::Fatal:
+        return "fatal";
+    }
+    return "unknown";
+}
+
+std::string SysLog::Format(const Line& line)
+{
+    return std::string("[") + PriorityName(line.priority) + "] " + line.tag + ": " + line.text;
+}
+
 void SysLog::Write(LogPriority priority, const std::string& tag, const std::string& text)
 {
     m_lines.push_back(Line{priority, tag, text});
     if (m_echo)
-        std::fprintf(stderr, "[%d] %s: %s\n", static_cast<int>(priority), tag.c_str(), text.c_str());
+        std::fprintf(stderr, "%s\n", Format(m_lines.back()).c_str());
 }
 
 void SysLog::Printf(LogPriority priority, const char* tag, const char* fmt, ...)
