@@ -26,6 +26,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <cxxabi.h>
+#include <filesystem>
 #include <fstream>
 #include <limits>
 #include <sstream>
@@ -162,6 +163,14 @@ void PlayThePhone(const std::string& playerId)
                                  [](const std::string& loginKey) { return loginKey; });
 }
 
+void CollectLogProblems(HeadlessHost::Summary& s)
+{
+    s.logProblems.clear();
+    for (const auto& line : pf::SysLog::Get().All())
+        if (line.priority >= pf::LogPriority::Warn)
+            s.logProblems.push_back(pf::SysLog::Format(line));
+}
+
 } // namespace
 
 bool HeadlessHost::Setup(const HostOptions& options, std::string& error)
@@ -202,6 +211,11 @@ bool HeadlessHost::Setup(const HostOptions& options, std::string& error)
     if (!options.inputFile.empty())
     {
         std::string text;
+        if (IsDirectory(options.inputFile))
+        {
+            error = "input script '" + options.inputFile + "' is a folder, not a file";
+            return false;
+        }
         if (!ReadWholeFile(options.inputFile, text))
         {
             error = "input script '" + options.inputFile + "' cannot be read";
@@ -218,12 +232,20 @@ bool HeadlessHost::Setup(const HostOptions& options, std::string& error)
     if (!options.devConfigFile.empty())
     {
         std::string text;
+        if (IsDirectory(options.devConfigFile))
+        {
+            error = "developer settings '" + options.devConfigFile + "' is a folder, not a file";
+            return false;
+        }
         if (!ReadWholeFile(options.devConfigFile, text))
         {
             error = "developer settings '" + options.devConfigFile + "' cannot be read";
             return false;
         }
-        ApplyDevConfig(options.devConfigFile);
+        // The game looks a relative name up under its resource folders, not where the host runs.
+        std::error_code ec;
+        const std::filesystem::path absolute = std::filesystem::absolute(options.devConfigFile, ec);
+        ApplyDevConfig(ec ? options.devConfigFile : absolute.lexically_normal().string());
     }
 
     pf::DeviceInfo::Get().SetPlatform(options.platform);
@@ -233,6 +255,12 @@ bool HeadlessHost::Setup(const HostOptions& options, std::string& error)
 
     // Simulated time: every frame moves the clocks by dt, however fast the loop runs.
     pf::Clock::Get().SetFake(true);
+    if (static_cast<double>(options.frames) * options.dt > pf::Clock::Get().SecondsLeft())
+    {
+        error = "the run's simulated time does not fit the clock, which holds " +
+                std::to_string(static_cast<long long>(pf::Clock::Get().SecondsLeft())) + " s more";
+        return false;
+    }
 
     // The desktop's rewarded-ad class: there is no ad network, so no ad is ever ready.
     pf::HostBridge& bridge = pf::HostBridge::Get();
@@ -369,9 +397,7 @@ HeadlessHost::Summary HeadlessHost::Run()
         if (request.frame >= s.frames)
             s.pictureErrors.push_back("picture '" + request.file + "' not written: frame " +
                                       std::to_string(request.frame) + " was not reached");
-    for (const auto& line : pf::SysLog::Get().All())
-        if (line.priority >= pf::LogPriority::Warn)
-            s.logProblems.push_back(pf::SysLog::Format(line));
+    CollectLogProblems(s);
     s.seconds = static_cast<double>(s.frames) * m_options.dt;
     s.inputDelivered = m_input.Delivered();
     s.inputTotal = m_input.Events().size();
@@ -394,6 +420,14 @@ void HeadlessHost::TakePictures(long long frame, Summary& s) const
         else
             s.pictureErrors.push_back(error);
     }
+}
+
+void HeadlessHost::Finish(Summary& s)
+{
+    pf::Prefs& prefs = pf::Prefs::Get();
+    prefs.FlushIfChanged();
+    s.settingsSaved = prefs.FailedFlushCount() == 0;
+    CollectLogProblems(s);
 }
 
 std::string HeadlessHost::Describe(const Summary& s)

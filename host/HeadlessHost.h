@@ -34,6 +34,7 @@ public:
         std::vector<std::string> pictureErrors; // pictures not written, one line each
         std::vector<std::string> logProblems;   // the log's warning and error lines
         std::vector<std::string> steps;         // online: the connection steps reached, in order
+        bool settingsSaved = true;              // every flush of the stored settings succeeded
     };
     // Runs after every frame with the frame's number; false ends the run there.
     using FrameHook = std::function<bool(long long frame)>;
@@ -46,6 +47,9 @@ public:
     // Online frames keep to the wall clock; an embedding program that answers for the servers
     // between frames (the hook) may run them as fast as it likes.
     void SetWallClockPacing(bool on) { m_wallClockPacing = on; }
+    // The end of the process, once the screens are gone: writes what the stored settings still hold
+    // and reads the log's problems again, now with those of the shut-down.
+    static void Finish(Summary& summary);
     static std::string Describe(const Summary& summary);
 
     const InputScript& Input() const { return m_input; }

@@ -128,6 +128,10 @@ TEST(HostOptionsTest, BadArgumentsGiveAClearErrorAndLeaveTheOptions)
         {{"--dt", "1e400"}, "'1e400'"},
         {{"--dt", "0x10"}, "'0x10'"},
         {{"--dt"}, "--dt needs a value"},
+        // Simulated time the clock cannot hold: one step, or a whole run.
+        {{"--dt", "1000000000000"}, "'1000000000000'"},
+        {{"--dt", "1000000000", "--frames", "600"}, "run longer than the clock holds"},
+        {{"--frames=100000000", "--dt=100"}, "--frames 100000000 of --dt 100"},
         {{"--resources", ""}, "--resources needs a non-empty value"},
         {{"--input="}, "--input needs a non-empty value"},
         {{"--player-id", ""}, "--player-id needs a non-empty value"},
