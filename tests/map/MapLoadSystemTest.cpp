@@ -16,6 +16,8 @@
 #include "pf/Device.h"
 #include "pf/Model3D.h"
 #include "pf/Scene.h"
+#include "pf/Stage.h"
+#include "pf/Visual2D.h"
 #include "pf/World3D.h"
 #include "pf/test/Rig.h"
 
@@ -278,6 +280,9 @@ TEST_F(MapLoadSystemTest, WithTheSwitchOnTheMergePairSharesOneMadeBatchAndTheGri
     EXPECT_TRUE(batch->isEnable(objects[2]->m_pSpr3d));
     EXPECT_FALSE(batch->isEnable(objects[1]->m_pSpr3d));
     EXPECT_TRUE(objects[1]->m_pSpr3d->isVisible()); // no group: draws itself
+    // The sample floor and wall carry their box geometry: 24 vertices each.
+    ASSERT_NE(nullptr, batch->getMergedMesh());
+    EXPECT_EQ(batch->getMergedMesh()->getVertexCount(), 48u);
     EXPECT_NE(nullptr, Cloud::MapData::GetGridMap(3)->getCell(0, 0));
 }
 
@@ -377,10 +382,14 @@ TEST_F(MapLoadSystemTest, ReleasedObjectsLeaveTheGridCells)
     ASSERT_NE(nullptr, grid->getCellByPos(floor));
     EXPECT_TRUE(grid->getCellByPos(floor)->m_listObjects.empty());
 
-    // Built again: the stored ranges put the new objects back.
+    // Built again: the stored ranges put the new objects back, until the battle's release.
     MapLoadSystem::LoadMap(6);
     EXPECT_EQ(m_builds[6], 2);
     EXPECT_FALSE(grid->getCellByPos(floor)->m_listObjects.empty());
+    UtilMap::RemoveAllMapDatas();
+    Cloud::GameData::SetIsOptimizeTest(false);
+    ASSERT_NE(nullptr, grid->getCellByPos(floor));
+    EXPECT_TRUE(grid->getCellByPos(floor)->m_listObjects.empty());
 }
 
 TEST_F(MapLoadSystemTest, GuideArrowsShowAndHideWithTheirSlot)
@@ -402,6 +411,34 @@ TEST_F(MapLoadSystemTest, GuideArrowsShowAndHideWithTheirSlot)
     EXPECT_FALSE(arrow->isVisible());
     MapLoadSystem::LoadMap(0);
     EXPECT_TRUE(arrow->isVisible());
+}
+
+// The jump-pad sprite steps through its four frames, 0.2 s each, for as long as it lives.
+TEST_F(MapLoadSystemTest, AnimatedFlatSpritesCycleTheirFrames)
+{
+    // Actions run only in the running scene.
+    pf::ScreenRoot* screen = pf::ScreenRoot::create();
+    m_rig.Stage().runWithScene(screen);
+    screen->addChild(m_pLayer);
+    m_rig.Advance();
+    UseFixture(1);
+    Cloud::MapData::SetMapType(1);
+    MapLoadSystem::LoadMap(1);
+    const pf::Rect2 frames[4] = {{0, 0, 64, 64}, {64, 0, 64, 64}, {128, 0, 64, 64}, {192, 0, 64, 64}};
+    pf::SceneNode* pad = UtilMap::CreateAniSprite3D("effect1_a4.pvr.ccz", frames, 0.13f, pf::Float3(1, 2, 3),
+                                                    pf::Float3(1, 0, 0), pf::Float3(0, 1, 0), pf::Float2(0, 0.8f));
+    ASSERT_NE(nullptr, pad);
+    EXPECT_TRUE(Contains(Cloud::MapData::GetMapPlacedObjects(1), pad));
+    EXPECT_EQ(pad->getPosition3D(), pf::Float3(1, 2, 3));
+    ASSERT_EQ(pad->getChildren().size(), 1u);
+    auto* sprite = dynamic_cast<pf::ImageNode*>(pad->getChildren()[0]);
+    ASSERT_NE(nullptr, sprite);
+    EXPECT_EQ(sprite->getTextureRect(), frames[0]);
+    m_rig.AdvanceTime(0.5f, 0.1f);
+    EXPECT_EQ(sprite->getTextureRect(), frames[2]);
+    m_rig.AdvanceTime(0.4f, 0.1f);
+    EXPECT_EQ(sprite->getTextureRect(), frames[0]);
+    EXPECT_EQ(pad->getCameraMask(), 2);
 }
 
 TEST(UtilMapPlacementTest, JumpPadDirectionIsHorizontalAndAZeroTargetKeepsIt)
