@@ -295,6 +295,30 @@ INSTANTIATE_TEST_SUITE_P(Codes, LoginErrorTest,
                                            CodeCase{15, 28}, CodeCase{17, 28}, CodeCase{16, 0},
                                            CodeCase{24, 0}, CodeCase{3, 0}));
 
+// Each failure code shows its own text: the sample table's texts by the code's text id.
+TEST_F(LoginResultTest, FailureCodesShowTheirText)
+{
+    ASSERT_TRUE(ReferenceManager::Language.LoadLanguage(0));
+    const struct
+    {
+        int code;
+        int text;
+    } rows[] = {{2, 185}, {4, 3}, {6, 48}, {8, 191}, {9, 190}, {12, 186}, {15, 188}, {17, 189}};
+    for (const auto& row : rows)
+    {
+        SCOPED_TRACE(row.code);
+        const std::string expected = ReferenceManager::Language.GetString(row.text);
+        ASSERT_NE(expected, "Empty String");
+        Send({2, static_cast<std::uint8_t>(row.code)}, 2);
+        pf::SceneNode* box = title->getChildByTag(LobbyScene::kTagMessageBox);
+        ASSERT_NE(box, nullptr);
+        auto* label = dynamic_cast<pf::Label*>(box->getChildByTag(LobbyScene::kTagMessageLabel));
+        ASSERT_NE(label, nullptr);
+        EXPECT_EQ(label->getString(), expected);
+    }
+    ReferenceManager::Language.Release();
+}
+
 // Codes 16 and 18 close the clan-match and the battle-royale connection.
 TEST_F(LoginResultTest, Codes16And18CloseTheirConnection)
 {
