@@ -61,6 +61,8 @@ public:
 
     // The hosting scene (scene kind 5, this layer as child tag 0), or none when init fails.
     static FrameworkScene* createScene();
+    // The same with a layer already made (held by nobody else); the layer goes when init fails.
+    static FrameworkScene* createScene(GameScene* layer);
     GameScene();
     ~GameScene() override;
 
