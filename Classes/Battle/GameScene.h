@@ -171,6 +171,8 @@ private:
     void ReleaseOwnGridManager();
     // Shared by both round resets.
     void ResetClocksAndRoundValues();
+    // The clearing both per-user round resets share, up to the carried items.
+    static void ClearUserRound(UserInfor& user);
 
 public:
     // HUD, user operations and score
