@@ -15,4 +15,6 @@ void SingleTraining::Update(float, GameScene&) {}
 
 void SingleTraining::ResetUI(GameScene*, GameScene*) {}
 
+void SingleTraining::OpenSettingUI(GameScene&) {}
+
 } // namespace Mode
