@@ -432,3 +432,45 @@ TEST_F(GameSceneLifeTest, WithTheTitleBeneathTheStartTakesOverTheLobbysState)
 }
 
 } // namespace
+
+namespace
+{
+
+class MoveSpy : public GameScene
+{
+public:
+    void SendMove(UserInfor&) override { ++moves; }
+    int moves = 0;
+};
+
+// A dead or frozen player leaving a running freeze match reports where it stands first.
+TEST_F(ReleaseGameTest, AFrozenPlayerLeavingAFreezeMatchSendsItsPositionFirst)
+{
+    UserInfor& me = server.AddMe(0, 4);
+    struct Case
+    {
+        const char* name;
+        unsigned char mode;
+        unsigned char state;
+        unsigned int motion;
+        bool moves;
+    };
+    const Case cases[] = {
+        {"frozen", 9, 1, 8192, true},      {"dead", 9, 1, 16, true},           {"alive", 9, 1, 1, false},
+        {"another mode", 1, 1, 16, false}, {"after the end", 9, 3, 16, false},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        Cloud::GameData::SetIsReleaseGame(false);
+        Cloud::MapData::SetMode(c.mode);
+        Cloud::GameData::SetGameState(c.state);
+        me.uState = c.motion;
+        pf::Ref<MoveSpy> battle(pf::Create<MoveSpy>());
+        battle->ReleaseGame();
+        EXPECT_EQ(battle->moves, c.moves ? 1 : 0);
+        EXPECT_EQ(sent.TakeOpcode(61).size(), 1u);
+    }
+}
+
+} // namespace
