@@ -3,11 +3,13 @@
 #include "Common/CPList.h"
 #include "Map/MapObject.h"
 #include "Map/Sprite3DMergeExtend.h"
+#include "pf/Device.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <limits>
+#include <string>
 
 namespace
 {
@@ -188,8 +190,18 @@ void GridMap::firstInit(unsigned char slot, CPList* objects, CPList* collisionOb
     m_GridBox.min.z -= c;
     m_GridBox.max.x += c;
     m_GridBox.max.z += c;
-    m_nRowCount = static_cast<int>((c + (m_GridBox.max.z - m_GridBox.min.z)) / c);
-    m_nColCount = static_cast<int>((m_GridBox.max.x - m_GridBox.min.x + c) / c);
+    const float rows = (c + (m_GridBox.max.z - m_GridBox.min.z)) / c;
+    const float cols = (m_GridBox.max.x - m_GridBox.min.x + c) / c;
+    // Bounds from a broken model (not finite, or far beyond any map) would ask for more cells than
+    // memory holds: such a slot gets no cells, and every query misses.
+    if (!std::isfinite(rows) || !std::isfinite(cols) || rows * cols > static_cast<float>(kMaxCells))
+    {
+        pf::SysLog::Get().Write(pf::LogPriority::Error, "GridMap",
+                                "slot " + std::to_string(slot) + ": objects spread too far for a grid");
+        return;
+    }
+    m_nRowCount = static_cast<int>(rows);
+    m_nColCount = static_cast<int>(cols);
 
     m_ppCells = new Cell*[static_cast<std::size_t>(m_nRowCount)];
     float z = m_GridBox.min.z;

@@ -16,6 +16,8 @@ class GridMap
 {
 public:
     static constexpr float kDefaultCellSize = 100.0f;
+    // More cells than any map needs (a square of 1,024 cells a side).
+    static constexpr int kMaxCells = 1 << 20;
 
     // The cell range of a box: first and last row, first and last column, all inclusive.
     struct sRangeResult

@@ -2,6 +2,7 @@
 #include "Common/CPList.h"
 #include "Map/MapObject.h"
 #include "Map/Sprite3DMergeExtend.h"
+#include "pf/Device.h"
 #include "pf/test/Rig.h"
 
 #include <gtest/gtest.h>
@@ -278,6 +279,14 @@ TEST_F(GridMapTest, WithoutListsOrModelsThereIsNoGrid)
     GridMap::RayIterator it;
     EXPECT_EQ(it.begin(&ray, &m_grid), nullptr);
 
+    // Bounds no map has (a broken model) build no cells either.
+    m_grid.clear();
+    Add(pf::Box3({-1e20f, 0, -1e20f}, {1e20f, 1, 1e20f}));
+    m_grid.initGrid(2, &m_all, &m_collision);
+    EXPECT_EQ(m_grid.getRowCount(), 0);
+    EXPECT_EQ(m_grid.getCellByPos({0, 0, 0}), nullptr);
+    EXPECT_EQ(m_rig.Log().Lines(pf::LogPriority::Error, "GridMap").size(), 1u);
+
     // clear() makes the next initGrid a first build.
     m_grid.clear();
     EXPECT_TRUE(m_grid.isNeedFirstInit());
@@ -319,7 +328,9 @@ protected:
     }
 
     // The cells a ray's ground projection crosses, stepping to whichever cell edge comes first.
-    Cells Plain(const pf::Float3& origin, const pf::Float3& dir) const
+    // nearCorner is set when the ray passes a cell corner so closely that either neighbour may come
+    // first in single precision.
+    Cells Plain(const pf::Float3& origin, const pf::Float3& dir, bool* nearCorner = nullptr) const
     {
         const double c = 100.0, ox = -100.0, oz = -100.0;
         double dx = dir.x, dz = dir.z;
@@ -345,6 +356,8 @@ protected:
         const double stepX = dx != 0 ? c / std::fabs(dx) : inf, stepZ = dz != 0 ? c / std::fabs(dz) : inf;
         for (;;)
         {
+            if (nearCorner && std::fabs(nextX - nextZ) < 1e-2)
+                *nearCorner = true;
             if (nextX < nextZ)
             {
                 col += dx > 0 ? 1 : -1;
@@ -438,9 +451,12 @@ TEST_F(GridRayWalkTest, MatchesAPlainTraversalInEveryOctant)
                 dz = -dz;
             const pf::Float3 origin = At(unit(random) * 20, unit(random) * 20);
             const pf::Float3 dir{dx, unit(random) - 0.5f, dz};
-            ASSERT_EQ(Walk(origin, dir), Plain(origin, dir))
-                << "octant " << octant << " from " << origin.x << ", " << origin.z << " along " << dx << ", "
-                << dz;
+            bool nearCorner = false;
+            const Cells plain = Plain(origin, dir, &nearCorner);
+            if (nearCorner)
+                continue;
+            ASSERT_EQ(Walk(origin, dir), plain) << "octant " << octant << " from " << origin.x << ", "
+                                                << origin.z << " along " << dx << ", " << dz;
         }
 }
 
