@@ -3,6 +3,7 @@
 #include "HostOptions.h"
 
 #include "App/GameApplication.h"
+#include "Cloud/GameData.h"
 #include "pf/Device.h"
 #include "pf/Runtime.h"
 
@@ -32,6 +33,7 @@ int main(int argc, char** argv)
 
     int status = 0;
     bool ran = false;
+    bool battleRunning = false;
     headless::HeadlessHost::Summary summary;
     {
         // The phone's glue makes the application object before the frame loop starts.
@@ -47,6 +49,7 @@ int main(int argc, char** argv)
         {
             summary = host.Run();
             ran = true;
+            battleRunning = !summary.battle.empty();
         }
         // Leaving the scope shuts the application down: managers, tables, then audio.
     }
@@ -60,5 +63,8 @@ int main(int argc, char** argv)
         status = summary.pictureErrors.empty() && summary.settingsSaved ? 0 : 1;
     }
     pf::Runtime::ResetForTest();
+    // The battle's destructor is what leaves it: the server is told and the modes let go.
+    if (battleRunning)
+        std::printf("battle left: %s\n", Cloud::GameData::GetIsReleaseGame() ? "released" : "not released");
     return status;
 }

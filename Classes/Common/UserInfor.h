@@ -167,6 +167,9 @@ struct UserInfor
     CPList lstItems;
     float fSprayCoolTime = 0.0f;
     float fAISprayTime = 0.0f;
+    // The user's drawn spray models, reused in turn; the next slot to use.
+    pf::SceneNode* pSprayModel[3] = {};
+    unsigned char btSprayIndex = 0;
     unsigned int uGuildNo = 0;
     unsigned char btGuildMarkVersion = 0;
     char szGuildName[37] = {};

@@ -1,6 +1,8 @@
 // Game modes 2 and 11: each team escorts a snail. Only the state the offline server reads so far.
 #pragma once
 
+class GameScene;
+
 namespace Mode
 {
 
@@ -17,6 +19,18 @@ public:
     // Offline: 1 while the match goes on; at time over or once a team's snail points pass 9999, 3 or 4 for
     // the team with more, 6 for a draw.
     unsigned char ProcessGameStateOnOffline() const;
+    // Round reset: both snails back to full HP, the snail clock at 0.
+    void Reset(GameScene* scene, unsigned char mode);
+    void Release();
+    // The snail clock runs on frame time in every mode.
+    void AddDeltaTime(float dt) { m_fSnailTime += dt; }
+    float GetSnailTime() const { return m_fSnailTime; }
+    void SetSnailTime(float seconds) { m_fSnailTime = seconds; }
+    // Snail movement along the road (escort modes 2 and 11).
+    void Update();
+
+private:
+    float m_fSnailTime = 0.0f;
 };
 
 } // namespace Mode

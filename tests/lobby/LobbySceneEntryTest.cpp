@@ -2,6 +2,8 @@
 // filled; a message cut short starts nothing; the server's end notice.
 #include "Title/LobbyScene.h"
 
+#include "App/FrameworkScene.h"
+#include "Battle/GameScene.h"
 #include "Cloud/GUIData.h"
 #include "Cloud/GameData.h"
 #include "Cloud/MapData.h"
@@ -9,11 +11,10 @@
 #include "Common/CPList.h"
 #include "Common/DropItemInfo.h"
 #include "Common/MyClientData.h"
-#include "App/FrameworkScene.h"
-#include "Battle/GameScene.h"
 #include "Hero/CBuffManager.h"
 #include "Hero/CEntityObjectMgr.h"
 #include "LeagueRoomWindow.h"
+#include "Map/UtilMap.h"
 #include "Map/VillageGridMgr.h"
 #include "Mode/BombMode.h"
 #include "Mode/IceBangMode.h"
@@ -492,12 +493,14 @@ TEST_F(SceneEntryTest, OfflineStartGameGivesTheEntityObjectsTheirBattle)
     objects.Initialize();
     EXPECT_EQ(objects.GetGameScene(), nullptr) << "a new screen forgets it";
 
+    UtilMap::RemoveAllMapDatas(); // the battle before lets go of its map as it would on leaving
     Cloud::MapData::SetGameScene(nullptr);
     Cloud::NetData::SetIsOffline(false);
     Cloud::GameData::SetIsTutorial(true);
     Send(w);
     ASSERT_NE(Cloud::MapData::GetGameScene(), nullptr);
-    EXPECT_EQ(objects.GetGameScene(), nullptr) << "online the battle is not handed over here";
+    EXPECT_EQ(objects.GetGameScene(), Cloud::MapData::GetGameScene())
+        << "the battle's own start hands itself over";
 }
 
 // The tutorial road starts the battle at once, so the freeze flags are handed on there.
@@ -515,6 +518,8 @@ TEST_F(SceneEntryTest, StartGameHandsTheFreezeFlagsOnlyOfModeNine)
         SCOPED_TRACE(static_cast<int>(row.mode));
         Mode::IceBang& iceBang = *Mode::Mgr::GetIceBang();
         iceBang.SetLobbyStatus(!row.sarn, !row.tormo);
+        // The battle before lets go of its map as it would on leaving.
+        UtilMap::RemoveAllMapDatas();
         Cloud::MapData::SetGameScene(nullptr);
         Cloud::GameData::SetIsTutorial(true);
         PacketWriter w = StartHead(4, row.mode);
@@ -607,6 +612,8 @@ TEST_F(BattleRoyalExitTest, LostDataServerPopsTheBattleAndTellsOnce)
     ASSERT_NE(notice, nullptr);
     notice->setVisible(false);
     PushBattle();
+    // The new battle's start took its kind from the connection, now the game server's.
+    Cloud::GameData::SetIsPlayingBattleRoyal(true);
     Send(w);
     EXPECT_EQ(Cloud::MapData::GetGameScene(), nullptr);
     EXPECT_FALSE(notice->isVisible());
