@@ -1,6 +1,8 @@
 // Game modes 2 and 11: each team escorts a snail. Only the state the offline server reads so far.
 #pragma once
 
+#include <vector>
+
 namespace Mode
 {
 
@@ -17,6 +19,14 @@ public:
     // Offline: 1 while the match goes on; at time over or once a team's snail points pass 9999, 3 or 4 for
     // the team with more, 6 for a draw.
     unsigned char ProcessGameStateOnOffline() const;
+
+    // The fill of each team's escort bottle (one fraction per team, from the points); the bottle
+    // models take it when they exist.
+    void UpdateSarnInBottle(unsigned char mode, const std::vector<float>& fractions);
+    float GetBottleFill(unsigned char team) const { return team < 2 ? m_fBottleFill[team] : 0.0f; }
+
+private:
+    float m_fBottleFill[2] = {};
 };
 
 } // namespace Mode

@@ -1,0 +1,11 @@
+#include "System/Grenade.h"
+
+namespace Grenade
+{
+
+bool IsSkin(unsigned char kind)
+{
+    return kind == 6 || kind == 7 || kind == 9;
+}
+
+} // namespace Grenade
