@@ -558,7 +558,7 @@ void GameScene::InitControlUI()
             }
             side->addChild(button, 1, team);
         }
-        addChild(side, kZControl, kTagSideSelectPanel);
+        addChild(side, kZControl, kTagSideSelect);
     }
 
     // Kill notices and banners keep their show actions as user data.
@@ -744,7 +744,7 @@ void GameScene::InitUnderwaterUI()
     }
     water->setCameraMask(1, true);
     water->setVisible(false);
-    addChild(water, 0, kTagUnderwaterOverlay);
+    addChild(water, 0, kTagUnderwater);
 }
 
 void GameScene::RegisterTutorialNodes()
@@ -782,7 +782,7 @@ void GameScene::RegisterTutorialNodes()
     if (chat != nullptr)
         if (pf::SceneNode* communication = chat->getChildByTag(kTagCommunicationButton))
             communication->setVisible(false);
-    if (auto* crosshair = dynamic_cast<InGameCrosshairUI*>(getChildByTag(kTagCrosshairLayer)))
+    if (auto* crosshair = dynamic_cast<InGameCrosshairUI*>(getChildByTag(kTagCrosshair)))
         crosshair->SetCrosshairVisible(false);
 }
 

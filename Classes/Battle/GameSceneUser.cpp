@@ -325,4 +325,3 @@ void GameScene::ResetUserForBombModeRound(UserInfor& user)
 
 void GameScene::ChangeCharTeamColor(UserInfor&) {}
 
-void GameScene::ResetBottle(bool) {}

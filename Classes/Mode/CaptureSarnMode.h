@@ -3,6 +3,8 @@
 
 #include <vector>
 
+class GameScene;
+
 namespace Mode
 {
 
@@ -11,6 +13,9 @@ class CaptureSarn
 public:
     // Offline: as the bottle mode, with the can mode's end points.
     unsigned char ProcessGameStateOnOffline() const;
+    // Round reset: no can carried by anyone.
+    void Reset(GameScene* scene);
+    void Release();
 
     // Each team's bottle fill by the fractions (a bottle at 0 is hidden once the models exist).
     void UpdateSarnInBottle(const std::vector<float>& fractions);

@@ -36,3 +36,20 @@ unsigned char Escort::ProcessGameStateOnOffline() const
 }
 
 } // namespace Mode
+
+namespace Mode
+{
+
+void Escort::Reset(GameScene*, unsigned char)
+{
+    m_sSnailHP[0] = kSnailFullHP;
+    m_sSnailHP[1] = kSnailFullHP;
+    m_fSnailTime = 0.0f;
+}
+
+void Escort::Release() {}
+
+// The snails have no road yet.
+void Escort::Update() {}
+
+} // namespace Mode

@@ -1,4 +1,4 @@
-// Game mode 12: the single-player shooting range. Only what the battle scene asks of it so far.
+// Game mode 12, the single-player shooting range.
 #pragma once
 
 class GameScene;
@@ -11,8 +11,12 @@ class SingleTraining
 public:
     static constexpr unsigned char kMode = 12;
 
-    // The battle runs the shooting range (the current mode is 12 and a battle scene is given).
+    // Whether the battle runs the shooting range.
     static bool IsIn(const GameScene* scene);
+    // Per frame: remaining time, the round's end, the next wave.
+    void Update(float dt, GameScene& scene);
+    // In the range: the chat and unused HUD parts hidden, the range's own parts shown.
+    static void ResetUI(GameScene* scene, GameScene* owner);
     // Opens (or toggles) the range's setup popup at a setup step while no round runs.
     static void OpenSettingUI(GameScene* scene, int step);
 };

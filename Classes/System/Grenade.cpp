@@ -8,4 +8,17 @@ bool IsSkin(unsigned char kind)
     return kind == 6 || kind == 7 || kind == 9;
 }
 
+void SetInitGrenadeObject() {}
+
+void ResetProcessingSmoke() {}
+
+void ClearGrenadeInfo() {}
+
+void CheckEntrySmoke(GameScene&, unsigned int) {}
+
+namespace CoolTimeSystem
+{
+void Update(GameScene&, UserInfor&) {}
+} // namespace CoolTimeSystem
+
 } // namespace Grenade

@@ -1,21 +1,36 @@
 #include "System/ObserverCamera.h"
 
+#include "Cloud/CameraData.h"
+
 namespace ObserverCamera
 {
-
 namespace
 {
-unsigned char s_byViewState = 0;
+unsigned char s_btViewState = 0;
 } // namespace
 
 unsigned char GetObserverViewState()
 {
-    return s_byViewState;
+    return s_btViewState;
 }
 
 void SetObserverViewState(unsigned char state)
 {
-    s_byViewState = state;
+    s_btViewState = state;
+}
+
+void SetObserverCameraPos(GameScene&, float) {}
+
+void OnOffObserverHud(GameScene&, bool on)
+{
+    if (!on)
+        s_btViewState = 0;
+}
+
+void ClearObserverUserInfoAndViewState(bool)
+{
+    s_btViewState = 0;
+    Cloud::CameraData::SetCameraUserInformation(nullptr);
 }
 
 // The spectator list is kept with the spectator view itself.

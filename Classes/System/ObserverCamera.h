@@ -9,6 +9,12 @@ namespace ObserverCamera
 // 1 while the spectator view follows another user.
 unsigned char GetObserverViewState();
 void SetObserverViewState(unsigned char state);
+// Follows the watched user for one step.
+void SetObserverCameraPos(GameScene& scene, float step);
+// The spectator HUD on, or off with the normal controls back.
+void OnOffObserverHud(GameScene& scene, bool on);
+// Forgets the watched user and leaves the spectator view.
+void ClearObserverUserInfoAndViewState(bool resetCamera);
 // A user left: it leaves the spectator list too.
 void RemoveObserverCameraUserInfo(GameScene* scene, unsigned int userSeq);
 

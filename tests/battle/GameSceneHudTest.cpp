@@ -70,7 +70,7 @@ TEST_F(GameSceneHudTest, NodesStandUnderTheirTagsAndZOrders)
         {GameScene::kTagExitButton2, 300},
         {GameScene::kTagChatButton, 300},
         {GameScene::kTagChatInput, 300},
-        {GameScene::kTagSideSelectPanel, 300},
+        {GameScene::kTagSideSelect, 300},
         {69, 200},
         {70, 200},
         {79, 200},
@@ -84,8 +84,8 @@ TEST_F(GameSceneHudTest, NodesStandUnderTheirTagsAndZOrders)
         ASSERT_NE(node, nullptr) << "tag " << c.tag;
         EXPECT_EQ(node->getLocalZOrder(), c.z) << "tag " << c.tag;
     }
-    ASSERT_NE(Tag(GameScene::kTagUnderwaterOverlay), nullptr);
-    EXPECT_FALSE(Tag(GameScene::kTagUnderwaterOverlay)->isVisible());
+    ASSERT_NE(Tag(GameScene::kTagUnderwater), nullptr);
+    EXPECT_FALSE(Tag(GameScene::kTagUnderwater)->isVisible());
 
     // Inside the panels.
     for (int tag = 0; tag < 24; ++tag)
@@ -209,13 +209,13 @@ TEST_F(GameSceneHudTest, SideSelectionIsLeftOutInTheTutorialAndOnStageType1)
 {
     Cloud::MapData::SetStageType(1);
     scene->InitControlUI();
-    EXPECT_EQ(Tag(GameScene::kTagSideSelectPanel), nullptr);
+    EXPECT_EQ(Tag(GameScene::kTagSideSelect), nullptr);
     ClearHud();
 
     Cloud::MapData::SetStageType(0);
     Cloud::GameData::SetIsTutorial(true);
     scene->InitControlUI();
-    EXPECT_EQ(Tag(GameScene::kTagSideSelectPanel), nullptr);
+    EXPECT_EQ(Tag(GameScene::kTagSideSelect), nullptr);
 }
 
 TEST_F(GameSceneHudTest, TutorialChatButtonTakesNoTouches)
@@ -260,7 +260,7 @@ TEST_F(GameSceneHudTest, TutorialRegistersItsNodesShownOrHidden)
     Cloud::GameData::SetIsTutorial(true);
     BuildHud();
     auto* crosshair = new InGameCrosshairUI();
-    scene->addChild(crosshair, 111, GameScene::kTagCrosshairLayer);
+    scene->addChild(crosshair, 111, GameScene::kTagCrosshair);
     crosshair->release();
     scene->RegisterTutorialNodes();
 

@@ -3,6 +3,7 @@
 #include "BattleHudFixture.h"
 
 #include "Mode/ModeMgr.h"
+#include "UI/Foundation/CommonUI.h"
 #include "UI/Foundation/UIFactory.h"
 #include "UI/Game/InGameSelectUI.h"
 #include "UI/Game/UIPopupIngameMenu.h"
@@ -16,6 +17,21 @@ namespace
 
 using battletest::BattleHudFixture;
 using TouchEventType = GameScene::TouchEventType;
+
+// A code-built window under any tag, to stand for the battle's help, game-out and scoreboard.
+class TaggedWindow : public CommonUI
+{
+public:
+    explicit TaggedWindow(int tag) : m_iTag(tag) {}
+    bool createUIByProgramer() override { return true; }
+    int getRegistTag() override { return m_iTag; }
+    std::uint8_t getRegistPopupStyle() override { return 0; }
+    int getRegistZOrder() override { return 600; }
+    const char* getUIClassName() override { return "TaggedWindow"; }
+
+private:
+    int m_iTag;
+};
 
 class GameSceneScoreTest : public BattleHudFixture
 {
@@ -238,6 +254,38 @@ TEST_F(GameSceneScoreTest, ClosingThePopupsHidesTheMessageBoxAndTheKeptWindows)
     EXPECT_FALSE(box->isVisible());
     EXPECT_FALSE(menu->IsDisplayed());
     EXPECT_FALSE(options->IsDisplayed());
+}
+
+TEST_F(GameSceneScoreTest, ClosingThePopupsClosesTheWindowsOfTheServerInUse)
+{
+    struct Case
+    {
+        int netTag;
+        bool helpClosed, scoreboardClosed, battleRoyalClosed;
+    } cases[] = {
+        {2, true, true, false}, {8, true, true, false}, {5, false, false, true}, {4, false, false, false}};
+    const int tags[] = {GameScene::kTagIngameHelp, GameScene::kTagScoreboard, GameScene::kTagBattleRoyalHelp,
+                        GameScene::kTagBattleRoyalGameOut};
+    for (const Case& c : cases)
+    {
+        std::vector<TaggedWindow*> windows;
+        for (int tag : tags)
+        {
+            auto* window = new TaggedWindow(tag);
+            scene->addChild(window, 600, tag);
+            window->release();
+            window->openUISelf(scene, -1, 600);
+            windows.push_back(window);
+        }
+        Cloud::NetData::SetSelectedNetTag(c.netTag);
+        scene->CloseIngamePopup();
+        EXPECT_EQ(!windows[0]->isOpened(), c.helpClosed) << "server " << c.netTag;
+        EXPECT_EQ(!windows[1]->isOpened(), c.scoreboardClosed) << "server " << c.netTag;
+        EXPECT_EQ(!windows[2]->isOpened(), c.battleRoyalClosed) << "server " << c.netTag;
+        EXPECT_EQ(!windows[3]->isOpened(), c.battleRoyalClosed) << "server " << c.netTag;
+        for (TaggedWindow* window : windows)
+            window->removeFromParent();
+    }
 }
 
 TEST_F(GameSceneScoreTest, CommunicationButtonTogglesTheBoxOnAnEndedTouchOutsideTheTutorial)
