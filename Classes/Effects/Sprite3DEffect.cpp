@@ -116,6 +116,7 @@ void Sprite3DEffect::draw(pf::DrawPass& pass, const pf::Matrix4& nodeToWorld)
         item.color = color;
         item.globalZ = getGlobalZOrder();
         item.forceDepthWrite = mesh->isForceDepthWrite();
+        item.cameraMask = getCameraMask();
         pass.recordMesh(std::move(item));
     }
 }

@@ -12,22 +12,23 @@ class Sprite3DMergeExtend;
 class MapObject
 {
 public:
+    // The model node; it belongs to the map layer.
     Sprite3DMergeExtend* m_pSpr3d = nullptr;
-    // Never faded by the camera transparency pass; always set for base objects.
+    // Never faded by the camera's transparency pass.
     bool m_bSkipOpacity = false;
-    // Stops the camera ray.
+    // Stops the camera's ray.
     bool m_bCamCollision = false;
-    // Jump pads: the target point, the horizontal unit direction towards it, and the jump values.
+    // Jump pads: target point, horizontal unit direction towards it, start of the jump timer, speed.
     pf::Float3 m_vJumpTarget;
     pf::Float3 m_vJumpDir;
     float m_fJumpTime = 0.0f;
     float m_fJumpSpeed = 0.0f;
-    // Stays hidden when its slot is shown again (collision-only models).
+    // The model stays hidden when the slot is shown again.
     bool m_bHide = false;
-    // An object switched off (a dropped battle-royale area) is skipped by every search.
+    // Searches skip an object whose flag is clear (a dropped-away area).
     bool m_bEnable = true;
-    // The animated jump-pad sprite, when one is attached.
+    // An attached effect node, or none.
     pf::SceneNode* m_pEffect = nullptr;
-    // 1-based row of the slot's table; the collision grid's checked-flag index.
+    // 1-based row of the slot's table: the object's byte in the collision grid's checked flags.
     int m_nIndex = 0;
 };

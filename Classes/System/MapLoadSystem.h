@@ -34,10 +34,12 @@ void InitSkyBox(unsigned char slot, const std::string& name);
 void InitDirectionalLight(unsigned char slot, const pf::Float3& direction, const pf::Rgb8& colour,
                           unsigned int lightFlag);
 
-// The builder seam: replaces what InitObjects runs for a slot's map (an empty function restores the
-// slot's own builder). Lets a fixture map stand in any slot.
+// The builder seam: a fixture map stands in a slot. Its builder replaces what InitObjects runs for the
+// slot's map, and its reset (when given) replaces the map's Reset, which still runs only for the slots
+// that have one. Empty functions restore the slot's own map.
 using SlotBuilder = std::function<void(unsigned char slot)>;
-void SetSlotBuilder(unsigned char slot, SlotBuilder builder);
+using SlotReset = std::function<void()>;
+void SetSlotBuilder(unsigned char slot, SlotBuilder builder, SlotReset reset = nullptr);
 void ResetSlotBuilders();
 
 } // namespace MapLoadSystem

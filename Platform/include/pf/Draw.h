@@ -53,6 +53,10 @@ struct MeshDrawItem
     RgbaF color;
     float globalZ = 0.0f;
     bool forceDepthWrite = false;
+    std::uint16_t cameraMask = 1;
+    bool transparent = false;   // drawn in the transparent pass
+    bool depthSort = false;     // sorted by the nearest depth of its box
+    std::size_t indexCount = 0; // meshes built from arrays
 };
 
 class DrawLog
@@ -68,6 +72,8 @@ public:
         std::size_t countWithCameraMask(std::uint16_t mask) const;
         // The first item of that name, or none.
         const DrawItem* findByName(const std::string& name) const;
+        // The distinct nodes that drew meshes seen through a camera with this flag, in draw order.
+        std::vector<const SceneNode*> modelsSeenBy(std::uint16_t cameraFlag) const;
     };
 
     const Frame& LastFrame() const { return m_last; }

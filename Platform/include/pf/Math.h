@@ -304,9 +304,57 @@ struct OBox3
     OBox3() = default;
     // The axis-aligned box as an oriented one.
     explicit OBox3(const Box3& box) : center(box.center()), halfExtents(box.extent() * 0.5f) {}
+    OBox3(const Float3& c, const Float3& ax, const Float3& ay, const Float3& az, const Float3& half)
+        : center(c), axisX(ax), axisY(ay), axisZ(az), halfExtents(half)
+    {
+    }
+
+    // The box under a transform: the centre moves, the axes turn (and stay unit length) and the half
+    // extents take the transform's scale along each axis.
+    OBox3 transformed(const Matrix4& m) const;
+    // Points on the faces are inside.
+    bool containsPoint(const Float3& p) const;
+    // Bit 0 of the index takes +axisX, bit 1 +axisY, bit 2 +axisZ.
+    std::array<Float3, 8> corners() const;
+    // The point in the box's own frame (centre at the origin, axes as x, y, z).
+    Float3 toLocal(const Float3& p) const;
+};
+
+// The points p with normal . p == distance; normal is unit length, so signedDistance is in world units.
+struct Plane3
+{
+    Float3 normal{0.0f, 1.0f, 0.0f};
+    float distance = 0.0f;
+
+    Plane3() = default;
+    // normal need not be unit length; a zero normal gives the default plane.
+    Plane3(const Float3& n, float d);
+    Plane3(const Float3& n, const Float3& pointOnPlane);
+    // Counter-clockwise a, b, c seen from the front side.
+    static Plane3 FromPoints(const Float3& a, const Float3& b, const Float3& c);
+
+    // Positive on the side the normal points to.
+    float signedDistance(const Float3& p) const { return normal.dot(p) - distance; }
+};
+
+// The six planes of a view volume, normals pointing inwards: left, right, bottom, top, near, far.
+struct Frustum6
+{
+    std::array<Plane3, 6> planes;
+
+    Frustum6() = default;
+    // From a view-projection matrix whose clip space has depth -1..1.
+    static Frustum6 FromViewProjection(const Matrix4& viewProjection);
+
+    bool containsPoint(const Float3& p) const;
+    // False only when the box lies wholly outside one plane (conservative near the corners);
+    // an empty box is outside.
+    bool intersectsBox(const Box3& box) const;
 };
 
 // Half-line from an origin along a direction.
+// Hit tests measure distances in world units along the direction (normalised inside); they only
+// shorten the distance they are given and leave it and the outputs alone on a miss.
 struct Ray3
 {
     Float3 origin;
@@ -314,6 +362,19 @@ struct Ray3
 
     Ray3() = default;
     Ray3(const Float3& o, const Float3& d) : origin(o), direction(d) {}
+
+    Float3 pointAt(float t) const { return origin + direction.normalized() * t; }
+
+    // A box hit (faces and edges count) nearer than distance: distance becomes the entry distance,
+    // normal the entry face's outward axis normal, point the entry point. A ray starting inside the
+    // box hits at distance 0 with the reversed direction as normal and sets originInside.
+    bool HitBox(const Box3& box, float& distance, Float3* normal = nullptr, Float3* point = nullptr,
+                bool* originInside = nullptr) const;
+    // The same for an oriented box; the normal is the entry face's axis in world space.
+    bool HitOBox(const OBox3& box, float& distance, Float3* normal = nullptr, Float3* point = nullptr,
+                 bool* originInside = nullptr) const;
+    // The plane crossed ahead of the origin (a ray lying in the plane hits at 0).
+    bool HitPlane(const Plane3& plane, float& distance, Float3* point = nullptr) const;
 };
 
 // Colours. The named constants are this game's own.

@@ -268,10 +268,29 @@ private:
 // ---------------------------------------------------------------------------------------------
 // Nodes.
 
+// What each vertex of a mesh built from arrays carries, in order.
+enum class VertexAttrib : int
+{
+    Position = 0, // 3 floats
+    Normal = 1,   // 3 floats
+    TexCoord = 2, // 2 floats
+};
+
 class MeshPart : public RefCounted
 {
 public:
+    // 16-bit indices address at most this many vertices.
+    static constexpr std::size_t kMaxVertices = 65536;
+
     explicit MeshPart(const MeshRecord& record);
+
+    static int AttribFloats(VertexAttrib attrib) { return attrib == VertexAttrib::TexCoord ? 2 : 3; }
+    // One mesh from a vertex array (the attributes' floats per vertex, in order) and 16-bit indices.
+    // Null when the attributes hold no position, the floats are not whole vertices, there are more
+    // than kMaxVertices vertices or an index points past the last vertex. Its box spans the positions.
+    static MeshPart* createFromArrays(const std::string& name, const std::vector<float>& vertices,
+                                      const std::vector<std::uint16_t>& indices,
+                                      const std::vector<VertexAttrib>& attributes);
 
     const std::string& getName() const { return m_name; }
     void setVisible(bool visible) { m_visible = visible; }
@@ -290,16 +309,35 @@ public:
     void setForceDepthWrite(bool on) { m_forceDepthWrite = on; }
     bool isForceDepthWrite() const { return m_forceDepthWrite; }
 
+    // Geometry of a mesh built from arrays (empty for meshes of model files).
+    const std::vector<float>& getVertices() const { return m_vertices; }
+    const std::vector<std::uint16_t>& getIndices() const { return m_indices; }
+    const std::vector<VertexAttrib>& getAttributes() const { return m_attributes; }
+    int getFloatsPerVertex() const { return m_floatsPerVertex; }
+    std::size_t getVertexCount() const;
+    // Overwrites count indices from start in place; false (nothing written) when the range passes
+    // the end of the index list or a value points past the last vertex.
+    bool updateIndices(std::size_t start, const std::uint16_t* values, std::size_t count);
+    // How often the index list was rewritten (what a draw would upload again).
+    std::uint32_t getIndexUpdateCount() const { return m_indexUpdates; }
+
 private:
+    MeshPart() = default;
+
     std::string m_name;
     bool m_visible = true;
     std::string m_texture;
-    std::uint32_t m_lightMask;
-    bool m_skinned;
+    std::uint32_t m_lightMask = MeshRecord::kAllLights;
+    bool m_skinned = false;
     Box3 m_box;
     Ref<Material3D> m_material;
     BlendMode m_blend = BlendMode::ALPHA_NON_PREMULTIPLIED;
     bool m_forceDepthWrite = false;
+    std::vector<float> m_vertices;
+    std::vector<std::uint16_t> m_indices;
+    std::vector<VertexAttrib> m_attributes;
+    int m_floatsPerVertex = 0;
+    std::uint32_t m_indexUpdates = 0;
 };
 
 // The attach node of one bone: a child of the model placed at the bone's bind pose.
@@ -352,10 +390,28 @@ public:
     // The bone's attach node, made on first request and kept; null for an unknown bone.
     BoneSocket* getAttachNode(const std::string& boneName);
 
+    // Adds a mesh (one built from arrays); the model's box grows by the mesh's box. False for none.
+    bool addMesh(MeshPart* mesh);
+
     // The model's box in its own space.
     const Box3& getLocalBox() const { return m_box; }
-    // The axis-aligned box around the local box under the current node-to-world transform.
-    Box3 getWorldBox() const;
+    // The axis-aligned box around the local box under the current node-to-world transform. It is
+    // worked out again only once the node (or an ancestor) has moved; visibility leaves it alone.
+    const Box3& getWorldBox() const;
+    // Narrows the kept world box to its overlap with box (map code trimming a model's reach); kept
+    // until the node moves.
+    void narrowWorldBox(const Box3& box);
+
+    // Draw flags. Transparent: the meshes draw in the transparent pass. Depth sort: each mesh draws
+    // sorted by the nearest depth of its box (depth writing stays on).
+    void setTransparentDraw(bool on) { m_transparentDraw = on; }
+    bool isTransparentDraw() const { return m_transparentDraw; }
+    void setDepthSortNearest(bool on) { m_depthSortNearest = on; }
+    bool isDepthSortNearest() const { return m_depthSortNearest; }
+
+    // Recorded with each shown mesh; skipped when the visiting camera does not see the node's camera
+    // mask, or (a model without children) when its box is outside the camera's view.
+    void draw(DrawPass& pass, const Matrix4& nodeToWorld) override;
 
 private:
     std::string m_file;
@@ -366,6 +422,11 @@ private:
     BlendMode m_blend = BlendMode::ALPHA_NON_PREMULTIPLIED;
     bool m_forceDepthWrite = false;
     std::uint32_t m_lightMask = MeshRecord::kAllLights;
+    bool m_transparentDraw = false;
+    bool m_depthSortNearest = false;
+    mutable Box3 m_worldBox;
+    mutable Matrix4 m_worldBoxFor;
+    mutable bool m_worldBoxValid = false;
 };
 
 // ---------------------------------------------------------------------------------------------

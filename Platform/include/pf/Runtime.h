@@ -24,6 +24,16 @@ public:
         return *static_cast<T*>(slots.back().obj.get());
     }
 
+    // The instance of service T if one exists, without making one (for destructors that may run after
+    // a reset).
+    template <class T> static T* Find()
+    {
+        for (auto& s : Slots())
+            if (s.type == std::type_index(typeid(T)))
+                return static_cast<T*>(s.obj.get());
+        return nullptr;
+    }
+
     // Destroys every service, newest first; the next access builds fresh ones.
     static void ResetForTest();
 

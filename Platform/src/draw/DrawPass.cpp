@@ -33,6 +33,15 @@ const DrawItem* DrawLog::Frame::findByName(const std::string& name) const
     return nullptr;
 }
 
+std::vector<const SceneNode*> DrawLog::Frame::modelsSeenBy(std::uint16_t cameraFlag) const
+{
+    std::vector<const SceneNode*> out;
+    for (const auto& m : meshes)
+        if ((m.cameraMask & cameraFlag) && std::find(out.begin(), out.end(), m.node) == out.end())
+            out.push_back(m.node);
+    return out;
+}
+
 void DrawLog::beginFrame(std::uint64_t number)
 {
     m_current.number = number;

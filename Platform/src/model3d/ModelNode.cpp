@@ -1,5 +1,9 @@
 #include "pf/Device.h"
+#include "pf/Draw.h"
 #include "pf/Model3D.h"
+#include "pf/World3D.h"
+
+#include <algorithm>
 
 namespace pf
 {
@@ -40,6 +44,7 @@ bool ModelNode::initWithFile(const std::string& file)
     m_meshes.clear();
 
     m_file = file;
+    m_worldBoxValid = false;
     m_box = entry->box;
     if (m_box.isEmpty())
         for (const auto& m : entry->meshes)
@@ -149,11 +154,78 @@ BoneSocket* ModelNode::getAttachNode(const std::string& boneName)
     return socket;
 }
 
-Box3 ModelNode::getWorldBox() const
+bool ModelNode::addMesh(MeshPart* mesh)
 {
-    if (m_box.isEmpty())
-        return Box3();
-    return m_box.transformed(getNodeToWorldTransform());
+    if (!mesh)
+        return false;
+    m_meshes.emplace_back(mesh);
+    m_box.merge(mesh->getBox());
+    m_worldBoxValid = false;
+    const Float3 size = m_box.isEmpty() ? Float3{} : m_box.extent();
+    setContentSize(Extent2{size.x, size.y});
+    return true;
+}
+
+const Box3& ModelNode::getWorldBox() const
+{
+    const Matrix4 world = getNodeToWorldTransform();
+    if (!m_worldBoxValid || world != m_worldBoxFor)
+    {
+        m_worldBox = m_box.isEmpty() ? Box3() : m_box.transformed(world);
+        m_worldBoxFor = world;
+        m_worldBoxValid = true;
+    }
+    return m_worldBox;
+}
+
+void ModelNode::narrowWorldBox(const Box3& box)
+{
+    const Box3& current = getWorldBox();
+    if (current.isEmpty())
+        return;
+    if (!current.intersects(box))
+    {
+        m_worldBox = Box3();
+        return;
+    }
+    m_worldBox = Box3(Float3{std::max(current.min.x, box.min.x), std::max(current.min.y, box.min.y),
+                             std::max(current.min.z, box.min.z)},
+                      Float3{std::min(current.max.x, box.max.x), std::min(current.max.y, box.max.y),
+                             std::min(current.max.z, box.max.z)});
+}
+
+void ModelNode::draw(DrawPass& pass, const Matrix4& nodeToWorld)
+{
+    if (const ViewCamera* camera = pass.getCamera())
+    {
+        if (!camera->sees(getCameraMask()))
+            return;
+        // A child may be seen where the model's own box is not.
+        if (getChildrenCount() == 0 && !m_box.isEmpty() &&
+            !camera->isVisibleInFrustum(m_box.transformed(nodeToWorld)))
+            return;
+    }
+    pass.record(this, nodeToWorld);
+    RgbaF color(getDisplayedColor());
+    color.a = getDisplayedOpacity() / 255.0f;
+    for (const auto& mesh : m_meshes)
+    {
+        if (!mesh->isVisible())
+            continue;
+        MeshDrawItem item;
+        item.node = this;
+        item.mesh = mesh->getName();
+        item.texture = mesh->getTextureFile();
+        item.lightMask = mesh->getLightMask();
+        item.color = color;
+        item.globalZ = getGlobalZOrder();
+        item.forceDepthWrite = mesh->isForceDepthWrite();
+        item.cameraMask = getCameraMask();
+        item.transparent = m_transparentDraw;
+        item.depthSort = m_depthSortNearest;
+        item.indexCount = mesh->getIndices().size();
+        pass.recordMesh(std::move(item));
+    }
 }
 
 } // namespace pf

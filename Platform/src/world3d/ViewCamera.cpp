@@ -1,9 +1,40 @@
+#include "pf/Runtime.h"
+#include "pf/Stage.h"
 #include "pf/World3D.h"
-
-#include <array>
 
 namespace pf
 {
+
+namespace
+{
+
+struct CurrentCamera
+{
+    ViewCamera* camera = nullptr;
+};
+
+CurrentCamera& Current()
+{
+    return Runtime::Service<CurrentCamera>();
+}
+
+} // namespace
+
+ViewCamera* ViewCamera::getCurrent()
+{
+    return Current().camera;
+}
+
+void ViewCamera::makeCurrent()
+{
+    Current().camera = this;
+}
+
+ViewCamera::~ViewCamera()
+{
+    if (CurrentCamera* current = Runtime::Find<CurrentCamera>(); current && current->camera == this)
+        current->camera = nullptr;
+}
 
 ViewCamera* ViewCamera::createPerspective(float fovYDeg, float aspect, float nearZ, float farZ)
 {
@@ -11,8 +42,23 @@ ViewCamera* ViewCamera::createPerspective(float fovYDeg, float aspect, float nea
 }
 
 ViewCamera::ViewCamera(float fovYDeg, float aspect, float nearZ, float farZ)
-    : m_fov(fovYDeg), m_aspect(aspect), m_near(nearZ), m_far(farZ)
+    : m_fov(fovYDeg), m_aspect(aspect), m_near(nearZ), m_far(farZ), m_farSquared(farZ * farZ)
 {
+    updateProjection();
+    m_projectionChanged = false;
+}
+
+void ViewCamera::setNearFar(float nearZ, float farZ)
+{
+    m_near = nearZ;
+    m_far = farZ;
+    m_farSquared = farZ * farZ;
+    updateProjection();
+}
+
+void ViewCamera::setAspectRatio(float aspect)
+{
+    m_aspect = aspect;
     updateProjection();
 }
 
@@ -25,6 +71,7 @@ void ViewCamera::setFov(float fovYDeg)
 void ViewCamera::updateProjection()
 {
     m_projection = Matrix4::Perspective(m_fov, m_aspect, m_near, m_far);
+    m_projectionChanged = true;
 }
 
 void ViewCamera::lookAt(const Float3& target, const Float3& up)
@@ -42,31 +89,32 @@ void ViewCamera::lookAt(const Float3& target, const Float3& up)
 
 bool ViewCamera::isVisibleInFrustum(const Box3& worldBox) const
 {
-    if (worldBox.isEmpty())
-        return false;
-    const Matrix4 vp = getViewProjectionMatrix();
-    std::array<Float4, 8> clip;
-    const auto corners = worldBox.corners();
-    for (std::size_t i = 0; i < corners.size(); ++i)
-        clip[i] = vp.transform(Float4{corners[i].x, corners[i].y, corners[i].z, 1.0f});
-    // Plane k: axis k / 2, side by k % 2 (-w <= v <= w).
-    for (int k = 0; k < 6; ++k)
-    {
-        bool allOut = true;
-        for (const Float4& c : clip)
-        {
-            const float v = (k / 2 == 0) ? c.x : (k / 2 == 1) ? c.y : c.z;
-            const bool out = (k % 2 == 0) ? v < -c.w : v > c.w;
-            if (!out)
-            {
-                allOut = false;
-                break;
-            }
-        }
-        if (allOut)
-            return false;
-    }
-    return true;
+    return getFrustum().intersectsBox(worldBox);
+}
+
+Float3 ViewCamera::project(const Float3& worldPoint) const
+{
+    const Float4 clip = getViewProjectionMatrix().transform(Float4{worldPoint, 1.0f});
+    const float w = clip.w != 0.0f ? clip.w : 1.0f;
+    const Extent2 window = Stage::Get().getWinSize();
+    return {(clip.x / w + 1.0f) * 0.5f * window.width, (clip.y / w + 1.0f) * 0.5f * window.height,
+            clip.z / w};
+}
+
+Float3 ViewCamera::unproject(const Float3& windowPoint) const
+{
+    const Extent2 window = Stage::Get().getWinSize();
+    const float nx = window.width > 0.0f ? windowPoint.x / window.width * 2.0f - 1.0f : 0.0f;
+    const float ny = window.height > 0.0f ? windowPoint.y / window.height * 2.0f - 1.0f : 0.0f;
+    const Float4 world = getViewProjectionMatrix().inverted().transform(Float4{nx, ny, windowPoint.z, 1.0f});
+    return world.w != 0.0f ? world.xyz() / world.w : world.xyz();
+}
+
+Ray3 ViewCamera::rayThrough(const Float2& windowPoint) const
+{
+    const Float3 nearPoint = unproject(Float3{windowPoint.x, windowPoint.y, -1.0f});
+    const Float3 farPoint = unproject(Float3{windowPoint.x, windowPoint.y, 1.0f});
+    return Ray3(nearPoint, (farPoint - nearPoint).normalized());
 }
 
 } // namespace pf
