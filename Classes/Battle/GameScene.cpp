@@ -151,7 +151,13 @@ GameScene::GameScene() = default;
 
 FrameworkScene* GameScene::createScene()
 {
-    auto* layer = new GameScene();
+    return createScene(new GameScene());
+}
+
+FrameworkScene* GameScene::createScene(GameScene* layer)
+{
+    if (layer == nullptr)
+        return nullptr;
     FrameworkScene* host = FrameworkScene::createScene(layer, SCENE_TYPE_GAME);
     if (host == nullptr)
     {

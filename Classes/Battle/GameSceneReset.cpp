@@ -238,6 +238,11 @@ void GameScene::ClearUsers()
 // buffs, HP and the carried items.
 void GameScene::ResetUserForBombRound(UserInfor& user)
 {
+    ClearUserRound(user);
+}
+
+void GameScene::ClearUserRound(UserInfor& user)
+{
     user.uState = 0;
     for (pf::SceneNode*& spray : user.pSprayModel)
     {
@@ -251,7 +256,7 @@ void GameScene::ResetUserForBombRound(UserInfor& user)
 
 void GameScene::ResetUserForRound(UserInfor& user)
 {
-    ResetUserForBombRound(user);
+    ClearUserRound(user);
     user.setBuffId.clear();
     const short maxHp = CharStatusCalculator::GetMaxHP(user, 0);
     user.iMaxHP = maxHp;
