@@ -371,6 +371,8 @@ void GameScene::SetHideUIToGameEnd()
 void GameScene::onEnter()
 {
     CommonScene::onEnter();
+    if (Mode::SingleTraining::IsIn(this))
+        Mode::Mgr::GetSingleTraining()->OpenSettingUI(*this);
 }
 
 void GameScene::onKeyPressed(pf::KeyId) {}

@@ -13,6 +13,7 @@
 #include "Common/MyClientData.h"
 #include "Guide/TutorialMgr.h"
 #include "Map/LayoutConstants.h"
+#include "Mode/ModeMgr.h"
 #include "Mode/SingleTrainingMode.h"
 #include "System/Grenade.h"
 #include "UI/Foundation/CommonUI.h"
@@ -618,7 +619,7 @@ void GameScene::InitZoomSliderUI()
                         popup->openUISelf(this, -1, kZRangeRecords);
                 }
                 else if (tag == kTagRangeSetupButton)
-                    Mode::SingleTraining::OpenSettingUI(this, 0);
+                    Mode::Mgr::GetSingleTraining()->OpenSettingUI(*this);
                 else
                     menuCharChangeCallback(sender, type);
             });

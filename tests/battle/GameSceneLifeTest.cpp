@@ -20,6 +20,7 @@
 #include "Guide/TutorialMgr.h"
 #include "Hero/CEntityObjectMgr.h"
 #include "Title/LobbyScene.h"
+#include "Town/TownScene.h"
 #include "UI/Foundation/UIMediatorGame.h"
 #include "UI/Game/UIWeapon.h"
 #include "support/BattleStatics.h"
@@ -385,6 +386,91 @@ TEST_F(GameSceneLifeTest, TheEndFreesTheNotificationCentre)
     EXPECT_EQ(heard, 1);
     End(battle);
     EXPECT_EQ(Korvanta::Pattern::Singleton<Centre>::GetInstance(), nullptr);
+}
+
+} // namespace
+
+namespace
+{
+
+// With the title beneath, the start takes over the lobby's clock, the account's camera settings, the
+// field items announced with the match, and refuses a party invitation still on screen.
+TEST_F(GameSceneLifeTest, WithTheTitleBeneathTheStartTakesOverTheLobbysState)
+{
+    pf::Ref<FrameworkScene> titleHost(LobbyScene::createScene(true));
+    ASSERT_NE(titleHost.get(), nullptr);
+    auto* title = dynamic_cast<LobbyScene*>(titleHost->getChildByTag(0));
+    ASSERT_NE(title, nullptr);
+    MyClientData* account = Common::GetMyClientData();
+    account->fCameraSpeed = 0.7f;
+    account->fCameraZoomSpeed[5] = 0.3f;
+    Cloud::GameData::SetLobbyGameTime(2500);
+    for (std::uint16_t id : {4, 6})
+    {
+        auto* info = new DropItemInfo();
+        info->usItemId = id;
+        Cloud::MapData::GetDropItemInformations()->AddTail(info);
+    }
+    pf::SceneNode* invite = pf::SceneNode::create();
+    title->addChild(invite, 0, GameScene::kTagPartyInvite);
+    pf::Ref<TownScene> town(pf::Create<TownScene>());
+    pf::SceneNode* townInvite = pf::SceneNode::create();
+    town->addChild(townInvite, 0, TownScene::kTagPartyInvite);
+    Cloud::MapData::SetTownScene(town.get());
+    Cloud::GameData::SetPartyInviteUserSequence(31);
+
+    ASSERT_NE(Start(), nullptr);
+    EXPECT_FLOAT_EQ(Cloud::GameData::GetGameTime(), 2.5f);
+    EXPECT_FLOAT_EQ(Cloud::CameraData::GetCameraSpeed(), 0.7f);
+    EXPECT_FLOAT_EQ(Cloud::CameraData::GetCameraZoomSpeed(5), 0.3f);
+    // Announced before the map existed, the items are freed unplaced once it does.
+    EXPECT_EQ(Cloud::MapData::GetDropItemInformations()->GetCount(), 0u);
+    EXPECT_TRUE(Cloud::GameData::GetItemManager()->GetWaitList().empty());
+    EXPECT_FALSE(townInvite->isVisible());
+    EXPECT_EQ(Cloud::GameData::GetPartyInviteUserSequence(), 0u);
+    Cloud::MapData::SetTownScene(nullptr);
+}
+
+} // namespace
+
+namespace
+{
+
+class MoveSpy : public GameScene
+{
+public:
+    void SendMove(UserInfor&) override { ++moves; }
+    int moves = 0;
+};
+
+// A dead or frozen player leaving a running freeze match reports where it stands first.
+TEST_F(ReleaseGameTest, AFrozenPlayerLeavingAFreezeMatchSendsItsPositionFirst)
+{
+    UserInfor& me = server.AddMe(0, 4);
+    struct Case
+    {
+        const char* name;
+        unsigned char mode;
+        unsigned char state;
+        unsigned int motion;
+        bool moves;
+    };
+    const Case cases[] = {
+        {"frozen", 9, 1, 8192, true},      {"dead", 9, 1, 16, true},           {"alive", 9, 1, 1, false},
+        {"another mode", 1, 1, 16, false}, {"after the end", 9, 3, 16, false},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        Cloud::GameData::SetIsReleaseGame(false);
+        Cloud::MapData::SetMode(c.mode);
+        Cloud::GameData::SetGameState(c.state);
+        me.uState = c.motion;
+        pf::Ref<MoveSpy> battle(pf::Create<MoveSpy>());
+        battle->ReleaseGame();
+        EXPECT_EQ(battle->moves, c.moves ? 1 : 0);
+        EXPECT_EQ(sent.TakeOpcode(61).size(), 1u);
+    }
 }
 
 } // namespace
