@@ -255,6 +255,7 @@ bool GameScene::init()
         Cloud::MapData::SetMapType(kTutorialMapType);
         Cloud::MapData::SetMode(kTutorialMode);
     }
+    MapLoadSystem::LoadMap(Cloud::MapData::GetMapType());
     GameModeLoad(Cloud::MapData::GetMode());
     ResetSimpleRankingUI();
     // The field items queued above wait for a map; with the map in place they are taken now.
@@ -522,6 +523,7 @@ GameScene::~GameScene()
             CBuffManager::m_pThis->Release();
         if (CEffectMgr::m_pThis != nullptr)
             CEffectMgr::m_pThis->Release();
+        UtilMap::RemoveAllMapDatas();
         if (EffectManager* effects = Manager::Effect())
             effects->KillAllEffects();
         if (std::list<pf::Label*>* labels = Cloud::GUIData::GetDamageLabels())

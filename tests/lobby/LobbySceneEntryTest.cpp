@@ -13,6 +13,7 @@
 #include "Common/MyClientData.h"
 #include "Hero/CBuffManager.h"
 #include "Hero/CEntityObjectMgr.h"
+#include "Map/UtilMap.h"
 #include "Map/VillageGridMgr.h"
 #include "Mode/BombMode.h"
 #include "Mode/IceBangMode.h"
@@ -474,6 +475,7 @@ TEST_F(SceneEntryTest, OfflineStartGameGivesTheEntityObjectsTheirBattle)
     objects.Initialize();
     EXPECT_EQ(objects.GetGameScene(), nullptr) << "a new screen forgets it";
 
+    UtilMap::RemoveAllMapDatas(); // the battle before lets go of its map as it would on leaving
     Cloud::MapData::SetGameScene(nullptr);
     Cloud::NetData::SetIsOffline(false);
     Cloud::GameData::SetIsTutorial(true);
@@ -498,6 +500,8 @@ TEST_F(SceneEntryTest, StartGameHandsTheFreezeFlagsOnlyOfModeNine)
         SCOPED_TRACE(static_cast<int>(row.mode));
         Mode::IceBang& iceBang = *Mode::Mgr::GetIceBang();
         iceBang.SetLobbyStatus(!row.sarn, !row.tormo);
+        // The battle before lets go of its map as it would on leaving.
+        UtilMap::RemoveAllMapDatas();
         Cloud::MapData::SetGameScene(nullptr);
         Cloud::GameData::SetIsTutorial(true);
         PacketWriter w = StartHead(4, row.mode);

@@ -13,8 +13,11 @@
 #include "Guide/TutorialMgr.h"
 #include "Hero/CBuffManager.h"
 #include "Hero/CEntityObjectMgr.h"
+#include "Map/GridMap.h"
+#include "Map/UtilMap.h"
 #include "Map/VillageGridMgr.h"
 #include "Mode/ModeMgr.h"
+#include "System/MapLoadSystem.h"
 #include "System/MapObjects.h"
 #include "System/ObserverCamera.h"
 #include "System/RayTestInfo.h"
@@ -29,6 +32,13 @@ void BattleStatics::Reset()
 {
     delete GameScene::mediator;
     GameScene::mediator = nullptr;
+
+    // The map slots first: the store's reset below forgets their skies without releasing them.
+    UtilMap::RemoveAllMapDatas();
+    MapLoadSystem::ResetSlotBuilders();
+    for (int slot = 0; slot < Cloud::MapData::kMapSlotCount; ++slot)
+        Cloud::MapData::GetGridMap(static_cast<unsigned char>(slot))->clear();
+    Cloud::MapData::SetAmbientLight(nullptr);
 
     Cloud::GameData::Init();
     Cloud::GameData::InitEx();
