@@ -231,7 +231,7 @@ void GameScene::menuFMatchAskResetCallback(pf::SceneNode*)
 void GameScene::ClearUsers()
 {
     if (UserInfoManager* users = Manager::User())
-        users->ClearUsers([this](UserInfor& user) { ReleaseUser(user); });
+        users->ClearUsers([this](UserInfor& user) { ReleaseUser(&user); });
 }
 
 // The per-user parts of the two resets. What a round leaves on a user that the later battle areas

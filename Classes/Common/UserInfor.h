@@ -64,6 +64,8 @@ struct UserInfor
     float fSkillTime = 0.0f;
     float fForcedMoveContact = 0.0f;
     float fDeathTime = 0.0f;
+    // Game time at which the running casting bar started.
+    float fCastStartTime = 0.0f;
     float fPrevMotionTime = 0.0f;
     pf::Float3 vMoveTarget;
     float fMoveInput[2] = {};

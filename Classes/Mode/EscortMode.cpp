@@ -20,6 +20,12 @@ void Escort::SetSnailHp(unsigned char snail, short hp)
         m_sSnailHP[snail] = hp;
 }
 
+void Escort::UpdateSarnInBottle(unsigned char /*mode*/, const std::vector<float>& fractions)
+{
+    for (std::size_t team = 0; team < 2 && team < fractions.size(); ++team)
+        m_fBottleFill[team] = fractions[team];
+}
+
 unsigned char Escort::ProcessGameStateOnOffline() const
 {
     const int sarn = Cloud::GameData::GetSnailSarnPoint();

@@ -1,6 +1,8 @@
 // Game modes 2 and 11: each team escorts a snail. Only the state the offline server reads so far.
 #pragma once
 
+#include <vector>
+
 class GameScene;
 
 namespace Mode
@@ -29,8 +31,14 @@ public:
     // Snail movement along the road (escort modes 2 and 11).
     void Update();
 
+    // The fill of each team's escort bottle (one fraction per team, from the points); the bottle
+    // models take it when they exist.
+    void UpdateSarnInBottle(unsigned char mode, const std::vector<float>& fractions);
+    float GetBottleFill(unsigned char team) const { return team < 2 ? m_fBottleFill[team] : 0.0f; }
+
 private:
     float m_fSnailTime = 0.0f;
+    float m_fBottleFill[2] = {};
 };
 
 } // namespace Mode

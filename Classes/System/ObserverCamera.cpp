@@ -33,4 +33,7 @@ void ClearObserverUserInfoAndViewState(bool)
     Cloud::CameraData::SetCameraUserInformation(nullptr);
 }
 
+// The spectator list is kept with the spectator view itself.
+void RemoveObserverCameraUserInfo(GameScene*, unsigned int) {}
+
 } // namespace ObserverCamera

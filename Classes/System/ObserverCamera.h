@@ -15,5 +15,7 @@ void SetObserverCameraPos(GameScene& scene, float step);
 void OnOffObserverHud(GameScene& scene, bool on);
 // Forgets the watched user and leaves the spectator view.
 void ClearObserverUserInfoAndViewState(bool resetCamera);
+// A user left: it leaves the spectator list too.
+void RemoveObserverCameraUserInfo(GameScene* scene, unsigned int userSeq);
 
 } // namespace ObserverCamera
