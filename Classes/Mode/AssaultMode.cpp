@@ -1,6 +1,7 @@
 #include "Mode/AssaultMode.h"
 
 #include "Mode/ModeMgr.h"
+#include "pf/Model3D.h"
 
 namespace Mode
 {
@@ -21,6 +22,14 @@ unsigned char Assault::IsInBottle(unsigned char team) const
 unsigned char Assault::ProcessGameStateOnOffline() const
 {
     return PointsOrTimeGameState(0);
+}
+
+void Assault::SetSarnBottleAABB(pf::ModelNode* model, const pf::Float3& extents)
+{
+    if (model == nullptr)
+        return;
+    const pf::Box3& box = model->getWorldBox();
+    m_aabbSarnBottle = pf::Box3(box.min - extents, box.max + extents);
 }
 
 } // namespace Mode

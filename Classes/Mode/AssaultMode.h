@@ -2,6 +2,13 @@
 // far.
 #pragma once
 
+#include "pf/Math.h"
+
+namespace pf
+{
+class ModelNode;
+}
+
 namespace Mode
 {
 
@@ -19,6 +26,18 @@ public:
     unsigned char IsInBottle(unsigned char team) const;
     // Offline: 1 while the match goes on, else its result (3 first team, 4 second team, 6 a draw).
     unsigned char ProcessGameStateOnOffline() const;
+
+    // The bottle box: the model's current world box widened by the extents on every side. A null model
+    // leaves the box as it was.
+    void SetSarnBottleAABB(pf::ModelNode* model, const pf::Float3& extents);
+    const pf::Box3& GetSarnBottleAABB() const { return m_aabbSarnBottle; }
+    // The bottle model the mode animates (not owned).
+    void SetSarnSprite(pf::ModelNode* model) { m_pSarnSprite = model; }
+    pf::ModelNode* GetSarnSprite() const { return m_pSarnSprite; }
+
+private:
+    pf::Box3 m_aabbSarnBottle;
+    pf::ModelNode* m_pSarnSprite = nullptr;
 };
 
 } // namespace Mode

@@ -3,6 +3,7 @@
 #include "Cloud/GameData.h"
 #include "Mode/ModeMgr.h"
 #include "UtilFunction/UtilModeCommon.h"
+#include "pf/Model3D.h"
 
 namespace Mode
 {
@@ -27,6 +28,18 @@ unsigned char Escort::ProcessGameStateOnOffline() const
     if (!UtilModeCommon::IsTimeOver() && sarn <= 9999 && tormo <= 9999)
         return kGameStateGoesOn;
     return ResultOf(sarn, tormo);
+}
+
+void Escort::SetSarnSprite(unsigned short team, pf::ModelNode* model)
+{
+    if (team >= 2)
+        return;
+    if (pf::ModelNode* old = m_pSarnSprite[team])
+    {
+        old->setScaleY(0.0f);
+        old->setVisible(false);
+    }
+    m_pSarnSprite[team] = model;
 }
 
 } // namespace Mode

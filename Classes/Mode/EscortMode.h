@@ -1,6 +1,11 @@
 // Game modes 2 and 11: each team escorts a snail. Only the state the offline server reads so far.
 #pragma once
 
+namespace pf
+{
+class ModelNode;
+}
+
 namespace Mode
 {
 
@@ -17,6 +22,17 @@ public:
     // Offline: 1 while the match goes on; at time over or once a team's snail points pass 9999, 3 or 4 for
     // the team with more, 6 for a draw.
     unsigned char ProcessGameStateOnOffline() const;
+
+    // Stores the team's escort bottle (not owned); a bottle stored before for the team is flattened (y
+    // scale 0) and hidden first. Teams other than 0 and 1 are ignored.
+    void SetSarnSprite(unsigned short team, pf::ModelNode* model);
+    pf::ModelNode* GetSarnSprite(unsigned short team) const
+    {
+        return team < 2 ? m_pSarnSprite[team] : nullptr;
+    }
+
+private:
+    pf::ModelNode* m_pSarnSprite[2] = {nullptr, nullptr};
 };
 
 } // namespace Mode
