@@ -1,4 +1,5 @@
 #include "Map/Map01.h"
+
 #include "Cloud/MapData.h"
 #include "Common/CPList.h"
 #include "Map/MapLooks.h"
@@ -7,7 +8,8 @@
 #include "Map/UtilMap.h"
 #include "Mode/ModeMgr.h"
 #include "System/MapLoadSystem.h"
-#include "string"
+
+#include <string>
 
 namespace Map01
 {

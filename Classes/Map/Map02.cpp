@@ -1,10 +1,12 @@
 #include "Map/Map02.h"
+
 #include "Map/MapLooks.h"
 #include "Map/MapObject.h"
 #include "Map/Sprite3DMergeExtend.h"
 #include "Map/UtilMap.h"
 #include "System/MapLoadSystem.h"
-#include "string"
+
+#include <string>
 
 namespace Map02
 {

@@ -1,4 +1,5 @@
 #include "Map/Map07.h"
+
 #include "System/MapLoadSystem.h"
 
 namespace Map07

@@ -1,11 +1,13 @@
 #include "Map/Map09.h"
+
 #include "Map/MapLooks.h"
 #include "Map/MapObject.h"
 #include "Map/Sprite3DMergeExtend.h"
 #include "System/MapLoadSystem.h"
 #include "System/MapWayPoint.h"
 #include "System/MapWayPointMgr.h"
-#include "string"
+
+#include <string>
 
 namespace Map09
 {
@@ -176,9 +178,10 @@ bool IsPadRow(int index)
     return index == 2 || index == 158;
 }
 
-void SetUpPad(MapObject* object, const std::string& name)
+} // namespace
+
+void SetUpJumpPad(MapObject* object, const std::string& name, const KV_WAY_POINT::MapWayPoint* graph)
 {
-    KV_WAY_POINT::MapWayPoint* graph = KV_WAY_POINT::MapWayPointMgr::GetOrCreate()->GetCurrentMapWayPoint();
     if (graph == nullptr)
         return;
     const KV_WAY_POINT::WayPoint* point = graph->FindWayPointByJumpingModeName(name.c_str());
@@ -196,8 +199,6 @@ void SetUpPad(MapObject* object, const std::string& name)
     object->m_vJumpDir = dir.normalized();
 }
 
-} // namespace
-
 void Load()
 {
     MapLoadSystem::CreateMapObjects(11, kObjectCount, meshNames, angles, positions, skipOpacity, isBase,
@@ -211,7 +212,7 @@ void DoExtraProcess(MapObject* object, int index)
     if (name == "map09_collision01.c3b" || name == "map09_collision02.c3b")
         MapLooks::HideCollisionModel(object);
     if (IsPadRow(index))
-        SetUpPad(object, name);
+        SetUpJumpPad(object, name, KV_WAY_POINT::MapWayPointMgr::GetOrCreate()->GetCurrentMapWayPoint());
     if (index >= 0 && index < kObjectCount && skipOpacity[index])
         MapLooks::SetSeeThroughGlass(object, 144);
 }

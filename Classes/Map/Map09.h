@@ -3,7 +3,13 @@
 
 #include "pf/Math.h"
 
+#include <string>
+
 class MapObject;
+namespace KV_WAY_POINT
+{
+class MapWayPoint;
+}
 
 namespace Map09
 {
@@ -23,5 +29,9 @@ void Load();
 // The per-object callback: hidden collision models, the two pads from the way-point graph's jump stands
 // and the see-through glass and walls.
 void DoExtraProcess(MapObject* object, int index);
+// A pad's jump from the graph's stand named by the pad's model: target, time, speed, direction and the
+// sprite at the top of the model's box. Without a graph, a matching way point or its stand the pad stays
+// bare.
+void SetUpJumpPad(MapObject* object, const std::string& name, const KV_WAY_POINT::MapWayPoint* graph);
 
 } // namespace Map09

@@ -1,4 +1,5 @@
 #include "Map/Map10.h"
+
 #include "System/MapLoadSystem.h"
 
 namespace Map10

@@ -1,7 +1,9 @@
 #include "Map/Map11.h"
+
 #include "Map/MapLooks.h"
 #include "System/MapLoadSystem.h"
-#include "string"
+
+#include <string>
 
 namespace Map11
 {

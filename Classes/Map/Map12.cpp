@@ -1,4 +1,5 @@
 #include "Map/Map12.h"
+
 #include "Cloud/MapData.h"
 #include "Common/CPList.h"
 #include "Map/MapLooks.h"
@@ -6,7 +7,8 @@
 #include "Map/Sprite3DMergeExtend.h"
 #include "Mode/ModeMgr.h"
 #include "System/MapLoadSystem.h"
-#include "string"
+
+#include <string>
 
 namespace Map12
 {

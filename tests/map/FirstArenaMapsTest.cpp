@@ -19,6 +19,7 @@
 #include "Map/UtilMap.h"
 #include "Mode/ModeMgr.h"
 #include "System/MapLoadSystem.h"
+#include "System/MapWayPoint.h"
 #include "System/MapWayPointMgr.h"
 
 #include "pf/Scene.h"
@@ -328,6 +329,46 @@ TEST_F(FirstArenaMapsTest, GlassArenaPadsWithoutAGraphStayBare)
     EXPECT_FALSE(Find(13, "map11_collision01.c3b") != nullptr); // slot 13 was never built
     MapLoadSystem::LoadMap(13);
     EXPECT_TRUE(Find(13, "map11_collision01.c3b")->m_bHide);
+}
+
+TEST_F(FirstArenaMapsTest, GlassArenaPadTakesItsJumpFromTheGraphsStand)
+{
+    KV_WAY_POINT::MapWayPoint graph;
+    KV_WAY_POINT::WayPoint plain;
+    graph.AddWayPoint(plain);
+    KV_WAY_POINT::WayPoint other;
+    other.m_bHasJumpStand = true;
+    other.m_jumpStand.m_strModelFileName = "map09_jumping2_b.c3b";
+    graph.AddWayPoint(other);
+    KV_WAY_POINT::WayPoint stand;
+    stand.m_bHasJumpStand = true;
+    stand.m_jumpStand = {{-151, 95, 0}, -0.5f, 1.4f, "map09_jumping1_b.c3b", {1, 0, 0}};
+    graph.AddWayPoint(stand);
+
+    auto* model = Sprite3DMergeExtend::create("map09_jumping1_b.c3b", -1);
+    ASSERT_NE(model, nullptr);
+    model->setPosition3D(pf::Float3(-15, 0, 0.2f));
+    MapObject pad;
+    pad.m_pSpr3d = model;
+    Map09::SetUpJumpPad(&pad, "map09_jumping1_b.c3b", &graph);
+    EXPECT_EQ(pad.m_vJumpTarget, pf::Float3(-151, 95, 0));
+    EXPECT_EQ(pad.m_fJumpTime, -0.5f);
+    EXPECT_EQ(pad.m_fJumpSpeed, 1.4f);
+    ASSERT_NE(pad.m_pEffect, nullptr);
+    // The sprite stands on top of the model's box.
+    const pf::Box3& box = model->getWorldBox();
+    EXPECT_EQ(pad.m_pEffect->getPosition3D(), pf::Float3(box.center().x, box.max.y, box.center().z));
+    EXPECT_NEAR(pad.m_vJumpDir.x, -1.0f, 1e-3f);
+    EXPECT_EQ(pad.m_vJumpDir.y, 0.0f);
+
+    // A name no stand carries leaves the pad bare.
+    MapObject bare;
+    bare.m_pSpr3d = model;
+    Map09::SetUpJumpPad(&bare, "map09_jumping3_b.c3b", &graph);
+    EXPECT_EQ(bare.m_pEffect, nullptr);
+    EXPECT_EQ(bare.m_vJumpTarget, pf::Float3());
+    Map09::SetUpJumpPad(&bare, "map09_jumping1_b.c3b", nullptr);
+    EXPECT_EQ(bare.m_pEffect, nullptr);
 }
 
 } // namespace
