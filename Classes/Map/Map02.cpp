@@ -45,6 +45,7 @@ const char* const meshNames[kObjectCount] = {
 
 const float angles[kObjectCount] = {};
 
+// The six floors with geometry stand at the origin; their boxes give their place.
 const pf::Float3 positions[kObjectCount] = {
     {-374.1283f, -351.61813f, -136.59123f},
     {395.6618f, -351.618f, -136.5947f},
@@ -60,12 +61,12 @@ const pf::Float3 positions[kObjectCount] = {
     {175.4577f, -685.1651f, -175},
     {-145.8168f, -685.1651f, -175},
     {0, -500, 0},
-    {-540, -540, 0},
-    {-420, -540, 0},
-    {-300, -540, 0},
-    {-180, -540, 0},
-    {-60, -540, 0},
-    {60, -540, 0},
+    {0, 0, 0},
+    {0, 0, 0},
+    {0, 0, 0},
+    {0, 0, 0},
+    {0, 0, 0},
+    {0, 0, 0},
     {180, -540, 0},
     {300, -540, 0},
     {420, -540, 0},
