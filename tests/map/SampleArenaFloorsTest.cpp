@@ -60,8 +60,8 @@ protected:
                 continue;
             const pf::Box3& box = object->m_pSpr3d->getWorldBox();
             const float above = point.y - box.max.y;
-            if (point.x >= box.min.x && point.x <= box.max.x && point.z >= box.min.z && point.z <= box.max.z &&
-                above >= -0.001f && above <= 1.0f)
+            if (point.x >= box.min.x && point.x <= box.max.x && point.z >= box.min.z &&
+                point.z <= box.max.z && above >= -0.001f && above <= 1.0f)
                 return true;
         }
         return false;

@@ -317,4 +317,35 @@ TEST_F(TileBattleRoyalMapTest, AniSpriteIsStoredNotStarted)
     EXPECT_FLOAT_EQ(sprite->getAnchorPoint().y, 0.0f);
 }
 
+TEST_F(TileBattleRoyalMapTest, SampleTablesBuildBothSlots)
+{
+    ASSERT_TRUE(ReferenceManager::Map.Initialize());
+    Map08::Load(9);
+    auto& areas = *Cloud::MapData::GetBattleRoyalAreas();
+    ASSERT_EQ(areas.size(), 9u);
+    for (auto& entry : areas)
+    {
+        EXPECT_NE(entry.second.m_pMarker, nullptr) << int(entry.first);
+        EXPECT_FALSE((*Cloud::MapData::GetBattleRoyalRespawnPositions())[entry.first].empty())
+            << int(entry.first);
+    }
+    // The middle tile's pads reach the first and the last zone; zone 8's pad the middle.
+    int linked = 0;
+    for (MapObject* object : Objects(9))
+        if (object->m_fJumpTime != 0.0f)
+        {
+            ++linked;
+            EXPECT_GT(object->m_fJumpSpeed, 0.0f);
+        }
+    EXPECT_EQ(linked, 3);
+    UtilMap::RemoveAllMapDatas();
+
+    Map08::Load(10);
+    EXPECT_EQ(areas.size(), 4u);
+    linked = 0;
+    for (MapObject* object : Objects(10))
+        linked += object->m_fJumpTime != 0.0f ? 1 : 0;
+    EXPECT_EQ(linked, 1);
+}
+
 } // namespace
