@@ -33,3 +33,20 @@ void Assault::SetSarnBottleAABB(pf::ModelNode* model, const pf::Float3& extents)
 }
 
 } // namespace Mode
+
+namespace Mode
+{
+
+void Assault::Reset(GameScene*)
+{
+    _iFill = 0;
+    _bSarnInBottle = false;
+    _bTormoInBottle = false;
+}
+
+void Assault::Release()
+{
+    m_pSarnSprite = nullptr;
+}
+
+} // namespace Mode

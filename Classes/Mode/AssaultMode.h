@@ -9,6 +9,8 @@ namespace pf
 class ModelNode;
 }
 
+class GameScene;
+
 namespace Mode
 {
 
@@ -26,6 +28,10 @@ public:
     unsigned char IsInBottle(unsigned char team) const;
     // Offline: 1 while the match goes on, else its result (3 first team, 4 second team, 6 a draw).
     unsigned char ProcessGameStateOnOffline() const;
+    // Round reset: fill value 0, neither team at the bottle.
+    void Reset(GameScene* scene);
+    // Forgets the bottle model.
+    void Release();
 
     // The bottle box: the model's current world box widened by the extents on every side. A null model
     // leaves the box as it was.

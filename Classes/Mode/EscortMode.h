@@ -1,10 +1,13 @@
 // Game modes 2 and 11: each team escorts a snail. Only the state the offline server reads so far.
 #pragma once
 
+#include <vector>
+
 namespace pf
 {
 class ModelNode;
 }
+class GameScene;
 
 namespace Mode
 {
@@ -22,6 +25,20 @@ public:
     // Offline: 1 while the match goes on; at time over or once a team's snail points pass 9999, 3 or 4 for
     // the team with more, 6 for a draw.
     unsigned char ProcessGameStateOnOffline() const;
+    // Round reset: both snails back to full HP, the snail clock at 0.
+    void Reset(GameScene* scene, unsigned char mode);
+    void Release();
+    // The snail clock runs on frame time in every mode.
+    void AddDeltaTime(float dt) { m_fSnailTime += dt; }
+    float GetSnailTime() const { return m_fSnailTime; }
+    void SetSnailTime(float seconds) { m_fSnailTime = seconds; }
+    // Snail movement along the road (escort modes 2 and 11).
+    void Update();
+
+    // The fill of each team's escort bottle (one fraction per team, from the points); the bottle
+    // models take it when they exist.
+    void UpdateSarnInBottle(unsigned char mode, const std::vector<float>& fractions);
+    float GetBottleFill(unsigned char team) const { return team < 2 ? m_fBottleFill[team] : 0.0f; }
 
     // Stores the team's escort bottle (not owned); a bottle stored before for the team is flattened (y
     // scale 0) and hidden first. Teams other than 0 and 1 are ignored.
@@ -32,6 +49,8 @@ public:
     }
 
 private:
+    float m_fSnailTime = 0.0f;
+    float m_fBottleFill[2] = {};
     pf::ModelNode* m_pSarnSprite[2] = {nullptr, nullptr};
 };
 
