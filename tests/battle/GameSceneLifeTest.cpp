@@ -120,7 +120,8 @@ TEST_F(GameSceneLifeTest, TheStartResetsTheBattleGroupsAndKeepsTheConnection)
     EXPECT_FALSE(Cloud::CharData::GetEnableSkill());
     EXPECT_FALSE(Cloud::InputData::GetIsZoom());
     EXPECT_EQ(Cloud::CameraData::GetCameraDistanceZ(), -22.0f);
-    EXPECT_EQ(Cloud::MapData::GetLoadMapIndex(), -1);
+    // The start loads its map slot.
+    EXPECT_EQ(Cloud::MapData::GetLoadMapIndex(), Cloud::MapData::GetMapType());
     EXPECT_EQ(Cloud::NetData::GetMessageMode(), 0);
     EXPECT_TRUE(Cloud::NetData::GetIsOffline());
     EXPECT_EQ(Cloud::NetData::GetLobbyMessageMode(), 17);

@@ -13,6 +13,7 @@
 #include "Guide/TutorialMgr.h"
 #include "Hero/CBuffManager.h"
 #include "Hero/CEntityObjectMgr.h"
+#include "Map/UtilMap.h"
 #include "Map/VillageGridMgr.h"
 #include "Mode/ModeMgr.h"
 #include "System/MapObjects.h"
@@ -38,6 +39,8 @@ void BattleStatics::Reset()
     Cloud::InputData::Init();
     Cloud::InputData::InitEx();
     Cloud::CameraData::Init();
+    // A battle's map slots go with the battle; a test that keeps its battle lets them go here.
+    UtilMap::RemoveAllMapDatas();
     Cloud::MapData::Init();
     Cloud::NetData::ResetForTest();
     Cloud::GameData::SetIsTutorial(false);
