@@ -176,9 +176,6 @@ bool GameScene::init()
         return false;
     m_bInitStarted = true;
     GameSessionData::ClearSession();
-    // A battle started while the last one still stands takes its map slots over: they go now, before
-    // the store forgets them, and the last battle leaves the new one's alone.
-    UtilMap::RemoveAllMapDatas();
     ResetCloudForBattle();
 
     GuildMgr::getInstance()->SetIsGuildMatch(Cloud::NetData::IsGuildServer());
@@ -526,9 +523,7 @@ GameScene::~GameScene()
             CBuffManager::m_pThis->Release();
         if (CEffectMgr::m_pThis != nullptr)
             CEffectMgr::m_pThis->Release();
-        if (pf::LayerNode* mapLayer = Cloud::MapData::GetLayer();
-            mapLayer != nullptr && mapLayer->getParent() == this)
-            UtilMap::RemoveAllMapDatas();
+        UtilMap::RemoveAllMapDatas();
         if (EffectManager* effects = Manager::Effect())
             effects->KillAllEffects();
         if (std::list<pf::Label*>* labels = Cloud::GUIData::GetDamageLabels())

@@ -68,6 +68,7 @@ void LoadNextMapAndMode()
 {
     Cloud::MapData::SetMapType(Cloud::MapData::GetNextMapType());
     Cloud::MapData::SetMode(Cloud::MapData::GetNextMode());
+    MapLoadSystem::LoadMap(Cloud::MapData::GetMapType());
 }
 
 // Items on the map, the pump sound, the buff row, the ranking, the bottles and the kill-feed list.

@@ -120,7 +120,7 @@ TEST_F(GameSceneLifeTest, TheStartResetsTheBattleGroupsAndKeepsTheConnection)
     EXPECT_FALSE(Cloud::CharData::GetEnableSkill());
     EXPECT_FALSE(Cloud::InputData::GetIsZoom());
     EXPECT_EQ(Cloud::CameraData::GetCameraDistanceZ(), -22.0f);
-    // The start loads its map slot.
+    // The slot shown is the battle's own, built afresh.
     EXPECT_EQ(Cloud::MapData::GetLoadMapIndex(), Cloud::MapData::GetMapType());
     EXPECT_EQ(Cloud::NetData::GetMessageMode(), 0);
     EXPECT_TRUE(Cloud::NetData::GetIsOffline());
@@ -163,16 +163,19 @@ TEST_F(GameSceneLifeTest, ASecondBattleReplacesTheRegistryAndLeavesAgain)
     End(first);
     EXPECT_TRUE(Cloud::GameData::GetIsReleaseGame());
 
-    // A registry left over from a battle that never ended goes with the next start.
-    GameScene* stale = Start();
+    // A registry left over from an earlier battle goes with the next start (the sanitizers see it
+    // leak otherwise).
+    pf::Ref<GameScene> stale(pf::Create<GameScene>());
+    GameScene::mediator = new UIMediatorGame(stale.get());
     GameScene* second = Start();
     ASSERT_NE(second, nullptr);
     EXPECT_EQ(GameScene::mediator->GetScene(), second);
     EXPECT_FALSE(Cloud::GameData::GetIsReleaseGame()) << "the second battle may leave again";
-    End(stale);
+    stale.reset();
     EXPECT_EQ(GameScene::mediator->GetScene(), second) << "an older battle keeps its hands off";
     End(second);
     EXPECT_EQ(GameScene::mediator, nullptr);
+    EXPECT_TRUE(Cloud::GameData::GetIsReleaseGame());
 }
 
 TEST_F(GameSceneLifeTest, TheTutorialPlaysOnItsOwnArena)

@@ -13,9 +13,11 @@
 #include "Guide/TutorialMgr.h"
 #include "Hero/CBuffManager.h"
 #include "Hero/CEntityObjectMgr.h"
+#include "Map/GridMap.h"
 #include "Map/UtilMap.h"
 #include "Map/VillageGridMgr.h"
 #include "Mode/ModeMgr.h"
+#include "System/MapLoadSystem.h"
 #include "System/MapObjects.h"
 #include "System/ObserverCamera.h"
 #include "System/RayTestInfo.h"
@@ -31,6 +33,13 @@ void BattleStatics::Reset()
     delete GameScene::mediator;
     GameScene::mediator = nullptr;
 
+    // The map slots first: the store's reset below forgets their skies without releasing them.
+    UtilMap::RemoveAllMapDatas();
+    MapLoadSystem::ResetSlotBuilders();
+    for (int slot = 0; slot < Cloud::MapData::kMapSlotCount; ++slot)
+        Cloud::MapData::GetGridMap(static_cast<unsigned char>(slot))->clear();
+    Cloud::MapData::SetAmbientLight(nullptr);
+
     Cloud::GameData::Init();
     Cloud::GameData::InitEx();
     Cloud::CharData::Init();
@@ -39,8 +48,6 @@ void BattleStatics::Reset()
     Cloud::InputData::Init();
     Cloud::InputData::InitEx();
     Cloud::CameraData::Init();
-    // A battle's map slots go with the battle; a test that keeps its battle lets them go here.
-    UtilMap::RemoveAllMapDatas();
     Cloud::MapData::Init();
     Cloud::NetData::ResetForTest();
     Cloud::GameData::SetIsTutorial(false);

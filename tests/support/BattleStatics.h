@@ -1,6 +1,7 @@
-// Puts every static a battle leaves behind back to its start: the Cloud store, the fixed-step
-// accumulator, the map-object pass, the spectator camera, the entity and buff registries, the interest
-// grid, the player registry's local player and the battle's window registry.
+// Puts every static a battle leaves behind back to its start: the map slots and their collision
+// grids, the Cloud store, the fixed-step accumulator, the map-object pass, the spectator camera, the
+// entity and buff registries, the interest grid, the player registry's local player and the battle's
+// window registry.
 #pragma once
 
 namespace testsupport
