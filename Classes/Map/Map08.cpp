@@ -55,8 +55,8 @@ void LinkOf(const Table_Tile_Map& row, const std::string& name, unsigned char& z
     }
 }
 
-void SetUpPad(MapObject* object, unsigned char slot, const Table_Tile_Map& row, const std::string& name,
-              const pf::Float3& origin, const MapDataRef::TileList& rows)
+void SetUpPad(MapObject* object, const Table_Tile_Map& row, const std::string& name, const pf::Float3& origin,
+              const MapDataRef::TileList& rows)
 {
     if (object->m_pSpr3d == nullptr)
         return;
@@ -80,7 +80,6 @@ void SetUpPad(MapObject* object, unsigned char slot, const Table_Tile_Map& row, 
     LinkOf(row, name, zone, offset);
     if (zone == 0)
         return;
-    (void)slot;
     for (const Table_Tile_Map* target : rows)
         if (target != nullptr && target->m_byZone == zone)
         {
@@ -136,7 +135,7 @@ void PlaceRow(unsigned char slot, const Table_Tile_Map& row, const MapDataRef::T
         const bool pad = UtilMap::IsJumpingObject(name);
         UtilMap::SetPropertyMapObject(object, slot, skipOp[i], colSkip[i], base[i], camCol[i], pad);
         if (pad)
-            SetUpPad(object, slot, row, name, origin, rows);
+            SetUpPad(object, row, name, origin, rows);
         if (object->m_pSpr3d != nullptr)
             AddToLayer(object->m_pSpr3d);
         if (objects != nullptr)
