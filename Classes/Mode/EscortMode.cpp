@@ -60,7 +60,12 @@ void Escort::Reset(GameScene*, unsigned char)
     m_fSnailTime = 0.0f;
 }
 
-void Escort::Release() {}
+// The bottle models belong to the map, which the battle frees after the modes.
+void Escort::Release()
+{
+    m_pSarnSprite[0] = nullptr;
+    m_pSarnSprite[1] = nullptr;
+}
 
 // The snails have no road yet.
 void Escort::Update() {}
