@@ -127,6 +127,13 @@ public:
     virtual void ResetCoolTime(bool used);
     virtual void ReSpawn(UserInfor& user);
     virtual void SendMove(UserInfor& user);
+    // ---- Camera ----
+    // Makes the user the camera user and places the camera once behind it (in front with front), the
+    // angles taken from there when resetAngles.
+    void AttachCamera(UserInfor* user, bool resetAngles, bool front);
+    // The nearest hit along the ray among the active camera-stopping map objects of the slot; shortens
+    // distance and returns true only for a hit nearer than distance.
+    bool SearchNearMapObject_CameraCollision(const pf::Ray3& ray, float& distance);
     // Crosshair ray test.
     virtual void CollectRayInfos(const pf::Ray3& ray, UserInfor& user);
     virtual void ProcessRayInfos(unsigned char& kind, float& distance, UserInfor& user,

@@ -2,8 +2,20 @@
 
 namespace MapObjects
 {
+namespace
+{
+bool tranparentProcessReserved = false;
+} // namespace
 
-void Clear() {}
+void Clear()
+{
+    tranparentProcessReserved = false;
+}
+
+void ReserveTransparentProcess()
+{
+    tranparentProcessReserved = true;
+}
 
 void Update(GameScene&) {}
 

@@ -6,8 +6,10 @@ class GameScene;
 namespace MapObjects
 {
 
-// Forgets every model made see-through and any pass waiting to run.
+// Forgets any pass waiting to run and restarts the timer from 0.
 void Clear();
+// Asks for a pass at the next opportunity.
+void ReserveTransparentProcess();
 void Update(GameScene& scene);
 
 } // namespace MapObjects
