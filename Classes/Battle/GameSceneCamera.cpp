@@ -21,10 +21,14 @@
 #include "pf/World3D.h"
 
 #include <cmath>
+#include <cstdint>
 
 namespace
 {
 constexpr float kPi = 3.14159265f;
+
+constexpr float kLevelOneDrop = 50.0f;
+constexpr float kLevelTwoDrop = 100.0f;
 
 // The nearest hit of the ray among the objects of the slot's collision list that pass the filter.
 template <class Filter>
@@ -153,4 +157,53 @@ bool GameScene::SearchNearMapObject_CameraCollision(const pf::Ray3& ray, float& 
     if (Cloud::GameData::GetIsOptimizeTest())
         return GridNearest(Cloud::MapData::GetGridMap(slot), ray, distance, nullptr, stopsCamera);
     return ListNearest(Cloud::MapData::GetMapCollisionObjects(slot), ray, distance, nullptr, stopsCamera);
+}
+
+bool GameScene::SearchNearMapObject(const pf::Ray3& ray, float* distance, pf::Float3* normal,
+                                    bool skipFrustumTest)
+{
+    if (distance == nullptr)
+        return false;
+    const unsigned char slot = Cloud::MapData::GetMapType();
+    const pf::ViewCamera* camera = skipFrustumTest ? nullptr : Cloud::CameraData::GetCamera();
+    auto inView = [camera](const MapObject& object)
+    { return camera == nullptr || camera->isVisibleInFrustum(object.m_pSpr3d->getWorldBox()); };
+    if (Cloud::GameData::GetIsOptimizeTest())
+    {
+        // A model of a merge group counts though its own node is hidden: the batch draws it.
+        auto drawn = [&inView](const MapObject& object)
+        {
+            const Sprite3DMergeExtend* model = object.m_pSpr3d;
+            if (model->m_nMergeGroup == Sprite3DMergeExtend::kNoGroup && !model->isVisible())
+                return false;
+            return inView(object);
+        };
+        return GridNearest(Cloud::MapData::GetGridMap(slot), ray, *distance, normal, drawn);
+    }
+    auto shown = [&inView](const MapObject& object)
+    { return object.m_pSpr3d->isVisible() && inView(object); };
+    return ListNearest(Cloud::MapData::GetMapCollisionObjects(slot), ray, *distance, normal, shown);
+}
+
+void GameScene::UpdateMapSpriteHeightLevel()
+{
+    const UserInfor* user = Cloud::CameraData::GetCameraUserInformation();
+    const unsigned char slot = Cloud::MapData::GetMapType();
+    if (user == nullptr || user->pCharModel == nullptr || slot >= Cloud::MapData::kMapSlotCount)
+        return;
+    CPList* sprites = Cloud::MapData::GetMapPlacedObjects(slot);
+    for (CPList::__Position at = sprites->GetHeadPosition(); at != nullptr;)
+    {
+        auto* sprite = static_cast<pf::SceneNode*>(sprites->GetNext(at));
+        if (sprite == nullptr)
+            continue;
+        const float drop = user->vPosition.y - sprite->getPosition3D().y;
+        const std::intptr_t level = drop > kLevelTwoDrop ? 2 : (drop > kLevelOneDrop ? 1 : 0);
+        // The node keeps its level in its user data as a plain integer.
+        if (reinterpret_cast<std::intptr_t>(sprite->getUserData()) == level)
+            continue;
+        for (pf::SceneNode* child : sprite->getChildren())
+            child->setPositionZ(static_cast<float>(level));
+        sprite->setUserData(reinterpret_cast<void*>(level));
+    }
 }
