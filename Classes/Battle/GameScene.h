@@ -141,6 +141,8 @@ public:
                              bool skipFrustumTest) override;
     // Puts the slot's animated sprites on depth level 0, 1 or 2 by how far below the camera user they are.
     void UpdateMapSpriteHeightLevel();
+    // Which side of a b lies seen along up: 1, -1, or 0 when they are parallel.
+    static float angleDir(const pf::Float3& a, const pf::Float3& b, const pf::Float3& up);
     // Crosshair ray test.
     virtual void CollectRayInfos(const pf::Ray3& ray, UserInfor& user);
     virtual void ProcessRayInfos(unsigned char& kind, float& distance, UserInfor& user,

@@ -7,6 +7,7 @@
 #include "Cloud/InputData.h"
 #include "Cloud/MapData.h"
 #include "Common/CPList.h"
+#include "Common/MyClientData.h"
 #include "Common/UserInfoManager.h"
 #include "Common/UserInfor.h"
 #include "Map/GridMap.h"
@@ -16,12 +17,14 @@
 #include "UI/Game/InGameCrosshairUI.h"
 
 #include "pf/Model3D.h"
+#include "pf/Prefs.h"
 #include "pf/Visual2D.h"
 #include "pf/Widgets.h"
 #include "pf/World3D.h"
 
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 
 namespace
 {
@@ -206,4 +209,34 @@ void GameScene::UpdateMapSpriteHeightLevel()
             child->setPositionZ(static_cast<float>(level));
         sprite->setUserData(reinterpret_cast<void*>(level));
     }
+}
+
+void GameScene::SliderZoomEvent(pf::SceneNode* sender, int event)
+{
+    auto* slider = dynamic_cast<pf::ValueSlider*>(sender);
+    const UserInfor* me = UserInfoManager::MyClient;
+    if (slider == nullptr || me == nullptr ||
+        event != static_cast<int>(pf::ValueSlider::EventType::PercentageChanged))
+        return;
+    // Weapon numbers come from the server; past the zoom table there is no speed to keep.
+    const int weapon = me->btWeapon1;
+    if (weapon == 0 || weapon > Cloud::CameraData::kZoomSpeedCount)
+        return;
+    const float speed = static_cast<float>(slider->getPercent()) / 100.0f;
+    Common::GetMyClientData()->fCameraZoomSpeed[weapon - 1] = speed;
+    Cloud::CameraData::SetCameraZoomSpeed(weapon - 1, speed);
+    char key[16];
+    std::snprintf(key, sizeof key, "%s%d", "CZS", weapon - 1);
+    pf::Prefs::Get().SetFloat(key, speed);
+    pf::Prefs::Get().Flush();
+}
+
+float GameScene::angleDir(const pf::Float3& a, const pf::Float3& b, const pf::Float3& up)
+{
+    const float side = a.cross(b).dot(up);
+    if (side > 0.0f)
+        return 1.0f;
+    if (side < 0.0f)
+        return -1.0f;
+    return 0.0f;
 }
