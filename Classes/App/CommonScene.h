@@ -98,7 +98,8 @@ public:
     void editBoxReturn(pf::TextInput* input) override;
 
     // True and writes nothing: screens without map objects hit nothing to stop at.
-    virtual bool SearchNearMapObject(const pf::Ray3& ray, float* distance, pf::Float3* hitPoint, bool flag);
+    virtual bool SearchNearMapObject(const pf::Ray3& ray, float* distance, pf::Float3* normal,
+                                     bool skipFrustumTest);
 
     virtual bool init();
     // Re-applies the blocking of the newest popup when the screen comes back into view.

@@ -127,6 +127,22 @@ public:
     virtual void ResetCoolTime(bool used);
     virtual void ReSpawn(UserInfor& user);
     virtual void SendMove(UserInfor& user);
+    // ---- Camera ----
+    // Makes the user the camera user and places the camera once behind it (in front with front), the
+    // angles taken from there when resetAngles.
+    void AttachCamera(UserInfor* user, bool resetAngles, bool front);
+    // The nearest hit along the ray among the active camera-stopping map objects of the slot; shortens
+    // distance and returns true only for a hit nearer than distance.
+    bool SearchNearMapObject_CameraCollision(const pf::Ray3& ray, float& distance);
+    // The nearest hit along the ray among the slot's active collision models: distance is the limit on
+    // entry and the hit on exit, normal (when given) the face normal there. A ray starting inside a box
+    // gives 0 at once when the grid is in use.
+    bool SearchNearMapObject(const pf::Ray3& ray, float* distance, pf::Float3* normal,
+                             bool skipFrustumTest) override;
+    // Puts the slot's animated sprites on depth level 0, 1 or 2 by how far below the camera user they are.
+    void UpdateMapSpriteHeightLevel();
+    // Which side of a b lies seen along up: 1, -1, or 0 when they are parallel.
+    static float angleDir(const pf::Float3& a, const pf::Float3& b, const pf::Float3& up);
     // Crosshair ray test.
     virtual void CollectRayInfos(const pf::Ray3& ray, UserInfor& user);
     virtual void ProcessRayInfos(unsigned char& kind, float& distance, UserInfor& user,

@@ -901,5 +901,4 @@ void GameScene::MenuUsersCallback(pf::SceneNode*, TouchEventType) {}
 void GameScene::menuTeamSarnCallback(pf::SceneNode*, TouchEventType) {}
 void GameScene::menuTeamTormoCallback(pf::SceneNode*, TouchEventType) {}
 void GameScene::menuCharChangeCallback(pf::SceneNode*, TouchEventType) {}
-void GameScene::SliderZoomEvent(pf::SceneNode*, int) {}
 void GameScene::menuNoticeConfirmCallback(pf::SceneNode*, TouchEventType) {}

@@ -14,6 +14,11 @@ unsigned char GetObserverViewState()
     return s_btViewState;
 }
 
+bool IsObserverCamOn()
+{
+    return s_btViewState != 0;
+}
+
 void SetObserverViewState(unsigned char state)
 {
     s_btViewState = state;

@@ -8,6 +8,8 @@ namespace ObserverCamera
 
 // 1 while the spectator view follows another user.
 unsigned char GetObserverViewState();
+// The spectator view is on (follow or free view).
+bool IsObserverCamOn();
 void SetObserverViewState(unsigned char state);
 // Follows the watched user for one step.
 void SetObserverCameraPos(GameScene& scene, float step);

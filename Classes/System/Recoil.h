@@ -1,6 +1,8 @@
 // Camera kick and shake of firing.
 #pragma once
 
+#include "pf/Math.h"
+
 namespace Recoil
 {
 
@@ -8,5 +10,14 @@ namespace Recoil
 void Clear();
 // Lets the shake decay; true when the camera must be placed again.
 bool Update(float dt);
+
+// Whether a recoil is running; the values below count only then (shake always).
+bool IsUsingRecoil();
+// The camera kick of this frame: x yaw, y pitch, radians.
+pf::Float2 GetRecoilDelta();
+// The camera shake: x horizontal, y vertical, radians.
+pf::Float2 GetCameraShakeValue();
+// Added to the camera distance while the recoil runs.
+float GetRecoilCameraDistZ();
 
 } // namespace Recoil

@@ -61,6 +61,9 @@ public:
     void touchJumpEvent(pf::SceneNode* sender, pf::Widget::TouchEventType type);
     // Turns the local character by a drag delta; the local character is not built yet.
     void MyRotation(const pf::Float2& drag);
+    // The nearest hit along the ray among the town's active camera-stopping map objects; shortens
+    // distance and returns true only for a hit nearer than distance.
+    bool SearchNearMapObject_CameraCollision(const pf::Ray3& ray, float& distance);
 
     // The registry of the running town; made by init, deleted with its town.
     static UIMediatorTown* mediator;

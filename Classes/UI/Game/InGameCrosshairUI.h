@@ -22,4 +22,6 @@ public:
     const char* getUIClassName() override { return "InGameCrosshairUI"; }
 
     void SetCrosshairVisible(bool visible) { setVisible(visible); }
+    // Lays the crosshair out for the normal or the zoom view; the crosshair has one layout so far.
+    void UpdateCrosshair(bool /*zoom*/) {}
 };
