@@ -4,6 +4,8 @@
 #include "Common/DropItemInfo.h"
 #include "Map/GridMap.h"
 
+#include "pf/Device.h"
+
 namespace Cloud
 {
 namespace MapData
@@ -37,6 +39,16 @@ VillageGridMgr* m_pVillageGridMgr = nullptr;
 CPList m_lstDropItemInfo;
 unsigned int m_uVillageMasterUserSeq = 0;
 pf::VectorLines3D* _drawnode3d = nullptr;
+
+// Slot numbers can come from outside (a server's next map): past the 30 slots they are refused.
+bool IsValid(unsigned char slot, const char* accessor)
+{
+    if (slot < kMapSlotCount)
+        return true;
+    pf::SysLog::Get().Printf(pf::LogPriority::Error, "MapData", "%s: map slot %d is not one of the 30",
+                             accessor, slot);
+    return false;
+}
 } // namespace
 
 void Init()
@@ -127,11 +139,14 @@ void SetLayer(pf::LayerNode* layer)
 }
 pf::DirectionalLight* GetDirectionalLight(unsigned char slot)
 {
+    if (!IsValid(slot, "GetDirectionalLight"))
+        return nullptr;
     return _PointLight[slot];
 }
 void SetDirectionalLight(unsigned char slot, pf::DirectionalLight* light)
 {
-    _PointLight[slot] = light;
+    if (IsValid(slot, "SetDirectionalLight"))
+        _PointLight[slot] = light;
 }
 pf::AmbientLight* GetAmbientLight()
 {
@@ -143,42 +158,60 @@ void SetAmbientLight(pf::AmbientLight* light)
 }
 pf::CubeTexture* GetTextureCube(unsigned char slot)
 {
+    if (!IsValid(slot, "GetTextureCube"))
+        return nullptr;
     return _textureCube[slot];
 }
 void SetTextureCube(unsigned char slot, pf::CubeTexture* cube)
 {
-    _textureCube[slot] = cube;
+    if (IsValid(slot, "SetTextureCube"))
+        _textureCube[slot] = cube;
 }
 pf::SkyBox* GetSkyBox(unsigned char slot)
 {
+    if (!IsValid(slot, "GetSkyBox"))
+        return nullptr;
     return _skyBox[slot];
 }
 void SetSkyBox(unsigned char slot, pf::SkyBox* box)
 {
-    _skyBox[slot] = box;
+    if (IsValid(slot, "SetSkyBox"))
+        _skyBox[slot] = box;
 }
 GridMap* GetGridMap(unsigned char slot)
 {
+    if (!IsValid(slot, "GetGridMap"))
+        return nullptr;
     return &_MapGrid[slot];
 }
 std::map<int, Sprite3DMerged*>* GetMerge3DPtrMap(unsigned char slot)
 {
+    if (!IsValid(slot, "GetMerge3DPtrMap"))
+        return nullptr;
     return &_MergedSpr3dMap[slot];
 }
 CPList* GetMapObjects(unsigned char slot)
 {
+    if (!IsValid(slot, "GetMapObjects"))
+        return nullptr;
     return &_MapList[slot];
 }
 CPList* GetMapCollisionObjects(unsigned char slot)
 {
+    if (!IsValid(slot, "GetMapCollisionObjects"))
+        return nullptr;
     return &_MapColList[slot];
 }
 CPList* GetMapBaseObjects(unsigned char slot)
 {
+    if (!IsValid(slot, "GetMapBaseObjects"))
+        return nullptr;
     return &_MapBaseList[slot];
 }
 CPList* GetMapPlacedObjects(unsigned char slot)
 {
+    if (!IsValid(slot, "GetMapPlacedObjects"))
+        return nullptr;
     return &_MapSprite[slot];
 }
 std::map<unsigned char, BattleRoyalArea>* GetBattleRoyalAreas()

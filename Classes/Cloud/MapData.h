@@ -40,6 +40,9 @@ struct BattleRoyalArea
     std::list<MapObject*> lstObjects;
 };
 
+// Every per-slot accessor refuses a slot number of 30 and more with one log line (none, or nothing
+// stored).
+
 // Battle reset: sky boxes and cube textures of every slot, the layer, the loaded slot (-1), the
 // interest grid, and every mode marked as needing its load.
 void Init();

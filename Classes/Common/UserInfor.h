@@ -64,6 +64,8 @@ struct UserInfor
     float fSkillTime = 0.0f;
     float fForcedMoveContact = 0.0f;
     float fDeathTime = 0.0f;
+    // Game time at which the running casting bar started.
+    float fCastStartTime = 0.0f;
     float fPrevMotionTime = 0.0f;
     pf::Float3 vMoveTarget;
     float fMoveInput[2] = {};
@@ -167,6 +169,9 @@ struct UserInfor
     CPList lstItems;
     float fSprayCoolTime = 0.0f;
     float fAISprayTime = 0.0f;
+    // The user's drawn spray models, reused in turn; the next slot to use.
+    pf::SceneNode* pSprayModel[3] = {};
+    unsigned char btSprayIndex = 0;
     unsigned int uGuildNo = 0;
     unsigned char btGuildMarkVersion = 0;
     char szGuildName[37] = {};

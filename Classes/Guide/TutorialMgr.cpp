@@ -1,5 +1,8 @@
 #include "Guide/TutorialMgr.h"
 
+#include <algorithm>
+#include <iterator>
+
 TutorialMgr* TutorialMgr::m_pThis = nullptr;
 TutorialMgr g_TutorialMgr;
 
@@ -12,4 +15,40 @@ TutorialMgr::~TutorialMgr()
 {
     if (m_pThis == this)
         m_pThis = nullptr;
+}
+
+void TutorialMgr::Initialize(GameScene* scene)
+{
+    m_pScene = scene;
+    m_vStartPos = pf::Float3{-4.0f, 0.0f, -140.0f};
+    m_vStartDir = pf::Float3{0.0f, 0.0f, 1.0f};
+    std::fill(std::begin(m_byPermission), std::end(m_byPermission), 0);
+    m_mapNode.clear();
+}
+
+// The script is not run yet: its steps never advance.
+void TutorialMgr::Update(float) {}
+
+void TutorialMgr::AddToNodeMap(const std::string& name, pf::SceneNode* node)
+{
+    if (name.empty() || node == nullptr)
+        return;
+    m_mapNode[name] = node;
+}
+
+pf::SceneNode* TutorialMgr::FindNode(const std::string& name) const
+{
+    const auto it = m_mapNode.find(name);
+    return it == m_mapNode.end() ? nullptr : it->second;
+}
+
+bool TutorialMgr::IsPermitted(TouchSubType type) const
+{
+    return type >= 0 && type < TOUCH_SUB_TYPE_COUNT && m_byPermission[type] != 0;
+}
+
+void TutorialMgr::SetPermitted(TouchSubType type, bool permitted)
+{
+    if (type >= 0 && type < TOUCH_SUB_TYPE_COUNT)
+        m_byPermission[type] = permitted ? 1 : 0;
 }

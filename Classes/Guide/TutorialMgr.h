@@ -1,11 +1,35 @@
-// The scripted tutorial's manager. Only the respawn point of team 0 on the tutorial map is kept so far.
+// The scripted tutorial's manager: its respawn point, the touch permissions the script grants and
+// the named nodes its steps find again.
 #pragma once
 
 #include "pf/Math.h"
 
+#include <map>
+#include <string>
+
+namespace pf
+{
+class SceneNode;
+}
+class GameScene;
+
 class TutorialMgr
 {
 public:
+    // The script's touch sub-types, one permission byte each.
+    enum TouchSubType
+    {
+        TOUCH_MOVE = 0,
+        TOUCH_ROTATE,
+        TOUCH_ATTACK,
+        TOUCH_JUMP,
+        TOUCH_THROW,
+        TOUCH_RELOAD,
+        TOUCH_SKILL,
+        TOUCH_CHANGE_WEAPON,
+        TOUCH_SUB_TYPE_COUNT
+    };
+
     TutorialMgr();
     ~TutorialMgr();
     TutorialMgr(const TutorialMgr&) = delete;
@@ -14,9 +38,25 @@ public:
     // The one manager, g_TutorialMgr, built at program start.
     static TutorialMgr* m_pThis;
 
+    // Starts the tutorial on the battle: state cleared, start point and facing back to their defaults.
+    void Initialize(GameScene* scene);
+    // One step of the script.
+    void Update(float dt);
+    // Registers a node under a name for later steps; empty names and null nodes are ignored.
+    void AddToNodeMap(const std::string& name, pf::SceneNode* node);
+    pf::SceneNode* FindNode(const std::string& name) const;
+
+    bool IsPermitted(TouchSubType type) const;
+    void SetPermitted(TouchSubType type, bool permitted);
+
     // Where team 0 respawns on the tutorial map and which way it then faces; the script moves both.
     pf::Float3 m_vStartPos{-4.0f, 0.0f, -140.0f};
     pf::Float3 m_vStartDir{0.0f, 0.0f, 1.0f};
+
+private:
+    GameScene* m_pScene = nullptr;
+    unsigned char m_byPermission[TOUCH_SUB_TYPE_COUNT] = {};
+    std::map<std::string, pf::SceneNode*> m_mapNode;
 };
 
 extern TutorialMgr g_TutorialMgr;

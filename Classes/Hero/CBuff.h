@@ -16,6 +16,8 @@ public:
     virtual bool Initialize() { return true; }
     virtual void Release() {}
     virtual void Clear() {}
+    // One step of the buff's remaining time.
+    virtual void OnUpdate(float /*step*/) {}
 
     std::uint32_t GetBuffId() const { return m_nBuffId; }
     EBuffType GetBuffType() const { return m_eBuffType; }

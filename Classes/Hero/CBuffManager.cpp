@@ -4,6 +4,7 @@
 #include "Hero/NextFreeId.h"
 
 CBuffManager* CBuffManager::m_pThis = nullptr;
+CBuffManager g_BuffManager;
 
 CBuffManager::CBuffManager()
 {
@@ -101,4 +102,12 @@ void CBuffManager::Release()
         }
         registry->clear();
     }
+}
+
+void CBuffManager::OnUpdate(float step)
+{
+    for (auto& entry : m_mapBuff)
+        entry.second->OnUpdate(step);
+    for (auto& entry : m_mapMapBuff)
+        entry.second->OnUpdate(step);
 }

@@ -9,6 +9,8 @@
 
 struct UserInfor;
 
+class GameScene;
+
 class CBuffManager
 {
 public:
@@ -46,8 +48,18 @@ public:
     // A new screen starts without buffs.
     void Initialize() { Release(); }
     std::size_t Size() const { return m_mapBuff.size(); }
+    // Ticks every buff's remaining time.
+    void OnUpdate(float step);
+
+    // The running battle the buffs belong to.
+    void SetGameScene(GameScene* scene) { m_pGameScene = scene; }
+    GameScene* GetGameScene() const { return m_pGameScene; }
 
 private:
+    GameScene* m_pGameScene = nullptr;
     std::map<std::uint32_t, CBuff*> m_mapBuff;
     std::map<std::uint32_t, CBuff*> m_mapMapBuff;
 };
+
+// The battle's buff manager, alive for the whole program.
+extern CBuffManager g_BuffManager;

@@ -26,6 +26,8 @@ public:
     // Every field back to zero, the kind included; subclasses set their kind after Initialize.
     virtual void Clear();
     virtual bool IsLive() { return true; }
+    // One step of the object.
+    virtual void OnUpdate(float /*step*/) {}
     virtual void ProcessGetHurt(short hp) { m_sHP = hp; }
     virtual void SetOwnerUserSeq(std::uint32_t seq) { m_uOwnerUserSeq = seq; }
 

@@ -58,3 +58,9 @@ std::uint32_t CEntityObjectMgr::CalculateNewEntityId() const
 {
     return NextFreeId(m_mapEntityObject);
 }
+
+void CEntityObjectMgr::OnUpdate(float step)
+{
+    for (auto& entry : m_mapEntityObject)
+        entry.second->OnUpdate(step);
+}

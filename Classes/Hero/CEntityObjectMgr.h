@@ -40,6 +40,8 @@ public:
     std::uint32_t CalculateNewEntityId() const;
 
     std::size_t Size() const { return m_mapEntityObject.size(); }
+    // One step of every object.
+    void OnUpdate(float step);
 
     // The running battle the objects belong to.
     void SetGameScene(GameScene* scene) { m_pGameScene = scene; }

@@ -16,6 +16,8 @@ float GetEffectScale();
 constexpr float kEffectDropHeight = 1.0f;
 // The user's model position lowered by that height; the user must have a model.
 pf::Float3 GetEffectPosition(const UserInfor& user);
+// Keeps the jump effect under a user in the skill jump; stops it when falling.
+void UpdateEffectWhileSkillJumping(UserInfor& user);
 
 } // namespace Air
 } // namespace Skill

@@ -8,4 +8,6 @@ class VivellyObject : public CEntityObject
 public:
     // A new tank after Initialize, or null.
     static VivellyObject* Create();
+    // The rider's weapon shown again when leaving the tank.
+    void ShowUserWeapon() {}
 };

@@ -24,3 +24,17 @@ unsigned char Assault::ProcessGameStateOnOffline() const
 }
 
 } // namespace Mode
+
+namespace Mode
+{
+
+void Assault::Reset(GameScene*)
+{
+    _iFill = 0;
+    _bSarnInBottle = false;
+    _bTormoInBottle = false;
+}
+
+void Assault::Release() {}
+
+} // namespace Mode

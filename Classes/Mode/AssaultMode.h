@@ -2,6 +2,8 @@
 // far.
 #pragma once
 
+class GameScene;
+
 namespace Mode
 {
 
@@ -19,6 +21,10 @@ public:
     unsigned char IsInBottle(unsigned char team) const;
     // Offline: 1 while the match goes on, else its result (3 first team, 4 second team, 6 a draw).
     unsigned char ProcessGameStateOnOffline() const;
+    // Round reset: fill value 0, neither team at the bottle.
+    void Reset(GameScene* scene);
+    // Forgets the bottle model.
+    void Release();
 };
 
 } // namespace Mode

@@ -76,3 +76,10 @@ void Bomb::SortMemberIndex(std::uint8_t row)
 }
 
 } // namespace Mode
+
+namespace Mode
+{
+
+void Bomb::Release() {}
+
+} // namespace Mode

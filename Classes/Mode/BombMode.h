@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <vector>
 
+class GameScene;
+
 namespace Mode
 {
 
@@ -45,6 +47,8 @@ public:
     // Step 0, round 1, the rest of the round state 0, my row unset, my team 0, both rows empty, my
     // sequence 0, the speed bonus time full.
     void ResetData();
+    // Removes the mode's billboards and effects from the map layer.
+    void Release();
 
     // Inserts the record under its user sequence, or overwrites the record already there. Rows other
     // than 0 and 1 are ignored.

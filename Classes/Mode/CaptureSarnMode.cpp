@@ -2,12 +2,34 @@
 
 #include "Mode/ModeMgr.h"
 
+#include "Cloud/GameData.h"
+
 namespace Mode
 {
+
+void CaptureSarn::UpdateSarnInBottle(const std::vector<float>& fractions)
+{
+    for (std::size_t team = 0; team < 2 && team < fractions.size(); ++team)
+        m_fBottleFill[team] = fractions[team];
+}
 
 unsigned char CaptureSarn::ProcessGameStateOnOffline() const
 {
     return PointsOrTimeGameState(3);
 }
+
+} // namespace Mode
+
+namespace Mode
+{
+
+void CaptureSarn::Reset(GameScene*)
+{
+    for (unsigned char team = 0; team < 2; ++team)
+        for (unsigned char can = 0; can < 4; ++can)
+            Cloud::GameData::SetSarnCanHasUserIndex(team, can, 0);
+}
+
+void CaptureSarn::Release() {}
 
 } // namespace Mode

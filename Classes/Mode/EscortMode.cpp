@@ -20,6 +20,12 @@ void Escort::SetSnailHp(unsigned char snail, short hp)
         m_sSnailHP[snail] = hp;
 }
 
+void Escort::UpdateSarnInBottle(unsigned char /*mode*/, const std::vector<float>& fractions)
+{
+    for (std::size_t team = 0; team < 2 && team < fractions.size(); ++team)
+        m_fBottleFill[team] = fractions[team];
+}
+
 unsigned char Escort::ProcessGameStateOnOffline() const
 {
     const int sarn = Cloud::GameData::GetSnailSarnPoint();
@@ -28,5 +34,22 @@ unsigned char Escort::ProcessGameStateOnOffline() const
         return kGameStateGoesOn;
     return ResultOf(sarn, tormo);
 }
+
+} // namespace Mode
+
+namespace Mode
+{
+
+void Escort::Reset(GameScene*, unsigned char)
+{
+    m_sSnailHP[0] = kSnailFullHP;
+    m_sSnailHP[1] = kSnailFullHP;
+    m_fSnailTime = 0.0f;
+}
+
+void Escort::Release() {}
+
+// The snails have no road yet.
+void Escort::Update() {}
 
 } // namespace Mode

@@ -1,6 +1,10 @@
 // Game modes 2 and 11: each team escorts a snail. Only the state the offline server reads so far.
 #pragma once
 
+#include <vector>
+
+class GameScene;
+
 namespace Mode
 {
 
@@ -17,6 +21,24 @@ public:
     // Offline: 1 while the match goes on; at time over or once a team's snail points pass 9999, 3 or 4 for
     // the team with more, 6 for a draw.
     unsigned char ProcessGameStateOnOffline() const;
+    // Round reset: both snails back to full HP, the snail clock at 0.
+    void Reset(GameScene* scene, unsigned char mode);
+    void Release();
+    // The snail clock runs on frame time in every mode.
+    void AddDeltaTime(float dt) { m_fSnailTime += dt; }
+    float GetSnailTime() const { return m_fSnailTime; }
+    void SetSnailTime(float seconds) { m_fSnailTime = seconds; }
+    // Snail movement along the road (escort modes 2 and 11).
+    void Update();
+
+    // The fill of each team's escort bottle (one fraction per team, from the points); the bottle
+    // models take it when they exist.
+    void UpdateSarnInBottle(unsigned char mode, const std::vector<float>& fractions);
+    float GetBottleFill(unsigned char team) const { return team < 2 ? m_fBottleFill[team] : 0.0f; }
+
+private:
+    float m_fSnailTime = 0.0f;
+    float m_fBottleFill[2] = {};
 };
 
 } // namespace Mode

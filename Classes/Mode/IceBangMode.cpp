@@ -32,3 +32,17 @@ unsigned char IceBang::ProcessGameStateOnOffline() const
 }
 
 } // namespace Mode
+
+namespace Mode
+{
+
+void IceBang::Reset(GameScene*)
+{
+    m_bWarning = false;
+    m_bAllDead[0] = false;
+    m_bAllDead[1] = false;
+}
+
+void IceBang::Release() {}
+
+} // namespace Mode

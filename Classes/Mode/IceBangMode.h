@@ -1,6 +1,8 @@
 // Game mode 9, the freeze mode: each team guards an ice bottle. Only its offline end check so far.
 #pragma once
 
+class GameScene;
+
 namespace Mode
 {
 
@@ -10,6 +12,15 @@ public:
     // Offline: a destroyed ice bottle (entity 1 the first team's, 2 the second's, HP 0 or less) loses its
     // team the match; at time over the bottle with more HP wins, 6 for a draw; else 1.
     unsigned char ProcessGameStateOnOffline() const;
+    // Round reset: warning off and neither team all frozen.
+    void Reset(GameScene* scene);
+    void Release();
+    bool IsAllDead(unsigned char team) const { return team < 2 && m_bAllDead[team]; }
+    void SetAllDead(unsigned char team, bool dead)
+    {
+        if (team < 2)
+            m_bAllDead[team] = dead;
+    }
 
     // Whether each team was all frozen when the match was joined, as the start message gave it.
     void SetLobbyStatus(bool sarnAllFrozen, bool tormoAllFrozen)
@@ -23,6 +34,8 @@ public:
 private:
     bool m_bLobbySarnAllFrozen = false;
     bool m_bLobbyTormoAllFrozen = false;
+    bool m_bAllDead[2] = {false, false};
+    bool m_bWarning = false;
 };
 
 } // namespace Mode

@@ -40,3 +40,15 @@ unsigned char KillDevil::ProcessGameStateOnOffline() const
 }
 
 } // namespace Mode
+
+namespace Mode
+{
+
+// The targets are not modelled yet.
+void KillDevil::Reset(unsigned char, unsigned char) {}
+
+void KillDevil::Update(float) {}
+
+void KillDevil::DeleteAllTargets() {}
+
+} // namespace Mode

@@ -21,6 +21,11 @@ public:
     unsigned char ProcessGameStateOnOffline() const;
     // Readies the targets for an offline game; the targets' own state is the title's reset.
     void InitializeOnOffline() {}
+    // Round reset of the seven targets (respawned in mode 4).
+    void Reset(unsigned char mode, unsigned char mapType);
+    // Advances the targets' action cycles.
+    void Update(float dt);
+    void DeleteAllTargets();
 };
 
 } // namespace Mode

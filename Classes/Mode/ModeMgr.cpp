@@ -23,6 +23,8 @@ CaptureSarn s_captureSarn;
 IceBang s_iceBang;
 KillDevil s_killDevil;
 Bomb s_bomb;
+Spray s_spray;
+SingleTraining s_singleTraining;
 
 struct NextMatch
 {
@@ -149,6 +151,27 @@ bool Mgr::GameEndProcessOnOffline()
     MarkMostValuableUsers();
     SystemOfflinePacket::EndGame(next.state, next.map, next.mode);
     return true;
+}
+
+} // namespace Mode
+
+namespace Mode
+{
+
+Spray* Mgr::GetSpray()
+{
+    return &s_spray;
+}
+
+SingleTraining* Mgr::GetSingleTraining()
+{
+    return &s_singleTraining;
+}
+
+void Mgr::Init()
+{
+    // The start message already set each mode's own values; only the snail clock follows the lobby.
+    s_escort.SetSnailTime(static_cast<float>(Cloud::GameData::GetLobbySnailGameTime()) * 0.001f);
 }
 
 } // namespace Mode

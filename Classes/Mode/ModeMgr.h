@@ -9,6 +9,8 @@
 #include "Mode/EscortMode.h"
 #include "Mode/IceBangMode.h"
 #include "Mode/KillDevilMode.h"
+#include "Mode/SingleTrainingMode.h"
+#include "Mode/SprayMode.h"
 
 namespace Mode
 {
@@ -35,6 +37,10 @@ public:
     static IceBang* GetIceBang();
     static KillDevil* GetKillDevil();
     static Bomb* GetBomb();
+    static Spray* GetSpray();
+    static SingleTraining* GetSingleTraining();
+    // The modes in their lobby state: bottle, capture, escort and target modes.
+    static void Init();
 
     // Offline, while the game state is 1: when the current mode's check ends the match, marks each team's
     // most valuable user and sends the end of the match with the next map and mode of the offline cycle.

@@ -1,10 +1,11 @@
 // The title's message box and the maintenance countdown.
 #include "Title/LobbyScene.h"
 
+#include "App/GameSoundMgr.h"
 #include "Cloud/GUIData.h"
 #include "Cloud/MapData.h"
 #include "Cloud/NetData.h"
-#include "App/GameSoundMgr.h"
+#include "Map/LayoutConstants.h"
 #include "Network/TCPSocketManager.h"
 #include "Town/TownScene.h"
 #include "UI/Foundation/UIMediatorTown.h"
@@ -33,10 +34,9 @@ constexpr int kModeChannelList = 6;
 constexpr int kModeLostDataServer = 17;
 constexpr int kModeQuitNoIcon = 28;
 
-// Atlas rectangles of the box's pictures (the shared layout constants).
-const pf::Rect2 kDefaultIconRect{0.0f, 0.0f, 96.0f, 96.0f};
-const pf::Rect2 kChargeIconRect{96.0f, 0.0f, 96.0f, 96.0f};
-const pf::Rect2 kItemRect{0.0f, 0.0f, 128.0f, 128.0f};
+const pf::Rect2& kDefaultIconRect = LayoutConstants::TitleMessage::kDefaultIcon;
+const pf::Rect2& kChargeIconRect = LayoutConstants::TitleMessage::kChargeIcon;
+const pf::Rect2& kItemRect = LayoutConstants::TitleMessage::kItem;
 
 const pf::Float2 kItemOffset{3.0f, 30.0f};
 constexpr float kItemScaleShown = 0.25f;

@@ -1,11 +1,12 @@
 #include "Town/TownScene.h"
 
+#include "App/FrameworkScene.h"
+#include "App/GameSoundMgr.h"
+#include "Cloud/GameData.h"
 #include "Cloud/MapData.h"
 #include "Cloud/NetData.h"
 #include "Common/MyClientData.h"
 #include "Events/MailBoxSystem.h"
-#include "App/FrameworkScene.h"
-#include "App/GameSoundMgr.h"
 #include "Network/SystemPacketSend.h"
 #include "Network/SystemPingCheck.h"
 #include "UI/Foundation/Event/Town/UIEvent.h"
@@ -157,3 +158,12 @@ void TownScene::editBoxReturn(pf::TextInput* input)
 void TownScene::touchJumpEvent(pf::SceneNode*, pf::Widget::TouchEventType) {}
 
 void TownScene::MyRotation(const pf::Float2&) {}
+
+void TownScene::ProcessRejectToTeamInvite()
+{
+    if (pf::SceneNode* panel = getChildByTag(kTagPartyInvite))
+        panel->setVisible(false);
+    if (mediator != nullptr)
+        UIEvent::Notify(this, mediator, static_cast<TownHUDEvent>(6), {});
+    Cloud::GameData::SetPartyInviteUserSequence(0);
+}

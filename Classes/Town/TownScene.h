@@ -39,6 +39,10 @@ public:
     // Ends the party display: hides the party banner.
     void PartyOff();
     static constexpr int kTagPartyBanner = 1001;
+    // The party-invite panel.
+    static constexpr int kTagPartyInvite = 1000;
+    // Refuses the pending party invitation: the panel hidden, the HUD told, the inviter forgotten.
+    void ProcessRejectToTeamInvite();
 
     void OnError(std::uint64_t code, int opcode) override;
     using CommonScene::OnError;

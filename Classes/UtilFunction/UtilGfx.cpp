@@ -1,6 +1,7 @@
 #include "UtilFunction/UtilGfx.h"
 
 #include "App/GameSoundMgr.h"
+#include "Map/LayoutConstants.h"
 #include "Reference/ItemData.h"
 #include "Reference/ReferenceManager.h"
 #include "UtilFunction/UtilChar.h"
@@ -190,8 +191,7 @@ pf::Rgb8 GetWeaponTypeColor(int key)
 pf::Rect2 GetWeaponTypeRect(eWeaponDataType type)
 {
     const int k = static_cast<int>(type);
-    const float x = (k >= 1 && k <= 6) ? 190.0f + 90.0f * static_cast<float>(k) : 190.0f;
-    return pf::Rect2(x, 300.0f, 90.0f, 80.0f);
+    return LayoutConstants::WeaponType::kIcons[(k >= 1 && k <= 6) ? k : 0];
 }
 
 pf::Rect2 GetWeaponTypeRect(const StWeaponData* weapon)

@@ -2,6 +2,8 @@
 // filled; a message cut short starts nothing; the server's end notice.
 #include "Title/LobbyScene.h"
 
+#include "App/FrameworkScene.h"
+#include "Battle/GameScene.h"
 #include "Cloud/GUIData.h"
 #include "Cloud/GameData.h"
 #include "Cloud/MapData.h"
@@ -9,8 +11,6 @@
 #include "Common/CPList.h"
 #include "Common/DropItemInfo.h"
 #include "Common/MyClientData.h"
-#include "App/FrameworkScene.h"
-#include "Battle/GameScene.h"
 #include "Hero/CBuffManager.h"
 #include "Hero/CEntityObjectMgr.h"
 #include "LeagueRoomWindow.h"
@@ -497,7 +497,8 @@ TEST_F(SceneEntryTest, OfflineStartGameGivesTheEntityObjectsTheirBattle)
     Cloud::GameData::SetIsTutorial(true);
     Send(w);
     ASSERT_NE(Cloud::MapData::GetGameScene(), nullptr);
-    EXPECT_EQ(objects.GetGameScene(), nullptr) << "online the battle is not handed over here";
+    EXPECT_EQ(objects.GetGameScene(), Cloud::MapData::GetGameScene())
+        << "the battle's own start hands itself over";
 }
 
 // The tutorial road starts the battle at once, so the freeze flags are handed on there.
@@ -607,6 +608,8 @@ TEST_F(BattleRoyalExitTest, LostDataServerPopsTheBattleAndTellsOnce)
     ASSERT_NE(notice, nullptr);
     notice->setVisible(false);
     PushBattle();
+    // The new battle's start took its kind from the connection, now the game server's.
+    Cloud::GameData::SetIsPlayingBattleRoyal(true);
     Send(w);
     EXPECT_EQ(Cloud::MapData::GetGameScene(), nullptr);
     EXPECT_FALSE(notice->isVisible());

@@ -2,14 +2,14 @@
 // title popups: the update demand, the guest-login notice and the server-ended notice.
 #include "Title/LobbyScene.h"
 
+#include "App/CommonFunc.h"
+#include "App/FrameworkScene.h"
+#include "Battle/GameScene.h"
 #include "Cloud/CharData.h"
 #include "Cloud/GameData.h"
 #include "Cloud/MapData.h"
 #include "Cloud/NetData.h"
 #include "Common/DevConfig.h"
-#include "App/CommonFunc.h"
-#include "App/FrameworkScene.h"
-#include "Battle/GameScene.h"
 #include "Network/SystemOfflinePacket.h"
 #include "Network/SystemPacketReceive.h"
 #include "Reference/ReferenceManager.h"
@@ -115,8 +115,9 @@ TEST_F(TitleStartTest, ANewPlayerSeesTheChannelListAndTheTutorialStartsAtOnce)
     title->SelectChannel();
     EXPECT_TRUE(title->GetChannelListPopup()->IsDisplayed());
     ASSERT_NE(Cloud::MapData::GetGameScene(), nullptr);
-    EXPECT_EQ(Cloud::MapData::GetMapType(), 0);
-    EXPECT_EQ(Cloud::MapData::GetMode(), 0);
+    // The battle's start puts the tutorial on its own arena whatever the title chose.
+    EXPECT_EQ(Cloud::MapData::GetMapType(), 16);
+    EXPECT_EQ(Cloud::MapData::GetMode(), 8);
     EXPECT_EQ(Cloud::MapData::GetStageType(), 0);
 }
 

@@ -1,13 +1,14 @@
 #include "UI/Lobby/UIPopupChannelList.h"
 
+#include "App/CommonFunc.h"
+#include "App/GameSoundMgr.h"
 #include "BuildSettings.h"
 #include "Cloud/GameData.h"
 #include "Cloud/NetData.h"
-#include "App/CommonFunc.h"
-#include "App/GameSoundMgr.h"
-#include "Title/LobbyScene.h"
+#include "Map/LayoutConstants.h"
 #include "Network/ServerListMgr.h"
 #include "Reference/ReferenceManager.h"
+#include "Title/LobbyScene.h"
 #include "UI/Foundation/UIFactory.h"
 #include "UtilFunction/UtilGUI.h"
 
@@ -24,9 +25,8 @@ constexpr int kWaitingText = 53;
 constexpr int kJapanese = 9;
 constexpr std::uint8_t kButtonChildOpacity = 191;
 constexpr float kLoadFontSize = 20.0f;
-// The bar's full atlas rectangle and the check icon's (the shared layout constants).
-const pf::Rect2 kBarRect{0.0f, 0.0f, 303.0f, 35.0f};
-const pf::Rect2 kCheckIconRect{0.0f, 0.0f, 48.0f, 48.0f};
+const pf::Rect2& kBarRect = LayoutConstants::ChannelList::kBar;
+const pf::Rect2& kCheckIconRect = LayoutConstants::ChannelList::kCheckIcon;
 
 template <class T> T* Named(const IUserInterface& ui, const std::string& name)
 {

@@ -1,0 +1,940 @@
+// The battle's heads-up display, built in code by init: each node under the tag by which the rest of
+// the battle finds it again, placed from the account's control layout; the effect pools; the
+// tutorial's named nodes. What the nodes do later belongs to the HUD code that drives them.
+#include "Battle/GameScene.h"
+
+#include "Cloud/CharData.h"
+#include "Cloud/GUIData.h"
+#include "Cloud/GameData.h"
+#include "Cloud/InputData.h"
+#include "Cloud/MapData.h"
+#include "Cloud/NetData.h"
+#include "Cloud/WeaponData.h"
+#include "Common/MyClientData.h"
+#include "Guide/TutorialMgr.h"
+#include "Mode/SingleTrainingMode.h"
+#include "System/Grenade.h"
+#include "UI/Foundation/CommonUI.h"
+#include "UI/Foundation/UIFactory.h"
+#include "UI/Game/InGameCrosshairUI.h"
+#include "UI/Game/SingleModeRankPopupUI.h"
+#include "UI/Town/UIPopupCommunicationBox.h"
+#include "UtilFunction/UtilCharSprite.h"
+#include "UtilFunction/UtilEffect.h"
+
+#include "pf/Actions.h"
+#include "pf/Model3D.h"
+#include "pf/Stage.h"
+#include "pf/Visual2D.h"
+#include "pf/Widgets.h"
+
+#include <cmath>
+#include <cstdio>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace
+{
+
+constexpr const char* kHudFont = "fonts/ArchivoBlack-Regular.ttf";
+constexpr const char* kSystemFont = "Arial";
+
+constexpr const char* kAtlasUi = "ui_a8.pvr.ccz";
+constexpr const char* kAtlasUi2 = "ui2_a8.pvr.ccz";
+constexpr const char* kAtlasUi3 = "ui3_a8.pvr.ccz";
+constexpr const char* kAtlasUi4 = "ui4_a8.pvr.ccz";
+constexpr const char* kAtlasStick = "basic9_a8.pvr.ccz";
+constexpr const char* kAtlasHero = "basic2_a4.pvr.ccz";
+constexpr const char* kAtlasSkillIcon = "basic7_a4.pvr.ccz";
+constexpr const char* kAtlasDamageDirection = "basic4_a4.pvr.ccz";
+constexpr const char* kAtlasZoomScope = "basic25_a8.pvr.ccz";
+constexpr const char* kButtonSkill = "button_skill_a8.pvr.ccz";
+constexpr const char* kButtonShoot = "button_short_a8.pvr.ccz";
+constexpr const char* kButtonJump = "button_jump_a8.pvr.ccz";
+constexpr const char* kButtonZoom = "button_sniper_a8.pvr.ccz";
+constexpr const char* kButtonLobby = "button_robby_w.pvr.ccz";
+
+constexpr int kZHud = 200;
+constexpr int kZControl = 300;
+constexpr int kZCaptainMark = 110;
+constexpr int kZZoom = 310;
+constexpr int kZDamageDirection = 50;
+constexpr int kZRangeRecords = 810;
+
+constexpr unsigned char kStageSingle = 1;
+
+// Rectangles of the HUD pictures inside their atlases.
+const pf::Rect2 kRectScoreBackground{60.0f, 400.0f, 60.0f, 90.0f};
+const pf::Rect2 kRectScoreSprite{0.0f, 310.0f, 55.0f, 70.0f};
+const pf::Rect2 kRectScoreIcon{0.0f, 680.0f, 40.0f, 40.0f};
+const pf::Rect2 kRectScoreMarker[2] = {{530.0f, 630.0f, 110.0f, 90.0f}, {530.0f, 720.0f, 110.0f, 90.0f}};
+const pf::Rect2 kRectRankingRow{0.0f, 70.0f, 114.0f, 35.0f};
+const pf::Rect2 kRectRankingIcon{0.0f, 0.0f, 51.0f, 30.0f};
+const pf::Rect2 kRectStickBack{0.0f, 0.0f, 210.0f, 210.0f};
+const pf::Rect2 kRectStickKnob{210.0f, 0.0f, 90.0f, 90.0f};
+const pf::Rect2 kRectGrenadeIcon[10] = {{0.0f, 0.0f, 50.0f, 50.0f},   {0.0f, 0.0f, 50.0f, 50.0f},
+                                        {50.0f, 0.0f, 50.0f, 50.0f},  {100.0f, 0.0f, 50.0f, 50.0f},
+                                        {150.0f, 0.0f, 50.0f, 50.0f}, {200.0f, 0.0f, 50.0f, 50.0f},
+                                        {250.0f, 0.0f, 50.0f, 50.0f}, {300.0f, 0.0f, 50.0f, 50.0f},
+                                        {350.0f, 0.0f, 50.0f, 50.0f}, {400.0f, 0.0f, 50.0f, 50.0f}};
+const pf::Rect2 kRectJumpCross{0.0f, 720.0f, 50.0f, 60.0f};
+const pf::Rect2 kRectSkillIcon{0.0f, 0.0f, 80.0f, 80.0f};
+const pf::Rect2 kRectCaptainMark{380.0f, 0.0f, 150.0f, 80.0f};
+// Aim-zoom overlays 1-3 and the pixel of each that sits on the crosshair centre.
+const pf::Rect2 kRectAimZoom[3] = {
+    {0.0f, 0.0f, 494.0f, 490.0f}, {530.0f, 0.0f, 494.0f, 490.0f}, {0.0f, 0.0f, 1024.0f, 1024.0f}};
+const pf::Float2 kPivotAimZoom[3] = {{247.0f, 245.0f}, {777.0f, 245.0f}, {512.0f, 512.0f}};
+const pf::Rect2 kRectDamageDirection{0.0f, 0.0f, 130.0f, 130.0f};
+const pf::Rect2 kRectHPFrame{0.0f, 70.0f, 114.0f, 35.0f};
+const pf::Rect2 kRectHPBack{0.0f, 105.0f, 114.0f, 35.0f};
+const pf::Rect2 kRectHPGauge{32.0f, 140.0f, 32.0f, 32.0f};
+const pf::Rect2 kRectHPPortrait{0.0f, 0.0f, 80.0f, 80.0f};
+const pf::Rect2 kRectHPAnimation[2] = {{0.0f, 800.0f, 250.0f, 220.0f}, {250.0f, 800.0f, 250.0f, 220.0f}};
+const pf::Rect2 kRectHPHurt[4] = {{0.0f, 0.0f, 80.0f, 80.0f},
+                                  {80.0f, 0.0f, 80.0f, 80.0f},
+                                  {160.0f, 0.0f, 80.0f, 80.0f},
+                                  {240.0f, 0.0f, 80.0f, 80.0f}};
+const pf::Rect2 kRectButtonIcon{0.0f, 530.0f, 55.0f, 70.0f};
+const pf::Rect2 kRectChatFrame{0.0f, 680.0f, 40.0f, 40.0f};
+const pf::Rect2 kRectChatX{0.0f, 720.0f, 50.0f, 60.0f};
+const pf::Rect2 kRectNineSlice{32.0f, 140.0f, 32.0f, 32.0f};
+const pf::Rect2 kRectKillNotice{0.0f, 0.0f, 210.0f, 80.0f};
+const pf::Rect2 kRectKillBanner{210.0f, 0.0f, 170.0f, 80.0f};
+const pf::Rect2 kRectRangeButton[3] = {
+    {0.0f, 0.0f, 110.0f, 60.0f}, {110.0f, 0.0f, 135.0f, 60.0f}, {0.0f, 0.0f, 51.0f, 30.0f}};
+
+const stKeyUserSetting& LayoutEntry(int index)
+{
+    const MyClientData& data = *Common::GetMyClientData();
+    const stKeyUserSetting* entries[9] = {&data.stThrow,         &data.stShoot,    &data.stJump,
+                                          &data.stZoom,          &data.stSkill,    &data.stHPGage,
+                                          &data.stSingleRanking, &data.stScoreMap, &data.stChatInfoChange};
+    return *entries[index];
+}
+
+void PlaceFromLayout(pf::SceneNode* node, int entry)
+{
+    const stKeyUserSetting& e = LayoutEntry(entry);
+    node->setPosition(pf::Float2(e.fX, e.fY));
+    node->setScale(e.fScale);
+}
+
+pf::ImageNode* Picture(const char* file, const pf::Rect2& rect)
+{
+    pf::ImageNode* image = pf::ImageNode::create(file, rect);
+    return image ? image : pf::ImageNode::create();
+}
+
+pf::Label* TTF(const std::string& text, float size)
+{
+    pf::Label* label = pf::Label::createWithTTF(text, kHudFont, size);
+    return label ? label : pf::Label::createWithSystemFont(text, kSystemFont, size);
+}
+
+// An action kept as the node's user data for the HUD code to replay; the scene holds it.
+void StoreAction(std::vector<pf::Ref<pf::Action>>& held, pf::SceneNode* node, pf::Action* action)
+{
+    held.emplace_back(action);
+    node->setUserData(action);
+}
+
+pf::Button* LobbyButton(const pf::Extent2& size)
+{
+    pf::Button* button = pf::Button::create(kButtonLobby);
+    button->setScale9Enabled(true);
+    button->setContentSize(size);
+    return button;
+}
+
+// The looping two-frame marker of the score panel.
+pf::ImageNode* LoopingMarker(const char* file, float secondsPerFrame)
+{
+    pf::ImageNode* marker = Picture(file, kRectScoreMarker[0]);
+    auto* frames = pf::FrameAnimation::create(secondsPerFrame);
+    for (const pf::Rect2& rect : kRectScoreMarker)
+        frames->addFrame(file, rect);
+    marker->runAction(pf::RepeatForever::create(pf::FramePlayer::create(frames)));
+    marker->setScale(0.8f);
+    marker->setVisible(false);
+    return marker;
+}
+
+} // namespace
+
+pf::Rgba8 GameScene::GetTeamColor(unsigned char team)
+{
+    return pf::Rgba8(team == 0 ? pf::Rgb8::SARN : pf::Rgb8::TORMO, 255);
+}
+
+void GameScene::InitScoreUI()
+{
+    pf::LayerNode* panel = pf::LayerNode::create();
+    panel->setAnchorPoint(pf::Float2(0.0f, 0.0f));
+    panel->setContentSize(Cloud::GUIData::GetMiniMapSpriteSize());
+    PlaceFromLayout(panel, 7);
+
+    for (int i = 0; i < 2; ++i)
+    {
+        pf::ImageNode* background = Picture(kAtlasUi, kRectScoreBackground);
+        if (i == 0)
+            background->setContentSize(Cloud::GUIData::GetMiniMapSpriteSize());
+        panel->addChild(background, 0, i);
+        panel->addChild(Picture(kAtlasUi, kRectScoreSprite), 1, 2 + i);
+        panel->addChild(Picture(kAtlasUi, kRectScoreIcon), 1, 4 + i);
+        pf::Label* score = TTF("0", 24.0f);
+        score->setTextColor(GetTeamColor(static_cast<unsigned char>(i)));
+        panel->addChild(score, 2, 6 + i);
+        panel->addChild(TTF("", 24.0f), 2, 8 + i);
+        panel->addChild(LoopingMarker(kAtlasUi, 0.5f), 3, 10 + i);
+        panel->addChild(LoopingMarker(kAtlasUi, 0.1f), 3, 12 + i);
+        for (int tag : {14, 16})
+        {
+            pf::ImageNode* hidden = Picture(kAtlasUi, kRectScoreSprite);
+            hidden->setVisible(false);
+            panel->addChild(hidden, 3, tag + i);
+        }
+        panel->addChild(LoopingMarker(kAtlasUi, 0.5f), 3, 18 + i);
+        for (int tag : {20, 22})
+        {
+            pf::ImageNode* hidden = Picture(kAtlasUi4, kRectScoreSprite);
+            hidden->setVisible(false);
+            panel->addChild(hidden, 3, tag + i);
+        }
+    }
+    addChild(panel, kZHud, kTagScorePanel);
+}
+
+void GameScene::InitSingleRankingUI()
+{
+    const pf::Extent2 size = Cloud::GUIData::GetSingleRankingUISize();
+    pf::LayerNode* panel = pf::LayerNode::create();
+    panel->setContentSize(size);
+    PlaceFromLayout(panel, 6);
+    const float rowHeight = 26.0f;
+    for (int row = 0; row < 4; ++row)
+    {
+        pf::LayerNode* line = pf::LayerNode::create();
+        line->setContentSize(pf::Extent2(size.width, rowHeight));
+        line->setPosition(pf::Float2(0.0f, size.height - rowHeight * (row + 1)));
+        if (pf::NineSliceImage* back = pf::NineSliceImage::create(kAtlasUi, kRectRankingRow))
+        {
+            back->setContentSize(pf::Extent2(size.width, rowHeight));
+            back->setAnchorPoint(pf::Float2(0.0f, 0.0f));
+            line->addChild(back, -1);
+        }
+        const pf::Rgba8 colour = row < 3 ? GetTeamColor(0) : pf::Rgba8(pf::Rgb8::YELLOW, 255);
+        pf::Label* name = pf::Label::createWithSystemFont("1.korvanta", kSystemFont, 15.0f);
+        name->setTextColor(colour);
+        name->setPosition(pf::Float2(30.0f, rowHeight / 2));
+        line->addChild(name, 1, 0);
+        pf::ImageNode* icon = Picture(kAtlasUi, kRectRankingIcon);
+        icon->setPosition(pf::Float2(14.0f, rowHeight / 2));
+        line->addChild(icon, 1, 1);
+        pf::Label* score = pf::Label::createWithSystemFont("0", kSystemFont, 15.0f);
+        score->setTextColor(colour);
+        score->setPosition(pf::Float2(size.width - 20.0f, rowHeight / 2));
+        line->addChild(score, 1, 2);
+        panel->addChild(line, 0, row);
+    }
+    addChild(panel, kZHud, kTagSingleRanking);
+}
+
+void GameScene::InitControlUI()
+{
+    const MyClientData& account = *Common::GetMyClientData();
+    const pf::Extent2 visible = pf::Stage::Get().getVisibleSize();
+    const pf::Float2 origin = pf::Stage::Get().getVisibleOrigin();
+    const bool tutorial = Cloud::GameData::GetIsTutorial();
+    const bool range = Mode::SingleTraining::IsIn(this);
+    using namespace std::placeholders;
+
+    // Movement stick, mirrored to the right edge for a right-handed layout.
+    pf::Float2 stick = Cloud::GUIData::GetMoveKeyPos();
+    if (!account.bMoveKeyDirectionLeft)
+        stick.x = visible.width - stick.x;
+    pf::ImageNode* stickBack = Picture(kAtlasStick, kRectStickBack);
+    stickBack->setPosition(stick);
+    addChild(stickBack, kZControl);
+    Cloud::GUIData::SetDirectionBackgroundSprite(stickBack);
+    pf::ImageNode* knob = Picture(kAtlasStick, kRectStickKnob);
+    knob->setPosition(stickBack->getPosition());
+    addChild(knob, kZControl);
+    Cloud::GUIData::SetDirectionSprite(knob);
+
+    // Grenade button.
+    Cloud::CharData::SetIsEnableGrenade(true);
+    pf::Button* grenade = pf::Button::create(kButtonSkill);
+    grenade->setName("grenade_btn");
+    PlaceFromLayout(grenade, 0);
+    grenade->addTouchEventListener(std::bind(&GameScene::touchThrowEvent, this, _1, _2));
+    const pf::Extent2 grenadeSize = grenade->getContentSize();
+    if (pf::ImageNode* overlay = pf::ImageNode::create(kButtonSkill))
+    {
+        overlay->setPosition(pf::Float2(grenadeSize.width / 2, grenadeSize.height / 2));
+        overlay->setColor(pf::Rgb8::GRAY);
+        overlay->setVisible(false);
+        grenade->addChild(overlay, 1, 1);
+    }
+    unsigned char kind = 0;
+    if (account.btCurrentChar >= 1 && account.btCurrentChar <= 28)
+        kind = account.stRecord[account.btCurrentChar - 1].btThrow;
+    pf::ImageNode* grenadeIcon = Picture(kAtlasUi, kRectGrenadeIcon[kind <= 9 ? kind : 0]);
+    grenadeIcon->setPosition(pf::Float2(grenadeSize.width / 2, grenadeSize.height / 2));
+    grenade->addChild(grenadeIcon, 2, kTagGrenadeIcon);
+    pf::Label* count = TTF("x 0", 16.0f);
+    count->setPosition(pf::Float2(grenadeSize.width * 0.75f, grenadeSize.height * 0.25f));
+    grenade->addChild(count, 3, kTagGrenadeCount);
+    addChild(grenade, kZControl, kTagGrenadeButton);
+    setGrenadeCount();
+
+    pf::Button* shoot = pf::Button::create(kButtonShoot);
+    PlaceFromLayout(shoot, 1);
+    shoot->addTouchEventListener(std::bind(&GameScene::touchShootEvent, this, _1, _2));
+    addChild(shoot, kZControl);
+    Cloud::InputData::SetShootButton(shoot);
+
+    pf::Button* jump = pf::Button::create(kButtonJump);
+    jump->setName("jump_btn");
+    PlaceFromLayout(jump, 2);
+    jump->addTouchEventListener(std::bind(&GameScene::touchJumpEvent, this, _1, _2));
+    addChild(jump, kZControl, kTagJumpButton);
+    pf::ImageNode* cross = Picture(kAtlasUi, kRectJumpCross);
+    cross->setPosition(jump->getPosition());
+    cross->setScale(jump->getScaleX());
+    cross->setVisible(false);
+    addChild(cross, kZControl, kTagJumpCross);
+
+    pf::Button* zoom = pf::Button::create(kButtonZoom);
+    zoom->setName("zoom_btn");
+    PlaceFromLayout(zoom, 3);
+    zoom->addTouchEventListener(std::bind(&GameScene::touchZoomEvent, this, _1, _2));
+    addChild(zoom, kZControl, kTagZoomButton);
+
+    pf::Button* skill = pf::Button::create(kButtonSkill);
+    skill->setName("skill_btn");
+    PlaceFromLayout(skill, 4);
+    skill->addTouchEventListener(std::bind(&GameScene::touchSkillEvent, this, _1, _2));
+    const pf::Float2 skillMiddle(skill->getContentSize().width / 2, skill->getContentSize().height / 2);
+    if (pf::ImageNode* overlay = pf::ImageNode::create(kButtonSkill))
+    {
+        overlay->setPosition(skillMiddle);
+        overlay->setColor(pf::Rgb8::GRAY);
+        overlay->setVisible(false);
+        skill->addChild(overlay, 1, 1);
+    }
+    pf::ImageNode* skillIcon = Picture(kAtlasSkillIcon, kRectSkillIcon);
+    skillIcon->setPosition(skillMiddle);
+    skill->addChild(skillIcon, 0, 0);
+    pf::SceneNode* skillCentre = pf::SceneNode::create();
+    skillCentre->setContentSize(pf::Extent2(100.0f, 100.0f));
+    skillCentre->setAnchorPoint(pf::Float2(0.5f, 0.5f));
+    skillCentre->setPosition(skillMiddle);
+    skill->addChild(skillCentre, 2, 10);
+    addChild(skill, kZControl, kTagSkillButton);
+
+    const pf::Float2 centre(origin.x + visible.width / 2, origin.y + visible.height / 2);
+    Cloud::WeaponData::SetCenter(centre);
+
+    pf::ImageNode* captain = Picture(kAtlasUi, kRectCaptainMark);
+    captain->setPosition(centre);
+    captain->setVisible(false);
+    addChild(captain, kZCaptainMark);
+    Cloud::GUIData::SetCaptainXMarkIcon(captain);
+
+    for (unsigned char zoomKind = 1; zoomKind <= 3; ++zoomKind)
+    {
+        const int at = zoomKind - 1;
+        pf::ImageNode* scope = Picture(zoomKind < 3 ? kAtlasHero : kAtlasZoomScope, kRectAimZoom[at]);
+        scope->setAnchorPoint(CenterToAnchorPoint(kPivotAimZoom[at], kRectAimZoom[at]));
+        scope->setPosition(centre);
+        scope->setVisible(false);
+        addChild(scope, kZZoom);
+        Cloud::GUIData::SetAimZoomSprite(zoomKind, scope);
+        if (zoomKind == 3)
+            Cloud::GUIData::SetZoomSprite(scope);
+    }
+
+    // Two sets of eight markers round the screen, one per direction of a hit.
+    for (int set = 0; set < 2; ++set)
+        for (int direction = 0; direction < 8; ++direction)
+        {
+            pf::ImageNode* marker = Picture(kAtlasDamageDirection, kRectDamageDirection);
+            const float angle = direction * 45.0f;
+            const float radius = visible.height * (set == 0 ? 0.35f : 0.42f);
+            const float rad = angle * 0.017453292f;
+            marker->setPosition(
+                pf::Float2(centre.x + radius * std::sin(rad), centre.y + radius * std::cos(rad)));
+            marker->setRotation(angle);
+            marker->setVisible(false);
+            addChild(marker, kZDamageDirection, kTagDamageDirectionFirst + set * 8 + direction);
+        }
+
+    // HP panel: the layer holds one inner node at the layout entry; the parts hang on it.
+    pf::LayerNode* hpLayer = pf::LayerNode::create();
+    hpLayer->setName("hp_bar_layer");
+    pf::SceneNode* hp = pf::SceneNode::create();
+    PlaceFromLayout(hp, 5);
+    const pf::Extent2 bar = Cloud::GUIData::GetHPBarSize();
+    const float margin = 8.0f;
+    if (pf::NineSliceImage* frame = pf::NineSliceImage::create(kAtlasUi, kRectHPFrame))
+    {
+        frame->setContentSize(pf::Extent2(bar.width + margin * 2, bar.height + margin * 2));
+        hp->addChild(frame, 0);
+    }
+    if (pf::NineSliceImage* back = pf::NineSliceImage::create(kAtlasUi, kRectHPBack))
+    {
+        back->setContentSize(bar);
+        hp->addChild(back, 1);
+    }
+    for (int tag : {kTagHPGaugeBack, kTagHPGauge})
+    {
+        pf::ImageNode* gauge = Picture(kAtlasUi, kRectHPGauge);
+        gauge->setContentSize(bar);
+        gauge->setColor(tag == kTagHPGauge ? pf::Rgb8::GREEN : pf::Rgb8::RED);
+        if (tag == kTagHPGauge)
+            gauge->setName("hp_bar_sprite");
+        hp->addChild(gauge, 2, tag);
+    }
+    pf::ImageNode* portrait = Picture(kAtlasHero, kRectHPPortrait);
+    portrait->setName("hp_char_sprite");
+    portrait->setPosition(pf::Float2(-bar.width / 2 - margin, 0.0f));
+    hp->addChild(portrait, 3, kTagHPPortrait);
+    {
+        pf::ImageNode* looping = Picture(kAtlasUi, kRectHPAnimation[0]);
+        auto* frames = pf::FrameAnimation::create(0.2f);
+        for (const pf::Rect2& rect : kRectHPAnimation)
+            frames->addFrame(kAtlasUi, rect);
+        looping->runAction(pf::RepeatForever::create(pf::FramePlayer::create(frames)));
+        looping->setPosition(portrait->getPosition());
+        looping->setVisible(false);
+        hp->addChild(looping, 4, kTagHPFrameAnimation);
+    }
+    pf::ImageNode* mark = Picture(kAtlasUi, kRectHPGauge);
+    mark->setVisible(false);
+    hp->addChild(mark, 4, kTagHPMark);
+    {
+        pf::ImageNode* hurt = Picture(kAtlasHero, kRectHPHurt[0]);
+        hurt->setPosition(portrait->getPosition());
+        auto* frames = pf::FrameAnimation::create(0.08f);
+        for (const pf::Rect2& rect : kRectHPHurt)
+            frames->addFrame(kAtlasHero, rect);
+        StoreAction(m_vecHudActions, hurt,
+                    pf::Sequence::create({pf::FramePlayer::create(frames), pf::Hide::create()}));
+        hurt->setVisible(false);
+        hp->addChild(hurt, 5, kTagHPHurtFlash);
+        Cloud::GUIData::SetCharacterHurtSprite(hurt);
+    }
+    {
+        pf::ImageNode* freeze = Picture(kAtlasUi2, kRectHPAnimation[0]);
+        auto* frames = pf::FrameAnimation::create(0.1f);
+        for (const pf::Rect2& rect : kRectHPAnimation)
+            frames->addFrame(kAtlasUi2, rect);
+        freeze->runAction(pf::RepeatForever::create(pf::FramePlayer::create(frames)));
+        freeze->setVisible(false);
+        hp->addChild(freeze, 5, kTagHPFreeze);
+    }
+    pf::Label* hpLabel = TTF("0", 24.0f);
+    hpLabel->setName("hp_label");
+    hp->addChild(hpLabel, 6, kTagHPLabel);
+    hpLayer->addChild(hp, 0, kTagHPInner);
+    addChild(hpLayer, kZHud, kTagHPPanel);
+
+    pf::Label* time = TTF("", 24.0f);
+    time->setName("TIME");
+    time->setPosition(pf::Float2(visible.width / 2, visible.height - 20.0f));
+    addChild(time, kZHud, kTagTimeLabel);
+
+    auto lobbyButton = [this](int tag, const char* iconAtlas,
+                              void (GameScene::*callback)(pf::SceneNode*, TouchEventType),
+                              const pf::Float2& at)
+    {
+        pf::Button* button = LobbyButton(Cloud::GUIData::GetChatOpenBtnSize());
+        button->setPosition(at);
+        pf::ImageNode* icon = Picture(iconAtlas, kRectButtonIcon);
+        icon->setPosition(
+            pf::Float2(button->getContentSize().width / 2, button->getContentSize().height / 2));
+        button->addChild(icon, 1, 1);
+        button->addTouchEventListener(std::bind(callback, this, _1, _2));
+        addChild(button, kZControl, tag);
+        return button;
+    };
+    const float top = visible.height - 35.0f;
+    lobbyButton(kTagFriendHelpButton, kAtlasUi, &GameScene::menuFriendModeHelpCallback,
+                pf::Float2(visible.width - 165.0f, top));
+    lobbyButton(kTagExitButton, kAtlasUi, &GameScene::menuExitCallback,
+                pf::Float2(visible.width - 35.0f, top))
+        ->setName("exit_btn");
+    lobbyButton(kTagExitButton2, Cloud::NetData::IsLeagueServer() ? kAtlasUi4 : kAtlasUi,
+                &GameScene::menuExitCallback, pf::Float2(visible.width - 100.0f, top));
+
+    // Chat panel with its buttons.
+    pf::LayerNode* chat = pf::LayerNode::create();
+    chat->setContentSize(Cloud::GUIData::GetMainChatLayerSize());
+    PlaceFromLayout(chat, 8);
+    addChild(chat, kZControl);
+    Cloud::GUIData::SetMainChattingLayer(chat);
+    if (range)
+        chat->setVisible(false);
+
+    pf::Button* chatButton = LobbyButton(Cloud::GUIData::GetChatOpenBtnSize());
+    chatButton->setName("chatting_btn");
+    chatButton->setPosition(pf::Float2(chat->getPosition().x,
+                                       chat->getPosition().y + Cloud::GUIData::GetChatOpenBtnSize().height));
+    if (!tutorial)
+        chatButton->addTouchEventListener(std::bind(&GameScene::MenuChatCallback, this, _1, _2));
+    chatButton->addChild(Picture(kAtlasUi, kRectChatFrame), 1);
+    pf::ImageNode* chatX = Picture(kAtlasUi, kRectChatX);
+    chatButton->addChild(chatX, 2);
+    Cloud::GUIData::SetChattingXSprite(chatX);
+    addChild(chatButton, kZControl, kTagChatButton);
+    Cloud::InputData::SetChattingButton(chatButton);
+    if (range)
+        chatButton->setVisible(false);
+
+    pf::Button* chatKind = LobbyButton(Cloud::GUIData::GetMainChatLayerSubBtnSize());
+    chatKind->setVisible(false);
+    chatKind->setEnabled(false);
+    chatKind->setTouchEnabled(false);
+    chatKind->addTouchEventListener(std::bind(&GameScene::MenuChangeChatTypeCallback, this, _1, _2));
+    chatKind->addChild(TTF("", 14.0f), 1, kTagChatKindLabel);
+    chat->addChild(chatKind, 1);
+    Cloud::InputData::SetChatTypeButton(chatKind);
+
+    if (pf::NineSliceImage* inputBack = pf::NineSliceImage::create(kAtlasUi, kRectNineSlice))
+    {
+        pf::TextInput* input = pf::TextInput::create(pf::Extent2(visible.width * 0.5f, 50.0f), inputBack);
+        input->setFont(kSystemFont, 36.0f);
+        input->setFontColor(GetTeamColor(0));
+        input->setMaxLength(20);
+        input->setReturnType(pf::TextInput::ReturnKind::Send);
+        input->setInputMode(pf::TextInput::InputMode::SingleLine);
+        input->setPosition(pf::Float2(visible.width / 2, visible.height / 2));
+        input->setEnabled(false);
+        addChild(input, kZControl, kTagChatInput);
+    }
+
+    auto chatPanelButton = [this, chat, tutorial](int tag, const char* iconAtlas, float x,
+                                                  void (GameScene::*callback)(pf::SceneNode*, TouchEventType))
+    {
+        pf::Button* button = LobbyButton(Cloud::GUIData::GetUserListOpenBtnSize());
+        button->setPosition(pf::Float2(x, chat->getContentSize().height / 2));
+        pf::ImageNode* icon = Picture(iconAtlas, kRectButtonIcon);
+        icon->setPosition(
+            pf::Float2(button->getContentSize().width / 2, button->getContentSize().height / 2));
+        button->addChild(icon, 1, 1);
+        if (!tutorial)
+            button->addTouchEventListener(std::bind(callback, this, _1, _2));
+        chat->addChild(button, 1, tag);
+    };
+    const float step = Cloud::GUIData::GetUserListOpenBtnSize().width;
+    chatPanelButton(kTagUserListButton, kAtlasUi, step * 0.5f, &GameScene::MenuUsersCallback);
+    chatPanelButton(kTagHeroChangeButton, kAtlasUi, step * 1.5f, &GameScene::menuCharChangeCallback);
+    chatPanelButton(kTagCommunicationButton, kAtlasUi4, step * 2.5f, &GameScene::CommunicationButtonCallback);
+
+    // Side selection, with a figure of each team on its button.
+    if (!tutorial && Cloud::MapData::GetStageType() != kStageSingle)
+    {
+        pf::NineSliceImage* side = pf::NineSliceImage::create(kAtlasUi, kRectNineSlice);
+        if (side == nullptr)
+            side = pf::NineSliceImage::create();
+        side->setContentSize(pf::Extent2(400.0f, 260.0f));
+        side->setPosition(centre);
+        for (int team = 0; team < 2; ++team)
+        {
+            pf::Button* button =
+                pf::Button::create("button_w_a8.pvr.ccz", "button_bg_w_a8.pvr.ccz", "button_g_a8.pvr.ccz");
+            button->setPosition(pf::Float2(100.0f + 200.0f * team, 130.0f));
+            button->addTouchEventListener(
+                std::bind(team == 0 ? &GameScene::menuTeamSarnCallback : &GameScene::menuTeamTormoCallback,
+                          this, _1, _2));
+            if (pf::ModelNode* figure = pf::ModelNode::create("ch02_01.c3b"))
+            {
+                figure->setGlobalZOrder(300.0f);
+                UtilCharSprite::CreateAndAttachShadow(figure, 1, true);
+                if (team == 1)
+                    UtilCharSprite::UpdateCharColor(figure, nullptr, 1, 1);
+                button->addChild(figure, 1, 0);
+            }
+            side->addChild(button, 1, team);
+        }
+        addChild(side, kZControl, kTagSideSelect);
+    }
+
+    // Kill notices and banners keep their show actions as user data.
+    for (int i = 0; i < 2; ++i)
+    {
+        pf::ImageNode* notice = Picture(kAtlasUi, kRectKillNotice);
+        pf::Label* name = pf::Label::createWithSystemFont("", kSystemFont, 18.0f);
+        name->setTextColor(GetTeamColor(static_cast<unsigned char>(i)));
+        name->enableOutline(pf::Rgba8::BLACK, 2);
+        name->setStringFilter(CommonUI::GetStringFilterImpl());
+        notice->addChild(name, 1, 0);
+        for (int part = 2; part <= 5; ++part)
+            notice->addChild(Picture(kAtlasUi, kRectKillBanner), -1, part);
+        StoreAction(m_vecHudActions, notice,
+                    pf::Sequence::create({pf::Show::create(), pf::ScaleTo::create(0.15f, 1.3f),
+                                          pf::ScaleTo::create(0.15f, 1.0f), pf::Delay::create(1.0f),
+                                          pf::FadeOut::create(1.0f)}));
+        notice->setVisible(false);
+        notice->setPosition(pf::Float2(visible.width / 2, visible.height * 0.7f - 80.0f * i));
+        addChild(notice, kZHud, kTagKillNoticeFirst + i);
+    }
+    for (int i = 0; i < 4; ++i)
+    {
+        pf::ImageNode* banner = Picture(kAtlasUi, kRectKillBanner);
+        const pf::Float2 at(visible.width / 2, visible.height * 0.6f);
+        StoreAction(m_vecHudActions, banner,
+                    pf::Sequence::create({pf::Show::create(), pf::MoveTo::create(0.0f, at),
+                                          pf::MoveBy::create(0.5f, pf::Float2(0.0f, 10.0f)),
+                                          pf::Delay::create(1.0f), pf::FadeOut::create(1.0f)}));
+        banner->setVisible(false);
+        addChild(banner, kZHud, kTagKillBannerFirst + i);
+    }
+    pf::Label* doubleKill = TTF("DOUBLE KILL", 30.0f);
+    doubleKill->setTextColor(GetTeamColor(0));
+    doubleKill->enableOutline(GetTeamColor(1), 2);
+    doubleKill->setPosition(pf::Float2(visible.width / 2, visible.height * 0.65f));
+    StoreAction(
+        m_vecHudActions, doubleKill,
+        pf::Sequence::create({pf::Show::create(), pf::Delay::create(1.0f), pf::FadeOut::create(1.0f)}));
+    doubleKill->setVisible(false);
+    addChild(doubleKill, kZHud, kTagDoubleKill);
+}
+
+void GameScene::InitZoomSliderUI()
+{
+    pf::ValueSlider* slider = pf::ValueSlider::create();
+    slider->loadBarTexture("slider_bg_a8.pvr.ccz");
+    slider->loadSlidBallTextures("controller_n_a8.pvr.ccz", "controller_o_a8.pvr.ccz");
+    slider->loadProgressBarTexture("slider_bar_a8.pvr.ccz");
+    slider->setScale9Enabled(true);
+    slider->setCapInsets(pf::Rect2(10.0f, 0.0f, 10.0f, 0.0f));
+    slider->setPercent(50);
+    const pf::Extent2 visible = pf::Stage::Get().getVisibleSize();
+    slider->setPosition(pf::Float2(visible.width / 2, 60.0f));
+    slider->addEventListener([this](pf::SceneNode* sender, pf::ValueSlider::EventType type)
+                             { SliderZoomEvent(sender, static_cast<int>(type)); });
+    slider->setVisible(false);
+    addChild(slider, kZZoom);
+    Cloud::GUIData::SetZoomSlider(slider);
+
+    if (!Mode::SingleTraining::IsIn(this))
+        return;
+    // The range's buttons sit under the map layer's top-left corner, each with an invisible
+    // button over its picture.
+    pf::Float2 corner(0.0f, visible.height);
+    if (pf::LayerNode* layer = Cloud::MapData::GetLayer())
+        corner = pf::Float2(layer->getPosition().x, layer->getPosition().y + visible.height);
+    const int tags[3] = {kTagRangeRecordsButton, kTagRangeSetupButton, kTagRangeHeroButton};
+    for (int i = 0; i < 3; ++i)
+    {
+        const char* atlas = tags[i] == kTagRangeHeroButton ? kAtlasUi : kAtlasUi3;
+        pf::ImageNode* picture = Picture(atlas, kRectRangeButton[i]);
+        const pf::Extent2 size = picture->getContentSize();
+        picture->setPosition(
+            pf::Float2(corner.x + 20.0f + size.width / 2 + 150.0f * i, corner.y - 20.0f - size.height / 2));
+        pf::Button* touch = pf::Button::create();
+        touch->setScale9Enabled(true);
+        touch->setContentSize(size);
+        touch->setOpacity(0);
+        touch->setPosition(pf::Float2(size.width / 2, size.height / 2));
+        const int tag = tags[i];
+        touch->addTouchEventListener(
+            [this, tag](pf::SceneNode* sender, TouchEventType type)
+            {
+                if (type != TouchEventType::Ended)
+                    return;
+                if (tag == kTagRangeRecordsButton)
+                {
+                    auto* popup = dynamic_cast<SingleModeRankPopupUI*>(getChildByTag(kTagRangeRecordsPopup));
+                    if (popup == nullptr)
+                        popup = SingleModeRankPopupUI::create(this);
+                    if (popup != nullptr)
+                        popup->openUISelf(this, -1, kZRangeRecords);
+                }
+                else if (tag == kTagRangeSetupButton)
+                    Mode::SingleTraining::OpenSettingUI(this, 0);
+                else
+                    menuCharChangeCallback(sender, type);
+            });
+        picture->addChild(touch, 1);
+        addChild(picture, kZControl, tag);
+    }
+}
+
+void GameScene::InitEffectPools()
+{
+    for (unsigned char type = 0; type < Cloud::GUIData::kCartridgeTypeCount; ++type)
+        for (int i = 0; i < 15; ++i)
+            LoadBulletSprite(type);
+    for (int i = 0; i < 10; ++i)
+    {
+        LoadHurtSprite(0, 1, false);
+        LoadHurtSprite(1, 1, false);
+        LoadHurtSprite(0, 5, false);
+        LoadDamageSprite();
+    }
+    for (int i = 0; i < 5; ++i)
+        for (unsigned char type = 0; type < Cloud::GUIData::kCartridgeTypeCount; ++type)
+            LoadBulletMarkSprite(type);
+    for (unsigned char kind : {11, 18})
+        for (int i = 0; i < 3; ++i)
+        {
+            LoadHurtSprite(0, kind, false);
+            LoadHurtSprite(1, kind, false);
+        }
+    LoadHurtSprite(0, 1, true);
+    LoadHurtSprite(1, 1, true);
+    for (unsigned char kind : {12, 14, 19, 24})
+    {
+        LoadHurtSprite(0, kind, false);
+        LoadHurtSprite(1, kind, false);
+    }
+    for (int i = 0; i < 5; ++i)
+    {
+        LoadHurtSprite(0, 23, false);
+        LoadHurtSprite(1, 23, false);
+    }
+    LoadHurtSprite(0, 28, false);
+    LoadHurtSprite(1, 28, false);
+    LoadRespawnSprite(0);
+    LoadRespawnSprite(1);
+    LoadDeadSprite(0);
+    LoadDeadSprite(1);
+    for (unsigned char hero = 1; hero <= Cloud::GUIData::kHeroCount; ++hero)
+    {
+        UtilEffect::Skill::CacheBeginEffect(hero, 0);
+        if (hero == 5)
+            UtilEffect::Skill::CacheBeginEffect(5, 1);
+    }
+}
+
+void GameScene::InitCommunicationBox()
+{
+    auto* box = UIFactory::CreateUI<UIPopupCommunicationBox>();
+    if (box == nullptr)
+        return;
+    if (pf::LayerNode* chat = Cloud::GUIData::GetMainChattingLayer())
+    {
+        const pf::Float2 at = chat->getPosition();
+        box->setPosition(pf::Float2(at.x, at.y + chat->getContentSize().height * chat->getScaleY()));
+    }
+    addChild(box, kZControl, kTagCommunicationBox);
+}
+
+void GameScene::InitUnderwaterUI()
+{
+    const pf::Extent2 visible = pf::Stage::Get().getVisibleSize();
+    pf::ColorLayer* water =
+        pf::ColorLayer::create(pf::Rgba8(0, 134, 160, 255), visible.width, visible.height);
+    water->setPosition(pf::Float2(0.0f, 0.0f));
+    water->setOpacity(150);
+    if (pf::ImageNode* vignette = pf::ImageNode::create("vignetting01_diff.png"))
+    {
+        const pf::Extent2 size = vignette->getContentSize();
+        if (size.width > 0.0f && size.height > 0.0f)
+        {
+            vignette->setScaleX(visible.width / size.width);
+            vignette->setScaleY(visible.height / size.height);
+        }
+        vignette->setPosition(pf::Float2(visible.width / 2, visible.height / 2));
+        vignette->setOpacity(150);
+        water->addChild(vignette);
+    }
+    water->setCameraMask(1, true);
+    water->setVisible(false);
+    addChild(water, 0, kTagUnderwater);
+}
+
+void GameScene::RegisterTutorialNodes()
+{
+    if (!Cloud::GameData::GetIsTutorial() || TutorialMgr::m_pThis == nullptr)
+        return;
+    TutorialMgr& tutorial = *TutorialMgr::m_pThis;
+    auto add = [&tutorial](const char* name, pf::SceneNode* node, bool visible)
+    {
+        if (node == nullptr)
+            return;
+        tutorial.AddToNodeMap(name, node);
+        node->setVisible(visible);
+    };
+    pf::LayerNode* chat = Cloud::GUIData::GetMainChattingLayer();
+    add("grenade_btn", getChildByTag(kTagGrenadeButton), false);
+    add("jump_btn", getChildByTag(kTagJumpButton), false);
+    add("zoom_btn", getChildByTag(kTagZoomButton), false);
+    add("skill_btn", getChildByTag(kTagSkillButton), false);
+    add("chatting_btn", Cloud::InputData::GetChattingButton(), false);
+    add("user_list_btn", chat ? chat->getChildByTag(kTagUserListButton) : nullptr, false);
+    add("dirback_sprite", Cloud::GUIData::GetDirectionBackgroundSprite(), false);
+    add("dir_sprite", Cloud::GUIData::GetDirectionSprite(), false);
+    add("score_ui", getChildByTag(kTagScorePanel), false);
+    add("hp_char_sprite", GetHPLayerChildByTag(kTagHPPortrait), true);
+    add("hp_bar_layer", getChildByTag(kTagHPPanel), true);
+    add("hp_bar_sprite", GetHPLayerChildByTag(kTagHPGauge), true);
+    add("hp_label", GetHPLayerChildByTag(kTagHPLabel), true);
+    add("TIME", getChildByTag(kTagTimeLabel), false);
+    if (pf::SceneNode* exit = getChildByTag(kTagExitButton))
+    {
+        tutorial.AddToNodeMap("exit_btn", exit);
+        exit->setLocalZOrder(100000);
+    }
+    if (chat != nullptr)
+        if (pf::SceneNode* communication = chat->getChildByTag(kTagCommunicationButton))
+            communication->setVisible(false);
+    if (auto* crosshair = dynamic_cast<InGameCrosshairUI*>(getChildByTag(kTagCrosshair)))
+        crosshair->SetCrosshairVisible(false);
+}
+
+// ---- HUD services ----
+
+pf::SceneNode* GameScene::GetHPLayerChildByTag(int tag) const
+{
+    pf::SceneNode* layer = getChildByTag(kTagHPPanel);
+    if (layer == nullptr || tag == kTagHPPanel)
+        return layer;
+    pf::SceneNode* inner = layer->getChildByTag(kTagHPInner);
+    if (tag == kTagHPInner || inner == nullptr)
+        return inner;
+    return inner->getChildByTag(tag);
+}
+
+void GameScene::setGrenadeCount()
+{
+    pf::SceneNode* button = getChildByTag(kTagGrenadeButton);
+    auto* label = button ? dynamic_cast<pf::Label*>(button->getChildByTag(kTagGrenadeCount)) : nullptr;
+    if (label == nullptr)
+        return;
+    const MyClientData& account = *Common::GetMyClientData();
+    unsigned char kind = 0;
+    unsigned short count = 0;
+    if (account.btCurrentChar >= 1 && account.btCurrentChar <= 28)
+    {
+        const GameRecord& record = account.stRecord[account.btCurrentChar - 1];
+        kind = record.btThrow;
+        if (kind >= 1 && kind <= 9)
+            count = record.usThrowCount[kind - 1];
+    }
+    char text[16];
+    std::snprintf(text, sizeof text, "x %d", count);
+    label->setString(text);
+    label->setVisible(kind > 1 && !Grenade::IsSkin(kind) && count != 0);
+    if (auto* icon = dynamic_cast<pf::ImageNode*>(button->getChildByTag(kTagGrenadeIcon)))
+        icon->setTextureRect(kRectGrenadeIcon[kind <= 9 ? kind : 0]);
+}
+
+void GameScene::UpdateScoreUI()
+{
+    pf::SceneNode* panel = getChildByTag(kTagScorePanel);
+    if (panel == nullptr)
+        return;
+    const unsigned char points[2] = {Cloud::GameData::GetSarnPoint(), Cloud::GameData::GetTormoPoint()};
+    for (int i = 0; i < 2; ++i)
+        if (auto* label = dynamic_cast<pf::Label*>(panel->getChildByTag(6 + i)))
+            label->setString(std::to_string(points[i]));
+}
+
+void GameScene::CloseGameUserInfo()
+{
+    auto* board = dynamic_cast<CommonUI*>(getChildByTag(kTagScoreboard));
+    if (board != nullptr && board->isOpened())
+        board->closeUISelf(this);
+}
+
+void GameScene::LoadBulletSprite(unsigned char cartridgeType)
+{
+    // The pooled objects live on the map layer.
+    pf::LayerNode* layer = Cloud::MapData::GetLayer();
+    if (layer == nullptr)
+        return;
+    if (cartridgeType >= Cloud::GUIData::kCartridgeTypeCount)
+        return;
+    pf::Billboard* bullet = pf::Billboard::create("effect1_a8.pvr.ccz", pf::Rect2(0.0f, 0.0f, 16.0f, 16.0f));
+    if (bullet == nullptr)
+        return;
+    bullet->setVisible(false);
+    bullet->setCameraMask(2, true);
+    layer->addChild(bullet);
+    Cloud::GUIData::GetBulletBillBoards(cartridgeType)->push_back(bullet);
+}
+
+void GameScene::LoadBulletMarkSprite(unsigned char cartridgeType)
+{
+    // The pooled objects live on the map layer.
+    pf::LayerNode* layer = Cloud::MapData::GetLayer();
+    if (layer == nullptr)
+        return;
+    if (cartridgeType >= Cloud::GUIData::kCartridgeTypeCount)
+        return;
+    pf::Billboard* mark = pf::Billboard::create("effect1_a8.pvr.ccz", pf::Rect2(16.0f, 0.0f, 16.0f, 16.0f));
+    if (mark == nullptr)
+        return;
+    mark->setVisible(false);
+    mark->setCameraMask(2, true);
+    layer->addChild(mark);
+    Cloud::GUIData::GetBulletMarkBillBoards(cartridgeType)->push_back(mark);
+}
+
+void GameScene::LoadRespawnSprite(unsigned char team)
+{
+    // The pooled objects live on the map layer.
+    pf::LayerNode* layer = Cloud::MapData::GetLayer();
+    if (layer == nullptr)
+        return;
+    pf::Billboard* board = pf::Billboard::create("effect1_a8.pvr.ccz", pf::Rect2(0.0f, 16.0f, 64.0f, 64.0f));
+    if (board == nullptr || team > 1)
+        return;
+    board->setVisible(false);
+    board->setCameraMask(2, true);
+    layer->addChild(board);
+    Cloud::GUIData::GetRespawnBillBoards(team)->push_back(board);
+}
+
+void GameScene::LoadDeadSprite(unsigned char team)
+{
+    // The pooled objects live on the map layer.
+    pf::LayerNode* layer = Cloud::MapData::GetLayer();
+    if (layer == nullptr)
+        return;
+    pf::Billboard* board = pf::Billboard::create("effect1_a8.pvr.ccz", pf::Rect2(64.0f, 16.0f, 64.0f, 64.0f));
+    if (board == nullptr || team > 1)
+        return;
+    board->setVisible(false);
+    board->setCameraMask(2, true);
+    layer->addChild(board);
+    Cloud::GUIData::GetDeadMarkBillBoards(team)->push_back(board);
+}
+
+// The hurt pictures by kind belong to the battle's effects; the pools wait for them.
+void GameScene::LoadHurtSprite(unsigned char, unsigned char, bool) {}
+
+void GameScene::LoadDamageSprite()
+{
+    // The pooled objects live on the map layer.
+    pf::LayerNode* layer = Cloud::MapData::GetLayer();
+    if (layer == nullptr)
+        return;
+    pf::Label* label = TTF("", 24.0f);
+    label->setVisible(false);
+    label->setCameraMask(2, true);
+    layer->addChild(label);
+    Cloud::GUIData::GetDamageLabels()->push_back(label);
+}
+
+// ---- Callbacks the HUD installs; the areas that own them fill them in ----
+
+void GameScene::touchThrowEvent(pf::SceneNode*, TouchEventType) {}
+void GameScene::touchShootEvent(pf::SceneNode*, TouchEventType) {}
+void GameScene::touchJumpEvent(pf::SceneNode*, TouchEventType) {}
+void GameScene::touchZoomEvent(pf::SceneNode*, TouchEventType) {}
+void GameScene::touchSkillEvent(pf::SceneNode*, TouchEventType) {}
+void GameScene::menuFriendModeHelpCallback(pf::SceneNode*, TouchEventType) {}
+void GameScene::menuExitCallback(pf::SceneNode*, TouchEventType) {}
+void GameScene::MenuChatCallback(pf::SceneNode*, TouchEventType) {}
+void GameScene::MenuChangeChatTypeCallback(pf::SceneNode*, TouchEventType) {}
+void GameScene::MenuUsersCallback(pf::SceneNode*, TouchEventType) {}
+void GameScene::menuTeamSarnCallback(pf::SceneNode*, TouchEventType) {}
+void GameScene::menuTeamTormoCallback(pf::SceneNode*, TouchEventType) {}
+void GameScene::menuCharChangeCallback(pf::SceneNode*, TouchEventType) {}
+void GameScene::SliderZoomEvent(pf::SceneNode*, int) {}
+void GameScene::menuNoticeConfirmCallback(pf::SceneNode*, TouchEventType) {}

@@ -1,0 +1,9 @@
+#include "Guide/TutorialSystem.h"
+
+namespace TutorialSystem
+{
+
+// The script has no auto-attack phase yet.
+void AutoAttackRotate(GameScene&, float) {}
+
+} // namespace TutorialSystem

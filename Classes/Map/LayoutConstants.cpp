@@ -1,0 +1,170 @@
+#include "Map/LayoutConstants.h"
+
+namespace LayoutConstants
+{
+
+// clang-format off
+const pf::Rect2 kFirstRects[9] = {
+    pf::Rect2(0, 0, 51, 30),   pf::Rect2(0, 310, 55, 70),  pf::Rect2(0, 530, 55, 70),
+    pf::Rect2(0, 680, 40, 40), pf::Rect2(0, 720, 50, 60),  pf::Rect2(0, 0, 210, 80),
+    pf::Rect2(210, 0, 170, 80), pf::Rect2(380, 0, 150, 80), pf::Rect2(0, 80, 520, 720),
+};
+const pf::Rect2 kFirstPairRect(530, 0, 494, 490);
+const pf::Float2 kFirstPairPivot(775, 140);
+const pf::Rect2 kFirstArrayPairRects[2] = {pf::Rect2(530, 630, 110, 90), pf::Rect2(530, 720, 110, 90)};
+const pf::Float2 kFirstArrayPairPivots[2] = {pf::Float2(585, 680), pf::Float2(585, 770)};
+const pf::Rect2 kFourFrameStrip[4] = {
+    pf::Rect2(0, 800, 250, 220), pf::Rect2(250, 800, 250, 220),
+    pf::Rect2(500, 800, 250, 220), pf::Rect2(750, 800, 250, 220),
+};
+const pf::Float2 kFourFrameStripPivots[2] = {pf::Float2(130, 917), pf::Float2(0, 0)};
+const pf::Rect2 kNineSliceFrames[3] = {
+    pf::Rect2(0, 70, 114, 35), pf::Rect2(0, 105, 114, 35), pf::Rect2(32, 140, 32, 32),
+};
+// clang-format on
+
+namespace
+{
+// Rows of the icon table: the given rectangles lead, the rest of each row stays zero.
+// clang-format off
+const pf::Rect2 kIconRow0[27] = {
+    pf::Rect2(0, 0, 110, 60), pf::Rect2(110, 0, 135, 60), pf::Rect2(320, 0, 140, 60),
+    pf::Rect2(460, 0, 110, 60), pf::Rect2(570, 0, 110, 60), pf::Rect2(680, 0, 110, 60),
+    pf::Rect2(790, 0, 110, 60), pf::Rect2(900, 0, 110, 60), pf::Rect2(0, 60, 110, 60),
+    pf::Rect2(110, 60, 110, 60), pf::Rect2(220, 60, 110, 60), pf::Rect2(330, 60, 110, 60),
+    pf::Rect2(440, 60, 110, 60), pf::Rect2(550, 60, 110, 60), pf::Rect2(660, 60, 110, 60),
+    pf::Rect2(770, 60, 110, 60), pf::Rect2(880, 60, 110, 60), pf::Rect2(0, 120, 110, 60),
+    pf::Rect2(110, 120, 110, 60), pf::Rect2(220, 120, 110, 60), pf::Rect2(330, 120, 110, 60),
+    pf::Rect2(440, 120, 110, 60), pf::Rect2(550, 120, 110, 60), pf::Rect2(660, 120, 110, 60),
+    pf::Rect2(770, 120, 110, 60), pf::Rect2(880, 120, 110, 60), pf::Rect2(0, 180, 110, 60),
+};
+// clang-format on
+// clang-format off
+const pf::Rect2 kIconRow1[12] = {
+    pf::Rect2(0, 600, 120, 60), pf::Rect2(120, 600, 120, 60), pf::Rect2(240, 600, 120, 60),
+    pf::Rect2(360, 600, 120, 60), pf::Rect2(480, 600, 120, 60), pf::Rect2(600, 600, 120, 60),
+    pf::Rect2(720, 600, 120, 60), pf::Rect2(840, 600, 120, 60), pf::Rect2(0, 660, 120, 60),
+    pf::Rect2(120, 660, 120, 60), pf::Rect2(240, 660, 120, 60), pf::Rect2(360, 660, 120, 60),
+};
+// clang-format on
+// clang-format off
+const pf::Rect2 kIconRow2[29] = {
+    pf::Rect2(0, 720, 100, 70), pf::Rect2(100, 720, 100, 70), pf::Rect2(200, 720, 100, 70),
+    pf::Rect2(300, 720, 100, 70), pf::Rect2(400, 720, 100, 70), pf::Rect2(500, 720, 100, 70),
+    pf::Rect2(600, 720, 100, 70), pf::Rect2(700, 720, 100, 70), pf::Rect2(800, 720, 100, 70),
+    pf::Rect2(900, 720, 100, 70), pf::Rect2(0, 790, 100, 70), pf::Rect2(100, 790, 100, 70),
+    pf::Rect2(200, 790, 100, 70), pf::Rect2(300, 790, 100, 70), pf::Rect2(400, 790, 100, 70),
+    pf::Rect2(500, 790, 100, 70), pf::Rect2(600, 790, 100, 70), pf::Rect2(700, 790, 100, 70),
+    pf::Rect2(800, 790, 100, 70), pf::Rect2(900, 790, 100, 70), pf::Rect2(0, 860, 100, 70),
+    pf::Rect2(100, 860, 100, 70), pf::Rect2(200, 860, 100, 70), pf::Rect2(300, 860, 100, 70),
+    pf::Rect2(400, 860, 100, 70), pf::Rect2(500, 860, 100, 70), pf::Rect2(600, 860, 100, 70),
+    pf::Rect2(700, 860, 100, 70), pf::Rect2(800, 860, 100, 70),
+};
+// clang-format on
+// clang-format off
+const pf::Rect2 kIconRow3[30] = {
+    pf::Rect2(0, 220, 80, 80), pf::Rect2(80, 220, 80, 80), pf::Rect2(160, 220, 80, 80),
+    pf::Rect2(240, 220, 80, 80), pf::Rect2(320, 220, 80, 80), pf::Rect2(400, 220, 80, 80),
+    pf::Rect2(480, 220, 80, 80), pf::Rect2(560, 220, 80, 80), pf::Rect2(640, 220, 80, 80),
+    pf::Rect2(720, 220, 80, 80), pf::Rect2(800, 220, 80, 80), pf::Rect2(880, 220, 80, 80),
+    pf::Rect2(0, 300, 80, 80), pf::Rect2(80, 300, 80, 80), pf::Rect2(160, 300, 80, 80),
+    pf::Rect2(240, 300, 80, 80), pf::Rect2(320, 300, 80, 80), pf::Rect2(400, 300, 80, 80),
+    pf::Rect2(480, 300, 80, 80), pf::Rect2(560, 300, 80, 80), pf::Rect2(640, 300, 80, 80),
+    pf::Rect2(720, 300, 80, 80), pf::Rect2(800, 300, 80, 80), pf::Rect2(880, 300, 80, 80),
+    pf::Rect2(0, 380, 80, 80), pf::Rect2(80, 380, 80, 80), pf::Rect2(160, 380, 80, 80),
+    pf::Rect2(240, 380, 80, 80), pf::Rect2(320, 380, 80, 80), pf::Rect2(400, 380, 80, 80),
+};
+// clang-format on
+// clang-format off
+const pf::Rect2 kIconRow4[30] = {
+    pf::Rect2(0, 0, 80, 110), pf::Rect2(80, 0, 80, 110), pf::Rect2(160, 0, 80, 110),
+    pf::Rect2(240, 0, 80, 110), pf::Rect2(320, 0, 80, 110), pf::Rect2(400, 0, 80, 110),
+    pf::Rect2(480, 0, 80, 110), pf::Rect2(560, 0, 80, 110), pf::Rect2(640, 0, 80, 110),
+    pf::Rect2(720, 0, 80, 110), pf::Rect2(800, 0, 80, 110), pf::Rect2(880, 0, 80, 110),
+    pf::Rect2(0, 110, 80, 110), pf::Rect2(80, 110, 80, 110), pf::Rect2(160, 110, 80, 110),
+    pf::Rect2(240, 110, 80, 110), pf::Rect2(320, 110, 80, 110), pf::Rect2(400, 110, 80, 110),
+    pf::Rect2(480, 110, 80, 110), pf::Rect2(560, 110, 80, 110), pf::Rect2(640, 110, 80, 110),
+    pf::Rect2(720, 110, 80, 110), pf::Rect2(800, 110, 80, 110), pf::Rect2(880, 110, 80, 110),
+    pf::Rect2(0, 220, 80, 110), pf::Rect2(80, 220, 80, 110), pf::Rect2(160, 220, 80, 110),
+    pf::Rect2(240, 220, 80, 110), pf::Rect2(320, 220, 80, 110), pf::Rect2(400, 220, 80, 110),
+};
+// clang-format on
+
+template <std::size_t N>
+void FillRow(std::array<pf::Rect2, kIconTableColumns>& row, const pf::Rect2 (&given)[N])
+{
+    static_assert(N <= kIconTableColumns, "a row holds at most its columns");
+    for (std::size_t i = 0; i < N; ++i)
+        row[i] = given[i];
+}
+} // namespace
+
+const std::array<std::array<pf::Rect2, kIconTableColumns>, kIconTableRows> kIconTable = []
+{
+    std::array<std::array<pf::Rect2, kIconTableColumns>, kIconTableRows> table{};
+    FillRow(table[0], kIconRow0);
+    FillRow(table[1], kIconRow1);
+    FillRow(table[2], kIconRow2);
+    FillRow(table[3], kIconRow3);
+    FillRow(table[4], kIconRow4);
+    return table;
+}();
+
+// Two sets of 30 target stands on the ground.
+// clang-format off
+const pf::Float3 kGroundPoints[kGroundPointCount] = {
+    pf::Float3(-86, 0, -69), pf::Float3(-50, 0, -69), pf::Float3(-14, 0, -69),
+    pf::Float3(22, 0, -69), pf::Float3(58, 0, -69), pf::Float3(94, 0, -69),
+    pf::Float3(-86, 0, -35.5), pf::Float3(-50, 0, -35.5), pf::Float3(-14, 0, -35.5),
+    pf::Float3(22, 0, -35.5), pf::Float3(58, 0, -35.5), pf::Float3(94, 0, -35.5),
+    pf::Float3(-86, 0, -2), pf::Float3(-50, 0, -2), pf::Float3(-14, 0, -2),
+    pf::Float3(22, 0, -2), pf::Float3(58, 0, -2), pf::Float3(94, 0, -2),
+    pf::Float3(-86, 0, 31.5), pf::Float3(-50, 0, 31.5), pf::Float3(-14, 0, 31.5),
+    pf::Float3(22, 0, 31.5), pf::Float3(58, 0, 31.5), pf::Float3(94, 0, 31.5),
+    pf::Float3(-86, 0, 65), pf::Float3(-50, 0, 65), pf::Float3(-14, 0, 65),
+    pf::Float3(22, 0, 65), pf::Float3(58, 0, 65), pf::Float3(94, 0, 65),
+    pf::Float3(-68, 0, -69), pf::Float3(-32, 0, -69), pf::Float3(4, 0, -69),
+    pf::Float3(40, 0, -69), pf::Float3(76, 0, -69), pf::Float3(-68, 0, -42.2),
+    pf::Float3(-32, 0, -42.2), pf::Float3(4, 0, -42.2), pf::Float3(40, 0, -42.2),
+    pf::Float3(76, 0, -42.2), pf::Float3(-68, 0, -15.4), pf::Float3(-32, 0, -15.4),
+    pf::Float3(4, 0, -15.4), pf::Float3(40, 0, -15.4), pf::Float3(76, 0, -15.4),
+    pf::Float3(-68, 0, 11.4), pf::Float3(-32, 0, 11.4), pf::Float3(4, 0, 11.4),
+    pf::Float3(40, 0, 11.4), pf::Float3(76, 0, 11.4), pf::Float3(-68, 0, 38.2),
+    pf::Float3(-32, 0, 38.2), pf::Float3(4, 0, 38.2), pf::Float3(40, 0, 38.2),
+    pf::Float3(76, 0, 38.2), pf::Float3(-68, 0, 65), pf::Float3(-32, 0, 65),
+    pf::Float3(4, 0, 65), pf::Float3(40, 0, 65), pf::Float3(76, 0, 65),
+};
+// clang-format on
+
+const pf::Float3 kZero(0, 0, 0);
+const char* const kDefaultSection = "Default";
+
+namespace Map
+{
+const pf::Rect2 kGuideArrow(870, 505, 70, 65);
+} // namespace Map
+
+namespace WeaponType
+{
+// Type 0 (and every unknown type), then types 1 to 6.
+const pf::Rect2 kIcons[kCount] = {
+    pf::Rect2(190, 300, 90, 80), pf::Rect2(280, 300, 90, 80), pf::Rect2(370, 300, 90, 80),
+    pf::Rect2(460, 300, 90, 80), pf::Rect2(550, 300, 90, 80), pf::Rect2(640, 300, 90, 80),
+    pf::Rect2(730, 300, 90, 80),
+};
+} // namespace WeaponType
+
+namespace TitleMessage
+{
+const pf::Rect2 kDefaultIcon(0, 0, 96, 96);
+const pf::Rect2 kChargeIcon(96, 0, 96, 96);
+const pf::Rect2 kItem(0, 0, 128, 128);
+} // namespace TitleMessage
+
+namespace ChannelList
+{
+const pf::Rect2 kBar(0, 0, 303, 35);
+const pf::Rect2 kCheckIcon(0, 0, 48, 48);
+} // namespace ChannelList
+
+} // namespace LayoutConstants

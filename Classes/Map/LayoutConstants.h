@@ -1,0 +1,70 @@
+// The shared, read-only layout constants: atlas rectangles, their pivots and placing points that screens,
+// effects and maps cut their pictures with. Built once before any screen exists; never changed.
+// Pivots are in the atlas pixel space of the rectangle they follow; a picture's anchor is
+// ((pivot.x - rect.x) / rect.width, 1 - (pivot.y - rect.y) / rect.height).
+#pragma once
+
+#include "pf/Math.h"
+
+#include <array>
+#include <cstddef>
+
+namespace LayoutConstants
+{
+
+// The table's leading entries.
+extern const pf::Rect2 kFirstRects[9];
+extern const pf::Rect2 kFirstPairRect;
+extern const pf::Float2 kFirstPairPivot;
+extern const pf::Rect2 kFirstArrayPairRects[2];
+extern const pf::Float2 kFirstArrayPairPivots[2];
+// Four frames with only the first two pictures pivoted; the second pivot is (0, 0).
+extern const pf::Rect2 kFourFrameStrip[4];
+extern const pf::Float2 kFourFrameStripPivots[2];
+// The stretchable frames most screens use.
+extern const pf::Rect2 kNineSliceFrames[3];
+
+// The icon table: 7 rows of 128 rectangles; row 0 starts with the first weapon icon (0, 0, 110, 60).
+// Only the first 27, 12, 29, 30 and 30 entries of rows 0-4 are given: every other entry, rows 5 and 6
+// whole, is the zero rectangle.
+constexpr std::size_t kIconTableRows = 7;
+constexpr std::size_t kIconTableColumns = 128;
+extern const std::array<std::array<pf::Rect2, kIconTableColumns>, kIconTableRows> kIconTable;
+
+// The pop-up target stands of the kill-the-devil mode: set s, position p at entry s x 30 + p.
+constexpr std::size_t kGroundPointCount = 60;
+extern const pf::Float3 kGroundPoints[kGroundPointCount];
+
+extern const pf::Float3 kZero;
+// The developer settings' section.
+extern const char* const kDefaultSection;
+
+namespace Map
+{
+// The map guide arrow in "ui_a8.pvr.ccz".
+extern const pf::Rect2 kGuideArrow;
+} // namespace Map
+
+namespace WeaponType
+{
+// The weapon-type icons: type 0 (and any type past 6), then types 1 to 6.
+constexpr std::size_t kCount = 7;
+extern const pf::Rect2 kIcons[kCount];
+} // namespace WeaponType
+
+namespace TitleMessage
+{
+// The title message box's icon (default and charge-shop) and its item picture.
+extern const pf::Rect2 kDefaultIcon;
+extern const pf::Rect2 kChargeIcon;
+extern const pf::Rect2 kItem;
+} // namespace TitleMessage
+
+namespace ChannelList
+{
+// The channel load bar at full width and the check icon.
+extern const pf::Rect2 kBar;
+extern const pf::Rect2 kCheckIcon;
+} // namespace ChannelList
+
+} // namespace LayoutConstants

@@ -1,0 +1,24 @@
+// Game mode 12, the single-player shooting range.
+#pragma once
+
+class GameScene;
+
+namespace Mode
+{
+
+class SingleTraining
+{
+public:
+    static constexpr unsigned char kMode = 12;
+
+    // Whether the battle runs the shooting range.
+    static bool IsIn(const GameScene* scene);
+    // Per frame: remaining time, the round's end, the next wave.
+    void Update(float dt, GameScene& scene);
+    // In the range: the chat and unused HUD parts hidden, the range's own parts shown.
+    static void ResetUI(GameScene* scene, GameScene* owner);
+    // Opens (or toggles) the range's setup popup at a setup step while no round runs.
+    static void OpenSettingUI(GameScene* scene, int step);
+};
+
+} // namespace Mode

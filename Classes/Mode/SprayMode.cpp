@@ -1,0 +1,13 @@
+#include "Mode/SprayMode.h"
+
+namespace Mode
+{
+
+// The museum has no frames yet.
+void Spray::Reset() {}
+
+void Spray::Release() {}
+
+void Spray::ProcessSpray(GameScene&) {}
+
+} // namespace Mode

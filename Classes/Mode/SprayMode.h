@@ -1,0 +1,20 @@
+// Game mode 16, the fine-art mode: teams spray the frames of a museum.
+#pragma once
+
+class GameScene;
+
+namespace Mode
+{
+
+class Spray
+{
+public:
+    // Every drawn art hidden, the frames back to their first state.
+    void Reset();
+    // Releases the frames, curtains and drawn arts.
+    void Release();
+    // Acts only while the local player sprays.
+    void ProcessSpray(GameScene& scene);
+};
+
+} // namespace Mode

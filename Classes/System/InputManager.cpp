@@ -1,0 +1,8 @@
+#include "System/InputManager.h"
+
+namespace InputManager
+{
+
+void SetCursorEnable(bool) {}
+
+} // namespace InputManager

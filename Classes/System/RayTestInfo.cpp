@@ -1,0 +1,3 @@
+#include "System/RayTestInfo.h"
+
+std::vector<sRayTestInfo> g_vecRayTestInfos;

@@ -1,0 +1,13 @@
+#include "System/Recoil.h"
+
+namespace Recoil
+{
+
+void Clear() {}
+
+bool Update(float)
+{
+    return true;
+}
+
+} // namespace Recoil

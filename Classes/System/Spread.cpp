@@ -1,0 +1,10 @@
+#include "System/Spread.h"
+
+namespace Spread
+{
+
+void Clear() {}
+
+void Update(float, GameScene&) {}
+
+} // namespace Spread

@@ -1,0 +1,12 @@
+#include "System/SystemShotLine.h"
+
+namespace SystemShotLine
+{
+
+void CreateShotLineDrawNode(GameScene*) {}
+
+void Update(float, GameScene&) {}
+
+void Clear() {}
+
+} // namespace SystemShotLine

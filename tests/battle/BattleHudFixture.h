@@ -1,0 +1,131 @@
+// A battle scene on a running screen, without its initialisation, for the HUD, user and score
+// operations; every battle static they touch is put back afterwards.
+#pragma once
+
+#include "Battle/GameScene.h"
+
+#include "Cloud/CameraData.h"
+#include "Cloud/CharData.h"
+#include "Cloud/GUIData.h"
+#include "Cloud/GameData.h"
+#include "Cloud/InputData.h"
+#include "Cloud/MapData.h"
+#include "Cloud/NetData.h"
+#include "Common/Manager.h"
+#include "Common/MyClientData.h"
+#include "Common/UserInfoManager.h"
+#include "Common/UserInfor.h"
+#include "Guide/TutorialMgr.h"
+
+#include "pf/Scene.h"
+#include "pf/Stage.h"
+#include "pf/test/Rig.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace battletest
+{
+
+// Records the calls that other areas fill in.
+class SpyScene : public GameScene
+{
+public:
+    void UpdateScoreUI() override
+    {
+        ++scoreRedraws;
+        GameScene::UpdateScoreUI();
+    }
+    void menuNoticeConfirmCallback(pf::SceneNode* sender, TouchEventType type) override
+    {
+        noticeConfirms.push_back({sender, type});
+    }
+    void EndCorpsePump(UserInfor* user) override { corpsePumpEnds.push_back(user); }
+    void ChangeCharTeamColor(UserInfor& user) override { recoloured.push_back(user.uUserSeq); }
+    void ResetBottle(bool respawnCans) override { bottleResets.push_back(respawnCans); }
+    void UpdateSimpleRankingUI() override
+    {
+        ++rankingRedraws;
+        GameScene::UpdateSimpleRankingUI();
+    }
+    void MenuChatCallback(pf::SceneNode*, TouchEventType type) override
+    {
+        if (type == TouchEventType::Ended)
+            ++chatTaps;
+    }
+
+    using GameScene::m_pPopupIngameMenu;
+    using GameScene::m_pPopupIngameOption;
+
+    int scoreRedraws = 0;
+    int rankingRedraws = 0;
+    int chatTaps = 0;
+    std::vector<std::pair<pf::SceneNode*, TouchEventType>> noticeConfirms;
+    std::vector<UserInfor*> corpsePumpEnds;
+    std::vector<unsigned int> recoloured;
+    std::vector<bool> bottleResets;
+};
+
+class BattleHudFixture : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        Manager::Initialize();
+        ResetStatics();
+        m_root = pf::ScreenRoot::create();
+        m_rig.Stage().runWithScene(m_root);
+        m_rig.Advance();
+        scene = new SpyScene();
+        m_root->addChild(scene, 0, 0);
+        scene->release();
+        m_layer = pf::LayerNode::create();
+        scene->addChild(m_layer, 10);
+        Cloud::MapData::SetLayer(m_layer);
+    }
+
+    void TearDown() override
+    {
+        ResetStatics();
+        Manager::Finalize();
+    }
+
+    static void ResetStatics()
+    {
+        UserInfoManager::MyClient = nullptr;
+        Cloud::MapData::SetLayer(nullptr);
+        Cloud::MapData::SetMode(0);
+        Cloud::MapData::SetStageType(0);
+        Cloud::CameraData::SetCameraUserInformation(nullptr);
+        Cloud::GameData::SetIsTutorial(false);
+        Cloud::GameData::SetSarnPoint(0);
+        Cloud::GameData::SetTormoPoint(0);
+        Cloud::GameData::SetGameTime(0.0f);
+        Cloud::NetData::SetSelectedNetTag(0);
+        Cloud::GUIData::Init();
+        Cloud::GUIData::InitEx();
+        Cloud::InputData::Init();
+        MyClientData& account = *Common::GetMyClientData();
+        account.btCurrentChar = 0;
+        account.bMoveKeyDirectionLeft = false;
+        for (auto& record : account.stRecord)
+            record = GameRecord();
+    }
+
+    UserInfor& AddUser(unsigned int seq, unsigned int kills = 0, unsigned int deaths = 0)
+    {
+        UserInfor& user = *Manager::User()->AllocUser(seq);
+        user.uUserSeq = seq;
+        user.uKill = kills;
+        user.uDeath = deaths;
+        return user;
+    }
+
+    pf::test::Rig m_rig;
+    pf::ScreenRoot* m_root = nullptr;
+    pf::LayerNode* m_layer = nullptr;
+    SpyScene* scene = nullptr;
+};
+
+} // namespace battletest

@@ -1,0 +1,112 @@
+#!/usr/bin/env python3
+"""Writes the two built-in way-point scripts of the sample maps (slots 11 and 13).
+
+The points stand on a grid across each arena, linked to their grid neighbours; the next-hop table of
+every point is the first step of a shortest path (breadth first, lowest name first on ties).
+Run from the repository root; the outputs are committed under Resources/waypoints/.
+"""
+import json
+from collections import deque
+
+
+def grid(cols, rows, x0, x1, z0, z1, count):
+    points = []
+    for r in range(rows):
+        for c in range(cols):
+            if len(points) == count:
+                break
+            x = x0 + (x1 - x0) * c / (cols - 1)
+            z = z0 + (z1 - z0) * r / (rows - 1)
+            points.append((round(x, 1), 0, round(z, 1), r, c))
+    return points
+
+
+def links(points, cols):
+    index = {(p[3], p[4]): i for i, p in enumerate(points)}
+    out = []
+    for p in points:
+        r, c = p[3], p[4]
+        out.append(sorted(index[n] for n in ((r - 1, c), (r + 1, c), (r, c - 1), (r, c + 1)) if n in index))
+    return out
+
+
+def next_hops(link):
+    n = len(link)
+    table = []
+    for src in range(n):
+        first = [None] * n
+        first[src] = 255
+        seen = {src}
+        queue = deque()
+        for nb in link[src]:
+            if nb not in seen:
+                seen.add(nb)
+                first[nb] = nb
+                queue.append(nb)
+        while queue:
+            cur = queue.popleft()
+            for nb in link[cur]:
+                if nb not in seen:
+                    seen.add(nb)
+                    first[nb] = first[cur]
+                    queue.append(nb)
+        table.append([255 if f is None else f for f in first])
+    return table
+
+
+def routes(names, team):
+    step = 1 if team == 0 else -1
+    ordered = names[::step]
+    n = len(ordered)
+    return {
+        "ROUTE_ARRAY": [ordered[k::4][:8] for k in range(4)],
+        "PATROL_ARRAY": [ordered[n // 4: n // 4 + 4], ordered[n // 2: n // 2 + 4]],
+    }
+
+
+def script(mode, points, cols, jumps):
+    link = links(points, cols)
+    hops = next_hops(link)
+    names = ["WP_%d" % i for i in range(len(points))]
+    way_points = []
+    for i, p in enumerate(points):
+        way_points.append({
+            "NAME": names[i],
+            "POS": {"X": p[0], "Y": p[1], "Z": p[2]},
+            "LINK_ARRAY": [names[k] for k in link[i]],
+            "COOKED_DEST_ARRAY": hops[i],
+        })
+    return {"MAP_WAY_POINT_ARRAY": [{
+        "MODE_IDX": mode,
+        "WAY_POINT_ARRAY": way_points,
+        "AI_ROUTE": {"USE_PATROL": True, "SARN_TEAM": routes(names, 0), "TORMO_TEAM": routes(names, 1)},
+        "WAY_POINT_JUMP_INFOR_ARRAY": jumps,
+    }]}
+
+
+def jump(target, direction, model, wp):
+    return {
+        "WAY_POINT_NAME": wp,
+        "JUMPING": {"X": target[0], "Y": target[1], "Z": target[2]},
+        "JUMPING_TIME": -0.5,
+        "JUMPING_SPEED": 1.4,
+        "JUMPING_SPRITE": {"DIRECTION": {"X": direction[0], "Y": direction[1], "Z": direction[2]}},
+        "MODEL_FILE_NAME": model,
+    }
+
+
+slot11 = script(9, grid(10, 5, -160, 160, -100, 100, 50), 10, [
+    jump((143.8, 95, 0.2), (1, 0, 0), "map09_jumping2_b.c3b", "WP_39"),
+    jump((-151, 95, 0), (-1, 0, 0), "map09_jumping1_b.c3b", "WP_38"),
+])
+slot13 = script(1, grid(9, 6, -170, 170, -110, 110, 53), 9, [])
+
+with open("Resources/waypoints/map09_waypoint.json", "w") as f:
+    f.write(json.dumps(slot11, separators=(",", ":")))
+text13 = json.dumps(slot13, indent=4)
+# Two pieces, cut at a line break near the middle; the store joins them before reading.
+cut = text13.index("\n", len(text13) * 3 // 7) + 1
+with open("Resources/waypoints/map11_waypoint_1.json", "w") as f:
+    f.write(text13[:cut])
+with open("Resources/waypoints/map11_waypoint_2.json", "w") as f:
+    f.write(text13[cut:])
