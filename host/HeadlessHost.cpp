@@ -8,6 +8,8 @@
 #include "App/CommonScene.h"
 #include "App/FrameworkScene.h"
 #include "App/GameApplication.h"
+#include "Battle/GameScene.h"
+#include "Cloud/MapData.h"
 #include "Title/LobbyScene.h"
 #include "pf/Assets.h"
 #include "pf/Device.h"
@@ -334,7 +336,18 @@ HeadlessHost::Summary HeadlessHost::Run()
     s.inputDelivered = m_input.Delivered();
     s.inputTotal = m_input.Events().size();
     if (pf::ScreenRoot* running = stage.getRunningScene())
+    {
         s.screen = ScreenName(*running);
+        if (auto* host = dynamic_cast<const FrameworkScene*>(running))
+            if (dynamic_cast<const GameScene*>(host->GetLayer()) != nullptr)
+            {
+                char battle[64];
+                std::snprintf(battle, sizeof battle, "map slot %u, mode %u",
+                              static_cast<unsigned>(Cloud::MapData::GetMapType()),
+                              static_cast<unsigned>(Cloud::MapData::GetMode()));
+                s.battle = battle;
+            }
+    }
     else
         s.screen = "none";
     return s;
@@ -361,6 +374,8 @@ std::string HeadlessHost::Describe(const Summary& s)
     std::string out = "frames: " + std::to_string(s.frames) + "\n";
     out += "simulated seconds: " + std::string(seconds) + "\n";
     out += "screen: " + s.screen + "\n";
+    if (!s.battle.empty())
+        out += "battle: " + s.battle + "\n";
     out += "input events: " + std::to_string(s.inputDelivered) + " of " + std::to_string(s.inputTotal) +
            " delivered\n";
     if (s.endRequested)

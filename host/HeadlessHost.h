@@ -25,6 +25,7 @@ public:
         long long frames = 0; // frames run
         double seconds = 0.0; // simulated time
         std::string screen;   // the running screen at the end
+        std::string battle;   // the battle's map slot and mode when a battle runs at the end
         std::size_t inputDelivered = 0;
         std::size_t inputTotal = 0;
         bool endRequested = false;              // the application asked to end

@@ -3,6 +3,7 @@
 #include "HostOptions.h"
 
 #include "App/GameApplication.h"
+#include "Cloud/GameData.h"
 #include "pf/Device.h"
 #include "pf/Runtime.h"
 
@@ -31,6 +32,7 @@ int main(int argc, char** argv)
     pf::SysLog::Get().SetEcho(true);
 
     int status = 0;
+    bool battleRunning = false;
     {
         // The phone's glue makes the application object before the frame loop starts.
         GameApplication app;
@@ -45,11 +47,15 @@ int main(int argc, char** argv)
         {
             const auto summary = host.Run();
             std::fputs(headless::HeadlessHost::Describe(summary).c_str(), stdout);
+            battleRunning = !summary.battle.empty();
             status = summary.pictureErrors.empty() ? 0 : 1;
         }
         // Leaving the scope shuts the application down: managers, tables, then audio.
     }
     // Then the platform, newest service first, so that the screens go before what they use.
     pf::Runtime::ResetForTest();
+    // The battle's destructor is what leaves it: the server is told and the modes let go.
+    if (battleRunning)
+        std::printf("battle left: %s\n", Cloud::GameData::GetIsReleaseGame() ? "released" : "not released");
     return status;
 }

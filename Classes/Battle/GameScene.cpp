@@ -151,7 +151,13 @@ GameScene::GameScene() = default;
 
 FrameworkScene* GameScene::createScene()
 {
-    auto* layer = new GameScene();
+    return createScene(new GameScene());
+}
+
+FrameworkScene* GameScene::createScene(GameScene* layer)
+{
+    if (layer == nullptr)
+        return nullptr;
     FrameworkScene* host = FrameworkScene::createScene(layer, SCENE_TYPE_GAME);
     if (host == nullptr)
     {
@@ -249,6 +255,7 @@ bool GameScene::init()
         Cloud::MapData::SetMapType(kTutorialMapType);
         Cloud::MapData::SetMode(kTutorialMode);
     }
+    MapLoadSystem::LoadMap(Cloud::MapData::GetMapType());
     GameModeLoad(Cloud::MapData::GetMode());
     ResetSimpleRankingUI();
     // The field items queued above wait for a map; with the map in place they are taken now.
@@ -365,6 +372,8 @@ void GameScene::SetHideUIToGameEnd()
 void GameScene::onEnter()
 {
     CommonScene::onEnter();
+    if (Mode::SingleTraining::IsIn(this))
+        Mode::Mgr::GetSingleTraining()->OpenSettingUI(*this);
 }
 
 void GameScene::onKeyPressed(pf::KeyId) {}
@@ -514,6 +523,7 @@ GameScene::~GameScene()
             CBuffManager::m_pThis->Release();
         if (CEffectMgr::m_pThis != nullptr)
             CEffectMgr::m_pThis->Release();
+        UtilMap::RemoveAllMapDatas();
         if (EffectManager* effects = Manager::Effect())
             effects->KillAllEffects();
         if (std::list<pf::Label*>* labels = Cloud::GUIData::GetDamageLabels())

@@ -67,6 +67,8 @@ public:
 
     // The hosting scene (scene kind 5, this layer as child tag 0), or none when init fails.
     static FrameworkScene* createScene();
+    // The same with a layer already made (held by nobody else); the layer goes when init fails.
+    static FrameworkScene* createScene(GameScene* layer);
     GameScene();
     ~GameScene() override;
 
@@ -175,6 +177,8 @@ private:
     void ReleaseOwnGridManager();
     // Shared by both round resets.
     void ResetClocksAndRoundValues();
+    // The clearing both per-user round resets share, up to the carried items.
+    static void ClearUserRound(UserInfor& user);
 
 public:
     // HUD, user operations and score

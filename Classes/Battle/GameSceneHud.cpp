@@ -12,6 +12,8 @@
 #include "Cloud/WeaponData.h"
 #include "Common/MyClientData.h"
 #include "Guide/TutorialMgr.h"
+#include "Map/LayoutConstants.h"
+#include "Mode/ModeMgr.h"
 #include "Mode/SingleTrainingMode.h"
 #include "System/Grenade.h"
 #include "UI/Foundation/CommonUI.h"
@@ -36,6 +38,8 @@
 
 namespace
 {
+
+namespace Hud = LayoutConstants::BattleHud;
 
 constexpr const char* kHudFont = "fonts/ArchivoBlack-Regular.ttf";
 constexpr const char* kSystemFont = "Arial";
@@ -63,46 +67,6 @@ constexpr int kZDamageDirection = 50;
 constexpr int kZRangeRecords = 810;
 
 constexpr unsigned char kStageSingle = 1;
-
-// Rectangles of the HUD pictures inside their atlases.
-const pf::Rect2 kRectScoreBackground{60.0f, 400.0f, 60.0f, 90.0f};
-const pf::Rect2 kRectScoreSprite{0.0f, 310.0f, 55.0f, 70.0f};
-const pf::Rect2 kRectScoreIcon{0.0f, 680.0f, 40.0f, 40.0f};
-const pf::Rect2 kRectScoreMarker[2] = {{530.0f, 630.0f, 110.0f, 90.0f}, {530.0f, 720.0f, 110.0f, 90.0f}};
-const pf::Rect2 kRectRankingRow{0.0f, 70.0f, 114.0f, 35.0f};
-const pf::Rect2 kRectRankingIcon{0.0f, 0.0f, 51.0f, 30.0f};
-const pf::Rect2 kRectStickBack{0.0f, 0.0f, 210.0f, 210.0f};
-const pf::Rect2 kRectStickKnob{210.0f, 0.0f, 90.0f, 90.0f};
-const pf::Rect2 kRectGrenadeIcon[10] = {{0.0f, 0.0f, 50.0f, 50.0f},   {0.0f, 0.0f, 50.0f, 50.0f},
-                                        {50.0f, 0.0f, 50.0f, 50.0f},  {100.0f, 0.0f, 50.0f, 50.0f},
-                                        {150.0f, 0.0f, 50.0f, 50.0f}, {200.0f, 0.0f, 50.0f, 50.0f},
-                                        {250.0f, 0.0f, 50.0f, 50.0f}, {300.0f, 0.0f, 50.0f, 50.0f},
-                                        {350.0f, 0.0f, 50.0f, 50.0f}, {400.0f, 0.0f, 50.0f, 50.0f}};
-const pf::Rect2 kRectJumpCross{0.0f, 720.0f, 50.0f, 60.0f};
-const pf::Rect2 kRectSkillIcon{0.0f, 0.0f, 80.0f, 80.0f};
-const pf::Rect2 kRectCaptainMark{380.0f, 0.0f, 150.0f, 80.0f};
-// Aim-zoom overlays 1-3 and the pixel of each that sits on the crosshair centre.
-const pf::Rect2 kRectAimZoom[3] = {
-    {0.0f, 0.0f, 494.0f, 490.0f}, {530.0f, 0.0f, 494.0f, 490.0f}, {0.0f, 0.0f, 1024.0f, 1024.0f}};
-const pf::Float2 kPivotAimZoom[3] = {{247.0f, 245.0f}, {777.0f, 245.0f}, {512.0f, 512.0f}};
-const pf::Rect2 kRectDamageDirection{0.0f, 0.0f, 130.0f, 130.0f};
-const pf::Rect2 kRectHPFrame{0.0f, 70.0f, 114.0f, 35.0f};
-const pf::Rect2 kRectHPBack{0.0f, 105.0f, 114.0f, 35.0f};
-const pf::Rect2 kRectHPGauge{32.0f, 140.0f, 32.0f, 32.0f};
-const pf::Rect2 kRectHPPortrait{0.0f, 0.0f, 80.0f, 80.0f};
-const pf::Rect2 kRectHPAnimation[2] = {{0.0f, 800.0f, 250.0f, 220.0f}, {250.0f, 800.0f, 250.0f, 220.0f}};
-const pf::Rect2 kRectHPHurt[4] = {{0.0f, 0.0f, 80.0f, 80.0f},
-                                  {80.0f, 0.0f, 80.0f, 80.0f},
-                                  {160.0f, 0.0f, 80.0f, 80.0f},
-                                  {240.0f, 0.0f, 80.0f, 80.0f}};
-const pf::Rect2 kRectButtonIcon{0.0f, 530.0f, 55.0f, 70.0f};
-const pf::Rect2 kRectChatFrame{0.0f, 680.0f, 40.0f, 40.0f};
-const pf::Rect2 kRectChatX{0.0f, 720.0f, 50.0f, 60.0f};
-const pf::Rect2 kRectNineSlice{32.0f, 140.0f, 32.0f, 32.0f};
-const pf::Rect2 kRectKillNotice{0.0f, 0.0f, 210.0f, 80.0f};
-const pf::Rect2 kRectKillBanner{210.0f, 0.0f, 170.0f, 80.0f};
-const pf::Rect2 kRectRangeButton[3] = {
-    {0.0f, 0.0f, 110.0f, 60.0f}, {110.0f, 0.0f, 135.0f, 60.0f}, {0.0f, 0.0f, 51.0f, 30.0f}};
 
 const stKeyUserSetting& LayoutEntry(int index)
 {
@@ -150,9 +114,9 @@ pf::Button* LobbyButton(const pf::Extent2& size)
 // The looping two-frame marker of the score panel.
 pf::ImageNode* LoopingMarker(const char* file, float secondsPerFrame)
 {
-    pf::ImageNode* marker = Picture(file, kRectScoreMarker[0]);
+    pf::ImageNode* marker = Picture(file, Hud::kScoreMarker[0]);
     auto* frames = pf::FrameAnimation::create(secondsPerFrame);
-    for (const pf::Rect2& rect : kRectScoreMarker)
+    for (const pf::Rect2& rect : Hud::kScoreMarker)
         frames->addFrame(file, rect);
     marker->runAction(pf::RepeatForever::create(pf::FramePlayer::create(frames)));
     marker->setScale(0.8f);
@@ -176,12 +140,12 @@ void GameScene::InitScoreUI()
 
     for (int i = 0; i < 2; ++i)
     {
-        pf::ImageNode* background = Picture(kAtlasUi, kRectScoreBackground);
+        pf::ImageNode* background = Picture(kAtlasUi, Hud::kScoreBackground[0]);
         if (i == 0)
             background->setContentSize(Cloud::GUIData::GetMiniMapSpriteSize());
         panel->addChild(background, 0, i);
-        panel->addChild(Picture(kAtlasUi, kRectScoreSprite), 1, 2 + i);
-        panel->addChild(Picture(kAtlasUi, kRectScoreIcon), 1, 4 + i);
+        panel->addChild(Picture(kAtlasUi, Hud::kScoreSprite), 1, 2 + i);
+        panel->addChild(Picture(kAtlasUi, Hud::kScoreIcon), 1, 4 + i);
         pf::Label* score = TTF("0", 24.0f);
         score->setTextColor(GetTeamColor(static_cast<unsigned char>(i)));
         panel->addChild(score, 2, 6 + i);
@@ -190,14 +154,14 @@ void GameScene::InitScoreUI()
         panel->addChild(LoopingMarker(kAtlasUi, 0.1f), 3, 12 + i);
         for (int tag : {14, 16})
         {
-            pf::ImageNode* hidden = Picture(kAtlasUi, kRectScoreSprite);
+            pf::ImageNode* hidden = Picture(kAtlasUi, Hud::kScoreSprite);
             hidden->setVisible(false);
             panel->addChild(hidden, 3, tag + i);
         }
         panel->addChild(LoopingMarker(kAtlasUi, 0.5f), 3, 18 + i);
         for (int tag : {20, 22})
         {
-            pf::ImageNode* hidden = Picture(kAtlasUi4, kRectScoreSprite);
+            pf::ImageNode* hidden = Picture(kAtlasUi4, Hud::kScoreSprite);
             hidden->setVisible(false);
             panel->addChild(hidden, 3, tag + i);
         }
@@ -217,7 +181,7 @@ void GameScene::InitSingleRankingUI()
         pf::LayerNode* line = pf::LayerNode::create();
         line->setContentSize(pf::Extent2(size.width, rowHeight));
         line->setPosition(pf::Float2(0.0f, size.height - rowHeight * (row + 1)));
-        if (pf::NineSliceImage* back = pf::NineSliceImage::create(kAtlasUi, kRectRankingRow))
+        if (pf::NineSliceImage* back = pf::NineSliceImage::create(kAtlasUi, Hud::kRankingRow))
         {
             back->setContentSize(pf::Extent2(size.width, rowHeight));
             back->setAnchorPoint(pf::Float2(0.0f, 0.0f));
@@ -228,7 +192,7 @@ void GameScene::InitSingleRankingUI()
         name->setTextColor(colour);
         name->setPosition(pf::Float2(30.0f, rowHeight / 2));
         line->addChild(name, 1, 0);
-        pf::ImageNode* icon = Picture(kAtlasUi, kRectRankingIcon);
+        pf::ImageNode* icon = Picture(kAtlasUi, Hud::kRankingIcon);
         icon->setPosition(pf::Float2(14.0f, rowHeight / 2));
         line->addChild(icon, 1, 1);
         pf::Label* score = pf::Label::createWithSystemFont("0", kSystemFont, 15.0f);
@@ -253,11 +217,11 @@ void GameScene::InitControlUI()
     pf::Float2 stick = Cloud::GUIData::GetMoveKeyPos();
     if (!account.bMoveKeyDirectionLeft)
         stick.x = visible.width - stick.x;
-    pf::ImageNode* stickBack = Picture(kAtlasStick, kRectStickBack);
+    pf::ImageNode* stickBack = Picture(kAtlasStick, Hud::kStickBack);
     stickBack->setPosition(stick);
     addChild(stickBack, kZControl);
     Cloud::GUIData::SetDirectionBackgroundSprite(stickBack);
-    pf::ImageNode* knob = Picture(kAtlasStick, kRectStickKnob);
+    pf::ImageNode* knob = Picture(kAtlasStick, Hud::kStickKnob);
     knob->setPosition(stickBack->getPosition());
     addChild(knob, kZControl);
     Cloud::GUIData::SetDirectionSprite(knob);
@@ -279,7 +243,7 @@ void GameScene::InitControlUI()
     unsigned char kind = 0;
     if (account.btCurrentChar >= 1 && account.btCurrentChar <= 28)
         kind = account.stRecord[account.btCurrentChar - 1].btThrow;
-    pf::ImageNode* grenadeIcon = Picture(kAtlasUi, kRectGrenadeIcon[kind <= 9 ? kind : 0]);
+    pf::ImageNode* grenadeIcon = Picture(kAtlasUi, Hud::kGrenadeIcons[kind < Hud::kGrenadeKinds ? kind : 0]);
     grenadeIcon->setPosition(pf::Float2(grenadeSize.width / 2, grenadeSize.height / 2));
     grenade->addChild(grenadeIcon, 2, kTagGrenadeIcon);
     pf::Label* count = TTF("x 0", 16.0f);
@@ -299,7 +263,7 @@ void GameScene::InitControlUI()
     PlaceFromLayout(jump, 2);
     jump->addTouchEventListener(std::bind(&GameScene::touchJumpEvent, this, _1, _2));
     addChild(jump, kZControl, kTagJumpButton);
-    pf::ImageNode* cross = Picture(kAtlasUi, kRectJumpCross);
+    pf::ImageNode* cross = Picture(kAtlasUi, Hud::kJumpCross);
     cross->setPosition(jump->getPosition());
     cross->setScale(jump->getScaleX());
     cross->setVisible(false);
@@ -323,7 +287,7 @@ void GameScene::InitControlUI()
         overlay->setVisible(false);
         skill->addChild(overlay, 1, 1);
     }
-    pf::ImageNode* skillIcon = Picture(kAtlasSkillIcon, kRectSkillIcon);
+    pf::ImageNode* skillIcon = Picture(kAtlasSkillIcon, Hud::kSkillIcon);
     skillIcon->setPosition(skillMiddle);
     skill->addChild(skillIcon, 0, 0);
     pf::SceneNode* skillCentre = pf::SceneNode::create();
@@ -336,7 +300,7 @@ void GameScene::InitControlUI()
     const pf::Float2 centre(origin.x + visible.width / 2, origin.y + visible.height / 2);
     Cloud::WeaponData::SetCenter(centre);
 
-    pf::ImageNode* captain = Picture(kAtlasUi, kRectCaptainMark);
+    pf::ImageNode* captain = Picture(kAtlasUi, Hud::kCaptainMark);
     captain->setPosition(centre);
     captain->setVisible(false);
     addChild(captain, kZCaptainMark);
@@ -345,8 +309,8 @@ void GameScene::InitControlUI()
     for (unsigned char zoomKind = 1; zoomKind <= 3; ++zoomKind)
     {
         const int at = zoomKind - 1;
-        pf::ImageNode* scope = Picture(zoomKind < 3 ? kAtlasHero : kAtlasZoomScope, kRectAimZoom[at]);
-        scope->setAnchorPoint(CenterToAnchorPoint(kPivotAimZoom[at], kRectAimZoom[at]));
+        pf::ImageNode* scope = Picture(zoomKind < 3 ? kAtlasHero : kAtlasZoomScope, Hud::kAimZoom[at]);
+        scope->setAnchorPoint(CenterToAnchorPoint(Hud::kAimZoomPivots[at], Hud::kAimZoom[at]));
         scope->setPosition(centre);
         scope->setVisible(false);
         addChild(scope, kZZoom);
@@ -359,7 +323,7 @@ void GameScene::InitControlUI()
     for (int set = 0; set < 2; ++set)
         for (int direction = 0; direction < 8; ++direction)
         {
-            pf::ImageNode* marker = Picture(kAtlasDamageDirection, kRectDamageDirection);
+            pf::ImageNode* marker = Picture(kAtlasDamageDirection, Hud::kDamageDirection);
             const float angle = direction * 45.0f;
             const float radius = visible.height * (set == 0 ? 0.35f : 0.42f);
             const float rad = angle * 0.017453292f;
@@ -377,47 +341,47 @@ void GameScene::InitControlUI()
     PlaceFromLayout(hp, 5);
     const pf::Extent2 bar = Cloud::GUIData::GetHPBarSize();
     const float margin = 8.0f;
-    if (pf::NineSliceImage* frame = pf::NineSliceImage::create(kAtlasUi, kRectHPFrame))
+    if (pf::NineSliceImage* frame = pf::NineSliceImage::create(kAtlasUi, Hud::kHPFrame))
     {
         frame->setContentSize(pf::Extent2(bar.width + margin * 2, bar.height + margin * 2));
         hp->addChild(frame, 0);
     }
-    if (pf::NineSliceImage* back = pf::NineSliceImage::create(kAtlasUi, kRectHPBack))
+    if (pf::NineSliceImage* back = pf::NineSliceImage::create(kAtlasUi, Hud::kHPBack))
     {
         back->setContentSize(bar);
         hp->addChild(back, 1);
     }
     for (int tag : {kTagHPGaugeBack, kTagHPGauge})
     {
-        pf::ImageNode* gauge = Picture(kAtlasUi, kRectHPGauge);
+        pf::ImageNode* gauge = Picture(kAtlasUi, Hud::kHPGauge);
         gauge->setContentSize(bar);
         gauge->setColor(tag == kTagHPGauge ? pf::Rgb8::GREEN : pf::Rgb8::RED);
         if (tag == kTagHPGauge)
             gauge->setName("hp_bar_sprite");
         hp->addChild(gauge, 2, tag);
     }
-    pf::ImageNode* portrait = Picture(kAtlasHero, kRectHPPortrait);
+    pf::ImageNode* portrait = Picture(kAtlasHero, Hud::kHPPortrait);
     portrait->setName("hp_char_sprite");
     portrait->setPosition(pf::Float2(-bar.width / 2 - margin, 0.0f));
     hp->addChild(portrait, 3, kTagHPPortrait);
     {
-        pf::ImageNode* looping = Picture(kAtlasUi, kRectHPAnimation[0]);
+        pf::ImageNode* looping = Picture(kAtlasUi, Hud::kHPAnimation[0]);
         auto* frames = pf::FrameAnimation::create(0.2f);
-        for (const pf::Rect2& rect : kRectHPAnimation)
+        for (const pf::Rect2& rect : Hud::kHPAnimation)
             frames->addFrame(kAtlasUi, rect);
         looping->runAction(pf::RepeatForever::create(pf::FramePlayer::create(frames)));
         looping->setPosition(portrait->getPosition());
         looping->setVisible(false);
         hp->addChild(looping, 4, kTagHPFrameAnimation);
     }
-    pf::ImageNode* mark = Picture(kAtlasUi, kRectHPGauge);
+    pf::ImageNode* mark = Picture(kAtlasUi, Hud::kHPGauge);
     mark->setVisible(false);
     hp->addChild(mark, 4, kTagHPMark);
     {
-        pf::ImageNode* hurt = Picture(kAtlasHero, kRectHPHurt[0]);
+        pf::ImageNode* hurt = Picture(kAtlasHero, Hud::kHPHurt[0]);
         hurt->setPosition(portrait->getPosition());
         auto* frames = pf::FrameAnimation::create(0.08f);
-        for (const pf::Rect2& rect : kRectHPHurt)
+        for (const pf::Rect2& rect : Hud::kHPHurt)
             frames->addFrame(kAtlasHero, rect);
         StoreAction(m_vecHudActions, hurt,
                     pf::Sequence::create({pf::FramePlayer::create(frames), pf::Hide::create()}));
@@ -426,9 +390,9 @@ void GameScene::InitControlUI()
         Cloud::GUIData::SetCharacterHurtSprite(hurt);
     }
     {
-        pf::ImageNode* freeze = Picture(kAtlasUi2, kRectHPAnimation[0]);
+        pf::ImageNode* freeze = Picture(kAtlasUi2, Hud::kHPAnimation[0]);
         auto* frames = pf::FrameAnimation::create(0.1f);
-        for (const pf::Rect2& rect : kRectHPAnimation)
+        for (const pf::Rect2& rect : Hud::kHPAnimation)
             frames->addFrame(kAtlasUi2, rect);
         freeze->runAction(pf::RepeatForever::create(pf::FramePlayer::create(frames)));
         freeze->setVisible(false);
@@ -451,7 +415,7 @@ void GameScene::InitControlUI()
     {
         pf::Button* button = LobbyButton(Cloud::GUIData::GetChatOpenBtnSize());
         button->setPosition(at);
-        pf::ImageNode* icon = Picture(iconAtlas, kRectButtonIcon);
+        pf::ImageNode* icon = Picture(iconAtlas, Hud::kButtonIcon);
         icon->setPosition(
             pf::Float2(button->getContentSize().width / 2, button->getContentSize().height / 2));
         button->addChild(icon, 1, 1);
@@ -483,8 +447,8 @@ void GameScene::InitControlUI()
                                        chat->getPosition().y + Cloud::GUIData::GetChatOpenBtnSize().height));
     if (!tutorial)
         chatButton->addTouchEventListener(std::bind(&GameScene::MenuChatCallback, this, _1, _2));
-    chatButton->addChild(Picture(kAtlasUi, kRectChatFrame), 1);
-    pf::ImageNode* chatX = Picture(kAtlasUi, kRectChatX);
+    chatButton->addChild(Picture(kAtlasUi, Hud::kChatFrame), 1);
+    pf::ImageNode* chatX = Picture(kAtlasUi, Hud::kChatX);
     chatButton->addChild(chatX, 2);
     Cloud::GUIData::SetChattingXSprite(chatX);
     addChild(chatButton, kZControl, kTagChatButton);
@@ -501,7 +465,8 @@ void GameScene::InitControlUI()
     chat->addChild(chatKind, 1);
     Cloud::InputData::SetChatTypeButton(chatKind);
 
-    if (pf::NineSliceImage* inputBack = pf::NineSliceImage::create(kAtlasUi, kRectNineSlice))
+    if (pf::NineSliceImage* inputBack =
+            pf::NineSliceImage::create(kAtlasUi, LayoutConstants::kNineSliceFrames[2]))
     {
         pf::TextInput* input = pf::TextInput::create(pf::Extent2(visible.width * 0.5f, 50.0f), inputBack);
         input->setFont(kSystemFont, 36.0f);
@@ -519,7 +484,7 @@ void GameScene::InitControlUI()
     {
         pf::Button* button = LobbyButton(Cloud::GUIData::GetUserListOpenBtnSize());
         button->setPosition(pf::Float2(x, chat->getContentSize().height / 2));
-        pf::ImageNode* icon = Picture(iconAtlas, kRectButtonIcon);
+        pf::ImageNode* icon = Picture(iconAtlas, Hud::kButtonIcon);
         icon->setPosition(
             pf::Float2(button->getContentSize().width / 2, button->getContentSize().height / 2));
         button->addChild(icon, 1, 1);
@@ -535,7 +500,7 @@ void GameScene::InitControlUI()
     // Side selection, with a figure of each team on its button.
     if (!tutorial && Cloud::MapData::GetStageType() != kStageSingle)
     {
-        pf::NineSliceImage* side = pf::NineSliceImage::create(kAtlasUi, kRectNineSlice);
+        pf::NineSliceImage* side = pf::NineSliceImage::create(kAtlasUi, LayoutConstants::kNineSliceFrames[2]);
         if (side == nullptr)
             side = pf::NineSliceImage::create();
         side->setContentSize(pf::Extent2(400.0f, 260.0f));
@@ -564,14 +529,14 @@ void GameScene::InitControlUI()
     // Kill notices and banners keep their show actions as user data.
     for (int i = 0; i < 2; ++i)
     {
-        pf::ImageNode* notice = Picture(kAtlasUi, kRectKillNotice);
+        pf::ImageNode* notice = Picture(kAtlasUi, Hud::kKillNotice);
         pf::Label* name = pf::Label::createWithSystemFont("", kSystemFont, 18.0f);
         name->setTextColor(GetTeamColor(static_cast<unsigned char>(i)));
         name->enableOutline(pf::Rgba8::BLACK, 2);
         name->setStringFilter(CommonUI::GetStringFilterImpl());
         notice->addChild(name, 1, 0);
         for (int part = 2; part <= 5; ++part)
-            notice->addChild(Picture(kAtlasUi, kRectKillBanner), -1, part);
+            notice->addChild(Picture(kAtlasUi, Hud::kKillBanner), -1, part);
         StoreAction(m_vecHudActions, notice,
                     pf::Sequence::create({pf::Show::create(), pf::ScaleTo::create(0.15f, 1.3f),
                                           pf::ScaleTo::create(0.15f, 1.0f), pf::Delay::create(1.0f),
@@ -582,7 +547,7 @@ void GameScene::InitControlUI()
     }
     for (int i = 0; i < 4; ++i)
     {
-        pf::ImageNode* banner = Picture(kAtlasUi, kRectKillBanner);
+        pf::ImageNode* banner = Picture(kAtlasUi, Hud::kKillBanner);
         const pf::Float2 at(visible.width / 2, visible.height * 0.6f);
         StoreAction(m_vecHudActions, banner,
                     pf::Sequence::create({pf::Show::create(), pf::MoveTo::create(0.0f, at),
@@ -630,7 +595,7 @@ void GameScene::InitZoomSliderUI()
     for (int i = 0; i < 3; ++i)
     {
         const char* atlas = tags[i] == kTagRangeHeroButton ? kAtlasUi : kAtlasUi3;
-        pf::ImageNode* picture = Picture(atlas, kRectRangeButton[i]);
+        pf::ImageNode* picture = Picture(atlas, Hud::kRangeButtons[i]);
         const pf::Extent2 size = picture->getContentSize();
         picture->setPosition(
             pf::Float2(corner.x + 20.0f + size.width / 2 + 150.0f * i, corner.y - 20.0f - size.height / 2));
@@ -654,7 +619,7 @@ void GameScene::InitZoomSliderUI()
                         popup->openUISelf(this, -1, kZRangeRecords);
                 }
                 else if (tag == kTagRangeSetupButton)
-                    Mode::SingleTraining::OpenSettingUI(this, 0);
+                    Mode::Mgr::GetSingleTraining()->OpenSettingUI(*this);
                 else
                     menuCharChangeCallback(sender, type);
             });
@@ -820,7 +785,7 @@ void GameScene::setGrenadeCount()
     label->setString(text);
     label->setVisible(kind > 1 && !Grenade::IsSkin(kind) && count != 0);
     if (auto* icon = dynamic_cast<pf::ImageNode*>(button->getChildByTag(kTagGrenadeIcon)))
-        icon->setTextureRect(kRectGrenadeIcon[kind <= 9 ? kind : 0]);
+        icon->setTextureRect(Hud::kGrenadeIcons[kind < Hud::kGrenadeKinds ? kind : 0]);
 }
 
 void GameScene::UpdateScoreUI()

@@ -214,6 +214,8 @@ void GameScene::UpdateStep(float step, unsigned int index)
     if (pf::SceneNode* water = getChildByTag(kTagUnderwater))
     {
         water->setVisible(false);
+        if (UtilMap::Camera::IsInWater(camera->getPosition3D()))
+            water->setVisible(true);
     }
 }
 

@@ -68,6 +68,7 @@ void LoadNextMapAndMode()
 {
     Cloud::MapData::SetMapType(Cloud::MapData::GetNextMapType());
     Cloud::MapData::SetMode(Cloud::MapData::GetNextMode());
+    MapLoadSystem::LoadMap(Cloud::MapData::GetMapType());
 }
 
 // Items on the map, the pump sound, the buff row, the ranking, the bottles and the kill-feed list.
@@ -238,6 +239,11 @@ void GameScene::ClearUsers()
 // buffs, HP and the carried items.
 void GameScene::ResetUserForBombRound(UserInfor& user)
 {
+    ClearUserRound(user);
+}
+
+void GameScene::ClearUserRound(UserInfor& user)
+{
     user.uState = 0;
     for (pf::SceneNode*& spray : user.pSprayModel)
     {
@@ -251,7 +257,7 @@ void GameScene::ResetUserForBombRound(UserInfor& user)
 
 void GameScene::ResetUserForRound(UserInfor& user)
 {
-    ResetUserForBombRound(user);
+    ClearUserRound(user);
     user.setBuffId.clear();
     const short maxHp = CharStatusCalculator::GetMaxHP(user, 0);
     user.iMaxHP = maxHp;

@@ -5,6 +5,7 @@
 #include "Cloud/GameData.h"
 #include "Cloud/MapData.h"
 #include "Cloud/NetData.h"
+#include "Map/LayoutConstants.h"
 #include "Mode/ModeMgr.h"
 #include "Mode/SingleTrainingMode.h"
 #include "Network/TCPSocketManager.h"
@@ -97,12 +98,12 @@ void GameScene::ResetScoreUI()
             if (spray)
             {
                 background->setTexture("ui3_a8.pvr.ccz");
-                background->setTextureRect(pf::Rect2(830.0f + 70.0f * i, 610.0f, 70.0f, 90.0f));
+                background->setTextureRect(LayoutConstants::BattleHud::kScoreBackgroundSpray[i]);
             }
             else
             {
                 background->setTexture("ui_a8.pvr.ccz");
-                background->setTextureRect(pf::Rect2(60.0f + 120.0f * i, 400.0f, 60.0f, 90.0f));
+                background->setTextureRect(LayoutConstants::BattleHud::kScoreBackground[i]);
             }
             const pf::Extent2 size = background->getContentSize();
             const float w = size.width;

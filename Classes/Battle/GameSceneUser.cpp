@@ -126,10 +126,22 @@ void GameScene::ReleaseUser(UserInfor* user)
 
     for (auto*& grenade : user->pGrenadeModel)
         forget(grenade);
+    // Effect nodes that the effect manager made are unregistered there; it finds them by pointer.
+    EffectManager* effects = Manager::Effect();
+    auto forgetEffect = [effects, &forget](pf::SceneNode*& node)
+    {
+        if (const std::uint32_t id = effects && node ? effects->GetEffectID(node) : 0)
+        {
+            effects->RemoveEffect(id);
+            node = nullptr;
+        }
+        else
+            forget(node);
+    };
     for (auto*& node : user->pSkillEffectNode)
-        forget(node);
+        forgetEffect(node);
     for (auto*& node : user->pEffectNode)
-        forget(node);
+        forgetEffect(node);
     forget(user->pIceModel);
     for (auto& row : user->pFootprint)
         for (auto*& footprint : row)
@@ -324,4 +336,3 @@ void GameScene::ResetUserForBombModeRound(UserInfor& user)
 }
 
 void GameScene::ChangeCharTeamColor(UserInfor&) {}
-

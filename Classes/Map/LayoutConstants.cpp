@@ -167,4 +167,43 @@ const pf::Rect2 kBar(0, 0, 303, 35);
 const pf::Rect2 kCheckIcon(0, 0, 48, 48);
 } // namespace ChannelList
 
+namespace BattleHud
+{
+// clang-format off
+const pf::Rect2 kScoreBackground[2] = {pf::Rect2(60, 400, 60, 90), pf::Rect2(180, 400, 60, 90)};
+const pf::Rect2 kScoreBackgroundSpray[2] = {pf::Rect2(830, 610, 70, 90), pf::Rect2(900, 610, 70, 90)};
+const pf::Rect2 kScoreSprite = kFirstRects[1];
+const pf::Rect2 kScoreIcon = kFirstRects[3];
+const pf::Rect2 kScoreMarker[2] = {kFirstArrayPairRects[0], kFirstArrayPairRects[1]};
+const pf::Rect2 kRankingRow = kNineSliceFrames[0];
+const pf::Rect2 kRankingIcon = kFirstRects[0];
+const pf::Rect2 kStickBack(0, 0, 210, 210);
+const pf::Rect2 kStickKnob(210, 0, 90, 90);
+const pf::Rect2 kGrenadeIcons[kGrenadeKinds] = {
+    pf::Rect2(0, 0, 50, 50),   pf::Rect2(0, 0, 50, 50),   pf::Rect2(50, 0, 50, 50),  pf::Rect2(100, 0, 50, 50),
+    pf::Rect2(150, 0, 50, 50), pf::Rect2(200, 0, 50, 50), pf::Rect2(250, 0, 50, 50), pf::Rect2(300, 0, 50, 50),
+    pf::Rect2(350, 0, 50, 50), pf::Rect2(400, 0, 50, 50),
+};
+const pf::Rect2 kJumpCross = kFirstRects[4];
+const pf::Rect2 kSkillIcon(0, 0, 80, 80);
+const pf::Rect2 kCaptainMark = kFirstRects[7];
+const pf::Rect2 kAimZoom[3] = {pf::Rect2(0, 0, 494, 490), pf::Rect2(530, 0, 494, 490), pf::Rect2(0, 0, 1024, 1024)};
+const pf::Float2 kAimZoomPivots[3] = {pf::Float2(247, 245), pf::Float2(777, 245), pf::Float2(512, 512)};
+const pf::Rect2 kDamageDirection(0, 0, 130, 130);
+const pf::Rect2 kHPFrame = kNineSliceFrames[0];
+const pf::Rect2 kHPBack = kNineSliceFrames[1];
+const pf::Rect2 kHPGauge = kNineSliceFrames[2];
+const pf::Rect2 kHPPortrait(0, 0, 80, 80);
+const pf::Rect2 kHPAnimation[2] = {kFourFrameStrip[0], kFourFrameStrip[1]};
+const pf::Rect2 kHPHurt[4] = {pf::Rect2(0, 0, 80, 80), pf::Rect2(80, 0, 80, 80), pf::Rect2(160, 0, 80, 80),
+                              pf::Rect2(240, 0, 80, 80)};
+const pf::Rect2 kButtonIcon = kFirstRects[2];
+const pf::Rect2 kChatFrame = kFirstRects[3];
+const pf::Rect2 kChatX = kFirstRects[4];
+const pf::Rect2 kKillNotice = kFirstRects[5];
+const pf::Rect2 kKillBanner = kFirstRects[6];
+const pf::Rect2 kRangeButtons[3] = {kIconTable[0][0], kIconTable[0][1], kFirstRects[0]};
+// clang-format on
+} // namespace BattleHud
+
 } // namespace LayoutConstants

@@ -67,4 +67,48 @@ extern const pf::Rect2 kBar;
 extern const pf::Rect2 kCheckIcon;
 } // namespace ChannelList
 
+namespace BattleHud
+{
+// Score panel ("ui_a8.pvr.ccz"; the spray mode's backgrounds in "ui3_a8.pvr.ccz"), by team.
+extern const pf::Rect2 kScoreBackground[2];
+extern const pf::Rect2 kScoreBackgroundSpray[2];
+extern const pf::Rect2 kScoreSprite;
+extern const pf::Rect2 kScoreIcon;
+// The two frames of the score panel's looping markers.
+extern const pf::Rect2 kScoreMarker[2];
+// Single-ranking rows: the stretchable row frame and the row icon.
+extern const pf::Rect2 kRankingRow;
+extern const pf::Rect2 kRankingIcon;
+// Movement stick ("basic9_a8.pvr.ccz").
+extern const pf::Rect2 kStickBack;
+extern const pf::Rect2 kStickKnob;
+// Grenade icons by grenade kind 0-9 (kinds 0 and 1 share the first).
+constexpr std::size_t kGrenadeKinds = 10;
+extern const pf::Rect2 kGrenadeIcons[kGrenadeKinds];
+extern const pf::Rect2 kJumpCross;
+// The skill icon ("basic7_a4.pvr.ccz").
+extern const pf::Rect2 kSkillIcon;
+extern const pf::Rect2 kCaptainMark;
+// Aim-zoom overlays 1-3 and the pixel of each that sits on the crosshair centre.
+extern const pf::Rect2 kAimZoom[3];
+extern const pf::Float2 kAimZoomPivots[3];
+extern const pf::Rect2 kDamageDirection;
+// HP panel: bar frame and background (stretchable), gauge, portrait, the looping frames, the hurt
+// flash frames ("basic2_a4.pvr.ccz").
+extern const pf::Rect2 kHPFrame;
+extern const pf::Rect2 kHPBack;
+extern const pf::Rect2 kHPGauge;
+extern const pf::Rect2 kHPPortrait;
+extern const pf::Rect2 kHPAnimation[2];
+extern const pf::Rect2 kHPHurt[4];
+// Icons of the lobby-style buttons, the chat button's frame and its "X".
+extern const pf::Rect2 kButtonIcon;
+extern const pf::Rect2 kChatFrame;
+extern const pf::Rect2 kChatX;
+extern const pf::Rect2 kKillNotice;
+extern const pf::Rect2 kKillBanner;
+// The shooting range's records, setup and hero buttons.
+extern const pf::Rect2 kRangeButtons[3];
+} // namespace BattleHud
+
 } // namespace LayoutConstants

@@ -1,16 +1,43 @@
 #include "Map/UtilMap.h"
 
+#include "Cloud/CameraData.h"
+#include "Cloud/GameData.h"
 #include "Cloud/MapData.h"
+#include "Common/CPList.h"
 #include "Guide/TutorialMgr.h"
+#include "Map/GridMap.h"
+#include "Map/LayoutConstants.h"
+#include "Map/Map28.h"
+#include "Map/MapObject.h"
+#include "Map/Sprite3DMergeExtend.h"
+#include "Map/Sprite3DMerged.h"
+#include "Map/WayPointScripts.h"
 #include "Reference/ReferenceManager.h"
 
+#include "pf/Actions.h"
+#include "pf/Device.h"
+#include "pf/Model3D.h"
+#include "pf/Stage.h"
 #include "pf/Visual2D.h"
+#include "pf/World3D.h"
 
 #include <array>
 #include <cstring>
 
 namespace
 {
+
+constexpr const char* kLogTag = "UtilMap";
+
+// Slot numbers past the 30 slots come from outside (a server's next map): refused with a line.
+bool IsValidSlot(unsigned char slot, const char* function)
+{
+    if (slot < Cloud::MapData::kMapSlotCount)
+        return true;
+    pf::SysLog::Get().Printf(pf::LogPriority::Error, kLogTag, "%s: map slot %d is not one of the 30",
+                             function, slot);
+    return false;
+}
 
 struct TeamSpawn
 {
@@ -116,6 +143,8 @@ namespace UtilMap
 bool GetRespawnPosAndRot(pf::Float3& position, pf::Float3& facing, unsigned char team, unsigned char index)
 {
     const unsigned char slot = Cloud::MapData::GetMapType();
+    if (!IsValidSlot(slot, "GetRespawnPosAndRot"))
+        return false;
     if (slot == kTutorialSlot)
     {
         TutorialSpawn(position, facing, index);
@@ -205,6 +234,449 @@ pf::Label* CreateModeTextLabel(unsigned char mode, float fontSize, const pf::Flo
     label->setTextColor(pf::Rgba8(pf::Color3B::TORMO));
     label->setPosition(position);
     return label;
+}
+
+} // namespace UtilMap
+
+// ---- Free-for-all points ----
+
+namespace
+{
+struct FreeForAllPoint
+{
+    pf::Float3 position;
+    pf::Float3 facing;
+};
+
+// clang-format off
+const FreeForAllPoint kFreeForAllSlot1[16] = {
+    {F(-166, 43.5f, -130), F(1, 0, 0)}, {F(-157, 0, -101), F(1, 0, 0)},
+    {F(-188, 43.5f, 48), F(1, 0, 0)},   {F(-152, 0, 65), F(1, 0, 0)},
+    {F(166, 43.5f, -130), F(-1, 0, 0)}, {F(157, 0, -101), F(-1, 0, 0)},
+    {F(164, 43.5f, 54), F(-1, 0, 0)},   {F(166, 0, 128), F(-1, 0, 0)},
+    {F(-121, 43.5f, -177), F(0, 0, 1)}, {F(-85, 0, -120), F(1, 0, 0)},
+    {F(-233, 43.5f, 142), F(1, 0, 0)},  {F(-136, 0, 128), F(1, 0, 0)},
+    {F(101, 43.5f, -213), F(0, 0, 1)},  {F(157, 0, -9), F(-1, 0, 0)},
+    {F(243, 43.5f, 151), F(-1, 0, 0)},  {F(171, 0, 51), F(-1, 0, 0)},
+};
+const FreeForAllPoint kFreeForAllSlot5[16] = {
+    {F(51, 0, -70), F(0, 0, 1)},   {F(101, 0, 66), F(-0.75f, 0, -0.75f)},
+    {F(-54, 0, 6), F(0, 0, 1)},    {F(-22, 0, -70), F(0, 0, 1)},
+    {F(85, 0, 4), F(-1, 0, 0)},    {F(22, 0, 50), F(-1, 0, 0)},
+    {F(-103, 0, -52), F(0, 0, 1)}, {F(34, 0, -70), F(0, 0, 1)},
+    {F(102, 0, -70), F(-1, 0, 0)}, {F(80, 0, 24), F(0, 0, 1)},
+    {F(-76, 0, 44), F(0, 0, -1)},  {F(-100, 0, -70), F(1, 0, 0)},
+    {F(52, 0, 35), F(0, 0, -1)},   {F(-46, 0, 73), F(1, 0, 0)},
+    {F(-103, 0, 18), F(1, 0, 0)},  {F(-61, 0, -34), F(1, 0, 0)},
+};
+// clang-format on
+} // namespace
+
+namespace UtilMap
+{
+
+bool GetRandomRespawnPosAndRot(pf::Float3& position, pf::Float3& facing, unsigned char index)
+{
+    const unsigned char slot = Cloud::MapData::GetMapType();
+    if (!IsValidSlot(slot, "GetRandomRespawnPosAndRot") || index >= 16)
+        return false;
+    const FreeForAllPoint* points = slot == 1 ? kFreeForAllSlot1 : slot == 5 ? kFreeForAllSlot5 : nullptr;
+    if (points == nullptr)
+        return false;
+    position = points[index].position;
+    facing = points[index].facing;
+    return true;
+}
+
+// ---- Map pictures and thumbnails ----
+
+std::map<unsigned char, std::string> mapSpriteNamesByMapType;
+
+std::string GetMapImageName(unsigned char slot)
+{
+    static const char* const kNames[Cloud::MapData::kMapSlotCount] = {
+        "map_1_a0.pvr.ccz",
+        "map_2_a0.pvr.ccz",
+        "map_3_a0.pvr.ccz",
+        "map_4_a0.pvr.ccz",
+        "map_5_a0.pvr.ccz",
+        "map_6_a0.pvr.ccz",
+        "",
+        "",
+        "",
+        "",
+        "",
+        "map_9_a0.pvr.ccz",
+        "",
+        "map_11_a0.pvr.ccz",
+        "map_12_a0.pvr.ccz",
+        "",
+        "",
+        "map_15_a0.pvr.ccz",
+        "",
+        "map_21_a0.pvr.ccz",
+        "map_19_a0.pvr.ccz",
+        "map_14_a0.pvr.ccz",
+        "map_20_a0.pvr.ccz",
+        "map_25_a0.pvr.ccz",
+        "map_18_a0.pvr.ccz",
+        "map_26_a0.pvr.ccz",
+        "map_28_a0.pvr.ccz",
+        "map_29_a0.pvr.ccz",
+        "map_30_a0.pvr.ccz",
+        "map_30_a0.pvr.ccz",
+    };
+    if (!IsValidSlot(slot, "GetMapImageName"))
+        return std::string();
+    return kNames[slot];
+}
+
+pf::Rect2 GetMapRect(unsigned char slot)
+{
+    // Built on first use, kept until exit.
+    static const std::array<pf::Rect2, Cloud::MapData::kMapSlotCount> kRects = []
+    {
+        std::array<pf::Rect2, Cloud::MapData::kMapSlotCount> rects{};
+        const auto at = [](float x, float y) { return pf::Rect2(x, y, 340, 200); };
+        rects[0] = at(0, 0);
+        rects[1] = at(340, 0);
+        rects[2] = at(680, 0);
+        rects[3] = at(0, 200);
+        rects[4] = at(340, 200);
+        rects[5] = at(680, 200);
+        rects[11] = at(0, 400);
+        rects[13] = at(340, 400);
+        rects[14] = at(680, 400);
+        rects[17] = at(0, 600);
+        rects[19] = at(680, 600);
+        rects[20] = at(0, 800);
+        rects[21] = at(340, 800);
+        rects[22] = at(680, 800);
+        rects[23] = at(0, 0);
+        rects[24] = at(340, 600);
+        rects[25] = at(340, 0);
+        rects[26] = at(0, 200);
+        rects[27] = at(340, 200);
+        rects[28] = at(680, 200);
+        rects[29] = at(0, 400);
+        return rects;
+    }();
+    if (!IsValidSlot(slot, "GetMapRect"))
+        return pf::Rect2();
+    return kRects[slot];
+}
+
+void BindMapSpriteNames()
+{
+    static const char* const kFirst = "ui15_a8.pvr.ccz";
+    static const char* const kSecond = "ui16_a8.pvr.ccz";
+    for (unsigned char slot : {0, 1, 2, 3, 4, 5, 11, 13, 14, 17, 19, 20, 21, 22, 24})
+        mapSpriteNamesByMapType[slot] = kFirst;
+    for (unsigned char slot : {23, 25, 26, 27, 28, 29})
+        mapSpriteNamesByMapType[slot] = kSecond;
+}
+
+MapRectInfo GetMapRectInfo(unsigned char slot)
+{
+    if (mapSpriteNamesByMapType.empty())
+        BindMapSpriteNames();
+    if (!IsValidSlot(slot, "GetMapRectInfo"))
+        return MapRectInfo{};
+    const auto found = mapSpriteNamesByMapType.find(slot);
+    if (found == mapSpriteNamesByMapType.end())
+        return MapRectInfo{};
+    return MapRectInfo{found->second, GetMapRect(slot)};
+}
+
+// ---- Way-point scripts ----
+
+const char* GetMapWayPointScriptFileName(unsigned char slot)
+{
+    IsValidSlot(slot, "GetMapWayPointScriptFileName");
+    return nullptr;
+}
+
+const char* GetMapWayPointScriptString(unsigned char slot)
+{
+    if (!IsValidSlot(slot, "GetMapWayPointScriptString"))
+        return nullptr;
+    if (slot == 11)
+        return WayPointScripts::kSlot11;
+    if (slot == 13)
+        return WayPointScripts::kSlot13First;
+    return nullptr;
+}
+
+const char* GetMapWayPointScriptStringSecondPiece(unsigned char slot)
+{
+    return slot == 13 ? WayPointScripts::kSlot13Second : nullptr;
+}
+
+// ---- Flat sprites in the map ----
+
+namespace
+{
+constexpr std::uint16_t kWorldCameraMask = 2;
+
+// Axes x = side, y = -direction, z = up, so a sprite drawn in its x-y plane lies across the direction.
+pf::Matrix4 FlatTransform(const pf::Float3& side, const pf::Float3& direction, const pf::Float3& up,
+                          const pf::Float3& translation)
+{
+    const pf::Float3 y = -direction;
+    return pf::Matrix4(std::array<float, 16>{side.x, side.y, side.z, 0, y.x, y.y, y.z, 0, up.x, up.y, up.z, 0,
+                                             translation.x, translation.y, translation.z, 1});
+}
+
+void PlaceInMap(pf::SceneNode* container)
+{
+    if (pf::LayerNode* layer = Cloud::MapData::GetLayer())
+        layer->addChild(container);
+    const unsigned char slot = Cloud::MapData::GetMapType();
+    if (IsValidSlot(slot, "PlaceInMap"))
+        Cloud::MapData::GetMapPlacedObjects(slot)->AddTail(container);
+}
+} // namespace
+
+pf::SceneNode* CreateAniSprite3D(const std::string& file, const pf::Rect2 frames[4], float scale,
+                                 const pf::Float3& position, const pf::Float3& direction,
+                                 const pf::Float3& up, const pf::Float2& anchor)
+{
+    pf::ModelNode* container = pf::ModelNode::create();
+    pf::ImageNode* sprite = pf::ImageNode::create(file, frames[0]);
+    if (sprite != nullptr)
+    {
+        container->addChild(sprite);
+        pf::FrameAnimation* animation = pf::FrameAnimation::create(0.2f);
+        for (int i = 0; i < 4; ++i)
+            animation->addFrame(file, frames[i]);
+        sprite->runAction(pf::RepeatForever::create(pf::FramePlayer::create(animation)));
+    }
+    container->setScale(scale);
+    container->setCameraMask(kWorldCameraMask, true);
+    container->setPosition3D(position);
+    const pf::Float3 side = (-direction).cross(up).normalized();
+    container->setAdditionalTransform(FlatTransform(side, direction, up, pf::Float3(anchor.x, anchor.y, 0)));
+    PlaceInMap(container);
+    return container;
+}
+
+pf::SceneNode* CreateArrowSprite(const pf::Float3& position, const pf::Float3& direction, float height)
+{
+    const pf::Float3 up(0, 1, 0);
+    pf::ModelNode* container = pf::ModelNode::create();
+    if (pf::ImageNode* sprite = pf::ImageNode::create("ui_a8.pvr.ccz", LayoutConstants::Map::kGuideArrow))
+        container->addChild(sprite);
+    container->setScale(0.13f);
+    container->setCameraMask(kWorldCameraMask, true);
+    container->setLightMask(1);
+    container->setPosition3D(position);
+    const pf::Float3 side = (-direction).cross(up).normalized();
+    container->setAdditionalTransform(FlatTransform(side, direction, up, pf::Float3(0, height, 0)));
+    PlaceInMap(container);
+    return container;
+}
+
+// ---- Placing map models ----
+
+void TransformMapObject(pf::SceneNode* model, float yaw, const pf::Float3& position, const pf::Float3& offset)
+{
+    if (model == nullptr)
+        return;
+    model->setRotation3D(yaw > 0.0f ? pf::Float3(0, yaw, 0) : pf::Float3());
+    const float scale = Cloud::MapData::GetMapScale();
+    model->setScale(scale);
+    model->setPosition3D(pf::Float3(position.x, -position.z, position.y) * scale + offset);
+}
+
+void SetGraphicsMaskMapObject(pf::ModelNode* model, unsigned short cameraMask)
+{
+    if (model == nullptr)
+        return;
+    model->setCameraMask(cameraMask, true);
+    model->setLightMask(1);
+}
+
+void SetPropertyMapObject(MapObject* object, unsigned char slot, bool skipOpacity, bool skipCollision,
+                          bool isBase, bool camCollision, bool isJumping)
+{
+    if (object == nullptr || !IsValidSlot(slot, "SetPropertyMapObject"))
+        return;
+    object->m_bSkipOpacity = skipOpacity;
+    if (!skipCollision)
+        Cloud::MapData::GetMapCollisionObjects(slot)->AddTail(object);
+    if (isBase)
+    {
+        object->m_bSkipOpacity = true;
+        if (!isJumping)
+            Cloud::MapData::GetMapBaseObjects(slot)->AddTail(object);
+    }
+    object->m_bCamCollision = camCollision;
+}
+
+void SetJumpingObjectProperties(MapObject* object, const pf::Float3& padPoint, const pf::Float3& target,
+                                float jumpTime, float jumpSpeed)
+{
+    if (object == nullptr)
+        return;
+    object->m_vJumpTarget = target;
+    object->m_fJumpTime = jumpTime;
+    object->m_fJumpSpeed = jumpSpeed;
+    if (target.isZero())
+        return;
+    pf::Float3 dir = target - padPoint;
+    dir.y = 0.0f;
+    object->m_vJumpDir = dir.normalized();
+}
+
+bool IsJumpingObject(const std::string& name)
+{
+    return name.find("jumping") != std::string::npos;
+}
+
+Sprite3DMergeExtend* createMergedSprite3D(unsigned char slot, const std::string& fileName, int group,
+                                          const pf::Float3* position)
+{
+    Sprite3DMergeExtend* model = Sprite3DMergeExtend::create(fileName, group);
+    if (model == nullptr)
+        return nullptr;
+    const bool optimise = Cloud::GameData::GetIsOptimizeTest();
+    const int mergeGroup = model->m_nMergeGroup;
+    pf::LayerNode* layer = Cloud::MapData::GetLayer();
+    if (optimise && mergeGroup > 0 && layer != nullptr && IsValidSlot(slot, "createMergedSprite3D"))
+    {
+        const int tag = 10000 + slot * 100 + mergeGroup;
+        auto* merged = dynamic_cast<Sprite3DMerged*>(layer->getChildByTag(tag));
+        if (merged == nullptr)
+        {
+            merged = Sprite3DMerged::create();
+            merged->setTag(tag);
+            merged->setPosition3D(position != nullptr ? *position : pf::Float3());
+            merged->setCameraMask(kWorldCameraMask, true);
+            merged->setOpacity(255);
+            merged->setScale(Cloud::MapData::GetMapScale());
+            merged->setVisible(true);
+            layer->addChild(merged);
+            (*Cloud::MapData::GetMerge3DPtrMap(slot))[mergeGroup] = merged;
+        }
+        merged->reserve(model);
+    }
+    if (mergeGroup == -1 || !optimise)
+        model->setVisible(true);
+    return model;
+}
+
+pf::CubeTexture* CreateSkyTextureCube(const std::string& name)
+{
+    const auto face = [&name](const char* side)
+    { return "skybox_" + std::string(side) + "_" + name + "_a0.pvr.ccz"; };
+    return pf::CubeTexture::create(face("right"), face("left"), face("top"), face("bottom"), face("front"),
+                                   face("back"));
+}
+
+// ---- Cameras and water ----
+
+namespace Camera
+{
+
+float GetFar(unsigned char slot)
+{
+    if (!IsValidSlot(slot, "GetFar"))
+        return 500.0f;
+    if (slot == 0)
+        return 320.0f;
+    if (slot == 1)
+        return 5000.0f;
+    if (slot == 18)
+        return 250.0f;
+    return 500.0f;
+}
+
+namespace
+{
+float WindowAspect()
+{
+    const pf::Extent2 window = pf::Stage::Get().getWinSize();
+    return window.height > 0.0f ? window.width / window.height : 1.0f;
+}
+} // namespace
+
+void ResetZoomCamera(unsigned char slot)
+{
+    if (pf::ViewCamera* old = Cloud::CameraData::GetZoomCamera())
+        old->removeFromParent();
+    pf::ViewCamera* camera = pf::ViewCamera::createPerspective(Cloud::CameraData::GetCameraZoom(),
+                                                               WindowAspect(), 0.1f, GetFar(slot));
+    camera->setCameraFlag(pf::ViewCamera::kWorldFlag);
+    camera->setVisible(false);
+    Cloud::CameraData::SetZoomCamera(camera);
+    if (pf::LayerNode* layer = Cloud::MapData::GetLayer())
+        layer->addChild(camera);
+}
+
+void ResetNormalCamera(unsigned char slot)
+{
+    if (pf::ViewCamera* old = Cloud::CameraData::GetNormalCamera())
+        old->removeFromParent();
+    pf::ViewCamera* camera = pf::ViewCamera::createPerspective(60.0f, WindowAspect(), 0.5f, GetFar(slot));
+    camera->setCameraFlag(pf::ViewCamera::kWorldFlag);
+    Cloud::CameraData::SetNormalCamera(camera);
+    Cloud::CameraData::SetCamera(camera);
+    if (pf::LayerNode* layer = Cloud::MapData::GetLayer())
+    {
+        layer->addChild(camera);
+        layer->setCameraMask(kWorldCameraMask, true);
+    }
+}
+
+bool IsInWater(const pf::Float3& point)
+{
+    return Cloud::MapData::GetMapType() == 26 && Map28::IsInWater(point);
+}
+
+} // namespace Camera
+
+// ---- Releases ----
+
+namespace
+{
+// Frees the slot's objects and empties its lists, its merged meshes, its grid cells and its sky.
+void ReleaseSlot(unsigned char slot)
+{
+    CPList* objects = Cloud::MapData::GetMapObjects(slot);
+    while (!objects->IsEmpty())
+        delete static_cast<MapObject*>(objects->RemoveHead());
+    Cloud::MapData::GetMapCollisionObjects(slot)->RemoveAll();
+    Cloud::MapData::GetMapPlacedObjects(slot)->RemoveAll();
+    Cloud::MapData::GetMapBaseObjects(slot)->RemoveAll();
+    Cloud::MapData::GetMerge3DPtrMap(slot)->clear();
+    // The cells held the freed objects; their ranges stay for the next build.
+    Cloud::MapData::GetGridMap(slot)->clearCellObjects();
+    if (pf::SkyBox* sky = Cloud::MapData::GetSkyBox(slot))
+        sky->release();
+    Cloud::MapData::SetSkyBox(slot, nullptr);
+    if (pf::CubeTexture* cube = Cloud::MapData::GetTextureCube(slot))
+        cube->release();
+    Cloud::MapData::SetTextureCube(slot, nullptr);
+}
+} // namespace
+
+void RemoveTownMapDatas()
+{
+    ReleaseSlot(18);
+}
+
+void RemoveAllMapDatas()
+{
+    for (int i = 0; i < Cloud::MapData::kMapSlotCount; ++i)
+    {
+        const auto slot = static_cast<unsigned char>(i);
+        ReleaseSlot(slot);
+        if (pf::DirectionalLight* light = Cloud::MapData::GetDirectionalLight(slot))
+            light->release();
+        Cloud::MapData::SetDirectionalLight(slot, nullptr);
+    }
+    Cloud::MapData::GetBattleRoyalAreas()->clear();
+    Cloud::MapData::GetBattleRoyalRespawnPositions()->clear();
 }
 
 } // namespace UtilMap

@@ -15,7 +15,6 @@ void SingleTraining::Update(float, GameScene&) {}
 
 void SingleTraining::ResetUI(GameScene*, GameScene*) {}
 
-// The setup popup is built with the rest of the range.
-void SingleTraining::OpenSettingUI(GameScene*, int) {}
+void SingleTraining::OpenSettingUI(GameScene&) {}
 
 } // namespace Mode

@@ -17,8 +17,8 @@ public:
     void Update(float dt, GameScene& scene);
     // In the range: the chat and unused HUD parts hidden, the range's own parts shown.
     static void ResetUI(GameScene* scene, GameScene* owner);
-    // Opens (or toggles) the range's setup popup at a setup step while no round runs.
-    static void OpenSettingUI(GameScene* scene, int step);
+    // Opens, or toggles, the range's setup popup while no round runs.
+    void OpenSettingUI(GameScene& scene);
 };
 
 } // namespace Mode

@@ -6,6 +6,8 @@
 #include "Common/CPList.h"
 #include "Common/DevConfig.h"
 #include "Common/UserInfoManager.h"
+#include "Map/GridMap.h"
+#include "Map/MapObject.h"
 #include "UtilFunction/GameTypes.h"
 
 #include "pf/Device.h"
@@ -125,7 +127,12 @@ void ReleaseBattleRoyalMapDatas()
         pf::SysLog::Get().Printf(pf::LogPriority::Error, kLogTag, "map type %d has no slot", slot);
         return;
     }
-    // The map objects themselves belong to the map slot, which frees them when it is released.
+    // The slot is built again at the next load: its objects go now, and the grid cells that held them.
+    if (CPList* list = Cloud::MapData::GetMapObjects(slot))
+        while (!list->IsEmpty())
+            delete static_cast<MapObject*>(list->RemoveHead());
+    if (GridMap* grid = Cloud::MapData::GetGridMap(slot))
+        grid->clearCellObjects();
     if (CPList* list = Cloud::MapData::GetMapCollisionObjects(slot))
         list->RemoveAll();
     if (CPList* list = Cloud::MapData::GetMapPlacedObjects(slot))

@@ -17,6 +17,8 @@
 #include "Common/UserInfor.h"
 #include "Guide/TutorialMgr.h"
 
+#include "support/BattleStatics.h"
+
 #include "pf/Scene.h"
 #include "pf/Stage.h"
 #include "pf/test/Rig.h"
@@ -93,19 +95,12 @@ protected:
 
     static void ResetStatics()
     {
-        UserInfoManager::MyClient = nullptr;
+        testsupport::BattleStatics::Reset();
         Cloud::MapData::SetLayer(nullptr);
-        Cloud::MapData::SetMode(0);
-        Cloud::MapData::SetStageType(0);
         Cloud::CameraData::SetCameraUserInformation(nullptr);
-        Cloud::GameData::SetIsTutorial(false);
         Cloud::GameData::SetSarnPoint(0);
         Cloud::GameData::SetTormoPoint(0);
-        Cloud::GameData::SetGameTime(0.0f);
         Cloud::NetData::SetSelectedNetTag(0);
-        Cloud::GUIData::Init();
-        Cloud::GUIData::InitEx();
-        Cloud::InputData::Init();
         MyClientData& account = *Common::GetMyClientData();
         account.btCurrentChar = 0;
         account.bMoveKeyDirectionLeft = false;

@@ -4,6 +4,7 @@
 
 #include "Common/ItemInfo.h"
 #include "Common/ItemUtil.h"
+#include "Effects/EffectMgr.h"
 
 #include "pf/Model3D.h"
 #include "pf/Visual2D.h"
@@ -64,8 +65,23 @@ TEST_F(GameSceneUserTest, ReleasingTakesTheUserOutOfTheSceneAndTheRecordStays)
     m_layer->addChild(me.pSprayModel[2]);
     me.btSprayIndex = 2;
     GiveItem(me, 5);
+    // An effect node the effect manager made, and a billboard of it.
+    static const pf::Rect2 kFrame(0, 0, 16, 16);
+    EffectInfo info;
+    info.szAtlas = "effect1_a8.pvr.ccz";
+    info.pRects = &kFrame;
+    EffectManager& effects = *Manager::Effect();
+    const std::size_t liveBefore = effects.GetLiveEffectCount();
+    me.pEffectNode[3] = effects.CreateEffect<pf::Sprite>(info);
+    m_layer->addChild(me.pEffectNode[3]);
+    me.pBillboard[0] = effects.CreateEffect<pf::Billboard>(info);
+    m_layer->addChild(me.pBillboard[0]);
+    ASSERT_EQ(effects.GetLiveEffectCount(), liveBefore + 2);
 
     scene->ReleaseUser(&me);
+    EXPECT_EQ(effects.GetLiveEffectCount(), liveBefore);
+    EXPECT_EQ(me.pEffectNode[3], nullptr);
+    EXPECT_EQ(me.pBillboard[0], nullptr);
     EXPECT_EQ(UserInfoManager::MyClient, nullptr);
     EXPECT_EQ(Cloud::CameraData::GetCameraUserInformation(), nullptr);
     EXPECT_EQ(me.pCharModel, nullptr);

@@ -2,6 +2,8 @@
 #include "HostOptions.h"
 #include "Snapshot.h"
 
+#include "Battle/GameScene.h"
+#include "Cloud/GameData.h"
 #include "Cloud/NetData.h"
 #include "App/CommonFunc.h"
 #include "App/CommonScene.h"
@@ -82,10 +84,18 @@ TEST_F(ApplicationRunTest, TheTitleRunsOnTheSampleContentIntoTheOfflineBattleAnd
     // Every sample table loads: start-up writes no warning and no error.
     EXPECT_TRUE(s.logProblems.empty()) << s.logProblems.front();
     EXPECT_NE(HeadlessHost::Describe(s).find("log warnings and errors: 0\n"), std::string::npos);
+    // Without developer settings the offline start is the shooting range, and its frames have run.
+    EXPECT_EQ(s.battle, "map slot 12, mode 12");
+    EXPECT_NE(HeadlessHost::Describe(s).find("battle: map slot 12, mode 12\n"), std::string::npos);
+    EXPECT_GT(Cloud::GameData::GetGameTime(), 0.5f);
+    EXPECT_FALSE(Cloud::GameData::GetIsReleaseGame());
 
     m_app.reset();               // the managers, the tables, the audio engine
     pf::Runtime::ResetForTest(); // then the screens
     EXPECT_TRUE(pf::Stage::Get().getStack().empty());
+    // The battle left through its destructor, and took its window registry along.
+    EXPECT_TRUE(Cloud::GameData::GetIsReleaseGame());
+    EXPECT_EQ(GameScene::mediator, nullptr);
 }
 
 TEST_F(ApplicationRunTest, AMissingTableIsAWarningAndStartUpGoesOn)

@@ -1,0 +1,9 @@
+// The tutorial arena.
+#pragma once
+
+namespace Map00
+{
+
+void Load();
+
+} // namespace Map00

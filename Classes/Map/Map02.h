@@ -1,0 +1,9 @@
+// The jump-pad arena.
+#pragma once
+
+namespace Map02
+{
+
+void Load();
+
+} // namespace Map02

@@ -1,0 +1,9 @@
+// The free-for-all arena.
+#pragma once
+
+namespace Map07
+{
+
+void Load();
+
+} // namespace Map07

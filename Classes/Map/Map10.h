@@ -1,0 +1,9 @@
+// An arena.
+#pragma once
+
+namespace Map10
+{
+
+void Load();
+
+} // namespace Map10

@@ -1,0 +1,13 @@
+#include "Map/Map14.h"
+
+#include "System/MapLoadSystem.h"
+
+namespace Map14
+{
+
+void Load()
+{
+    MapLoadSystem::InitSkyBox(18, "14");
+}
+
+} // namespace Map14

@@ -1,0 +1,9 @@
+// The town.
+#pragma once
+
+namespace Map14
+{
+
+void Load();
+
+} // namespace Map14

@@ -1,0 +1,9 @@
+// An arena.
+#pragma once
+
+namespace Map18
+{
+
+void Load();
+
+} // namespace Map18

@@ -1,0 +1,10 @@
+// The wind-zone arena.
+#pragma once
+
+namespace Map25
+{
+
+void Load();
+void Reset();
+
+} // namespace Map25

@@ -1,0 +1,82 @@
+#include "support/BattleStatics.h"
+
+#include "Battle/GameScene.h"
+#include "Cloud/CameraData.h"
+#include "Cloud/CharData.h"
+#include "Cloud/GUIData.h"
+#include "Cloud/GameData.h"
+#include "Cloud/InputData.h"
+#include "Cloud/MapData.h"
+#include "Cloud/NetData.h"
+#include "Common/MyClientData.h"
+#include "Common/UserInfoManager.h"
+#include "Guide/TutorialMgr.h"
+#include "Hero/CBuffManager.h"
+#include "Hero/CEntityObjectMgr.h"
+#include "Map/GridMap.h"
+#include "Map/UtilMap.h"
+#include "Map/VillageGridMgr.h"
+#include "Mode/ModeMgr.h"
+#include "System/MapLoadSystem.h"
+#include "System/MapObjects.h"
+#include "System/ObserverCamera.h"
+#include "System/RayTestInfo.h"
+#include "System/UpdateCounterSystem.h"
+#include "Title/LobbyScene.h"
+#include "UI/Foundation/UIMediatorGame.h"
+
+namespace testsupport
+{
+
+void BattleStatics::Reset()
+{
+    delete GameScene::mediator;
+    GameScene::mediator = nullptr;
+
+    // The map slots first: the store's reset below forgets their skies without releasing them.
+    UtilMap::RemoveAllMapDatas();
+    MapLoadSystem::ResetSlotBuilders();
+    for (int slot = 0; slot < Cloud::MapData::kMapSlotCount; ++slot)
+        Cloud::MapData::GetGridMap(static_cast<unsigned char>(slot))->clear();
+    Cloud::MapData::SetAmbientLight(nullptr);
+
+    Cloud::GameData::Init();
+    Cloud::GameData::InitEx();
+    Cloud::CharData::Init();
+    Cloud::GUIData::Init();
+    Cloud::GUIData::InitEx();
+    Cloud::InputData::Init();
+    Cloud::InputData::InitEx();
+    Cloud::CameraData::Init();
+    Cloud::MapData::Init();
+    Cloud::NetData::ResetForTest();
+    Cloud::GameData::SetIsTutorial(false);
+    Cloud::GameData::SetGameState(0);
+    Cloud::GameData::SetGameTime(0.0f);
+    Cloud::GameData::SetAITime(0.0f);
+    Cloud::GameData::SetLobbyGameTime(0);
+    Cloud::MapData::SetGameScene(nullptr);
+    Cloud::MapData::SetTownScene(nullptr);
+    Cloud::MapData::SetMapType(0);
+    Cloud::MapData::SetMode(0);
+    Cloud::MapData::SetNextMapType(0);
+    Cloud::MapData::SetNextMode(0);
+    Cloud::MapData::SetStageType(0);
+    Cloud::MapData::ClearDropItemInformations();
+
+    UpdateCounterSystem::Reset();
+    MapObjects::Clear();
+    ObserverCamera::ClearObserverUserInfoAndViewState(true);
+    g_EntityObjectManager.Release();
+    g_BuffManager.Release();
+    g_BuffManager.SetGameScene(nullptr);
+    g_TutorialMgr.Initialize(nullptr);
+    if (VillageGridMgr::m_pSingleton != nullptr)
+        VillageGridMgr::m_pSingleton->Clear();
+    g_vecRayTestInfos.clear();
+    Mode::Mgr::GetBomb()->ResetData();
+    UserInfoManager::MyClient = nullptr;
+    LobbyScene::mailMapReleaseFree = false;
+}
+
+} // namespace testsupport
