@@ -6,8 +6,12 @@
 #include "Network/SystemPacketReceive.h"
 #include "Network/TCPSocketManager.h"
 
+#include <cerrno>
 #include <cstdint>
+#include <cstring>
+#include <poll.h>
 #include <string>
+#include <sys/socket.h>
 
 namespace headless
 {
@@ -84,9 +88,13 @@ struct ConnectTap
 {
     TCPSocketManager::ConnectCallback game;
     SinkPtr sink;
+    std::shared_ptr<std::set<int>> opening;
     void operator()(int tag, bool ok) const
     {
-        Report(sink, ConnectionName(tag) + (ok ? " connected" : " connection failed"));
+        // A socket made is a connection under way; it counts as connected once the peer took it.
+        Report(sink, ConnectionName(tag) + (ok ? " connecting" : " connection failed"));
+        if (ok)
+            opening->insert(tag);
         const auto call = game;
         if (call)
             call(tag, ok);
@@ -130,12 +138,42 @@ ConnectionSteps::~ConnectionSteps()
     *m_sink = nullptr;
 }
 
+void ConnectionSteps::ReportEstablished(TCPSocketManager& manager)
+{
+    for (auto it = m_opening->begin(); it != m_opening->end();)
+    {
+        const int tag = *it;
+        TCPSocket* socket = manager.FindSocket(tag);
+        if (socket == nullptr || !socket->IsOpen())
+        {
+            it = m_opening->erase(it); // lost before it was established: its loss is reported
+            continue;
+        }
+        pollfd probe{socket->GetDescriptor(), POLLOUT, 0};
+        if (::poll(&probe, 1, 0) <= 0)
+        {
+            ++it;
+            continue;
+        }
+        int error = 0;
+        socklen_t size = sizeof error;
+        if (::getsockopt(probe.fd, SOL_SOCKET, SO_ERROR, &error, &size) != 0)
+            error = errno;
+        if (error == 0)
+            Report(m_sink, ConnectionName(tag) + " connected");
+        else
+            Report(m_sink, ConnectionName(tag) + " connection refused: " + std::strerror(error));
+        it = m_opening->erase(it);
+    }
+}
+
 void ConnectionSteps::Poll()
 {
     if (TCPSocketManager* manager = Cloud::NetData::GetTCPSocketManager())
     {
         if (manager->m_fnConnect && manager->m_fnConnect.target<ConnectTap>() == nullptr)
-            manager->m_fnConnect = ConnectTap{std::move(manager->m_fnConnect), m_sink};
+            manager->m_fnConnect = ConnectTap{std::move(manager->m_fnConnect), m_sink, m_opening};
+        ReportEstablished(*manager);
         if (manager->m_fnDisconnect && manager->m_fnDisconnect.target<DisconnectTap>() == nullptr)
             manager->m_fnDisconnect = DisconnectTap{std::move(manager->m_fnDisconnect), m_sink};
         if (manager->m_fnReceive && manager->m_fnReceive.target<ReceiveTap>() == nullptr)

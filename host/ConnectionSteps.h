@@ -1,11 +1,12 @@
-// Watches the connection manager for the online road and names each step it reaches: a connection
-// made, lost or refused, and the messages that move the road on (version answer, key offer, login
-// result, town entry, match start). Nothing of a message's content is kept beyond its opcode and
+// Watches the connection manager for the online road and names each step when it happens: a
+// connection begun, established, lost or refused, and the messages that move the road on (version answer, key
+// offer, login result, town entry, match start). Nothing of a message's content is kept beyond its opcode and
 // result code, so no key or cookie reaches the output.
 #pragma once
 
 #include <functional>
 #include <memory>
+#include <set>
 #include <string>
 
 class TCPSocketManager;
@@ -29,7 +30,11 @@ public:
     void Poll();
 
 private:
+    void ReportEstablished(TCPSocketManager& manager);
+
     std::shared_ptr<Sink> m_sink;
+    // Tags whose socket was made and whose connection has not been seen established yet.
+    std::shared_ptr<std::set<int>> m_opening = std::make_shared<std::set<int>>();
     bool m_townReported = false;
     bool m_battleReported = false;
 };

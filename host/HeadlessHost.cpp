@@ -3,11 +3,11 @@
 #include "Snapshot.h"
 #include "TextParse.h"
 
-#include "BuildSettings.h"
-#include "Common/DevConfig.h"
 #include "App/CommonScene.h"
 #include "App/FrameworkScene.h"
 #include "App/GameApplication.h"
+#include "BuildSettings.h"
+#include "Common/DevConfig.h"
 #include "Battle/GameScene.h"
 #include "Cloud/MapData.h"
 #include "Title/LobbyScene.h"
@@ -28,6 +28,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <cxxabi.h>
+#include <filesystem>
 #include <fstream>
 #include <limits>
 #include <sstream>
@@ -88,6 +89,38 @@ std::string ScreenName(const pf::ScreenRoot& screen)
     return name + " (kind " + std::to_string(screen.getSceneKind()) + ")";
 }
 
+// A screen as a player would name it, then its layer's class: "battle screen (GameScene)".
+std::string ScreenTitle(const pf::ScreenRoot& screen)
+{
+    if (auto* host = dynamic_cast<const FrameworkScene*>(&screen))
+        if (const CommonScene* layer = host->GetLayer())
+        {
+            const char* words = "screen";
+            switch (layer->GetSceneType())
+            {
+            case 2:
+                words = "loading screen";
+                break;
+            case 4:
+                words = "title screen";
+                break;
+            case 5:
+                words = "town screen";
+                break;
+            case 6:
+                words = "custom town screen";
+                break;
+            case 7:
+                words = "battle screen";
+                break;
+            default:
+                break;
+            }
+            return std::string(words) + " (" + ClassName(typeid(*layer)) + ")";
+        }
+    return screen.getName().empty() ? ClassName(typeid(screen)) : screen.getName();
+}
+
 bool ReadWholeFile(const std::string& path, std::string& out)
 {
     std::ifstream in(path, std::ios::binary);
@@ -132,6 +165,14 @@ void PlayThePhone(const std::string& playerId)
                                  [](const std::string& loginKey) { return loginKey; });
 }
 
+void CollectLogProblems(HeadlessHost::Summary& s)
+{
+    s.logProblems.clear();
+    for (const auto& line : pf::SysLog::Get().All())
+        if (line.priority >= pf::LogPriority::Warn)
+            s.logProblems.push_back(pf::SysLog::Format(line));
+}
+
 } // namespace
 
 bool HeadlessHost::Setup(const HostOptions& options, std::string& error)
@@ -172,6 +213,11 @@ bool HeadlessHost::Setup(const HostOptions& options, std::string& error)
     if (!options.inputFile.empty())
     {
         std::string text;
+        if (IsDirectory(options.inputFile))
+        {
+            error = "input script '" + options.inputFile + "' is a folder, not a file";
+            return false;
+        }
         if (!ReadWholeFile(options.inputFile, text))
         {
             error = "input script '" + options.inputFile + "' cannot be read";
@@ -188,12 +234,20 @@ bool HeadlessHost::Setup(const HostOptions& options, std::string& error)
     if (!options.devConfigFile.empty())
     {
         std::string text;
+        if (IsDirectory(options.devConfigFile))
+        {
+            error = "developer settings '" + options.devConfigFile + "' is a folder, not a file";
+            return false;
+        }
         if (!ReadWholeFile(options.devConfigFile, text))
         {
             error = "developer settings '" + options.devConfigFile + "' cannot be read";
             return false;
         }
-        ApplyDevConfig(options.devConfigFile);
+        // The game looks a relative name up under its resource folders, not where the host runs.
+        std::error_code ec;
+        const std::filesystem::path absolute = std::filesystem::absolute(options.devConfigFile, ec);
+        ApplyDevConfig(ec ? options.devConfigFile : absolute.lexically_normal().string());
     }
 
     pf::DeviceInfo::Get().SetPlatform(options.platform);
@@ -203,6 +257,12 @@ bool HeadlessHost::Setup(const HostOptions& options, std::string& error)
 
     // Simulated time: every frame moves the clocks by dt, however fast the loop runs.
     pf::Clock::Get().SetFake(true);
+    if (static_cast<double>(options.frames) * options.dt > pf::Clock::Get().SecondsLeft())
+    {
+        error = "the run's simulated time does not fit the clock, which holds " +
+                std::to_string(static_cast<long long>(pf::Clock::Get().SecondsLeft())) + " s more";
+        return false;
+    }
 
     // The desktop's rewarded-ad class: there is no ad network, so no ad is ever ready.
     pf::HostBridge& bridge = pf::HostBridge::Get();
@@ -296,6 +356,8 @@ HeadlessHost::Summary HeadlessHost::Run()
     if (online)
         pf::Scheduler::Get().scheduleUpdate(
             &steps, [&steps](float) { steps.Poll(); }, std::numeric_limits<int>::min(), false);
+    const pf::ScreenRoot* shown = nullptr;
+    std::string shownTitle;
     const auto start = std::chrono::steady_clock::now();
     for (long long frame = 0; frame < m_options.frames; ++frame)
     {
@@ -311,6 +373,16 @@ HeadlessHost::Summary HeadlessHost::Run()
         pf::Clock::Get().Advance(m_options.dt);
         stage.runFrame(dt);
         ++s.frames;
+        if (pf::ScreenRoot* running = stage.getRunningScene())
+        {
+            std::string title = ScreenTitle(*running);
+            if (running != shown || title != shownTitle)
+            {
+                s.screens.push_back("frame " + std::to_string(frame) + ": " + title);
+                shown = running;
+                shownTitle = std::move(title);
+            }
+        }
         if (online)
             steps.Poll();
         TakePictures(frame, s);
@@ -327,11 +399,7 @@ HeadlessHost::Summary HeadlessHost::Run()
         if (request.frame >= s.frames)
             s.pictureErrors.push_back("picture '" + request.file + "' not written: frame " +
                                       std::to_string(request.frame) + " was not reached");
-    for (const auto& line : pf::SysLog::Get().All())
-        if (line.priority >= pf::LogPriority::Warn)
-            s.logProblems.push_back(
-                std::string(line.priority >= pf::LogPriority::Error ? "error " : "warning ") + line.tag +
-                ": " + line.text);
+    CollectLogProblems(s);
     s.seconds = static_cast<double>(s.frames) * m_options.dt;
     s.inputDelivered = m_input.Delivered();
     s.inputTotal = m_input.Events().size();
@@ -367,12 +435,22 @@ void HeadlessHost::TakePictures(long long frame, Summary& s) const
     }
 }
 
+void HeadlessHost::Finish(Summary& s)
+{
+    pf::Prefs& prefs = pf::Prefs::Get();
+    prefs.FlushIfChanged();
+    s.settingsSaved = prefs.FailedFlushCount() == 0;
+    CollectLogProblems(s);
+}
+
 std::string HeadlessHost::Describe(const Summary& s)
 {
     char seconds[64];
     std::snprintf(seconds, sizeof seconds, "%.3f", s.seconds);
     std::string out = "frames: " + std::to_string(s.frames) + "\n";
     out += "simulated seconds: " + std::string(seconds) + "\n";
+    for (const auto& change : s.screens)
+        out += change + "\n";
     out += "screen: " + s.screen + "\n";
     if (!s.battle.empty())
         out += "battle: " + s.battle + "\n";

@@ -25,6 +25,8 @@ public:
         long long frames = 0; // frames run
         double seconds = 0.0; // simulated time
         std::string screen;   // the running screen at the end
+        // Each change of the running screen: "frame 241: battle screen (GameScene)".
+        std::vector<std::string> screens;
         std::string battle;   // the battle's map slot and mode when a battle runs at the end
         std::size_t inputDelivered = 0;
         std::size_t inputTotal = 0;
@@ -33,6 +35,7 @@ public:
         std::vector<std::string> pictureErrors; // pictures not written, one line each
         std::vector<std::string> logProblems;   // the log's warning and error lines
         std::vector<std::string> steps;         // online: the connection steps reached, in order
+        bool settingsSaved = true;              // every flush of the stored settings succeeded
     };
     // Runs after every frame with the frame's number; false ends the run there.
     using FrameHook = std::function<bool(long long frame)>;
@@ -45,6 +48,9 @@ public:
     // Online frames keep to the wall clock; an embedding program that answers for the servers
     // between frames (the hook) may run them as fast as it likes.
     void SetWallClockPacing(bool on) { m_wallClockPacing = on; }
+    // The end of the process, once the screens are gone: writes what the stored settings still hold
+    // and reads the log's problems again, now with those of the shut-down.
+    static void Finish(Summary& summary);
     static std::string Describe(const Summary& summary);
 
     const InputScript& Input() const { return m_input; }

@@ -2,6 +2,7 @@
 #include "Snapshot.h"
 #include "TextParse.h"
 
+#include <cstdio>
 #include <optional>
 
 namespace headless
@@ -87,8 +88,10 @@ HostOptions::Result HostOptions::Parse(const std::vector<std::string>& args, Hos
         else if (name == "--dt")
         {
             const auto dt = TextParse::Real(value);
-            if (!dt || *dt <= 0.0)
-                return Fail("--dt wants a positive number of seconds, not '" + value + "'");
+            if (!dt || !(*dt > 0.0) || *dt > kMaxSimulatedSeconds)
+                return Fail("--dt wants a positive number of seconds up to " +
+                            std::to_string(static_cast<long long>(kMaxSimulatedSeconds)) + ", not '" + value +
+                            "'");
             opts.dt = *dt;
         }
         else if (name == "--platform")
@@ -132,6 +135,14 @@ HostOptions::Result HostOptions::Parse(const std::vector<std::string>& args, Hos
             else
                 opts.devConfigFile = value;
         }
+    }
+    if (static_cast<double>(opts.frames) * opts.dt > kMaxSimulatedSeconds)
+    {
+        char dt[32];
+        std::snprintf(dt, sizeof dt, "%g", opts.dt);
+        return Fail("--frames " + std::to_string(opts.frames) + " of --dt " + dt +
+                    " run longer than the clock holds: at most " +
+                    std::to_string(static_cast<long long>(kMaxSimulatedSeconds)) + " simulated seconds");
     }
     out = opts;
     return Result{true, {}};

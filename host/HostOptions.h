@@ -12,6 +12,9 @@ namespace headless
 struct HostOptions
 {
     static constexpr long long kMaxFrames = 100000000; // about 19 days at 60 frames a second
+    // Simulated time a step or a whole run may take: a hundred years, well inside what the clock
+    // holds from today.
+    static constexpr double kMaxSimulatedSeconds = 3155760000.0;
 
     long long frames = 600;
     double dt = 1.0 / 60.0;

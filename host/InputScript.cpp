@@ -27,6 +27,29 @@ std::vector<std::string> Fields(const std::string& line)
     return out;
 }
 
+// Lines end at LF, CR or CRLF: scripts come from any editor.
+std::vector<std::string> Lines(const std::string& text)
+{
+    std::vector<std::string> lines;
+    std::string line;
+    for (std::size_t i = 0; i < text.size(); ++i)
+    {
+        const char c = text[i];
+        if (c != '\n' && c != '\r')
+        {
+            line.push_back(c);
+            continue;
+        }
+        if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n')
+            ++i;
+        lines.push_back(std::move(line));
+        line.clear();
+    }
+    if (!line.empty())
+        lines.push_back(std::move(line));
+    return lines;
+}
+
 } // namespace
 
 const char* InputScript::KindName(Kind kind)
@@ -57,11 +80,9 @@ InputScript::Result InputScript::Parse(const std::string& text, double dt, Input
     InputScript script;
     std::set<int> down; // touches begun and not yet ended
     long long lastFrame = 0;
-    std::istringstream in(text);
-    std::string raw;
     int lineNo = 0;
 
-    while (std::getline(in, raw))
+    for (const std::string& raw : Lines(text))
     {
         ++lineNo;
         const auto fail = [&](const std::string& why) {
@@ -78,22 +99,22 @@ InputScript::Result InputScript::Parse(const std::string& text, double dt, Input
         {
             const auto n = TextParse::Integer(std::string_view(when).substr(1));
             if (!n || *n < 0)
-                return fail("bad frame number '" + when + "'");
+                return fail("bad frame number " + TextParse::Quote(when));
             frame = *n;
         }
         else
         {
             const auto t = TextParse::Real(when);
             if (!t || *t < 0.0)
-                return fail("bad time '" + when + "' (seconds, or f<frame>)");
+                return fail("bad time " + TextParse::Quote(when) + " (seconds, or f<frame>)");
             // The first frame that starts at or after t; the slack absorbs rounding of t / dt.
             const double frames = std::ceil(*t / dt - 1e-9);
             if (frames > static_cast<double>(LLONG_MAX / 2))
-                return fail("time '" + when + "' is too far away");
+                return fail("time " + TextParse::Quote(when) + " is too far away");
             frame = static_cast<long long>(frames);
         }
         if (frame < lastFrame)
-            return fail("'" + when + "' is earlier than the line before");
+            return fail(TextParse::Quote(when) + " is earlier than the line before");
         lastFrame = frame;
 
         if (f.size() < 2)
@@ -111,7 +132,7 @@ InputScript::Result InputScript::Parse(const std::string& text, double dt, Input
             const auto y = TextParse::Real(f[at + 1]);
             if (!x || !y || std::fabs(*x) > 1e9 || std::fabs(*y) > 1e9)
             {
-                why = "bad point '" + f[at] + " " + f[at + 1] + "'";
+                why = "bad point " + TextParse::Quote(f[at] + " " + f[at + 1]);
                 return false;
             }
             e.x = static_cast<float>(*x);
@@ -125,7 +146,7 @@ InputScript::Result InputScript::Parse(const std::string& text, double dt, Input
                 return fail(cmd + " wants ID X Y");
             const auto id = TextParse::Integer(f[2]);
             if (!id || *id < 0 || *id > INT_MAX)
-                return fail("bad touch id '" + f[2] + "'");
+                return fail("bad touch id " + TextParse::Quote(f[2]));
             e.touchId = static_cast<int>(*id);
             std::string why;
             if (!readPoint(3, why))
@@ -134,14 +155,14 @@ InputScript::Result InputScript::Parse(const std::string& text, double dt, Input
             if (cmd == "touch-begin")
             {
                 if (isDown)
-                    return fail("touch " + f[2] + " is already down");
+                    return fail("touch " + std::to_string(e.touchId) + " is already down");
                 e.kind = Kind::TouchBegin;
                 down.insert(e.touchId);
             }
             else
             {
                 if (!isDown)
-                    return fail("touch " + f[2] + " is not down");
+                    return fail("touch " + std::to_string(e.touchId) + " is not down");
                 e.kind = cmd == "touch-move"  ? Kind::TouchMove
                          : cmd == "touch-end" ? Kind::TouchEnd
                                               : Kind::TouchCancel;
@@ -183,7 +204,7 @@ InputScript::Result InputScript::Parse(const std::string& text, double dt, Input
             {
                 const auto code = TextParse::Integer(k);
                 if (!code || *code < 0 || *code > INT_MAX)
-                    return fail("unknown key '" + k + "'");
+                    return fail("unknown key " + TextParse::Quote(k));
                 e.key = static_cast<int>(*code);
             }
             e.kind = Kind::KeyPress;
@@ -192,7 +213,7 @@ InputScript::Result InputScript::Parse(const std::string& text, double dt, Input
             script.m_events.push_back(e);
         }
         else
-            return fail("unknown command '" + cmd + "'");
+            return fail("unknown command " + TextParse::Quote(cmd));
     }
 
     out = std::move(script);

@@ -7,6 +7,7 @@
 #include <fontconfig/fontconfig.h>
 #endif
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace headless
@@ -33,22 +34,35 @@ void BoxPath(cairo_t* cr, const pf::Rect2& box)
                     box.size.height);
 }
 
-// Text from the box's top-left corner; a caption stays inside its box, a label's text does not,
-// since real glyphs are wider than the layout's metrics.
-void Caption(cairo_t* cr, const pf::Rect2& box, const std::string& text, const pf::Rgb8& color, double alpha,
-             double size, bool clip)
+// The part of a box on the screen; empty (zero size) when none of it is.
+pf::Rect2 OnScreen(const pf::Rect2& box)
+{
+    const float x0 = std::max(box.origin.x, 0.0f);
+    const float y0 = std::max(box.origin.y, 0.0f);
+    const float x1 = std::min(box.origin.x + box.size.width, static_cast<float>(Snapshot::kWidth));
+    const float y1 = std::min(box.origin.y + box.size.height, static_cast<float>(Snapshot::kHeight));
+    if (x1 <= x0 || y1 <= y0)
+        return pf::Rect2(0, 0, 0, 0);
+    return pf::Rect2(x0, y0, x1 - x0, y1 - y0);
+}
+
+// Text from the top-left corner of `at`, cut at `clip` when it has an area. A caption stays inside
+// the visible part of its box; a label's text may run past its box, since real glyphs are wider than
+// the layout's metrics, but not past the popup it sits in.
+void Caption(cairo_t* cr, const pf::Rect2& at, const pf::Rect2& clip, const std::string& text,
+             const pf::Rgb8& color, double alpha, double size)
 {
     if (text.empty())
         return;
     cairo_save(cr);
-    if (clip)
+    if (clip.size.width > 0.0f && clip.size.height > 0.0f)
     {
-        BoxPath(cr, box);
+        BoxPath(cr, clip);
         cairo_clip(cr);
     }
     cairo_set_font_size(cr, size);
     SetColor(cr, color, alpha);
-    cairo_move_to(cr, box.origin.x + 1.0, Snapshot::kHeight - box.origin.y - box.size.height + size);
+    cairo_move_to(cr, at.origin.x + 1.0, Snapshot::kHeight - at.origin.y - at.size.height + size);
     cairo_show_text(cr, text.c_str());
     cairo_restore(cr);
 }
@@ -76,12 +90,14 @@ void Paint(cairo_t* cr, const pf::DrawItem& item)
                       static_cast<double>(item.textureRect.origin.y),
                       static_cast<double>(item.textureRect.size.width),
                       static_cast<double>(item.textureRect.size.height));
-        Caption(cr, item.box, item.texture + rect, pf::Rgb8(255, 255, 255), alpha, kCaptionSize, true);
+        const pf::Rect2 visible = OnScreen(item.box);
+        if (visible.size.width > 0.0f)
+            Caption(cr, visible, visible, item.texture + rect, pf::Rgb8(255, 255, 255), alpha, kCaptionSize);
         break;
     }
     case pf::DrawKind::Label:
-        Caption(cr, item.box, item.text, item.color, alpha,
-                item.fontSize > 0.0f ? item.fontSize : kCaptionSize, false);
+        Caption(cr, item.box, item.clip, item.text, item.color, alpha,
+                item.fontSize > 0.0f ? item.fontSize : kCaptionSize);
         break;
     case pf::DrawKind::Node:
         BoxPath(cr, item.box);

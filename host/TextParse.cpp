@@ -31,7 +31,7 @@ static std::optional<double> Decimal(std::string_view text)
         text.remove_prefix(1);
     double v = 0;
     const auto [end, ec] =
-        std::from_chars(text.data(), text.data() + text.size(), v, std::chars_format::fixed);
+        std::from_chars(text.data(), text.data() + text.size(), v, std::chars_format::general);
     if (ec != std::errc() || end != text.data() + text.size() || !std::isfinite(v))
         return std::nullopt;
     return v;
@@ -50,6 +50,28 @@ std::optional<double> Real(std::string_view text)
     if (!std::isfinite(v))
         return std::nullopt;
     return v;
+}
+
+std::string Quote(std::string_view token)
+{
+    constexpr std::size_t kMaxShown = 40;
+    static const char kHex[] = "0123456789abcdef";
+    std::string shown;
+    for (const char c : token)
+    {
+        const auto byte = static_cast<unsigned char>(c);
+        std::string piece;
+        if (byte == '\\')
+            piece = "\\\\";
+        else if (byte < 0x20 || byte >= 0x7F)
+            piece = std::string("\\x") + kHex[byte >> 4] + kHex[byte & 0xF];
+        else
+            piece = std::string(1, c);
+        if (shown.size() + piece.size() > kMaxShown)
+            return "'" + shown + "...'";
+        shown += piece;
+    }
+    return "'" + shown + "'";
 }
 
 } // namespace TextParse

@@ -32,7 +32,9 @@ int main(int argc, char** argv)
     pf::SysLog::Get().SetEcho(true);
 
     int status = 0;
+    bool ran = false;
     bool battleRunning = false;
+    headless::HeadlessHost::Summary summary;
     {
         // The phone's glue makes the application object before the frame loop starts.
         GameApplication app;
@@ -45,14 +47,21 @@ int main(int argc, char** argv)
         }
         else
         {
-            const auto summary = host.Run();
-            std::fputs(headless::HeadlessHost::Describe(summary).c_str(), stdout);
+            summary = host.Run();
+            ran = true;
             battleRunning = !summary.battle.empty();
-            status = summary.pictureErrors.empty() ? 0 : 1;
         }
         // Leaving the scope shuts the application down: managers, tables, then audio.
     }
-    // Then the platform, newest service first, so that the screens go before what they use.
+    // Then the platform, newest service first, so that the screens go before what they use; the
+    // stored settings and the log last, so that the summary sees what the shut-down wrote.
+    pf::Runtime::ReleaseAllButLasting();
+    if (ran)
+    {
+        headless::HeadlessHost::Finish(summary);
+        std::fputs(headless::HeadlessHost::Describe(summary).c_str(), stdout);
+        status = summary.pictureErrors.empty() && summary.settingsSaved ? 0 : 1;
+    }
     pf::Runtime::ResetForTest();
     // The battle's destructor is what leaves it: the server is told and the modes let go.
     if (battleRunning)

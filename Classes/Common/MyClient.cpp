@@ -11,6 +11,7 @@
 #include "pf/Prefs.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <limits>
 
 #include <cstdio>
@@ -24,6 +25,17 @@ namespace
 {
 constexpr std::int64_t kNewAccountSeconds = 604800; // 7 days
 constexpr int kMaxInventoryThrowCount = 999;
+
+// Wallet sums come from the server's numbers: they stop at the ends of the range instead of
+// wrapping round to a balance of the other sign.
+int Saturate(std::int64_t value)
+{
+    return static_cast<int>(std::clamp<std::int64_t>(value, INT32_MIN, INT32_MAX));
+}
+int Sum(std::int64_t a, std::int64_t b, std::int64_t c = 0)
+{
+    return Saturate(a + b - c);
+}
 
 } // namespace
 
@@ -125,18 +137,18 @@ void AddMoney(unsigned char type, int amount)
     switch (type)
     {
     case 0:
-        data->iGoldEarn += amount;
-        data->iGold = data->iGoldEarn - data->iGoldSpend;
+        data->iGoldEarn = Sum(data->iGoldEarn, amount);
+        data->iGold = Sum(data->iGoldEarn, 0, data->iGoldSpend);
         break;
     case 1:
-        data->iDiaEarn += amount;
-        data->iDia = data->iDiaBase + data->iDiaEarn - data->iDiaSpend;
+        data->iDiaEarn = Sum(data->iDiaEarn, amount);
+        data->iDia = Sum(data->iDiaBase, data->iDiaEarn, data->iDiaSpend);
         break;
     case 3:
-        data->iThirdMoney += amount;
+        data->iThirdMoney = Sum(data->iThirdMoney, amount);
         break;
     case 4:
-        data->iLeaguePointEarn += amount;
+        data->iLeaguePointEarn = Sum(data->iLeaguePointEarn, amount);
         break;
     default:
         break;
@@ -149,18 +161,18 @@ void SpendMoney(unsigned char type, int amount)
     switch (type)
     {
     case 0:
-        data->iGoldSpend += amount;
-        data->iGold = data->iGoldEarn - data->iGoldSpend;
+        data->iGoldSpend = Sum(data->iGoldSpend, amount);
+        data->iGold = Sum(data->iGoldEarn, 0, data->iGoldSpend);
         break;
     case 1:
-        data->iDiaSpend += amount;
-        data->iDia = data->iDiaBase + data->iDiaEarn - data->iDiaSpend;
+        data->iDiaSpend = Sum(data->iDiaSpend, amount);
+        data->iDia = Sum(data->iDiaBase, data->iDiaEarn, data->iDiaSpend);
         break;
     case 3:
-        data->iThirdMoney -= amount;
+        data->iThirdMoney = Sum(data->iThirdMoney, 0, amount);
         break;
     case 4:
-        data->iLeaguePointSpend += amount;
+        data->iLeaguePointSpend = Sum(data->iLeaguePointSpend, amount);
         break;
     default:
         break;
@@ -170,9 +182,9 @@ void SpendMoney(unsigned char type, int amount)
 void UpdateMoney()
 {
     MyClientData* data = GetMyClientData();
-    data->iDia = data->iDiaBase + data->iDiaEarn - data->iDiaSpend;
-    data->iGuildMoney = data->iGuildMoneyBase + data->iGuildMoneyEarn - data->iGuildMoneySpend;
-    data->iGold = data->iGoldEarn - data->iGoldSpend;
+    data->iDia = Sum(data->iDiaBase, data->iDiaEarn, data->iDiaSpend);
+    data->iGuildMoney = Sum(data->iGuildMoneyBase, data->iGuildMoneyEarn, data->iGuildMoneySpend);
+    data->iGold = Sum(data->iGoldEarn, 0, data->iGoldSpend);
 }
 
 bool IsNewAccount()

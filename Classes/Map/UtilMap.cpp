@@ -542,6 +542,7 @@ Sprite3DMergeExtend* createMergedSprite3D(unsigned char slot, const std::string&
     const bool optimise = Cloud::GameData::GetIsOptimizeTest();
     const int mergeGroup = model->m_nMergeGroup;
     pf::LayerNode* layer = Cloud::MapData::GetLayer();
+    bool reserved = false;
     if (optimise && mergeGroup > 0 && layer != nullptr && IsValidSlot(slot, "createMergedSprite3D"))
     {
         const int tag = 10000 + slot * 100 + mergeGroup;
@@ -559,8 +560,10 @@ Sprite3DMergeExtend* createMergedSprite3D(unsigned char slot, const std::string&
             (*Cloud::MapData::GetMerge3DPtrMap(slot))[mergeGroup] = merged;
         }
         merged->reserve(model);
+        reserved = true;
     }
-    if (mergeGroup == -1 || !optimise)
+    // A model no batch took (no map layer to hang one on) draws itself.
+    if (mergeGroup == -1 || !optimise || (mergeGroup > 0 && !reserved))
         model->setVisible(true);
     return model;
 }

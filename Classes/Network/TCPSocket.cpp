@@ -1,5 +1,6 @@
 #include "Network/TCPSocket.h"
 
+#include "Network/ConnectionRole.h"
 #include "Network/EncryptionMsg.h"
 #include "Network/ProtocolConstants.h"
 
@@ -58,8 +59,8 @@ bool TCPSocket::Create(const std::string& host, std::uint64_t address, int port,
         return false;
     if (port <= 0 || port > 65535)
     {
-        pf::SysLog::Get().Printf(pf::LogPriority::Warn, kLogTag, "tag %d: port %d is not a TCP port", tag,
-                                 port);
+        pf::SysLog::Get().Printf(pf::LogPriority::Warn, kLogTag, "%s: port %d is not a TCP port",
+                                 ConnectionRole::Label(tag).c_str(), port);
         return false;
     }
 
@@ -122,7 +123,8 @@ bool TCPSocket::Create(const std::string& host, std::uint64_t address, int port,
         {
             m_iLastError = err;
             api.close(fd);
-            pf::SysLog::Get().Printf(pf::LogPriority::Warn, kLogTag, "tag %d: connect failed (%d)", tag, err);
+            pf::SysLog::Get().Printf(pf::LogPriority::Warn, kLogTag, "%s: connect failed (%d)",
+                                     ConnectionRole::Label(tag).c_str(), err);
             return false;
         }
     }
@@ -196,8 +198,8 @@ bool TCPSocket::SendMsg(const void* body, int length)
             m_iLastError = kErrSendTooLarge;
             pf::SysLog::Get().Printf(
                 pf::LogPriority::Error, kLogTag,
-                "tag %d: a %d-byte message does not fit the send buffer after a flush; closing", m_iTag,
-                length);
+                "%s: a %d-byte message does not fit the send buffer after a flush; closing",
+                ConnectionRole::Label(m_iTag).c_str(), length);
             Destroy();
             return false;
         }
@@ -241,8 +243,8 @@ bool TCPSocket::Flush()
     {
         const int err = m_iLastError;
         m_iLastError = kErrFlushSocket;
-        pf::SysLog::Get().Printf(pf::LogPriority::Warn, kLogTag, "tag %d: send failed (%d); closing", m_iTag,
-                                 err);
+        pf::SysLog::Get().Printf(pf::LogPriority::Warn, kLogTag, "%s: send failed (%d); closing",
+                                 ConnectionRole::Label(m_iTag).c_str(), err);
         Destroy();
         return false;
     }
@@ -332,8 +334,8 @@ int TCPSocket::ReceiveMsg(std::uint8_t* dest, int& ioLength)
     {
         // Nothing after this header can be told apart from a frame start again.
         pf::SysLog::Get().Printf(pf::LogPriority::Warn, kLogTag,
-                                 "tag %d: frame size %d cannot be received (room %d); closing", m_iTag,
-                                 wireSize, capacity);
+                                 "%s: frame size %d cannot be received (room %d); closing",
+                                 ConnectionRole::Label(m_iTag).c_str(), wireSize, capacity);
         Destroy();
         m_iLastError = kErrFrameSizeBad;
         return -1;
@@ -376,7 +378,8 @@ bool TCPSocket::Check()
     {
         const int err = m_iLastError;
         m_iLastError = kErrCheckSocket;
-        pf::SysLog::Get().Printf(pf::LogPriority::Info, kLogTag, "tag %d: connection lost (%d)", m_iTag, err);
+        pf::SysLog::Get().Printf(pf::LogPriority::Info, kLogTag, "%s: connection lost (%d)",
+                                 ConnectionRole::Label(m_iTag).c_str(), err);
         Destroy();
         return false;
     }

@@ -61,6 +61,7 @@ public:
     bool hasError();
 
     bool IsOpen() const { return m_iSocket >= 0; }
+    int GetDescriptor() const { return m_iSocket; }
     int GetTag() const { return m_iTag; }
     std::int32_t GetLastError() const { return m_iLastError; }
     int GetSendLength() const { return m_iSendLength; }

@@ -1,8 +1,10 @@
 #include "Network/TCPSocketManager.h"
 
+#include "Network/ConnectionRole.h"
 #include "Network/ProtocolConstants.h"
 
 #include "pf/Device.h"
+#include "pf/Net.h"
 
 #include <cstring>
 
@@ -58,20 +60,37 @@ void TCPSocketManager::createSocket(std::uint64_t address, int port, int tag, fl
     Queue(std::string(), address, port, tag, keepAliveInterval, keepAliveOpcode);
 }
 
-bool TCPSocketManager::connect(const SocketAddress& request)
+TCPSocketManager::Attempt TCPSocketManager::connect(const SocketAddress& request)
 {
+    std::uint64_t address = request.address;
+    if (address == 0 && !request.host.empty())
+    {
+        // A name is looked up off the frame loop; the request waits for the answer.
+        const pf::NameLookup::Answer answer = pf::NameLookup::Get().Resolve(request.host);
+        if (answer.state == pf::NameLookup::State::Pending)
+            return Attempt::Waiting;
+        if (answer.state == pf::NameLookup::State::Failed)
+        {
+            pf::SysLog::Get().Printf(pf::LogPriority::Warn, kLogTag, "tag %d: host lookup failed",
+                                     request.tag);
+            if (m_fnConnect)
+                m_fnConnect(request.tag, false);
+            return Attempt::Failed;
+        }
+        address = answer.address;
+    }
     std::unique_ptr<TCPSocket> socket(new TCPSocket());
-    if (!socket->Create(request.host, request.address, request.port, request.tag, false))
+    if (!socket->Create(request.host, address, request.port, request.tag, false))
     {
         if (m_fnConnect)
             m_fnConnect(request.tag, false);
-        return false;
+        return Attempt::Failed;
     }
     socket->SetAlivePacketInfo(request.keepAlive);
     m_sockets.push_back(std::move(socket));
     if (m_fnConnect)
         m_fnConnect(request.tag, true);
-    return true;
+    return Attempt::Opened;
 }
 
 void TCPSocketManager::update(float dt)
@@ -84,7 +103,7 @@ void TCPSocketManager::update(float dt)
         std::vector<SocketAddress> failed;
         for (const SocketAddress& request : pending)
         {
-            if (!connect(request))
+            if (connect(request) != Attempt::Opened)
                 failed.push_back(request);
         }
         failed.insert(failed.end(), m_requests.begin(), m_requests.end());
@@ -165,14 +184,16 @@ bool TCPSocketManager::SendPacket(int tag)
     {
         const int opcode = buffer.GetLength() > 0 ? buffer.GetData()[0] : -1;
         pf::SysLog::Get().Printf(pf::LogPriority::Error, kLogTag,
-                                 "tag %d: message %d did not fit the send buffer; not sent", tag, opcode);
+                                 "%s: message %d did not fit the send buffer; not sent",
+                                 ConnectionRole::Label(tag).c_str(), opcode);
         buffer.ResetBuffer();
         return false;
     }
     const bool queued = socket->SendMsg(buffer.GetData(), static_cast<int>(buffer.GetLength()));
     if (!queued && buffer.GetLength() > 0)
-        pf::SysLog::Get().Printf(pf::LogPriority::Warn, kLogTag, "tag %d: message %d not sent (code %d)", tag,
-                                 buffer.GetData()[0], socket->GetLastError());
+        pf::SysLog::Get().Printf(pf::LogPriority::Warn, kLogTag, "%s: message %d not sent (code %d)",
+                                 ConnectionRole::Label(tag).c_str(), buffer.GetData()[0],
+                                 socket->GetLastError());
     buffer.ResetBuffer();
     const bool flushed = socket->Flush();
     return queued && flushed;

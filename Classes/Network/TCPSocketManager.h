@@ -57,7 +57,13 @@ public:
 
 private:
     void Queue(const std::string& host, std::uint64_t address, int port, int tag, float interval, int opcode);
-    bool connect(const SocketAddress& request);
+    enum class Attempt
+    {
+        Opened,
+        Failed,
+        Waiting, // the host name is still being looked up
+    };
+    Attempt connect(const SocketAddress& request);
     void Poll(float dt);
     void NoticeDisconnect(int tag);
 

@@ -1,6 +1,7 @@
 #include "Reference/CShopTableRef.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 
 namespace
@@ -210,15 +211,24 @@ const StShopDiaData* CShopTableRef::GetShopDiaDataBestProduct(ShopCategory categ
     return list == nullptr ? nullptr : FirstBestValue(*list);
 }
 
+namespace
+{
+// An amount and its bonus from the file: their sum stops at the ends of the range.
+int AmountWithBonus(std::int64_t amount, std::int64_t bonus)
+{
+    return static_cast<int>(std::clamp<std::int64_t>(amount + bonus, INT32_MIN, INT32_MAX));
+}
+} // namespace
+
 int CShopTableRef::GetProductPurchaseReward(ChargeIndex tab, int index) const
 {
     if (tab == CHARGE_INDEX_DIA)
     {
         const StShopCashData* pack = GetShopCashData(index);
-        return pack == nullptr ? 0 : pack->m_nDiaAmount + pack->m_nBonusDiaAmount;
+        return pack == nullptr ? 0 : AmountWithBonus(pack->m_nDiaAmount, pack->m_nBonusDiaAmount);
     }
     const StShopDiaData* product = GetShopDiaData(tab, index);
-    return product == nullptr ? 0 : product->m_nRewardAmount + product->m_nBonusAmount;
+    return product == nullptr ? 0 : AmountWithBonus(product->m_nRewardAmount, product->m_nBonusAmount);
 }
 
 bool CShopTableRef::IsRewardType(const StShopDiaData* product, ShopProductType type)

@@ -93,6 +93,9 @@ private:
 // Parses standard JSON (nothing but white space after the root) with the depth limit.
 bool ParseLimited(const std::string& text, rapidjson::Document& doc)
 {
+    // The reader takes a NUL for the end of the text; JSON text never holds one.
+    if (text.find('\0') != std::string::npos)
+        return false;
     bool ok = false;
     auto generator = [&](rapidjson::Document& target)
     {

@@ -325,6 +325,7 @@ void LobbyScene::update(float dt)
     Cloud::NetData::SetLobbyResetTime(Cloud::NetData::GetLobbyResetTime() + dt);
     Cloud::NetData::SetLobbyOneSecondsUpdateTime(Cloud::NetData::GetLobbyOneSecondsUpdateTime() + dt);
     CommonSceneUpdate(dt);
+    CheckVersionAnswerTimeout();
     if (Cloud::NetData::GetIsExitOffline())
     {
         ExitOfflineMode();

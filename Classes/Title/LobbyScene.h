@@ -44,6 +44,9 @@ public:
     static constexpr int kNetGuild = 4;
     static constexpr int kNetBattleRoyal = 5;
     static constexpr int kNetVersion = 7;
+    // A version server that sends nothing this long after the connection was asked for is given up,
+    // as if the connection were lost.
+    static constexpr float kVersionAnswerTimeout = 15.0f;
     static constexpr int kNetLeague = 8;
     static constexpr int kNetFirstLeagueProbe = 11;
     static constexpr int kNetLastLeagueProbe = 15;
@@ -68,6 +71,8 @@ public:
     // ---- The road ----
     void EndGameLogo(pf::SceneNode* sender);
     void ConnectToVersionServer();
+    // True from the version connection's start until its first message or its loss.
+    bool IsWaitingForVersionAnswer() const { return m_bWaitingForVersion; }
     void SelectChannel();
     static void ConnectToGameServer();
     void SendLoginByPlatform(int tag, const std::string& cookie, const std::string& clientKey, bool guest);
@@ -257,4 +262,7 @@ private:
     pf::SceneNode* m_pTitleImage = nullptr;
     bool m_bLeavingToIntro = false;
     bool m_bGlobalsReleased = false;
+    bool m_bWaitingForVersion = false;
+    std::int64_t m_llVersionWaitStart = 0; // steady clock, nanoseconds
+    void CheckVersionAnswerTimeout();
 };

@@ -32,6 +32,8 @@ bool LobbyScene::IsOwnOpcode(std::uint8_t opcode)
 
 bool LobbyScene::OnReceive(int tag, const char* data, int length)
 {
+    if (tag == kNetVersion)
+        m_bWaitingForVersion = false;
     // Held until the new screen stands, then replayed here in arrival order.
     if (LoadingScene* loading = Cloud::MapData::GetLoadingScene())
     {

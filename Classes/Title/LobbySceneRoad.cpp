@@ -22,6 +22,7 @@
 #include "Network/SystemPacketReceive.h"
 #include "Network/SystemPacketSend.h"
 #include "Network/SystemPingCheck.h"
+#include "Network/TCPSocketManager.h"
 #include "Reference/ReferenceManager.h"
 #include "Town/TownScene.h"
 #include "UI/Foundation/CommonUI.h"
@@ -74,6 +75,32 @@ void LobbyScene::ConnectToVersionServer()
     SystemPacketReceive::CreateSocketManager();
     SystemPacketReceive::ConnectToVersionServer(m_pHost);
     ShowLoadingPopup();
+    m_bWaitingForVersion = !Cloud::NetData::GetIsOffline();
+    m_llVersionWaitStart = pf::Clock::Get().SteadyNanos();
+}
+
+void LobbyScene::CheckVersionAnswerTimeout()
+{
+    if (!m_bWaitingForVersion)
+        return;
+    const double waited = static_cast<double>(pf::Clock::Get().SteadyNanos() - m_llVersionWaitStart) / 1e9;
+    if (waited < kVersionAnswerTimeout)
+        return;
+    m_bWaitingForVersion = false;
+    pf::SysLog::Get().Printf(pf::LogPriority::Warn, "LobbyScene",
+                             "version server: no answer in %.0f s; the connection is given up",
+                             static_cast<double>(kVersionAnswerTimeout));
+    TCPSocketManager* manager = Cloud::NetData::GetTCPSocketManager();
+    TCPSocket* socket = manager != nullptr ? manager->FindSocket(kNetVersion) : nullptr;
+    if (socket != nullptr && socket->IsOpen())
+    {
+        manager->disconnect(kNetVersion); // its notice is the loss below
+        return;
+    }
+    // Never opened (a name still looked up, or attempts that keep failing): the requests go with
+    // the manager, and the loss is the same.
+    SystemPacketReceive::ReleaseSocketManager();
+    OnDisconnect(kNetVersion);
 }
 
 void LobbyScene::SelectChannel()
@@ -333,6 +360,7 @@ void LobbyScene::OnDisconnect(int tag)
         passOn = false;
         break;
     case kNetVersion:
+        m_bWaitingForVersion = false;
         if (ServerListMgr::GetServerCount() != 0)
         {
             passOn = false;

@@ -45,7 +45,12 @@ bool HasOnlyPrintfSlots(const std::string& text)
         while (j < n && digit(text[j]))
             ++j;
         if (j > i && j < n && text[j] == '$')
+        {
+            // Positions as short as widths: boost::format reads a longer one into an int.
+            if (j - i > 3)
+                return false;
             i = j + 1;
+        }
         while (i < n && std::strchr("-+ #0", text[i]) != nullptr)
             ++i;
         // Widths and precisions of at most three digits: a text cannot ask for huge output.

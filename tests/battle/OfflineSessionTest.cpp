@@ -1,6 +1,8 @@
 #include "Cloud/MapData.h"
 #include "Common/MyClientData.h"
 #include "Network/SystemOfflinePacket.h"
+#include "Reference/ReferenceManager.h"
+#include "common/ItemTableFixture.h"
 #include "support/OfflineServerRig.h"
 #include "support/PacketWriter.h"
 
@@ -331,6 +333,36 @@ TEST_F(OfflineSessionTest, ARandomTargetPointIsNewToTheSet)
     // Every point taken: no endless draw.
     EXPECT_EQ(Offline::RandomGenerateTargetSpawnPoint(points), 255);
     EXPECT_EQ(points.size(), 30u);
+}
+
+// With bot equipment in the tables every bot carries the one AI item of each kind: the slot-0 weapon
+// and the costume bytes of item types 2, 3 and 4. Items outside the AI list, and AI items of other
+// types, are never picked.
+TEST_F(OfflineSessionTest, BotsWearTheAIItemsOfTheirKinds)
+{
+    using itemtables::MakeItem;
+    itemtables::FillItems({MakeItem(100, 9, 0), MakeItem(101, 21, 2), MakeItem(102, 31, 3),
+                           MakeItem(103, 41, 4), MakeItem(104, 61, 6), MakeItem(105, 11, 1),
+                           MakeItem(106, 77, 0)});
+    std::vector<StAIItemData> ai(6);
+    for (int i = 0; i < 6; ++i)
+        ai[static_cast<std::size_t>(i)].m_nItemKey = 100 + i;
+    itemtables::Fill(ai, &CItemRef::AllocItemAIItems);
+    SelectHero(4, 11, 22, 3);
+    Cloud::MapData::SetMapType(0);
+    Cloud::MapData::SetNextMode(0);
+    Offline::SendLastFieldUserList();
+    const Bytes body = rig.TakeBodies().at(0);
+    constexpr std::size_t kBotEntry = 184;
+    ASSERT_EQ(body.size(), 2 + 232 + 9 * kBotEntry);
+    for (int bot = 1; bot <= 9; ++bot)
+    {
+        SCOPED_TRACE(bot);
+        const std::size_t at = 2 + 232 + (bot - 1) * kBotEntry;
+        const Bytes equipment(body.begin() + at + 78, body.begin() + at + 90);
+        EXPECT_EQ(equipment, (Bytes{0, 9, 0, 255, 1, 0, 255, 21, 31, 41, 0, 0}));
+    }
+    ReferenceManager::Item.Release();
 }
 
 } // namespace

@@ -11,6 +11,7 @@
 #include "Title/LobbyScene.h"
 #include "Reference/ReferenceManager.h"
 #include "pf/Device.h"
+#include "pf/Prefs.h"
 #include "pf/Host.h"
 #include "pf/Sound.h"
 #include "pf/Stage.h"
@@ -146,8 +147,12 @@ TEST_F(GameApplicationTest, BackgroundStopsTheLoopAndTheAudioUntilForeground)
     pf::AudioRecorder& audio = m_rig->Audio();
     audio.PlayMusic("intro.mp3", true);
     const std::uint32_t id = audio.PlayEffect("button.ogg", true);
+    m_rig->Prefs().SetInt("Reg", 4);
 
     m_rig->EnterBackground();
+    // What the game stored is on disk once the application is in the background.
+    m_rig->Prefs().ReloadFromDisk();
+    EXPECT_EQ(m_rig->Prefs().GetInt("Reg", 0), 4);
     const auto frames = m_rig->Stage().getFrameCount();
     m_rig->AdvanceFrames(5);
     EXPECT_EQ(m_rig->Stage().getFrameCount(), frames);

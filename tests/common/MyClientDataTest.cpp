@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include <cstring>
 #include <string>
 
@@ -133,6 +135,40 @@ TEST_F(MyClientDataTest, UpdateMoneyRecomputesTheBalances)
     EXPECT_EQ(Data().iDia, 12);
     EXPECT_EQ(Data().iGold, 70);
     EXPECT_EQ(Data().iGuildMoney, 6);
+}
+
+// The server's numbers may be anything: balances stop at the ends of the range, never wrap.
+TEST_F(MyClientDataTest, BalancesStopAtTheEndsOfTheRange)
+{
+    using namespace Common::MyClient;
+    constexpr int kMax = std::numeric_limits<int>::max();
+    constexpr int kMin = std::numeric_limits<int>::min();
+    Data().iDiaBase = 1179010630;
+    Data().iDiaEarn = 1179010630;
+    Data().iGuildMoneyBase = kMin;
+    Data().iGuildMoneySpend = 5;
+    Data().iGoldEarn = kMax;
+    Data().iGoldSpend = kMin;
+    UpdateMoney();
+    EXPECT_EQ(Data().iDia, kMax);
+    EXPECT_EQ(Data().iGuildMoney, kMin);
+    EXPECT_EQ(Data().iGold, kMax);
+
+    Data() = MyClientData();
+    AddMoney(0, kMax);
+    AddMoney(0, kMax);
+    EXPECT_EQ(Data().iGoldEarn, kMax);
+    EXPECT_EQ(Data().iGold, kMax);
+    SpendMoney(1, kMax);
+    SpendMoney(1, kMax);
+    EXPECT_EQ(Data().iDiaSpend, kMax);
+    EXPECT_EQ(Data().iDia, -kMax);
+    SpendMoney(3, kMax);
+    SpendMoney(3, kMax);
+    EXPECT_EQ(Data().iThirdMoney, kMin);
+    AddMoney(4, kMax);
+    AddMoney(4, 1);
+    EXPECT_EQ(Data().iLeaguePointEarn, kMax);
 }
 
 // Inventory.

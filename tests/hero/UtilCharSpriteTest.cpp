@@ -339,6 +339,20 @@ TEST_F(UtilCharSpriteTest, BackItemsHangOnTheirBone)
     EXPECT_STREQ(ucs::GetBackAttachNodeNameByItemNum(187), kSpine.c_str());
 }
 
+// Every item of the back-attach list hangs on the right clavicle; its neighbours on the spine.
+TEST_F(UtilCharSpriteTest, TheBackAttachListAndItsNeighbours)
+{
+    const int clavicle[] = {16, 64, 72, 100, 125, 148, 171, 179, 186};
+    for (const int item : clavicle)
+    {
+        EXPECT_STREQ(ucs::GetBackAttachNodeNameByItemNum(item), kClavicle.c_str()) << item;
+        for (const int neighbour : {item - 1, item + 1})
+            EXPECT_STREQ(ucs::GetBackAttachNodeNameByItemNum(neighbour), kSpine.c_str()) << neighbour;
+    }
+    for (const int item : {0, 1, 255, 256})
+        EXPECT_STREQ(ucs::GetBackAttachNodeNameByItemNum(item), kSpine.c_str()) << item;
+}
+
 TEST_F(UtilCharSpriteTest, TheSecondPistolFollowsItemTwentyFourInSlotTwo)
 {
     UseRuleItems();

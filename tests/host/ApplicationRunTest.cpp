@@ -81,6 +81,13 @@ TEST_F(ApplicationRunTest, TheTitleRunsOnTheSampleContentIntoTheOfflineBattleAnd
     // The title picture runs four seconds, then the offline battle starts.
     EXPECT_EQ(s.screen, "GameScene (kind 7, hosting scene kind 5)");
     EXPECT_FALSE(s.endRequested);
+    // Each screen change with the frame it came in, in words and by class.
+    ASSERT_GE(s.screens.size(), 2u);
+    EXPECT_EQ(s.screens.front(), "frame 0: title screen (LobbyScene)");
+    EXPECT_EQ(s.screens.back().rfind("frame ", 0), 0u) << s.screens.back();
+    EXPECT_NE(s.screens.back().find(": battle screen (GameScene)"), std::string::npos) << s.screens.back();
+    const std::string text = HeadlessHost::Describe(s);
+    EXPECT_NE(text.find(s.screens.back() + "\nscreen: GameScene"), std::string::npos) << text;
     // Every sample table loads: start-up writes no warning and no error.
     EXPECT_TRUE(s.logProblems.empty()) << s.logProblems.front();
     EXPECT_NE(HeadlessHost::Describe(s).find("log warnings and errors: 0\n"), std::string::npos);
@@ -113,6 +120,9 @@ TEST_F(ApplicationRunTest, AMissingTableIsAWarningAndStartUpGoesOn)
     EXPECT_TRUE(std::any_of(s.logProblems.begin(), s.logProblems.end(),
                             [](const std::string& line)
                             { return line.find("item.dat") != std::string::npos; }));
+    // Each line names its priority in words.
+    for (const std::string& line : s.logProblems)
+        EXPECT_TRUE(line.rfind("[warn] ", 0) == 0 || line.rfind("[error] ", 0) == 0) << line;
 }
 
 #if SARNTORMO_HOST_PICTURES

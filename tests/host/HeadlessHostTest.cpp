@@ -1,5 +1,8 @@
 #include "HeadlessHost.h"
 
+#include "Common/DevConfig.h"
+#include "pf/Device.h"
+
 #include "pf/Input.h"
 #include "pf/Runtime.h"
 #include "pf/Scheduler.h"
@@ -9,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 namespace
@@ -125,6 +129,10 @@ TEST_F(HeadlessHostTest, UnusablePathsAndScriptsStopTheSetupWithAMessage)
         {"input bad line", "", "", badScript, "", badScript + ": line 2: touch 4 is not down"},
         {"dev config", "", "", "", m_dir.File("dev.ini"),
          "developer settings '" + m_dir.File("dev.ini") + "'"},
+        {"input folder", "", "", m_dir.Path(), "",
+         "input script '" + m_dir.Path() + "' is a folder, not a file"},
+        {"dev config folder", "", "", "", m_dir.Path(),
+         "developer settings '" + m_dir.Path() + "' is a folder, not a file"},
     };
     for (const auto& c : cases)
     {
@@ -140,6 +148,25 @@ TEST_F(HeadlessHostTest, UnusablePathsAndScriptsStopTheSetupWithAMessage)
         EXPECT_FALSE(host.Setup(o, error)) << c.label;
         EXPECT_NE(error.find(c.error), std::string::npos) << c.label << ": " << error;
     }
+}
+
+TEST_F(HeadlessHostTest, ARelativeDeveloperSettingsFileIsPassedOnWhereItIs)
+{
+    Write("cfg/dev.ini", "[Default]\nVersionServerIP = 10.1.2.3\n");
+    char here[4096];
+    ASSERT_NE(::getcwd(here, sizeof here), nullptr);
+    ASSERT_EQ(::chdir(m_dir.Path().c_str()), 0);
+    m_options.devConfigFile = "./cfg/../cfg/dev.ini";
+    HeadlessHost host;
+    std::string error;
+    const bool ok = host.Setup(m_options, error);
+    ASSERT_EQ(::chdir(here), 0);
+    ASSERT_TRUE(ok) << error;
+    // Read from anywhere later: the game gets the whole path, not one relative to where the host ran.
+    ASSERT_TRUE(DevConfig::LoadDeveloperConfig());
+    EXPECT_EQ(DevConfig::STRING(DevConfig::kKeyVersionServerIP, ""), "10.1.2.3");
+    EXPECT_TRUE(pf::SysLog::Get().Contains("developer settings file: " + m_dir.File("cfg/dev.ini")));
+    DevConfig::SetDevConfigFilePath("");
 }
 
 } // namespace

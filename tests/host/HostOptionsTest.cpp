@@ -1,7 +1,11 @@
 #include "HostOptions.h"
 
+#include "BuildSettings.h"
+#include "pf/Device.h"
+
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -42,6 +46,8 @@ TEST(HostOptionsTest, GoodArguments)
         {{"--frames", "100000000"}, 100000000, d, "", "", "", ""},
         {{"--dt", "0.02"}, 600, 0.02, "", "", "", ""},
         {{"--dt", "1/30"}, 600, 1.0 / 30.0, "", "", "", ""},
+        {{"--dt", "2e-2"}, 600, 0.02, "", "", "", ""},
+        {{"--dt", "1E-3/2"}, 600, 0.0005, "", "", "", ""},
         {{"--dt=0.5", "--frames", "4"}, 4, 0.5, "", "", "", ""},
         {{"--frames", "3", "--frames", "7"}, 7, d, "", "", "", ""}, // the later one wins
         {{"--resources", "/r", "--writable-dir", "/w", "--input", "in.txt", "--dev-config", "dev.ini"},
@@ -122,6 +128,10 @@ TEST(HostOptionsTest, BadArgumentsGiveAClearErrorAndLeaveTheOptions)
         {{"--dt", "1e400"}, "'1e400'"},
         {{"--dt", "0x10"}, "'0x10'"},
         {{"--dt"}, "--dt needs a value"},
+        // Simulated time the clock cannot hold: one step, or a whole run.
+        {{"--dt", "1000000000000"}, "'1000000000000'"},
+        {{"--dt", "1000000000", "--frames", "600"}, "run longer than the clock holds"},
+        {{"--frames=100000000", "--dt=100"}, "--frames 100000000 of --dt 100"},
         {{"--resources", ""}, "--resources needs a non-empty value"},
         {{"--input="}, "--input needs a non-empty value"},
         {{"--player-id", ""}, "--player-id needs a non-empty value"},
@@ -141,6 +151,33 @@ TEST(HostOptionsTest, BadArgumentsGiveAClearErrorAndLeaveTheOptions)
         EXPECT_FALSE(r.ok) << c.args[0];
         EXPECT_NE(r.error.find(c.errorMentions), std::string::npos) << "got: " << r.error;
         EXPECT_EQ(o.frames, 12345) << "a failed parse changes nothing";
+    }
+}
+
+// Every system the device can report is a value of --platform, and the usage text, the refusal
+// and the README's option table each name all of them.
+TEST(HostOptionsTest, EveryPlatformValueIsAcceptedAndListed)
+{
+    std::ifstream in(std::string(BuildSettings::kSourceResourcesDir) + "/../README.md");
+    ASSERT_TRUE(in) << "README.md";
+    std::string readmeRow;
+    for (std::string line; std::getline(in, line);)
+        if (line.rfind("| `--platform", 0) == 0)
+            readmeRow = line;
+    ASSERT_FALSE(readmeRow.empty());
+    HostOptions o;
+    const std::string refusal = HostOptions::Parse({"--platform", "amiga"}, o).error;
+    for (const pf::DevicePlatform platform :
+         {pf::DevicePlatform::Android, pf::DevicePlatform::IOS, pf::DevicePlatform::Windows,
+          pf::DevicePlatform::Linux, pf::DevicePlatform::Other, pf::DevicePlatform::Mac,
+          pf::DevicePlatform::IPad})
+    {
+        const std::string name = pf::DeviceInfo::PlatformName(platform);
+        ASSERT_TRUE(HostOptions::Parse({"--platform", name}, o).ok) << name;
+        EXPECT_EQ(o.platform, platform) << name;
+        EXPECT_NE(readmeRow.find("`" + name + "`"), std::string::npos) << name << " in " << readmeRow;
+        EXPECT_NE(HostOptions::Usage().find(name), std::string::npos) << name;
+        EXPECT_NE(refusal.find(name), std::string::npos) << name;
     }
 }
 

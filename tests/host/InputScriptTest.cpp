@@ -71,6 +71,20 @@ TEST(InputScriptTest, GoodScripts)
           {0, K::TouchBegin, 1, -5, 600.5f, 0},
           {0, K::TouchEnd, 1, -5, 600.5f, 0},
           {0, K::TouchCancel, 0, 10, 10, 0}}},
+        // Times and points in exponent form.
+        {"1e-1 key back\n2.5E1 tap 1e2 -2.5e+1\n",
+         {{6, K::KeyPress, 0, 0, 0, 6},
+          {6, K::KeyRelease, 0, 0, 0, 6},
+          {1500, K::TouchBegin, 0, 100, -25, 0},
+          {1500, K::TouchEnd, 0, 100, -25, 0}}},
+        // A lone CR ends a line as LF and CRLF do.
+        {"f1 key back\rf2 key enter\r\nf3 key 7",
+         {{1, K::KeyPress, 0, 0, 0, 6},
+          {1, K::KeyRelease, 0, 0, 0, 6},
+          {2, K::KeyPress, 0, 0, 0, 164},
+          {2, K::KeyRelease, 0, 0, 0, 164},
+          {3, K::KeyPress, 0, 0, 0, 7},
+          {3, K::KeyRelease, 0, 0, 0, 7}}},
         // An id may begin again once it has ended; touches may stay down at the end.
         {"f1 touch-begin 7 1 2\nf2 touch-end 7 1 2\nf2 touch-begin 7 3 4\n",
          {{1, K::TouchBegin, 7, 1, 2, 0}, {2, K::TouchEnd, 7, 1, 2, 0}, {2, K::TouchBegin, 7, 3, 4, 0}}},
@@ -114,7 +128,16 @@ TEST(InputScriptTest, BadLinesNameTheLineAndTheFault)
         {"f61 key back\n1 key back\n", "line 2: '1' is earlier"},
         {"100000000000000000000000000 key back\n",
          "line 1: time '100000000000000000000000000' is too far away"},
-        {"1e3 key back\n", "line 1: bad time '1e3'"},
+        {"1e3x key back\n", "line 1: bad time '1e3x'"},
+        {"1e key back\n", "line 1: bad time '1e'"},
+        // A bad token is shown cut to 40 characters, its unprintable bytes escaped.
+        {"0 key \x01\x7f\xc3\xa9\\z\n", "line 1: unknown key '\\x01\\x7f\\xc3\\xa9\\\\z'"},
+        {"0 jump-to-the-moon-and-back-again-and-again-and-again\n",
+         "line 1: unknown command 'jump-to-the-moon-and-back-again-and-agai...'"},
+        {"0 key \x01\x01\x01\x01\x01\x01\x01\x01\x01\x01\x01\n",
+         "line 1: unknown key '\\x01\\x01\\x01\\x01\\x01\\x01\\x01\\x01\\x01\\x01...'"},
+        // A lone CR ends a line, so the fault is on line 3.
+        {"0 key back\r1 key back\r\n2 jump\n", "line 3: unknown command 'jump'"},
     };
     for (const auto& c : cases)
     {

@@ -112,9 +112,12 @@ TEST_F(OnlineRoadTest, TheSampleScriptLogsInAndHeadsForTheTown)
     EXPECT_STREQ(reinterpret_cast<const char*>(login.data() + 7 + cookie.size()), "host-player");
     EXPECT_EQ(Common::GetMyClientData()->uUserSeq, TestLoginRoad::kUserSeq);
 
-    const std::vector<std::string> road = {"version server connected",
+    // Each step when it happens: a socket made is a connection under way, not yet one made.
+    const std::vector<std::string> road = {"version server connecting",
+                                           "version server connected",
                                            "version answer",
                                            "server list: 1 servers",
+                                           "game server connecting",
                                            "game server connected",
                                            "key offer",
                                            "login accepted",

@@ -14,6 +14,7 @@
 #include <cairo.h>
 #endif
 
+#include <algorithm>
 #include <string>
 
 namespace
@@ -107,6 +108,55 @@ TEST_F(SnapshotTest, AColourLayerIsFilledWhereTheTreePutsIt)
     EXPECT_EQ(Pixel(png, 498, 198), 0xFF0000u);
     EXPECT_NE(Pixel(png, 298, 150), 0xFF0000u);
     EXPECT_NE(Pixel(png, 400, 202), 0xFF0000u);
+    cairo_surface_destroy(png);
+}
+
+// Bright pixels (text drawn in white) in a rectangle of design space, y up.
+int BrightPixels(cairo_surface_t* s, int x0, int y0, int x1, int y1)
+{
+    const unsigned char* data = cairo_image_surface_get_data(s);
+    const int stride = cairo_image_surface_get_stride(s);
+    int n = 0;
+    for (int y = std::max(y0, 0); y < std::min(y1, Snapshot::kHeight); ++y)
+        for (int x = std::max(x0, 0); x < std::min(x1, Snapshot::kWidth); ++x)
+        {
+            const unsigned char* p = data + (Snapshot::kHeight - 1 - y) * stride + x * 4;
+            n += (p[0] > 160 && p[1] > 160 && p[2] > 160) ? 1 : 0;
+        }
+    return n;
+}
+
+TEST_F(SnapshotTest, CaptionsShowOnScreenAndLabelsStopAtTheirPopup)
+{
+    pf::DrawLog::Frame frame;
+    // The title picture: 960 x 960 on the 540-high screen, its top 210 above the screen's.
+    pf::DrawItem picture;
+    picture.kind = pf::DrawKind::Image;
+    picture.texture = "loading_title_a0.pvr.ccz";
+    picture.textureRect = pf::Rect2(0, 0, 960, 960);
+    picture.box = pf::Rect2(0, -210, 960, 960);
+    picture.color = pf::Rgb8(0, 0, 0);
+    frame.items.push_back(picture);
+    // A long label in a 100-wide popup.
+    pf::DrawItem label;
+    label.kind = pf::DrawKind::Label;
+    label.text = "WWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWW";
+    label.fontSize = 20.0f;
+    label.box = pf::Rect2(100, 100, 60, 20);
+    label.clip = pf::Rect2(90, 90, 100, 40);
+    frame.items.push_back(label);
+
+    std::string error;
+    const std::string file = m_dir.File("captions.png");
+    ASSERT_TRUE(Snapshot::Write(frame, file, error)) << error;
+    cairo_surface_t* png = cairo_image_surface_create_from_png(file.c_str());
+    ASSERT_EQ(cairo_surface_status(png), CAIRO_STATUS_SUCCESS);
+    cairo_surface_flush(png);
+    // The caption at the top-left of what is visible of the picture.
+    EXPECT_GT(BrightPixels(png, 0, 525, 300, 540), 0);
+    // The label's text inside its popup, nothing of it past the popup's right edge.
+    EXPECT_GT(BrightPixels(png, 100, 100, 190, 120), 0);
+    EXPECT_EQ(BrightPixels(png, 191, 95, 960, 125), 0);
     cairo_surface_destroy(png);
 }
 

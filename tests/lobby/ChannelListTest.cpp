@@ -2,13 +2,20 @@
 // while the selection still names the right server, placeholder rows, the load percentage.
 #include "Title/LobbyScene.h"
 
+#include "App/FrameworkScene.h"
 #include "Cloud/GameData.h"
 #include "Cloud/NetData.h"
-#include "App/FrameworkScene.h"
+#include "Cloud/MapData.h"
+#include "Common/MyClientData.h"
 #include "Network/ServerListMgr.h"
 #include "Network/SystemOfflinePacket.h"
 #include "Reference/ReferenceManager.h"
+#include "UI/Foundation/UIFactory.h"
 #include "UI/Lobby/UIPopupChannelList.h"
+
+#include "pf/Draw.h"
+#include "pf/Device.h"
+#include "pf/Sound.h"
 
 #include "pf/Stage.h"
 #include "pf/Visual2D.h"
@@ -55,6 +62,12 @@ protected:
         s.wLoad = load;
         s.wPort = port;
         ServerListMgr::AddServer(s);
+    }
+    // Pressed and released, past whatever covers the button.
+    static void Press(pf::Button* button)
+    {
+        button->sendTouchEvent(pf::Widget::TouchEventType::Began);
+        button->sendTouchEvent(pf::Widget::TouchEventType::Ended);
     }
     pf::ListView* View() const { return list->Get<pf::ListView>("ChannelListView"); }
     UIChannelListItem* Row(int i) const { return dynamic_cast<UIChannelListItem*>(View()->getItem(i)); }
@@ -136,6 +149,123 @@ TEST_F(ChannelListTest, APlaceholderRowWaitsAndCannotBeSelectedToConnect)
     list->OnClickedSelectButton(nullptr);
     EXPECT_TRUE(list->IsDisplayed());
     EXPECT_EQ(Cloud::NetData::GetTCPSocketManager(), nullptr);
+}
+
+// Initialize: the version and the notice of the version answer, the dimmed button icons.
+TEST_F(ChannelListTest, InitializeShowsTheVersionAndTheNotice)
+{
+    Cloud::NetData::SetNoticeString("Maintenance on Friday");
+    UIPopupChannelList* fresh = UIFactory::CreateUI<UIPopupChannelList>();
+    ASSERT_NE(fresh, nullptr);
+    EXPECT_EQ(fresh->Get<pf::Label>("VersionLabel")->getString(), "Ver 1.52.2");
+    EXPECT_EQ(fresh->Get<pf::Label>("NoticeLabel")->getString(), "Maintenance on Friday");
+    for (const char* button : {"ExitButton", "TrainingButton"})
+    {
+        pf::SceneNode* icon = fresh->Get<pf::Button>(button)->getChildByTag(0);
+        ASSERT_NE(icon, nullptr) << button;
+        EXPECT_EQ(icon->getOpacity(), 191) << button;
+    }
+}
+
+// Only a Japanese device language (9) draws the start label at 0.7 of its layout scale.
+TEST_F(ChannelListTest, TheStartLabelShrinksForJapaneseOnly)
+{
+    const struct
+    {
+        int language;
+        float scale;
+    } rows[] = {{8, 1.0f}, {9, 0.7f}, {10, 1.0f}, {0, 1.0f}};
+    for (const auto& row : rows)
+    {
+        SCOPED_TRACE(row.language);
+        pf::DeviceInfo::Get().SetLanguage(row.language);
+        UIPopupChannelList* fresh = UIFactory::CreateUI<UIPopupChannelList>();
+        ASSERT_NE(fresh, nullptr);
+        pf::SceneNode* label = fresh->Get<pf::SceneNode>("GameStartLabel");
+        EXPECT_FLOAT_EQ(label->getScaleX(), row.scale);
+        EXPECT_FLOAT_EQ(label->getScaleY(), row.scale);
+    }
+    pf::DeviceInfo::Get().SetLanguage(0);
+}
+
+TEST_F(ChannelListTest, TheExitButtonEndsTheApplication)
+{
+    LobbyScene::mailMapReleaseFree = false;
+    Press(list->Get<pf::Button>("ExitButton"));
+    EXPECT_TRUE(LobbyScene::mailMapReleaseFree);
+    EXPECT_TRUE(pf::Stage::Get().isEndRequested());
+    LobbyScene::mailMapReleaseFree = false;
+}
+
+TEST_F(ChannelListTest, TheBackKeyEndsTheApplication)
+{
+    ASSERT_FALSE(pf::Stage::Get().isEndRequested());
+    list->onBackKeyRelease(title);
+    EXPECT_TRUE(pf::Stage::Get().isEndRequested());
+}
+
+TEST_F(ChannelListTest, TheTrainingButtonStartsTheOfflineBattle)
+{
+    Cloud::NetData::SetIsOffline(false);
+    Cloud::GameData::SetIsSingle(false);
+    Press(list->Get<pf::Button>("TrainingButton"));
+    EXPECT_TRUE(Cloud::NetData::GetIsOffline());
+    EXPECT_TRUE(Cloud::GameData::GetIsSingle());
+    EXPECT_NE(Cloud::MapData::GetGameScene(), nullptr);
+    bool confirmed = false;
+    for (const auto& e : rig->Audio().Log())
+        confirmed |= e.op == pf::AudioRecorder::Op::PlayEffect && e.file == "check01.ogg";
+    EXPECT_TRUE(confirmed);
+}
+
+// The select button on an open server: the single-player and custom-town flags cleared, the loading
+// overlay shown, the list hidden. While the reconnect overlay stands it does nothing.
+TEST_F(ChannelListTest, TheSelectButtonLeavesForTheGameServerUnlessTheReconnectOverlayStands)
+{
+    Add(3, 4, 10);
+    Cloud::NetData::SetSelectServerIndex(0);
+    // Offline the connection itself is skipped; everything around it is the same.
+    Cloud::NetData::SetIsOffline(true);
+    for (const bool reconnecting : {true, false})
+    {
+        SCOPED_TRACE(reconnecting ? "reconnect overlay" : "no overlay");
+        title->SelectChannel();
+        ASSERT_TRUE(list->IsDisplayed());
+        if (reconnecting)
+            title->ShowLoadingPopup();
+        else
+            title->CloseLoadingPopup();
+        Cloud::GameData::SetIsSingle(true);
+        Common::GetMyClientData()->btCustomTown[0] = 1;
+        Press(list->Get<pf::Button>("SelectButton"));
+        EXPECT_EQ(Cloud::GameData::GetIsSingle(), reconnecting);
+        EXPECT_EQ(Common::GetMyClientData()->btCustomTown[0], reconnecting ? 1 : 0);
+        EXPECT_EQ(list->IsDisplayed(), reconnecting);
+        pf::SceneNode* overlay = title->getChildByTag(CommonScene::kTagLoadingPopup);
+        ASSERT_NE(overlay, nullptr);
+        EXPECT_TRUE(overlay->isVisible());
+    }
+}
+
+} // namespace
+
+namespace
+{
+
+// The list of a one-server answer draws its row: the row's name and load bar reach the frame.
+TEST_F(ChannelListTest, TheRowsOfTheListAreDrawn)
+{
+    Add(3, 4, 40);
+    title->SelectChannel();
+    ASSERT_EQ(View()->getItemCount(), 1u);
+    rig->Advance();
+    const pf::DrawLog::Frame& frame = pf::DrawPass::Get().log().LastFrame();
+    EXPECT_TRUE(frame.drew(Row(0)));
+    EXPECT_TRUE(frame.drew(Row(0)->GetNameLabel()));
+    EXPECT_TRUE(frame.drew(Row(0)->GetBarFront()));
+    const pf::DrawItem* name = frame.findByName("ServerNameLabel");
+    ASSERT_NE(name, nullptr);
+    EXPECT_EQ(name->text, ReferenceManager::Language.GetString(50004) + std::string(" #1"));
 }
 
 } // namespace

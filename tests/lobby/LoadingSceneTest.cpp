@@ -3,23 +3,30 @@
 // disconnect.
 #include "App/LoadingScene.h"
 
+#include "Ads/AdManager.h"
+#include "App/FrameworkScene.h"
+#include "Battle/GameScene.h"
 #include "Cloud/GameData.h"
 #include "Cloud/MapData.h"
 #include "Cloud/NetData.h"
+#include "Cloud/PurchaseData.h"
 #include "Events/MailBoxSystem.h"
-#include "App/FrameworkScene.h"
-#include "Battle/GameScene.h"
-#include "Title/LobbyScene.h"
 #include "Network/SystemOfflinePacket.h"
+#include "Title/LobbyScene.h"
 #include "Town/TownScene.h"
+#include "UI/Foundation/UIMediatorTown.h"
 
 #include "pf/Sound.h"
 #include "pf/Stage.h"
 #include "pf/test/Rig.h"
 
+#include "support/SentMessages.h"
+
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -273,3 +280,76 @@ TEST_F(LoadingSceneTest, ALoadingDroppedBeforeItsSwitchTakesItsTargetAlong)
     EXPECT_EQ(nullptr, Cloud::MapData::GetLoadingScene());
     EXPECT_TRUE(title->received.empty());
 }
+
+// After the town switch: the friend information and the mail list from the last mail number are
+// asked for on the game connection, and the HUD comes up through HUD event 4.
+TEST_F(LoadingSceneTest, TownSwitchAsksForFriendsAndMailFromTheLastMailAndShowsTheHUD)
+{
+    MailInfo mail;
+    mail.mailNo = 0x01020304;
+    MailBoxSystem::AddMailInfo(mail);
+    testsupport::SentMessages sent;
+    ASSERT_TRUE(sent.Open());
+    Start(SCENE_TOWN);
+    rig->Advance(0.5f);
+    TownScene* town = Cloud::MapData::GetTownScene();
+    ASSERT_NE(nullptr, town);
+    ASSERT_NE(nullptr, TownScene::mediator);
+    rig->Advance(0.5f);
+    EXPECT_TRUE(sent.Take().empty()) << "nothing before the switch";
+    EXPECT_FALSE(TownScene::mediator->IsDisplayed(UITag::Town::UILobbyHUD));
+    rig->Advance(0.5f);
+    const auto bodies = sent.Take();
+    const auto has = [&bodies](const std::vector<std::uint8_t>& body)
+    { return std::find(bodies.begin(), bodies.end(), body) != bodies.end(); };
+    EXPECT_TRUE(has({241, 1})) << "friend information";
+    EXPECT_TRUE(has({240, 5, 0x04, 0x03, 0x02, 0x01})) << "mail list from the last mail";
+    EXPECT_TRUE(TownScene::mediator->IsDisplayed(UITag::Town::UILobbyHUD));
+    MailBoxSystem::Release();
+}
+
+// The town's music starts before the held messages are replayed, the custom town's after them; a
+// playing advertisement silences the town's music, not the custom town's.
+struct MusicRow
+{
+    const char* name;
+    eSceneType target;
+    bool adPlaying;
+    bool musicAtReplay;
+    bool musicAfter;
+};
+
+void PrintTo(const MusicRow& row, std::ostream* os)
+{
+    *os << row.name;
+}
+
+class LoadingMusicTest : public LoadingSceneTest, public ::testing::WithParamInterface<MusicRow>
+{
+};
+
+TEST_P(LoadingMusicTest, MusicAroundTheReplayAndUnderAnAdvertisement)
+{
+    const MusicRow& row = GetParam();
+    Cloud::PurchaseData::GetAdManager()->SetPlayingAd(row.adPlaying);
+    bool musicAtReplay = false;
+    title->onReceive = [&musicAtReplay](int) { musicAtReplay = pf::AudioRecorder::Get().MusicPlaying(); };
+    LoadingScene* loading = Start(row.target);
+    rig->Advance(0.5f);
+    Hold(loading, 2, "\x2a");
+    rig->AdvanceFrames(2, 0.5f);
+    Cloud::PurchaseData::GetAdManager()->SetPlayingAd(false);
+    title->onReceive = nullptr;
+    ASSERT_EQ(1u, title->received.size());
+    EXPECT_EQ(musicAtReplay, row.musicAtReplay);
+    EXPECT_EQ(pf::AudioRecorder::Get().MusicPlaying(), row.musicAfter);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, LoadingMusicTest,
+                         ::testing::Values(MusicRow{"Town", SCENE_TOWN, false, true, true},
+                                           MusicRow{"TownUnderAnAd", SCENE_TOWN, true, true, false},
+                                           MusicRow{"CustomTown", SCENE_CUSTOM_TOWN, false, false, true},
+                                           MusicRow{"CustomTownUnderAnAd", SCENE_CUSTOM_TOWN, true, false,
+                                                    true}),
+                         [](const ::testing::TestParamInfo<MusicRow>& info)
+                         { return std::string(info.param.name); });

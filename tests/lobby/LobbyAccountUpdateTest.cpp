@@ -578,6 +578,17 @@ TEST_F(AccountUpdateTest, CurrencyRewardsSetTheTotalsAndNoticeOnlyGrowth)
           "Pass.UpdateGold", "Reward.SetType(0)", "Reward.ClearImages", "Reward.SetRewardImageNormal(1,50)",
           "Reward.Show", "Pass.UpdateDia", "Pass.RefreshPassData"}},
         {"totals not grown", 100, 1900, 0, 100, 1900, {"Pass.RefreshPassData"}},
+        // Each total alone unchanged while the other falls, then both up by one.
+        {"gold unchanged, diamonds falling", 90, 2000, 0, 90, 2000, {"Pass.RefreshPassData"}},
+        {"both up by one",
+         101,
+         2001,
+         0,
+         101,
+         2001,
+         {"Reward.SetType(0)", "Reward.ClearImages", "Reward.SetRewardImageNormal(6,1)", "Reward.Show",
+          "Pass.UpdateGold", "Reward.SetType(0)", "Reward.ClearImages", "Reward.SetRewardImageNormal(1,1)",
+          "Reward.Show", "Pass.UpdateDia", "Pass.RefreshPassData"}},
         {"cut short totals", 300, 3000, 1, 100, 2000, {}},
     };
     for (const Row& row : rows)

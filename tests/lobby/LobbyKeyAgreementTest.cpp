@@ -2,11 +2,12 @@
 // the game service and the host's cookie, and the cases that send no login.
 #include "Title/LobbyScene.h"
 
+#include "App/FrameworkScene.h"
 #include "Cloud/NetData.h"
 #include "Common/MyClientData.h"
-#include "App/FrameworkScene.h"
 #include "Network/SystemOfflinePacket.h"
 #include "Network/SystemPacketReceive.h"
+#include "Network/SystemPingCheck.h"
 #include "Network/TCPSocketManager.h"
 #include "TitleFixture.h"
 #include "support/PacketWriter.h"
@@ -49,6 +50,7 @@ protected:
     void TearDown() override
     {
         SystemPacketReceive::ReleaseSocketManager();
+        SystemPingCheck::ResetForTest();
         TitleFixture::TearDown();
     }
     // Connects tag to the server and pumps until the client has answered the offer or gone quiet.
@@ -86,7 +88,10 @@ TEST_F(KeyAgreementRoadTest, GameConnectionLogsInWithCookieIdNicknameAndPublicVa
     testsupport::TestGameServer server("key-42");
     ASSERT_TRUE(server.IsListening());
     Common::GetMyClientData()->btCountry = 82;
+    SystemPingCheck::ResetForTest();
+    ASSERT_FALSE(SystemPingCheck::g_isCheckStart);
     Greet(server);
+    EXPECT_TRUE(SystemPingCheck::g_isCheckStart) << "the key agreement starts the ping";
     ASSERT_EQ(server.Bodies().size(), 1u);
     const Bytes& login = server.Bodies()[0];
     ASSERT_GE(login.size(), 8u);

@@ -2,18 +2,21 @@
 // account record and the shared stores, then the next step.
 #include "Title/LobbyScene.h"
 
+#include "App/CommonFunc.h"
+#include "App/FrameworkScene.h"
 #include "Clan/GuildMgr.h"
 #include "Cloud/MapData.h"
+#include "Cloud/GUIData.h"
 #include "Cloud/NetData.h"
 #include "Common/MyClientData.h"
 #include "Events/EventMgr.h"
 #include "Events/MissionMgr.h"
 #include "Events/PassMgr.h"
-#include "App/FrameworkScene.h"
 #include "Guide/GuideSystem.h"
 #include "Network/SystemOfflinePacket.h"
 #include "Network/TCPSocket.h"
 #include "Network/TCPSocketManager.h"
+#include "Ranking/LeagueGrade.h"
 #include "Reference/LanguageData.h"
 #include "Reference/ReferenceManager.h"
 #include "Social/Communication.h"
@@ -294,6 +297,30 @@ INSTANTIATE_TEST_SUITE_P(Codes, LoginErrorTest,
                                            CodeCase{15, 28}, CodeCase{17, 28}, CodeCase{16, 0},
                                            CodeCase{24, 0}, CodeCase{3, 0}));
 
+// Each failure code shows its own text: the sample table's texts by the code's text id.
+TEST_F(LoginResultTest, FailureCodesShowTheirText)
+{
+    ASSERT_TRUE(ReferenceManager::Language.LoadLanguage(0));
+    const struct
+    {
+        int code;
+        int text;
+    } rows[] = {{2, 185}, {4, 3}, {6, 48}, {8, 191}, {9, 190}, {12, 186}, {15, 188}, {17, 189}};
+    for (const auto& row : rows)
+    {
+        SCOPED_TRACE(row.code);
+        const std::string expected = ReferenceManager::Language.GetString(row.text);
+        ASSERT_NE(expected, "Empty String");
+        Send({2, static_cast<std::uint8_t>(row.code)}, 2);
+        pf::SceneNode* box = title->getChildByTag(LobbyScene::kTagMessageBox);
+        ASSERT_NE(box, nullptr);
+        auto* label = dynamic_cast<pf::Label*>(box->getChildByTag(LobbyScene::kTagMessageLabel));
+        ASSERT_NE(label, nullptr);
+        EXPECT_EQ(label->getString(), expected);
+    }
+    ReferenceManager::Language.Release();
+}
+
 // Codes 16 and 18 close the clan-match and the battle-royale connection.
 TEST_F(LoginResultTest, Codes16And18CloseTheirConnection)
 {
@@ -406,6 +433,274 @@ TEST_F(LoginResultTest, TheResultClosesTheTitlesOverlayAndLeavesTheTownsAlone)
         EXPECT_NE(town->GetLoadingPopup(), nullptr);
     }
     Cloud::MapData::SetTownScene(nullptr);
+}
+
+// Every field of the snapshot read back where it lands. Neighbours of one width carry different
+// values, so that reading two of them in the wrong order, or skipping the wrong one, shows.
+TEST_F(LoginResultTest, EverySnapshotFieldReadsBack)
+{
+    LoginSnapshot s;
+    s.userSeq = 0x01020304;
+    s.nickname = "Nick";
+    s.freeNickChanges = 3;
+    s.identity = true;
+    s.clientPlatform = 2;
+    s.platformId = "platform-id";
+    s.accountValue = 0x0707;
+    s.country = 44;
+    s.created = 0x0A0A0A0A0A;
+    s.guideStage = 11;
+    s.guideGames = 12;
+    s.guideRewardBits = 0x0D0D;
+    s.guideEnd = 0x0E0E0E0E0E;
+    s.guideEndGames = 15;
+    s.expBooster = {16, 17, 18};
+    s.goldBooster = {19, 20, 21};
+    s.lobbyAdTime = 2200;
+    s.lobbyAdCount = 23;
+    s.royalAdTime = 2400;
+    s.royalAdCount = 25;
+    LoginSnapshot::Event e;
+    e.id = 77;
+    e.start = 1000;
+    e.end = 4102444800;
+    e.cooldown = 271;
+    e.windowStart = 272;
+    e.windowEnd = 273;
+    e.windowUsed = true;
+    e.useLimit = 274;
+    e.param1 = 275;
+    e.param2 = 276;
+    e.param3 = 2.5f;
+    e.perPlayer = true;
+    s.events = {e};
+    s.eventCurrency = 30303;
+    s.giftsTaken = 31;
+    s.giftToday = true;
+    s.nextGift = {1, 2, 3};
+    s.kept36 = 0xFF;
+    s.bestHero = {37, 38};
+    s.starState = 39;
+    s.starSeason = 4040;
+    s.starValue = 41;
+    s.starRegion = 42;
+    s.starValue43 = 4343;
+    s.starReward = 44;
+    s.leagueButton = 45;
+    s.leagueRating = 1450;
+    s.starsEarned = 47;
+    s.starsSpent = 48;
+    s.starMedals = {4949, 5050};
+    s.starRecords = {51, 52, 53};
+    s.leagueValues = {54, 55};
+    s.kept56 = {0xFFFFFFFF, 0xFFFFFFFE, 0xFFFFFFFD};
+    s.penalty = {59, 60};
+    s.penaltyEnd = 6161;
+    s.royalRecords = {62, 63, 64, 65, 66, 67, 68, 69, 70, 71};
+    s.bombRecords = {72, 73, 74, 75, 76, 77, 78, 79};
+    s.joinToday = 80;
+    s.loginCount = 8181;
+    s.dailyBonus = 82;
+    s.shopAd1Time = 8383;
+    s.shopAd1Count = 84;
+    s.shopAd2Time = 8585;
+    s.shopAd2Count = 86;
+    s.serverTime = 1700000000;
+    s.selectedHero = 9;
+    s.wallet = {900, 91, 920, 93, 94, 950, 96, 97, 98};
+    s.friendCapacity = 106;
+    LoginSnapshot::Hero h;
+    h.hero = 9;
+    h.owned = 1;
+    h.exp = 5000;
+    h.medal = 3;
+    h.medalBits = 0x1111;
+    h.valueE = 0x2222;
+    h.kills = 7;
+    h.deaths = 8;
+    h.assists = 9;
+    h.costume = {21, 22, 23, 24, 25};
+    h.weapon1 = 4;
+    h.weapon2 = 5;
+    h.weapons = {0x31, 0x32, 0x33};
+    for (int kind = 0; kind < 5; ++kind)
+        for (int group = 0; group < 4; ++group)
+            h.costumes[kind][group] = 0x100u * (kind + 1) + group;
+    h.grenade = 6;
+    h.valuesG = {41, 42, 43, 44, 45, 46, 47, 48, 49};
+    h.communication = {0x51, 0x52, 0x53};
+    h.packageRewards = {0x61, 0x62};
+    s.heroes = {h};
+    s.clanId = 109;
+    s.clanGrade = 110;
+    s.clanValues = {1111, 1112};
+    s.clanPairs = {{{1, 2}, {3, 4}, {5, 6}, {7, 8}, {9, 10}}};
+    s.clanValue = 113;
+    s.clanFlag = 0;
+    s.clanValue115 = 115;
+    s.classPackages = {117, 118};
+    pf::Prefs::Get().SetBool("GC", false);
+    const std::int64_t now = pf::Clock::Get().WallSeconds();
+    Send(s);
+
+    const MyClientData& me = Me();
+    const GameRecord& r = me.stRecord[8];
+    const EventInfor* ev = EventMgr::getInstance()->GetEventInfor(static_cast<eEVENT_NAME>(77));
+    ASSERT_NE(ev, nullptr);
+    struct Row
+    {
+        const char* field;
+        long long got, want;
+    };
+    const Row rows[] = {
+        {"1 user sequence", me.uUserSeq, 0x01020304},
+        {"3 free nickname changes", me.btFreeNicknameChange, 3},
+        {"5 client platform", me.btPlatform[0], 2},
+        {"7 account value", me.usAccountValue, 0x0707},
+        {"8 country", me.btCountry, 44},
+        {"10 creation time", me.llCreateTime, 0x0A0A0A0A0A},
+        {"11 guide stage", GuideSystem::GetGuideStage(), 11},
+        {"12 guide games", GuideSystem::GetGameCount(), 12},
+        {"13 guide reward bits", GuideSystem::GetRewardBits(), 0x0D0D},
+        {"14 guide end date", GuideSystem::GetGuideEndDate(), 0x0E0E0E0E0E},
+        {"15 guide end games", GuideSystem::GetEndGameCount(), 15},
+        {"16 exp booster days", me.usExpBooster[0], 16},
+        {"17 exp booster hours", me.usExpBooster[1], 17},
+        {"18 exp booster minutes", me.usExpBooster[2], 18},
+        {"19 gold booster days", me.usGoldBooster[0], 19},
+        {"20 gold booster hours", me.usGoldBooster[1], 20},
+        {"21 gold booster minutes", me.usGoldBooster[2], 21},
+        {"22 lobby ad time", me.stAd[AD_SLOT_LOBBY].llNextTime, 2200},
+        {"23 lobby ad views", me.stAd[AD_SLOT_LOBBY].btCount, 23},
+        {"24 royal ad time", me.stAd[AD_SLOT_BATTLE_ROYAL].llNextTime, 2400},
+        {"25 royal ad views", me.stAd[AD_SLOT_BATTLE_ROYAL].btCount, 25},
+        {"27 event start", ev->llStartTime, 1000},
+        {"27 event end", ev->llEndTime, 4102444800},
+        {"27 event cooldown", ev->llCoolTime, 271},
+        {"27 event window start", ev->uDailyStart, 272},
+        {"27 event window end", ev->uDailyEnd, 273},
+        {"27 event window used", ev->bDailyWindow, 1},
+        {"27 event use limit", ev->uUseLimit, 274},
+        {"27 event parameter 1", ev->iParam[0], 275},
+        {"27 event parameter 2", ev->iParam[1], 276},
+        {"27 event parameter 3 x 10", static_cast<long long>(ev->fParam * 10), 25},
+        {"27 event per player", ev->bPlayerRecord, 1},
+        {"30 event currency", me.iEventMoney, 30303},
+        {"31 gifts taken", me.btDailyGiftCount, 31},
+        {"32 gift today", me.bDailyGift, 1},
+        {"33-35 next gift", me.llNextDailyGift - now, 3600 + 2 * 60 + 3},
+        {"37 best hero value 1", me.iBestCharValue[0], 37},
+        {"38 best hero value 2", me.iBestCharValue[1], 38},
+        {"39 star season state", me.btStarSeasonState, 39},
+        {"40 star season", me.usLeagueSeason, 4040},
+        {"41 star value", me.btStarValue, 41},
+        {"42 star region", me.btStarRegion, 42},
+        {"43 star value", me.usStarValue, 4343},
+        {"44 star reward", me.btStarReward, 44},
+        {"45 league button", me.btLeagueButton, 45},
+        {"46 league rating", me.usLeagueRating, 1450},
+        {"46 league grade", me.btLeagueGrade, LeagueMatch::Grade::GetGrade(1450)},
+        {"47 stars earned", me.uStarEarn, 47},
+        {"48 stars spent", me.uStarSpend, 48},
+        {"49 star medals 1", static_cast<long long>(me.ulStarLeagueMedal[0]), 4949},
+        {"50 star medals 2", static_cast<long long>(me.ulStarLeagueMedal[1]), 5050},
+        {"51 league record 1", me.iLeagueRecord[0], 51},
+        {"52 league record 2", me.iLeagueRecord[1], 52},
+        {"53 league record 3", me.iLeagueRecord[2], 53},
+        {"54 league value 1", me.btLeagueValue[0], 54},
+        {"55 league value 2", me.btLeagueValue[1], 55},
+        {"59 penalty 1", me.btPenalty[0], 59},
+        {"60 penalty 2", me.btPenalty[1], 60},
+        {"61 penalty end", me.llPenaltyTime, 6161},
+        {"72 bomb record 1", me.iBombRecord[0], 72},
+        {"73 bomb record 2", me.iBombRecord[1], 73},
+        {"74 bomb record 3", me.iBombRecord[2], 74},
+        {"75 bomb record 4", me.iBombRecord[3], 75},
+        {"76 bomb record 5", me.iBombRecord[4], 76},
+        {"77 bomb record 6", me.iBombRecord[5], 77},
+        {"78 bomb record 7", me.iBombRecord[6], 78},
+        {"79 bomb record 8", me.iBombRecord[7], 79},
+        {"80 joined today", Cloud::NetData::GetJoinToday(), 80},
+        {"81 login count", Cloud::NetData::GetLoginCount(), 8181},
+        {"82 daily bonus", Cloud::NetData::GetDailyBonusState(), 82},
+        {"83 shop ad 1 time", me.stAd[AD_SLOT_SHOP_1].llNextTime, 8383},
+        {"84 shop ad 1 views", me.stAd[AD_SLOT_SHOP_1].btCount, 84},
+        {"85 shop ad 2 time", me.stAd[AD_SLOT_SHOP_2].llNextTime, 8585},
+        {"86 shop ad 2 views", me.stAd[AD_SLOT_SHOP_2].btCount, 86},
+        {"88 server time", EventMgr::getInstance()->GetServerTime() - now, 1700000000 - now},
+        {"89 selected hero", me.btCurrentChar, 9},
+        {"89 window's selected index", Cloud::GUIData::GetSelectedCharacterIndex(), 9},
+        {"90 diamonds base", me.iDiaBase, 900},
+        {"91 diamonds earned", me.iDiaEarn, 91},
+        {"92 gold earned", me.iGoldEarn, 920},
+        {"93 diamonds spent", me.iDiaSpend, 93},
+        {"94 gold spent", me.iGoldSpend, 94},
+        {"95 third base", me.iGuildMoneyBase, 950},
+        {"96 third earned", me.iGuildMoneyEarn, 96},
+        {"97 third spent", me.iGuildMoneySpend, 97},
+        {"98 clan value", me.iGuildValue, 98},
+        {"diamonds", me.iDia, 900 + 91 - 93},
+        {"gold", me.iGold, 920 - 94},
+        {"third currency", me.iGuildMoney, 950 + 96 - 97},
+        {"106 friend capacity", me.btFriendMax, 106},
+        {"hero number", r.btChar, 9},
+        {"hero owned", r.bBuy, 1},
+        {"hero experience", r.uExp, 5000},
+        {"hero medal", r.btMedal, 3},
+        {"hero medal bits", static_cast<long long>(r.ulMedal[0]), 0x1111},
+        {"hero value E", static_cast<long long>(r.ulValueE), 0x2222},
+        {"hero kills", r.uStatistic[0], 7},
+        {"hero deaths", r.uStatistic[1], 8},
+        {"hero assists", r.uStatistic[2], 9},
+        {"hero costume 2", r.btCostume[0], 21},
+        {"hero costume 3", r.btCostume[1], 22},
+        {"hero costume 4", r.btCostume[2], 23},
+        {"hero costume 5", r.btCostume[3], 24},
+        {"hero costume 6", r.btCostume[4], 25},
+        {"hero weapon 1", r.btWeapon1, 4},
+        {"hero weapon 2", r.btWeapon2, 5},
+        {"hero weapon set 1", static_cast<long long>(r.ulWeapon1[0]), 0x31},
+        {"hero weapon set 2", static_cast<long long>(r.ulWeapon1[1]), 0x32},
+        {"hero weapon set 3", static_cast<long long>(r.ulWeapon2), 0x33},
+        {"hero grenade", r.btThrow, 6},
+        {"hero communication 2",
+         static_cast<long long>(Communication::GetInstance()->GetUserCommunicationBits(9, 100)), 0x51},
+        {"hero communication 0",
+         static_cast<long long>(Communication::GetInstance()->GetUserCommunicationBits(9, 101)), 0x52},
+        {"hero communication 1",
+         static_cast<long long>(Communication::GetInstance()->GetUserCommunicationBits(9, 102)), 0x53},
+        {"hero package 0 reward",
+         static_cast<long long>(Common::ClassPackage::GetGetCPackageRewardForEachChar(0, 8)), 0x61},
+        {"hero package 1 reward",
+         static_cast<long long>(Common::ClassPackage::GetGetCPackageRewardForEachChar(1, 8)), 0x62},
+        {"109 clan id", me.stGuild.uGuildNo, 109},
+        {"110 clan grade", me.stGuild.btGrade, 110},
+        {"111 clan value 1", static_cast<long long>(me.stGuild.ulValue[0]), 1111},
+        {"111 clan value 2", static_cast<long long>(me.stGuild.ulValue[1]), 1112},
+        {"113 clan value", static_cast<long long>(me.stGuild.ulValue3), 113},
+        {"114 clan flag", me.stGuild.btFlag, 0},
+        {"115 clan value", me.stGuild.uValue, 115},
+        {"116 clan rejoin", me.stGuild.bReJoin, 0},
+        {"117 class package 0", static_cast<long long>(Common::ClassPackage::GetGetCPackage(0)), 117},
+        {"118 class package 1", static_cast<long long>(Common::ClassPackage::GetGetCPackage(1)), 118},
+    };
+    for (const Row& row : rows)
+        EXPECT_EQ(row.got, row.want) << row.field;
+    EXPECT_STREQ(me.szNickname, "Nick");
+    EXPECT_STREQ(me.szPlatformID, "platform-id");
+    const int royal[10] = {66, 65, 64, 63, 62, 71, 70, 69, 68, 67};
+    for (int i = 0; i < 10; ++i)
+        EXPECT_EQ(me.iBattleRoyalRecord[i], royal[i]) << "battle-royale record " << i;
+    for (int i = 0; i < 9; ++i)
+        EXPECT_EQ(r.usThrowCount[i], 41 + i) << "hero value G " << i;
+    for (int kind = 0; kind < 5; ++kind)
+        for (int group = 0; group < 4; ++group)
+            EXPECT_EQ(r.ulCostume[group][kind], 0x100u * (kind + 1) + group) << kind << " " << group;
+    for (int i = 0; i < 5; ++i)
+    {
+        EXPECT_EQ(me.stGuild.ulValuePair[i][0], 2u * i + 1) << "clan pair " << i;
+        EXPECT_EQ(me.stGuild.ulValuePair[i][1], 2u * i + 2) << "clan pair " << i;
+    }
 }
 
 } // namespace

@@ -1,11 +1,13 @@
 // The title's message box by mode and button, and the maintenance countdown on a fixed clock.
 #include "Title/LobbyScene.h"
 
+#include "App/FrameworkScene.h"
 #include "Cloud/GUIData.h"
 #include "Cloud/GameData.h"
 #include "Cloud/NetData.h"
-#include "App/FrameworkScene.h"
 #include "Network/SystemOfflinePacket.h"
+#include "Network/TCPSocket.h"
+#include "Network/TCPSocketManager.h"
 #include "UI/Lobby/ServerMaintenancePopupUI.h"
 #include "UI/Lobby/UIPopupChannelList.h"
 
@@ -13,6 +15,8 @@
 #include "pf/Stage.h"
 #include "pf/Visual2D.h"
 #include "pf/test/Rig.h"
+
+#include "support/SentMessages.h"
 
 #include <gtest/gtest.h>
 
@@ -108,6 +112,25 @@ INSTANTIATE_TEST_SUITE_P(
         ButtonCase{"Mode28OkOnlyCloses", 28, LobbyScene::kTagMessageOk, false, false, false},
         ButtonCase{"Mode4CancelOnlyCloses", 4, LobbyScene::kTagMessageCancel, false, false, false}),
     [](const ::testing::TestParamInfo<ButtonCase>& info) { return std::string(info.param.name); });
+
+// Mode 6's confirm closes the selected connection and no other.
+TEST_F(MessageBoxFixture, Mode6ConfirmDisconnectsTheSelectedConnection)
+{
+    for (const int selected : {4, 2})
+    {
+        SCOPED_TRACE(selected);
+        testsupport::SentMessages clan;
+        ASSERT_TRUE(clan.Open(4));
+        TCPSocket* socket = Cloud::NetData::GetTCPSocketManager()->FindSocket(4);
+        ASSERT_NE(socket, nullptr);
+        Cloud::NetData::SetSelectedNetTag(selected);
+        title->SetMessageOn("text", 6, false);
+        title->menuNoticeConfirmCallback(Child(LobbyScene::kTagMessageConfirm),
+                                         pf::Widget::TouchEventType::Ended);
+        EXPECT_EQ(socket->IsOpen(), selected != 4);
+    }
+    Cloud::NetData::SetSelectedNetTag(2);
+}
 
 TEST_F(MessageBoxFixture, ASecondMessageReusesTheBoxWithItsModesPictures)
 {

@@ -13,6 +13,7 @@
 #include "Common/MyClientData.h"
 #include "Hero/CBuffManager.h"
 #include "Hero/CEntityObjectMgr.h"
+#include "LeagueRoomWindow.h"
 #include "Map/UtilMap.h"
 #include "Map/VillageGridMgr.h"
 #include "Mode/BombMode.h"
@@ -200,8 +201,9 @@ TEST_F(SceneEntryTest, StartGameStoresTheHeadAndStartsTheLoadingScreen)
 TEST_F(SceneEntryTest, StartGameFromTheTownClosesTheLeagueRoomAndTheOverlay)
 {
     pf::Ref<SpyTown> town(pf::Create<SpyTown>());
-    pf::SceneNode* room = pf::Create<pf::SceneNode>();
-    town->addChild(room, 0, 62);
+    lobbytest::LeagueRoomWindow* room = lobbytest::LeagueRoomWindow::openUI(town.get());
+    ASSERT_NE(room, nullptr);
+    ASSERT_TRUE(room->isOpenedFlag());
     town->ShowLoadingPopup();
     ASSERT_NE(town->GetLoadingPopup(), nullptr);
     Cloud::MapData::SetTownScene(town.get());
@@ -210,11 +212,27 @@ TEST_F(SceneEntryTest, StartGameFromTheTownClosesTheLeagueRoomAndTheOverlay)
     PacketWriter w = StartHead(4, 1);
     w.U8(0);
     Send(w);
+    // Closed as a window, with its close hook, not only hidden.
     EXPECT_FALSE(room->isVisible());
+    EXPECT_FALSE(room->isOpenedFlag());
+    EXPECT_EQ(room->closes, 1);
     EXPECT_EQ(town->GetLoadingPopup(), nullptr);
     EXPECT_EQ(buffs.Size(), 0u);
     EXPECT_NE(Cloud::MapData::GetLoadingScene(), nullptr);
     Cloud::MapData::SetTownScene(nullptr);
+}
+
+// Without a town, a setting room open on the title layer is closed as a window too.
+TEST_F(SceneEntryTest, StartGameClosesASettingRoomOnTheTitle)
+{
+    lobbytest::LeagueRoomWindow* room = lobbytest::LeagueRoomWindow::openUI(title);
+    ASSERT_NE(room, nullptr);
+    PacketWriter w = StartHead(4, 1);
+    w.U8(0);
+    Send(w);
+    EXPECT_FALSE(room->isVisible());
+    EXPECT_FALSE(room->isOpenedFlag());
+    EXPECT_EQ(room->closes, 1);
 }
 
 TEST_F(SceneEntryTest, StartGameModeBlocksLandInTheStores)

@@ -2,6 +2,10 @@
 // the server list, the message box's buttons, the countdown, the switches and the return to the intro.
 #include "Title/LobbyScene.h"
 
+#include "App/CommonFunc.h"
+#include "App/FrameworkScene.h"
+#include "App/LoadingScene.h"
+#include "Battle/GameScene.h"
 #include "Clan/GuildMgr.h"
 #include "Cloud/GUIData.h"
 #include "Cloud/GameData.h"
@@ -476,6 +480,70 @@ TEST_F(TitleFixture, TheOfflineStartHeroIsTheAccountsCurrentHero)
     EXPECT_EQ(sent[0][0], 7);
     EXPECT_EQ(sent[0][6], 1) << "the player comes first";
     EXPECT_EQ(sent[0][10], 5);
+}
+
+// The offline start on its own (a battle standing already keeps StartGame from building one, which
+// would reset the stores itself): the developer settings' map, mode and hero, and the match state
+// of the last game cleared.
+TEST_F(TitleFixture, TheOfflineStartTakesTheDeveloperSettingsAndClearsTheMatchState)
+{
+    auto& settings = DevConfig::iniFile.sections["Default"];
+    settings[DevConfig::kKeyOfflineStartCharacter] = "7";
+    settings[DevConfig::kKeyOfflineStartMap] = "3";
+    settings[DevConfig::kKeyOfflineStartMapMode] = "5";
+    pf::Ref<SpyGame> battle(pf::Create<SpyGame>());
+    Cloud::MapData::SetGameScene(battle.get());
+    namespace G = Cloud::GameData;
+    G::SetLobbyGameTime(9);
+    G::SetLobbySnailGameTime(8);
+    G::SetIsSingle(false);
+    G::SetIsUseCustomTeam(true);
+    G::SetIsTutorial(true);
+    G::SetSarnPoint(3);
+    G::SetTormoPoint(4);
+    G::SetSnailSarnPoint(5);
+    G::SetSnailTormoPoint(6);
+    G::SetGameState(2);
+    for (unsigned char team = 0; team < 2; ++team)
+    {
+        G::SetSnailHP(team, static_cast<short>(10 + team));
+        for (unsigned char can = 0; can < 4; ++can)
+            G::SetSarnCanHasUserIndex(team, can, 100u + team * 4 + can);
+    }
+    G::SetIsVisibleSnail(true);
+    G::SetIsCharacterTormoBottleTouched(true);
+    G::SetIsCharacterSarnBottleTouched(true);
+    G::SetBottleFillPoint(7);
+
+    title->StartGame_Offline();
+    Cloud::MapData::SetGameScene(nullptr);
+    DevConfig::iniFile.clear();
+
+    EXPECT_EQ(Cloud::GUIData::GetSelectedCharacterIndex(), 7);
+    EXPECT_EQ(Cloud::MapData::GetMapType(), 3);
+    EXPECT_EQ(Cloud::MapData::GetMode(), 5);
+    EXPECT_EQ(Cloud::MapData::GetStageType(), 1);
+    EXPECT_TRUE(Cloud::NetData::GetIsOffline());
+    EXPECT_EQ(G::GetLobbyGameTime(), 0u);
+    EXPECT_EQ(G::GetLobbySnailGameTime(), 0u);
+    EXPECT_TRUE(G::GetIsSingle());
+    EXPECT_FALSE(G::GetIsUseCustomTeam());
+    EXPECT_FALSE(G::GetIsTutorial());
+    EXPECT_EQ(G::GetSarnPoint(), 0);
+    EXPECT_EQ(G::GetTormoPoint(), 0);
+    EXPECT_EQ(G::GetSnailSarnPoint(), 0);
+    EXPECT_EQ(G::GetSnailTormoPoint(), 0);
+    EXPECT_EQ(G::GetGameState(), 0);
+    for (unsigned char team = 0; team < 2; ++team)
+    {
+        EXPECT_EQ(G::GetSnailHP(team), 0) << int(team);
+        for (unsigned char can = 0; can < 4; ++can)
+            EXPECT_EQ(G::GetSarnCanHasUserIndex(team, can), 0u) << int(team) << " " << int(can);
+    }
+    EXPECT_FALSE(G::GetIsVisibleSnail());
+    EXPECT_FALSE(G::GetIsCharacterTormoBottleTouched());
+    EXPECT_FALSE(G::GetIsCharacterSarnBottleTouched());
+    EXPECT_EQ(G::GetBottleFillPoint(), 0);
 }
 
 } // namespace

@@ -18,7 +18,12 @@
 #include "UI/Lobby/UIPopupChannelList.h"
 #include "support/LoopbackServer.h"
 
+#include "Network/TCPSocketManager.h"
+#include "support/LoopbackServer.h"
+#include "support/ServerCodec.h"
+
 #include "pf/Device.h"
+#include "pf/Net.h"
 #include "pf/Input.h"
 #include "pf/Prefs.h"
 #include "pf/Sound.h"
@@ -80,6 +85,86 @@ TEST_F(TitleStartTest, TheVersionServerIsContactedFourSecondsAfterTheStart)
     EXPECT_EQ(title->GetTitleImage()->getOpacity(), 255);
     rig->AdvanceTime(0.2f);
     EXPECT_NE(Cloud::NetData::GetTCPSocketManager(), nullptr);
+}
+
+// A version server that takes the connection and then says nothing, or says something.
+class VersionWaitTest : public TitleStartTest, public ::testing::WithParamInterface<bool>
+{
+};
+
+TEST_P(VersionWaitTest, ASilentVersionServerIsGivenUpAfterFifteenSecondsWithTheRetryPopup)
+{
+    const bool answers = GetParam();
+    testsupport::LoopbackServer server;
+    ASSERT_TRUE(server.IsListening());
+    DevConfig::iniFile.sections["Default"]["SkipTitle"] = "true";
+    DevConfig::iniFile.sections["Default"]["VersionServerIP"] = "127.0.0.1";
+    SystemPacketReceive::SetVersionPortForTest(server.Port());
+    LobbyScene* title = Start();
+    ASSERT_NE(title, nullptr);
+    rig->Advance();
+    EXPECT_TRUE(title->IsWaitingForVersionAnswer());
+    for (int i = 0; i < 60 && server.ClientCount() == 0; ++i)
+    {
+        rig->Advance();
+        server.Accept();
+    }
+    ASSERT_EQ(server.ClientCount(), 1u);
+    if (answers)
+    {
+        // Any message of the version server is an answer; this one means nothing to the title.
+        ASSERT_TRUE(server.Send(servercodec::MakeFrame(servercodec::Bytes{250}, 1)));
+        for (int i = 0; i < 60 && title->IsWaitingForVersionAnswer(); ++i)
+            rig->Advance();
+        EXPECT_FALSE(title->IsWaitingForVersionAnswer());
+    }
+    rig->AdvanceTime(14.0f);
+    EXPECT_EQ(title->GetDisconnectOkButton(), nullptr);
+    rig->AdvanceTime(1.0f);
+    TCPSocketManager* manager = Cloud::NetData::GetTCPSocketManager();
+    if (answers)
+    {
+        EXPECT_EQ(title->GetDisconnectOkButton(), nullptr) << "an answered connection keeps its own rules";
+        ASSERT_NE(manager, nullptr);
+        EXPECT_EQ(manager->GetSocketCount(), 1u);
+    }
+    else
+    {
+        ASSERT_NE(title->GetDisconnectOkButton(), nullptr) << "the lost-connection popup";
+        EXPECT_FALSE(title->IsWaitingForVersionAnswer());
+        EXPECT_FALSE(Cloud::NetData::GetIsConnect());
+        EXPECT_TRUE(rig->Log().Contains("version server: no answer in 15 s"));
+        // Its retry connects again and waits again.
+        rig->Tap(title->GetDisconnectOkButton());
+        EXPECT_NE(Cloud::NetData::GetTCPSocketManager(), nullptr);
+        EXPECT_TRUE(Cloud::NetData::GetIsConnect());
+        EXPECT_TRUE(title->IsWaitingForVersionAnswer());
+    }
+    SystemPacketReceive::SetVersionPortForTest(0);
+}
+
+INSTANTIATE_TEST_SUITE_P(SilentOrAnswering, VersionWaitTest, ::testing::Bool());
+
+int NoAnswerYet(const char*, const char*, const struct addrinfo*, struct addrinfo** res)
+{
+    *res = nullptr;
+    return EAI_AGAIN;
+}
+
+// Never opened: a name whose lookups keep failing when the time is up.
+TEST_F(TitleStartTest, AVersionServerNameThatNeverResolvesIsGivenUpAsWell)
+{
+    DevConfig::iniFile.sections["Default"]["SkipTitle"] = "true";
+    DevConfig::iniFile.sections["Default"]["VersionServerIP"] = "version.example.test";
+    pf::SockApi::Get().getaddrinfo = &NoAnswerYet;
+    LobbyScene* title = Start();
+    ASSERT_NE(title, nullptr);
+    rig->AdvanceTime(14.9f);
+    EXPECT_EQ(title->GetDisconnectOkButton(), nullptr);
+    EXPECT_TRUE(title->IsWaitingForVersionAnswer());
+    rig->AdvanceTime(0.2f);
+    EXPECT_NE(title->GetDisconnectOkButton(), nullptr);
+    EXPECT_EQ(Cloud::NetData::GetTCPSocketManager(), nullptr);
 }
 
 TEST_F(TitleStartTest, SkipTitleShowsThePictureAtOnceAndContactsTheServerInTheFirstFrame)

@@ -1,11 +1,11 @@
 // The version answer: maintenance, update demand, or the notice, the server list and the choice.
 #include "Title/LobbyScene.h"
 
+#include "App/FrameworkScene.h"
 #include "Cloud/GUIData.h"
 #include "Cloud/GameData.h"
 #include "Cloud/NetData.h"
 #include "Cloud/WorldInfor.h"
-#include "App/FrameworkScene.h"
 #include "Network/ServerListMgr.h"
 #include "Network/SystemOfflinePacket.h"
 #include "UI/Lobby/LobbyPopups.h"
@@ -90,6 +90,23 @@ TEST_F(VersionAnswerTest, MaintenanceOpensThePopupOnceAndKeepsTheOpeningTime)
     EXPECT_FALSE(ChannelListShown());
     Send(w.Bytes());
     EXPECT_EQ(Cloud::GUIData::GetServerInspectorPopupUI(), popup);
+}
+
+// The opening time lands in bytes 4-6 of the time information in the order it comes: day, hour,
+// minute. The bytes are left at zero beforehand so that only the answer can fill them; the countdown
+// then takes the hour from server time (UTC+9) to UTC, on the day of the opening.
+TEST_F(VersionAnswerTest, MaintenanceOpeningTimeIsDayHourMinute)
+{
+    pf::Clock::Get().SetWallSeconds(1769472000); // 2026-01-27 00:00:00 UTC
+    std::int8_t* time = Cloud::NetData::GetTimeInformation();
+    for (int i = 4; i <= 6; ++i)
+        time[i] = 0;
+    PacketWriter w = Head(30001, 0);
+    w.I8(27).I8(14).I8(45);
+    Send(w.Bytes());
+    EXPECT_EQ(time[4], 27) << "day";
+    EXPECT_EQ(time[5], 14 - 9) << "hour";
+    EXPECT_EQ(time[6], 45) << "minute";
 }
 
 TEST_F(VersionAnswerTest, MaintenanceCutShortOpensNothing)
@@ -247,6 +264,55 @@ TEST_F(VersionAnswerTest, TheServerIsChosenByStoredRegionLanguageOrFastestServer
             EXPECT_EQ(chosen, 0);
         else
             EXPECT_EQ(ServerListMgr::GetServerInfo(chosen).wUsers, row.users);
+    }
+    api.socket = socketBefore;
+}
+
+// Without a stored region or a language region the fastest server (no ping answer: the first of the
+// sorted list) decides: its region is searched when its state is 3 or its region is not 0. Each row
+// lets one part of that condition alone decide.
+TEST_F(VersionAnswerTest, TheFastestServersStateOrRegionChoosesItsRegion)
+{
+    struct Server
+    {
+        std::uint8_t state;
+        std::uint16_t users;
+        std::uint8_t region;
+    };
+    struct Row
+    {
+        const char* name;
+        Server first, second;
+        int users; // of the chosen server
+    };
+    const Row rows[] = {
+        {"state 3 in region 0: the region's fewest users", {3, 50, 0}, {3, 10, 0}, 10},
+        {"state 2 in region 5: the region's fewest users", {2, 50, 5}, {3, 7, 5}, 7},
+        {"state 2 in region 0: index 0", {2, 50, 0}, {3, 7, 0}, 50},
+    };
+    pf::SockApi& api = pf::SockApi::Get();
+    const auto socketBefore = api.socket;
+    api.socket = [](int, int, int) { return -1; };
+    for (const Row& row : rows)
+    {
+        SCOPED_TRACE(row.name);
+        ServerListMgr::ResetServerList();
+        Cloud::NetData::SetPreviousRegion(0);
+        pf::DeviceInfo::Get().SetLanguage(0);
+        Cloud::NetData::SetSelectServerIndex(99);
+        PacketWriter w = Head(500, 0);
+        w.LenText("", 2).U8(0).U8(2).U8(2);
+        int slot = 1;
+        for (const Server& s : {row.first, row.second})
+        {
+            w.U8(static_cast<std::uint8_t>(slot++)).U8(s.state);
+            w.U16(s.users).U16(10).U32(0x7F000001u).U16(16001).U8(s.region).U8(0);
+        }
+        w.U8(0).U8(1);
+        Send(w.Bytes());
+        ASSERT_EQ(ServerListMgr::GetServerCount(), 2u);
+        ASSERT_EQ(ServerListMgr::GetServerInfo(0).wUsers, row.first.users) << "the first of the list";
+        EXPECT_EQ(ServerListMgr::GetServerInfo(Cloud::NetData::GetSelectServerIndex()).wUsers, row.users);
     }
     api.socket = socketBefore;
 }

@@ -425,8 +425,9 @@ TEST_F(MapLoadSystemTest, AnimatedFlatSpritesCycleTheirFrames)
     Cloud::MapData::SetMapType(1);
     MapLoadSystem::LoadMap(1);
     const pf::Rect2 frames[4] = {{0, 0, 64, 64}, {64, 0, 64, 64}, {128, 0, 64, 64}, {192, 0, 64, 64}};
-    pf::SceneNode* pad = UtilMap::CreateAniSprite3D("effect1_a4.pvr.ccz", frames, 0.13f, pf::Float3(1, 2, 3),
-                                                    pf::Float3(1, 0, 0), pf::Float3(0, 1, 0), pf::Float2(0, 0.8f));
+    pf::SceneNode* pad =
+        UtilMap::CreateAniSprite3D("effect1_a4.pvr.ccz", frames, 0.13f, pf::Float3(1, 2, 3),
+                                   pf::Float3(1, 0, 0), pf::Float3(0, 1, 0), pf::Float2(0, 0.8f));
     ASSERT_NE(nullptr, pad);
     EXPECT_TRUE(Contains(Cloud::MapData::GetMapPlacedObjects(1), pad));
     EXPECT_EQ(pad->getPosition3D(), pf::Float3(1, 2, 3));
@@ -439,6 +440,21 @@ TEST_F(MapLoadSystemTest, AnimatedFlatSpritesCycleTheirFrames)
     m_rig.AdvanceTime(0.4f, 0.1f);
     EXPECT_EQ(sprite->getTextureRect(), frames[0]);
     EXPECT_EQ(pad->getCameraMask(), 2);
+}
+
+// A grouped model that no batch can take (no map layer) draws itself instead of staying hidden.
+TEST(UtilMapPlacementTest, AGroupedModelWithoutABatchShowsItself)
+{
+    pf::test::Rig rig;
+    Cloud::GameData::SetIsOptimizeTest(true);
+    Cloud::MapData::SetLayer(nullptr);
+    Sprite3DMergeExtend* model = UtilMap::createMergedSprite3D(2, "map01_t1_mesh2.c3b", -1, nullptr);
+    Cloud::GameData::SetIsOptimizeTest(false);
+    ASSERT_NE(nullptr, model);
+    EXPECT_EQ(model->m_nMergeGroup, 1);
+    EXPECT_TRUE(model->isVisible());
+    EXPECT_EQ(nullptr, model->m_pMerged);
+    EXPECT_TRUE(Cloud::MapData::GetMerge3DPtrMap(2)->empty());
 }
 
 TEST(UtilMapPlacementTest, JumpPadDirectionIsHorizontalAndAZeroTargetKeepsIt)

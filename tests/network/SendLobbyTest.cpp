@@ -1,9 +1,16 @@
 // Account, lobby and town messages, byte for byte.
 #include "FamilySendFixture.h"
 
+#include "Cloud/CameraData.h"
 #include "Common/UserInfor.h"
 
+#include "pf/World3D.h"
+
 #include <gtest/gtest.h>
+
+#include <array>
+#include <cmath>
+#include <set>
 
 namespace
 {
@@ -79,6 +86,44 @@ TEST_F(SendLobbyTest, EveryMessageLayout)
         {"aim assist", [] { return SystemPacketSend::SendAimAssistOption(true); },
          Msg(252).U32(0x0A0B0C0D).U8(1)},
     });
+}
+
+// The camera message reads the view-projection matrix by element: the back vector (elements 8-10)
+// and elements 0 and 2. A camera turned off every axis gives sixteen different elements, so that
+// reading a wrong one shows.
+TEST_F(SendLobbyTest, CameraMoveReadsTheMatrixByElement)
+{
+    pf::ViewCamera* camera = pf::ViewCamera::createPerspective(50.0f, 1.6f, 1.0f, 300.0f);
+    camera->retain();
+    camera->setPosition3D(pf::Float3{3.0f, 7.0f, 11.0f});
+    camera->lookAt(pf::Float3{-2.0f, 1.5f, -5.0f}, pf::Float3{0.3f, 1.0f, 0.1f});
+    Cloud::CameraData::SetCamera(camera);
+    const pf::Matrix4 vp = camera->getViewProjectionMatrix();
+    const float* m = vp.data();
+    ASSERT_EQ(std::set<float>(m, m + 16).size(), 16u) << "every element differs";
+    const auto unit = [](float x, float y, float z)
+    {
+        const float n = std::sqrt(x * x + y * y + z * z);
+        return std::array<float, 3>{x / n, y / n, z / n};
+    };
+    const auto back = unit(m[8], m[9], m[10]);
+    const auto flat = unit(m[0], 0.0f, m[2]);
+    ExpectSent({
+        {"on", [&] { return SystemPacketSend::MoveCameraMode(me, true); },
+         Msg(247, 1)
+             .U32(0x11223344)
+             .U8(1)
+             .F32(back[0])
+             .F32(back[1])
+             .F32(back[2])
+             .F32(flat[0])
+             .F32(flat[1])
+             .F32(flat[2])},
+        {"off", [&] { return SystemPacketSend::MoveCameraMode(me, false); },
+         Msg(247, 1).U32(0x11223344).U8(0).F32(0).F32(0).F32(0).F32(m[8]).F32(m[9]).F32(m[10])},
+    });
+    Cloud::CameraData::SetCamera(nullptr);
+    camera->release();
 }
 
 TEST_F(SendLobbyTest, ChatLimitAndNicknameCut)

@@ -6,7 +6,11 @@
 #include "pf/Net.h"
 
 #include <cerrno>
+#include <condition_variable>
+#include <fstream>
+#include <mutex>
 #include <netdb.h>
+#include <string>
 
 #include <cstring>
 
@@ -458,15 +462,114 @@ ssize_t PeekRefused(int, void*, size_t, int)
     return -1;
 }
 
-TEST_F(TCPSocketManagerTest, FailedNameLookupIsRefusedInEveryFrame)
+TEST_F(TCPSocketManagerTest, FailedNameLookupIsRefusedOnceForEveryLookup)
 {
     pf::SockApi::Get().getaddrinfo = &FailedLookup;
     manager->createSocket("game.example.invalid", 17001, 2, 30.0f, 79);
     for (int i = 0; i < 3; ++i)
-        Update();
+    {
+        Update(); // asks
+        EXPECT_EQ(refused.size(), static_cast<std::size_t>(i));
+        pf::NameLookup::Get().WaitUntilIdle();
+        Update(); // hears the answer; the next frame asks again
+    }
     EXPECT_EQ(refused, (std::vector<int>{2, 2, 2}));
     EXPECT_TRUE(connected.empty());
     EXPECT_EQ(manager->GetRequestCount(), 1u);
+}
+
+// A lookup that takes as long as the test likes: it ends when the test lets it.
+struct SlowLookup
+{
+    static std::mutex mutex;
+    static std::condition_variable changed;
+    static bool started;
+    static bool released;
+    static int calls;
+    static void Reset()
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        started = released = false;
+        calls = 0;
+    }
+    static int Call(const char*, const char*, const struct addrinfo* hints, struct addrinfo** res)
+    {
+        std::unique_lock<std::mutex> lock(mutex);
+        ++calls;
+        started = true;
+        changed.notify_all();
+        changed.wait(lock, [] { return released; });
+        // The loopback address, as the resolver would give it.
+        return ::getaddrinfo("127.0.0.1", nullptr, hints, res);
+    }
+    static void WaitStarted()
+    {
+        std::unique_lock<std::mutex> lock(mutex);
+        changed.wait(lock, [] { return started; });
+    }
+    static void Release()
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        released = true;
+        changed.notify_all();
+    }
+};
+std::mutex SlowLookup::mutex;
+std::condition_variable SlowLookup::changed;
+bool SlowLookup::started = false;
+bool SlowLookup::released = false;
+int SlowLookup::calls = 0;
+
+TEST_F(TCPSocketManagerTest, ALookupThatTakesLongHoldsUpNoFrame)
+{
+    SlowLookup::Reset();
+    pf::SockApi::Get().getaddrinfo = &SlowLookup::Call;
+    manager->createSocket("game.example.test", server.Port(), 2, 0.0f, 0);
+    // A numeric request queued behind it is not held up either.
+    manager->createSocket(testsupport::LoopbackServer::kAddress, server.Port(), 4, 0.0f, 0);
+    Update();
+    SlowLookup::WaitStarted();
+    for (int i = 0; i < 100; ++i)
+        Update(); // each returns while the lookup is still under way
+    EXPECT_EQ(connected, std::vector<int>{4});
+    EXPECT_TRUE(refused.empty());
+    EXPECT_EQ(manager->GetRequestCount(), 1u);
+
+    SlowLookup::Release();
+    pf::NameLookup::Get().WaitUntilIdle();
+    Update();
+    EXPECT_EQ(connected, (std::vector<int>{4, 2}));
+    EXPECT_EQ(SlowLookup::calls, 1); // one lookup, not one a frame
+    EXPECT_EQ(manager->GetRequestCount(), 0u);
+    EXPECT_TRUE(PumpUntil([&] { return server.ClientCount() == 2; }));
+}
+
+int ThreadsOfTheProcess()
+{
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line))
+        if (line.rfind("Threads:", 0) == 0)
+            return std::stoi(line.substr(8));
+    return -1;
+}
+
+TEST_F(TCPSocketManagerTest, TheLookupWorkerEndsWithThePlatform)
+{
+    const int before = ThreadsOfTheProcess();
+    ASSERT_GT(before, 0);
+    SlowLookup::Reset();
+    pf::SockApi::Get().getaddrinfo = &SlowLookup::Call;
+    manager->createSocket("game.example.test", server.Port(), 2, 0.0f, 0);
+    Update();
+    SlowLookup::WaitStarted();
+    EXPECT_TRUE(pf::NameLookup::Get().WorkerStarted());
+    manager.reset();
+    // The platform goes while the lookup is still under way: it waits for it, and the worker must
+    // touch nothing of the service once it has gone.
+    SlowLookup::Release();
+    pf::Runtime::ResetForTest();
+    EXPECT_EQ(ThreadsOfTheProcess(), before);
 }
 
 TEST_F(TCPSocketManagerTest, RefusalAfterAnInProgressConnectIsALoss)

@@ -2,11 +2,13 @@
 
 #include "support/LoopbackServer.h"
 
+#include "pf/Device.h"
 #include "pf/Net.h"
 #include "pf/Runtime.h"
 
 #include <cerrno>
 #include <gtest/gtest.h>
+#include <string>
 
 namespace
 {
@@ -159,6 +161,43 @@ TEST_F(TCPSocketTest, AMessageLargerThanTheSendBufferClosesTheConnection)
     EXPECT_FALSE(socket.SendMsg(body.data(), static_cast<int>(body.size())));
     EXPECT_EQ(socket.GetLastError(), TCPSocket::kErrSendTooLarge);
     EXPECT_FALSE(socket.IsOpen());
+}
+
+} // namespace
+
+namespace
+{
+
+// A reader of the log sees what a connection is for beside its tag.
+TEST_F(TCPSocketTest, LogLinesNameTheConnectionByItsRole)
+{
+    const struct
+    {
+        int tag;
+        const char* label;
+    } cases[] = {
+        {7, "version connection (tag 7)"},   {2, "game connection (tag 2)"},
+        {4, "clan-match connection (tag 4)"}, {5, "battle-royale connection (tag 5)"},
+        {8, "league connection (tag 8)"},     {13, "region probe connection (tag 13)"},
+        {3, "connection (tag 3)"},
+    };
+    for (const auto& c : cases)
+    {
+        pf::SysLog::Get().Clear();
+        EXPECT_FALSE(socket.Create("127.0.0.1", 0, 70000, c.tag, false));
+        EXPECT_TRUE(pf::SysLog::Get().Contains(std::string(c.label) + ": port 70000 is not a TCP port"))
+            << c.label;
+    }
+    // A connection that the peer resets says so under its role.
+    pf::SysLog::Get().Clear();
+    ASSERT_TRUE(socket.Create("127.0.0.1", 0, server.Port(), 7, false));
+    pf::SockApi& api = pf::SockApi::Get();
+    api.recv = &FakeRecv;
+    api.errno_location = &FakeErrno;
+    g_result = -1;
+    g_errno = ECONNRESET;
+    EXPECT_FALSE(socket.Check());
+    EXPECT_TRUE(pf::SysLog::Get().Contains("version connection (tag 7): connection lost"));
 }
 
 } // namespace

@@ -65,9 +65,34 @@ TEST(DrawRecordTest, ItemsCarryTheirWorldBoxAndContent)
     EXPECT_EQ(f->kind, pf::DrawKind::ColorFill);
     EXPECT_EQ(f->box, pf::Rect2(0, 0, 960, 540));
     EXPECT_EQ(f->opacity, 178);
+    // What runs past a node is cut at the nearest ancestor with an area: the panel has none, so the
+    // image's is the screen's.
+    EXPECT_EQ(i->clip, pf::Rect2(0, 0, screen->getContentSize().width, screen->getContentSize().height));
     // Children below z 0 come before their parent.
     EXPECT_EQ(frame.items[0].node, fill);
     EXPECT_EQ(frame.items[1].node, screen);
+}
+
+// A label in a popup is cut at the popup's world box, however deep it sits.
+TEST(DrawRecordTest, ALabelIsCutAtThePopupItSitsIn)
+{
+    pf::test::Rig rig;
+    auto* screen = pf::ScreenRoot::create();
+    rig.Stage().runWithScene(screen);
+    auto* popup = pf::ColorLayer::create(pf::Rgba8(10, 10, 10, 255), 200, 100);
+    popup->setPosition(300, 200);
+    screen->addChild(popup);
+    auto* holder = pf::SceneNode::create(); // no area of its own
+    holder->setPosition(20, 20);
+    popup->addChild(holder);
+    auto* label = pf::Label::createWithSystemFont("a text much wider than the popup it sits in", "Arial", 20);
+    label->setName("label");
+    holder->addChild(label);
+    rig.Advance();
+    const pf::DrawItem* l = rig.Draw().LastFrame().findByName("label");
+    ASSERT_NE(l, nullptr);
+    EXPECT_EQ(l->clip, pf::Rect2(300, 200, 200, 100));
+    EXPECT_GT(l->box.origin.x + l->box.size.width, 500.0f);
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include <iterator>
 #include <string>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace
 {
@@ -105,8 +106,24 @@ TEST(PrefsTest, AFailedFlushLeavesTheStoredFileAsItWas)
     p.SetInt("Reg", 2);
     EXPECT_FALSE(p.Flush());
     EXPECT_EQ(p.FlushCount(), 1);
+    EXPECT_EQ(p.FailedFlushCount(), 1);
     EXPECT_EQ(ReadFile(path), before);
     ::rmdir((path + ".tmp").c_str());
+    EXPECT_TRUE(p.FlushIfChanged()) << "the change was still to be written";
+    EXPECT_EQ(p.FlushCount(), 2);
+}
+
+TEST(PrefsTest, AWriteCutOffIsRemovedAtTheNextLoad)
+{
+    Rig rig;
+    const std::string path = rig.WritableDir() + "/prefs.kv";
+    {
+        std::ofstream(path) << "Reg\tint\t3\n";
+        std::ofstream(path + ".tmp") << "Reg\tint\t";
+    }
+    rig.Prefs().ReloadFromDisk();
+    EXPECT_EQ(rig.Prefs().GetInt("Reg", 0), 3);
+    EXPECT_NE(::access((path + ".tmp").c_str(), F_OK), 0);
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
+#include <limits>
 #include <string>
 
 namespace
@@ -67,6 +68,29 @@ TEST(RigTest, ClocksMoveByEachFrameAndFixturesAreFoundFirst)
         EXPECT_TRUE(std::filesystem::exists(dir));
     }
     EXPECT_FALSE(std::filesystem::exists(dir)); // removed with the rig
+}
+
+TEST(RigTest, AClockAtTheEndOfItsRangeStaysThereAndSaysSoOnce)
+{
+    Rig rig;
+    pf::Clock& clock = pf::Clock::Get();
+    constexpr std::int64_t kMax = std::numeric_limits<std::int64_t>::max();
+    clock.Advance(1e9); // a billion seconds still fits
+    EXPECT_LT(clock.RealNanos(), kMax);
+    EXPECT_GT(clock.SecondsLeft(), 1e9);
+    for (const double step : {1e10, 1e300, std::numeric_limits<double>::infinity()})
+    {
+        clock.Advance(step);
+        EXPECT_EQ(clock.RealNanos(), kMax) << step;
+        EXPECT_EQ(clock.SteadyNanos(), kMax) << step;
+    }
+    clock.Advance(std::numeric_limits<double>::quiet_NaN()); // moves nothing
+    EXPECT_EQ(clock.WallSeconds(), kMax / 1000000000LL);
+    EXPECT_EQ(clock.SecondsLeft(), 0.0);
+    EXPECT_EQ(rig.Log().Lines(pf::LogPriority::Warn, "Clock").size(), 1u);
+
+    clock.SetWallSeconds(kMax);
+    EXPECT_EQ(clock.WallSeconds(), kMax / 1000000000LL);
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <limits>
 #include <set>
 #include <vector>
 
@@ -284,6 +285,20 @@ TEST_F(CShopTableRefTest, CategoriesAndTabs)
     EXPECT_TRUE(
         CShopTableRef::IsRewardType(m_shop.GetShopDiaData(SHOP_CATEGORY_BOOST, 0), SHOP_PRODUCT_EXP_BOOST));
     EXPECT_FALSE(CShopTableRef::IsRewardType(nullptr, SHOP_PRODUCT_EXP_BOOST));
+}
+
+// A table's amounts may be anything: a reward and its bonus add up to at most the range's end.
+TEST_F(CShopTableRefTest, ARewardAndItsBonusStopAtTheEndOfTheRange)
+{
+    constexpr int kMax = std::numeric_limits<int>::max();
+    constexpr int kMin = std::numeric_limits<int>::min();
+    WriteAll({Cash(1, 1, true, 1761657416, 1953326431), Cash(2, 2, true, kMin, -1)},
+             {Dia(1, 0, 1, true, kMax, kMax), Dia(2, 0, 2, true, kMin, kMin)}, {Package(1, 1)});
+    ASSERT_TRUE(m_shop.Initialize());
+    EXPECT_EQ(m_shop.GetProductPurchaseReward(CHARGE_INDEX_DIA, 0), kMax);
+    EXPECT_EQ(m_shop.GetProductPurchaseReward(CHARGE_INDEX_DIA, 1), kMin);
+    EXPECT_EQ(m_shop.GetProductPurchaseReward(CHARGE_INDEX_GOLD, 0), kMax);
+    EXPECT_EQ(m_shop.GetProductPurchaseReward(CHARGE_INDEX_GOLD, 1), kMin);
 }
 
 TEST_F(CShopTableRefTest, MarksPickTheFirstListedRecord)

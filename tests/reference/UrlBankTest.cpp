@@ -96,6 +96,7 @@ TEST_F(UrlBankTest, MalformedFilesLeaveTheTableEmptyAndAreRetried)
         "[/* comment */]",
         "",
         std::string(100000, '[') + std::string(100000, ']'), // deeper than the limit
+        std::string("[{\"category\": \"FAQ\", \"links\": {\"ENGLISH\": \"x\"}}]\0garbage", 56),
     };
     for (const auto& text : bad)
     {

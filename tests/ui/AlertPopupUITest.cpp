@@ -7,9 +7,12 @@
 #include "UI/Foundation/AlertPopupUI.h"
 #include "UI/Foundation/AlignNode.h"
 #include "UI/Foundation/NotifyUI.h"
+#include "UtilFunction/UtilGUI.h"
 
 #include "pf/Sound.h"
+#include "pf/Stage.h"
 #include "pf/Visual2D.h"
+#include "pf/Widgets.h"
 
 #include <gtest/gtest.h>
 
@@ -429,6 +432,137 @@ TEST_F(AlertPopupUITest, NoSceneNoPopup)
     EXPECT_EQ(AlertPopupUI::openUI(nullptr, AlertPopupUI::Toast_param{}), nullptr);
     EXPECT_EQ(AlertPopupUI::OpenComfirmPopup(nullptr, "x", nullptr, nullptr), nullptr);
     EXPECT_EQ(screen->getChildByTag(AlertPopupUI::kRegistTag), nullptr);
+}
+
+// The built layout: panel, labels, icons and buttons with their pictures, sizes, anchors and places
+// in the panel's space. Each button's icon is the child centred on it.
+TEST_F(AlertPopupUITest, BuiltLayoutGeometry)
+{
+    AlertPopupUI::Confirm_param param;
+    param.text = kOneLine;
+    AlertPopupUI* popup = AlertPopupUI::openUI(screen, param, 0, 20200, nullptr);
+    ASSERT_NE(popup, nullptr);
+
+    pf::NineSliceImage* panel = popup->GetPanel();
+    EXPECT_EQ(panel->getFile(), "ui_a8.pvr.ccz");
+    EXPECT_EQ(panel->getTextureRect(), pf::Rect2(32, 140, 32, 32));
+    EXPECT_EQ(panel->getContentSize(), pf::Extent2(400, 280));
+    EXPECT_EQ(panel->getAnchorPoint(), pf::Float2(0.5f, 0.5f));
+    const pf::Stage& stage = pf::Stage::Get();
+    EXPECT_EQ(panel->getPosition(),
+              stage.getVisibleOrigin() +
+                  pf::Float2(stage.getVisibleSize().width * 0.5f, stage.getVisibleSize().height * 0.5f));
+    EXPECT_EQ(panel->getTag(), 1);
+
+    const struct
+    {
+        const char* name;
+        pf::Label* label;
+        float size;
+        pf::Float2 place;
+        pf::Extent2 dimensions;
+    } labels[] = {{"message", popup->GetMessageLabel(), 18, {25, 255}, {350, 0}},
+                  {"second message", popup->GetSecondMessageLabel(), 20, {25, 265}, {350, 200}}};
+    for (const auto& l : labels)
+    {
+        SCOPED_TRACE(l.name);
+        EXPECT_EQ(l.label->getSystemFontName(), "Arial");
+        EXPECT_FLOAT_EQ(l.label->getFontSize(), l.size);
+        EXPECT_EQ(l.label->getAnchorPoint(), pf::Float2(0, 1));
+        EXPECT_EQ(l.label->getPosition(), l.place);
+        EXPECT_EQ(l.label->getDimensions(), l.dimensions);
+        EXPECT_EQ(l.label->getTextColor(), pf::Rgba8(47, 22, 22, 255));
+        EXPECT_FLOAT_EQ(l.label->getLineSpacing(), 3);
+        EXPECT_FLOAT_EQ(l.label->getAdditionalKerning(), 2);
+    }
+
+    const float iconY = popup->GetCenterIcon()->getPositionY(); // moved below the text on opening
+    const struct
+    {
+        const char* name;
+        pf::ImageNode* image;
+        const char* file;
+        pf::Rect2 rect;
+        pf::Float2 place;
+        float scale;
+        pf::SceneNode* parent;
+    } images[] = {
+        {"centre icon", popup->GetCenterIcon(), "ui_a8.pvr.ccz", {740, 345, 54, 55}, {200, iconY}, 1, panel},
+        {"animation",
+         popup->GetAnimationImage(),
+         "ui_a8.pvr.ccz",
+         {490, 60, 45, 30},
+         {45, 15},
+         1,
+         popup->GetCenterIcon()},
+        {"second icon",
+         popup->GetSecondIcon(),
+         "ui6_a8.pvr.ccz",
+         {130, 680, 130, 130},
+         {203, 280 * 0.61f},
+         0.2f,
+         panel},
+        {"badge",
+         popup->GetBadge(),
+         "ui_a8.pvr.ccz",
+         {490, 90, 35, 35},
+         {54 * 0.5f + 7, 10},
+         0.8f,
+         popup->GetCenterIcon()},
+        {"large icon", popup->GetLargeIcon(), "ui6_a8.pvr.ccz", {0, 810, 130, 130}, {200, 168}, 1, panel},
+        {"grade icon",
+         popup->GetGradeIcon(),
+         "basic1_a4.pvr.ccz",
+         UtilGUI::GetNormalGradeRect(16),
+         {200, 168},
+         1,
+         panel},
+    };
+    for (const auto& i : images)
+    {
+        SCOPED_TRACE(i.name);
+        ASSERT_NE(i.image->getTexture(), nullptr);
+        EXPECT_EQ(i.image->getTexture()->getPath(), i.file);
+        EXPECT_EQ(i.image->getTextureRect(), i.rect);
+        EXPECT_FLOAT_EQ(i.image->getPositionX(), i.place.x);
+        EXPECT_FLOAT_EQ(i.image->getPositionY(), i.place.y);
+        EXPECT_FLOAT_EQ(i.image->getScaleX(), i.scale);
+        EXPECT_EQ(i.image->getParent(), i.parent);
+    }
+    EXPECT_EQ(popup->GetImageHolder()->getAnchorPoint(), pf::Float2(0.5f, 0.5f));
+    EXPECT_EQ(popup->GetPriceLine()->getAnchorPoint(), pf::Float2(0.5f, 0.5f));
+    EXPECT_EQ(popup->GetPriceLine()->getPosition(), pf::Float2(200, 112));
+
+    const struct
+    {
+        const char* name;
+        pf::Button* button;
+        pf::Rect2 icon;
+        float left, right; // of its bounding box, -1 for not fixed
+    } buttons[] = {{"OK", popup->GetOKButton(), {424, 208, 30, 30}, 190 - 112, 190},
+                   {"Cancel", popup->GetCancelButton(), {454, 208, 28, 30}, 210, 210 + 112},
+                   {"alert OK", popup->GetAlertOKButton(), {424, 208, 30, 30}, 200 - 56, 200 + 56}};
+    for (const auto& b : buttons)
+    {
+        SCOPED_TRACE(b.name);
+        EXPECT_EQ(b.button->getNormalFile(), "button_w_a8.pvr.ccz");
+        EXPECT_EQ(b.button->getPressedFile(), "button_bg_w_a8.pvr.ccz");
+        EXPECT_EQ(b.button->getDisabledFile(), "button_bg_w_a8.pvr.ccz");
+        EXPECT_TRUE(b.button->isScale9Enabled());
+        EXPECT_EQ(b.button->getContentSize(), pf::Extent2(112, 44));
+        const pf::Rect2 box = b.button->getBoundingBox();
+        EXPECT_FLOAT_EQ(box.minX(), b.left);
+        EXPECT_FLOAT_EQ(box.maxX(), b.right);
+        EXPECT_FLOAT_EQ(box.minY(), 20);
+        pf::ImageNode* icon = nullptr;
+        for (pf::SceneNode* child : b.button->getChildren())
+            if (auto* image = dynamic_cast<pf::ImageNode*>(child))
+                icon = image;
+        ASSERT_NE(icon, nullptr);
+        EXPECT_EQ(icon->getTextureRect(), b.icon);
+        EXPECT_EQ(icon->getPosition(), pf::Float2(56, 22));
+        EXPECT_EQ(icon->getAnchorPoint(), pf::Float2(0.5f, 0.5f));
+    }
 }
 
 } // namespace

@@ -285,10 +285,15 @@ TEST_F(DisconnectPopupTest, BuiltOnceWithTitleBodyAndOkButton)
 
 TEST_F(DisconnectPopupTest, EmptyTextShowsTheLostConnectionText)
 {
+    // The sample table, so that the text is text 191's own.
+    ASSERT_TRUE(ReferenceManager::Language.LoadLanguage(0));
+    const std::string lost = "The connection to the server was lost. Please try again.";
+    ASSERT_EQ(ReferenceManager::Language.GetString(191), lost);
     screen->ShowDisconnectPopup("", DISCONNECT_POPUP_NORMAL, nullptr);
-    EXPECT_EQ(Body()->getString(), ReferenceManager::Language.GetString(191));
+    EXPECT_EQ(Body()->getString(), lost);
     screen->ShowDisconnectPopup(nullptr, DISCONNECT_POPUP_NORMAL, nullptr);
-    EXPECT_EQ(Body()->getString(), ReferenceManager::Language.GetString(191));
+    EXPECT_EQ(Body()->getString(), lost);
+    ReferenceManager::Language.Release();
 }
 
 TEST_F(DisconnectPopupTest, OkCallbackMayShowThePopupAgain)

@@ -3,10 +3,10 @@
 #include "Cloud/CharData.h"
 #include "Common/MyClientData.h"
 #include "Common/UserInfor.h"
-#include "UI/Preview/PreviewEquipItem.h"
 #include "Reference/ReferenceManager.h"
 #include "Social/Communication.h"
 #include "System/Animate3DExtends.h"
+#include "UI/Preview/PreviewEquipItem.h"
 
 #include "pf/Device.h"
 #include "pf/Model3D.h"
@@ -181,6 +181,7 @@ TEST_F(PreviewCharacterTest, Equipment)
     m_preview->Equip(1, 2); // sailor cap
     PreviewEquipItem* cap = m_preview->GetEquipped(PC::PART_HEAD);
     ASSERT_NE(cap, nullptr);
+    EXPECT_TRUE(helmet->isVisible()) << "a head costume leaves the hero helmet on";
     const std::size_t onHead = Bone(kHead)->getChildrenCount();
     m_preview->Equip(ItemByKey(201));
     EXPECT_EQ(m_preview->GetEquipped(PC::PART_HEAD), cap);
@@ -208,6 +209,9 @@ TEST_F(PreviewCharacterTest, Equipment)
     m_preview->Equip(ItemByKey(kGoggles));
     EXPECT_TRUE(m_preview->IsEquipped(PC::PART_HELMET));
     EXPECT_FALSE(helmet->isVisible());
+    m_preview->UnEquip(PC::PART_HEAD);
+    EXPECT_FALSE(helmet->isVisible()) << "taking the head costume off leaves the helmet piece on";
+    m_preview->Equip(2, 2);
     m_preview->UnEquip(PC::PART_HELMET);
     EXPECT_TRUE(helmet->isVisible());
     EXPECT_FALSE(m_preview->IsEquipped(PC::PART_HELMET));

@@ -1,8 +1,8 @@
 // The maintenance popup on the title screen: its frame and two buttons, their handlers, and its
 // place on wide screens.
 #include "UI/Lobby/ServerMaintenancePopupUI.h"
-#include "Title/LobbyScene.h"
 #include "ScreenFixture.h"
+#include "Title/LobbyScene.h"
 
 #include "Cloud/GameData.h"
 #include "Cloud/NetData.h"
@@ -13,6 +13,9 @@
 #include "pf/test/Rig.h"
 
 #include "App/FrameworkScene.h"
+#include "Cloud/GameData.h"
+#include "Cloud/MapData.h"
+#include "Cloud/NetData.h"
 
 #include <gtest/gtest.h>
 
@@ -117,6 +120,19 @@ TEST_F(ServerInspectPopupTest, OnAnotherScreenBothButtonsActOnTheTitle)
 
     popup->menuSelectChannelExitCallback(popup->GetExitButton(), pf::Widget::TouchEventType::Ended);
     EXPECT_TRUE(rig.Stage().isEndRequested());
+}
+
+TEST_F(ServerInspectPopupTest, TrainingStartsTheOfflineBattle)
+{
+    Cloud::NetData::SetIsOffline(false);
+    Cloud::GameData::SetIsSingle(false);
+    rig.Click(popup->GetTrainingButton());
+    EXPECT_TRUE(Cloud::NetData::GetIsOffline());
+    EXPECT_TRUE(Cloud::GameData::GetIsSingle());
+    EXPECT_NE(Cloud::MapData::GetGameScene(), nullptr);
+    Cloud::MapData::SetGameScene(nullptr);
+    Cloud::NetData::ResetForTest();
+    Cloud::GameData::SetIsSingle(false);
 }
 
 pf::test::RigOptions WideScreen()

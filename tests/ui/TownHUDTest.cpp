@@ -8,6 +8,7 @@
 #include "UI/Lobby/UIPopupResetKDA.h"
 #include "UI/Lobby/UIPopupTownUserInfo.h"
 
+#include "App/FrameworkScene.h"
 #include "Cloud/GUIData.h"
 #include "Cloud/GameData.h"
 #include "Cloud/InputData.h"
@@ -19,16 +20,15 @@
 #include "Common/UserInfor.h"
 #include "Events/EventMgr.h"
 #include "Events/PassMgr.h"
-#include "App/FrameworkScene.h"
 #include "Guide/GuideSystem.h"
-#include "Title/LobbyScene.h"
 #include "Network/ServerListMgr.h"
 #include "Network/TCPSocketManager.h"
 #include "Reference/ReferenceManager.h"
 #include "Reference/UrlBank.h"
 #include "System/InteractionSystem.h"
-#include "Town/TownToyObject.h"
+#include "Title/LobbyScene.h"
 #include "Town/TownScene.h"
+#include "Town/TownToyObject.h"
 #include "UI/Foundation/UIFactory.h"
 #include "UI/Foundation/UIMediatorTown.h"
 #include "UI/Town/DailyGiftEventPopupUI.h"
@@ -71,6 +71,8 @@ protected:
     {
         *Common::GetMyClientData() = MyClientData();
         Cloud::GUIData::SetSelectedCharacterIndex(selectedHero);
+        // The sample English table, so that compared texts differ by id.
+        ASSERT_TRUE(ReferenceManager::Language.LoadLanguage(0));
         host = TownScene::createScene();
         ASSERT_NE(host, nullptr);
         pf::Stage::Get().runWithScene(host);
@@ -91,6 +93,7 @@ protected:
         UserInfoManager::MyClient = nullptr;
         PassMgr::Release();
         ReferenceManager::Pass.Release();
+        ReferenceManager::Language.Release();
         isSeasonSetting = false;
     }
     std::vector<std::string> Asserts() { return rig.Log().Lines(pf::LogPriority::Error, pf::kAssertTag); }
@@ -222,6 +225,58 @@ TEST_F(TownHUDTest, ServerLabel)
     }
     // With no developer servers set the same address is an ordinary one.
     EXPECT_EQ(UILobbyHUD::ServerLabelText("", ""), region(50005) + " #7");
+}
+
+// Every region value of the label's name table and its neighbours, with the sample table's names.
+TEST_F(TownHUDTest, ServerLabelNamesEveryRegion)
+{
+    const struct
+    {
+        std::uint8_t region;
+        const char* name;
+    } rows[] = {
+        {0, "Global"},
+        {1, "Global"},
+        {2, "Korea"},
+        {3, "Japan"},
+        {4, "Asia"},
+        {5, "North America"},
+        {6, "South America"},
+        {7, "Europe"},
+        {8, "Oceania"},
+        {9, "Middle East"},
+        {10, "Africa"},
+        {11, "China"},
+        {12, "Taiwan"},
+        {13, "Southeast Asia"},
+        {14, "India"},
+        {15, "Russia"},
+        {16, "Turkey"},
+        {17, "Americas"},
+        {18, "Americas"},
+        {19, "Americas"},
+        {20, "Arabia"},
+        {21, "Test region"},
+        {22, "Global"},
+        {98, "Global"},
+        {99, "Developer server"},
+        {100, "Global"},
+        {255, "Global"},
+    };
+    Cloud::GameData::SetIsTest(false);
+    for (const auto& row : rows)
+    {
+        SCOPED_TRACE("region " + std::to_string(row.region));
+        ServerListMgr::ResetServerList();
+        ServerInfo info;
+        info.btKind = 2;
+        info.btId = 4;
+        info.dwAddress = 0x0A000001;
+        info.btRegion = row.region;
+        ServerListMgr::AddServer(info);
+        Cloud::NetData::SetSelectServerIndex(0);
+        EXPECT_EQ(UILobbyHUD::ServerLabelText("", ""), std::string(row.name) + " #4");
+    }
 }
 
 TEST_F(TownHUDTest, TownNumberLabelShowsTheEnteredTown)

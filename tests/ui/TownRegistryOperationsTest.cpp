@@ -1,18 +1,55 @@
 #include "TownFixture.h"
 #include "TownSpies.h"
 
+#include "UI/Lobby/UIPopupInputName.h"
 #include "UI/Town/TownHUDHelpPopupUI.h"
+#include "UI/Town/TownMenuHelpPopupUI.h"
 #include "UI/Town/UIAlert.h"
+#include "UI/Town/UIBuyCheck.h"
+#include "UI/Town/UIClanIntroEditBox.h"
 #include "UI/Town/UIClassPackage.h"
 #include "UI/Town/UIPopupClanInvite.h"
+#include "UI/Town/UIPopupNotify.h"
+#include "UI/Town/UIPopupOptionSetting.h"
+#include "UI/Town/UIPopupPhoneSearch.h"
+#include "UI/Town/UISelectHeroPackage.h"
 #include "UI/Town/UITownInteraction.h"
 
 #include "pf/Visual2D.h"
+
+#include <functional>
+#include <string>
+#include <vector>
 
 namespace
 {
 
 using Tag = UITag::Town;
+
+// Windows whose setters only keep what they were handed: these write it into the call log.
+class SpyBuyCheck : public UIBuyCheck
+{
+public:
+    void SetSelectItem(eBuyCheckType kind, std::uint8_t index, int count,
+                       const std::function<void(pf::SceneNode*)>& callback) override
+    {
+        Rec("BuyCheck.SetSelectItem(" + Str(int(kind)) + "," + Str(index) + "," + Str(count) + ")");
+        if (callback)
+            callback(nullptr);
+    }
+};
+
+class SpyHeroSelect : public UISelectHeroPackage
+{
+public:
+    void SetPopUpMode(std::uint8_t mode) override { Rec("HeroSelect.SetPopUpMode(" + Str(mode) + ")"); }
+};
+
+class SpyClanMainTeams : public SpyClanMain
+{
+public:
+    void AddTeam(GuildMatchTeam*) override { Rec("ClanMain.AddTeam"); }
+};
 
 class TownRegistryOperationsTest : public TownFixture
 {
@@ -27,6 +64,16 @@ public:
         Put<SpyClanJoin>(Tag::UIClanJoin_Renewal);
         Put<SpyCashShop>(Tag::UICashShop);
         Put<SpyRewardNotify>(Tag::UIRewardNotify);
+    }
+
+    // The town's help popup of the class (the town may have made it already), added when missing.
+    template <class T> T* Help()
+    {
+        if (auto* existing = dynamic_cast<T*>(town->getChildByTag(T::kRegistTag)))
+            return existing;
+        T* help = T::create();
+        town->addChild(help, 110, T::kRegistTag);
+        return help;
     }
 
     pf::NineSliceImage* AddBanner()
@@ -257,6 +304,203 @@ TEST_F(TownRegistryOperationsTest, OutsideTheInteractionMenuInFlippedY)
                  {200, 100, height == 200.0f ? false : true}};
     for (const auto& c : cases)
         EXPECT_EQ(mediator->IsOutOfInteractionUI(pf::Float2(c.x, c.y)), c.outside) << c.x << "," << c.y;
+}
+
+// The guarded show operations open nothing while a message stands (the still party banner); the
+// others open regardless. Without the banner every one of them opens its window.
+TEST_F(TownRegistryOperationsTest, OnlyTheGuardedShowsWaitForAMessage)
+{
+    Put<SpyBuyCheck>(Tag::UIBuyCheck);
+    Put<SpyHeroSelect>(Tag::UISelectHeroPackage);
+    Build();
+    using Op = std::function<void(UIMediatorTown&)>;
+    const struct
+    {
+        const char* name;
+        Tag tag;
+        bool guarded;
+        Op show;
+    } rows[] = {
+        {"ShowClan", Tag::UIClanJoin_Renewal, true, [](UIMediatorTown& m) { m.ShowClan(); }},
+        {"ShowPhoneSearchPopup", Tag::UIPopupPhoneSearch, true,
+         [](UIMediatorTown& m) { m.ShowPhoneSearchPopup(UIPopupPhoneSearch::Mode{}, nullptr); }},
+        {"ShowFriendPopup", Tag::UIPopupLobbyFriend, true,
+         [](UIMediatorTown& m) { m.ShowFriendPopup(PlayWithGameType{}); }},
+        {"ShowCashShop", Tag::UICashShop, true, [](UIMediatorTown& m) { m.ShowCashShop(ChargeIndex{}); }},
+        {"ShowBuyCheckPopup", Tag::UIBuyCheck, true,
+         [](UIMediatorTown& m) { m.ShowBuyCheckPopup(eBuyCheckType{}, 1, 1, nullptr); }},
+        {"ShowHeroSelectPopup", Tag::UISelectHeroPackage, true,
+         [](UIMediatorTown& m) { m.ShowHeroSelectPopup(1); }},
+        {"ShowClanIntroducePopup", Tag::UIClanIntroEditBox, true,
+         [](UIMediatorTown& m) { m.ShowClanIntroducePopup(nullptr); }},
+        {"ShowClanEditMark", Tag::UIPopupClanDefaultMarkEdit, false,
+         [](UIMediatorTown& m) { m.ShowClanEditMark(nullptr, nullptr, 0); }},
+        {"ShowInputNamePopup", Tag::UIPopupInputName, false,
+         [](UIMediatorTown& m)
+         { m.ShowInputNamePopup(UIPopupInputName::InputNameType{}, "", 0, nullptr, nullptr, 0); }},
+        {"ShowErrorCheckPopup", Tag::UIClassPackageErrorPopup, false,
+         [](UIMediatorTown& m) { m.ShowErrorCheckPopup(1, {}); }},
+        {"ShowNotify", Tag::UIPopupNotify, false,
+         [](UIMediatorTown& m) { m.ShowNotify(UIPopupNotify::IconMode{}); }},
+        {"ShowHistoryPopup", Tag::UIPopupHistory, false, [](UIMediatorTown& m) { m.ShowHistoryPopup(1); }},
+        {"ShowTownToyBuyPopup", Tag::UIPopupToyBuy, false,
+         [](UIMediatorTown& m) { m.ShowTownToyBuyPopup(TAG_TOY{}); }},
+        {"ShowAlertPopup", Tag::UIAlert, false,
+         [](UIMediatorTown& m) { m.ShowAlertPopup(stAlert(nullptr, nullptr, "x")); }},
+        {"ShowTownUserInfo", Tag::UIPopupTownUserInfo, false,
+         [](UIMediatorTown& m) { m.ShowTownUserInfo(1); }},
+        {"ShowCharacterChangePopup", Tag::UICharacterChange, false,
+         [](UIMediatorTown& m) { m.ShowCharacterChangePopup(nullptr, false); }},
+        {"ShowRewardNotify", Tag::UIRewardNotify, false,
+         [](UIMediatorTown& m) { m.ShowRewardNotify(1, 0, 0, 0, {}); }},
+    };
+    auto* banner = AddBanner();
+    for (const bool message : {true, false})
+        for (const auto& row : rows)
+        {
+            SCOPED_TRACE(std::string(row.name) + (message ? " with a message" : ""));
+            banner->setVisible(message);
+            mediator->Hide(row.tag);
+            row.show(*mediator);
+            EXPECT_EQ(mediator->IsDisplayed(row.tag), !(message && row.guarded));
+            mediator->Hide(row.tag);
+        }
+}
+
+// What the show operations hand their windows: the search mode and callback, the hero picker's mode,
+// the introduction callback fed the entered text, and the buy check's index cut to 8 bits.
+TEST_F(TownRegistryOperationsTest, ShowOperationsHandOnTheirData)
+{
+    Put<SpyBuyCheck>(Tag::UIBuyCheck);
+    Put<SpyHeroSelect>(Tag::UISelectHeroPackage);
+    Build();
+
+    std::uint32_t found = 0;
+    mediator->ShowPhoneSearchPopup(static_cast<UIPopupPhoneSearch::Mode>(2),
+                                   [&found](pf::SceneNode*, std::uint32_t number) { found = number; });
+    auto* search = UI<UIPopupPhoneSearch>(Tag::UIPopupPhoneSearch);
+    EXPECT_EQ(static_cast<int>(search->GetMode()), 2);
+    ASSERT_TRUE(search->GetSearchCallback());
+    search->GetSearchCallback()(nullptr, 4321);
+    EXPECT_EQ(found, 4321u);
+
+    std::string introduced;
+    mediator->ShowClanIntroducePopup(
+        [&introduced](const std::string& text)
+        {
+            introduced = text;
+            return false;
+        });
+    auto* intro = UI<UIClanIntroEditBox>(Tag::UIClanIntroEditBox);
+    ASSERT_TRUE(intro->GetOKCallback());
+    intro->GetOKCallback()("We play at night");
+    EXPECT_EQ(introduced, "We play at night");
+    mediator->ShowClanIntroducePopup(nullptr);
+    EXPECT_FALSE(intro->GetOKCallback()) << "an empty callback stays empty";
+
+    bool confirmed = false;
+    Calls().clear();
+    mediator->ShowHeroSelectPopup(6);
+    mediator->ShowBuyCheckPopup(static_cast<eBuyCheckType>(3), 0x1FF, 4,
+                                [&confirmed](pf::SceneNode*) { confirmed = true; });
+    EXPECT_EQ(Calls(),
+              (std::vector<std::string>{"HeroSelect.SetPopUpMode(6)", "BuyCheck.SetSelectItem(3,255,4)"}));
+    EXPECT_TRUE(confirmed) << "the OK callback is handed on";
+}
+
+TEST_F(TownRegistryOperationsTest, ClanMatchTeamsReachTheClanWindowOnlyWhileItIsShown)
+{
+    Put<SpyClanMainTeams>(Tag::UIClanMain_Renewal);
+    Build();
+    const struct
+    {
+        bool shown;
+        std::uint8_t state;
+        bool apply;
+        std::vector<std::string> calls;
+    } rows[] = {
+        {false, 2, true, {}},
+        {true, 2, true, {"ClanMain.AddTeam", "ClanMain.TeamMatchState(2,1)"}},
+        {true, 0, true, {"ClanMain.AddTeam"}},
+        {true, 2, false, {"ClanMain.AddTeam"}},
+    };
+    for (const auto& row : rows)
+    {
+        SCOPED_TRACE(std::to_string(row.shown) + " " + std::to_string(row.state) + " " +
+                     std::to_string(row.apply));
+        if (row.shown)
+            mediator->Show(Tag::UIClanMain_Renewal, false);
+        else
+            mediator->Hide(Tag::UIClanMain_Renewal);
+        Calls().clear();
+        mediator->SetClanMatchAddTeamState(nullptr, row.state, row.apply);
+        std::vector<std::string> calls;
+        for (const auto& c : Calls())
+            if (c != "ClanMain.Show")
+                calls.push_back(c);
+        EXPECT_EQ(calls, row.calls);
+    }
+}
+
+// Each source of an open popup alone: the menu's options window (the menu itself hidden), the random
+// event popup (node tag 33), the menu help (node tag 50).
+TEST_F(TownRegistryOperationsTest, EverySourceOfAnOpenPopupAlone)
+{
+    Build();
+    mediator->ShowHUD();
+    mediator->GetValidUI<UIPopupDailyBonus>(Tag::UIPopupDailyBonus)->Close();
+    mediator->Hide(Tag::UIPopupDailyBonus);
+    ASSERT_FALSE(mediator->IsPopupOpened());
+
+    auto* menu = UI<UIPopupMenu>(Tag::UIPopupMenu);
+    menu->InitOptionUI();
+    auto* options =
+        dynamic_cast<UIPopupOptionSetting*>(town->getChildByTag(UIMediatorTown::kOptionSettingTag));
+    ASSERT_NE(options, nullptr);
+    options->Show(true);
+    EXPECT_FALSE(menu->IsDisplayed());
+    EXPECT_TRUE(mediator->IsPopupOpened()) << "the menu's options window";
+    options->Hide();
+    ASSERT_FALSE(mediator->IsPopupOpened());
+
+    auto* event = pf::SceneNode::create();
+    town->addChild(event, 0, UIMediatorTown::kRandEventPopupTag);
+    EXPECT_TRUE(mediator->IsPopupOpened()) << "the random event popup";
+    event->setVisible(false);
+    ASSERT_FALSE(mediator->IsPopupOpened());
+
+    auto* help = Help<TownMenuHelpPopupUI>();
+    help->setVisible(true);
+    EXPECT_TRUE(mediator->IsPopupOpened()) << "the menu help";
+    help->setVisible(false);
+    EXPECT_FALSE(mediator->IsPopupOpened());
+}
+
+// Closing everything also closes the two help popups opened by their framework and hides the
+// options window.
+TEST_F(TownRegistryOperationsTest, CloseOpenedPopupClosesTheHelpsAndTheOptions)
+{
+    Build();
+    mediator->ShowHUD();
+    auto* hudHelp = Help<TownHUDHelpPopupUI>();
+    auto* menuHelp = Help<TownMenuHelpPopupUI>();
+    hudHelp->setVisible(true);
+    menuHelp->setVisible(true);
+    hudHelp->openUISelf(town, 0, 110);
+    menuHelp->openUISelf(town, 0, 110);
+    ASSERT_TRUE(hudHelp->isOpenedFlag());
+    ASSERT_TRUE(menuHelp->isOpenedFlag());
+    UI<UIPopupMenu>(Tag::UIPopupMenu)->InitOptionUI();
+    auto* options =
+        dynamic_cast<UIPopupOptionSetting*>(town->getChildByTag(UIMediatorTown::kOptionSettingTag));
+    ASSERT_NE(options, nullptr);
+    options->Show(true);
+
+    mediator->CloseOpenedPopup();
+    EXPECT_FALSE(hudHelp->isOpenedFlag());
+    EXPECT_FALSE(menuHelp->isOpenedFlag());
+    EXPECT_FALSE(options->IsDisplayed());
+    EXPECT_FALSE(mediator->IsPopupOpened());
 }
 
 } // namespace

@@ -5,16 +5,24 @@
 #include "Clan/GuildMgr.h"
 #include "Cloud/GameData.h"
 #include "Cloud/PurchaseData.h"
-#include "Title/LobbyScene.h"
+#include "Events/EventMgr.h"
+#include "Network/TCPSocketManager.h"
 #include "Social/FriendProcess.h"
 #include "System/InteractionSystem.h"
+#include "Title/LobbyScene.h"
 #include "UI/Foundation/AlertPopupUI.h"
 #include "UI/Town/UIAlert.h"
+#include "UI/Town/UIEquipShop.h"
+#include "UI/Town/UILobbyHeroShop.h"
+#include "UI/Town/UIPopupClanInvite.h"
 #include "UI/Town/UIPopupNotify.h"
 #include "UtilFunction/UtilGUI.h"
 
+#include "support/LoopbackServer.h"
 #include "support/PacketWriter.h"
+#include "support/ServerCodec.h"
 
+#include "pf/Device.h"
 #include "pf/Visual2D.h"
 
 #include <algorithm>
@@ -26,6 +34,37 @@ namespace
 
 using Tag = UITag::Town;
 using pf::VariantList;
+
+// Spies of the windows the rows below look at.
+class SpyClanMainCount : public SpyClanMain
+{
+public:
+    void SetWaitingClanCount(int count) override { Rec("ClanMain.SetWaitingClanCount(" + Str(count) + ")"); }
+};
+
+class SpyInvite : public UIPopupClanInvite
+{
+public:
+    void set(std::uint32_t clan, std::uint8_t version, const std::string& name, const std::string& master,
+             std::uint8_t members, std::uint8_t level) override
+    {
+        Rec("Invite.set(" + Str(int(clan)) + "," + Str(version) + "," + name + "," + master + "," +
+            Str(members) + "," + Str(level) + ")");
+    }
+};
+
+class SpyHeroShop : public UILobbyHeroShop
+{
+public:
+    void RefreshUserWallet() override { Rec("HeroShop.RefreshUserWallet"); }
+    void RefreshKDA(std::uint8_t hero) override { Rec("HeroShop.RefreshKDA(" + Str(hero) + ")"); }
+};
+
+class SpyEquipShop : public UIEquipShop
+{
+public:
+    void RefreshUserWallet() override { Rec("EquipShop.RefreshUserWallet"); }
+};
 
 // One routed event: what the town looks like first, the event, and the calls the spies then saw.
 struct RouteCase
@@ -589,6 +628,186 @@ TEST_F(TownUIEventRoutingTest, OneValueWrapperRoutesThroughTheLink)
     Calls().clear();
     mediator->Notify(ClanUIEvent::ResetClanRank, pf::Variant{std::uint8_t{6}});
     EXPECT_EQ(Calls(), (std::vector<std::string>{"ClanMain.ResetRank(6)"}));
+}
+
+// Event rows whose effect lies beyond one window call.
+TEST_F(TownUIEventRoutingTest, RowsWithSideEffects)
+{
+    Put<SpyClanMainCount>(Tag::UIClanMain_Renewal);
+    Put<SpyInvite>(Tag::UIPopupClanInvite);
+    Put<SpyHeroShop>(Tag::UILobbyHeroShop);
+    Put<SpyEquipShop>(Tag::UIEquipShop);
+    const std::string closedMessage =
+        std::string("Town.SetMessageOn(") + ReferenceManager::Language.GetString(5) + ",17,0,0,1)";
+    Run({
+        {"clan 7 with the clan main window shown",
+         [](auto& t) { t.Display(Tag::UIClanMain_Renewal); },
+         [](auto& t) { t.Raise(ClanUIEvent::CloseClanWindows); },
+         {closedMessage}},
+        {"clan 7 with the clan info shown",
+         [](auto& t) { t.Display(Tag::UIClanInfo); },
+         [](auto& t) { t.Raise(ClanUIEvent::CloseClanWindows); },
+         {closedMessage}},
+        {"clan 7 with only the clan-match lobby shown",
+         [](auto& t) { t.Display(Tag::UIPopupClanMatch); },
+         [](auto& t) { t.Raise(ClanUIEvent::CloseClanWindows); },
+         {}},
+        {"clan 15",
+         nullptr,
+         [](auto& t) { t.Raise(ClanUIEvent::ClanWaitingCount, {std::int32_t{6}}); },
+         {"ClanMain.SetWaitingClanCount(6)"}},
+        {"clan 39",
+         nullptr,
+         [](auto& t)
+         {
+             t.Raise(ClanUIEvent::ClanInvitation, {std::uint32_t{12}, std::uint8_t{3}, std::string("Owls"),
+                                                   std::string("Ana"), std::uint8_t{9}, std::uint8_t{4}});
+         },
+         {"Invite.set(12,3,Owls,Ana,9,4)"}},
+        {"town 7 raises town 0 first",
+         [](auto& t) { t.Display(Tag::UILobbyHeroShop); },
+         [](auto& t) { t.Raise(TownUIEvent::KDAResetDone, {std::uint8_t{5}}); },
+         {"HeroShop.RefreshUserWallet", "EquipShop.RefreshUserWallet", "HeroShop.RefreshKDA(5)",
+          "HUD.RefreshProfile"}},
+    });
+    // After each of the clan 7 rows every clan window is hidden; clan 39 shows the invitation.
+    Build();
+    Display(Tag::UIClanMain_Renewal);
+    Display(Tag::UIClanInfo);
+    Display(Tag::UIPopupClanMatch);
+    Raise(ClanUIEvent::CloseClanWindows);
+    for (const Tag tag : {Tag::UIClanMain_Renewal, Tag::UIClanInfo, Tag::UIPopupClanMatch})
+        EXPECT_FALSE(mediator->IsDisplayed(tag)) << static_cast<int>(tag);
+    Raise(ClanUIEvent::ClanInvitation, {std::uint32_t{12}, std::uint8_t{3}, std::string("Owls"),
+                                        std::string("Ana"), std::uint8_t{9}, std::uint8_t{4}});
+    EXPECT_TRUE(mediator->IsDisplayed(Tag::UIPopupClanInvite));
+}
+
+// A server request result outside 1-3 names its code above 21000 in the error alert.
+TEST_F(TownUIEventRoutingTest, OtherServerRequestResultsShowTheirErrorCode)
+{
+    Build();
+    for (const std::uint8_t result : {0, 4, 7, 255})
+    {
+        SCOPED_TRACE(static_cast<int>(result));
+        Raise(TownUIEvent::ServerRequestResult, {result});
+        auto* alert = dynamic_cast<AlertPopupUI*>(town->getChildByTag(AlertPopupUI::kRegistTag));
+        ASSERT_NE(alert, nullptr);
+        ASSERT_TRUE(alert->isOpened());
+        EXPECT_EQ(alert->GetMessageLabel()->getString(),
+                  "An error occurred. (code " + std::to_string(21000 + result) + ")");
+    }
+}
+
+TEST_F(TownUIEventRoutingTest, JumpPossibleEnablesTheJumpButtonAndHidesItsWait)
+{
+    Build();
+    auto* jump = pf::Button::create();
+    jump->setEnabled(false);
+    UI<UILobbyHUD>(Tag::UILobbyHUD)->addChild(jump, 0, 65);
+    auto* wait = pf::SceneNode::create();
+    town->addChild(wait, 0, 66);
+    Raise(TownHUDEvent::JumpPossible);
+    EXPECT_TRUE(jump->isEnabled());
+    EXPECT_FALSE(wait->isVisible());
+}
+
+// The guide's red dots on the HUD: on a new account every state's buttons, or those of the states
+// set; an old account ends the red-dot guide. Event 7 marks the play button while a reward waits.
+TEST_F(TownUIEventRoutingTest, GuideRedDots)
+{
+    const auto dotted = [](IUserInterface* ui, const char* widget)
+    {
+        pf::SceneNode* node = ui->Get<pf::SceneNode>(widget);
+        return node != nullptr && node->getChildByTag(UtilGUI::kRedDotTag) != nullptr;
+    };
+    using Common::RedDotGuide::EQUIP_BUTTON;
+    using Common::RedDotGuide::HERO_BUTTON;
+    using Common::RedDotGuide::PLAY_BUTTON;
+    const struct
+    {
+        const char* name;
+        bool newAccount;
+        unsigned char states; // the guide byte beforehand
+        bool play, hero, equip;
+    } rows[] = {
+        {"new account without states", true, 0, true, true, true},
+        {"new account, hero state only", true, 1u << HERO_BUTTON, false, true, false},
+        {"new account, play and equip", true, (1u << PLAY_BUTTON) | (1u << EQUIP_BUTTON), true, false, true},
+        {"old account", false, 0, false, false, false},
+    };
+    for (const auto& row : rows)
+    {
+        SCOPED_TRACE(row.name);
+        Common::myClientData = MyClientData{};
+        Build();
+        const std::int64_t now = EventMgr::getInstance()->GetServerTime();
+        Common::GetMyClientData()->llCreateTime = row.newAccount ? now : now - 604801;
+        Common::GetMyClientData()->btRedDotGuide = row.states;
+        Raise(GuideEvent::ShowGuideRedDots);
+        auto* hud = UI<IUserInterface>(Tag::UILobbyHUD);
+        EXPECT_EQ(dotted(hud, "PlayButton"), row.play);
+        EXPECT_EQ(dotted(hud, "HeroButton"), row.hero);
+        EXPECT_EQ(dotted(hud, "HUDEquipButton"), row.equip);
+        if (!row.newAccount)
+        {
+            EXPECT_EQ(Common::GetMyClientData()->btRedDotGuide, 1u << Common::RedDotGuide::FINISHED);
+        }
+    }
+
+    Common::myClientData = MyClientData{};
+    Build();
+    auto* hud = UI<IUserInterface>(Tag::UILobbyHUD);
+    GuideSystem::SetGuideState(1);
+    GuideSystem::SetAnyRewardCanGet(true);
+    Raise(GuideEvent::RefreshGuideRedDots);
+    EXPECT_TRUE(dotted(hud, "PlayButton")) << "a reward waits";
+    GuideSystem::SetAnyRewardCanGet(false);
+    Raise(GuideEvent::RefreshGuideRedDots);
+    EXPECT_FALSE(dotted(hud, "PlayButton")) << "no reward and no play state";
+    GuideSystem::SetAnyRewardCanGet(true);
+    GuideSystem::SetGuideState(0);
+    Raise(GuideEvent::RefreshGuideRedDots);
+    EXPECT_FALSE(dotted(hud, "PlayButton")) << "no guide running: nothing changes";
+    GuideSystem::SetAnyRewardCanGet(false);
+}
+
+// League event 0 queues the league connection: tag 8, to the address and port given, with a
+// keep-alive byte 79 after 30 s without sending.
+TEST_F(TownUIEventRoutingTest, LeagueConnectionIsQueuedWithItsKeepAlive)
+{
+    Build();
+    testsupport::LoopbackServer server;
+    ASSERT_TRUE(server.IsListening());
+    TCPSocketManager sockets;
+    Cloud::NetData::SetTCPSocketManager(&sockets);
+    Raise(LeagueMatchEvent::ConnectLeagueServer,
+          {std::uint32_t{testsupport::LoopbackServer::kAddress}, std::int32_t{server.Port()}});
+    for (int i = 0; i < 5000 && server.ClientCount() == 0; ++i)
+    {
+        sockets.update(1.0f / 30.0f);
+        server.Accept();
+    }
+    ASSERT_EQ(server.ClientCount(), 1u) << "connected to the given address and port";
+    ASSERT_NE(sockets.FindSocket(8), nullptr);
+    for (int i = 0; i < 5; ++i)
+        sockets.update(1.0f / 30.0f);
+    pf::Clock::Get().Advance(29.5);
+    for (int i = 0; i < 5; ++i)
+        sockets.update(1.0f / 30.0f);
+    server.Pump();
+    EXPECT_TRUE(server.Received().empty());
+    pf::Clock::Get().Advance(1.0);
+    for (int i = 0; i < 200 && server.Received().size() < 9; ++i)
+    {
+        sockets.update(1.0f / 30.0f);
+        server.Pump();
+    }
+    const auto frames = servercodec::DecodeStream(server.Received());
+    ASSERT_TRUE(frames.has_value());
+    ASSERT_EQ(frames->size(), 1u);
+    EXPECT_EQ((*frames)[0].body, servercodec::Bytes{79});
+    Cloud::NetData::SetTCPSocketManager(nullptr);
 }
 
 } // namespace

@@ -10,8 +10,12 @@
 
 #include "pf/Visual2D.h"
 
+#include <cstdlib>
+#include <cxxabi.h>
 #include <set>
 #include <stdexcept>
+#include <string>
+#include <typeinfo>
 
 namespace
 {
@@ -30,6 +34,16 @@ template <class Fn> std::string ErrorOf(Fn&& fn)
         return e.what();
     }
     return "";
+}
+
+// The window's class as the compiler names it, namespaces included.
+std::string ClassName(const IUserInterface& ui)
+{
+    int status = 0;
+    char* name = abi::__cxa_demangle(typeid(ui).name(), nullptr, nullptr, &status);
+    const std::string out = status == 0 && name != nullptr ? name : typeid(ui).name();
+    std::free(name);
+    return out;
 }
 
 class UIMediatorTownTest : public TownFixture
@@ -183,6 +197,107 @@ TEST_F(UIMediatorTownTest, ANewTownReplacesTheRegistryAndEachTownDeletesOnlyItsO
     EXPECT_EQ(TownScene::mediator, nullptr);
 }
 
+// The town tag table as written: each row's window class, layout file, z-order, custom show and
+// whether construction makes it. Kept apart from the code's own table on purpose.
+TEST_F(UIMediatorTownTest, EveryTownRowAsWritten)
+{
+    const struct
+    {
+        std::uint32_t tag;
+        int z;
+        const char* file;
+        bool customShow, onDemand;
+        const char* windowClass;
+    } rows[] = {
+        {0, 100, "ui_json/TownHUD.json", true, false, "UILobbyHUD"},
+        {1, 260, "ui_json/BeginnerEventNotice.json", false, false, "UIPopupBeginnerEventNotice"},
+        {2, 260, "ui_json/EventNotice.json", false, false, "UIPopupEventNotice"},
+        {4, 260, "ui_json/DailyBonusRemake.json", false, false, "UIPopupDailyBonus"},
+        {5, 100, "ui_json/HeroShop.json", false, false, "UILobbyHeroShop"},
+        {6, 400, "ui_json/SelectGameMode.json", false, false, "UIPopupSelectGameMode"},
+        {7, 410, "ui_json/BRMenu.json", false, false, "UIPopupBRMenu"},
+        {8, 100, "", false, false, "UILobbyRanking"},
+        {9, 410, "ui_json/UIMedal.json", false, false, "UIPopupLobbyMedal"},
+        {10, 120, "ui_json/LobbyFriend.json", true, false, "UIPopupLobbyFriend"},
+        {11, 20100, "ui_json/PhoneSearch_remake.json", true, false, "UIPopupPhoneSearch"},
+        {12, 820, "", false, false, "UIPopupClanCreateStep"},
+        {13, 800, "ui_json/ClanJoin_Renewal.json", false, false, "UIClanJoin_Renewal"},
+        {14, 1140, "ui_json/ClanChatEditBox.json", false, false, "UIClanChatEditBox"},
+        {15, 800, "ui_json/ClanMain_Renewal.json", false, false, "UIClanMain_Renewal"},
+        {16, 0, "ui_json/ClanDefaultMarkEdit.json", true, false, "UIPopupClanDefaultMarkEdit"},
+        {17, 930, "ui_json/ClanNameEdit_Renewal.json", false, false, "UIPopupClanNameEdit"},
+        {18, 930, "ui_json/ClanDonation.json", false, false, "UIPopupClanDonation"},
+        {19, 1140, "ui_json/ClanInvite.json", false, false, "UIPopupClanInvite"},
+        {20, 930, "ui_json/ClanLevelUp.json", false, false, "UIPopupClanUpgrade"},
+        {21, 930, "ui_json/ClanMatch.json", false, false, "UIPopupClanMatch"},
+        {22, 930, "ui_json/ClanJoinWaitList.json", false, false, "UIPopupClanJoinWaitList"},
+        {23, 930, "ui_json/ClanMarkEdit_Renewal.json", false, false, "UIPopupClanMarkEdit"},
+        {24, 930, "", false, false, "UIPopupClanMemberInfo"},
+        {25, 930, "ui_json/ClanMemberEdit.json", false, false, "UIPopupClanMemberEdit"},
+        {26, 940, "ui_json/ClanIntroEditBox.json", true, false, "UIClanIntroEditBox"},
+        {27, 900, "ui_json/ClanInfo.json", true, false, "UIClanInfo"},
+        {28, 1140, "ui_json/ClanMatchWait.json", false, false, "UIClanMatchWait"},
+        {29, 1220, "ui_json/ResetKDA.json", false, false, "UIPopupResetKDA"},
+        {30, 20000, "ui_json/NewInputName.json", true, false, "UIPopupInputName"},
+        {31, 10650, "ui_json/UIClassPackage.json", false, false, "UIClassPackage"},
+        {32, 10655, "ui_json/UIMannequin.json", false, false, "UIMannequin"},
+        {33, 10660, "ui_json/UIClassPackageErrorPopup.json", false, false, "UIClassPackageErrorPopup"},
+        {34, 10600, "ui_json/MailBox.json", false, false, "UIMailBox"},
+        {35, 100, "ui_json/TownMenu.json", false, false, "UIPopupMenu"},
+        {36, 100, "ui_json/PassMainUI.json", false, false, "UISarTorPass"},
+        {37, 1400, "ui_json/CharacterChangeList.json", true, false, "UICharacterChange"},
+        {38, 1320, "ui_json/LeagueMatchWaiting.json", false, true, "UILeagueMatchWaiting"},
+        {39, 1300, "ui_json/LeagueMatchRegionSelect.json", false, true, "LeagueMatch::RegionSelect::UI"},
+        {40, 10601, "ui_json/MailEditBox.json", false, false, "UIPopupMailEditBox"},
+        {41, 100, "ui_json/TownUserInfoPopup.json", true, false, "UIPopupTownUserInfo"},
+        {42, 10700, "ui_json/UIPopupNotify.json", true, false, "UIPopupNotify"},
+        {43, 110, "ui_json/HistoryPopup.json", true, false, "UIPopupHistory"},
+        {44, 10800, "ui_json/TownInteraction.json", true, false, "UITownInteraction"},
+        {45, 100, "ui_json/ToyBuy.json", true, false, "UIPopupToyBuy"},
+        {46, 1201, "ui_json/SelectHeroPopup.json", true, false, "UISelectHeroPackage"},
+        {47, 1160, "ui_json/BombModeWaiting.json", false, true, "UIBombModeWaiting"},
+        {48, 430, "", false, true, "GuideSystem::UIGuideStartNormalMatch"},
+        {49, 420, "ui_json/GuideUnlockMode.json", false, false, "GuideSystem::UIGuideUnlockMode"},
+        {50, 420, "ui_json/LimitedPackage.json", false, false, "UILimitedPackage"},
+        {51, 1200, "ui_json/UICashShop.json", true, false, "UICashShop"},
+        {52, 20000, "ui_json/UIBuyCheck.json", true, false, "UIBuyCheck"},
+        {53, 20200, "ui_json/UIAlert.json", true, false, "UIAlert"},
+        {54, 20100, "ui_json/UIRewardNotify.json", true, false, "UIRewardNotify"},
+        {56, 110, "ui_json/UIPassMission.json", false, false, "UIPopupPassMission"},
+        {57, 500, "ui_json/EquipShop.json", false, false, "UIEquipShop"},
+        {58, 910, "ui_json/UIClanEquipShop.json", false, false, "UIClanEquipShop"},
+    };
+    Build();
+    for (const auto& row : rows)
+    {
+        SCOPED_TRACE("tag " + std::to_string(row.tag));
+        const auto tag = static_cast<Tag>(row.tag);
+        EXPECT_EQ(mediator->HasUI(tag), !row.onDemand);
+        if (row.onDemand)
+            mediator->EnsureUI(tag);
+        ASSERT_TRUE(mediator->HasUI(tag));
+        auto* ui = mediator->GetValidUI<IUserInterface>(tag);
+        EXPECT_EQ(ClassName(*ui), row.windowClass);
+        EXPECT_EQ(ui->GetJsonFileName(), row.file);
+        EXPECT_EQ(ui->getLocalZOrder(), row.z);
+        EXPECT_EQ(mediator->HasCustomShowFunc(tag), row.customShow);
+    }
+    // The two tags without a window: 3 is still in the custom-show set, 55 is not.
+    EXPECT_TRUE(mediator->HasCustomShowFunc(static_cast<Tag>(3)));
+    EXPECT_FALSE(mediator->HasCustomShowFunc(static_cast<Tag>(55)));
+}
+
+// The battle tag table as written, tags 1-5.
+const struct
+{
+    const char* windowClass;
+    const char* file;
+} kBattleRows[] = {{"UIGameResult", "ui_json/GameResult.json"},
+                   {"UIGameEndNormal", "ui_json/GameEnd.json"},
+                   {"UIGameEndClan", "ui_json/GameEndClan.json"},
+                   {"UIGameEndLeague", "ui_json/GameEndLeague.json"},
+                   {"UIGameEndPopupTrail", ""}};
+
 TEST(UIMediatorGameTest, HoldsTheFiveBattleWindowsAndShowsEveryOne)
 {
     pf::test::Rig rig;
@@ -201,6 +316,9 @@ TEST(UIMediatorGameTest, HoldsTheFiveBattleWindowsAndShowsEveryOne)
         EXPECT_FALSE(game->HasCustomShowFunc(tag));
         EXPECT_EQ(game->GetValidUI<IUserInterface>(tag)->getLocalZOrder(),
                   tag == G::UIGameEndPopupTrail ? 560 : 550);
+        const std::size_t i = static_cast<std::size_t>(tag) - 1;
+        EXPECT_EQ(ClassName(*game->GetValidUI<IUserInterface>(tag)), kBattleRows[i].windowClass);
+        EXPECT_EQ(game->GetValidUI<IUserInterface>(tag)->GetJsonFileName(), kBattleRows[i].file);
         game->Show(tag, true);
         EXPECT_TRUE(game->IsDisplayed(tag));
     }

@@ -30,9 +30,12 @@ TEST(UtilLanguageTest, MismatchedTextIsShownUnformattedWithOneLogLine)
         int values;
     };
     const Case cases[] = {
-        {"%d and %d", 1}, // too few values
-        {"only text", 1}, // too many values
-        {"%d%%%", 1},     // a broken slot
+        {"%d and %d", 1},     // too few values
+        {"only text", 1},     // too many values
+        {"%d%%%", 1},         // a broken slot
+        {"%9999999999$s", 1}, // a position past what boost::format holds in an int
+        {"%1234$d", 1},       // positions as short as widths
+        {"%999$d", 1},        // a short position with no value
     };
     for (const Case& c : cases)
     {

@@ -294,6 +294,8 @@ UIChannelListItem* UIPopupChannelList::CreateChannel(const ServerInfo& server)
         if (rect.size.width <= 0.0f || !front->setTexture(front->getFile(), rect))
             front->setContentSize(pf::Extent2(rect.size.width, front->getContentSize().height));
     }
+    // The factory makes every window hidden; a row is shown with its list, never opened by itself.
+    row->Show(false);
     return row;
 }
 

@@ -3,14 +3,27 @@
 
 #include "pf/Core.h"
 
+#include <rapidjson/fwd.h>
+
 #include <cstdint>
 #include <optional>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace pf
 {
+
+// Reads a JSON text without recursion and refuses one nested deeper than maxDepth arrays and
+// objects, so that no file can run the stack out. A NUL byte is refused too: the reader would take
+// it for the end of the text. On failure `error` says why, in a few words with the offset.
+struct JsonRead
+{
+    static constexpr int kDefaultMaxDepth = 64;
+    static bool Parse(std::string_view text, rapidjson::Document& out, std::string& error,
+                      bool allowComments = false, int maxDepth = kDefaultMaxDepth);
+};
 
 class Files
 {

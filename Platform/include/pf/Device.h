@@ -30,6 +30,9 @@ constexpr const char* kAssertTag = "pf-assert";
 class SysLog
 {
 public:
+    // Lasts to the end, so that what goes wrong while the rest shuts down is still read.
+    static constexpr bool kOutlivesOthers = true;
+
     struct Line
     {
         LogPriority priority;
@@ -38,6 +41,10 @@ public:
     };
 
     static SysLog& Get();
+    // The priority in words, as a reader of the log expects it: "warn", "error" ...
+    static const char* PriorityName(LogPriority priority);
+    // A line as it is echoed: "[warn] Tag: text".
+    static std::string Format(const Line& line);
 
     void Write(LogPriority priority, const std::string& tag, const std::string& text);
     // printf-style; the format is always a literal of ours, never outside text.
@@ -71,10 +78,18 @@ public:
     void SetFake(bool fake);
     bool IsFake() const { return m_fake; }
     void SetWallSeconds(std::int64_t seconds); // fake only; moves the real clock with it
-    void Advance(double seconds);              // fake only: moves every clock
+    // Fake only: moves every clock. A clock that would pass the end of its range stops there (and
+    // says so once) instead of wrapping round.
+    void Advance(double seconds);
+    // Seconds the clocks can still be moved before they reach the end of their range.
+    double SecondsLeft() const;
 
 private:
+    void Saturated();
+    std::int64_t Later(std::int64_t base, double ns);
+
     bool m_fake = false;
+    bool m_saturated = false;
     std::int64_t m_realNanos = 0;
     std::int64_t m_steadyNanos = 0;
 };

@@ -41,6 +41,9 @@ struct DrawItem
     Rect2 textureRect;        // pictures: the rectangle of the texture shown
     std::string text;         // labels: the text shown
     float fontSize = 0.0f;    // labels: the size the text is laid out in
+    // The box of the nearest ancestor with an area (the popup or panel the node sits in), where
+    // what runs past the node's own box is cut; empty when there is none.
+    Rect2 clip;
 };
 
 // One mesh drawn by a model node that draws its meshes itself.

@@ -1,10 +1,15 @@
 // Table of the POSIX socket calls the game uses. Points at the real calls; a test may swap entries.
 #pragma once
 
+#include <condition_variable>
+#include <cstdint>
+#include <mutex>
 #include <netdb.h>
+#include <string>
 #include <sys/select.h>
 #include <sys/socket.h>
 #include <sys/types.h>
+#include <thread>
 
 namespace pf
 {
@@ -33,6 +38,55 @@ struct SockApi
     // The table pointing at the real calls.
     static SockApi Real();
     SockApi();
+};
+
+// Host names to IPv4 addresses without holding up the frame loop. A dotted address is answered at
+// once; a name is looked up on one worker thread, and a later call with the same name picks the
+// answer up. One lookup runs at a time: a call while one runs is told to wait. This worker is the
+// one thread of the layer; it ends when the service goes.
+class NameLookup
+{
+public:
+    enum class State
+    {
+        Pending, // asked, or waiting for the lookup that runs; ask again next frame
+        Found,
+        Failed,
+    };
+    struct Answer
+    {
+        State state = State::Pending;
+        std::uint32_t address = 0; // host byte order, when found
+    };
+
+    static NameLookup& Get();
+    NameLookup() = default;
+    ~NameLookup();
+    NameLookup(const NameLookup&) = delete;
+    NameLookup& operator=(const NameLookup&) = delete;
+
+    // A finished answer is handed out once; the next call for that name asks anew.
+    Answer Resolve(const std::string& host);
+    // Blocks until no lookup runs: for tests and tools that must see the answer in the next call.
+    void WaitUntilIdle();
+    bool WorkerStarted() const { return m_thread.joinable(); }
+
+private:
+    void Work();
+
+    std::mutex m_mutex;
+    std::condition_variable m_wake;
+    std::condition_variable m_idle;
+    std::thread m_thread;
+    bool m_stop = false;
+    std::string m_host;    // the name of the lookup asked for, running or answered
+    bool m_queued = false; // asked, not yet taken up by the worker
+    bool m_busy = false;   // asked and not yet answered
+    bool m_answered = false;
+    Answer m_answer;
+    // The calls as the socket table had them when the lookup was asked for.
+    decltype(SockApi::getaddrinfo) m_getaddrinfo = nullptr;
+    decltype(SockApi::freeaddrinfo) m_freeaddrinfo = nullptr;
 };
 
 } // namespace pf

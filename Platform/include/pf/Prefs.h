@@ -10,9 +10,13 @@
 namespace pf
 {
 
+// One store for the whole life of the process: it is taken down after every other service, so what
+// the screens store while they go still lands in it, and its file is the one it first read.
 class Prefs
 {
 public:
+    static constexpr bool kOutlivesOthers = true;
+
     using Bytes = std::vector<std::uint8_t>;
     using Value = std::variant<bool, std::int32_t, float, std::string, Bytes>;
 
@@ -34,21 +38,31 @@ public:
     bool Has(const std::string& key);
     void Remove(const std::string& key);
 
-    // Writes the whole store through a temporary file and a rename; false (and a log line) on failure.
+    // Writes the whole store through a temporary file and a rename; false (and an error line) on
+    // failure.
     bool Flush();
+    // Flushes when something changed since the last load or flush: the application going to the
+    // background or ending. True when there was nothing to write.
+    bool FlushIfChanged();
     int FlushCount() const { return m_flushes; }
+    int FailedFlushCount() const { return m_failedFlushes; }
     // Drops the in-memory entries and reads the file again.
     void ReloadFromDisk();
 
+    // The file under the current writable folder.
     static std::string FilePath();
 
 private:
     void EnsureLoaded();
     bool LoadFile();
+    void Changed() { m_changed = true; }
 
     std::map<std::string, Value> m_values;
+    std::string m_path; // fixed at the first load
     bool m_loaded = false;
+    bool m_changed = false;
     int m_flushes = 0;
+    int m_failedFlushes = 0;
 };
 
 } // namespace pf

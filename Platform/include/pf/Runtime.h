@@ -2,12 +2,24 @@
 #pragma once
 
 #include <memory>
+#include <type_traits>
 #include <typeindex>
 #include <utility>
 #include <vector>
 
 namespace pf
 {
+
+// A service whose class says `static constexpr bool kOutlivesOthers = true;` is taken down after
+// every other one: what the others do while they go (a screen storing a setting, a log line) still
+// reaches the one instance the process has had all along.
+template <class T, class = void> struct OutlivesOthers : std::false_type
+{
+};
+template <class T>
+struct OutlivesOthers<T, std::void_t<decltype(T::kOutlivesOthers)>> : std::bool_constant<T::kOutlivesOthers>
+{
+};
 
 class Runtime
 {
@@ -20,7 +32,8 @@ public:
             if (s.type == std::type_index(typeid(T)))
                 return *static_cast<T*>(s.obj.get());
         slots.push_back(Slot{std::type_index(typeid(T)),
-                             std::shared_ptr<void>(new T(), [](void* p) { delete static_cast<T*>(p); })});
+                             std::shared_ptr<void>(new T(), [](void* p) { delete static_cast<T*>(p); }),
+                             OutlivesOthers<T>::value});
         return *static_cast<T*>(slots.back().obj.get());
     }
 
@@ -34,14 +47,19 @@ public:
         return nullptr;
     }
 
-    // Destroys every service, newest first; the next access builds fresh ones.
+    // Destroys every service, newest first, the lasting ones after all others; the next access
+    // builds fresh ones.
     static void ResetForTest();
+    // Destroys every service but the lasting ones, newest first: the end of a process that still
+    // wants to write its stored settings and read its log afterwards.
+    static void ReleaseAllButLasting();
 
 private:
     struct Slot
     {
         std::type_index type;
         std::shared_ptr<void> obj;
+        bool lasting = false;
     };
     static std::vector<Slot>& Slots();
 };

@@ -164,6 +164,10 @@ public:
     // ...and, before the view exists, the rendering surface is configured.
     virtual void onConfigureSurface() {}
 
+    // What the phone's glue does when the application goes to the background: the application's
+    // hook, then the stored settings go to disk, as the phone's own store keeps them there.
+    static void EnterBackground();
+
     // Key of the encrypted texture archives, recorded for the texture loader.
     static void SetArchiveKey(const std::array<std::uint32_t, 4>& key);
     static const std::array<std::uint32_t, 4>& ArchiveKey();

@@ -1,11 +1,13 @@
 #include "pf/Device.h"
 #include "pf/Runtime.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <cstdarg>
 #include <cstdio>
 #include <ctime>
+#include <limits>
 #include <sys/random.h>
 
 namespace pf
@@ -16,11 +18,36 @@ SysLog& SysLog::Get()
     return Runtime::Service<SysLog>();
 }
 
+const char* SysLog::PriorityName(LogPriority priority)
+{
+    switch (priority)
+    {
+    case LogPriority::Verbose:
+        return "verbose";
+    case LogPriority::Debug:
+        return "debug";
+    case LogPriority::Info:
+        return "info";
+    case LogPriority::Warn:
+        return "warn";
+    case LogPriority::Error:
+        return "error";
+    case LogPriority::Fatal:
+        return "fatal";
+    }
+    return "unknown";
+}
+
+std::string SysLog::Format(const Line& line)
+{
+    return std::string("[") + PriorityName(line.priority) + "] " + line.tag + ": " + line.text;
+}
+
 void SysLog::Write(LogPriority priority, const std::string& tag, const std::string& text)
 {
     m_lines.push_back(Line{priority, tag, text});
     if (m_echo)
-        std::fprintf(stderr, "[%d] %s: %s\n", static_cast<int>(priority), tag.c_str(), text.c_str());
+        std::fprintf(stderr, "%s\n", Format(m_lines.back()).c_str());
 }
 
 void SysLog::Printf(LogPriority priority, const char* tag, const char* fmt, ...)
@@ -97,17 +124,58 @@ void Clock::SetFake(bool fake)
 
 void Clock::SetWallSeconds(std::int64_t seconds)
 {
-    if (m_fake)
-        m_realNanos = seconds * 1000000000LL;
+    if (!m_fake)
+        return;
+    constexpr std::int64_t kLimit = std::numeric_limits<std::int64_t>::max() / 1000000000LL;
+    if (seconds > kLimit || seconds < -kLimit)
+    {
+        Saturated();
+        seconds = seconds > 0 ? kLimit : -kLimit;
+    }
+    m_realNanos = seconds * 1000000000LL;
+}
+
+void Clock::Saturated()
+{
+    if (m_saturated)
+        return;
+    m_saturated = true;
+    SysLog::Get().Write(LogPriority::Warn, "Clock",
+                        "the simulated clock reached the end of its range and stays there");
+}
+
+std::int64_t Clock::Later(std::int64_t base, double ns)
+{
+    constexpr std::int64_t kMax = std::numeric_limits<std::int64_t>::max();
+    // 2^63 as a double; anything from there up cannot be held.
+    if (!(ns < 9223372036854775808.0))
+    {
+        Saturated();
+        return kMax;
+    }
+    const auto n = static_cast<std::int64_t>(ns);
+    if (base > 0 && n > kMax - base)
+    {
+        Saturated();
+        return kMax;
+    }
+    return base + n;
 }
 
 void Clock::Advance(double seconds)
 {
-    if (!m_fake || seconds <= 0)
+    if (!m_fake || !(seconds > 0))
         return;
-    const auto ns = static_cast<std::int64_t>(seconds * 1e9 + 0.5);
-    m_realNanos += ns;
-    m_steadyNanos += ns;
+    const double ns = seconds * 1e9 + 0.5;
+    m_realNanos = Later(m_realNanos, ns);
+    m_steadyNanos = Later(m_steadyNanos, ns);
+}
+
+double Clock::SecondsLeft() const
+{
+    const std::int64_t now = std::max(RealNanos(), SteadyNanos());
+    return static_cast<double>(std::numeric_limits<std::int64_t>::max() - std::max<std::int64_t>(now, 0)) /
+           1e9;
 }
 
 Random& Random::Get()

@@ -77,6 +77,26 @@ DrawItem& DrawPass::record(const SceneNode* node, const std::string& texture)
     return record(node, node ? node->getNodeToWorldTransform() : Matrix4::Identity(), texture);
 }
 
+namespace
+{
+// The axis-aligned bounds of a node's content rectangle through its node-to-world transform.
+Rect2 WorldBox(const SceneNode& node, const Matrix4& nodeToWorld)
+{
+    const Extent2& size = node.getContentSize();
+    const Float2 corners[] = {
+        {0.0f, 0.0f}, {size.width, 0.0f}, {0.0f, size.height}, {size.width, size.height}};
+    Float2 lo = nodeToWorld.transformPoint(corners[0]);
+    Float2 hi = lo;
+    for (const Float2& c : corners)
+    {
+        const Float2 p = nodeToWorld.transformPoint(c);
+        lo = Float2(std::min(lo.x, p.x), std::min(lo.y, p.y));
+        hi = Float2(std::max(hi.x, p.x), std::max(hi.y, p.y));
+    }
+    return Rect2(lo.x, lo.y, hi.x - lo.x, hi.y - lo.y);
+}
+} // namespace
+
 DrawItem& DrawPass::record(const SceneNode* node, const Matrix4& nodeToWorld, const std::string& texture)
 {
     if (!node)
@@ -94,18 +114,16 @@ DrawItem& DrawPass::record(const SceneNode* node, const Matrix4& nodeToWorld, co
     item.globalZ = node->getGlobalZOrder();
     item.texture = texture;
     item.color = node->getDisplayedColor();
-    const Extent2& size = node->getContentSize();
-    const Float2 corners[] = {
-        {0.0f, 0.0f}, {size.width, 0.0f}, {0.0f, size.height}, {size.width, size.height}};
-    Float2 lo = nodeToWorld.transformPoint(corners[0]);
-    Float2 hi = lo;
-    for (const Float2& c : corners)
+    item.box = WorldBox(*node, nodeToWorld);
+    for (const SceneNode* up = node->getParent(); up != nullptr; up = up->getParent())
     {
-        const Float2 p = nodeToWorld.transformPoint(c);
-        lo = Float2(std::min(lo.x, p.x), std::min(lo.y, p.y));
-        hi = Float2(std::max(hi.x, p.x), std::max(hi.y, p.y));
+        const Extent2& area = up->getContentSize();
+        if (area.width > 0.0f && area.height > 0.0f)
+        {
+            item.clip = WorldBox(*up, up->getNodeToWorldTransform());
+            break;
+        }
     }
-    item.box = Rect2(lo.x, lo.y, hi.x - lo.x, hi.y - lo.y);
     return m_log.add(std::move(item));
 }
 

@@ -4,7 +4,6 @@
 #include "pf/Runtime.h"
 
 #include <rapidjson/document.h>
-#include <rapidjson/error/en.h>
 
 #include <algorithm>
 #include <cmath>
@@ -367,11 +366,10 @@ void ModelBook::Register(const std::string& file, ModelEntry entry)
 bool ModelBook::LoadJson(const std::string& text, const std::string& source)
 {
     rapidjson::Document doc;
-    doc.Parse<rapidjson::kParseCommentsFlag>(text.data(), text.size());
-    if (doc.HasParseError())
+    std::string error;
+    if (!JsonRead::Parse(text, doc, error, true))
     {
-        LogLine(source + ": not a model book (offset " + std::to_string(doc.GetErrorOffset()) + ": " +
-                rapidjson::GetParseError_En(doc.GetParseError()) + ")");
+        LogLine(source + ": not a model book (" + error + ")");
         return false;
     }
     if (!doc.IsObject() || !doc.HasMember("models") || !doc["models"].IsObject())

@@ -164,12 +164,27 @@ void Prefs::EnsureLoaded()
     if (m_loaded)
         return;
     m_loaded = true;
+    m_path = FilePath();
     LoadFile();
 }
 
 bool Prefs::LoadFile()
 {
-    std::ifstream in(FilePath(), std::ios::binary);
+    // A temporary file still there was left by a write that never finished; the file itself is
+    // whole (it is only ever replaced by a rename), so the leftover goes.
+    const std::string tmp = m_path + ".tmp";
+    struct stat st
+    {
+    };
+    if (::lstat(tmp.c_str(), &st) == 0 && !S_ISDIR(st.st_mode))
+    {
+        if (std::remove(tmp.c_str()) == 0)
+            SysLog::Get().Printf(LogPriority::Info, kTag, "%s: unfinished write removed", tmp.c_str());
+        else
+            SysLog::Get().Printf(LogPriority::Warn, kTag, "%s: unfinished write cannot be removed: %s",
+                                 tmp.c_str(), std::strerror(errno));
+    }
+    std::ifstream in(m_path, std::ios::binary);
     if (!in)
         return false;
     std::map<std::string, Value> loaded;
@@ -230,7 +245,7 @@ bool Prefs::LoadFile()
             ++bad;
     }
     if (bad)
-        SysLog::Get().Printf(LogPriority::Warn, kTag, "%s: %d malformed line(s) skipped", FilePath().c_str(),
+        SysLog::Get().Printf(LogPriority::Warn, kTag, "%s: %d malformed line(s) skipped", m_path.c_str(),
                              bad);
     // Entries set before the first load win over the file's.
     for (auto& kv : loaded)
@@ -289,26 +304,31 @@ void Prefs::SetBool(const std::string& key, bool v)
 {
     EnsureLoaded();
     m_values[key] = v;
+    Changed();
 }
 void Prefs::SetInt(const std::string& key, std::int32_t v)
 {
     EnsureLoaded();
     m_values[key] = v;
+    Changed();
 }
 void Prefs::SetFloat(const std::string& key, float v)
 {
     EnsureLoaded();
     m_values[key] = v;
+    Changed();
 }
 void Prefs::SetString(const std::string& key, const std::string& v)
 {
     EnsureLoaded();
     m_values[key] = v;
+    Changed();
 }
 void Prefs::SetBytes(const std::string& key, const Bytes& v)
 {
     EnsureLoaded();
     m_values[key] = v;
+    Changed();
 }
 
 bool Prefs::Has(const std::string& key)
@@ -320,15 +340,17 @@ bool Prefs::Has(const std::string& key)
 void Prefs::Remove(const std::string& key)
 {
     EnsureLoaded();
-    m_values.erase(key);
+    if (m_values.erase(key) != 0)
+        Changed();
 }
 
 bool Prefs::Flush()
 {
     EnsureLoaded();
-    const std::string dir = Files::Get().WritableDir();
-    MakeDirs(dir);
-    const std::string path = FilePath();
+    const std::string& path = m_path;
+    const std::size_t slash = path.rfind('/');
+    if (slash != std::string::npos)
+        MakeDirs(path.substr(0, slash + 1));
     const std::string tmp = path + ".tmp";
     std::ostringstream out;
     char fbuf[64];
@@ -364,19 +386,33 @@ bool Prefs::Flush()
         ok = std::rename(tmp.c_str(), path.c_str()) == 0;
     if (!ok)
     {
+        const int err = errno;
         SysLog::Get().Printf(LogPriority::Error, kTag, "flush to %s failed: %s", path.c_str(),
-                             std::strerror(errno));
-        std::remove(tmp.c_str());
+                             std::strerror(err));
+        struct stat st
+        {
+        };
+        if (::lstat(tmp.c_str(), &st) == 0 && !S_ISDIR(st.st_mode))
+            std::remove(tmp.c_str());
+        ++m_failedFlushes;
         return false;
     }
+    m_changed = false;
     ++m_flushes;
     return true;
+}
+
+bool Prefs::FlushIfChanged()
+{
+    return !m_changed || Flush();
 }
 
 void Prefs::ReloadFromDisk()
 {
     m_values.clear();
     m_loaded = true;
+    m_changed = false;
+    m_path = FilePath();
     LoadFile();
 }
 

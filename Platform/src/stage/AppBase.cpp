@@ -1,3 +1,4 @@
+#include "pf/Prefs.h"
 #include "pf/Runtime.h"
 #include "pf/Stage.h"
 #include "pf/Visual2D.h"
@@ -24,6 +25,13 @@ AppBase::~AppBase()
 AppBase* AppBase::Current()
 {
     return g_current;
+}
+
+void AppBase::EnterBackground()
+{
+    if (g_current != nullptr)
+        g_current->onEnterBackground();
+    Prefs::Get().FlushIfChanged();
 }
 
 // The texture store decodes the archives, so it keeps the key.

@@ -31,8 +31,8 @@ pf::Web& Rig::Web()
 
 void Rig::EnterBackground()
 {
-    if (AppBase* app = AppBase::Current())
-        app->onEnterBackground();
+    if (AppBase::Current() != nullptr)
+        AppBase::EnterBackground();
 }
 
 void Rig::EnterForeground()

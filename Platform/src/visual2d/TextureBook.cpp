@@ -4,7 +4,6 @@
 #include "pf/Visual2D.h"
 
 #include <rapidjson/document.h>
-#include <rapidjson/error/en.h>
 
 namespace pf
 {
@@ -102,13 +101,13 @@ bool TextureBook::LoadFile(const std::string& name)
 bool TextureBook::LoadJson(const std::string& text, const std::string& source)
 {
     rapidjson::Document doc;
-    doc.Parse(text.data(), text.size());
-    if (doc.HasParseError() || !doc.IsObject())
+    std::string error;
+    const bool parsed = JsonRead::Parse(text, doc, error);
+    if (!parsed || !doc.IsObject())
     {
-        LogLine("texture book \"" + source + "\" does not parse" +
-                (doc.HasParseError()
-                     ? std::string(" (") + rapidjson::GetParseError_En(doc.GetParseError()) + ")"
-                     : std::string()));
+        LogLine(
+            "texture book \"" + source + "\" does not parse" +
+            (parsed ? std::string(" (wants {\"textures\": {...}, \"frames\": {...}})") : " (" + error + ")"));
         return false;
     }
     bool clean = true;

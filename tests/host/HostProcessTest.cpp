@@ -1,0 +1,115 @@
+// The host program run as a player runs it: a whole process each time, one writable folder between
+// runs.
+#include "support/TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <sys/stat.h>
+#include <sys/wait.h>
+
+namespace
+{
+
+struct Outcome
+{
+    int status = -1;
+    std::string output; // stdout and stderr together
+};
+
+std::string Quoted(const std::string& arg)
+{
+    std::string out = "'";
+    for (char c : arg)
+        out += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    return out + "'";
+}
+
+Outcome RunHost(const std::vector<std::string>& args)
+{
+    std::string command = SARNTORMO_HEADLESS_COMMAND;
+    for (const auto& a : args)
+        command += " " + Quoted(a);
+    command += " 2>&1";
+    Outcome out;
+    std::FILE* pipe = ::popen(command.c_str(), "r");
+    if (pipe == nullptr)
+        return out;
+    char buf[4096];
+    std::size_t n = 0;
+    while ((n = std::fread(buf, 1, sizeof buf, pipe)) > 0)
+        out.output.append(buf, n);
+    const int raw = ::pclose(pipe);
+    out.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+    return out;
+}
+
+std::string ReadFile(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+std::size_t Occurrences(const std::string& text, const std::string& what)
+{
+    std::size_t n = 0;
+    for (auto at = text.find(what); at != std::string::npos; at = text.find(what, at + 1))
+        ++n;
+    return n;
+}
+
+bool Exists(const std::string& path)
+{
+    struct stat st
+    {
+    };
+    return ::stat(path.c_str(), &st) == 0;
+}
+
+TEST(HostProcessTest, WhatTheGameStoresLastsFromOneRunToTheNext)
+{
+    testsupport::TempDir dir("pfproc");
+    ASSERT_TRUE(dir.Ok());
+    const std::string writable = dir.File("w");
+    const std::vector<std::string> args = {"--writable-dir", writable, "--frames", "3"};
+
+    const Outcome first = RunHost(args);
+    ASSERT_EQ(first.status, 0) << first.output;
+    const std::string afterFirst = ReadFile(writable + "/prefs.kv");
+    EXPECT_NE(afterFirst.find("ACCESS_COUNT\tint\t1\n"), std::string::npos) << afterFirst;
+
+    // A write killed half way leaves its temporary file, and the stored file has a damaged line.
+    ASSERT_TRUE(dir.Write("w/prefs.kv.tmp", "ACCESS_CO"));
+    ASSERT_TRUE(dir.Write("w/prefs.kv", afterFirst + "damaged line\n"));
+    const Outcome second = RunHost(args);
+    ASSERT_EQ(second.status, 0) << second.output;
+    const std::string afterSecond = ReadFile(writable + "/prefs.kv");
+    EXPECT_NE(afterSecond.find("ACCESS_COUNT\tint\t2\n"), std::string::npos) << afterSecond;
+    EXPECT_NE(afterSecond.find("NewFriendExist\tbool\t"), std::string::npos) << afterSecond;
+    EXPECT_EQ(afterSecond.find("damaged"), std::string::npos) << afterSecond;
+    EXPECT_FALSE(Exists(writable + "/prefs.kv.tmp"));
+    // One store read once: its warning comes once, in the log and once more in the summary.
+    EXPECT_EQ(Occurrences(second.output, "1 malformed line(s) skipped"), 2u) << second.output;
+    EXPECT_NE(second.output.find("log warnings and errors: 1\n"), std::string::npos) << second.output;
+}
+
+TEST(HostProcessTest, StoredSettingsThatCannotBeWrittenFailTheRun)
+{
+    testsupport::TempDir dir("pfproc");
+    ASSERT_TRUE(dir.Ok());
+    // The settings file is a folder with something in it: no rename can replace it, whoever runs.
+    ASSERT_TRUE(dir.Write("w/prefs.kv/keep", "x"));
+    const Outcome run = RunHost({"--writable-dir", dir.File("w"), "--frames", "3"});
+    EXPECT_NE(run.status, 0) << run.output;
+    EXPECT_NE(run.output.find("[error] Prefs: flush to " + dir.File("w") + "/prefs.kv failed: "),
+              std::string::npos)
+        << run.output;
+    EXPECT_EQ(run.output.find("log warnings and errors: 0\n"), std::string::npos) << run.output;
+}
+
+} // namespace
