@@ -401,6 +401,16 @@ public:
     virtual void CallReload();
     void touchReloadEvent(pf::SceneNode* sender, TouchEventType type);
 
+    // ---- Per-user step ----
+    // The state step of the movement: jump start, push end, forced leap, bot arrival.
+    void updateState(UserInfor* user, float dt);
+    // Services of the combat and movement areas the step calls; filled where those are built.
+    // One shot of the user; records the slot's last shot time.
+    virtual void Shoot(UserInfor* user);
+    // Launches the user's grenade.
+    virtual void Throw(UserInfor* user);
+    virtual pf::SceneNode* getUserCurrentGrenadeSpr3d(UserInfor* user);
+
     // ---- Death, respawn and freeze ----
     // The respawn delay of the current mode, in milliseconds and in seconds.
     unsigned int GetRespawnTick() const;
