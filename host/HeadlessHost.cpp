@@ -9,7 +9,10 @@
 #include "BuildSettings.h"
 #include "Common/DevConfig.h"
 #include "Battle/GameScene.h"
+#include "BuildSettings.h"
 #include "Cloud/MapData.h"
+#include "Common/CPList.h"
+#include "Common/DevConfig.h"
 #include "Title/LobbyScene.h"
 #include "pf/Assets.h"
 #include "pf/Device.h"
@@ -409,10 +412,12 @@ HeadlessHost::Summary HeadlessHost::Run()
         if (auto* host = dynamic_cast<const FrameworkScene*>(running))
             if (dynamic_cast<const GameScene*>(host->GetLayer()) != nullptr)
             {
-                char battle[64];
-                std::snprintf(battle, sizeof battle, "map slot %u, mode %u",
-                              static_cast<unsigned>(Cloud::MapData::GetMapType()),
-                              static_cast<unsigned>(Cloud::MapData::GetMode()));
+                const unsigned char slot = Cloud::MapData::GetMapType();
+                const CPList* objects = Cloud::MapData::GetMapObjects(slot);
+                char battle[96];
+                std::snprintf(battle, sizeof battle, "map slot %u, mode %u, %llu map objects",
+                              static_cast<unsigned>(slot), static_cast<unsigned>(Cloud::MapData::GetMode()),
+                              static_cast<unsigned long long>(objects != nullptr ? objects->GetCount() : 0));
                 s.battle = battle;
             }
     }

@@ -27,7 +27,8 @@ public:
         std::string screen;   // the running screen at the end
         // Each change of the running screen: "frame 241: battle screen (GameScene)".
         std::vector<std::string> screens;
-        std::string battle;   // the battle's map slot and mode when a battle runs at the end
+        // The battle's map slot, mode and placed map objects when a battle runs at the end.
+        std::string battle;
         std::size_t inputDelivered = 0;
         std::size_t inputTotal = 0;
         bool endRequested = false;              // the application asked to end

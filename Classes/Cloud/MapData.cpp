@@ -4,12 +4,40 @@
 #include "Common/DropItemInfo.h"
 #include "Map/GridMap.h"
 
+#include "pf/Actions.h"
 #include "pf/Device.h"
+#include "pf/Visual2D.h"
 
 namespace Cloud
 {
 namespace MapData
 {
+
+BattleRoyalArea::~BattleRoyalArea()
+{
+    SetBillBoard(nullptr);
+}
+
+void BattleRoyalArea::SetBillBoard(pf::Billboard* billboard)
+{
+    if (billboard == m_pBillBoard)
+        return;
+    if (billboard != nullptr)
+        billboard->retain();
+    if (m_pBillBoard != nullptr)
+    {
+        // The effect manager keeps a billboard's animation retained in its user data.
+        if (auto* action = static_cast<pf::Action*>(m_pBillBoard->getUserData()))
+        {
+            m_pBillBoard->stopAction(action);
+            m_pBillBoard->setUserData(nullptr);
+            action->release();
+        }
+        m_pBillBoard->release();
+    }
+    m_pBillBoard = billboard;
+}
+
 namespace
 {
 unsigned char m_btMap = 0;

@@ -9,6 +9,8 @@
 
 namespace pf
 {
+class Billboard;
+class SceneNode;
 class LayerNode;
 class DirectionalLight;
 class AmbientLight;
@@ -33,11 +35,36 @@ namespace MapData
 constexpr int kMapSlotCount = 30;
 constexpr int kGameModeCount = 17;
 
-// A drop area of a battle-royale map and its objects.
+// A drop zone of a tile-built battle-royale map: its objects, measured box and landing marker.
 struct BattleRoyalArea
 {
-    unsigned char btArea = 0;
-    std::list<MapObject*> lstObjects;
+    BattleRoyalArea() = default;
+    BattleRoyalArea(const BattleRoyalArea&) = delete;
+    BattleRoyalArea& operator=(const BattleRoyalArea&) = delete;
+    // Lets go of the billboard and the animation stored with it.
+    ~BattleRoyalArea();
+    // Keeps the billboard (retained) for the area's life.
+    void SetBillBoard(pf::Billboard* billboard);
+
+    // The zone id; 255 until the first object is added.
+    unsigned char m_byZone = 255;
+    // The zone's objects in load order (owned by the slot's object list).
+    std::vector<MapObject*> m_vecMapObject;
+    // The landing marker and the ground billboard, both children of the map layer; the area keeps a
+    // reference to the billboard.
+    pf::SceneNode* m_pMarker = nullptr;
+    pf::Box3 m_aabbArea;
+    // Extent of the box; the centre's y holds 0.8 / the width.
+    pf::Float3 m_vSize;
+    pf::Float3 m_vCenter;
+    pf::Billboard* m_pBillBoard = nullptr;
+    // Kept for the battle-royale game code: a second box and its drop-area state.
+    pf::Box3 m_aabbDropArea;
+    unsigned char m_byState = 0;
+    float m_fStateTime = 0.0f;
+    unsigned int m_uStateValue = 0;
+    unsigned char m_byBurnState = 0;
+    float m_fBurnTime = 0.0f;
 };
 
 // Every per-slot accessor refuses a slot number of 30 and more with one log line (none, or nothing

@@ -1,15 +1,192 @@
 #include "Map/Map03.h"
 
+#include "Cloud/MapData.h"
+#include "Common/CPList.h"
+#include "Map/MapLooks.h"
+#include "Map/MapObject.h"
+#include "Map/Sprite3DMergeExtend.h"
+#include "Mode/ModeMgr.h"
 #include "System/MapLoadSystem.h"
+
+#include <string>
 
 namespace Map03
 {
 
+const char* const meshNames[kObjectCount] = {
+    "map03_bottle01_1a_s.c3b", "map03_bottle02_1a_s.c3b", "map03_bottle01_1b_s.c3b",
+    "map03_bottle02_1b_s.c3b", "map03_bottle01_2.c3b",    "map03_bottle02_2.c3b",
+    "map03_1_mesh1_b.c3b",     "map03_2_mesh1.c3b",       "map03_2_mesh2.c3b",
+    "map03_2_mesh3.c3b",       "map03_2_mesh4.c3b",       "map03_2_mesh5.c3b",
+    "map03_2_mesh6.c3b",       "map03_2_mesh7.c3b",       "map03_2_mesh8.c3b",
+    "map03_2_mesh9.c3b",       "map03_2_mesh10.c3b",      "map03_2_mesh11.c3b",
+    "map03_2_mesh12.c3b",      "map03_2_mesh13.c3b",      "map03_2_mesh14.c3b",
+    "map03_2_mesh15.c3b",      "map03_2_mesh16.c3b",      "map03_2_mesh17.c3b",
+    "map03_2_mesh18.c3b",      "map03_2_mesh19.c3b",      "map03_2_mesh20.c3b",
+    "map03_2_mesh21.c3b",      "map03_2_mesh22.c3b",      "map03_2_mesh23.c3b",
+    "map03_2_mesh24.c3b",      "map03_2_mesh25.c3b",      "map03_2_mesh26.c3b",
+    "map03_2_mesh27.c3b",      "map03_2_mesh28.c3b",      "map03_2_mesh29.c3b",
+    "map03_2_mesh30.c3b",      "map03_2_mesh31.c3b",      "map03_2_mesh32.c3b",
+    "map03_2_mesh33.c3b",      "map03_2_mesh34.c3b",      "map03_2_mesh35.c3b",
+    "map03_2_mesh36.c3b",      "map03_2_mesh37.c3b",      "map03_2_mesh38.c3b",
+    "map03_2_mesh39.c3b",      "map03_2_mesh40.c3b",      "map03_2_mesh41.c3b",
+    "map03_2_mesh42.c3b",      "map03_2_mesh43.c3b",      "map03_2_mesh44.c3b",
+    "map03_2_mesh45.c3b",      "map03_2_mesh46.c3b",      "map03_2_mesh47.c3b",
+    "map03_2_mesh48.c3b",      "map03_2_mesh49.c3b",      "map03_2_mesh50.c3b",
+    "map03_2_mesh51.c3b",      "map03_2_mesh52.c3b",      "map03_2_mesh53.c3b",
+    "map03_2_mesh54.c3b",      "map03_2_mesh55.c3b",      "map03_2_mesh56.c3b",
+    "map03_2_mesh57.c3b",      "map03_2_mesh58.c3b",      "map03_2_mesh59.c3b",
+    "map03_2_mesh60.c3b",
+};
+
+const float angles[kObjectCount] = {};
+
+const pf::Float3 positions[kObjectCount] = {
+    {200.56335f, -623.65753f, -2.658096f},
+    {-200.5635f, 623.6574f, -2.658096f},
+    {200.56335f, -623.65753f, -2.658096f},
+    {-200.5635f, 623.6574f, -2.658096f},
+    {200.56335f, -623.65753f, -2.658096f},
+    {-200.5635f, 623.6574f, -2.658096f},
+    {0, 0, 0},
+    {-270, -270, 0},
+    {-210, -270, 0},
+    {-150, -270, 0},
+    {-90, -270, 0},
+    {-30, -270, 0},
+    {30, -270, 0},
+    {90, -270, 0},
+    {150, -270, 0},
+    {210, -270, 0},
+    {270, -270, 0},
+    {-270, -210, 0},
+    {-210, -210, 0},
+    {-150, -210, 0},
+    {-90, -210, 0},
+    {-30, -210, 0},
+    {30, -210, 0},
+    {90, -210, 0},
+    {150, -210, 0},
+    {210, -210, 0},
+    {270, -210, 0},
+    {-270, -150, 0},
+    {-210, -150, 0},
+    {-150, -150, 0},
+    {-90, -150, 0},
+    {-30, -150, 0},
+    {30, -150, 0},
+    {90, -150, 0},
+    {150, -150, 0},
+    {210, -150, 0},
+    {270, -150, 0},
+    {-270, -90, 0},
+    {-210, -90, 0},
+    {-150, -90, 0},
+    {-90, -90, 0},
+    {-30, -90, 0},
+    {30, -90, 0},
+    {90, -90, 0},
+    {150, -90, 0},
+    {210, -90, 0},
+    {270, -90, 0},
+    {-270, -30, 0},
+    {-210, -30, 0},
+    {-150, -30, 0},
+    {-90, -30, 0},
+    {-30, -30, 0},
+    {30, -30, 0},
+    {90, -30, 0},
+    {150, -30, 0},
+    {210, -30, 0},
+    {270, -30, 0},
+    {-270, 30, 0},
+    {-210, 30, 0},
+    {-150, 30, 0},
+    {-90, 30, 0},
+    {-30, 30, 0},
+    {30, 30, 0},
+    {90, 30, 0},
+    {150, 30, 0},
+    {210, 30, 0},
+    {270, 30, 0},
+};
+
+const bool skipOpacity[kObjectCount] = {
+    1, 1, 1, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
+    0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
+};
+
+const bool isBase[kObjectCount] = {
+    1, 1, 1, 1, 1, 1, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
+    0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
+};
+
+const bool skipCollision[kObjectCount] = {
+    0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
+    0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
+};
+
+const bool camCollision[kObjectCount] = {
+    0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
+    0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
+};
+
+namespace
+{
+
+// The table name of a row, or empty for a row outside the table.
+std::string NameAt(int index)
+{
+    return index >= 0 && index < kObjectCount ? meshNames[index] : std::string();
+}
+
+} // namespace
+
+int teamBottleIndex[2] = {-1, -1};
+
 void Load()
 {
+    MapLoadSystem::CreateMapObjects(2, kObjectCount, meshNames, angles, positions, skipOpacity, isBase,
+                                    skipCollision, camCollision, DoExtraProcess);
+    MapLoadSystem::InitDirectionalLight(2, pf::Float3(611.90454f, -387.85352f, -327.97897f),
+                                        pf::Color3B::WHITE, 1);
     MapLoadSystem::InitSkyBox(2, "03");
 }
 
-void Reset() {}
+void DoExtraProcess(MapObject* object, int index)
+{
+    const std::string name = NameAt(index);
+    if (name == "map03_bottle01_1a_s.c3b" || name == "map03_bottle01_1b_s.c3b" ||
+        name == "map03_bottle02_1a_s.c3b" || name == "map03_bottle02_1b_s.c3b")
+        MapLooks::SetSeeThroughGlass(object, 150);
+    else if (name == "map03_bottle01_2.c3b")
+    {
+        Mode::Mgr::GetEscort()->SetSarnSprite(0, object->m_pSpr3d);
+        SetTeamBottleIndex(0, index);
+    }
+    else if (name == "map03_bottle02_2.c3b")
+    {
+        if (object->m_pSpr3d != nullptr)
+            object->m_pSpr3d->setColor(pf::Color3B::TORMO);
+        Mode::Mgr::GetEscort()->SetSarnSprite(1, object->m_pSpr3d);
+        SetTeamBottleIndex(1, index);
+    }
+}
+
+void Reset()
+{
+    CPList* objects = Cloud::MapData::GetMapObjects(2);
+    if (objects == nullptr)
+        return;
+    for (unsigned short team = 0; team < 2; ++team)
+        if (auto* bottle = static_cast<MapObject*>(objects->GetAt(teamBottleIndex[team])))
+            Mode::Mgr::GetEscort()->SetSarnSprite(team, bottle->m_pSpr3d);
+}
+
+void SetTeamBottleIndex(unsigned short team, int index)
+{
+    if (team < 2)
+        teamBottleIndex[team] = index;
+}
 
 } // namespace Map03

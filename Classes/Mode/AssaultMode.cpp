@@ -1,6 +1,7 @@
 #include "Mode/AssaultMode.h"
 
 #include "Mode/ModeMgr.h"
+#include "pf/Model3D.h"
 
 namespace Mode
 {
@@ -23,6 +24,14 @@ unsigned char Assault::ProcessGameStateOnOffline() const
     return PointsOrTimeGameState(0);
 }
 
+void Assault::SetSarnBottleAABB(pf::ModelNode* model, const pf::Float3& extents)
+{
+    if (model == nullptr)
+        return;
+    const pf::Box3& box = model->getWorldBox();
+    m_aabbSarnBottle = pf::Box3(box.min - extents, box.max + extents);
+}
+
 } // namespace Mode
 
 namespace Mode
@@ -35,6 +44,9 @@ void Assault::Reset(GameScene*)
     _bTormoInBottle = false;
 }
 
-void Assault::Release() {}
+void Assault::Release()
+{
+    m_pSarnSprite = nullptr;
+}
 
 } // namespace Mode

@@ -2,6 +2,13 @@
 // far.
 #pragma once
 
+#include "pf/Math.h"
+
+namespace pf
+{
+class ModelNode;
+}
+
 class GameScene;
 
 namespace Mode
@@ -25,6 +32,18 @@ public:
     void Reset(GameScene* scene);
     // Forgets the bottle model.
     void Release();
+
+    // The bottle box: the model's current world box widened by the extents on every side. A null model
+    // leaves the box as it was.
+    void SetSarnBottleAABB(pf::ModelNode* model, const pf::Float3& extents);
+    const pf::Box3& GetSarnBottleAABB() const { return m_aabbSarnBottle; }
+    // The bottle model the mode animates (not owned).
+    void SetSarnSprite(pf::ModelNode* model) { m_pSarnSprite = model; }
+    pf::ModelNode* GetSarnSprite() const { return m_pSarnSprite; }
+
+private:
+    pf::Box3 m_aabbSarnBottle;
+    pf::ModelNode* m_pSarnSprite = nullptr;
 };
 
 } // namespace Mode

@@ -3,6 +3,7 @@
 #include "Cloud/GameData.h"
 #include "Mode/ModeMgr.h"
 #include "UtilFunction/UtilModeCommon.h"
+#include "pf/Model3D.h"
 
 namespace Mode
 {
@@ -35,6 +36,18 @@ unsigned char Escort::ProcessGameStateOnOffline() const
     return ResultOf(sarn, tormo);
 }
 
+void Escort::SetSarnSprite(unsigned short team, pf::ModelNode* model)
+{
+    if (team >= 2)
+        return;
+    if (pf::ModelNode* old = m_pSarnSprite[team])
+    {
+        old->setScaleY(0.0f);
+        old->setVisible(false);
+    }
+    m_pSarnSprite[team] = model;
+}
+
 } // namespace Mode
 
 namespace Mode
@@ -47,7 +60,12 @@ void Escort::Reset(GameScene*, unsigned char)
     m_fSnailTime = 0.0f;
 }
 
-void Escort::Release() {}
+// The bottle models belong to the map, which the battle frees after the modes.
+void Escort::Release()
+{
+    m_pSarnSprite[0] = nullptr;
+    m_pSarnSprite[1] = nullptr;
+}
 
 // The snails have no road yet.
 void Escort::Update() {}

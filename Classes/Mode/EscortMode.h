@@ -3,6 +3,10 @@
 
 #include <vector>
 
+namespace pf
+{
+class ModelNode;
+}
 class GameScene;
 
 namespace Mode
@@ -36,9 +40,18 @@ public:
     void UpdateSarnInBottle(unsigned char mode, const std::vector<float>& fractions);
     float GetBottleFill(unsigned char team) const { return team < 2 ? m_fBottleFill[team] : 0.0f; }
 
+    // Stores the team's escort bottle (not owned); a bottle stored before for the team is flattened (y
+    // scale 0) and hidden first. Teams other than 0 and 1 are ignored.
+    void SetSarnSprite(unsigned short team, pf::ModelNode* model);
+    pf::ModelNode* GetSarnSprite(unsigned short team) const
+    {
+        return team < 2 ? m_pSarnSprite[team] : nullptr;
+    }
+
 private:
     float m_fSnailTime = 0.0f;
     float m_fBottleFill[2] = {};
+    pf::ModelNode* m_pSarnSprite[2] = {nullptr, nullptr};
 };
 
 } // namespace Mode

@@ -156,7 +156,7 @@ TEST_F(UtilModeCommonTest, ReleaseOfABattleRoyalMapEmptiesItsSideLists)
     Cloud::MapData::GetMapCollisionObjects(slot)->AddTail(&a);
     Cloud::MapData::GetMapPlacedObjects(slot)->AddTail(&b);
     Cloud::MapData::GetMapBaseObjects(slot)->AddTail(&a);
-    (*Cloud::MapData::GetBattleRoyalAreas())[1].btArea = 1;
+    (*Cloud::MapData::GetBattleRoyalAreas())[1].m_byZone = 1;
     (*Cloud::MapData::GetBattleRoyalRespawnPositions())[1].push_back(pf::Float3{1, 2, 3});
 
     Cloud::MapData::SetMode(1);

@@ -2,12 +2,12 @@
 #include "HostOptions.h"
 #include "Snapshot.h"
 
-#include "Battle/GameScene.h"
-#include "Cloud/GameData.h"
-#include "Cloud/NetData.h"
 #include "App/CommonFunc.h"
 #include "App/CommonScene.h"
 #include "App/GameApplication.h"
+#include "Battle/GameScene.h"
+#include "Cloud/GameData.h"
+#include "Cloud/NetData.h"
 #include "Title/LobbyScene.h"
 #include "UtilFunction/UtilGfx.h"
 #include "pf/Device.h"
@@ -92,8 +92,9 @@ TEST_F(ApplicationRunTest, TheTitleRunsOnTheSampleContentIntoTheOfflineBattleAnd
     EXPECT_TRUE(s.logProblems.empty()) << s.logProblems.front();
     EXPECT_NE(HeadlessHost::Describe(s).find("log warnings and errors: 0\n"), std::string::npos);
     // Without developer settings the offline start is the shooting range, and its frames have run.
-    EXPECT_EQ(s.battle, "map slot 12, mode 12");
-    EXPECT_NE(HeadlessHost::Describe(s).find("battle: map slot 12, mode 12\n"), std::string::npos);
+    EXPECT_EQ(s.battle, "map slot 12, mode 12, 148 map objects");
+    EXPECT_NE(HeadlessHost::Describe(s).find("battle: map slot 12, mode 12, 148 map objects\n"),
+              std::string::npos);
     EXPECT_GT(Cloud::GameData::GetGameTime(), 0.5f);
     EXPECT_FALSE(Cloud::GameData::GetIsReleaseGame());
 

@@ -347,7 +347,7 @@ TEST_F(MapLoadSystemTest, TownReleaseKeepsItsLightAndTheBattleReleaseDropsAll)
     EXPECT_EQ(townLight->referenceCount(), 3u);
     EXPECT_EQ(Objects(0).size(), static_cast<std::size_t>(kRows));
 
-    (*Cloud::MapData::GetBattleRoyalAreas())[2].btArea = 2;
+    (*Cloud::MapData::GetBattleRoyalAreas())[2].m_byZone = 2;
     UtilMap::RemoveAllMapDatas();
     for (int slot = 0; slot < Cloud::MapData::kMapSlotCount; ++slot)
     {
