@@ -35,6 +35,7 @@ class UIBuff;
 class ItemManager;
 class VillageGridMgr;
 struct UserInfor;
+struct StWeaponData;
 
 // The application's default TrueType font, refreshed at every battle start.
 extern std::string defaultTTFName;
@@ -353,4 +354,106 @@ public:
 protected:
     // The show actions that HUD nodes keep as their user data.
     std::vector<pf::Ref<pf::Action>> m_vecHudActions;
+
+public:
+    // Motions, death and weapons
+    // ---- Weapons ----
+    // Firing in progress; cleared by CallShootEnd.
+    static bool shotState;
+    // The weapon button of a slot: an ended touch asks for that slot.
+    void touchGunEvent(pf::SceneNode* sender, TouchEventType type, unsigned char slot);
+    // The local player's request to use a slot.
+    virtual void CallChangeGun(unsigned char slot);
+    // Shows the weapon of the slot in use and restarts the motion; the local player's HUD follows.
+    virtual void ChangeWeapon(UserInfor* user);
+    // Moves up to count reserve bullets into the slot's magazine; 255 fills it and spends nothing.
+    virtual void Reload(UserInfor* user, unsigned char slot, unsigned char count);
+    // Ends a reload on this client (the local player or a bot it drives): request and bullets.
+    virtual void ReqReload(UserInfor* user);
+    // The rest of the reload clip from the time already played, at the reload speed; none once the
+    // reload is over (it is then finished here).
+    virtual pf::Action* SwitchReloadAnimation(UserInfor* user, bool moving);
+    // Services of the other battle areas that the weapons call; filled where those areas are built.
+    virtual void CallZoom(bool zoom);
+    virtual void UpdateBillShotSprite(UserInfor& user, const StWeaponData& weapon);
+    virtual void UpdateEquipedItemCount(unsigned char slot);
+
+    // ---- Motions ----
+    // Action tags on a character model: the motion clip, the drop-in flight, the respawn blink.
+    static constexpr int kTagMotionClip = 2000;
+    static constexpr int kTagDropInFlight = 2001;
+    static constexpr int kTagRespawnBlink = 2002;
+    // Children of a character model.
+    static constexpr int kTagModelCompanion = 0;
+    static constexpr int kTagModelShadow = 1;
+    static constexpr int kTagModelPumpMark = 2;
+    static constexpr int kTagModelNamePanel = 3;
+    // Switches a motion on and chooses the clip; restart matters for moving, castTime for casting.
+    virtual void OnMotion(UserInfor* user, int motion, bool restart = false, float castTime = 0.0f);
+    // Switches one motion off and goes back to what remains.
+    virtual void OffMotion(UserInfor* user, int motion);
+    // End of a clip: the user is looked up again, so a user who left is left alone.
+    void EndAni(pf::RefCounted* sender, unsigned int userSeq, unsigned int motion);
+    // End of a communication motion, with the spray can taken out of the hand.
+    void EndCommunicationMotion(unsigned int userSeq);
+    // The starts OnMotion calls.
+    virtual void OnMotionNone(UserInfor* user);
+    virtual void OnMotionMove(UserInfor* user, bool restart);
+    virtual void OnMotionJumpReady(UserInfor* user);
+    virtual void OnMotionJump(UserInfor* user);
+    virtual void OnMotionShot(UserInfor* user);
+    virtual void OnMotionReload(UserInfor* user);
+    virtual void OnMotionThrow(UserInfor* user);
+    virtual void OnMotionWeaponEquip(UserInfor* user);
+    virtual void OnMotionWeaponCharge(UserInfor& user);
+    virtual void OnMotionDead(UserInfor* user);
+    virtual void OnMotionIceLock(UserInfor* user);
+    // Services of the skill, HUD and movement areas the motions call; filled where those are built.
+    virtual void OnMotionSkill(UserInfor* user);
+    virtual void OnMotionCastingItem(UserInfor* user, float castTime);
+    virtual void InitCastingBar();
+    virtual void CorrectionBarrier(UserInfor* user);
+    // Starts a reload of the local player's weapon; the reload button's ended touch calls it.
+    virtual void CallReload();
+    void touchReloadEvent(pf::SceneNode* sender, TouchEventType type);
+
+    // ---- Per-user step ----
+    // The state step of the movement: jump start, push end, forced leap, bot arrival.
+    void updateState(UserInfor* user, float dt);
+    // Services of the combat and movement areas the step calls; filled where those are built.
+    // One shot of the user; records the slot's last shot time.
+    virtual void Shoot(UserInfor* user);
+    // Launches the user's grenade.
+    virtual void Throw(UserInfor* user);
+    virtual pf::SceneNode* getUserCurrentGrenadeSpr3d(UserInfor* user);
+
+    // ---- Death, respawn and freeze ----
+    // The respawn delay of the current mode, in milliseconds and in seconds.
+    unsigned int GetRespawnTick() const;
+    float GetRespawnTime() const;
+    // The local player's respawn screen; nothing without a local player or in the tutorial.
+    virtual void OpenRespawnEquipUI();
+    // Switches every motion off and leaves the idle clip; returns 256 when flags held 256 and hero 7's
+    // running skill was kept, else 0.
+    unsigned int ClearUserState(UserInfor* user, unsigned int flags);
+    // A user reset for a respawn or a hero change, settled at once.
+    void ClearUser(UserInfor* user);
+    // The same for a hero change by an item: the state word and the idle clip are left alone.
+    void ClearJumpMapUserState(UserInfor* user);
+    void ClearJumpMapUser(UserInfor* user);
+    // Blinks the model under the blink tag for that long, ending shown or hidden (HUD area).
+    virtual void PlayBlinkAction(UserInfor* user, float seconds, int times, bool endVisible);
+
+private:
+    // Plays a motion clip under the motion tag on the model and a copy on its companion; loop wraps
+    // it in an endless repeat, then (when set) follows it once.
+    void PlayMotionClip(UserInfor& user, pf::TimedAction* clip, bool loop, pf::TimedAction* then = nullptr);
+    void StopMotionClip(UserInfor& user);
+    // Back to moving or standing, by bit 1.
+    void BackToMoveOrIdle(UserInfor* user);
+    // The pump and cart props after a motion, by mode.
+    void UpdateModeProps(UserInfor& user);
+    // Set while a flight start switches the other motions off, so that their own returns to idle do not
+    // end the flight that is starting.
+    bool m_bStartingDropIn = false;
 };

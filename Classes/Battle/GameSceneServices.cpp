@@ -71,8 +71,6 @@ void GameScene::UpdateCrossHairUI(unsigned char) {}
 
 void GameScene::CallShootStart() {}
 
-void GameScene::CallShootEnd() {}
-
 void GameScene::CallWeaponChargeEnd(bool) {}
 
 void GameScene::ProcessBattleRoyalArea(UserInfor&) {}

@@ -52,6 +52,8 @@ public:
     // Where team 0 respawns on the tutorial map and which way it then faces; the script moves both.
     pf::Float3 m_vStartPos{-4.0f, 0.0f, -140.0f};
     pf::Float3 m_vStartDir{0.0f, 0.0f, 1.0f};
+    // Set once the player switched to the sub weapon (a script step waits for it).
+    bool m_bChangedToSubWeapon = false;
 
 private:
     GameScene* m_pScene = nullptr;

@@ -1,5 +1,7 @@
 #include "Social/Communication.h"
 
+#include "Common/UserInfor.h"
+
 #include "Events/EventMgr.h"
 #include "Events/PassMgr.h"
 #include "Reference/ReferenceManager.h"
@@ -63,6 +65,12 @@ void Communication::InactiveSubObject(pf::ModelNode* model)
                 }
             }
     }
+}
+
+void Communication::OffAllSubObject(UserInfor* user)
+{
+    if (user)
+        InactiveSubObject(user->pCharModel);
 }
 
 void Communication::Release()

@@ -33,6 +33,8 @@ struct CommunicationData
 // An atlas file and the picture's rectangle in it.
 using CommunicationSpriteInfo = std::pair<std::string, pf::Rect2>;
 
+struct UserInfor;
+
 class Communication
 {
 public:
@@ -71,6 +73,8 @@ public:
     static const SubObjectList& GetSubObjectList() { return subObjList; }
     // Hides every registered prop found under the model's bone attach nodes and stops its actions.
     void InactiveSubObject(pf::ModelNode* model);
+    // Takes every communication prop off the user's model (a new motion drops the emote's props).
+    void OffAllSubObject(UserInfor* user);
 
 private:
     Communication() = default;

@@ -3,6 +3,7 @@
 #include "Cloud/GameData.h"
 #include "Common/UserInfor.h"
 #include "Hero/CBuffManager.h"
+#include "Reference/ItemData.h"
 #include "Reference/ReferenceManager.h"
 #include "UtilFunction/UtilMath.h"
 
@@ -59,6 +60,18 @@ short GetSkillObjectMaxHP(unsigned char hero)
     default:
         return 0;
     }
+}
+
+float GetReloadSpeedRate(const UserInfor& user)
+{
+    const StWeaponData* weapon = user.btCurWeaponSlot < 2 ? user.pWeaponData[user.btCurWeaponSlot] : nullptr;
+    return weapon && weapon->m_fReloadSpeedRate > 0.0f ? weapon->m_fReloadSpeedRate : 1.0f;
+}
+
+float GetShootDelay(const UserInfor& user)
+{
+    const StWeaponData* weapon = user.btCurWeaponSlot < 2 ? user.pWeaponData[user.btCurWeaponSlot] : nullptr;
+    return weapon ? weapon->m_fShootDelay : 0.0f;
 }
 
 } // namespace CharStatusCalculator

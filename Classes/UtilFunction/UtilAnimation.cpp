@@ -1,6 +1,7 @@
 #include "UtilFunction/UtilAnimation.h"
 
 #include "Cloud/CharData.h"
+#include "Reference/ItemData.h"
 #include "Reference/ReferenceManager.h"
 #include "System/Animate3DExtends.h"
 
@@ -16,6 +17,35 @@ Animate3DExtends* CreateCharacterAnimate(unsigned char type, unsigned char kind)
 {
     pf::Clip3D* clip = Cloud::CharData::GetCharacterAnimation(type, kind);
     return clip ? Animate3DExtends::create(clip) : nullptr;
+}
+
+unsigned char GetAnimTypeByWeapon(unsigned char type, const StWeaponData* weapon)
+{
+    if (!weapon)
+        return 0;
+    switch (type)
+    {
+    case 2:
+    case 3:
+    case 4:
+    case 5:
+    case 6:
+    case 7:  // pump and cart
+    case 14: // death
+    case 17:
+    case 18: // grenade
+    case 21: // item
+        return 0;
+    default:
+        return weapon->m_byAnimationType;
+    }
+}
+
+Animate3DExtends* CreateCharacterAnimateForWeapon(unsigned char type, const StWeaponData* weapon)
+{
+    if (!weapon)
+        return CreateCharacterAnimate(0, static_cast<unsigned char>(0));
+    return CreateCharacterAnimate(type, GetAnimTypeByWeapon(type, weapon));
 }
 
 namespace

@@ -4,12 +4,14 @@
 
 #include <cstdint>
 #include <string>
+#include <type_traits>
 
 namespace pf
 {
 class Clip3D;
 }
 class Animate3DExtends;
+struct StWeaponData;
 
 namespace UtilAnimation
 {
@@ -17,6 +19,17 @@ namespace UtilAnimation
 // A new action over the whole character clip stored for (animation type, weapon animation kind);
 // none when no clip is stored for the pair.
 Animate3DExtends* CreateCharacterAnimate(unsigned char type, unsigned char kind);
+// The weapon animation kind a clip type uses: 0 without a weapon row and for the types that ignore
+// the weapon (2-7, 14, 17, 18, 21), otherwise the row's animation kind.
+unsigned char GetAnimTypeByWeapon(unsigned char type, const StWeaponData* weapon);
+// The same for the weapon's kind; without a weapon row the idle clip of kind 0, whatever the type.
+Animate3DExtends* CreateCharacterAnimateForWeapon(unsigned char type, const StWeaponData* weapon);
+// Taken only by a weapon-row pointer, so that a call with two numbers keeps meaning the kind form.
+template <class Row, std::enable_if_t<std::is_same_v<Row, StWeaponData>, int> = 0>
+Animate3DExtends* CreateCharacterAnimate(unsigned char type, const Row* weapon)
+{
+    return CreateCharacterAnimateForWeapon(type, weapon);
+}
 
 // Loads every character clip into the shared store under (animation type, weapon animation kind);
 // a second call does nothing.

@@ -21,7 +21,10 @@ protected:
             pf::Runtime::ResetForTest();
             pf::ModelBook::Get().LoadJson(R"({"models": {
                 "ch02_01_run01.c3b": {"clips": {"": {"duration": 2.0}}},
-                "ch02_01_still.c3b": {"clips": {"": {"duration": 0}}}}})",
+                "ch02_01_still.c3b": {"clips": {"": {"duration": 0}}},
+                "rig_fly.c3b": {"clips": {"": {"duration": 2.0, "curves": {"camera": [
+                    {"time": 0, "position": [0, 10, 0], "rotation": [0, 0, 0]},
+                    {"time": 2, "position": [20, 0, -4], "rotation": [0, 90, 0]}]}}}}}})",
                                           "clips.json");
         }
         ~FreshRuntime() { pf::Runtime::ResetForTest(); }
@@ -147,6 +150,61 @@ TEST_F(ClipPlayerTest, ReverseRunsBackwardsAndTwiceGivesTheFirstDirection)
     EXPECT_FLOAT_EQ(copy->getFromTime(), 0.5f);
     EXPECT_FLOAT_EQ(copy->getDuration(), 1.0f);
     EXPECT_FLOAT_EQ(copy->getElapsed(), 0.0f) << "a clone starts from the beginning";
+}
+
+TEST_F(ClipPlayerTest, CurvesPoseTheNodeNamedLikeThem)
+{
+    Clip3D* fly = Clip3D::create("rig_fly.c3b");
+    ASSERT_NE(fly, nullptr);
+    // The played node itself, a child of the played node, and a node of another name.
+    auto* rig = pf::SceneNode::create();
+    rig->setName("camera");
+    auto* holder = pf::SceneNode::create();
+    auto* child = pf::SceneNode::create();
+    child->setName("camera");
+    holder->addChild(child);
+    auto* other = pf::SceneNode::create();
+    other->setName("body");
+    other->setPosition3D({1, 2, 3});
+    for (pf::SceneNode* node : {rig, holder, other})
+    {
+        ClipPlayer* player = ClipPlayer::create(fly, 0.5f, 1.5f);
+        player->startWithTarget(node);
+        player->step(0.0f);
+        player->step(0.5f); // clip time 1.0: half-way along the curve
+    }
+    for (pf::SceneNode* moved : {rig, child})
+    {
+        EXPECT_FLOAT_EQ(moved->getPosition3D().x, 10.0f);
+        EXPECT_FLOAT_EQ(moved->getPosition3D().y, 5.0f);
+        EXPECT_FLOAT_EQ(moved->getPosition3D().z, -2.0f);
+        EXPECT_FLOAT_EQ(moved->getRotation3D().y, 45.0f);
+    }
+    EXPECT_FLOAT_EQ(other->getPosition3D().x, 1.0f) << "no curve of that name";
+
+    // Past the last key the pose holds.
+    pf::Float3 p, r;
+    ASSERT_TRUE(fly->SampleCurve("camera", 5.0f, p, r));
+    EXPECT_FLOAT_EQ(p.x, 20.0f);
+    EXPECT_FALSE(fly->SampleCurve("body", 1.0f, p, r));
+
+    // At double speed a resumed range plays its clip time in half the time.
+    ClipPlayer* fast = ClipPlayer::create(fly, 1.0f, 1.0f);
+    fast->setSpeed(2.0f);
+    EXPECT_FLOAT_EQ(fast->getDuration(), 0.5f);
+    fast->setSpeed(0.0f);
+    EXPECT_FLOAT_EQ(fast->getSpeed(), 2.0f) << "a stopped clip is not a speed";
+    auto* spot = pf::SceneNode::create();
+    fast->startWithTarget(spot);
+    fast->step(0.0f);
+    fast->step(0.25f);
+    EXPECT_FLOAT_EQ(fast->getCurrentClipTime(), 1.5f);
+    EXPECT_FLOAT_EQ(fast->clone()->getDuration(), 0.5f);
+
+    // Keys out of order are a fault of the entry.
+    EXPECT_FALSE(pf::ModelBook::Get().LoadJson(R"({"models": {"rig_bad.c3b": {"clips": {"": {
+        "duration": 1, "curves": {"camera": [{"time": 1}, {"time": 0}]}}}}}})",
+                                               "bad.json"));
 }
 
 } // namespace

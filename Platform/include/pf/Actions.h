@@ -366,6 +366,8 @@ public:
     void advanceTo(float time) override;
     void update(float t) override { advanceTo(t * m_duration); }
     std::size_t size() const { return m_parts.size(); }
+    // Part i, or none past the end.
+    TimedAction* getPart(std::size_t i) const { return i < m_parts.size() ? m_parts[i].get() : nullptr; }
 
 private:
     std::vector<Ref<TimedAction>> m_parts;

@@ -70,6 +70,14 @@ struct BoneRecord
     Matrix4 bind;       // local bind transform, relative to the parent bone
 };
 
+// One key of a transform curve: where the node named like the curve stands at that clip time.
+struct CurveKey
+{
+    float time = 0.0f;
+    Float3 position;
+    Float3 rotation; // Euler degrees
+};
+
 struct ClipRecord
 {
     static constexpr float kDefaultFrameRate = 30.0f;
@@ -78,6 +86,9 @@ struct ClipRecord
     float duration = 0.0f;
     float frameRate = kDefaultFrameRate;
     std::vector<float> keyTimes;
+    // Transform curves by node name, keys in time order. There are no skeletons: a curve only
+    // moves a plain node of that name (the played node itself or one of its children).
+    std::map<std::string, std::vector<CurveKey>> curves;
 };
 
 struct ModelEntry
@@ -446,6 +457,10 @@ public:
     float getDuration() const { return m_duration; }
     float getFrameRate() const { return m_frameRate; }
     const std::vector<float>& getKeyTimes() const { return m_keyTimes; }
+    const std::map<std::string, std::vector<CurveKey>>& getCurves() const { return m_curves; }
+    // The curve's pose at a clip time (held before the first and after the last key); false when the
+    // clip has no curve of that name.
+    bool SampleCurve(const std::string& name, float time, Float3& position, Float3& rotation) const;
 
 private:
     std::string m_file;
@@ -453,10 +468,12 @@ private:
     float m_duration;
     float m_frameRate;
     std::vector<float> m_keyTimes;
+    std::map<std::string, std::vector<CurveKey>> m_curves;
 };
 
 // Plays a clip on a model: the whole clip, a time range or a frame range. There is no skeleton,
-// so what runs is the timing; the current clip time can be read back.
+// so what runs is the timing; the current clip time can be read back. A clip's transform curves
+// pose the played node, or its child, that carries the curve's name.
 class ClipPlayer : public TimedAction
 {
 public:
@@ -480,6 +497,11 @@ public:
     // Clip time reached by the latest update.
     float getCurrentClipTime() const { return m_current; }
 
+    // Playback speed (1 = the clip's own pace): the range then lasts range / speed. A speed that is
+    // not above 0 is ignored.
+    void setSpeed(float speed);
+    float getSpeed() const { return m_speed; }
+
     // 0 means "not evaluated"; other values are kept and handed back.
     void setQuality(int quality) { m_quality = quality; }
     int getQuality() const { return m_quality; }
@@ -500,6 +522,7 @@ private:
     float m_range = 0.0f;
     bool m_reversed = false;
     float m_current = 0.0f;
+    float m_speed = 1.0f;
     int m_quality = 1;
 };
 

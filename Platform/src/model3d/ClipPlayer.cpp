@@ -57,8 +57,16 @@ bool ClipPlayer::init(Clip3D* clip, float fromTime, float duration)
     m_from = from;
     m_range = range;
     m_current = from;
-    setDuration(range);
+    setDuration(range / m_speed);
     return true;
+}
+
+void ClipPlayer::setSpeed(float speed)
+{
+    if (!(speed > 0.0f) || !std::isfinite(speed))
+        return;
+    m_speed = speed;
+    setDuration(m_range / speed);
 }
 
 bool ClipPlayer::initWithFrames(Clip3D* clip, int startFrame, int endFrame, float frameRate)
@@ -83,6 +91,21 @@ void ClipPlayer::update(float t)
 {
     const float u = std::clamp(t, 0.0f, 1.0f);
     m_current = m_from + m_range * (m_reversed ? 1.0f - u : u);
+    SceneNode* target = getTarget();
+    if (!target || !m_clip)
+        return;
+    for (const auto& curve : m_clip->getCurves())
+    {
+        const std::string& name = curve.first;
+        SceneNode* node = target->getName() == name ? target : target->getChildByName(name);
+        Float3 position;
+        Float3 rotation;
+        if (node && m_clip->SampleCurve(name, m_current, position, rotation))
+        {
+            node->setPosition3D(position);
+            node->setRotation3D(rotation);
+        }
+    }
 }
 
 void ClipPlayer::copyStateTo(ClipPlayer& other, bool playingState) const
@@ -92,6 +115,7 @@ void ClipPlayer::copyStateTo(ClipPlayer& other, bool playingState) const
     other.m_range = m_range;
     other.m_reversed = m_reversed;
     other.m_quality = m_quality;
+    other.m_speed = m_speed;
     other.m_current = m_reversed ? m_from + m_range : m_from;
     other.setDuration(m_duration);
     if (playingState)

@@ -249,6 +249,35 @@ std::optional<Fault> ReadClip(const std::string& name, const Json& c, ClipRecord
             out.keyTimes.push_back(k.GetFloat());
         }
     }
+    if (c.HasMember("curves"))
+    {
+        if (!c["curves"].IsObject())
+            return Fault{"\"curves\" wants an object of key lists by node name"};
+        for (const auto& curve : c["curves"].GetObject())
+        {
+            const std::string node(curve.name.GetString(), curve.name.GetStringLength());
+            if (!curve.value.IsArray())
+                return Fault{"curve \"" + node + "\" wants a list of keys"};
+            std::vector<CurveKey> keys;
+            for (const auto& k : curve.value.GetArray())
+            {
+                CurveKey key;
+                if (!k.IsObject() || !k.HasMember("time") || !Finite(k["time"]))
+                    return Fault{"curve \"" + node + "\": a key wants a \"time\""};
+                key.time = k["time"].GetFloat();
+                if (!keys.empty() && key.time < keys.back().time)
+                    return Fault{"curve \"" + node + "\": keys out of time order"};
+                if (k.HasMember("position"))
+                    if (auto f = ReadFloat3(k["position"], "\"position\"", key.position))
+                        return f;
+                if (k.HasMember("rotation"))
+                    if (auto f = ReadFloat3(k["rotation"], "\"rotation\"", key.rotation))
+                        return f;
+                keys.push_back(key);
+            }
+            out.curves[node] = std::move(keys);
+        }
+    }
     return std::nullopt;
 }
 

@@ -1,0 +1,16 @@
+#include "System/UserMoveSystem.h"
+
+#include "Battle/GameScene.h"
+
+namespace UserMoveSystem
+{
+
+void Move(GameScene&, UserInfor&, float) {}
+
+void UpdatePosition(GameScene& scene, UserInfor& user, float dt)
+{
+    scene.updateState(&user, dt);
+    Move(scene, user, dt);
+}
+
+} // namespace UserMoveSystem
