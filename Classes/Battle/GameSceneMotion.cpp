@@ -165,6 +165,28 @@ void HideSkillProp(UserInfor& user)
         SetShown(user.pHeroModel[user.btChar - 1], false);
 }
 
+// The plain clip of a user standing or running: the pump props in the pump modes, the cart while
+// carrying, else idle or run. At a bomb site the pump props stay hidden until the bomb mode's pump rule.
+Animate3DExtends* GroundClip(UserInfor& user, unsigned char mode, bool carrying, bool running)
+{
+    if (PumpMode(mode) && user.bPumping)
+    {
+        RestartProp(user.pPropModel[running ? kPropRunPump : kPropPump]);
+        SetShown(user.pPropModel[running ? kPropPump : kPropRunPump], false);
+        return MakeClip(user, running ? kClipRunPump : kClipPump);
+    }
+    if (mode == kModeBomb)
+    {
+        SetShown(user.pPropModel[kPropPump], false);
+        SetShown(user.pPropModel[kPropRunPump], false);
+        SetShown(ModelChild(user, GameScene::kTagModelPumpMark), false);
+        return MakeClip(user, running ? kClipRun : kClipIdle);
+    }
+    if (carrying)
+        return MakeClip(user, running ? kClipRunCart : kClipCart);
+    return MakeClip(user, running ? kClipRun : kClipIdle);
+}
+
 } // namespace
 
 void GameScene::PlayMotionClip(UserInfor& user, pf::TimedAction* clip, bool loop, pf::TimedAction* then)
@@ -571,28 +593,7 @@ void GameScene::OnMotionNone(UserInfor* user)
 
     if (!clip && !Has(*user, kSkill | kCommunication))
     {
-        if (PumpMode(mode) && user->bPumping)
-        {
-            clip = MakeClip(*user, kClipPump);
-            RestartProp(user->pPropModel[kPropPump]);
-            SetShown(user->pPropModel[kPropRunPump], false);
-        }
-        else if (mode == kModeBomb)
-        {
-            // Pumping at a bomb site comes with the bomb mode's pump rule.
-            clip = MakeClip(*user, kClipIdle);
-            SetShown(user->pPropModel[kPropPump], false);
-            SetShown(user->pPropModel[kPropRunPump], false);
-            SetShown(ModelChild(*user, kTagModelPumpMark), false);
-        }
-        else if (carrying)
-        {
-            clip = MakeClip(*user, kClipCart);
-        }
-        else
-        {
-            clip = MakeClip(*user, kClipIdle);
-        }
+        clip = GroundClip(*user, mode, carrying, false);
         user->fMotionTime = 0.0f;
     }
     if (carrying)
@@ -693,27 +694,7 @@ void GameScene::OnMotionMove(UserInfor* user, bool restart)
     }
     else
     {
-        if (PumpMode(mode) && user->bPumping)
-        {
-            clip = MakeClip(*user, kClipRunPump);
-            RestartProp(user->pPropModel[kPropRunPump]);
-            SetShown(user->pPropModel[kPropPump], false);
-        }
-        else if (mode == kModeBomb)
-        {
-            clip = MakeClip(*user, kClipRun);
-            SetShown(user->pPropModel[kPropPump], false);
-            SetShown(user->pPropModel[kPropRunPump], false);
-            SetShown(ModelChild(*user, kTagModelPumpMark), false);
-        }
-        else if (carrying)
-        {
-            clip = MakeClip(*user, kClipRunCart);
-        }
-        else
-        {
-            clip = MakeClip(*user, kClipRun);
-        }
+        clip = GroundClip(*user, mode, carrying, true);
         user->fMotionTime = 0.0f;
     }
     if (carrying)
