@@ -34,6 +34,7 @@ constexpr unsigned char kModeIceBang = 9;
 constexpr unsigned char kMapWind = 23;
 constexpr unsigned char kHeroLeaper = 25;
 constexpr unsigned char kHeroDasher = 18;
+constexpr unsigned char kUserBot = 2;
 
 // Drawn-model smoothing.
 constexpr float kDrawOffsetDrop = 112.5f;
@@ -238,7 +239,7 @@ void Move(GameScene& scene, UserInfor& user, float dt)
         }
     }
 
-    if (UtilChar::IsMyControlAI(user))
+    if (user.btUserType == kUserBot && UtilChar::IsMyControlAI(user))
         UtilAI::SendAIMove(user, newPos);
 
     if (!user.bOnGround && !jumping && !UtilChar::IsInState(user, kStateDeadOrIce))
