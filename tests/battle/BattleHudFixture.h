@@ -47,6 +47,7 @@ public:
     void ChangeCharTeamColor(UserInfor& user) override { recoloured.push_back(user.uUserSeq); }
     void ResetBottle(bool respawnCans) override { bottleResets.push_back(respawnCans); }
     void CheckFirePosOnMove3D() override { ++firePosChecks; }
+    void SendMove(UserInfor& user) override { moveSends.push_back(user.uUserSeq); }
     void UpdateSimpleRankingUI() override
     {
         ++rankingRedraws;
@@ -69,6 +70,7 @@ public:
     std::vector<UserInfor*> corpsePumpEnds;
     std::vector<unsigned int> recoloured;
     std::vector<bool> bottleResets;
+    std::vector<unsigned int> moveSends;
 };
 
 class BattleHudFixture : public ::testing::Test

@@ -316,4 +316,96 @@ TEST_F(UserMoveTest, DrawOffsetShrinksTowardThePosition)
     }
 }
 
+// The drive of one step before collision, case by case.
+TEST_F(UserMoveTest, DriveByKindOfMove)
+{
+    const float speed = 2.0f;
+    auto drive = [&](bool& jumping)
+    { return UserMoveSystem::CalculateVelocity(jumping, true, speed, *scene, *me, kStep); };
+
+    // A pull is the step itself; downward in the air it falls, on the ground it stays level.
+    me->uState = kMove;
+    me->vPushVelocity = {1, -0.5f, 0};
+    me->bOnGround = true;
+    bool jumping = true;
+    EXPECT_EQ(drive(jumping), (pf::Float3{1, 0, 0}));
+    EXPECT_FALSE(jumping);
+    me->bOnGround = false;
+    EXPECT_EQ(drive(jumping), (pf::Float3{1, -0.5f, 0}));
+    EXPECT_TRUE(jumping);
+    me->vPushVelocity = {};
+
+    // Hero 18's dash: upward it rises, level it stays on the ground.
+    me->btChar = 18;
+    me->uState = kMove | kSkill;
+    me->vDashDir = {0.5f, 0.25f, 0};
+    jumping = false;
+    EXPECT_EQ(drive(jumping), (pf::Float3{1, 0.5f, 0}));
+    EXPECT_TRUE(jumping);
+    EXPECT_TRUE(me->bLaunch);
+    me->vDashDir = {0.5f, -0.25f, 0};
+    me->bJumpStart = false;
+    EXPECT_EQ(drive(jumping), (pf::Float3{1, 0, 0}));
+    EXPECT_FALSE(jumping);
+    EXPECT_FALSE(me->bLaunch);
+
+    // A jump-stand flight: a player steers beside it, a bot only flies.
+    me->btChar = 1;
+    me->uState = kMove;
+    me->fMoveInput[0] = 0.0f;
+    me->fMoveInput[1] = 1.0f; // the model faces +z
+    me->vLaunchVelocity = {1, 0, 0};
+    me->fLaunchValue = 3.0f;
+    jumping = false;
+    EXPECT_EQ(drive(jumping), (pf::Float3{3, 0, speed}));
+    me->bIsPlayer = false;
+    me->vPosition = {0, 0, 0};
+    me->vMoveTarget = {0, 5, -10};
+    EXPECT_EQ(drive(jumping), (pf::Float3{0, 0, -3}));
+    me->bIsPlayer = true;
+    me->vLaunchVelocity = {};
+    me->fLaunchValue = 0.0f;
+
+    // Hero 25's leap: 3 units up at first, falling after 0.54 s with a waning reach.
+    me->uState = kMove | 131072;
+    me->vLeapDir = {0, 7, 2};
+    me->fLeapTime = 0.0f;
+    pf::Float3 v = drive(jumping);
+    EXPECT_NEAR(v.z, 1.5f * kStep * 14.0f, 1e-5f);
+    EXPECT_NEAR(v.y, 3.0f - kStep / 0.18f, 1e-5f);
+    EXPECT_TRUE(me->bLaunch);
+    me->fLeapTime = 0.7f - kStep;
+    v = drive(jumping);
+    EXPECT_NEAR(v.z, 1.5f * kStep * 14.0f * (1.0f - 0.7f + 0.54f), 1e-4f);
+    EXPECT_LT(v.y, 0.0f);
+    EXPECT_FALSE(me->bLaunch);
+    me->vLeapDir = {};
+
+    // Hero 25's skill jump along the facing: up for 0.4 s, down until 0.8 s.
+    me->btChar = 25;
+    me->uState = kMove | kSkill;
+    me->fSkillTime = 0.1f;
+    v = drive(jumping);
+    EXPECT_NEAR(v.z, speed, 1e-5f);
+    EXPECT_NEAR(v.y, kStep * 40.0f, 1e-5f);
+    EXPECT_TRUE(jumping);
+    me->fSkillTime = 0.5f;
+    EXPECT_NEAR(drive(jumping).y, -kStep * 40.0f, 1e-5f);
+    EXPECT_FALSE(me->bLaunch);
+}
+
+// A pull that ends against an obstacle reports the local player's place once.
+TEST_F(UserMoveTest, PullEndsAgainstAWall)
+{
+    AddObject(pf::Box3({20, 0, -30}, {30, 50, 30}));
+    me->uState = 0;
+    me->bOnGround = true;
+    me->vPosition = {16, 0, 0};
+    me->vPushVelocity = {2, 0, 0};
+    UserMoveSystem::Move(*scene, *me, kStep);
+    EXPECT_EQ(me->vPushVelocity, pf::Float3{});
+    EXPECT_EQ(scene->moveSends, (std::vector<unsigned int>{me->uUserSeq}));
+    EXPECT_NEAR(me->vPosition.x, 16.0f, 1e-5f);
+}
+
 } // namespace
