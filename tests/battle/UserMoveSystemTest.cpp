@@ -164,6 +164,26 @@ TEST_F(UserMoveTest, SkillSpeedsByHero)
     }
     Cloud::GameData::SetIsTutorial(false);
 
+    // Hero 6 waits 0.8 s into its skill motion.
+    me->btChar = 6;
+    me->uState = kSkill;
+    me->fMotionTime = 0.8f;
+    float waited = 0.0f;
+    EXPECT_FALSE(UserMoveSystem::CalculateSpeed(waited, *scene, *me, kStep));
+    me->fMotionTime = 0.81f;
+    ASSERT_TRUE(UserMoveSystem::CalculateSpeed(waited, *scene, *me, kStep));
+    EXPECT_NEAR(waited, kWalk * kStep * 1.5f, 1e-5f);
+
+    // In the tutorial the user of spawn index 1 walks at double speed.
+    Cloud::GameData::SetIsTutorial(true);
+    me->btChar = 1;
+    me->uState = kMove;
+    me->btOrder = 1;
+    ASSERT_TRUE(UserMoveSystem::CalculateSpeed(waited, *scene, *me, kStep));
+    EXPECT_NEAR(waited, 2.0f * kWalk * kStep, 1e-5f);
+    Cloud::GameData::SetIsTutorial(false);
+    me->btOrder = 0;
+
     // A jump-stand flight runs at its own speed.
     me->btChar = 1;
     me->uState = kMove;
@@ -171,6 +191,23 @@ TEST_F(UserMoveTest, SkillSpeedsByHero)
     float speed = 0.0f;
     ASSERT_TRUE(UserMoveSystem::CalculateSpeed(speed, *scene, *me, kStep));
     EXPECT_NEAR(speed, kStep * 19.8f, 1e-6f);
+}
+
+TEST_F(UserMoveTest, LastOneOfTheFreezeModeRunsFaster)
+{
+    Cloud::MapData::SetMode(9);
+    me->btTeam = 0;
+    me->uState = kMove;
+    UserInfor& mate = Other(40, 0, {50, 0, 0});
+    mate.uState = 8192;
+    float speed = 0.0f;
+    ASSERT_TRUE(UserMoveSystem::CalculateSpeed(speed, *scene, *me, kStep));
+    EXPECT_NEAR(speed, 1.3f * kWalk * kStep, 1e-5f);
+
+    mate.uState = 0;
+    ASSERT_TRUE(UserMoveSystem::CalculateSpeed(speed, *scene, *me, kStep));
+    EXPECT_NEAR(speed, kWalk * kStep, 1e-5f);
+    Cloud::MapData::SetMode(0);
 }
 
 TEST_F(UserMoveTest, WhoMoves)
