@@ -91,6 +91,16 @@ float CBuffManager::CalcMapBuffedMaxHp() const
     return rate;
 }
 
+float CBuffManager::CalcBuffedMoveSpeed(const UserInfor&) const
+{
+    return 1.0f;
+}
+
+float CBuffManager::CalcMapBuffedMoveSpeed() const
+{
+    return 1.0f;
+}
+
 void CBuffManager::Release()
 {
     for (auto* registry : {&m_mapBuff, &m_mapMapBuff})

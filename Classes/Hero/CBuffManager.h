@@ -42,6 +42,9 @@ public:
     CBuff* FindMapBuff(std::uint32_t kind) const;
     // Product of the maximum-HP rates of the map-wide buffs; each kind counts once, expired ones not at all.
     float CalcMapBuffedMaxHp() const;
+    // Move-speed products of the user's buffs and of the map-wide buffs (1 until the rates are kept).
+    float CalcBuffedMoveSpeed(const UserInfor& user) const;
+    float CalcMapBuffedMoveSpeed() const;
 
     // Releases and deletes every buff and map-wide buff.
     void Release();

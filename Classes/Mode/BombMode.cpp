@@ -82,4 +82,11 @@ namespace Mode
 
 void Bomb::Release() {}
 
+void Bomb::CheckToMovePosition(const pf::Float3&, GameScene*, UserInfor*) {}
+
+bool Bomb::CheckTormoSpeedBuff(const UserInfor&)
+{
+    return false;
+}
+
 } // namespace Mode

@@ -1,5 +1,9 @@
 #include "Mode/IceBangMode.h"
 
+#include "Cloud/MapData.h"
+#include "Common/Manager.h"
+#include "Common/UserInfoManager.h"
+#include "Common/UserInfor.h"
 #include "Hero/CEntityObjectMgr.h"
 #include "Mode/ModeMgr.h"
 #include "UtilFunction/UtilModeCommon.h"
@@ -44,5 +48,25 @@ void IceBang::Reset(GameScene*)
 }
 
 void IceBang::Release() {}
+
+bool IceBang::IsImLastOne(const UserInfor& user)
+{
+    constexpr unsigned int kIceLock = 8192;
+    constexpr unsigned char kModeIceBang = 9;
+    if (Cloud::MapData::GetMode() != kModeIceBang || (user.uState & kIceLock) != 0)
+        return false;
+    UserInfoManager* users = Manager::User();
+    if (users == nullptr)
+        return false;
+    bool alone = true;
+    users->ForEachIf(
+        [&user, &alone](UserInfor& other)
+        {
+            if (&other != &user && other.btTeam == user.btTeam && (other.uState & kIceLock) == 0)
+                alone = false;
+            return alone;
+        });
+    return alone;
+}
 
 } // namespace Mode

@@ -2,6 +2,7 @@
 #pragma once
 
 class GameScene;
+struct UserInfor;
 
 namespace Mode
 {
@@ -9,6 +10,8 @@ namespace Mode
 class IceBang
 {
 public:
+    // In this mode: the user is not frozen and every other user of its team is.
+    static bool IsImLastOne(const UserInfor& user);
     // Offline: a destroyed ice bottle (entity 1 the first team's, 2 the second's, HP 0 or less) loses its
     // team the match; at time over the bottle with more HP wins, 6 for a draw; else 1.
     unsigned char ProcessGameStateOnOffline() const;

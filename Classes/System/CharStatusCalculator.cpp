@@ -28,6 +28,11 @@ short GetMaxHP(const UserInfor& user, unsigned char level)
     return UtilMath::TruncToShort(static_cast<float>(GetMaxHP(user.btChar, level)) * rate);
 }
 
+float GetJumpSpeed(const UserInfor& user)
+{
+    return ReferenceManager::Character.GetJumpSpeed(user.btChar);
+}
+
 short GetMaxBarrier(unsigned char hero)
 {
     return UtilMath::TruncToShort(ReferenceManager::Character.GetMaxBarrier(hero));

@@ -15,6 +15,8 @@ short GetBarrierRecovery(unsigned char hero);
 short GetSkillDamage(unsigned char hero);
 // Heroes 13, 15, 21 and 27: their first skill argument; 23 its second; 26 its third; 0 otherwise.
 short GetSkillObjectMaxHP(unsigned char hero);
+// The fall acceleration of the user's hero, from the hero table.
+float GetJumpSpeed(const UserInfor& user);
 // The reload speed rate of the weapon in hand (1 = normal speed; 1 without a weapon or rate).
 float GetReloadSpeedRate(const UserInfor& user);
 // The shot delay of the weapon in hand, in seconds; the attack-speed buffs come with the buff rules.

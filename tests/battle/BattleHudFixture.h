@@ -46,6 +46,8 @@ public:
     void EndCorpsePump(UserInfor* user) override { corpsePumpEnds.push_back(user); }
     void ChangeCharTeamColor(UserInfor& user) override { recoloured.push_back(user.uUserSeq); }
     void ResetBottle(bool respawnCans) override { bottleResets.push_back(respawnCans); }
+    void CheckFirePosOnMove3D() override { ++firePosChecks; }
+    void SendMove(UserInfor& user) override { moveSends.push_back(user.uUserSeq); }
     void UpdateSimpleRankingUI() override
     {
         ++rankingRedraws;
@@ -63,10 +65,12 @@ public:
     int scoreRedraws = 0;
     int rankingRedraws = 0;
     int chatTaps = 0;
+    int firePosChecks = 0;
     std::vector<std::pair<pf::SceneNode*, TouchEventType>> noticeConfirms;
     std::vector<UserInfor*> corpsePumpEnds;
     std::vector<unsigned int> recoloured;
     std::vector<bool> bottleResets;
+    std::vector<unsigned int> moveSends;
 };
 
 class BattleHudFixture : public ::testing::Test
