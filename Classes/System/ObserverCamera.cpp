@@ -14,6 +14,21 @@ unsigned char GetObserverViewState()
     return s_btViewState;
 }
 
+void RotateObserverCam(const pf::Float2& delta)
+{
+    constexpr float kDegree = 0.017453292f;
+    if (s_btViewState != 2)
+        return;
+    const float speed = Cloud::CameraData::GetCameraSpeed();
+    Cloud::CameraData::SetCameraAngleX(Cloud::CameraData::GetCameraAngleX() - delta.x * kDegree * speed);
+    float pitch = Cloud::CameraData::GetCameraAngleY() + delta.y * kDegree * speed;
+    if (pitch > Cloud::CameraData::GetMaxCameraY())
+        pitch = Cloud::CameraData::GetMaxCameraY();
+    if (pitch < -0.8f)
+        pitch = -0.8f;
+    Cloud::CameraData::SetCameraAngleY(pitch);
+}
+
 bool IsObserverCamOn()
 {
     return s_btViewState != 0;

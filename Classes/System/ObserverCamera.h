@@ -1,6 +1,8 @@
 // The spectator camera: which user is watched and whether the spectator view is on.
 #pragma once
 
+#include "pf/Math.h"
+
 class GameScene;
 
 namespace ObserverCamera
@@ -11,6 +13,8 @@ unsigned char GetObserverViewState();
 // The spectator view is on (follow or free view).
 bool IsObserverCamOn();
 void SetObserverViewState(unsigned char state);
+// Free view only: a drag turns the camera.
+void RotateObserverCam(const pf::Float2& delta);
 // Follows the watched user for one step.
 void SetObserverCameraPos(GameScene& scene, float step);
 // The spectator HUD on, or off with the normal controls back.
