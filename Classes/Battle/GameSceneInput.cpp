@@ -522,7 +522,8 @@ void GameScene::RotateToWards(const pf::Float3& from, const pf::Float3& to, floa
         return;
     const TurnParts before = TurnBetween(from, to);
     pf::Float3 moved = from;
-    if (elapsed > 0.0f)
+    // A negative response time as long as the step would divide by nothing.
+    if (elapsed > 0.0f && elapsed + responseTime > 0.0f)
         moved = from + (to - from) * (elapsed / (elapsed + responseTime));
     const TurnParts after = TurnBetween(moved, to);
     Cloud::CameraData::SetCameraAngleX(Cloud::CameraData::GetCameraAngleX() +

@@ -3,6 +3,7 @@
 #include "Mode/ModeMgr.h"
 #include "Mode/SingleTrainingMode.h"
 #include "System/ObserverCamera.h"
+#include "UI/Foundation/CommonUI.h"
 #include "UI/Game/UIFriendModeRoom.h"
 
 #include "support/SentMessages.h"
@@ -35,6 +36,18 @@ float ReadFloat(const std::vector<std::uint8_t>& body, std::size_t at)
     std::memcpy(&f, &bits, 4);
     return f;
 }
+
+// A window that says it is open, standing for the battle-royale game-end window.
+class OpenWindow : public CommonUI
+{
+public:
+    bool createUIByProgramer() override { return true; }
+    int getRegistTag() override { return 106; }
+    std::uint8_t getRegistPopupStyle() override { return 0; }
+    int getRegistZOrder() override { return 0; }
+    const char* getUIClassName() override { return "OpenWindow"; }
+    bool isOpened() override { return true; }
+};
 
 class GameSceneInputTest : public MapViewFixture
 {
@@ -159,6 +172,7 @@ TEST_F(GameSceneInputTest, TouchesReachTheStickOrTheViewByWhereTheyStarted)
         End,
         Cancel,
         DetailPopup,
+        EndWindow,
     };
     struct Step
     {
@@ -277,6 +291,16 @@ TEST_F(GameSceneInputTest, TouchesReachTheStickOrTheViewByWhereTheyStarted)
          false,
          1,
          false},
+        {"the battle-royale end window open: moves do nothing",
+         false,
+         false,
+         {{Begin, 0, {100, 100}}, {EndWindow, 0, {}}, {Move, 0, {60, 100}}, {End, 0, {60, 100}}},
+         -1,
+         {0, 0},
+         0,
+         false,
+         1,
+         false},
         {"the detail popup open: nothing begins",
          false,
          false,
@@ -331,6 +355,9 @@ TEST_F(GameSceneInputTest, TouchesReachTheStickOrTheViewByWhereTheyStarted)
             case DetailPopup:
                 OpenDetailPopup();
                 break;
+            case EndWindow:
+                scene->addChild(pf::Create<OpenWindow>(), 0, 106);
+                break;
             }
         }
         EXPECT_EQ(Cloud::InputData::GetJoystickTouchID(), c.owner);
@@ -345,6 +372,8 @@ TEST_F(GameSceneInputTest, TouchesReachTheStickOrTheViewByWhereTheyStarted)
             EXPECT_EQ(scene->isPopupOpened(), c.popupStaysOpen);
             scene->closePopup(popup);
         }
+        if (pf::SceneNode* window = scene->getChildByTag(106))
+            window->removeFromParent();
         // Fingers still down leave before the next case.
         for (int id = 0; id < 3; ++id)
             if (pf::EventRouter::Get().getTouch(id) != nullptr)
@@ -577,6 +606,9 @@ TEST_F(GameSceneInputTest, TurningTowardADirectionTurnsEachPartBySide)
     scene->RotateToWards({0.0f, 0.0f, 1.0f}, {1.0f, 0.0f, 0.0f}, 1.0f, 1.0f);
     EXPECT_NEAR(Yaw(), quarter * 0.5f, 1e-5f);
     scene->RotateToWards({0.0f, 0.0f, 1.0f}, {1.0f, 0.0f, 0.0f}, 0.0f, 1.0f);
+    EXPECT_NEAR(Yaw(), quarter * 0.5f, 1e-5f);
+    // A response time that cancels the step leaves the angles as they were, not undefined.
+    scene->RotateToWards({0.0f, 0.0f, 1.0f}, {1.0f, 0.0f, 0.0f}, 1.0f, -1.0f);
     EXPECT_NEAR(Yaw(), quarter * 0.5f, 1e-5f);
 }
 
