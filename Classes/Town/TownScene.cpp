@@ -12,6 +12,9 @@
 #include "Map/Sprite3DMergeExtend.h"
 #include "Network/SystemPacketSend.h"
 #include "Network/SystemPingCheck.h"
+#include "System/MapObjects.h"
+#include "System/Recoil.h"
+#include "System/TownCamera.h"
 #include "UI/Foundation/Event/Town/UIEvent.h"
 #include "UI/Foundation/UIMediatorTown.h"
 
@@ -83,7 +86,16 @@ void TownScene::update(float dt)
     }
     if (Cloud::MapData::GetGameScene() != nullptr)
         return;
+    // The town clock runs at twice the frame time; the town's intervals are measured on it.
+    Cloud::GameData::SetTownTime(Cloud::GameData::GetTownTime() + dt);
     SystemPingCheck::Update();
+    Cloud::GameData::SetTownTime(Cloud::GameData::GetTownTime() + dt);
+
+    const bool recoilMoved = Recoil::Update(dt);
+    const bool cameraMoved = TownCamera::Update(dt);
+    if ((recoilMoved || cameraMoved) && Cloud::MapData::GetGameScene() == nullptr)
+        TownCamera::SetCameraPos(*this, true);
+    MapObjects::Update(*this);
 }
 
 void TownScene::UIInit()

@@ -297,6 +297,24 @@ TEST_F(TownCameraTest, TheCameraToyMovesTheCameraBackAndUpWithoutPullIn)
     EXPECT_NEAR(Cloud::CameraData::GetCameraDistanceZ(), -34.5f, kEps);
 }
 
+TEST_F(TownCameraTest, TheTownFramePlacesItsCameraAndRunsTheTransparencyPassOnItsDoubledClock)
+{
+    MapObject* inWay = AddObject(pf::Box3({-1.0f, 8.0f, -6.0f}, {1.0f, 10.0f, 4.0f}), true, false, kTown);
+    (*Cloud::MapData::GetMerge3DPtrMap(kTown))[1] = nullptr;
+    BuildGrid(kTown);
+    MapObjects::Clear();
+    Cloud::GameData::SetTownTime(0.0f);
+
+    town->update(0.05f);
+    EXPECT_FLOAT_EQ(Cloud::GameData::GetTownTime(), 0.1f);
+    ExpectNear(camera->getPosition3D(), {0.0f, 9.0f, -22.0f});
+    town->update(0.05f);
+    EXPECT_EQ(inWay->m_pSpr3d->getOpacity(), 255); // 0.2 on the town clock: not yet due
+    town->update(0.05f);
+    EXPECT_EQ(inWay->m_pSpr3d->getOpacity(), 100);
+    Cloud::MapData::GetMerge3DPtrMap(kTown)->clear();
+}
+
 TEST_F(TownCameraTest, SpectatingDoesNotScaleTheTownCamera)
 {
     ObserverCamera::SetObserverViewState(1);

@@ -45,6 +45,11 @@ void BattleStatics::Reset()
     Cloud::CharData::Init();
     Cloud::GUIData::Init();
     Cloud::GUIData::InitEx();
+    // The HUD nodes of an earlier scene are gone with it.
+    Cloud::GUIData::SetDirectionBackgroundSprite(nullptr);
+    Cloud::GUIData::SetDirectionSprite(nullptr);
+    Cloud::InputData::SetChattingButton(nullptr);
+    Cloud::InputData::SetShootButton(nullptr);
     Cloud::InputData::Init();
     Cloud::InputData::InitEx();
     Cloud::CameraData::Init();

@@ -178,6 +178,10 @@ public:
     void setSelected(bool on) { m_selected = on; }
     bool isSelected() const { return m_selected; }
 
+    // Clipping of the children to the button's rectangle (stored only).
+    void setClippingEnabled(bool on) { m_clipping = on; }
+    bool isClippingEnabled() const { return m_clipping; }
+
     // Title text on the button.
     void setTitleText(const std::string& text);
     std::string getTitleText() const;
@@ -203,6 +207,7 @@ private:
     bool m_pressed = false;
     bool m_pressedAction = false;
     bool m_selected = false;
+    bool m_clipping = false;
     Rect2 m_capInsets;
     Ref<Label> m_title; // kept so that a removed title comes back on the next use
 };
