@@ -7,6 +7,7 @@
 
 #include "pf/Actions.h"
 #include "pf/Core.h"
+#include "pf/Input.h"
 #include "pf/Math.h"
 #include "pf/Widgets.h"
 
@@ -127,6 +128,8 @@ public:
     virtual void ResetGrenadeCoolTime(bool restart);
     virtual void ResetCoolTime(bool used);
     virtual void ReSpawn(UserInfor& user);
+    // The user's move message (the airborne form while jumping); nothing in the tutorial or the
+    // shooting range. Remembers the stick sent and the time.
     virtual void SendMove(UserInfor& user);
     // ---- Camera ----
     // Makes the user the camera user and places the camera once behind it (in front with front), the
@@ -173,6 +176,52 @@ protected:
     UIFriendModeRoom* m_pUIFriendModeRoom = nullptr;
     UIBombMode* m_pUIBombMode = nullptr;
     UIBRHUD* m_pUIBRHUD = nullptr;
+
+public:
+    // Touch input, the stick and view turning
+    // ---- Listeners and handlers ----
+    void onTouchesBegan(const std::vector<pf::Touch*>& touches) override;
+    void onTouchesMoved(const std::vector<pf::Touch*>& touches) override;
+    // Also bound to cancelled touches.
+    void onTouchesEnded(const std::vector<pf::Touch*>& touches) override;
+    // The right button toggles the zoom view.
+    virtual void onMouseDown(const pf::MouseEvent& event);
+    virtual void onMouseUp(const pf::MouseEvent& event);
+    virtual void onMouseMove(const pf::MouseEvent& event);
+    virtual void onMouseScroll(const pf::MouseEvent& event);
+    // The chat input gaining and losing focus.
+    void editBoxEditingDidBegin(pf::TextInput* input) override;
+    void editBoxEditingDidEnd(pf::TextInput* input) override;
+    // True when the touch at x drags the view rather than driving the stick.
+    static bool IsViewDragTouch(float x);
+
+    // ---- Stick and view turning ----
+    void OnMoveInputBegan(const pf::Float2& position);
+    // direction is a unit vector, x toward the left of the touch's start, y upward.
+    void OnMoveInputMoved(const pf::Float2& direction);
+    void OnMoveInputEnded();
+    void OnRotationInputBegan();
+    // delta in pixels, x right, y up.
+    void OnRotationInputMoved(const pf::Float2& delta);
+    void OnRotationInputEnded();
+    // Turns the camera angles by a drag, places the camera and turns the local character; a zero
+    // delta only re-places and re-faces.
+    void MyRotation(const pf::Float2& delta);
+    // The local player's move message.
+    void SendMove();
+    // Turns the angles from the view direction toward a target by a fraction of the way.
+    void RotateToWards(const pf::Float3& from, const pf::Float3& to, float rate);
+    // The same by one smoothing step, then places the camera.
+    void RotateToWards(const pf::Float3& from, const pf::Float3& to, float elapsed, float responseTime);
+    // True when the user is of that hero and uses its skill (the hero's own flag when withOwnFlag).
+    static bool CheckUsingCharSkill(unsigned char hero, const UserInfor* user, bool withOwnFlag);
+
+private:
+    bool IsDetailPopupOpen() const;
+    // The local player, its model and the camera are all there.
+    static bool HasPlayerView();
+    // Puts the stick base at its home and the knob on it.
+    void PutStickHome();
 
 private:
     // Set once init got past the screen base: only then is there a battle to tear down.

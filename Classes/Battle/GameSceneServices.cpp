@@ -19,8 +19,6 @@ constexpr unsigned char kModeFreeForAll = 5;
 
 void GameScene::UIInit() {}
 
-void GameScene::InitEventListeners() {}
-
 void GameScene::GameModeLoad(unsigned char)
 {
     UpdatePossibleAttack();
@@ -60,8 +58,6 @@ void GameScene::ReSpawn(UserInfor& user)
     user.iMaxHP = CharStatusCalculator::GetMaxHP(user, 0);
     user.sHP = static_cast<short>(user.iMaxHP);
 }
-
-void GameScene::SendMove(UserInfor&) {}
 
 void GameScene::CollectRayInfos(const pf::Ray3&, UserInfor&) {}
 

@@ -23,12 +23,18 @@ void TutorialMgr::Initialize(GameScene* scene)
     m_vStartPos = pf::Float3{-4.0f, 0.0f, -140.0f};
     m_vStartDir = pf::Float3{0.0f, 0.0f, 1.0f};
     m_bChangedToSubWeapon = false;
+    m_pWaitTouchNode = nullptr;
+    m_bMoveTouched = m_bRotateTouched = 0;
+    m_bEnableMove = m_bEnableRotate = m_bTouchToNext = 0;
     std::fill(std::begin(m_byPermission), std::end(m_byPermission), 0);
     m_mapNode.clear();
 }
 
 // The script is not run yet: its steps never advance.
 void TutorialMgr::Update(float) {}
+
+// No step is loaded yet, so there is none to advance.
+void TutorialMgr::NextTutorial() {}
 
 void TutorialMgr::AddToNodeMap(const std::string& name, pf::SceneNode* node)
 {

@@ -54,6 +54,17 @@ public:
     pf::Float3 m_vStartDir{0.0f, 0.0f, 1.0f};
     // Set once the player switched to the sub weapon (a script step waits for it).
     bool m_bChangedToSubWeapon = false;
+    // Asks the current main step to advance; nothing once the steps have run out.
+    void NextTutorial();
+    // The node a wait-for-touch step shows and waits on; none when no step waits.
+    pf::SceneNode* m_pWaitTouchNode = nullptr;
+    // Set by the battle while the player holds the stick / drags the view.
+    unsigned char m_bMoveTouched = 0;
+    unsigned char m_bRotateTouched = 0;
+    // What the script allows: the stick, view dragging; every touch end advancing the tutorial.
+    unsigned char m_bEnableMove = 0;
+    unsigned char m_bEnableRotate = 0;
+    unsigned char m_bTouchToNext = 0;
 
 private:
     GameScene* m_pScene = nullptr;

@@ -5,6 +5,8 @@ namespace Recoil
 
 void Clear() {}
 
+void StopRecoil() {}
+
 bool Update(float)
 {
     return true;

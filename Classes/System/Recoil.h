@@ -8,6 +8,8 @@ namespace Recoil
 
 // Stops recoil and clears the firing flag.
 void Clear();
+// Cancels a running recoil, its return movement and the shake (a manual camera turn).
+void StopRecoil();
 // Lets the shake decay; true when the camera must be placed again.
 bool Update(float dt);
 

@@ -59,13 +59,21 @@ public:
             ++chatTaps;
     }
 
+    void CloseGameUserInfo() override
+    {
+        ++scoreboardCloses;
+        GameScene::CloseGameUserInfo();
+    }
+
     using GameScene::m_pPopupIngameMenu;
     using GameScene::m_pPopupIngameOption;
+    using GameScene::m_pUIFriendModeRoom;
 
     int scoreRedraws = 0;
     int rankingRedraws = 0;
     int chatTaps = 0;
     int firePosChecks = 0;
+    int scoreboardCloses = 0;
     std::vector<std::pair<pf::SceneNode*, TouchEventType>> noticeConfirms;
     std::vector<UserInfor*> corpsePumpEnds;
     std::vector<unsigned int> recoloured;
