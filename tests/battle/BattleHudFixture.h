@@ -47,7 +47,13 @@ public:
     void ChangeCharTeamColor(UserInfor& user) override { recoloured.push_back(user.uUserSeq); }
     void ResetBottle(bool respawnCans) override { bottleResets.push_back(respawnCans); }
     void CheckFirePosOnMove3D() override { ++firePosChecks; }
-    void SendMove(UserInfor& user) override { moveSends.push_back(user.uUserSeq); }
+    using GameScene::SendMove;
+    // Records the user and still sends, so tests can read either.
+    void SendMove(UserInfor& user) override
+    {
+        moveSends.push_back(user.uUserSeq);
+        GameScene::SendMove(user);
+    }
     void UpdateSimpleRankingUI() override
     {
         ++rankingRedraws;
