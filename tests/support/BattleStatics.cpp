@@ -13,6 +13,7 @@
 #include "Guide/TutorialMgr.h"
 #include "Hero/CBuffManager.h"
 #include "Hero/CEntityObjectMgr.h"
+#include "Hero/SkillIron.h"
 #include "Map/GridMap.h"
 #include "Map/UtilMap.h"
 #include "Map/VillageGridMgr.h"
@@ -75,6 +76,8 @@ void BattleStatics::Reset()
         VillageGridMgr::m_pSingleton->Clear();
     g_vecRayTestInfos.clear();
     Mode::Mgr::GetBomb()->ResetData();
+    Mode::Mgr::GetIceBang()->Reset(nullptr);
+    Skill::Iron::Clear();
     UserInfoManager::MyClient = nullptr;
     LobbyScene::mailMapReleaseFree = false;
 }
