@@ -377,4 +377,44 @@ TEST_F(GameSceneWeaponTest, BattleRoyaleWritesTheCountsBackIntoTheCarriedItem)
     EXPECT_EQ(grenade->btCount1, 250) << "not while dead";
 }
 
+TEST_F(GameSceneWeaponTest, TheMuzzleFlashIsCutForTheWeapon)
+{
+    UserInfor& user = Armed(5);
+    pf::Billboard* main = pf::Billboard::create();
+    pf::Billboard* frames[3] = {pf::Billboard::create(), pf::Billboard::create(), pf::Billboard::create()};
+    user.pCharModel->addChild(main);
+    user.pShotBillboard[0] = main;
+    for (int i = 0; i < 3; ++i)
+    {
+        user.pCharModel->addChild(frames[i]);
+        user.pShotBillboard[2 + i] = frames[i];
+    }
+    scene->UpdateBillShotSprite(user, rifle); // no table row: the plain cut
+    EXPECT_FLOAT_EQ(main->getTextureRect().size.width, 120.0f);
+    EXPECT_FLOAT_EQ(main->getTextureRect().size.height, 100.0f);
+    EXPECT_FLOAT_EQ(frames[1]->getTextureRect().origin.x, 262.0f);
+    // The frame's centre (317, 26) of the cut (262, 0, 58, 60) becomes its anchor.
+    EXPECT_FLOAT_EQ(frames[1]->getAnchorPoint().x, 55.0f / 58.0f);
+    EXPECT_FLOAT_EQ(frames[1]->getAnchorPoint().y, 1.0f - 26.0f / 60.0f);
+
+    main->setTextureRect(pf::Rect2(1, 1, 1, 1));
+    rifle.m_byWeaponType = 4;
+    scene->UpdateBillShotSprite(user, rifle);
+    EXPECT_FLOAT_EQ(main->getTextureRect().size.width, 1.0f) << "weapon type 4 keeps its own main flash";
+    user.btCurWeaponSlot = 2;
+    scene->UpdateBillShotSprite(user, rifle); // no weapon in hand: nothing to cut
+}
+
+TEST_F(GameSceneWeaponTest, TheEndOfFiringWithNoWeaponInHand)
+{
+    UserInfor& me = Me(1);
+    Cloud::CameraData::SetCamera(pf::ViewCamera::createPerspective(60, 1.5f, 0.1f, 100));
+    Cloud::CharData::SetIsPossibleAttack(true);
+    me.btCurWeaponSlot = 2;
+    me.uState = kShot;
+    scene->CallShootEnd();
+    EXPECT_EQ(me.uState, 0u) << "the shot motion simply ends";
+    EXPECT_FALSE(me.bReservedShotCancel);
+}
+
 } // namespace
