@@ -445,16 +445,13 @@ public:
     // The same for a hero change by an item: the state word and the idle clip are left alone.
     void ClearJumpMapUserState(UserInfor* user);
     void ClearJumpMapUser(UserInfor* user);
-    // Blinks the model under the blink tag for that long, ending shown or hidden (HUD area).
-    virtual void PlayBlinkAction(UserInfor* user, float seconds, int times, bool endVisible);
     // Freeze mode: a point change; kind 3 shatters every frozen member of the team. False when the
     // mode counts no change.
     bool UpdateIceModePoint(IceModeConfig::ePointType kind, unsigned int team, UserInfor* user);
     // The local player's revival of a team mate's corpse; kind 2 runs the casting bar.
     void BeginCorpsePump(UserInfor* user, unsigned char kind, unsigned int targetSeq);
     void CancleCorpsePump(UserInfor* user);
-    // Kinds 1 and 3 end after 3 s.
-    void EndCheckCorpsePump(UserInfor* user);
+    // EndCheckCorpsePump (below) ends kinds 1 and 3 after 3 s.
     // The duo's spectator hand-over, 5 s after the local player's death: the first living mate is
     // watched while the player is still dead.
     static constexpr const char* kKeyBattleRoyalGameEnd = "BR_GAME_END";
@@ -465,10 +462,13 @@ public:
     // Services of the HUD and combat areas the death calls; filled where those are built.
     // Fills and returns the killer panel (scene child 1008); none gives an empty panel.
     virtual pf::SceneNode* ShowKillMeUserInfo(UserInfor* killer);
-    virtual void ResetHPUI(int change, UserInfor* user);
     virtual pf::SceneNode* PlayScoreActionLabel(short value, unsigned char team);
     virtual void ProcessReservedKillDeathByDeadUser(UserInfor* user);
     virtual void ShowUserCorpseMark(UserInfor* user);
+    // Blinks the model under the blink tag for that long, ending shown or hidden (HUD area).
+    virtual void PlayBlinkAction(UserInfor* user, float seconds, int times, bool endVisible);
+    void EndCheckCorpsePump(UserInfor* user);
+    virtual void ResetHPUI(int change, UserInfor* user);
 
 private:
     // Plays a motion clip under the motion tag on the model and a copy on its companion; loop wraps

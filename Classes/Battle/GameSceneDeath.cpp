@@ -650,8 +650,6 @@ pf::SceneNode* GameScene::ShowKillMeUserInfo(UserInfor* killer)
     return panel;
 }
 
-void GameScene::ResetHPUI(int, UserInfor*) {}
-
 pf::SceneNode* GameScene::PlayScoreActionLabel(short, unsigned char)
 {
     return nullptr;

@@ -2,37 +2,19 @@
 
 #include "Common/UserInfor.h"
 
-#include <set>
-
 namespace Skill
 {
 namespace Iron
 {
-namespace
-{
-std::set<unsigned int>& Activated()
-{
-    static std::set<unsigned int> users;
-    return users;
-}
-} // namespace
 
 void SetActivation(UserInfor& user, bool on)
 {
-    if (on)
-        Activated().insert(user.uUserSeq);
-    else
-        Activated().erase(user.uUserSeq);
+    user.bHeroSkill = on;
 }
 
 bool IsActivated(const UserInfor& user)
 {
-    return Activated().count(user.uUserSeq) != 0;
-}
-
-void Clear()
-{
-    Activated().clear();
+    return user.bHeroSkill;
 }
 
 } // namespace Iron

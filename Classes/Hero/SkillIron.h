@@ -8,12 +8,9 @@ namespace Skill
 namespace Iron
 {
 
-// The effect and the local player's jump lock come with the hero's skill; until then only the
-// switch is kept per user.
+// Only the switch is kept per user until the hero's skill effect is built.
 void SetActivation(UserInfor& user, bool on);
 bool IsActivated(const UserInfor& user);
-// Forgets every switch (battle end).
-void Clear();
 
 } // namespace Iron
 } // namespace Skill

@@ -34,20 +34,6 @@ unsigned char IceBang::ProcessGameStateOnOffline() const
     return ResultOf(sarn != nullptr ? sarn->GetHP() : 0, tormo != nullptr ? tormo->GetHP() : 0);
 }
 
-} // namespace Mode
-
-namespace Mode
-{
-
-void IceBang::Reset(GameScene*)
-{
-    m_bWarning = false;
-    m_bAllDead[0] = false;
-    m_bAllDead[1] = false;
-}
-
-void IceBang::Release() {}
-
 namespace
 {
 constexpr unsigned char kPointFreed = 1;
@@ -93,9 +79,23 @@ bool IceBang::UpdatePoint(GameScene*, unsigned char kind, unsigned char team)
     return true;
 }
 
-void IceBang::UserIcing(GameScene*, UserInfor&, bool, bool) {}
-
 // The last-survivor test needs the freeze panels' count, which comes with them.
 void IceBang::WarningEffectProcess(UserInfor&) {}
+
+} // namespace Mode
+
+namespace Mode
+{
+
+void IceBang::Reset(GameScene*)
+{
+    m_bWarning = false;
+    m_bAllDead[0] = false;
+    m_bAllDead[1] = false;
+}
+
+void IceBang::Release() {}
+
+void IceBang::UserIcing(GameScene*, UserInfor&, bool, bool) {}
 
 } // namespace Mode

@@ -28,6 +28,8 @@ public:
     // Round reset: warning off and neither team all frozen.
     void Reset(GameScene* scene);
     void Release();
+    // A user frozen or freed: the freeze panels recount (they come with the freeze HUD).
+    void UserIcing(GameScene* scene, UserInfor& user, bool sameTeamAsLocal, bool frozen);
     bool IsAllDead(unsigned char team) const { return team < 2 && m_bAllDead[team]; }
     void SetAllDead(unsigned char team, bool dead)
     {
@@ -39,8 +41,6 @@ public:
     // team frozen, once per team) in both team points, each capped at 255; false for a repeated
     // all-frozen report or another kind.
     bool UpdatePoint(GameScene* scene, unsigned char kind, unsigned char team);
-    // A user frozen or freed: the freeze panels recount (they come with the freeze HUD).
-    void UserIcing(GameScene* scene, UserInfor& user, bool sameTeamAsLocal, bool frozen);
     // The last-survivor warning of the local player on or off.
     void WarningEffectProcess(UserInfor& user);
 

@@ -13,7 +13,6 @@
 #include "Guide/TutorialMgr.h"
 #include "Hero/CBuffManager.h"
 #include "Hero/CEntityObjectMgr.h"
-#include "Hero/SkillIron.h"
 #include "Map/GridMap.h"
 #include "Map/UtilMap.h"
 #include "Map/VillageGridMgr.h"
@@ -77,7 +76,6 @@ void BattleStatics::Reset()
     g_vecRayTestInfos.clear();
     Mode::Mgr::GetBomb()->ResetData();
     Mode::Mgr::GetIceBang()->Reset(nullptr);
-    Skill::Iron::Clear();
     UserInfoManager::MyClient = nullptr;
     LobbyScene::mailMapReleaseFree = false;
 }
