@@ -443,6 +443,8 @@ public:
     void ClearJumpMapUser(UserInfor* user);
     // Blinks the model under the blink tag for that long, ending shown or hidden (HUD area).
     virtual void PlayBlinkAction(UserInfor* user, float seconds, int times, bool endVisible);
+    void EndCheckCorpsePump(UserInfor* user);
+    virtual void ResetHPUI(int change, UserInfor* user);
 
 private:
     // Plays a motion clip under the motion tag on the model and a copy on its companion; loop wraps

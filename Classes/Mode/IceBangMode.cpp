@@ -45,4 +45,6 @@ void IceBang::Reset(GameScene*)
 
 void IceBang::Release() {}
 
+void IceBang::UserIcing(GameScene*, UserInfor&, bool, bool) {}
+
 } // namespace Mode

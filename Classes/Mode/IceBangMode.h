@@ -2,6 +2,7 @@
 #pragma once
 
 class GameScene;
+struct UserInfor;
 
 namespace Mode
 {
@@ -15,6 +16,8 @@ public:
     // Round reset: warning off and neither team all frozen.
     void Reset(GameScene* scene);
     void Release();
+    // A user frozen or freed: the freeze panels recount (they come with the freeze HUD).
+    void UserIcing(GameScene* scene, UserInfor& user, bool sameTeamAsLocal, bool frozen);
     bool IsAllDead(unsigned char team) const { return team < 2 && m_bAllDead[team]; }
     void SetAllDead(unsigned char team, bool dead)
     {

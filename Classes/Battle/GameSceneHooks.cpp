@@ -1,0 +1,6 @@
+// Services of the death and HUD areas that the motions and the per-user step call.
+#include "Battle/GameScene.h"
+
+void GameScene::ResetHPUI(int, UserInfor*) {}
+
+void GameScene::EndCheckCorpsePump(UserInfor*) {}
