@@ -508,4 +508,68 @@ TEST_F(UpdateUserSystemTest, TheTownStepKeepsClocksJumpTimeAndQuietFootsteps)
     EXPECT_FLOAT_EQ(user.fAirTime, 0.1f);
 }
 
+TEST_F(UpdateUserSystemTest, HeldSkillsEndWithTheirHoldingTime)
+{
+    // Heroes 4 and 8 hold for their second argument, hero 12 for its first: 2 s each.
+    std::vector<StCharacterData> heroes;
+    for (int number : {4, 8, 12})
+    {
+        StCharacterData hero{};
+        hero.m_nHeroNumber = number;
+        hero.m_fArg1 = number == 12 ? 2.0f : 0.0f;
+        hero.m_fArg2 = number == 12 ? 0.0f : 2.0f;
+        heroes.push_back(hero);
+    }
+    ReferenceManager::Character.Characters().Replace(reinterpret_cast<const std::uint8_t*>(heroes.data()),
+                                                     heroes.size() * sizeof(StCharacterData), heroes.size());
+    Mode::Spray* spray = Mode::Mgr::GetSpray();
+
+    // Hero 4's recon reveals a cloaked hero 8 of the other team to its own side until the hold is over.
+    UserInfor& me = Me(1);
+    me.btChar = 4;
+    me.btTeam = 0;
+    me.bHeroSkill = true;
+    me.fSkillHoldStart = 10.0f;
+    pf::SceneNode* prop = me.pHeroModel[3] = pf::SceneNode::create();
+    m_layer->addChild(prop);
+    spray->TransparentProcessCurtain(true);
+    UserInfor& cloaked = Armed(2);
+    cloaked.btChar = 8;
+    cloaked.btTeam = 1;
+    cloaked.fSkillHoldStart = 10.5f;
+    cloaked.pCharModel->setVisible(false);
+    cloaked.pCharModel->setOpacity(100);
+    StepAt(me, 11.0f, 0.0f);
+    EXPECT_TRUE(me.bHeroSkill);
+    EXPECT_TRUE(cloaked.pCharModel->isVisible()) << "revealed";
+    StepAt(me, 12.1f, 0.0f);
+    EXPECT_FALSE(me.bHeroSkill);
+    EXPECT_FALSE(prop->isVisible());
+    EXPECT_FALSE(spray->IsCurtainTransparent());
+    EXPECT_FALSE(cloaked.pCharModel->isVisible()) << "its own hold still runs: hidden again";
+
+    // The cloak itself ends at full opacity, costumes with it.
+    pf::SceneNode* costume = cloaked.pCostumeModel[0] = pf::SceneNode::create();
+    m_layer->addChild(costume);
+    costume->setOpacity(100);
+    StepAt(cloaked, 12.4f, 0.0f);
+    EXPECT_EQ(cloaked.pCharModel->getOpacity(), 100);
+    StepAt(cloaked, 12.5f, 0.0f);
+    EXPECT_EQ(cloaked.pCharModel->getOpacity(), 255);
+    EXPECT_EQ(costume->getOpacity(), 255);
+
+    // Hero 12's lasting skill is active from 0.45 s after its start to 0.45 s after its hold.
+    UserInfor& iron = Armed(3);
+    iron.btChar = 12;
+    iron.bHeroSkill = true;
+    iron.fSkillHoldStart = 20.0f;
+    StepAt(iron, 20.4f, 0.0f);
+    EXPECT_TRUE(iron.bHeroSkill);
+    StepAt(iron, 22.4f, 0.0f);
+    EXPECT_TRUE(iron.bHeroSkill);
+    StepAt(iron, 22.5f, 0.0f);
+    EXPECT_FALSE(iron.bHeroSkill);
+    ReferenceManager::Character.Release();
+}
+
 } // namespace
