@@ -32,6 +32,11 @@ class UIBombMode;
 class UIBRHUD;
 class UIWeapon;
 class UIBuff;
+class InGameCrosshairUI;
+namespace KV_WAY_POINT
+{
+class WayPoint;
+}
 class ItemManager;
 class VillageGridMgr;
 struct UserInfor;
@@ -414,9 +419,15 @@ public:
     virtual void OnMotionIceLock(UserInfor* user);
     // Services of the skill, HUD and movement areas the motions call; filled where those are built.
     virtual void OnMotionSkill(UserInfor* user);
+    // The casting motion, ended after the casting time.
     virtual void OnMotionCastingItem(UserInfor* user, float castTime);
-    virtual void InitCastingBar();
+    // Stops and hides the local player's casting bar (also for a null user).
+    virtual void InitCastingBar(UserInfor* user = nullptr);
+    // A dead or frozen user's barrier is gone.
     virtual void CorrectionBarrier(UserInfor* user);
+    // The skill work of each step: the local hero's, and the clip timing of any user.
+    virtual void UpdateMyCharSkill(UserInfor* user);
+    virtual void UpdateCharSkill(UserInfor* user);
     // Starts a reload of the local player's weapon; the reload button's ended touch calls it.
     virtual void CallReload();
     void touchReloadEvent(pf::SceneNode* sender, TouchEventType type);
@@ -424,12 +435,19 @@ public:
     // ---- Per-user step ----
     // The state step of the movement: jump start, push end, forced leap, bot arrival.
     void updateState(UserInfor* user, float dt);
+    // An arrived bot this client drives: its next way point toward the destination, or its next route step.
+    void UpdateBotWayPoint(UserInfor& bot);
+    void StepTowardWayPoint(UserInfor& bot, const KV_WAY_POINT::WayPoint& current, unsigned char dest);
     // Services of the combat and movement areas the step calls; filled where those are built.
     // One shot of the user; records the slot's last shot time.
     virtual void Shoot(UserInfor* user);
     // Launches the user's grenade.
     virtual void Throw(UserInfor* user);
     virtual pf::SceneNode* getUserCurrentGrenadeSpr3d(UserInfor* user);
+    // One step of a thrown grenade's flight.
+    virtual void UpdateThrow(UserInfor* user, float dt);
+    // The continue button after the respawn wait.
+    virtual void ShowContinueBtn(bool show);
 
     // ---- Death, respawn and freeze ----
     // The respawn delay of the current mode, in milliseconds and in seconds.
@@ -479,6 +497,11 @@ private:
     void BackToMoveOrIdle(UserInfor* user);
     // The pump and cart props after a motion, by mode.
     void UpdateModeProps(UserInfor& user);
+    // The hero's own end of the skill motion.
+    void EndSkillMotion(UserInfor& user);
+    void ResetSkillButtonIcon();
+    // The crosshair layer (child 131), or none.
+    InGameCrosshairUI* Crosshair() const;
     // Set while a flight start switches the other motions off, so that their own returns to idle do not
     // end the flight that is starting.
     bool m_bStartingDropIn = false;

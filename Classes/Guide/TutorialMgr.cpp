@@ -23,6 +23,7 @@ void TutorialMgr::Initialize(GameScene* scene)
     m_vStartPos = pf::Float3{-4.0f, 0.0f, -140.0f};
     m_vStartDir = pf::Float3{0.0f, 0.0f, 1.0f};
     m_bChangedToSubWeapon = false;
+    m_bEnablePump = true;
     std::fill(std::begin(m_byPermission), std::end(m_byPermission), 0);
     m_mapNode.clear();
 }

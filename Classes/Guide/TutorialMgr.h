@@ -54,6 +54,8 @@ public:
     pf::Float3 m_vStartDir{0.0f, 0.0f, 1.0f};
     // Set once the player switched to the sub weapon (a script step waits for it).
     bool m_bChangedToSubWeapon = false;
+    // The pump switch: bottle pumping counts only while it is on.
+    bool m_bEnablePump = false;
 
 private:
     GameScene* m_pScene = nullptr;

@@ -2,11 +2,15 @@
 #pragma once
 
 class GameScene;
+struct UserInfor;
 
 namespace TutorialSystem
 {
 
 // In the auto-attack phase turns the camera and the player with it.
 void AutoAttackRotate(GameScene& scene, float dt);
+// The tutorial's respawn of a dead or frozen user: the local player comes back up to 2 s before its
+// respawn time; the tutorial's cast respawns by its script.
+void ReSpawn(UserInfor& user, GameScene& scene);
 
 } // namespace TutorialSystem

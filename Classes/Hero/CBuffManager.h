@@ -42,6 +42,10 @@ public:
     CBuff* FindMapBuff(std::uint32_t kind) const;
     // Product of the maximum-HP rates of the map-wide buffs; each kind counts once, expired ones not at all.
     float CalcMapBuffedMaxHp() const;
+    // Attack-speed factors for the weapon of slot 0 or 1 in hand, over the user's buffs and over the
+    // map-wide buffs; each kind counts once, a rate of 0 or less counts as 1.
+    float CalcBuffedAttackSpeed(const UserInfor& user) const;
+    float CalcMapBuffedAttackSpeed(const UserInfor& user) const;
 
     // Releases and deletes every buff and map-wide buff.
     void Release();

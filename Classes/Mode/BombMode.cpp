@@ -9,6 +9,15 @@
 namespace Mode
 {
 
+bool Bomb::CanPump(const UserInfor& user) const
+{
+    if (m_btStep != kStepCombat)
+        return false;
+    if (!m_bPlanted)
+        return user.btTeam == 0 && user.uUserSeq == m_uBombOwner && m_bPlanterOnSite;
+    return user.btTeam == 1 && user.uUserSeq == m_uDefuser && m_bDefuserOnSite;
+}
+
 void Bomb::ResetData()
 {
     m_btStep = 0;

@@ -6,6 +6,7 @@
 #include <vector>
 
 class GameScene;
+struct UserInfor;
 
 namespace Mode
 {
@@ -36,6 +37,10 @@ class Bomb
 public:
     static constexpr std::uint8_t kRowUnset = 2;
     static constexpr float kSpeedBonusSeconds = 4.0f;
+    static constexpr std::uint8_t kStepCombat = 5;
+    // In combat only: team 0's bomb carrier on a site before planting, or team 1's defuser on the
+    // planted site.
+    bool CanPump(const UserInfor& user) const;
 
     // Member rows in the order their members were first added.
     struct Row

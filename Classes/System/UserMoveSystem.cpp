@@ -13,4 +13,6 @@ void UpdatePosition(GameScene& scene, UserInfor& user, float dt)
     Move(scene, user, dt);
 }
 
+void UpdatePosition(TownScene&, UserInfor&, float) {}
+
 } // namespace UserMoveSystem

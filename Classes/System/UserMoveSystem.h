@@ -3,6 +3,7 @@
 #pragma once
 
 class GameScene;
+class TownScene;
 struct UserInfor;
 
 namespace UserMoveSystem
@@ -12,5 +13,7 @@ namespace UserMoveSystem
 void Move(GameScene& scene, UserInfor& user, float dt);
 // The per-user position step: the state step, then the movement.
 void UpdatePosition(GameScene& scene, UserInfor& user, float dt);
+// The town's position step; the town's movement comes with the movement rules.
+void UpdatePosition(TownScene& scene, UserInfor& user, float dt);
 
 } // namespace UserMoveSystem
