@@ -33,10 +33,19 @@ class UIBombMode;
 class UIBRHUD;
 class UIWeapon;
 class UIBuff;
+class InGameCrosshairUI;
+namespace KV_WAY_POINT
+{
+class WayPoint;
+}
 class ItemManager;
 class VillageGridMgr;
 struct UserInfor;
 struct StWeaponData;
+namespace IceModeConfig
+{
+enum ePointType : unsigned char;
+}
 
 // The application's default TrueType font, refreshed at every battle start.
 extern std::string defaultTTFName;
@@ -462,9 +471,15 @@ public:
     virtual void OnMotionIceLock(UserInfor* user);
     // Services of the skill, HUD and movement areas the motions call; filled where those are built.
     virtual void OnMotionSkill(UserInfor* user);
+    // The casting motion, ended after the casting time.
     virtual void OnMotionCastingItem(UserInfor* user, float castTime);
-    virtual void InitCastingBar();
+    // Stops and hides the local player's casting bar (also for a null user).
+    virtual void InitCastingBar(UserInfor* user = nullptr);
+    // A dead or frozen user's barrier is gone.
     virtual void CorrectionBarrier(UserInfor* user);
+    // The skill work of each step: the local hero's, and the clip timing of any user.
+    virtual void UpdateMyCharSkill(UserInfor* user);
+    virtual void UpdateCharSkill(UserInfor* user);
     // Starts a reload of the local player's weapon; the reload button's ended touch calls it.
     virtual void CallReload();
     void touchReloadEvent(pf::SceneNode* sender, TouchEventType type);
@@ -472,6 +487,9 @@ public:
     // ---- Per-user step ----
     // The state step of the movement: jump start, push end, forced leap, bot arrival.
     void updateState(UserInfor* user, float dt);
+    // An arrived bot this client drives: its next way point toward the destination, or its next route step.
+    void UpdateBotWayPoint(UserInfor& bot);
+    void StepTowardWayPoint(UserInfor& bot, const KV_WAY_POINT::WayPoint& current, unsigned char dest);
     // Services of the combat and movement areas the step calls; filled where those are built.
     // One shot of the user; records the slot's last shot time.
     virtual void Shoot(UserInfor* user);
@@ -481,6 +499,10 @@ public:
     // After a move: the custom-team mate's position, the shot start of the local player.
     virtual void UpdateCustomTeamPosition(UserInfor& user);
     virtual void CheckFirePosOnMove3D();
+    // One step of a thrown grenade's flight.
+    virtual void UpdateThrow(UserInfor* user, float dt);
+    // The continue button after the respawn wait.
+    virtual void ShowContinueBtn(bool show);
 
     // ---- Death, respawn and freeze ----
     // The respawn delay of the current mode, in milliseconds and in seconds.
@@ -496,8 +518,30 @@ public:
     // The same for a hero change by an item: the state word and the idle clip are left alone.
     void ClearJumpMapUserState(UserInfor* user);
     void ClearJumpMapUser(UserInfor* user);
+    // Freeze mode: a point change; kind 3 shatters every frozen member of the team. False when the
+    // mode counts no change.
+    bool UpdateIceModePoint(IceModeConfig::ePointType kind, unsigned int team, UserInfor* user);
+    // The local player's revival of a team mate's corpse; kind 2 runs the casting bar.
+    void BeginCorpsePump(UserInfor* user, unsigned char kind, unsigned int targetSeq);
+    void CancleCorpsePump(UserInfor* user);
+    // EndCheckCorpsePump (below) ends kinds 1 and 3 after 3 s.
+    // The duo's spectator hand-over, 5 s after the local player's death: the first living mate is
+    // watched while the player is still dead.
+    static constexpr const char* kKeyBattleRoyalGameEnd = "BR_GAME_END";
+    void HandOverToLivingMate();
+    static constexpr int kTagKillerPanel = 1008;
+    static constexpr int kTagModelCorpseMark = 14;
+    static constexpr int kTagModelMuzzleLight = 18; // 19 for slot 1
+    // Services of the HUD and combat areas the death calls; filled where those are built.
+    // Fills and returns the killer panel (scene child 1008); none gives an empty panel.
+    virtual pf::SceneNode* ShowKillMeUserInfo(UserInfor* killer);
+    virtual pf::SceneNode* PlayScoreActionLabel(short value, unsigned char team);
+    virtual void ProcessReservedKillDeathByDeadUser(UserInfor* user);
+    virtual void ShowUserCorpseMark(UserInfor* user);
     // Blinks the model under the blink tag for that long, ending shown or hidden (HUD area).
     virtual void PlayBlinkAction(UserInfor* user, float seconds, int times, bool endVisible);
+    void EndCheckCorpsePump(UserInfor* user);
+    virtual void ResetHPUI(int change, UserInfor* user);
 
 private:
     // Plays a motion clip under the motion tag on the model and a copy on its companion; loop wraps
@@ -508,6 +552,11 @@ private:
     void BackToMoveOrIdle(UserInfor* user);
     // The pump and cart props after a motion, by mode.
     void UpdateModeProps(UserInfor& user);
+    // The hero's own end of the skill motion.
+    void EndSkillMotion(UserInfor& user);
+    void ResetSkillButtonIcon();
+    // The crosshair layer (child 131), or none.
+    InGameCrosshairUI* Crosshair() const;
     // Set while a flight start switches the other motions off, so that their own returns to idle do not
     // end the flight that is starting.
     bool m_bStartingDropIn = false;

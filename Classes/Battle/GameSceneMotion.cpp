@@ -2,6 +2,7 @@
 // character model (and on the companion model beside it), with the pump and cart props of the mode.
 #include "Battle/GameScene.h"
 
+#include "App/GameSoundMgr.h"
 #include "Cloud/CameraData.h"
 #include "Cloud/CharData.h"
 #include "Cloud/GameData.h"
@@ -10,13 +11,21 @@
 #include "Common/MyClientData.h"
 #include "Common/UserInfoManager.h"
 #include "Common/UserInfor.h"
+#include "Effects/CEffectMgr.h"
+#include "Effects/EffectMgr.h"
+#include "Hero/CEntityObjectMgr.h"
+#include "Hero/VivellyObject.h"
 #include "Map/VillageGridMgr.h"
+#include "Mode/ModeMgr.h"
 #include "Network/SystemPacketSend.h"
 #include "Reference/ItemData.h"
+#include "Reference/ReferenceManager.h"
 #include "Social/Communication.h"
 #include "System/Animate3DExtends.h"
 #include "System/CharStatusCalculator.h"
 #include "System/GameCamera.h"
+#include "System/UserMoveSystem.h"
+#include "UI/Game/InGameCrosshairUI.h"
 #include "UtilFunction/UtilAnimation.h"
 #include "UtilFunction/UtilChar.h"
 #include "UtilFunction/UtilCharSprite.h"
@@ -25,6 +34,11 @@
 #include "UtilFunction/UtilWeapon.h"
 
 #include "pf/Model3D.h"
+#include "pf/Visual2D.h"
+#include "pf/World3D.h"
+
+#include <algorithm>
+#include <cmath>
 
 namespace
 {
@@ -91,6 +105,17 @@ constexpr unsigned char kModeTutorialAssault = 8;
 constexpr unsigned char kModeBomb = 15;
 constexpr float kCommunicationTail = 0.2f;
 constexpr float kLoopingShotDelay = 0.2f;
+
+constexpr unsigned char kTankHero = 23;
+constexpr unsigned char kTankIdle = 1;
+constexpr unsigned char kTankRun = 2;
+constexpr unsigned char kChargeWithoutSound = 7; // weapon kind whose charge plays no sound
+constexpr float kSkillEndSettle = 0.001f;
+constexpr float kIceBreakRise = 4.5f;
+constexpr int kOwnSkillEffect = 2;
+constexpr int kSkillButtonIcon = 1;
+constexpr float kSkillButtonFrame = 92.0f;
+constexpr int kReloadSoundSlotPistol = 1;
 
 constexpr const char* kSprayProp = "Spray";
 constexpr const char* kRightHandBone = "ch02_Bip001 R Hand";
@@ -165,14 +190,56 @@ void HideSkillProp(UserInfor& user)
         SetShown(user.pHeroModel[user.btChar - 1], false);
 }
 
+// The two parts of heroes 10, 11 and 18, kept in the hero's pair of the part array.
+void HideHeroParts(UserInfor& user)
+{
+    if (user.btChar < 1 || user.btChar > 28)
+        return;
+    const int first = (user.btChar - 1) * 2;
+    SetShown(user.pHeroPartModel[first], false);
+    SetShown(user.pHeroPartModel[first + 1], false);
+}
+
+// Hero 23's tank while its skill runs, or none.
+VivellyObject* Tank(const UserInfor& user)
+{
+    if (user.btChar != kTankHero || user.uSkillEntityId == 0)
+        return nullptr;
+    return dynamic_cast<VivellyObject*>(g_EntityObjectManager.FindEntityObject(user.uSkillEntityId));
+}
+
+// Radians between the model's facing and the camera's view: past a right angle the glow turns round.
+float ChargeGlowAngle(const UserInfor& user)
+{
+    pf::ViewCamera* camera = Cloud::CameraData::GetCamera();
+    if (!camera || !user.pCharModel)
+        return 0.0f;
+    const pf::Float3 facing = user.pCharModel->getNodeToWorldTransform().back();
+    const pf::Float3 view = camera->getNodeToWorldTransform().forward();
+    return std::acos(std::clamp(facing.dot(view), -1.0f, 1.0f));
+}
+
+bool BombPump(const UserInfor& user)
+{
+    const Mode::Bomb* bomb = Mode::Mgr::GetBomb();
+    return bomb && bomb->CanPump(user);
+}
+
 // The plain clip of a user standing or running: the pump props in the pump modes, the cart while
-// carrying, else idle or run. At a bomb site the pump props stay hidden until the bomb mode's pump rule.
+// carrying, else idle or run. At a bomb site the pump shows only for the user the bomb rules let pump.
 Animate3DExtends* GroundClip(UserInfor& user, unsigned char mode, bool carrying, bool running)
 {
     if (PumpMode(mode) && user.bPumping)
     {
         RestartProp(user.pPropModel[running ? kPropRunPump : kPropPump]);
         SetShown(user.pPropModel[running ? kPropPump : kPropRunPump], false);
+        return MakeClip(user, running ? kClipRunPump : kClipPump);
+    }
+    if (mode == kModeBomb && BombPump(user))
+    {
+        RestartProp(user.pPropModel[running ? kPropRunPump : kPropPump]);
+        SetShown(user.pPropModel[running ? kPropPump : kPropRunPump], false);
+        SetShown(ModelChild(user, GameScene::kTagModelPumpMark), true);
         return MakeClip(user, running ? kClipRunPump : kClipPump);
     }
     if (mode == kModeBomb)
@@ -408,6 +475,8 @@ void GameScene::OffMotion(UserInfor* user, int motion)
         if (mine && Cloud::InputData::GetIsReloadZoom())
         {
             Cloud::InputData::SetIsReloadZoom(false);
+            if (InGameCrosshairUI* crosshair = Crosshair())
+                crosshair->StopReloadSpriteAni();
             CallZoom(!Cloud::InputData::GetIsZoom());
         }
         break;
@@ -419,34 +488,8 @@ void GameScene::OffMotion(UserInfor* user, int motion)
         user->fPrevSkillTime = 0.0f;
         if (user->btChar != 6)
             BackToMoveOrIdle(user);
-        switch (user->btChar)
-        {
-        case 5:
-        case 19:
-            if (mine)
-                GameCamera::SetCameraPos(*this, false);
-            break;
-        case 6:
-            HideSkillProp(*user);
-            BackToMoveOrIdle(user);
-            break;
-        case 7:
-        case 9:
-        case 20:
-        case 21:
-        case 24:
-        case 25:
-        case 26:
-            HideSkillProp(*user);
-            break;
-        case 10:
-        case 11:
-            SetShown(user->pHeroPartModel[(user->btChar - 1) * 2], false);
-            SetShown(user->pHeroPartModel[(user->btChar - 1) * 2 + 1], false);
-            break;
-        default:
-            break;
-        }
+        EndSkillMotion(*user);
+        UserMoveSystem::Move(*this, *user, 0.0f);
         break;
     case kEquip:
     {
@@ -460,7 +503,7 @@ void GameScene::OffMotion(UserInfor* user, int motion)
     case kCasting:
         OnMotion(user, 0);
         if (mine && Has(*user, kDeadOrFrozen))
-            InitCastingBar();
+            InitCastingBar(user);
         break;
     case kDropIn:
         if (user->pCharModel)
@@ -471,15 +514,33 @@ void GameScene::OffMotion(UserInfor* user, int motion)
         }
         break;
     case kFrozen:
+    {
         SetShown(user->pIceModel, false);
+        pf::Billboard* board = user->pIceImpactBoard;
+        if (board && board->getUserData())
+        {
+            pf::Float3 at = user->pCharModel ? user->pCharModel->getPosition3D() : user->vPosition;
+            at.y += kIceBreakRise;
+            board->setPosition3D(at);
+            board->setVisible(true);
+            board->stopAllActions();
+            board->runAction(static_cast<pf::Action*>(board->getUserData()));
+            GameSoundMgr::s_inst.Play("iceblock_impact.ogg", at, GameSoundMgr::kRangeLoud);
+        }
         if (mine)
         {
             SetShown(GetHPLayerChildByTag(kTagHPFreeze), false);
             SetShown(ModelChild(*user, kTagModelNamePanel), false);
         }
+        if (Mode::IceBang* ice = Mode::Mgr::GetIceBang())
+            ice->UserIcing(this, *user, UtilTeam::IsSameTeam(user, UserInfoManager::MyClient), false);
+        if (mine)
+            ResetHPUI(0, user);
         OnMotion(user, 0);
         break;
+    }
     case kCharge:
+    {
         if (Has(*user, kMove))
             PlayMotionClip(*user, MakeClip(*user, kClipRun), true);
         else if (!Has(*user, kDeadReloadFrozen))
@@ -487,10 +548,137 @@ void GameScene::OffMotion(UserInfor* user, int motion)
             StopMotionClip(*user);
             OnMotion(user, 0);
         }
+        if (CEffectMgr::m_pThis)
+            CEffectMgr::m_pThis->RemoveEffectDataByID(CEffectMgr::kKindWeaponCharge, user->uUserSeq);
+        const StWeaponData* weapon = WeaponInHand(*user);
+        if (mine && !(weapon && weapon->m_byWeaponType == kChargeWithoutSound))
+            GameSoundMgr::s_inst.StopEffect(
+                static_cast<std::uint32_t>(Cloud::GameData::GetChargingWeaponSoundIndex()));
         break;
+    }
     case kCommunication:
         BackToMoveOrIdle(user);
         user->fCommMotionTime = 0.0f;
+        break;
+    default:
+        break;
+    }
+}
+
+InGameCrosshairUI* GameScene::Crosshair() const
+{
+    return dynamic_cast<InGameCrosshairUI*>(getChildByTag(kTagCrosshair));
+}
+
+// The skill button's icon back to its full green frame once a held skill is over.
+void GameScene::ResetSkillButtonIcon()
+{
+    pf::SceneNode* button = getChildByTag(kTagSkillButton);
+    auto* icon = button ? dynamic_cast<pf::ImageNode*>(button->getChildByTag(kSkillButtonIcon)) : nullptr;
+    if (!icon)
+        return;
+    icon->setTextureRect(pf::Rect2(0.0f, 0.0f, kSkillButtonFrame, kSkillButtonFrame));
+    icon->setColor(pf::Rgb8::GREEN);
+}
+
+void GameScene::EndSkillMotion(UserInfor& user)
+{
+    const bool mine = UtilChar::IsMy(user);
+    switch (user.btChar)
+    {
+    case 1:
+    case 2:
+        if (pf::SceneNode* effect = user.pSkillEffectNode[kOwnSkillEffect])
+            EffectManager::StopEffect(effect);
+        UtilAnimation::Equip::PlaySkillEndAnimation(&user);
+        break;
+    case 3:
+        UtilAnimation::Equip::PlaySkillEndAnimation(&user);
+        break;
+    case 5:
+    case 19:
+        if (mine)
+            GameCamera::SetCameraPos(*this, false);
+        break;
+    case 6:
+    {
+        // The end clip, then the prop goes and a moment later the user moves or stands again.
+        const unsigned int seq = user.uUserSeq;
+        if (user.pCharModel)
+        {
+            std::vector<pf::TimedAction*> steps;
+            if (user.pAnimation[2])
+                steps.push_back(Animate3DExtends::create(user.pAnimation[2]));
+            steps.push_back(pf::Call::create(
+                [this, seq]
+                {
+                    if (UserInfor* u = FindUser(seq))
+                        HideSkillProp(*u);
+                }));
+            steps.push_back(pf::Delay::create(kSkillEndSettle));
+            steps.push_back(pf::Call::create(
+                [this, seq]
+                {
+                    if (UserInfor* u = FindUser(seq))
+                        BackToMoveOrIdle(u);
+                }));
+            StopMotionClip(user);
+            pf::Action* sequence = pf::Sequence::create(steps);
+            sequence->setTag(kTagMotionClip);
+            user.pCharModel->runAction(sequence);
+        }
+        else
+        {
+            HideSkillProp(user);
+            BackToMoveOrIdle(&user);
+        }
+        UtilAnimation::Equip::PlaySkillEndAnimation(&user);
+        break;
+    }
+    case 7:
+    case 9:
+    case 20:
+    case 21:
+    case 26:
+        HideSkillProp(user);
+        break;
+    case 10:
+    case 11:
+    case 18:
+        HideHeroParts(user);
+        UtilAnimation::Equip::PlaySkillEndAnimation(&user);
+        break;
+    case 23:
+        GameSoundMgr::s_inst.Play2D("skill_cancel.ogg", 1.0f);
+        user.uSkillEntityId = 0;
+        if (mine)
+        {
+            ResetSkillButtonIcon();
+            Cloud::CharData::SetStartSkill(false);
+            Cloud::CharData::SetSkillTime(Cloud::GameData::GetGameTime());
+            ResetCoolTime(true);
+            if (InGameCrosshairUI* crosshair = Crosshair())
+                crosshair->SetCrosshairColor(0);
+        }
+        break;
+    case 24:
+        HideSkillProp(user);
+        UtilAnimation::Equip::PlaySkillEndAnimation(&user);
+        break;
+    case 25:
+        HideSkillProp(user);
+        UtilAnimation::Equip::PlaySkillEndAnimation(&user);
+        if (mine)
+            SendMove(user);
+        break;
+    case 27:
+        GameSoundMgr::s_inst.Play2D("skill_effect_bebe_02.ogg", 1.0f);
+        if (mine)
+        {
+            ResetSkillButtonIcon();
+            Cloud::CharData::SetSkillTime(Cloud::GameData::GetGameTime());
+            ResetCoolTime(true);
+        }
         break;
     default:
         break;
@@ -562,7 +750,11 @@ void GameScene::OnMotionNone(UserInfor* user)
     }
     else if (Has(*user, kSkill))
     {
-        // The tank of hero 23 plays its own idle with the entity objects; here only the cart.
+        if (VivellyObject* tank = Tank(*user))
+        {
+            tank->PlayAnim(kTankIdle);
+            return;
+        }
         if (!carrying)
             return;
     }
@@ -611,7 +803,7 @@ void GameScene::OnMotionMove(UserInfor* user, bool restart)
         return;
     if (Has(*user, kCasting))
     {
-        InitCastingBar();
+        InitCastingBar(user);
         OffMotion(user, kCasting);
     }
     if (!user->bIsPlayer && user->pCharModel)
@@ -666,6 +858,11 @@ void GameScene::OnMotionMove(UserInfor* user, bool restart)
     }
     else if (Has(*user, kSkill))
     {
+        if (VivellyObject* tank = Tank(*user))
+        {
+            tank->PlayAnim(kTankRun);
+            return;
+        }
         if (!carrying)
             return;
     }
@@ -762,8 +959,12 @@ void GameScene::OnMotionShot(UserInfor* user)
     PlayMotionClip(*user, MakeClip(*user, Has(*user, kMove) ? kClipRunShot : kClipShot), loop);
     if (user->btChar == 4 && UtilChar::IsUsingSkill(*user, true))
         HideSkillProp(*user);
-    user->fShotMotionTime = Cloud::GameData::GetGameTime();
+    const float now = Cloud::GameData::GetGameTime();
+    user->fShotMotionTime = now;
     user->fMotionTime = 0.0f;
+    if (UtilChar::IsMy(*user))
+        if (InGameCrosshairUI* crosshair = Crosshair())
+            crosshair->StartShooting(now);
 }
 
 void GameScene::OnMotionReload(UserInfor* user)
@@ -774,13 +975,24 @@ void GameScene::OnMotionReload(UserInfor* user)
         OffMotion(user, kSkill);
     OffMotion(user, kShot);
     OffMotion(user, kCharge);
+    const float rate = CharStatusCalculator::GetReloadSpeedRate(*user);
     if (Animate3DExtends* clip = MakeClip(*user, Has(*user, kMove) ? kClipRunReload : kClipReload))
     {
-        clip->setSpeed(CharStatusCalculator::GetReloadSpeedRate(*user));
+        clip->setSpeed(rate);
         PlayMotionClip(*user, clip, false);
     }
+    UtilAnimation::Equip::PlayReloadAnimation(user);
+    const unsigned char slot = user->btCurWeaponSlot;
     user->fMotionTime = 0.0f;
-    user->btReloadAmount = user->btSpareAmmo[user->btCurWeaponSlot];
+    user->btReloadAmount = user->btSpareAmmo[slot];
+    if (UtilChar::IsMy(*user))
+        if (InGameCrosshairUI* crosshair = Crosshair())
+            crosshair->StartReloadSpriteAni(rate);
+    const int weapon = slot == 0 ? user->btWeapon1 : user->btWeapon2;
+    if (slot == kReloadSoundSlotPistol)
+        GameSoundMgr::s_inst.PlayReloadPistolSound(weapon, slot, user->vPosition, GameSoundMgr::kRangeBattle);
+    else
+        GameSoundMgr::s_inst.PlayReloadRifleSound(weapon, slot, user->vPosition, GameSoundMgr::kRangeBattle);
 }
 
 void GameScene::OnMotionThrow(UserInfor* user)
@@ -824,17 +1036,64 @@ void GameScene::OnMotionWeaponCharge(UserInfor& user)
     PlayMotionClip(user, MakeClip(user, Has(user, kMove) ? kClipRunCharge : kClipCharge), true);
     if (user.btChar == 4 && UtilChar::IsUsingSkill(user, true))
         HideSkillProp(user);
+    if (CEffectMgr::m_pThis && user.pCharModel)
+    {
+        const DatVec3 point = ReferenceManager::Item.GetWeaponShotPoint(WeaponInHand(user));
+        CEffectMgr::m_pThis->PlayWeaponChargingEffect(&user, pf::Float3{point.x, point.y, point.z},
+                                                      ChargeGlowAngle(user));
+    }
     if (UtilChar::IsMy(user))
         user.fMotionTime = 0.0f;
 }
 
-void GameScene::OnMotionSkill(UserInfor*) {}
+// The hero's own skill clip; each hero's timing and effects run in the skill step.
+void GameScene::OnMotionSkill(UserInfor* user)
+{
+    if (!user || !user->pAnimation[0])
+        return;
+    PlayMotionClip(*user, Animate3DExtends::create(user->pAnimation[0]), false);
+    user->fMotionTime = 0.0f;
+}
 
-void GameScene::OnMotionCastingItem(UserInfor*, float) {}
+// The user holds its pose while casting; the motion ends after the casting time.
+void GameScene::OnMotionCastingItem(UserInfor* user, float castTime)
+{
+    if (!user || !user->pCharModel)
+        return;
+    const unsigned int seq = user->uUserSeq;
+    StopMotionClip(*user);
+    pf::Action* wait =
+        pf::Sequence::create({pf::Delay::create(std::max(0.0f, castTime)),
+                              pf::Call::create([this, seq] { EndAni(nullptr, seq, kCasting); })});
+    wait->setTag(kTagMotionClip);
+    user->pCharModel->runAction(wait);
+}
 
-void GameScene::InitCastingBar() {}
+void GameScene::InitCastingBar(UserInfor* user)
+{
+    UserInfor* me = UserInfoManager::MyClient;
+    if (!me || (user && user != me) || !me->pCharModel)
+        return;
+    pf::SceneNode* gauge = me->pCharModel->getChildByTag(kTagModelCastingGauge);
+    if (!gauge)
+        return;
+    gauge->stopAllActions();
+    if (pf::SceneNode* fill = gauge->getChildByTag(kTagCastingGaugeFill))
+        fill->stopAllActions();
+    gauge->setVisible(false);
+}
 
-void GameScene::CorrectionBarrier(UserInfor*) {}
+void GameScene::CorrectionBarrier(UserInfor* user)
+{
+    if (!user || !Has(*user, kDeadOrFrozen))
+        return;
+    user->sBarrier = 0;
+    ResetHPUI(0, user);
+}
+
+void GameScene::UpdateMyCharSkill(UserInfor*) {}
+
+void GameScene::UpdateCharSkill(UserInfor*) {}
 
 void GameScene::CallReload()
 {

@@ -5,6 +5,9 @@
 #include "App/GameSoundMgr.h"
 #include "Cloud/GameData.h"
 #include "Common/UserInfor.h"
+#include "System/MapWayPoint.h"
+#include "System/MapWayPointMgr.h"
+#include "UtilFunction/UtilAI.h"
 #include "UtilFunction/UtilChar.h"
 
 #include "pf/Model3D.h"
@@ -15,6 +18,13 @@ namespace
 {
 
 constexpr unsigned int kMove = 1, kJump = 2, kJumpReady = 32, kDeadOrFrozen = 8208, kLeap = 131072;
+// Bot action bits: arrived, heading for a route way point, heading for a chosen way point.
+constexpr unsigned char kArrived = 1, kToRoutePoint = 8, kToChosenPoint = 16;
+constexpr unsigned char kWayActions = kArrived | kToRoutePoint | kToChosenPoint;
+constexpr unsigned char kLastRouteStep = 10;
+// The bot's route bytes: patrol, route, step, and the previous, current and final way point.
+constexpr int kRoutePatrol = 0, kRouteNumber = 1, kRouteStep = 2, kPrevWayPoint = 3, kCurWayPoint = 4,
+              kDestWayPoint = 5;
 constexpr float kJumpStartSeconds = 0.1f;
 // Arrival: within 3 units of a point on x and on z, whatever the height.
 constexpr float kArrivalReach = 3.0f;
@@ -29,7 +39,63 @@ bool IsZero(const pf::Float3& v)
     return v.x == 0.0f && v.y == 0.0f && v.z == 0.0f;
 }
 
+void SetWayAction(UserInfor& bot, unsigned char action)
+{
+    bot.btAIAction = static_cast<unsigned char>((bot.btAIAction & ~kWayActions) | action);
+}
+
 } // namespace
+
+void GameScene::StepTowardWayPoint(UserInfor& bot, const KV_WAY_POINT::WayPoint& current, unsigned char dest)
+{
+    const KV_WAY_POINT::WayPoint* next = current.GetNextWayPointByDest(dest);
+    if (!next)
+        return;
+    bot.vMoveTarget = next->m_vPosition;
+    bot.btAIRoute[kPrevWayPoint] = current.m_byIndex;
+    bot.btAIRoute[kCurWayPoint] = next->m_byIndex;
+    bot.btAIRoute[kDestWayPoint] = dest;
+    OnMotion(&bot, kMove);
+    UtilAI::SendAIMove(bot, next->m_vPosition);
+}
+
+void GameScene::UpdateBotWayPoint(UserInfor& bot)
+{
+    KV_WAY_POINT::MapWayPointMgr* store = KV_WAY_POINT::MapWayPointMgr::GetOrCreate();
+    const KV_WAY_POINT::MapWayPoint* graph = store ? store->GetCurrentMapWayPoint() : nullptr;
+    if (!graph)
+        return;
+    const KV_WAY_POINT::WayPoint* current = graph->GetWayPoint(bot.btAIRoute[kCurWayPoint]);
+    if (UtilChar::IsInAIAction(bot, kToRoutePoint))
+    {
+        const KV_WAY_POINT::WayPoint* dest =
+            UtilAI::GetAIWayPoint(bot.btTeam, bot.btAIRoute[kRouteNumber], bot.btAIRoute[kRouteStep],
+                                  bot.btAIRoute[kRoutePatrol] != 0);
+        if (dest && current)
+        {
+            if (current == dest)
+                SetWayAction(bot, kArrived);
+            else
+            {
+                SetWayAction(bot, kToChosenPoint);
+                StepTowardWayPoint(bot, *current, dest->m_byIndex);
+            }
+        }
+    }
+    else if (UtilChar::IsInAIAction(bot, kToChosenPoint))
+    {
+        const unsigned char dest = bot.btAIRoute[kDestWayPoint];
+        if (current && graph->GetWayPoint(dest))
+        {
+            if (current->m_byIndex == dest)
+                SetWayAction(bot, kArrived);
+            else
+                StepTowardWayPoint(bot, *current, dest);
+        }
+    }
+    if (UtilChar::IsInAIAction(bot, kArrived) && bot.btAIRoute[kRouteStep] <= kLastRouteStep)
+        UtilAI::SetNextAIMovePoint(*this, &bot);
+}
 
 void GameScene::updateState(UserInfor* user, float)
 {
@@ -39,6 +105,16 @@ void GameScene::updateState(UserInfor* user, float)
     if (UtilChar::IsInState(*user, kJumpReady) && user->fMotionTime > kJumpStartSeconds)
     {
         user->bLaunch = true;
+        if (pf::Billboard* board = user->pJumpBoard)
+        {
+            board->setPosition3D(at);
+            board->setVisible(true);
+            if (auto* action = static_cast<pf::Action*>(board->getUserData()))
+            {
+                board->stopAction(action);
+                board->runAction(action);
+            }
+        }
         OnMotion(user, kJump);
         GameSoundMgr::s_inst.Play("jump.ogg", at, GameSoundMgr::kRangeBattle);
     }
@@ -57,9 +133,18 @@ void GameScene::updateState(UserInfor* user, float)
         if (IsZero(user->vLeapDir))
             user->uState &= ~kLeap;
     }
-    if (!user->bIsPlayer && Arrived(user->vMoveTarget, at) && UtilChar::IsInState(*user, kMove))
-        OffMotion(user, kMove);
+    if (!user->bIsPlayer && Arrived(user->vMoveTarget, at))
+    {
+        if (UtilChar::IsInState(*user, kMove))
+            OffMotion(user, kMove);
+        if (UtilChar::IsMyControlAI(*user))
+            UpdateBotWayPoint(*user);
+    }
 }
+
+void GameScene::UpdateThrow(UserInfor*, float) {}
+
+void GameScene::ShowContinueBtn(bool) {}
 
 void GameScene::Shoot(UserInfor* user)
 {
@@ -67,11 +152,22 @@ void GameScene::Shoot(UserInfor* user)
         user->fLastShotTime[user->btCurWeaponSlot] = Cloud::GameData::GetGameTime();
 }
 
-void GameScene::Throw(UserInfor*) {}
+// The grenade leaves the hand; its flight and effects come with the grenade rules.
+void GameScene::Throw(UserInfor* user)
+{
+    pf::SceneNode* grenade = getUserCurrentGrenadeSpr3d(user);
+    if (!grenade)
+        return;
+    grenade->setVisible(true);
+    const pf::Float3 at = user->pCharModel ? user->pCharModel->getPosition3D() : user->vPosition;
+    GameSoundMgr::s_inst.Play("grenade_load.ogg", at, GameSoundMgr::kRangeBattle);
+}
 
 pf::SceneNode* GameScene::getUserCurrentGrenadeSpr3d(UserInfor* user)
 {
-    return user ? user->pGrenadeModel[0] : nullptr;
+    if (!user)
+        return nullptr;
+    return user->btThrow == 1 ? user->pGrenadeModel[0] : user->pGrenadeModel[1];
 }
 
 void GameScene::UpdateCustomTeamPosition(UserInfor&) {}

@@ -118,6 +118,8 @@ struct UserInfor
     pf::OBox3 obbHitBox[5];
     pf::Float3 vAIShotTarget;
     pf::SceneNode* pIceModel = nullptr;
+    // The freeze effect; its user data holds the effect's action.
+    pf::Billboard* pIceFreezeBoard = nullptr;
     pf::Billboard* pBillboard[2] = {};
     pf::Billboard* pEffectBillboard = nullptr;
     pf::Billboard* pWindBillboard = nullptr;
@@ -196,13 +198,16 @@ struct UserInfor
     float fLastRecharge = 0.0f;
 
     // motion clocks and flags
-    float fShotMotionTime = 0.0f; // game time at which the last shot clip started
-    float fLastShotTime[2] = {};  // game time of each slot's last shot; 0 = none yet
-    bool bJumpStart = false;       // from the jump start until the jump is switched off
-    float fCommMotionTime = 0.0f;  // remaining time of a communication motion
-    bool bGrenadeExploded = false; // the grenade of the running throw has gone off
-    bool bSkillThrow = false;      // the running throw is a skill throw
-    bool bLethalHit = false;       // the last hit killed the user; cleared with the state word
-    pf::Float3 vLeapDir;           // a forced leap's direction; zero once the leap is over
-    pf::Float3 vPushTarget;        // where a running push ends
+    float fShotMotionTime = 0.0f;             // game time at which the last shot clip started
+    float fLastShotTime[2] = {};              // game time of each slot's last shot; 0 = none yet
+    bool bJumpStart = false;                  // from the jump start until the jump is switched off
+    float fCommMotionTime = 0.0f;             // remaining time of a communication motion
+    bool bGrenadeExploded = false;            // the grenade of the running throw has gone off
+    bool bSkillThrow = false;                 // the running throw is a skill throw
+    bool bLethalHit = false;                  // the last hit killed the user; cleared with the state word
+    pf::Float3 vLeapDir;                      // a forced leap's direction; zero once the leap is over
+    pf::Float3 vPushTarget;                   // where a running push ends
+    unsigned int uSkillEntityId = 0;          // hero 23's tank while its skill runs; 0 = none
+    pf::Billboard* pJumpBoard = nullptr;      // its user data holds its action
+    pf::Billboard* pIceImpactBoard = nullptr; // the ice break; its user data holds its action
 };

@@ -65,6 +65,8 @@ public:
     unsigned char m_bEnableMove = 0;
     unsigned char m_bEnableRotate = 0;
     unsigned char m_bTouchToNext = 0;
+    // The pump switch: bottle pumping counts only while it is on.
+    bool m_bEnablePump = false;
 
 private:
     GameScene* m_pScene = nullptr;

@@ -1,5 +1,10 @@
 #include "Guide/TutorialSystem.h"
 
+#include "Battle/GameScene.h"
+#include "Cloud/GameData.h"
+#include "Common/UserInfor.h"
+#include "UtilFunction/UtilChar.h"
+
 namespace TutorialSystem
 {
 
@@ -7,5 +12,14 @@ namespace TutorialSystem
 void AutoAttackRotate(GameScene&, float) {}
 
 void PumpMotion(GameScene&, UserInfor&, const pf::Float3&) {}
+void ReSpawn(UserInfor& user, GameScene& scene)
+{
+    constexpr float kEarlyRespawnSeconds = 2.0f;
+    if (!UtilChar::IsMy(user) || user.fRespawnTime <= 0.0f ||
+        user.fRespawnTime - Cloud::GameData::GetGameTime() > kEarlyRespawnSeconds)
+        return;
+    user.fRespawnTime = 0.0f;
+    scene.ReSpawn(user);
+}
 
 } // namespace TutorialSystem

@@ -13,5 +13,8 @@ namespace TutorialSystem
 void AutoAttackRotate(GameScene& scene, float dt);
 // The tutorial's reaction to a user's new position; nothing yet outside its script.
 void PumpMotion(GameScene& scene, UserInfor& user, const pf::Float3& position);
+// The tutorial's respawn of a dead or frozen user: the local player comes back up to 2 s before its
+// respawn time; the tutorial's cast respawns by its script.
+void ReSpawn(UserInfor& user, GameScene& scene);
 
 } // namespace TutorialSystem

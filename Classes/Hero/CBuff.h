@@ -23,6 +23,8 @@ public:
     EBuffType GetBuffType() const { return m_eBuffType; }
 
     virtual float GetMaxHpRate() const { return 1.0f; }
+    // By the kind byte of the weapon in hand.
+    virtual float GetAttackSpeedRate(unsigned char /*weaponKind*/) const { return 1.0f; }
     // An expired buff no longer counts in any product of rates.
     bool IsExpired() const { return m_bExpired; }
     void SetExpired(bool expired) { m_bExpired = expired; }

@@ -2,6 +2,7 @@
 
 #include "Common/UserInfor.h"
 #include "Hero/NextFreeId.h"
+#include "Reference/ItemData.h"
 
 CBuffManager* CBuffManager::m_pThis = nullptr;
 CBuffManager g_BuffManager;
@@ -99,6 +100,59 @@ float CBuffManager::CalcBuffedMoveSpeed(const UserInfor&) const
 float CBuffManager::CalcMapBuffedMoveSpeed() const
 {
     return 1.0f;
+}
+
+namespace
+{
+
+// The first buff of each kind wins; kinds of 16 and above fall outside the mask.
+struct AttackSpeedProduct
+{
+    unsigned char weaponKind = 0;
+    float rate = 1.0f;
+    std::uint16_t seen = 0;
+
+    void Add(const CBuff* buff)
+    {
+        if (buff == nullptr)
+            return;
+        const auto kind = static_cast<std::uint32_t>(buff->GetBuffType());
+        const auto bit = static_cast<std::uint16_t>(kind < 16 ? 1u << kind : 0u);
+        if ((seen & bit) != 0 || buff->IsExpired())
+            return;
+        const float one = buff->GetAttackSpeedRate(weaponKind);
+        rate *= one > 0.0f ? one : 1.0f;
+        seen = static_cast<std::uint16_t>(seen | bit);
+    }
+};
+
+const StWeaponData* WeaponInHand(const UserInfor& user)
+{
+    return user.btCurWeaponSlot < 2 ? user.pWeaponData[user.btCurWeaponSlot] : nullptr;
+}
+
+} // namespace
+
+float CBuffManager::CalcBuffedAttackSpeed(const UserInfor& user) const
+{
+    const StWeaponData* weapon = WeaponInHand(user);
+    if (weapon == nullptr)
+        return 1.0f;
+    AttackSpeedProduct product{weapon->m_byWeaponType};
+    for (unsigned int id : user.setBuffId)
+        product.Add(FindBuff(id));
+    return product.rate;
+}
+
+float CBuffManager::CalcMapBuffedAttackSpeed(const UserInfor& user) const
+{
+    const StWeaponData* weapon = WeaponInHand(user);
+    if (weapon == nullptr)
+        return 1.0f;
+    AttackSpeedProduct product{weapon->m_byWeaponType};
+    for (const auto& entry : m_mapMapBuff)
+        product.Add(entry.second);
+    return product.rate;
 }
 
 void CBuffManager::Release()

@@ -45,6 +45,10 @@ public:
     // Move-speed products of the user's buffs and of the map-wide buffs (1 until the rates are kept).
     float CalcBuffedMoveSpeed(const UserInfor& user) const;
     float CalcMapBuffedMoveSpeed() const;
+    // Attack-speed factors for the weapon of slot 0 or 1 in hand, over the user's buffs and over the
+    // map-wide buffs; each kind counts once, a rate of 0 or less counts as 1.
+    float CalcBuffedAttackSpeed(const UserInfor& user) const;
+    float CalcMapBuffedAttackSpeed(const UserInfor& user) const;
 
     // Releases and deletes every buff and map-wide buff.
     void Release();

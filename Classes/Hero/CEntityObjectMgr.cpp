@@ -64,3 +64,5 @@ void CEntityObjectMgr::OnUpdate(float step)
     for (auto& entry : m_mapEntityObject)
         entry.second->OnUpdate(step);
 }
+
+void CEntityObjectMgr::SetInvisibleObjectByRecon(UserInfor*, bool) {}

@@ -7,6 +7,7 @@
 #include <map>
 
 class GameScene;
+struct UserInfor;
 
 class CEntityObjectMgr
 {
@@ -40,6 +41,8 @@ public:
     std::uint32_t CalculateNewEntityId() const;
 
     std::size_t Size() const { return m_mapEntityObject.size(); }
+    // The recon skill of a user shows (on) or hides again the objects hidden from its side.
+    void SetInvisibleObjectByRecon(UserInfor* user, bool on);
     // One step of every object.
     void OnUpdate(float step);
 

@@ -1,5 +1,7 @@
 #include "Mode/AssaultMode.h"
 
+#include "Common/UserInfor.h"
+
 #include "Mode/ModeMgr.h"
 #include "pf/Model3D.h"
 
@@ -9,6 +11,29 @@ namespace Mode
 int _iFill = 0;
 bool _bSarnInBottle = false;
 bool _bTormoInBottle = false;
+
+bool Assault::IsAnotherTeamInBottle(const UserInfor& user) const
+{
+    if (user.btTeam == 0)
+        return _bTormoInBottle;
+    if (user.btTeam == 1)
+        return _bSarnInBottle;
+    return true;
+}
+
+bool Assault::TutorialProcess()
+{
+    constexpr int kTutorialFillStep = 600;
+    constexpr int kFullBottle = 5999;
+    _bSarnInBottle = true;
+    _iFill += kTutorialFillStep;
+    if (_iFill > kFullBottle)
+    {
+        _iFill = 0;
+        return true;
+    }
+    return false;
+}
 
 unsigned char Assault::IsInBottle(unsigned char team) const
 {

@@ -7,7 +7,9 @@
 namespace pf
 {
 class ModelNode;
-}
+class SceneNode;
+} // namespace pf
+struct UserInfor;
 
 class GameScene;
 struct UserInfor;
@@ -29,6 +31,15 @@ public:
     void SetFillValue(int fill) { _iFill = fill; }
     // Team 0's at-bottle flag for 0, team 1's for 1, 0 for any other team.
     unsigned char IsInBottle(unsigned char team) const;
+    // Whether the user's other team is at the bottle: Tormo's flag for team 0, Sarn's for team 1, true
+    // for any other team.
+    bool IsAnotherTeamInBottle(const UserInfor& user) const;
+    // One pump cycle of the tutorial: Sarn is at the bottle and the fill grows by 600; past 5999 the
+    // bottle is full, the fill starts again at 0 and the result is true.
+    bool TutorialProcess();
+    // The HUD's bottle panel and gauge; drawn once the mode's HUD is built.
+    void UpdateSarnBottlUI(pf::SceneNode* /*scene*/) {}
+    void UpdateSarnInBottle(pf::SceneNode* /*scene*/, unsigned char /*mode*/) {}
     // Offline: 1 while the match goes on, else its result (3 first team, 4 second team, 6 a draw).
     unsigned char ProcessGameStateOnOffline() const;
     // Round reset: fill value 0, neither team at the bottle.

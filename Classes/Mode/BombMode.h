@@ -43,6 +43,10 @@ public:
     static bool CheckTormoSpeedBuff(const UserInfor& user);
     static constexpr std::uint8_t kRowUnset = 2;
     static constexpr float kSpeedBonusSeconds = 4.0f;
+    static constexpr std::uint8_t kStepCombat = 5;
+    // In combat only: team 0's bomb carrier on a site before planting, or team 1's defuser on the
+    // planted site.
+    bool CanPump(const UserInfor& user) const;
 
     // Member rows in the order their members were first added.
     struct Row
@@ -63,6 +67,14 @@ public:
     ClientData* FindMemberData(std::uint8_t row, std::uint32_t userSeq);
     // The local player's record in my row, or none.
     ClientData* GetMyClientData();
+    // The server's word on a site contact: team 0 the planter, team 1 the defuser (kept only while on);
+    // the pump sound follows.
+    void SetBombSiteTouchedResult(std::uint32_t userSeq, std::uint8_t team, bool on);
+    // The looped pump sound on (once) or off.
+    void PlayPumpSound(bool on);
+    // After the local player's death: the camera on the last attacker with the killer panel (the
+    // spectator hand-over after 2 s comes with the bomb rounds' cameras).
+    void ShowKillCam(GameScene& scene, std::uint32_t userSeq);
     // Display slots of the row, only once my row is known: the local player 0, the other players next
     // in their order (from 1 in my row, from 0 in the other), the bots after them.
     void SortMemberIndex(std::uint8_t row);

@@ -15,6 +15,12 @@ public:
     void Release();
     // Acts only while the local player sprays.
     void ProcessSpray(GameScene& scene);
+    // The frames' curtains see-through (on) or solid, for a see-through hero skill.
+    void TransparentProcessCurtain(bool on) { m_bCurtainTransparent = on; }
+    bool IsCurtainTransparent() const { return m_bCurtainTransparent; }
+
+private:
+    bool m_bCurtainTransparent = false;
 };
 
 } // namespace Mode

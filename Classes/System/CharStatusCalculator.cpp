@@ -76,7 +76,61 @@ float GetReloadSpeedRate(const UserInfor& user)
 float GetShootDelay(const UserInfor& user)
 {
     const StWeaponData* weapon = user.btCurWeaponSlot < 2 ? user.pWeaponData[user.btCurWeaponSlot] : nullptr;
-    return weapon ? weapon->m_fShootDelay : 0.0f;
+    if (!weapon)
+        return 0.0f;
+    const CBuffManager* buffs = CBuffManager::m_pThis;
+    return buffs ? weapon->m_fShootDelay * buffs->CalcBuffedAttackSpeed(user) *
+                       buffs->CalcMapBuffedAttackSpeed(user)
+                 : weapon->m_fShootDelay;
+}
+
+short GetMaxBarrier(const UserInfor& user)
+{
+    return GetMaxBarrier(user.btChar);
+}
+
+float GetBarrierRecoverStartTime(unsigned char hero)
+{
+    return ReferenceManager::Character.GetBarrierTime1(hero);
+}
+
+float GetBarrierRecoverTick(unsigned char hero)
+{
+    return ReferenceManager::Character.GetBarrierTime2(hero);
+}
+
+float GetSkillHoldingTime(unsigned char hero)
+{
+    const CCharacterRef& table = ReferenceManager::Character;
+    switch (hero)
+    {
+    case 6:
+    case 12:
+    case 17:
+    case 19:
+    case 20:
+    case 22:
+    case 23:
+    case 24:
+        return table.GetArg1(hero);
+    case 4:
+    case 8:
+    case 14:
+    case 15:
+    case 26:
+        return table.GetArg2(hero);
+    case 1:
+        return table.GetArg4(hero);
+    case 27:
+        return table.GetArg5(hero);
+    default:
+        return 0.0f;
+    }
+}
+
+float GetSkillHoldingTime(const UserInfor& user)
+{
+    return GetSkillHoldingTime(user.btChar);
 }
 
 } // namespace CharStatusCalculator

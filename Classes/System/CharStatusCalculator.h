@@ -19,7 +19,16 @@ short GetSkillObjectMaxHP(unsigned char hero);
 float GetJumpSpeed(const UserInfor& user);
 // The reload speed rate of the weapon in hand (1 = normal speed; 1 without a weapon or rate).
 float GetReloadSpeedRate(const UserInfor& user);
-// The shot delay of the weapon in hand, in seconds; the attack-speed buffs come with the buff rules.
+// The shot delay of the weapon in hand times the buffed and the map-buffed attack-speed factors, in
+// seconds; 0 without a weapon.
 float GetShootDelay(const UserInfor& user);
+// The hero's maximum barrier; the food buff's share comes with the buff rules.
+short GetMaxBarrier(const UserInfor& user);
+// The barrier starts recovering this long after the last barrier damage, then every tick.
+float GetBarrierRecoverStartTime(unsigned char hero);
+float GetBarrierRecoverTick(unsigned char hero);
+// Seconds a held skill lasts; 0 for heroes whose skill does not hold.
+float GetSkillHoldingTime(unsigned char hero);
+float GetSkillHoldingTime(const UserInfor& user);
 
 } // namespace CharStatusCalculator

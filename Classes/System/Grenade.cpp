@@ -16,6 +16,8 @@ void ClearGrenadeInfo() {}
 
 void CheckEntrySmoke(GameScene&, unsigned int) {}
 
+void UpdateSmokeTime(GameScene&, float) {}
+
 namespace CoolTimeSystem
 {
 void Update(GameScene&, UserInfor&) {}

@@ -15,6 +15,8 @@ void SetInitGrenadeObject();
 void ResetProcessingSmoke();
 // Deletes every smoke record and its model.
 void ClearGrenadeInfo();
+// Ages the smoke clouds by one step; the clouds come with the grenade rules.
+void UpdateSmokeTime(GameScene& scene, float step);
 // The smoke-screen overlay of the local player entering or leaving a cloud.
 void CheckEntrySmoke(GameScene& scene, unsigned int userSeq);
 

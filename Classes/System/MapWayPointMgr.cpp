@@ -36,6 +36,7 @@ MapWayPointMgr* MapWayPointMgr::GetOrCreate()
 void MapWayPointMgr::Init()
 {
     m_bLoaded.fill(false);
+    m_mapGraph.clear();
     m_pCurrent = nullptr;
     m_nSelectedKey = -1;
 }
@@ -67,10 +68,19 @@ void MapWayPointMgr::OnFinishedMapLoad(unsigned char slot, unsigned char mode)
     Select(slot, mode);
 }
 
+MapWayPoint* MapWayPointMgr::AddMapWayPoint(unsigned char slot, unsigned char mode)
+{
+    std::unique_ptr<MapWayPoint>& graph = m_mapGraph[slot << 8 | mode];
+    if (!graph)
+        graph = std::make_unique<MapWayPoint>();
+    return graph.get();
+}
+
 void MapWayPointMgr::Select(unsigned char slot, unsigned char mode)
 {
     m_nSelectedKey = slot << 8 | mode;
-    m_pCurrent = nullptr;
+    auto it = m_mapGraph.find(m_nSelectedKey);
+    m_pCurrent = it == m_mapGraph.end() ? nullptr : it->second.get();
 }
 
 } // namespace KV_WAY_POINT

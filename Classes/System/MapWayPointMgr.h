@@ -5,12 +5,14 @@
 
 #include "Cloud/MapData.h"
 
+#include "System/MapWayPoint.h"
+
 #include <array>
+#include <map>
+#include <memory>
 
 namespace KV_WAY_POINT
 {
-
-class MapWayPoint;
 
 class MapWayPointMgr
 {
@@ -35,11 +37,14 @@ public:
     // The key (slot << 8 | mode) of the last selection, -1 before any.
     int GetSelectedKey() const { return m_nSelectedKey; }
     bool IsLoaded(unsigned char slot) const;
+    // The graph stored under (slot, mode), made empty when there is none yet; the script reader fills it.
+    MapWayPoint* AddMapWayPoint(unsigned char slot, unsigned char mode);
 
 private:
     void Select(unsigned char slot, unsigned char mode);
 
     std::array<bool, Cloud::MapData::kMapSlotCount> m_bLoaded{};
+    std::map<int, std::unique_ptr<MapWayPoint>> m_mapGraph;
     MapWayPoint* m_pCurrent = nullptr;
     int m_nSelectedKey = -1;
 };

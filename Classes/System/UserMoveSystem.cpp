@@ -551,4 +551,6 @@ void PostProcessMovePosition(const pf::Float3& delta, GameScene& scene, UserInfo
         scene.UpdateMapSpriteHeightLevel();
 }
 
+void UpdatePosition(TownScene&, UserInfor&, float) {}
+
 } // namespace UserMoveSystem

@@ -6,6 +6,7 @@
 #include "pf/Math.h"
 
 class GameScene;
+class TownScene;
 struct UserInfor;
 
 namespace UserMoveSystem
@@ -94,5 +95,7 @@ bool ProcessFallingDead(GameScene& scene, UserInfor& user);
 void CantEscapeBattleRoyalWaitingRoom(pf::Float3& pos, UserInfor& user);
 void CantEscapeSingleTrainingArea(pf::Float3& pos, GameScene& scene);
 void ProcessBattleRoyalCorpsePumping(const pf::Float3& newPos, GameScene& scene, UserInfor& user);
+// The town's position step; the town's movement comes with the movement rules.
+void UpdatePosition(TownScene& scene, UserInfor& user, float dt);
 
 } // namespace UserMoveSystem

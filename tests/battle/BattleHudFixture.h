@@ -43,7 +43,26 @@ public:
     {
         noticeConfirms.push_back({sender, type});
     }
-    void EndCorpsePump(UserInfor* user) override { corpsePumpEnds.push_back(user); }
+    void EndCorpsePump(UserInfor* user) override
+    {
+        corpsePumpEnds.push_back(user);
+        GameScene::EndCorpsePump(user);
+    }
+    void PlayCastingBar(UserInfor* user, float seconds) override
+    {
+        castingBars.push_back(seconds);
+        GameScene::PlayCastingBar(user, seconds);
+    }
+    pf::SceneNode* PlayScoreActionLabel(short value, unsigned char team) override
+    {
+        scoreLabels.push_back({value, team});
+        return nullptr;
+    }
+    void CloseGameUserInfo() override
+    {
+        ++scoreboardCloses;
+        GameScene::CloseGameUserInfo();
+    }
     void ChangeCharTeamColor(UserInfor& user) override { recoloured.push_back(user.uUserSeq); }
     void ResetBottle(bool respawnCans) override { bottleResets.push_back(respawnCans); }
     void CheckFirePosOnMove3D() override { ++firePosChecks; }
@@ -65,12 +84,6 @@ public:
             ++chatTaps;
     }
 
-    void CloseGameUserInfo() override
-    {
-        ++scoreboardCloses;
-        GameScene::CloseGameUserInfo();
-    }
-
     using GameScene::m_pPopupIngameMenu;
     using GameScene::m_pPopupIngameOption;
     using GameScene::m_pUIFriendModeRoom;
@@ -82,6 +95,8 @@ public:
     int scoreboardCloses = 0;
     std::vector<std::pair<pf::SceneNode*, TouchEventType>> noticeConfirms;
     std::vector<UserInfor*> corpsePumpEnds;
+    std::vector<float> castingBars;
+    std::vector<std::pair<short, unsigned char>> scoreLabels;
     std::vector<unsigned int> recoloured;
     std::vector<bool> bottleResets;
     std::vector<unsigned int> moveSends;

@@ -1,6 +1,7 @@
 #include "MapViewFixture.h"
 
 #include "Mode/ModeMgr.h"
+#include "Reference/ItemData.h"
 #include "Mode/SingleTrainingMode.h"
 #include "System/ObserverCamera.h"
 #include "UI/Foundation/CommonUI.h"
@@ -687,6 +688,11 @@ TEST_F(GameSceneInputTest, TheRightMouseButtonTogglesTheZoomUnlessDeadOrFrozen)
     right.button = 1;
     pf::MouseEvent left = right;
     left.button = 0;
+    // A gun with a scope in hand, else the zoom refuses.
+    StWeaponData scoped{};
+    scoped.m_byZoom = 1;
+    me->btCurWeaponSlot = 0;
+    me->pWeaponData[0] = &scoped;
     pf::EventRouter& router = pf::EventRouter::Get();
     router.dispatchMouse(left);
     EXPECT_FALSE(Cloud::InputData::GetIsZoom());
@@ -701,6 +707,7 @@ TEST_F(GameSceneInputTest, TheRightMouseButtonTogglesTheZoomUnlessDeadOrFrozen)
         router.dispatchMouse(right);
         EXPECT_FALSE(Cloud::InputData::GetIsZoom());
     }
+    me->pWeaponData[0] = nullptr;
 }
 
 TEST_F(GameSceneInputTest, TheChatBoxHidesOnLosingFocusAndComesBackLater)

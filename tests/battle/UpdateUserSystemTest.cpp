@@ -1,8 +1,21 @@
 // The per-user step: the shot cadence, the reload's end, the throw's end, the respawn request by mode,
-// pump reports, footprints, the zero-length step and a bot's arrival.
+// pump reports, footprints, the zero-length step, barrier recharges, a bot's arrival and its way points.
 #include "MotionFixture.h"
 
+#include "App/GameSoundMgr.h"
+#include "Hero/CBuffManager.h"
+#include "Mode/ModeMgr.h"
+#include "Reference/ReferenceManager.h"
+#include "System/MapWayPoint.h"
+#include "System/MapWayPointMgr.h"
 #include "System/UpdateUserSystem.h"
+#include "Town/TownScene.h"
+#include "UI/Game/CountdownDead.h"
+
+#include "pf/Sound.h"
+#include "pf/Visual2D.h"
+
+#include <vector>
 
 namespace
 {
@@ -79,6 +92,33 @@ TEST_F(UpdateUserSystemTest, TheThrowEndsAfterItsTime)
         EXPECT_EQ(user.uState, 0u);
         EXPECT_FALSE(user.bSkillThrow);
     }
+}
+
+TEST_F(UpdateUserSystemTest, TheGrenadeLeavesTheHandOnceAtItsMoment)
+{
+    UserInfor& user = Armed(1);
+    user.btThrow = 1;
+    pf::ModelNode* grenade = user.pGrenadeModel[0] = pf::ModelNode::create();
+    m_layer->addChild(grenade);
+    grenade->setVisible(false);
+    scene->OnMotion(&user, kThrow);
+    user.fMotionTime = 0.1f;
+    StepAt(user, 1.0f, 0.03f);
+    EXPECT_FALSE(grenade->isVisible()) << "0.13 s: still in the hand";
+    const std::size_t mark = m_rig.Audio().Log().size();
+    StepAt(user, 1.0f, 0.01f);
+    EXPECT_TRUE(grenade->isVisible());
+    StepAt(user, 1.0f, 0.03f);
+    std::size_t loads = 0;
+    for (std::size_t i = mark; i < m_rig.Audio().Log().size(); ++i)
+        loads += m_rig.Audio().Log()[i].file == "grenade_load.ogg" ? 1 : 0;
+    EXPECT_EQ(loads, 1u);
+
+    // Once its grenade went off, a throw releases nothing more.
+    grenade->setVisible(false);
+    user.bGrenadeExploded = true;
+    StepAt(user, 1.0f, 0.03f);
+    EXPECT_FALSE(grenade->isVisible());
 }
 
 TEST_F(UpdateUserSystemTest, TheRespawnTimeIsTakenOnceAndNotInBattleRoyaleOrBomb)
@@ -217,6 +257,319 @@ TEST_F(UpdateUserSystemTest, TheStateStepStartsTheJumpAndStopsArrivingBots)
         scene->updateState(&bot, 1.0f / 30.0f);
         EXPECT_EQ(bot.uState, c.arrives ? 0u : kMove) << c.target.x << " " << c.target.y << " " << c.target.z;
     }
+}
+
+// An attack-speed buff of a fixed rate.
+class AttackSpeedBuff : public CBuff
+{
+public:
+    AttackSpeedBuff(std::uint32_t id, float rate) : CBuff(id, BUFF_TYPE_STIM_PACK), m_fRate(rate) {}
+    float GetAttackSpeedRate(unsigned char) const override { return m_fRate; }
+
+private:
+    float m_fRate;
+};
+
+TEST_F(UpdateUserSystemTest, AReservedShotEndWaitsTheClipTimesTheAttackSpeed)
+{
+    for (float rate : {1.0f, 2.0f})
+    {
+        SCOPED_TRACE(rate);
+        UserInfor& user = Armed(rate == 1.0f ? 1 : 2);
+        if (rate != 1.0f)
+        {
+            ASSERT_TRUE(CBuffManager::m_pThis->RegisterBuff(new AttackSpeedBuff(70, rate)));
+            user.setBuffId.insert(70);
+        }
+        Cloud::GameData::SetGameTime(1.0f);
+        scene->OnMotion(&user, kShot);
+        user.bReservedShotCancel = true;
+        // The shot clip lasts 0.5 s.
+        StepAt(user, 1.0f + 0.5f * rate - 0.01f, 0.0f);
+        EXPECT_EQ(user.uState, kShot);
+        StepAt(user, 1.0f + 0.5f * rate, 0.0f);
+        EXPECT_EQ(user.uState, 0u);
+        EXPECT_FALSE(user.bReservedShotCancel);
+    }
+    CBuffManager::m_pThis->Release();
+}
+
+TEST_F(UpdateUserSystemTest, BarrierRechargesAfterTheStartTimeThenEveryTick)
+{
+    StCharacterData hero{};
+    hero.m_nHeroNumber = 1;
+    hero.m_nMaxBarrier = 50;
+    hero.m_fBarrierTime1 = 2.0f;
+    hero.m_fBarrierTime2 = 0.5f;
+    ReferenceManager::Character.Characters().Replace(reinterpret_cast<const std::uint8_t*>(&hero),
+                                                     sizeof hero, 1);
+    UserInfor& me = Me(1);
+    me.sBarrier = 10;
+    me.fBarrierClock = 0.0f;
+    me.fLastDamageTime = 1.0f; // hit at clock 1: nothing sent since
+    me.fLastRecharge = 0.0f;
+    std::vector<float> requests;
+    float t = 0.0f;
+    for (int i = 0; i < 45; ++i) // clock 0.1 .. 4.5
+    {
+        const float before = me.fLastRecharge;
+        StepAt(me, t += 0.1f, 0.1f);
+        if (me.fLastRecharge != before)
+            requests.push_back(me.fLastRecharge);
+    }
+    // The first as soon as the clock passes 1 + 2, then each time it passes the last one + 0.5.
+    ASSERT_EQ(requests.size(), 3u);
+    EXPECT_NEAR(requests[0], 3.1f, 1e-3f);
+    EXPECT_NEAR(requests[1], 3.7f, 1e-3f);
+    EXPECT_NEAR(requests[2], 4.3f, 1e-3f);
+
+    // A full barrier stops the clock; so does death.
+    me.sBarrier = 50;
+    const float clock = me.fBarrierClock;
+    StepAt(me, t += 0.1f, 0.1f);
+    EXPECT_FLOAT_EQ(me.fBarrierClock, clock);
+    me.sBarrier = 10;
+    me.uState = kDead;
+    StepAt(me, t += 0.1f, 0.1f);
+    EXPECT_FLOAT_EQ(me.fBarrierClock, clock);
+    ReferenceManager::Character.Release();
+}
+
+TEST_F(UpdateUserSystemTest, PumpingByMode)
+{
+    Mode::Assault* assault = Mode::Mgr::GetAssault();
+    ASSERT_NE(assault, nullptr);
+    UserInfor& me = Me(1);
+    me.btTeam = 0;
+
+    // The tutorial's bottle fills by 600 a cycle while its switch is on; full, it scores for Sarn.
+    Cloud::MapData::SetMode(8);
+    g_TutorialMgr.m_bEnablePump = true;
+    assault->SetFillValue(0);
+    me.bPumping = true;
+    Cloud::GameData::SetPumpMotionStartTime(0.0f);
+    float t = 0.0f;
+    for (int cycle = 1; cycle <= 10; ++cycle)
+        StepAt(me, t += 0.61f, 0.0f);
+    EXPECT_EQ(assault->GetFillValue(), 0);
+    EXPECT_EQ(Cloud::GameData::GetSarnPoint(), 1);
+    EXPECT_EQ(scene->scoreRedraws, 10);
+    g_TutorialMgr.m_bEnablePump = false;
+    StepAt(me, t += 0.61f, 0.0f);
+    EXPECT_EQ(assault->GetFillValue(), 0) << "switched off";
+
+    // The bottle mode reports nothing while the other team is at the bottle.
+    Cloud::MapData::SetMode(0);
+    Mode::_bTormoInBottle = true;
+    const float start = Cloud::GameData::GetPumpMotionStartTime();
+    StepAt(me, t += 0.61f, 0.0f);
+    EXPECT_FLOAT_EQ(Cloud::GameData::GetPumpMotionStartTime(), start);
+    Mode::_bTormoInBottle = false;
+    StepAt(me, t += 0.61f, 0.0f);
+    EXPECT_FLOAT_EQ(Cloud::GameData::GetPumpMotionStartTime(), t);
+
+    // At a bomb site the rules decide, pumping flag or not.
+    Cloud::MapData::SetMode(15);
+    me.bPumping = false;
+    Mode::Bomb* bomb = Mode::Mgr::GetBomb();
+    bomb->ResetData();
+    bomb->m_btStep = Mode::Bomb::kStepCombat;
+    bomb->m_uBombOwner = me.uUserSeq;
+    bomb->m_bPlanterOnSite = true;
+    StepAt(me, t += 0.61f, 0.0f);
+    EXPECT_FLOAT_EQ(Cloud::GameData::GetPumpMotionStartTime(), t);
+    bomb->m_bPlanterOnSite = false;
+    StepAt(me, t + 0.61f, 0.0f);
+    EXPECT_FLOAT_EQ(Cloud::GameData::GetPumpMotionStartTime(), t);
+    bomb->ResetData();
+    Cloud::MapData::SetMode(0);
+    assault->SetFillValue(0);
+    Mode::_bSarnInBottle = false;
+}
+
+TEST_F(UpdateUserSystemTest, TheLocalPlayersWaitEndsWithTheCountdownGone)
+{
+    Cloud::MapData::SetMode(1);
+    UserInfor& me = Me(1);
+    me.uState = kDead;
+    me.fRespawnTime = 4.0f;
+    pf::SceneNode* killer = pf::SceneNode::create();
+    scene->addChild(killer, 0, 1008);
+    pf::SceneNode* face = pf::SceneNode::create();
+    killer->addChild(face, 0, 0);
+    scene->addChild(pf::SceneNode::create(), 0, UI::CountdownDead::kTag);
+    StepAt(me, 3.9f);
+    EXPECT_TRUE(face->isVisible());
+    EXPECT_NE(scene->getChildByTag(UI::CountdownDead::kTag), nullptr);
+    StepAt(me, 4.0f);
+    EXPECT_FLOAT_EQ(me.fRespawnTime, 0.0f);
+    EXPECT_FALSE(face->isVisible());
+    EXPECT_EQ(scene->getChildByTag(UI::CountdownDead::kTag), nullptr);
+}
+
+TEST_F(UpdateUserSystemTest, TheJumpStartShowsTheJumpBillboard)
+{
+    UserInfor& user = Armed(1);
+    user.pCharModel->setPosition3D({3, 2, 1});
+    pf::Billboard* board = user.pJumpBoard = pf::Billboard::create();
+    m_layer->addChild(board);
+    board->setVisible(false);
+    pf::Action* puff = pf::Delay::create(0.3f);
+    puff->retain();
+    board->setUserData(puff);
+    scene->OnMotion(&user, kJumpReady);
+    user.fMotionTime = 0.2f;
+    scene->updateState(&user, 0.0f);
+    EXPECT_TRUE(board->isVisible());
+    EXPECT_FLOAT_EQ(board->getPosition3D().x, 3.0f);
+    EXPECT_EQ(board->getRunningActionCount(), 1u);
+    board->stopAllActions();
+    board->setUserData(nullptr);
+    puff->release();
+}
+
+TEST_F(UpdateUserSystemTest, ADrivenBotWalksItsWayPointsToTheDestination)
+{
+    KV_WAY_POINT::MapWayPointMgr* store = KV_WAY_POINT::MapWayPointMgr::GetOrCreate();
+    KV_WAY_POINT::MapWayPoint* graph = store->AddMapWayPoint(3, 0);
+    for (float x : {0.0f, 10.0f, 20.0f})
+    {
+        KV_WAY_POINT::WayPoint point;
+        point.m_vPosition = {x, 0, 0};
+        graph->AddWayPoint(point);
+    }
+    // 0 -> 1 -> 2 along a line; the bot's route step 0 leads to point 2.
+    const_cast<KV_WAY_POINT::WayPoint*>(graph->GetWayPoint(0))->m_mapNextByDest[2] = 1;
+    const_cast<KV_WAY_POINT::WayPoint*>(graph->GetWayPoint(1))->m_mapNextByDest[2] = 2;
+    graph->SetRouteWayPoint(0, 0, 0, false, 2);
+    store->OnFinishedMapLoad(3, 0);
+
+    Me(1);
+    UserInfor& bot = Armed(2);
+    bot.bIsPlayer = false;
+    bot.btUserType = 2;
+    bot.uControlUserSeq = 1;
+    bot.btTeam = 0;
+    bot.btAIAction = 8 | 2; // heading for its route point while shooting
+    bot.btAIRoute[4] = 0;   // at point 0
+    bot.vMoveTarget = {0, 0, 0};
+
+    scene->updateState(&bot, 0.0f);
+    EXPECT_EQ(bot.btAIAction, 16 | 2) << "the other bits stay";
+    EXPECT_EQ(bot.btAIRoute[3], 0);
+    EXPECT_EQ(bot.btAIRoute[4], 1);
+    EXPECT_EQ(bot.btAIRoute[5], 2);
+    EXPECT_FLOAT_EQ(bot.vMoveTarget.x, 10.0f);
+    EXPECT_EQ(bot.uState, kMove);
+
+    bot.pCharModel->setPosition3D({10, 0, 0});
+    scene->updateState(&bot, 0.0f);
+    EXPECT_EQ(bot.btAIRoute[4], 2);
+    EXPECT_FLOAT_EQ(bot.vMoveTarget.x, 20.0f);
+
+    // At the destination it has arrived and takes its next route step (none here: it waits).
+    bot.pCharModel->setPosition3D({20, 0, 0});
+    scene->updateState(&bot, 0.0f);
+    EXPECT_EQ(bot.btAIAction, 1 | 2);
+    EXPECT_EQ(bot.btAIRoute[2], 1);
+    EXPECT_EQ(bot.uState, 0u);
+
+    // A bot driven by another client only stops.
+    bot.uControlUserSeq = 9;
+    bot.btAIAction = 16;
+    bot.btAIRoute[4] = 0;
+    bot.pCharModel->setPosition3D({0, 0, 0});
+    bot.vMoveTarget = {0, 0, 0};
+    scene->updateState(&bot, 0.0f);
+    EXPECT_EQ(bot.btAIRoute[4], 0);
+    store->Init();
+}
+
+TEST_F(UpdateUserSystemTest, TheTownStepKeepsClocksJumpTimeAndQuietFootsteps)
+{
+    pf::Ref<TownScene> town(pf::Create<TownScene>());
+    UserInfor& ear = Armed(5);
+    GameSoundMgr::s_inst.SetListenerPos(&ear);
+    UserInfor& user = Armed(1);
+    user.uState = kMove;
+    user.pCharModel->setPosition3D({0, 0, 10});
+    user.fMotionTime = 0.25f;
+    const std::size_t mark = m_rig.Audio().Log().size();
+    UpdateUserSystem::Update(*town, user, 0.05f);
+    EXPECT_FLOAT_EQ(user.fMotionTime, 0.3f);
+    EXPECT_FLOAT_EQ(user.fPrevMotionTime, 0.25f);
+    ASSERT_EQ(m_rig.Audio().Log().size(), mark + 1);
+    // Heard at a town's reach: 720 squared units, here 100 of them away.
+    EXPECT_NEAR(m_rig.Audio().Log().back().gain, 1.0f - 100.0f / 720.0f, 1e-4f);
+
+    user.uState = 2 | kDead;
+    user.fAirTime = 0.0f;
+    UpdateUserSystem::Update(*town, user, 0.1f);
+    EXPECT_FLOAT_EQ(user.fAirTime, 0.1f);
+}
+
+TEST_F(UpdateUserSystemTest, HeldSkillsEndWithTheirHoldingTime)
+{
+    // Heroes 4 and 8 hold for their second argument, hero 12 for its first: 2 s each.
+    std::vector<StCharacterData> heroes;
+    for (int number : {4, 8, 12})
+    {
+        StCharacterData hero{};
+        hero.m_nHeroNumber = number;
+        hero.m_fArg1 = number == 12 ? 2.0f : 0.0f;
+        hero.m_fArg2 = number == 12 ? 0.0f : 2.0f;
+        heroes.push_back(hero);
+    }
+    ReferenceManager::Character.Characters().Replace(reinterpret_cast<const std::uint8_t*>(heroes.data()),
+                                                     heroes.size() * sizeof(StCharacterData), heroes.size());
+    Mode::Spray* spray = Mode::Mgr::GetSpray();
+
+    // Hero 4's recon reveals a cloaked hero 8 of the other team to its own side until the hold is over.
+    UserInfor& me = Me(1);
+    me.btChar = 4;
+    me.btTeam = 0;
+    me.bHeroSkill = true;
+    me.fSkillHoldStart = 10.0f;
+    pf::SceneNode* prop = me.pHeroModel[3] = pf::SceneNode::create();
+    m_layer->addChild(prop);
+    spray->TransparentProcessCurtain(true);
+    UserInfor& cloaked = Armed(2);
+    cloaked.btChar = 8;
+    cloaked.btTeam = 1;
+    cloaked.fSkillHoldStart = 10.5f;
+    cloaked.pCharModel->setVisible(false);
+    cloaked.pCharModel->setOpacity(100);
+    StepAt(me, 11.0f, 0.0f);
+    EXPECT_TRUE(me.bHeroSkill);
+    EXPECT_TRUE(cloaked.pCharModel->isVisible()) << "revealed";
+    StepAt(me, 12.1f, 0.0f);
+    EXPECT_FALSE(me.bHeroSkill);
+    EXPECT_FALSE(prop->isVisible());
+    EXPECT_FALSE(spray->IsCurtainTransparent());
+    EXPECT_FALSE(cloaked.pCharModel->isVisible()) << "its own hold still runs: hidden again";
+
+    // The cloak itself ends at full opacity, costumes with it.
+    pf::SceneNode* costume = cloaked.pCostumeModel[0] = pf::SceneNode::create();
+    m_layer->addChild(costume);
+    costume->setOpacity(100);
+    StepAt(cloaked, 12.4f, 0.0f);
+    EXPECT_EQ(cloaked.pCharModel->getOpacity(), 100);
+    StepAt(cloaked, 12.5f, 0.0f);
+    EXPECT_EQ(cloaked.pCharModel->getOpacity(), 255);
+    EXPECT_EQ(costume->getOpacity(), 255);
+
+    // Hero 12's lasting skill is active from 0.45 s after its start to 0.45 s after its hold.
+    UserInfor& iron = Armed(3);
+    iron.btChar = 12;
+    iron.bHeroSkill = true;
+    iron.fSkillHoldStart = 20.0f;
+    StepAt(iron, 20.4f, 0.0f);
+    EXPECT_TRUE(iron.bHeroSkill);
+    StepAt(iron, 22.4f, 0.0f);
+    EXPECT_TRUE(iron.bHeroSkill);
+    StepAt(iron, 22.5f, 0.0f);
+    EXPECT_FALSE(iron.bHeroSkill);
+    ReferenceManager::Character.Release();
 }
 
 } // namespace

@@ -24,4 +24,34 @@ public:
     void SetCrosshairVisible(bool visible) { setVisible(visible); }
     // Lays the crosshair out for the normal or the zoom view; the crosshair has one layout so far.
     void UpdateCrosshair(bool /*zoom*/) {}
+
+    // The shooting animation from the shot's time; nothing reads the recorded values yet.
+    void StartShooting(float spread)
+    {
+        m_bShooting = true;
+        m_fShootingSpread = spread;
+    }
+    void EndShooting() {}
+    // The reload animation at the reload speed rate, and its stop; the reload sprite comes with the
+    // crosshair's full layout.
+    void StartReloadSpriteAni(float rate)
+    {
+        m_bReloadAnimating = true;
+        m_fReloadRate = rate;
+    }
+    void StopReloadSpriteAni() { m_bReloadAnimating = false; }
+    // The crosshair's colour by code (0 the normal colour).
+    void SetCrosshairColor(std::uint8_t code) { m_btColorCode = code; }
+
+    bool IsShooting() const { return m_bShooting; }
+    bool IsReloadAnimating() const { return m_bReloadAnimating; }
+    float GetReloadRate() const { return m_fReloadRate; }
+    std::uint8_t GetColorCode() const { return m_btColorCode; }
+
+private:
+    bool m_bShooting = false;
+    float m_fShootingSpread = 0.0f;
+    bool m_bReloadAnimating = false;
+    float m_fReloadRate = 1.0f;
+    std::uint8_t m_btColorCode = 0;
 };
