@@ -334,6 +334,12 @@ public:
     // or its fill is gone), after which the ticks stop.
     bool UpdateCastingBar(unsigned int userSeq, float duration);
     virtual void EndCorpsePump(UserInfor* user);
+    // The local player's corpse revive: start (a target is needed) and cancel.
+    virtual void BeginCorpsePump(UserInfor* user, unsigned char kind, unsigned int targetSeq);
+    virtual void CancleCorpsePump(UserInfor* user);
+    // Applies a damage message to a user: hp and barrier are the new values; point, attacker may be null.
+    virtual void Damage(UserInfor* user, short hp, short barrier, unsigned char type, pf::Float3* point,
+                        UserInfor* attacker, float distance, short value);
     // Between two bomb rounds: the per-user reset over every user.
     virtual void BombModeResetRound();
     void ResetUserForBombModeRound(UserInfor& user);

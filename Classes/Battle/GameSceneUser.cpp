@@ -13,6 +13,7 @@
 #include "Effects/EffectMgr.h"
 #include "Hero/CBuffManager.h"
 #include "System/ObserverCamera.h"
+#include "UtilFunction/UtilChar.h"
 
 #include "pf/Actions.h"
 #include "pf/Model3D.h"
@@ -309,6 +310,36 @@ bool GameScene::UpdateCastingBar(unsigned int userSeq, float duration)
 }
 
 void GameScene::EndCorpsePump(UserInfor*) {}
+
+// The pump's sound, casting bar and messages come with the death area; the state is kept here.
+void GameScene::BeginCorpsePump(UserInfor* user, unsigned char kind, unsigned int targetSeq)
+{
+    if (user == nullptr || !UtilChar::IsMy(*user) || targetSeq == 0)
+        return;
+    user->uCorpsePumpTarget = targetSeq;
+    user->btCorpsePumpKind = kind;
+    user->bPumping = true;
+}
+
+void GameScene::CancleCorpsePump(UserInfor* user)
+{
+    if (user == nullptr || !UtilChar::IsMy(*user) || !user->bPumping)
+        return;
+    user->btCorpsePumpKind = 0;
+    user->uCorpsePumpTarget = 0;
+    user->bPumping = false;
+}
+
+// The hit pictures, sounds and kill rules come with the combat area; the new values are stored here.
+void GameScene::Damage(UserInfor* user, short hp, short barrier, unsigned char type, pf::Float3*, UserInfor*,
+                       float, short)
+{
+    if (user == nullptr)
+        return;
+    user->btKillCause[0] = type;
+    user->sBarrier = barrier;
+    user->sHP = hp;
+}
 
 void GameScene::BombModeResetRound()
 {

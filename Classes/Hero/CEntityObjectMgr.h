@@ -40,6 +40,7 @@ public:
     std::uint32_t CalculateNewEntityId() const;
 
     std::size_t Size() const { return m_mapEntityObject.size(); }
+    const std::map<std::uint32_t, CEntityObject*>& GetEntityObjects() const { return m_mapEntityObject; }
     // One step of every object.
     void OnUpdate(float step);
 

@@ -1,5 +1,10 @@
 #include "Mode/BombMode.h"
 
+#include "Cloud/MapData.h"
+#include "Common/UserInfor.h"
+#include "Mode/ModeMgr.h"
+#include "UtilFunction/UtilChar.h"
+
 namespace Mode
 {
 
@@ -81,5 +86,14 @@ namespace Mode
 {
 
 void Bomb::Release() {}
+
+bool Bomb::CheckTormoSpeedBuff(const UserInfor& user)
+{
+    constexpr unsigned char kBombMode = 15;
+    constexpr std::uint8_t kStepSpeedBonus = 5;
+    const Bomb* bomb = Mgr::GetBomb();
+    return Cloud::MapData::GetMode() == kBombMode && bomb != nullptr && bomb->m_btStep == kStepSpeedBonus &&
+           bomb->m_fSpeedBonusTime >= 0.0f && user.btTeam == 1 && user.uUserSeq == UtilChar::GetSafeMyUserSequence();
+}
 
 } // namespace Mode

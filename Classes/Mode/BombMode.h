@@ -6,6 +6,7 @@
 #include <vector>
 
 class GameScene;
+struct UserInfor;
 
 namespace Mode
 {
@@ -59,6 +60,9 @@ public:
     // Display slots of the row, only once my row is known: the local player 0, the other players next
     // in their order (from 1 in my row, from 0 in the other), the bots after them.
     void SortMemberIndex(std::uint8_t row);
+
+    // In the bomb mode's step 5, while the bonus time lasts: the local player when it plays on team 1.
+    static bool CheckTormoSpeedBuff(const UserInfor& user);
 
     const Row* GetRow(std::uint8_t row) const { return row < 2 ? &m_rows[row] : nullptr; }
     Row* GetRow(std::uint8_t row) { return row < 2 ? &m_rows[row] : nullptr; }

@@ -19,6 +19,12 @@ public:
     static void ResetUI(GameScene* scene, GameScene* owner);
     // Opens, or toggles, the range's setup popup while no round runs.
     void OpenSettingUI(GameScene& scene);
+    // Whether a range round runs; the rounds set it.
+    bool IsPlayingGame(const GameScene* scene) const { return scene != nullptr && m_bPlayingGame; }
+    void SetPlayingGame(bool playing) { m_bPlayingGame = playing; }
+
+private:
+    bool m_bPlayingGame = false;
 };
 
 } // namespace Mode
