@@ -142,6 +142,9 @@ public:
                              bool skipFrustumTest) override;
     // Puts the slot's animated sprites on depth level 0, 1 or 2 by how far below the camera user they are.
     void UpdateMapSpriteHeightLevel();
+    // The height of the highest object top under (x, z) of the slot's collision objects; false (out
+    // untouched) without a hit or out.
+    bool SearchMapHeight(const pf::Float2& xz, pf::Float3* out);
     // Which side of a b lies seen along up: 1, -1, or 0 when they are parallel.
     static float angleDir(const pf::Float3& a, const pf::Float3& b, const pf::Float3& up);
     // Crosshair ray test.
@@ -432,6 +435,9 @@ public:
     // Launches the user's grenade.
     virtual void Throw(UserInfor* user);
     virtual pf::SceneNode* getUserCurrentGrenadeSpr3d(UserInfor* user);
+    // After a move: the custom-team mate's position, the shot start of the local player.
+    virtual void UpdateCustomTeamPosition(UserInfor& user);
+    virtual void CheckFirePosOnMove3D();
 
     // ---- Death, respawn and freeze ----
     // The respawn delay of the current mode, in milliseconds and in seconds.

@@ -722,7 +722,7 @@ void GameScene::OnMotionJumpReady(UserInfor* user)
     }
     PlayMotionClip(*user, MakeClip(*user, kind), false);
     user->fMotionTime = 0.0f;
-    user->fJumpTime = 0.0f;
+    user->fAirTime = 0.0f;
 }
 
 void GameScene::OnMotionJump(UserInfor* user)

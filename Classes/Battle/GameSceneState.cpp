@@ -73,3 +73,7 @@ pf::SceneNode* GameScene::getUserCurrentGrenadeSpr3d(UserInfor* user)
 {
     return user ? user->pGrenadeModel[0] : nullptr;
 }
+
+void GameScene::UpdateCustomTeamPosition(UserInfor&) {}
+
+void GameScene::CheckFirePosOnMove3D() {}

@@ -77,7 +77,7 @@ struct UserInfor
     unsigned char btAIRouteState = 0;
     unsigned int uState = 0; // motion state bits
     float fRespawnTime = 0.0f;
-    float fAirTime = 0.0f;
+    float fAirTime = 0.0f; // jump clock; negative while hanging before the rise or fall
     bool bWind = false;
     bool bGhostSkillStart = false;
     pf::Float3 vThrowDir;
@@ -90,6 +90,12 @@ struct UserInfor
     float fThrowSpeed = 0.0f;
     pf::Float3 vPosCorrection;
     bool bPosCorrection = false;
+    // Set for every user: the drawn model follows vPosition through vPosCorrection.
+    bool bSmoothDraw = true;
+    bool bOnGround = false;         // stood on an object at the end of the last movement step
+    pf::Float3 vDashDir;            // hero 18's per-step dash vector
+    float fLeapTime = 0.0f;         // seconds since hero 25's leap started
+    unsigned char btAIAvoidDir = 0; // a bot's side step: 0 none, 1 +x, 2 -x, 3 +z, 4 -z
     int iLeagueUser = 0;
     bool bThrown = false;
 
@@ -195,7 +201,6 @@ struct UserInfor
     // motion clocks and flags
     float fShotMotionTime = 0.0f; // game time at which the last shot clip started
     float fLastShotTime[2] = {};  // game time of each slot's last shot; 0 = none yet
-    float fJumpTime = 0.0f;
     bool bJumpStart = false;       // from the jump start until the jump is switched off
     float fCommMotionTime = 0.0f;  // remaining time of a communication motion
     bool bGrenadeExploded = false; // the grenade of the running throw has gone off

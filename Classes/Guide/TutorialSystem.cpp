@@ -6,4 +6,6 @@ namespace TutorialSystem
 // The script has no auto-attack phase yet.
 void AutoAttackRotate(GameScene&, float) {}
 
+void PumpMotion(GameScene&, UserInfor&, const pf::Float3&) {}
+
 } // namespace TutorialSystem

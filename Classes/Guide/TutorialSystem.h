@@ -1,12 +1,17 @@
 // The tutorial's own rules inside the battle.
 #pragma once
 
+#include "pf/Math.h"
+
 class GameScene;
+struct UserInfor;
 
 namespace TutorialSystem
 {
 
 // In the auto-attack phase turns the camera and the player with it.
 void AutoAttackRotate(GameScene& scene, float dt);
+// The tutorial's reaction to a user's new position; nothing yet outside its script.
+void PumpMotion(GameScene& scene, UserInfor& user, const pf::Float3& position);
 
 } // namespace TutorialSystem

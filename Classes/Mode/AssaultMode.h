@@ -10,6 +10,7 @@ class ModelNode;
 }
 
 class GameScene;
+struct UserInfor;
 
 namespace Mode
 {
@@ -22,6 +23,8 @@ extern bool _bTormoInBottle;
 class Assault
 {
 public:
+    // The mode's reaction to a user's new position; nothing yet outside its rules.
+    void CheckToMovePosition(const pf::Float3& position, GameScene* scene, UserInfor* user);
     int GetFillValue() const { return _iFill; }
     void SetFillValue(int fill) { _iFill = fill; }
     // Team 0's at-bottle flag for 0, team 1's for 1, 0 for any other team.

@@ -87,6 +87,8 @@ namespace Mode
 
 void Bomb::Release() {}
 
+void Bomb::CheckToMovePosition(const pf::Float3&, GameScene*, UserInfor*) {}
+
 bool Bomb::CheckTormoSpeedBuff(const UserInfor& user)
 {
     constexpr unsigned char kBombMode = 15;

@@ -2,6 +2,8 @@
 // Only the store so far; the sites, marks, cameras and the round messages come with the battle.
 #pragma once
 
+#include "pf/Math.h"
+
 #include <cstdint>
 #include <vector>
 
@@ -35,6 +37,8 @@ struct ClientData
 class Bomb
 {
 public:
+    // The mode's reaction to a user's new position; nothing yet outside its rules.
+    void CheckToMovePosition(const pf::Float3& position, GameScene* scene, UserInfor* user);
     static constexpr std::uint8_t kRowUnset = 2;
     static constexpr float kSpeedBonusSeconds = 4.0f;
 

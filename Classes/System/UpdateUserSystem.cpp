@@ -147,11 +147,11 @@ void ProcessJumpTime(UserInfor& user, float step)
         const bool skillStops = UtilChar::IsUsingSkill(user, false) && hero != 1 && hero != 3 && hero != 4 &&
                                 hero != 6 && hero != 11 && hero != 23;
         if (!skillStops)
-            user.fJumpTime += step;
+            user.fAirTime += step;
     }
     else if (UtilChar::IsInState(user, kDeadOrFrozen))
     {
-        user.fJumpTime += step;
+        user.fAirTime += step;
     }
 }
 

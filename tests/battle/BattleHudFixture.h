@@ -46,6 +46,7 @@ public:
     void EndCorpsePump(UserInfor* user) override { corpsePumpEnds.push_back(user); }
     void ChangeCharTeamColor(UserInfor& user) override { recoloured.push_back(user.uUserSeq); }
     void ResetBottle(bool respawnCans) override { bottleResets.push_back(respawnCans); }
+    void CheckFirePosOnMove3D() override { ++firePosChecks; }
     void UpdateSimpleRankingUI() override
     {
         ++rankingRedraws;
@@ -63,6 +64,7 @@ public:
     int scoreRedraws = 0;
     int rankingRedraws = 0;
     int chatTaps = 0;
+    int firePosChecks = 0;
     std::vector<std::pair<pf::SceneNode*, TouchEventType>> noticeConfirms;
     std::vector<UserInfor*> corpsePumpEnds;
     std::vector<unsigned int> recoloured;
