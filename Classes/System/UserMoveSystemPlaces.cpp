@@ -123,7 +123,9 @@ bool CheckEntryWindZone(pf::Float3& velocity, float fallSpeed, UserInfor& user, 
 {
     if (Cloud::MapData::GetMapType() != kMapTypeWind || user.pCharModel == nullptr)
         return false;
-    const pf::Float3 centre = user.pCharModel->getWorldBox().center();
+    // A model without meshes has no box; its position stands in.
+    const pf::Box3& box = user.pCharModel->getWorldBox();
+    const pf::Float3 centre = box.isEmpty() ? user.pCharModel->getPosition3D() : box.center();
     for (const pf::Box3& zone : Map25::GetWindZoneVec())
     {
         if (!zone.containsPoint(centre))
