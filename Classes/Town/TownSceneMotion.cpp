@@ -21,7 +21,8 @@ void TownScene::OffMotion(UserInfor* user, int motion)
 
 void TownScene::OffMotionToy(UserInfor* user, int motion)
 {
-    OffMotion(user, motion);
+    if (user != nullptr)
+        user->uState &= ~static_cast<unsigned int>(motion);
 }
 
 void TownScene::OffMotionBalloon(UserInfor* user)
