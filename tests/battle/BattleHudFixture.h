@@ -53,6 +53,7 @@ public:
         damages.push_back({user, hp, type});
         GameScene::Damage(user, hp, barrier, type, point, attacker, distance, value);
     }
+    void SendMove(UserInfor& user) override { moveSends.push_back(user.uUserSeq); }
     void UpdateSimpleRankingUI() override
     {
         ++rankingRedraws;
@@ -82,6 +83,7 @@ public:
     std::vector<UserInfor*> corpsePumpEnds;
     std::vector<unsigned int> recoloured;
     std::vector<bool> bottleResets;
+    std::vector<unsigned int> moveSends;
 };
 
 class BattleHudFixture : public ::testing::Test
