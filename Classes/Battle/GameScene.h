@@ -395,6 +395,9 @@ public:
     // or its fill is gone), after which the ticks stop.
     bool UpdateCastingBar(unsigned int userSeq, float duration);
     virtual void EndCorpsePump(UserInfor* user);
+    // Applies a damage message to a user: hp and barrier are the new values; point, attacker may be null.
+    virtual void Damage(UserInfor* user, short hp, short barrier, unsigned char type, pf::Float3* point,
+                        UserInfor* attacker, float distance, short value);
     // Between two bomb rounds: the per-user reset over every user.
     virtual void BombModeResetRound();
     void ResetUserForBombModeRound(UserInfor& user);
@@ -522,8 +525,8 @@ public:
     // mode counts no change.
     bool UpdateIceModePoint(IceModeConfig::ePointType kind, unsigned int team, UserInfor* user);
     // The local player's revival of a team mate's corpse; kind 2 runs the casting bar.
-    void BeginCorpsePump(UserInfor* user, unsigned char kind, unsigned int targetSeq);
-    void CancleCorpsePump(UserInfor* user);
+    virtual void BeginCorpsePump(UserInfor* user, unsigned char kind, unsigned int targetSeq);
+    virtual void CancleCorpsePump(UserInfor* user);
     // EndCheckCorpsePump (below) ends kinds 1 and 3 after 3 s.
     // The duo's spectator hand-over, 5 s after the local player's death: the first living mate is
     // watched while the player is still dead.

@@ -45,6 +45,9 @@ struct UserInfor
     unsigned char btToyBits = 0;
     float fCameraToyZoom = 0.0f;
     float fCameraToyHeight = 0.0f;
+    // The drive axes while riding toy 1, kept by the town's toy handling.
+    pf::Float3 vToyForward;
+    pf::Float3 vToySide;
     std::vector<unsigned int> vecIgnoreUsers;
     char szNickname[37] = {};
     unsigned char btChar = 0;     // hero number 1-28

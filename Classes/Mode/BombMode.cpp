@@ -5,6 +5,9 @@
 #include "Cloud/GameData.h"
 #include "Common/UserInfoManager.h"
 #include "Common/UserInfor.h"
+#include "Cloud/MapData.h"
+#include "Mode/ModeMgr.h"
+#include "UtilFunction/UtilChar.h"
 
 namespace Mode
 {
@@ -99,9 +102,14 @@ void Bomb::Release() {}
 
 void Bomb::CheckToMovePosition(const pf::Float3&, GameScene*, UserInfor*) {}
 
-bool Bomb::CheckTormoSpeedBuff(const UserInfor&)
+bool Bomb::CheckTormoSpeedBuff(const UserInfor& user)
 {
-    return false;
+    constexpr unsigned char kBombMode = 15;
+    constexpr std::uint8_t kStepSpeedBonus = 5;
+    const Bomb* bomb = Mgr::GetBomb();
+    return Cloud::MapData::GetMode() == kBombMode && bomb != nullptr && bomb->m_btStep == kStepSpeedBonus &&
+           bomb->m_fSpeedBonusTime >= 0.0f && user.btTeam == 1 &&
+           user.uUserSeq == UtilChar::GetSafeMyUserSequence();
 }
 
 void Bomb::SetBombSiteTouchedResult(std::uint32_t userSeq, std::uint8_t team, bool on)

@@ -1,6 +1,5 @@
 #include "Mode/IceBangMode.h"
 
-#include "Cloud/MapData.h"
 #include "Common/Manager.h"
 #include "Common/UserInfoManager.h"
 #include "Common/UserInfor.h"
@@ -91,6 +90,23 @@ void IceBang::WarningEffectProcess(UserInfor&) {}
 namespace Mode
 {
 
+bool IceBang::IsImLastOne(const UserInfor& user)
+{
+    constexpr unsigned int kDeadOrFrozen = 16 | 8192;
+    const auto down = [](const UserInfor& u) { return (u.uState & kDeadOrFrozen) != 0; };
+    if (down(user))
+        return false;
+    int alive = 0;
+    if (const UserInfoManager* users = Manager::User())
+        users->ForEach(
+            [&](UserInfor& other)
+            {
+                if (other.btTeam == user.btTeam && !down(other))
+                    ++alive;
+            });
+    return alive == 1;
+}
+
 void IceBang::Reset(GameScene*)
 {
     m_bWarning = false;
@@ -100,25 +116,6 @@ void IceBang::Reset(GameScene*)
 
 void IceBang::Release() {}
 
-bool IceBang::IsImLastOne(const UserInfor& user)
-{
-    constexpr unsigned int kIceLock = 8192;
-    constexpr unsigned char kModeIceBang = 9;
-    if (Cloud::MapData::GetMode() != kModeIceBang || (user.uState & kIceLock) != 0)
-        return false;
-    UserInfoManager* users = Manager::User();
-    if (users == nullptr)
-        return false;
-    bool alone = true;
-    users->ForEachIf(
-        [&user, &alone](UserInfor& other)
-        {
-            if (&other != &user && other.btTeam == user.btTeam && (other.uState & kIceLock) == 0)
-                alone = false;
-            return alone;
-        });
-    return alone;
-}
 void IceBang::UserIcing(GameScene*, UserInfor&, bool, bool) {}
 
 } // namespace Mode

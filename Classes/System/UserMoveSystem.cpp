@@ -127,6 +127,11 @@ void ModelAxes(const UserInfor& user, pf::Float3& forward, pf::Float3& right)
 
 } // namespace
 
+void SmoothDrawnModel(UserInfor& user, const pf::Float3& before, bool moved)
+{
+    SmoothDraw(user, before, moved);
+}
+
 bool IsUpdatePositionSkip(GameScene&, UserInfor& user)
 {
     if (UtilTeam::IsSameTeam(&user, UserInfoManager::MyClient) || !IsZero(user.vPushVelocity))
@@ -550,7 +555,5 @@ void PostProcessMovePosition(const pf::Float3& delta, GameScene& scene, UserInfo
     if (std::fabs(delta.y) > 1.1920929e-7f)
         scene.UpdateMapSpriteHeightLevel();
 }
-
-void UpdatePosition(TownScene&, UserInfor&, float) {}
 
 } // namespace UserMoveSystem

@@ -98,4 +98,27 @@ void ProcessBattleRoyalCorpsePumping(const pf::Float3& newPos, GameScene& scene,
 // The town's position step; the town's movement comes with the movement rules.
 void UpdatePosition(TownScene& scene, UserInfor& user, float dt);
 
+// ---- Shared by the battle and the town ----
+// The collision pass itself, whichever scene the user moves in.
+pf::Float3 CollideWithMap(CollisionData& collision, bool jumping, const pf::Float3& velocity,
+                          UserInfor& user);
+// The drawn model follows the position through the shrinking draw offset.
+void SmoothDrawnModel(UserInfor& user, const pf::Float3& before, bool moved);
+
+// ---- The town's forms: speed 1, toys instead of skills, no modes, no wind ----
+void UpdatePosition(TownScene& town, UserInfor& user, float dt);
+bool IsUpdatePositionSkip(TownScene& town, UserInfor& user);
+void Move(TownScene& town, UserInfor& user, float dt);
+pf::Float3 CalculateVelocity(bool& jumping, bool moving, float speed, TownScene& town, UserInfor& user,
+                             float dt);
+// The battle's pass; a ceiling also ends a balloon ride.
+pf::Float3 CalculateMovePosition(CollisionData& collision, bool jumping, const pf::Float3& velocity,
+                                 TownScene& town, UserInfor& user);
+void ProcessJumpingSpot(CollisionData& collision, pf::Float3& newPos, TownScene& town, UserInfor& user);
+// Reports the fall out (no damage in the town).
+bool ProcessFallingDead(TownScene& town, UserInfor& user);
+void PostProcessMovePosition(const pf::Float3& delta, TownScene& town, UserInfor& user);
+// Reports a local player below the town's floor on every step; the town moves it back.
+void CantEscapeTownRoom(const pf::Float3& pos, const UserInfor& user);
+
 } // namespace UserMoveSystem

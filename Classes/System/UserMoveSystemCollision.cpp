@@ -327,6 +327,11 @@ void WalkExtraObstacles(Pass& pass, const GridMap* grid)
 pf::Float3 CalculateMovePosition(CollisionData& collision, bool jumping, const pf::Float3& velocity,
                                  GameScene&, UserInfor& user)
 {
+    return CollideWithMap(collision, jumping, velocity, user);
+}
+
+pf::Float3 CollideWithMap(CollisionData& collision, bool jumping, const pf::Float3& velocity, UserInfor& user)
+{
     const pf::Float3 oldPos = user.vPosition;
     Pass pass{collision,    user,
               oldPos,       oldPos + velocity,
