@@ -4,6 +4,7 @@
 #pragma once
 
 #include "App/CommonScene.h"
+#include "Hero/EEntityObjectType.h"
 
 #include "pf/Actions.h"
 #include "pf/Core.h"
@@ -32,6 +33,8 @@ class UIBombMode;
 class UIBRHUD;
 class UIWeapon;
 class UIBuff;
+class CBuff;
+class CEntityObject;
 class ItemManager;
 class VillageGridMgr;
 struct UserInfor;
@@ -456,4 +459,49 @@ private:
     // Set while a flight start switches the other motions off, so that their own returns to idle do not
     // end the flight that is starting.
     bool m_bStartingDropIn = false;
+
+public:
+    // Entity objects and buffs
+    // ---- Sub-handlers of the battle dispatcher, with the cursor after the opcode ----
+    // Opcodes 240 (create), 241 (update), 243 (destroy) and one record of 244 (no acting user). False
+    // when a field did not fit: the record ends there.
+    virtual bool ProcessEntityObjectInfo(int tag, const char* data, int length, unsigned char opcode,
+                                         int& cursor);
+    // 244: the count, the records until one is short, then the help popup.
+    void ProcessEntityObjectList(int tag, const char* data, int length, unsigned char opcode, int& cursor);
+    // 143: a tank fires (1) or explodes (2).
+    void TankAction(int tag, const char* data, int length, unsigned char opcode, int& cursor);
+    // 94 and 95, read only in game state 1.
+    void ProcessBuffInfo(int tag, const char* data, int length, unsigned char opcode, int& cursor);
+    void ProcessAllBuffInfo(int tag, const char* data, int length, unsigned char opcode, int& cursor);
+    // The notice strip (scene child 23, z 210): the text in white for that many seconds.
+    void ShowNoticeStrip(const std::string& text, float seconds);
+    static constexpr int kTagNoticeStrip = 23;
+    static constexpr int kZNoticeStrip = 210;
+
+    // ---- Services of the skill, combat and HUD areas that the entity objects and buffs call ----
+    // The damage kind and range of a hero whose skill hits an area; false for other heroes.
+    virtual bool GetSkillDistance(UserInfor* user, unsigned char& damageKind, float& range);
+    virtual short CalculateSkillDamage(UserInfor* user, unsigned char damageKind, bool flag,
+                                       float squaredDistance);
+    // Damage shown on an object and its new hit points applied here.
+    virtual void Damage_Object(CEntityObject* object, short hp, unsigned char damageKind,
+                               const pf::Float3& position, UserInfor* attacker, float squaredDistance);
+    virtual void OpenInGameHelpPopupUI();
+    virtual void CancleCorpsePump(UserInfor* user);
+    virtual bool IsEquipedArmor(const UserInfor& user, unsigned char bit) const;
+    virtual void ElectricDebuffToUserSkill(UserInfor* user);
+    virtual void ResetHPUI(int kind, UserInfor* user);
+    // The map-wide buff of that kind, made when missing.
+    virtual CBuff* CreateMapBuff(unsigned int kind);
+
+private:
+    // The colour team of an object owned by the user.
+    unsigned char EntityColorTeam(const UserInfor& user) const;
+    // The kind's tail of an entity record, applied to the object; false when a field did not fit.
+    bool ReadEntityTail(CEntityObject* object, EEntityObjectType kind, bool isNew, UserInfor* owner,
+                        unsigned int actingSeq, const char* data, int length, int& cursor,
+                        bool& placedAtUser);
+    // The buff of a create record, made when missing; null when that fails.
+    CBuff* FindOrCreateBuff(unsigned int id, unsigned int owner, unsigned int value, unsigned int kind);
 };
