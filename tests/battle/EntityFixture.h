@@ -49,7 +49,10 @@ public:
     void CancleCorpsePump(UserInfor* user) override { pumpCancels.push_back(user); }
     void OffMotion(UserInfor* user, int motion) override { motionsOff.push_back({user->uUserSeq, motion}); }
     void ResetCoolTime(bool used) override { coolTimeResets.push_back(used); }
-    void OnMotion(UserInfor* user, int motion, bool, float) override { motionsOn.push_back({user->uUserSeq, motion}); }
+    void OnMotion(UserInfor* user, int motion, bool, float) override
+    {
+        motionsOn.push_back({user->uUserSeq, motion});
+    }
 
     struct LocalDamage
     {
@@ -126,7 +129,10 @@ protected:
     }
 
     // The bodies sent since the last call that start with the opcode.
-    std::vector<testsupport::SentMessages::Bytes> Sent(std::uint8_t opcode) { return sent.TakeOpcode(opcode); }
+    std::vector<testsupport::SentMessages::Bytes> Sent(std::uint8_t opcode)
+    {
+        return sent.TakeOpcode(opcode);
+    }
 
     pf::test::Rig m_rig;
     pf::ScreenRoot* m_root = nullptr;

@@ -33,11 +33,19 @@ constexpr unsigned int kMe = 1;
 constexpr unsigned int kOther = 2;
 
 // The fixed head of an entity record: id, owner, kind, health, position, facing.
-PacketWriter& Record(PacketWriter& w, std::uint32_t id, std::uint32_t owner, std::uint8_t kind, std::int16_t hp,
-                     const pf::Float3& at = {}, const pf::Float3& facing = {0, 0, 1})
+PacketWriter& Record(PacketWriter& w, std::uint32_t id, std::uint32_t owner, std::uint8_t kind,
+                     std::int16_t hp, const pf::Float3& at = {}, const pf::Float3& facing = {0, 0, 1})
 {
-    return w.U32(id).U32(owner).U8(kind).I16(hp).F32(at.x).F32(at.y).F32(at.z).F32(facing.x).F32(facing.y).F32(
-        facing.z);
+    return w.U32(id)
+        .U32(owner)
+        .U8(kind)
+        .I16(hp)
+        .F32(at.x)
+        .F32(at.y)
+        .F32(at.z)
+        .F32(facing.x)
+        .F32(facing.y)
+        .F32(facing.z);
 }
 
 // Every kind's tail, as a new object's record carries it.
@@ -96,8 +104,8 @@ protected:
     int List(const std::vector<std::uint8_t>& body)
     {
         int cursor = 1;
-        scene->ProcessEntityObjectList(2, reinterpret_cast<const char*>(body.data()), static_cast<int>(body.size()),
-                                       body[0], cursor);
+        scene->ProcessEntityObjectList(2, reinterpret_cast<const char*>(body.data()),
+                                       static_cast<int>(body.size()), body[0], cursor);
         return cursor;
     }
     int Buff(const std::vector<std::uint8_t>& body, bool all = false)
@@ -179,12 +187,12 @@ TEST_F(EntityMessageTest, TheKindsTakeTheirTails)
 {
     PacketWriter w;
     w.U8(244).U32(6);
-    Record(w, 1, kMe, 1, 50).U8(2);                                   // turret
-    Record(w, 2, kOther, 6, 50).U8(1).U8(2);                          // totem
-    Record(w, 3, kOther, 11, 50).U8(3).U8(4);                         // food
-    Record(w, 4, kMe, 13, 50).U8(2).U8(0);                            // mushroom, not grown
-    Record(w, 5, kOther, 14, 50).U8(3).F32(0.5f);                     // ice, settled
-    Record(w, 6, kMe, 9, 50).U8(1);                                   // tank
+    Record(w, 1, kMe, 1, 50).U8(2);               // turret
+    Record(w, 2, kOther, 6, 50).U8(1).U8(2);      // totem
+    Record(w, 3, kOther, 11, 50).U8(3).U8(4);     // food
+    Record(w, 4, kMe, 13, 50).U8(2).U8(0);        // mushroom, not grown
+    Record(w, 5, kOther, 14, 50).U8(3).F32(0.5f); // ice, settled
+    Record(w, 6, kMe, 9, 50).U8(1);               // tank
     List(w.Bytes());
 
     auto* turret = dynamic_cast<CKarogTurret*>(Find(1));
@@ -361,7 +369,8 @@ TEST_F(EntityMessageTest, TankActions)
         fire.F32(static_cast<float>(group)).F32(0).F32(static_cast<float>(group));
     std::vector<std::uint8_t> body = fire.Bytes();
     int cursor = 0;
-    scene->TankAction(2, reinterpret_cast<const char*>(body.data()), static_cast<int>(body.size()), 143, cursor);
+    scene->TankAction(2, reinterpret_cast<const char*>(body.data()), static_cast<int>(body.size()), 143,
+                      cursor);
     EXPECT_EQ(cursor, static_cast<int>(body.size()));
     EXPECT_EQ(tank->GetShotCount(), 1);
     EXPECT_EQ(tank->GetLastTarget(), (pf::Float3{4, 0, 4}));
@@ -372,12 +381,14 @@ TEST_F(EntityMessageTest, TankActions)
     // The local player's own action carries nothing more.
     body = PacketWriter().U8(2).U32(kMe).U32(6).Bytes();
     cursor = 0;
-    scene->TankAction(2, reinterpret_cast<const char*>(body.data()), static_cast<int>(body.size()), 143, cursor);
+    scene->TankAction(2, reinterpret_cast<const char*>(body.data()), static_cast<int>(body.size()), 143,
+                      cursor);
     EXPECT_EQ(cursor, 9);
     EXPECT_EQ(tank->GetExplosionCount(), 0);
     body = PacketWriter().U8(2).U32(kOther).U32(6).Raw(std::vector<std::uint8_t>(60, 0)).Bytes();
     cursor = 0;
-    scene->TankAction(2, reinterpret_cast<const char*>(body.data()), static_cast<int>(body.size()), 143, cursor);
+    scene->TankAction(2, reinterpret_cast<const char*>(body.data()), static_cast<int>(body.size()), 143,
+                      cursor);
     EXPECT_EQ(tank->GetExplosionCount(), 1);
 }
 
@@ -403,7 +414,10 @@ class RateBuff : public CBuff
 {
 public:
     RateBuff(EBuffType kind, float rate) : CBuff(kind, kind), m_fRate(rate) {}
-    float GetMoveSpeedRate() const override { return m_eBuffType == BUFF_TYPE_MAP_MOVE_SPEED ? m_fRate : 1.0f; }
+    float GetMoveSpeedRate() const override
+    {
+        return m_eBuffType == BUFF_TYPE_MAP_MOVE_SPEED ? m_fRate : 1.0f;
+    }
     float GetMaxHpRate() const override { return m_eBuffType == BUFF_TYPE_MAP_MAX_HP ? m_fRate : 1.0f; }
     float GetAttackSpeedRate(unsigned char) const override
     {

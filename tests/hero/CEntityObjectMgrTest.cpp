@@ -100,8 +100,16 @@ constexpr std::uint8_t kOpEntityDestroy = 235;
 Bytes Hurt(std::uint32_t attacker, std::uint8_t kind, std::uint32_t entity, std::int16_t damage,
            const pf::Float3& at)
 {
-    return PacketWriter().U8(kOpEntityHurt).U32(attacker).U8(kind).U32(entity).I16(damage).F32(at.x).F32(at.y).F32(
-        at.z).Bytes();
+    return PacketWriter()
+        .U8(kOpEntityHurt)
+        .U32(attacker)
+        .U8(kind)
+        .U32(entity)
+        .I16(damage)
+        .F32(at.x)
+        .F32(at.y)
+        .F32(at.z)
+        .Bytes();
 }
 
 class RegistryTest : public EntityFixture
@@ -125,7 +133,8 @@ TEST_F(RegistryTest, TheFactoryMakesEachKindAndRefusesATakenId)
     for (std::uint32_t kind = 0; kind <= 16; ++kind)
     {
         SCOPED_TRACE(kind);
-        CEntityObject* object = registry.CreateEntityObject(100 + kind, static_cast<EEntityObjectType>(kind), layer);
+        CEntityObject* object =
+            registry.CreateEntityObject(100 + kind, static_cast<EEntityObjectType>(kind), layer);
         if (kind == 0 || kind == 16)
         {
             EXPECT_EQ(object, nullptr);
@@ -154,7 +163,8 @@ TEST_F(RegistryTest, RayQueriesTakeOnlyStrictlyNearerHitsAndTheLowerIdOnATie)
 
     float best = std::numeric_limits<float>::max();
     unsigned char kind = 0;
-    CEntityObject* hit = registry.GetNearestEnemyEntityObject(me, camera.get(), ray, best, kind, true, ENTITY_OBJECT_ANY);
+    CEntityObject* hit =
+        registry.GetNearestEnemyEntityObject(me, camera.get(), ray, best, kind, true, ENTITY_OBJECT_ANY);
     ASSERT_NE(hit, nullptr);
     EXPECT_EQ(hit->GetEntityId(), 3u);
     EXPECT_FLOAT_EQ(best, 9.5f);
@@ -162,12 +172,15 @@ TEST_F(RegistryTest, RayQueriesTakeOnlyStrictlyNearerHitsAndTheLowerIdOnATie)
 
     // A hit exactly at the caller's best distance is not nearer.
     float same = 9.5f;
-    EXPECT_EQ(registry.GetNearestEnemyEntityObject(me, camera.get(), ray, same, kind, true, ENTITY_OBJECT_ANY), nullptr);
+    EXPECT_EQ(
+        registry.GetNearestEnemyEntityObject(me, camera.get(), ray, same, kind, true, ENTITY_OBJECT_ANY),
+        nullptr);
     EXPECT_FLOAT_EQ(same, 9.5f);
 
     // Only totems: the one behind the turrets.
     float totemBest = std::numeric_limits<float>::max();
-    hit = registry.GetNearestEnemyEntityObject(me, camera.get(), ray, totemBest, kind, true, ENTITY_OBJECT_MAGO_TOTEM);
+    hit = registry.GetNearestEnemyEntityObject(me, camera.get(), ray, totemBest, kind, true,
+                                               ENTITY_OBJECT_MAGO_TOTEM);
     ASSERT_NE(hit, nullptr);
     EXPECT_EQ(hit->GetEntityId(), 7u);
 
@@ -182,7 +195,8 @@ TEST_F(RegistryTest, RayQueriesTakeOnlyStrictlyNearerHitsAndTheLowerIdOnATie)
     registry.FindEntityObject(3)->GetSprite3D()->setVisible(false);
     registry.FindEntityObject(5)->GetSprite3D()->setVisible(false);
     float hiddenBest = std::numeric_limits<float>::max();
-    hit = registry.GetNearestEnemyEntityObject(me, camera.get(), ray, hiddenBest, kind, true, ENTITY_OBJECT_ANY);
+    hit = registry.GetNearestEnemyEntityObject(me, camera.get(), ray, hiddenBest, kind, true,
+                                               ENTITY_OBJECT_ANY);
     ASSERT_NE(hit, nullptr);
     EXPECT_EQ(hit->GetEntityId(), 7u);
 }
@@ -219,8 +233,9 @@ TEST_F(RegistryTest, HurtMessagesKeepElectricHitsApart)
     EXPECT_FALSE(turret->SendGetHurtDeBuff(6, 2, 2));
     EXPECT_TRUE(Sent(kOpEntityHurt).empty());
     EXPECT_TRUE(turret->SendGetHurtDeBuff(22, 2, 2));
-    EXPECT_EQ(Sent(kOpEntityHurt),
-              std::vector<Bytes>{PacketWriter().U8(kOpEntityHurt).U32(1).U8(22).U32(4).U32(2).U32(2).Bytes()});
+    EXPECT_EQ(
+        Sent(kOpEntityHurt),
+        std::vector<Bytes>{PacketWriter().U8(kOpEntityHurt).U32(1).U8(22).U32(4).U32(2).U32(2).Bytes()});
 
     // Outside a battle nothing is reported.
     turret->SetGameScene(nullptr);
@@ -255,7 +270,8 @@ TEST_F(RegistryTest, GrenadeDamageFallsFromFullAtTheCentreToNothingAtTheReach)
     Place<CMagoTotem>(3, {10, 0, 0}, 2); // at the reach
     Place<CMagoTotem>(4, {1, 0, 0}, 1);  // the thrower's own
     registry.ProcessGetHurtByGrenade(me, {0, 0, 0});
-    EXPECT_EQ(Sent(kOpEntityHurt), (std::vector<Bytes>{Hurt(1, 6, 1, 80, {0, 0, 0}), Hurt(1, 6, 2, 60, {0, 0, 0})}));
+    EXPECT_EQ(Sent(kOpEntityHurt),
+              (std::vector<Bytes>{Hurt(1, 6, 1, 80, {0, 0, 0}), Hurt(1, 6, 2, 60, {0, 0, 0})}));
 
     // In the shooting range the damage is applied here.
     Cloud::MapData::SetMode(12);
@@ -294,7 +310,7 @@ TEST_F(RegistryTest, AreaSkillsHitEachObjectAsOftenAsTheirHeroAllows)
         Place<CMagoTotem>(2, {0, 0, 4}, 2);
         Place<CMagoTotem>(3, {0, 0, 6}, 2); // beyond the range
         scene->skillKind = c.kind;
-        scene->skillRange = 16.0f;         // exactly object 2's squared distance
+        scene->skillRange = 16.0f; // exactly object 2's squared distance
         me->vecSkillHitList.clear();
         me->fPrevMotionTime = 0.0f;
         me->fMotionTime = 0.1f;
@@ -310,7 +326,8 @@ TEST_F(RegistryTest, AreaSkillsHitEachObjectAsOftenAsTheirHeroAllows)
         ASSERT_FALSE(sentNow.empty());
         // Heroes 1, 11 and 18 hit halfway to the object, 5 higher; the others 5 over the object.
         const bool halfway = c.kind == 11 || c.kind == 18 || c.kind == 23;
-        EXPECT_EQ(sentNow[0], Hurt(1, c.kind, 1, c.damage, halfway ? pf::Float3{-1.5f, 5, 0} : pf::Float3{0, 5, 0}));
+        EXPECT_EQ(sentNow[0],
+                  Hurt(1, c.kind, 1, c.damage, halfway ? pf::Float3{-1.5f, 5, 0} : pf::Float3{0, 5, 0}));
     }
     // A hero without an area skill hits nothing.
     scene->skillKind = 0;
@@ -325,7 +342,7 @@ TEST_F(RegistryTest, TheMeleeSweepReachesExactlyItsRadiusAndNeedsAWeaponInHand)
     knife.m_fMeleeRadius = 3.0f;
     me->pWeaponData[0] = &knife;
     me->btCurWeaponSlot = 0;
-    Place<CMagoTotem>(1, {5, 0, 0}, 2);  // 3 from the sweep centre at (2, 0, 0)
+    Place<CMagoTotem>(1, {5, 0, 0}, 2); // 3 from the sweep centre at (2, 0, 0)
     Place<CMagoTotem>(2, {5.5f, 0, 0}, 2);
     std::vector<sRayTestInfo> hits;
     registry.Test({0, 0, 0}, {1, 0, 0}, me, hits);
@@ -429,7 +446,8 @@ TEST_F(RegistryTest, CorpsesInAZoneAreAskedToGoAndStayUntilTheServerAnswers)
     Place<CCharDummy>(2, {50, 0, 0})->SetSendUser(me);
     Place<CMagoTotem>(3, {0, 0, 0})->SetSendUser(me);
     registry.DestroyCharCorpseInZone(pf::Box3({-1, -1, -1}, {1, 1, 1}));
-    EXPECT_EQ(Sent(kOpEntityDestroy), std::vector<Bytes>{PacketWriter().U8(kOpEntityDestroy).U32(1).U32(1).Bytes()});
+    EXPECT_EQ(Sent(kOpEntityDestroy),
+              std::vector<Bytes>{PacketWriter().U8(kOpEntityDestroy).U32(1).U32(1).Bytes()});
     EXPECT_EQ(registry.Size(), 3u);
 }
 
@@ -455,6 +473,45 @@ TEST_F(RegistryTest, StateReportsGoOutForTheSenderWhileItIsThere)
     EXPECT_FALSE(turret->SendDestroyEntityObject());
     EXPECT_FALSE(turret->SendGetHurtDeBuff(22, 2, 2));
     EXPECT_TRUE(sent.Take().empty());
+}
+
+} // namespace
+
+#include "App/FrameworkScene.h"
+#include "Cloud/MapData.h"
+#include "Town/TownScene.h"
+
+namespace
+{
+
+int g_townSteps = 0;
+class TownCounter : public CEntityObject
+{
+public:
+    static constexpr EEntityObjectType kType = ENTITY_OBJECT_CHAR_DUMMY;
+    void OnUpdate(float) override { ++g_townSteps; }
+};
+
+TEST(CEntityObjectMgrTownTest, TheTownRegistersItselfAndStepsTheObjects)
+{
+    pf::test::Rig rig;
+    g_EntityObjectManager.Release();
+    FrameworkScene* host = TownScene::createScene();
+    ASSERT_NE(host, nullptr);
+    auto* town = dynamic_cast<TownScene*>(host->GetLayer());
+    ASSERT_NE(town, nullptr);
+    EXPECT_EQ(g_EntityObjectManager.GetTownScene(), town);
+    g_townSteps = 0;
+    ASSERT_TRUE(g_EntityObjectManager.InsertEntityObject(1, CEntityObject::CreateKind<TownCounter>(nullptr)));
+    town->update(0.1f);
+    EXPECT_EQ(g_townSteps, 1);
+    // A battle's own start releases the registry and takes it over: the town no longer steps it.
+    g_EntityObjectManager.Release();
+    ASSERT_TRUE(g_EntityObjectManager.InsertEntityObject(1, CEntityObject::CreateKind<TownCounter>(nullptr)));
+    town->update(0.1f);
+    EXPECT_EQ(g_townSteps, 1);
+    g_EntityObjectManager.Release();
+    Cloud::MapData::SetTownScene(nullptr);
 }
 
 } // namespace
