@@ -191,6 +191,16 @@ TEST_F(RegistryTest, RayQueriesTakeOnlyStrictlyNearerHitsAndTheLowerIdOnATie)
     EXPECT_EQ(hit->GetEntityId(), 3u);
     EXPECT_EQ(registry.GetNearestAllyEntityObject(enemy, nullptr, ray, allyBest, kind, true), nullptr);
 
+    // With the frustum test on, objects outside the camera's view are passed over: it looks down -z.
+    float viewBest = std::numeric_limits<float>::max();
+    EXPECT_EQ(
+        registry.GetNearestEnemyEntityObject(me, camera.get(), ray, viewBest, kind, false, ENTITY_OBJECT_ANY),
+        nullptr);
+    camera->lookAt({1, 0, 0});
+    EXPECT_NE(
+        registry.GetNearestEnemyEntityObject(me, camera.get(), ray, viewBest, kind, false, ENTITY_OBJECT_ANY),
+        nullptr);
+
     // A hidden model is no target.
     registry.FindEntityObject(3)->GetSprite3D()->setVisible(false);
     registry.FindEntityObject(5)->GetSprite3D()->setVisible(false);
