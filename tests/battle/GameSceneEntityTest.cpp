@@ -220,6 +220,7 @@ TEST_F(EntityMessageTest, TheKindsTakeTheirTails)
     EXPECT_EQ(ice->GetState(), 3);
     EXPECT_FLOAT_EQ(ice->GetValue(), 0.5f);
     EXPECT_TRUE(ice->IsFixed());
+    EXPECT_EQ(ice->GetDir(), (pf::Float3{0, 0, 1})) << "the record's facing";
 
     auto* tank = dynamic_cast<VivellyObject*>(Find(6));
     ASSERT_NE(tank, nullptr);
