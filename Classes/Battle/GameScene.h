@@ -4,6 +4,7 @@
 #pragma once
 
 #include "App/CommonScene.h"
+#include "Hero/EEntityObjectType.h"
 
 #include "pf/Actions.h"
 #include "pf/Core.h"
@@ -32,10 +33,12 @@ class UIBombMode;
 class UIBRHUD;
 class UIWeapon;
 class UIBuff;
+class CBuff;
 class ItemManager;
 class VillageGridMgr;
 struct UserInfor;
 struct StWeaponData;
+struct EntityObjectInfo;
 
 // The application's default TrueType font, refreshed at every battle start.
 extern std::string defaultTTFName;
@@ -456,4 +459,29 @@ private:
     // Set while a flight start switches the other motions off, so that their own returns to idle do not
     // end the flight that is starting.
     bool m_bStartingDropIn = false;
+
+public:
+    // Entity objects and map buffs
+    // ---- Map buffs ----
+    // The icon strip inside the HP panel's inner node, and the scene child a new map buff takes away.
+    static constexpr int kTagMapBuffStrip = 54;
+    static constexpr int kTagMapBuffRemoved = 135;
+    // The map buff of the kind, made (with its icon) when missing; kind 10 then resets every user's HP.
+    CBuff* CreateMapBuff(int kind);
+    void AddMapBuffIcon(int kind);
+    // Empties the strip for a new round.
+    void ResetMapBuffIcon();
+    // AllMapBuffInfo (147): the count, then one kind per map buff; only in game state 1.
+    void ProcessAllMapBuffInfo(int tag, const char* data, int length, unsigned char opcode, int cursor);
+    // Redraws the user's HP bar (HUD area).
+    virtual void ResetHPUI(int kind, UserInfor* user);
+
+    // ---- Skill-object requests and the map boundary ----
+    // Heroes 1, 3, 7, 11, 18 and 25: their skill's damage kind and range (a squared distance); false for
+    // the others, outputs untouched.
+    bool GetSkillDistance(UserInfor* user, unsigned char& damageKind, float& range);
+    // When two corners of the 4 x 4 square around position lie off the floor models of the current slot,
+    // out takes the position clamped 2 inside the floor nearest to reference; true then. mapType is not read.
+    bool SetPostionInMapBoundary(unsigned char mapType, const pf::Float3& position, pf::Float3& out,
+                                 const pf::Float3& reference);
 };

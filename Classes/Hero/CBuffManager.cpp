@@ -1,6 +1,9 @@
 #include "Hero/CBuffManager.h"
 
 #include "Common/UserInfor.h"
+#include "Hero/MapAttackSpeedBuff.h"
+#include "Hero/MapMaxHpBuff.h"
+#include "Hero/MapMoveSpeedBuff.h"
 #include "Hero/NextFreeId.h"
 
 CBuffManager* CBuffManager::m_pThis = nullptr;
@@ -65,6 +68,34 @@ bool CBuffManager::InsertMapBuff(std::uint32_t kind, CBuff* buff)
     if (buff == nullptr)
         return false;
     return m_mapMapBuff.emplace(kind, buff).second;
+}
+
+CBuff* CBuffManager::CreateMapBuff(std::uint32_t kind)
+{
+    CBuff* buff = nullptr;
+    switch (kind)
+    {
+    case BUFF_TYPE_MAP_MOVE_SPEED:
+        buff = MapMoveSpeedBuff::Create();
+        break;
+    case BUFF_TYPE_MAP_MAX_HP:
+        buff = MapMaxHpBuff::Create();
+        break;
+    case BUFF_TYPE_MAP_ATTACK_SPEED:
+        buff = MapAttackSpeedBuff::Create();
+        break;
+    default:
+        return nullptr;
+    }
+    if (buff == nullptr)
+        return nullptr;
+    if (!InsertMapBuff(kind, buff))
+    {
+        buff->Release();
+        delete buff;
+        return nullptr;
+    }
+    return buff;
 }
 
 CBuff* CBuffManager::FindMapBuff(std::uint32_t kind) const
