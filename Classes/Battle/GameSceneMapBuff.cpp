@@ -52,7 +52,7 @@ bool MapBuffLook(int kind, const CBuff* buff, int& percent, pf::Rect2& rect)
             me != nullptr && me->btCurWeaponSlot < 2 ? me->pWeaponData[me->btCurWeaponSlot] : nullptr;
         if (weapon == nullptr)
             return true;
-        const float rate = buff->GetAttackSpeedRate(static_cast<eWeaponDataType>(weapon->m_byWeaponType));
+        const float rate = buff->GetAttackSpeedRate(weapon->m_byWeaponType);
         if (rate > 0.0f)
             percent = static_cast<int>(1.0f / rate * 100.0f - 100.0f);
         return true;
@@ -67,7 +67,7 @@ bool MapBuffLook(int kind, const CBuff* buff, int& percent, pf::Rect2& rect)
 }
 } // namespace
 
-CBuff* GameScene::CreateMapBuff(int kind)
+CBuff* GameScene::CreateMapBuff(unsigned int kind)
 {
     CBuffManager* buffs = CBuffManager::m_pThis;
     if (buffs == nullptr)
@@ -79,13 +79,13 @@ CBuff* GameScene::CreateMapBuff(int kind)
         buff = buffs->CreateMapBuff(key);
         if (buff != nullptr)
         {
-            buff->SetScene(this);
+            buff->SetGameScene(this);
             if (pf::SceneNode* node = getChildByTag(kTagMapBuffRemoved))
             {
                 node->stopAllActions();
                 node->removeFromParent();
             }
-            AddMapBuffIcon(kind);
+            AddMapBuffIcon(static_cast<int>(kind));
         }
     }
     if (kind == BUFF_TYPE_MAP_MAX_HP)
@@ -172,7 +172,7 @@ void GameScene::ResetMapBuffIcon()
         strip->removeAllItems();
 }
 
-void GameScene::ProcessAllMapBuffInfo(int, const char* data, int length, unsigned char, int cursor)
+void GameScene::ProcessAllMapBuffInfo(int, const char* data, int length, unsigned char, int& cursor)
 {
     if (Cloud::GameData::GetGameState() != kGameStatePlaying)
         return;
@@ -184,8 +184,6 @@ void GameScene::ProcessAllMapBuffInfo(int, const char* data, int length, unsigne
         std::uint32_t kind = 0;
         if (GetDataFromPacket(kind, data, cursor, length))
             return;
-        CreateMapBuff(static_cast<int>(kind));
+        CreateMapBuff(kind);
     }
 }
-
-void GameScene::ResetHPUI(int, UserInfor*) {}

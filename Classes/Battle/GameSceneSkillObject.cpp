@@ -2,23 +2,129 @@
 // keeping points on the map's floor.
 #include "Battle/GameScene.h"
 
+#include "Cloud/CameraData.h"
 #include "Cloud/MapData.h"
 #include "Common/CPList.h"
+#include "Common/UserInfoManager.h"
 #include "Common/UserInfor.h"
+#include "Hero/CEntityObjectMgr.h"
+#include "Hero/EntityObjectInfo.h"
 #include "Map/MapObject.h"
 #include "Map/Sprite3DMergeExtend.h"
+#include "Mode/SingleTrainingMode.h"
+#include "Network/SystemPacketSend.h"
 #include "System/CharStatusCalculator.h"
 #include "UtilFunction/UtilChar.h"
 
 #include "pf/Model3D.h"
+#include "pf/World3D.h"
+
+#include <cfloat>
 
 namespace
 {
+// The world direction of the node's local +z axis, not made unit length; zero without a node.
+pf::Float3 Facing(const pf::SceneNode* node)
+{
+    return node != nullptr ? node->getNodeToWorldTransform().transformVector(pf::Float3(0.0f, 0.0f, 1.0f))
+                           : pf::Float3();
+}
+
+pf::Float3 Position(const pf::SceneNode* node)
+{
+    return node != nullptr ? node->getPosition3D() : pf::Float3();
+}
+
 bool InsideXZ(const pf::Box3& box, const pf::Float3& point)
 {
     return point.x >= box.min.x && point.x <= box.max.x && point.z >= box.min.z && point.z <= box.max.z;
 }
 } // namespace
+
+void GameScene::SendCreateEntityObject(EEntityObjectType kind, EntityObjectInfo* info)
+{
+    UserInfor* me = UserInfoManager::MyClient;
+    if (me == nullptr)
+        return;
+    const pf::SceneNode* model = me->pCharModel;
+    pf::Float3 position;
+    pf::Float3 direction;
+    switch (kind)
+    {
+    case ENTITY_OBJECT_KAROG_TURRET:
+    case ENTITY_OBJECT_PUPU_TRAP:
+    case ENTITY_OBJECT_SWINY_CARROT:
+    case ENTITY_OBJECT_MAGO_TOTEM:
+        position = Position(model);
+        direction = Facing(model);
+        break;
+    case ENTITY_OBJECT_PLUG_DRONE:
+        position = Position(model) + pf::Float3(0.0f, 12.0f, 0.0f);
+        direction = Facing(model);
+        break;
+    case ENTITY_OBJECT_COOKER_SKILL:
+    {
+        // The aim point: the map along the camera's view, from the camera's distance in front of it.
+        if (pf::ViewCamera* camera = Cloud::CameraData::GetCamera())
+        {
+            const pf::Matrix4 world = camera->getNodeToWorldTransform();
+            const pf::Float3 forward = world.forward();
+            const pf::Float3 origin = world.translation() - forward * Cloud::CameraData::GetCameraDistanceZ();
+            float distance = FLT_MAX;
+            SearchNearMapObject(pf::Ray3(origin, forward), &distance, nullptr, false);
+            position = origin + forward * distance;
+        }
+        direction = Facing(model);
+        break;
+    }
+    case ENTITY_OBJECT_BAVA_SKILL:
+        direction = Facing(model);
+        position = Position(model) + direction.normalized() * 5.0f;
+        break;
+    case ENTITY_OBJECT_MUSH_MUSHROOM:
+        if (info != nullptr)
+            position = info->GetPosition();
+        direction = Facing(model);
+        break;
+    default:
+        break;
+    }
+
+    if (Mode::SingleTraining::IsIn(this))
+    {
+        Mode::SingleTraining::CreateEntityProcess(this, kind, info, position, direction);
+        return;
+    }
+    switch (kind)
+    {
+    case ENTITY_OBJECT_SWINY_CARROT:
+        SystemPacketSend::EntityCreateSwinyCarrot(*me, position, direction,
+                                                  info != nullptr ? info->GetSwinyInfo() : STSwinyInfo());
+        break;
+    case ENTITY_OBJECT_MAGO_TOTEM:
+        SystemPacketSend::EntityCreateMagoTotem(*me, position, direction,
+                                                info != nullptr ? info->GetFirstByte() : 0);
+        break;
+    case ENTITY_OBJECT_COOK:
+        SystemPacketSend::EntityCreateCookObject(*me, position, direction, 0);
+        break;
+    case ENTITY_OBJECT_MUSH_MUSHROOM:
+        SystemPacketSend::EntityCreateMushMushroom(*me, position, direction, ENTITY_OBJECT_MUSH_MUSHROOM,
+                                                   info != nullptr && info->GetFlag() != 0);
+        break;
+    default:
+        SystemPacketSend::EntityCreate(*me, position, direction, static_cast<unsigned char>(kind));
+        break;
+    }
+}
+
+void GameScene::SendChangeStateEntityObject(std::uint32_t entityId)
+{
+    if (UserInfoManager::MyClient == nullptr || CEntityObjectMgr::m_pThis == nullptr)
+        return;
+    if (CEntityObject* object = CEntityObjectMgr::m_pThis->FindEntityObject(entityId))
+        object->SendChangeStateEntityObject();
+}
 
 bool GameScene::GetSkillDistance(UserInfor* user, unsigned char& damageKind, float& range)
 {

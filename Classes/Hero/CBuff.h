@@ -3,11 +3,11 @@
 
 #include "Hero/EBuffType.h"
 
+#include <algorithm>
 #include <cstdint>
+#include <vector>
 
-struct UserInfor;
 class GameScene;
-enum eWeaponDataType : std::uint8_t;
 
 class CBuff
 {
@@ -22,26 +22,57 @@ public:
     virtual void Clear() {}
     // One step of the buff's remaining time.
     virtual void OnUpdate(float /*step*/) {}
-    virtual void ApplyBuff(UserInfor* /*user*/) {}
-    virtual void CancelBuff(UserInfor* /*user*/) {}
+    virtual void ApplyBuff() {}
+    // The buff ends for one user of its list.
+    virtual void CancelBuff(std::uint32_t userSeq)
+    {
+        m_vecUserList.erase(std::remove(m_vecUserList.begin(), m_vecUserList.end(), userSeq),
+                            m_vecUserList.end());
+    }
+    virtual float GetMoveSpeedRate() const { return 1.0f; }
+    virtual float GetAttackSpeedRate(unsigned char /*weaponKind*/) const { return 1.0f; }
+    virtual float GetMaxHpRate() const { return 1.0f; }
 
     std::uint32_t GetBuffId() const { return m_nBuffId; }
     EBuffType GetBuffType() const { return m_eBuffType; }
 
-    // Rates of 1 change nothing.
-    virtual float GetMoveSpeedRate() const { return 1.0f; }
-    virtual float GetAttackSpeedRate(eWeaponDataType /*weaponKind*/) const { return 1.0f; }
-    virtual float GetMaxHpRate() const { return 1.0f; }
     // An expired buff no longer counts in any product of rates.
     bool IsExpired() const { return m_bExpired; }
     void SetExpired(bool expired) { m_bExpired = expired; }
-    // The battle the buff was made for; kinds build their effects only with one.
-    void SetScene(GameScene* scene) { m_pScene = scene; }
-    GameScene* GetScene() const { return m_pScene; }
+
+    std::uint32_t GetOwnerUserSeq() const { return m_uOwnerUserSeq; }
+    void SetOwnerUserSeq(std::uint32_t seq) { m_uOwnerUserSeq = seq; }
+    std::uint32_t GetValue() const { return m_nValue; }
+    void SetValue(std::uint32_t value) { m_nValue = value; }
+    GameScene* GetGameScene() const { return m_pGameScene; }
+    void SetGameScene(GameScene* scene) { m_pGameScene = scene; }
+    // The users the buff holds, by sequence.
+    const std::vector<std::uint32_t>& GetUserList() const { return m_vecUserList; }
+    void AddUser(std::uint32_t userSeq)
+    {
+        if (std::find(m_vecUserList.begin(), m_vecUserList.end(), userSeq) == m_vecUserList.end())
+            m_vecUserList.push_back(userSeq);
+    }
+    // 0 a user, 1 an entity object.
+    unsigned char GetTargetKind() const { return m_byTargetKind; }
+    std::uint32_t GetTargetId() const { return m_uTargetId; }
+    void SetTarget(unsigned char kind, std::uint32_t id)
+    {
+        m_byTargetKind = kind;
+        m_uTargetId = id;
+    }
+    unsigned char GetColorTeam() const { return m_byColorTeam; }
+    void SetColorTeam(unsigned char team) { m_byColorTeam = team; }
 
 protected:
     std::uint32_t m_nBuffId;
     EBuffType m_eBuffType;
     bool m_bExpired = false;
-    GameScene* m_pScene = nullptr;
+    std::uint32_t m_uOwnerUserSeq = 0;
+    std::uint32_t m_nValue = 0;
+    GameScene* m_pGameScene = nullptr;
+    std::vector<std::uint32_t> m_vecUserList;
+    unsigned char m_byTargetKind = 0;
+    std::uint32_t m_uTargetId = 0;
+    unsigned char m_byColorTeam = 0;
 };

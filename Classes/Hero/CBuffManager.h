@@ -22,6 +22,12 @@ public:
     // The latest manager constructed; null once it is destroyed.
     static CBuffManager* m_pThis;
 
+    // A new buff of kinds 1-8 registered under the id; null for another kind or an id already taken.
+    CBuff* CreateBuff(std::uint32_t id, std::uint32_t kind);
+    // The id leaves the user's list (a null user: none); a kind-1 buff then ends for that user only, any
+    // other buff is destroyed.
+    void CancelBuffFromUser(UserInfor* user, std::uint32_t id);
+
     // Takes ownership; false (and the buff stays the caller's) when null or its id is taken.
     bool RegisterBuff(CBuff* buff);
     CBuff* FindBuff(std::uint32_t id) const;

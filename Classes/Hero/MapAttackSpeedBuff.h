@@ -18,7 +18,7 @@ public:
     // A map buff never counts down and never expires by itself.
     void OnUpdate(float /*step*/) override {}
     // The same rate whatever the weapon.
-    float GetAttackSpeedRate(eWeaponDataType /*weaponKind*/) const override { return m_fAttackSpeedRate; }
+    float GetAttackSpeedRate(unsigned char /*weaponKind*/) const override { return m_fAttackSpeedRate; }
 
 private:
     float m_fAttackSpeedRate = 0.0f;

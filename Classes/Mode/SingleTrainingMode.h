@@ -1,7 +1,17 @@
 // Game mode 12, the single-player shooting range.
 #pragma once
 
+#include "Hero/EEntityObjectType.h"
+
+#include "pf/Math.h"
+
+#include <cstdint>
+#include <map>
+#include <vector>
+
 class GameScene;
+class CEntityObject;
+struct EntityObjectInfo;
 
 namespace Mode
 {
@@ -19,6 +29,14 @@ public:
     static void ResetUI(GameScene* scene, GameScene* owner);
     // Opens, or toggles, the range's setup popup while no round runs.
     void OpenSettingUI(GameScene& scene);
+    // A skill object of the local player made here instead of by the server: a new id, the map layer,
+    // the local player as owner and sender, the placement record and the start point and direction.
+    static CEntityObject* CreateEntityProcess(GameScene* scene, EEntityObjectType kind,
+                                              EntityObjectInfo* info, const pf::Float3& position,
+                                              const pf::Float3& direction);
+    // The range's skill objects whose life is over, in id order.
+    static std::vector<CEntityObject*>
+    DestroyEntityProcess(const std::map<std::uint32_t, CEntityObject*>& objects);
 };
 
 } // namespace Mode

@@ -70,8 +70,9 @@ protected:
     void Receive147(const PacketWriter& body)
     {
         const auto& bytes = body.Bytes();
+        int cursor = 1;
         scene->ProcessAllMapBuffInfo(0, reinterpret_cast<const char*>(bytes.data()), static_cast<int>(bytes.size()),
-                                     147, 1);
+                                     147, cursor);
     }
 
     StWeaponData m_weapon{};
@@ -134,7 +135,7 @@ TEST_F(GameSceneMapBuffTest, SecondAnnouncementAddsNoIconButResetsHealthAgain)
 
     CBuff* buff = scene->CreateMapBuff(10);
     ASSERT_NE(buff, nullptr);
-    EXPECT_EQ(buff->GetScene(), scene);
+    EXPECT_EQ(buff->GetGameScene(), scene);
     EXPECT_EQ(scene->getChildByTag(GameScene::kTagMapBuffRemoved), nullptr);
     const short expected = CharStatusCalculator::GetMaxHP(alive, 17);
     EXPECT_EQ(alive.sHP, expected);
@@ -195,7 +196,7 @@ TEST_F(GameSceneMapBuffTest, MapBuffsNeverRunOutAndTakeTheirTableRate)
     EXPECT_FLOAT_EQ(buffs.CalcMapBuffedMaxHp(), 0.95f);
     const CBuff* attack = buffs.FindMapBuff(11);
     for (std::uint8_t weapon = 0; weapon <= 8; ++weapon)
-        EXPECT_FLOAT_EQ(attack->GetAttackSpeedRate(static_cast<eWeaponDataType>(weapon)), 0.8f) << int(weapon);
+        EXPECT_FLOAT_EQ(attack->GetAttackSpeedRate(weapon), 0.8f) << int(weapon);
     // The other kinds' rates stay neutral.
     EXPECT_FLOAT_EQ(attack->GetMoveSpeedRate(), 1.0f);
     EXPECT_FLOAT_EQ(attack->GetMaxHpRate(), 1.0f);
