@@ -111,7 +111,8 @@ void GameScene::AddMapBuffIcon(int kind)
     pf::SceneNode* inner = panel != nullptr ? panel->getChildByTag(kTagHPInner) : nullptr;
     if (inner == nullptr)
     {
-        pf::SysLog::Get().Printf(pf::LogPriority::Warn, kLogTag, "map buff %d: no HP panel for its icon", kind);
+        pf::SysLog::Get().Printf(pf::LogPriority::Warn, kLogTag, "map buff %d: no HP panel for its icon",
+                                 kind);
         return;
     }
     auto* strip = dynamic_cast<pf::ListView*>(inner->getChildByTag(kTagMapBuffStrip));
@@ -143,8 +144,8 @@ void GameScene::AddMapBuffIcon(int kind)
     {
         icon->setContentSize(pf::Extent2(80.0f, 80.0f));
         icon->setScale(0.5f);
-        icon->setPosition(UtilGUI::CalcRelativeMovePos(icon, item, pf::Float2(0.5f, 1.0f), pf::Float2(0.0f, 0.0f),
-                                                       pf::Float2(0.5f, 1.0f), true));
+        icon->setPosition(UtilGUI::CalcRelativeMovePos(icon, item, pf::Float2(0.5f, 1.0f),
+                                                       pf::Float2(0.0f, 0.0f), pf::Float2(0.5f, 1.0f), true));
         item->addChild(icon);
     }
 
@@ -157,8 +158,8 @@ void GameScene::AddMapBuffIcon(int kind)
     label->enableOutline(pf::Rgba8::BLACK, 1);
     label->enableShadow(pf::Rgba8::BLACK, pf::Extent2(0.0f, -2.0f));
     if (icon != nullptr)
-        label->setPosition(UtilGUI::CalcRelativeMovePos(label, icon, pf::Float2(0.5f, 0.0f), pf::Float2(0.0f, -1.0f),
-                                                        pf::Float2(0.5f, 1.0f), false));
+        label->setPosition(UtilGUI::CalcRelativeMovePos(
+            label, icon, pf::Float2(0.5f, 0.0f), pf::Float2(0.0f, -1.0f), pf::Float2(0.5f, 1.0f), false));
     item->addChild(label);
 
     strip->pushBackCustomItem(item);
@@ -167,7 +168,8 @@ void GameScene::AddMapBuffIcon(int kind)
 void GameScene::ResetMapBuffIcon()
 {
     pf::SceneNode* inner = GetHPLayerChildByTag(kTagHPInner);
-    auto* strip = inner != nullptr ? dynamic_cast<pf::ListView*>(inner->getChildByTag(kTagMapBuffStrip)) : nullptr;
+    auto* strip =
+        inner != nullptr ? dynamic_cast<pf::ListView*>(inner->getChildByTag(kTagMapBuffStrip)) : nullptr;
     if (strip != nullptr && strip->getItemCount() > 0)
         strip->removeAllItems();
 }

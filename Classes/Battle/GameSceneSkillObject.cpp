@@ -150,8 +150,9 @@ bool GameScene::SetPostionInMapBoundary(unsigned char, const pf::Float3& positio
                                         const pf::Float3& reference)
 {
     CPList* floors = Cloud::MapData::GetMapBaseObjects(Cloud::MapData::GetMapType());
-    const pf::Float3 corners[4] = {position + pf::Float3(-2.0f, 0.0f, -2.0f), position + pf::Float3(2.0f, 0.0f, -2.0f),
-                                   position + pf::Float3(-2.0f, 0.0f, 2.0f), position + pf::Float3(2.0f, 0.0f, 2.0f)};
+    const pf::Float3 corners[4] = {
+        position + pf::Float3(-2.0f, 0.0f, -2.0f), position + pf::Float3(2.0f, 0.0f, -2.0f),
+        position + pf::Float3(-2.0f, 0.0f, 2.0f), position + pf::Float3(2.0f, 0.0f, 2.0f)};
     int off = 0;
     for (const pf::Float3& corner : corners)
     {

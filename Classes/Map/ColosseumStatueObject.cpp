@@ -40,6 +40,8 @@ ColosseumStatueObject* ColosseumStatueObject::Create(pf::LayerNode* layer)
     return statue;
 }
 
+ColosseumStatueObject::~ColosseumStatueObject() = default;
+
 bool ColosseumStatueObject::Initialize()
 {
     if (!CEntityObject::Initialize())

@@ -34,7 +34,7 @@ public:
     // The registry's factory for kind 15; null when allocation or Initialize fails.
     static ColosseumStatueObject* Create(pf::LayerNode* layer = nullptr);
 
-    ~ColosseumStatueObject() override = default;
+    ~ColosseumStatueObject() override;
     bool Initialize() override;
     void Release() override;
     void OnUpdate(float dt) override;

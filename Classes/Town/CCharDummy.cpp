@@ -139,7 +139,8 @@ void CCharDummy::InitCostumes()
     look.pHead = Costume::UpdateHead(m_pSpr3d, look.byHead, 0, UtilCharSprite::kTagHeadCostume);
     look.pBody = Costume::UpdateBody(m_pSpr3d, look.byBody, UtilCharSprite::kTagBodyCostume);
     look.pBack = Costume::UpdateBack(m_pSpr3d, look.byBack, UtilCharSprite::kTagBackCostume);
-    look.pHelmetCostume = Costume::UpdateHelmet(m_pSpr3d, look.byHelmet, 0, UtilCharSprite::kTagHelmetCostume);
+    look.pHelmetCostume =
+        Costume::UpdateHelmet(m_pSpr3d, look.byHelmet, 0, UtilCharSprite::kTagHelmetCostume);
     look.pHair = Costume::UpdateHair(m_pSpr3d, look.byHair, UtilCharSprite::kTagHairCostume);
 }
 
@@ -154,9 +155,9 @@ void CCharDummy::InitTownUI()
     m_pSpr3d->addChild(board, 0, kTagNameBoard);
     m_pNameBoard = board;
 
-    pf::Label* label = UtilGUI::CreateHighQualitySystemFont(m_strNickName, 15.0f, false, pf::Extent2::ZERO,
-                                                            pf::TextHAlignment::Center,
-                                                            pf::TextVAlignment::Center);
+    pf::Label* label =
+        UtilGUI::CreateHighQualitySystemFont(m_strNickName, 15.0f, false, pf::Extent2::ZERO,
+                                             pf::TextHAlignment::Center, pf::TextVAlignment::Center);
     if (label != nullptr)
     {
         label->setTextColor(pf::Rgba8(47, 22, 22, 255));
@@ -164,11 +165,12 @@ void CCharDummy::InitTownUI()
         label->setPosition(pf::Float2(0.0f, 0.0f));
         board->addChild(label, 0, kTagNameLabel);
         m_pNameLabel = label;
-        if (pf::NineSliceImage* frame = pf::NineSliceImage::create("ui4_a8.pvr.ccz", pf::Rect2(820, 250, 120, 50)))
+        if (pf::NineSliceImage* frame =
+                pf::NineSliceImage::create("ui4_a8.pvr.ccz", pf::Rect2(820, 250, 120, 50)))
         {
             frame->setScale(0.3f);
-            frame->setPosition(UtilGUI::CalcRelativeMovePos(frame, label, pf::Float2(0.5f, 0.0f), pf::Float2(),
-                                                            pf::Float2(0.5f, 1.0f), false));
+            frame->setPosition(UtilGUI::CalcRelativeMovePos(frame, label, pf::Float2(0.5f, 0.0f),
+                                                            pf::Float2(), pf::Float2(0.5f, 1.0f), false));
             board->addChild(frame);
             m_pNameFrame = frame;
         }
@@ -207,7 +209,8 @@ void CCharDummy::KeepDeadAnimationState()
     if (m_pSpr3d == nullptr)
         return;
     m_pSpr3d->stopAllActions();
-    Animate3DExtends* pose = Animate3DExtends::create(Cloud::CharData::GetCharacterAnimation(14, 0), 25.0f, 26.0f);
+    Animate3DExtends* pose =
+        Animate3DExtends::create(Cloud::CharData::GetCharacterAnimation(14, 0), 25.0f, 26.0f);
     if (pose == nullptr)
         return;
     // The clip's last pose at once.
@@ -251,7 +254,8 @@ void CCharDummy::Setup()
         ring->setColor(pf::Rgb8(166, 238, 7));
         marker->addChild(ring);
     }
-    marker->setPosition3D(m_pSpr3d->getPosition3D() + pf::Float3(0.0f, 0.1f, 0.0f) - GetModelFacing() * 6.0f);
+    marker->setPosition3D(m_pSpr3d->getPosition3D() + pf::Float3(0.0f, 0.1f, 0.0f) -
+                          GetModelFacing().normalized() * 6.0f);
     marker->setScale(0.4f);
     const pf::Rect2 frames[2] = {pf::Rect2(400, 650, 100, 105), pf::Rect2(500, 650, 100, 105)};
     if (pf::Billboard* icon = pf::Billboard::create("effect1_a4.pvr.ccz", frames[0]))
@@ -285,8 +289,9 @@ void CCharDummy::OnUpdate(float dt)
 
     bool grounded = false;
     float landing = 0.0f;
-    GridMap* grid =
-        Cloud::GameData::GetIsOptimizeTest() ? Cloud::MapData::GetGridMap(Cloud::MapData::GetMapType()) : nullptr;
+    GridMap* grid = Cloud::GameData::GetIsOptimizeTest()
+                        ? Cloud::MapData::GetGridMap(Cloud::MapData::GetMapType())
+                        : nullptr;
     GridMap::sRangeResult range;
     if (grid != nullptr && grid->calcCellIdxRangeByAABB(swept, range))
     {

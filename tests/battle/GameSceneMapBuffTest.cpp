@@ -52,7 +52,8 @@ protected:
     pf::ListView* Strip() const
     {
         pf::SceneNode* inner = scene->GetHPLayerChildByTag(GameScene::kTagHPInner);
-        return inner ? dynamic_cast<pf::ListView*>(inner->getChildByTag(GameScene::kTagMapBuffStrip)) : nullptr;
+        return inner ? dynamic_cast<pf::ListView*>(inner->getChildByTag(GameScene::kTagMapBuffStrip))
+                     : nullptr;
     }
 
     // The percentage labels of the strip, in order.
@@ -71,8 +72,8 @@ protected:
     {
         const auto& bytes = body.Bytes();
         int cursor = 1;
-        scene->ProcessAllMapBuffInfo(0, reinterpret_cast<const char*>(bytes.data()), static_cast<int>(bytes.size()),
-                                     147, cursor);
+        scene->ProcessAllMapBuffInfo(0, reinterpret_cast<const char*>(bytes.data()),
+                                     static_cast<int>(bytes.size()), 147, cursor);
     }
 
     StWeaponData m_weapon{};
