@@ -56,6 +56,14 @@ std::string Text(int id)
     return text != nullptr ? text : "";
 }
 
+// A percentage cut to an integer; the float noise of a rate (0.8 is 0.80000001) is absorbed first so that an
+// exact percentage is not cut to the one below.
+int CutPercent(float percent)
+{
+    constexpr float kNoise = 1e-3f;
+    return static_cast<int>(percent >= 0.0f ? percent + kNoise : percent - kNoise);
+}
+
 void RecomputeMaxBarrier(UserInfor& user)
 {
     user.iMaxBarrier = CharStatusCalculator::GetMaxBarrier(user.btChar);
@@ -299,10 +307,10 @@ void GameScene::ProcessBuffInfo(int /*tag*/, const char* data, int length, unsig
         {
             if (id == BUFF_TYPE_MAP_MAX_HP)
                 text = UtilLanguage::Format(Text(kTextMaxHp),
-                                            static_cast<int>((buff->GetMaxHpRate() - 1.0f) * 100.0f));
+                                            CutPercent((buff->GetMaxHpRate() - 1.0f) * 100.0f));
             else if (id == BUFF_TYPE_MAP_MOVE_SPEED)
                 text = UtilLanguage::Format(Text(kTextMoveSpeed),
-                                            static_cast<int>((buff->GetMoveSpeedRate() - 1.0f) * 100.0f));
+                                            CutPercent((buff->GetMoveSpeedRate() - 1.0f) * 100.0f));
             else if (id == BUFF_TYPE_MAP_ATTACK_SPEED)
             {
                 const StWeaponData* weapon =
@@ -310,7 +318,7 @@ void GameScene::ProcessBuffInfo(int /*tag*/, const char* data, int length, unsig
                 const float rate = buff->GetAttackSpeedRate(weapon != nullptr ? weapon->m_byWeaponType : 0);
                 // A rate of 0 would divide by zero: it counts as no change.
                 const float percent = rate > 0.0f ? (1.0f / rate) * 100.0f - 100.0f : 0.0f;
-                text = UtilLanguage::Format(Text(kTextAttackSpeed), static_cast<int>(percent));
+                text = UtilLanguage::Format(Text(kTextAttackSpeed), CutPercent(percent));
             }
         }
         ShowNoticeStrip(text, kNoticeSeconds);
