@@ -39,6 +39,7 @@ class ItemManager;
 class VillageGridMgr;
 struct UserInfor;
 struct StWeaponData;
+struct EntityObjectInfo;
 
 // The application's default TrueType font, refreshed at every battle start.
 extern std::string defaultTTFName;
@@ -480,7 +481,8 @@ public:
     static constexpr int kZNoticeStrip = 210;
 
     // ---- Services of the skill, combat and HUD areas that the entity objects and buffs call ----
-    // The damage kind and range of a hero whose skill hits an area; false for other heroes.
+    // Heroes 1, 3, 7, 11, 18 and 25: their skill's damage kind and range (a squared distance); false for
+    // the others, outputs untouched.
     virtual bool GetSkillDistance(UserInfor* user, unsigned char& damageKind, float& range);
     virtual short CalculateSkillDamage(UserInfor* user, unsigned char damageKind, bool flag,
                                        float squaredDistance);
@@ -492,8 +494,30 @@ public:
     virtual bool IsEquipedArmor(const UserInfor& user, unsigned char bit) const;
     virtual void ElectricDebuffToUserSkill(UserInfor* user);
     virtual void ResetHPUI(int kind, UserInfor* user);
-    // The map-wide buff of that kind, made when missing.
+    // The map-wide buff of that kind, made (with its icon) when missing; kind 10 then resets every user's
+    // HP.
     virtual CBuff* CreateMapBuff(unsigned int kind);
+
+    // ---- Map buffs ----
+    // The icon strip inside the HP panel's inner node, and the scene child a new map buff takes away.
+    static constexpr int kTagMapBuffStrip = 54;
+    static constexpr int kTagMapBuffRemoved = 135;
+    void AddMapBuffIcon(int kind);
+    // Empties the strip for a new round.
+    void ResetMapBuffIcon();
+    // AllMapBuffInfo (147): the count, then one kind per map buff; only in game state 1.
+    void ProcessAllMapBuffInfo(int tag, const char* data, int length, unsigned char opcode, int& cursor);
+
+    // ---- Skill-object requests and the map boundary ----
+    // Asks the server for a skill object of the local player, placed and turned by its kind; the shooting
+    // range makes it at once. info may be null for kinds that do not read it.
+    void SendCreateEntityObject(EEntityObjectType kind, EntityObjectInfo* info);
+    // The state report of a registered object.
+    void SendChangeStateEntityObject(std::uint32_t entityId);
+    // When two corners of the 4 x 4 square around position lie off the floor models of the current slot,
+    // out takes the position clamped 2 inside the floor nearest to reference; true then. mapType is not read.
+    bool SetPostionInMapBoundary(unsigned char mapType, const pf::Float3& position, pf::Float3& out,
+                                 const pf::Float3& reference);
 
 private:
     // The colour team of an object owned by the user.

@@ -201,7 +201,7 @@ bool GameScene::ReadEntityTail(CEntityObject* object, EEntityObjectType kind, bo
         auto* dummy = dynamic_cast<CCharDummy*>(object);
         if (dummy == nullptr || !isNew)
             return true;
-        dummy->SetDummyInfo(hero, costume[0], costume[1], costume[2], 0, 0);
+        dummy->SetDummyInfo(CharDummyInfo{hero, costume[0], costume[1], costume[2], 0, 0});
         dummy->SetUpDeadChar();
         if (playDeath)
             dummy->PlayDeadAction();

@@ -3,15 +3,8 @@
 #include "Battle/GameScene.h"
 
 #include "Common/UserInfor.h"
-#include "Hero/CBuffManager.h"
 #include "Hero/CEntityObject.h"
 #include "System/CharStatusCalculator.h"
-
-// The skill ranges come with the skill area.
-bool GameScene::GetSkillDistance(UserInfor* /*user*/, unsigned char& /*damageKind*/, float& /*range*/)
-{
-    return false;
-}
 
 short GameScene::CalculateSkillDamage(UserInfor* user, unsigned char /*damageKind*/, bool /*flag*/,
                                       float /*squaredDistance*/)
@@ -39,8 +32,3 @@ bool GameScene::IsEquipedArmor(const UserInfor& user, unsigned char bits) const
 void GameScene::ElectricDebuffToUserSkill(UserInfor* /*user*/) {}
 
 void GameScene::ResetHPUI(int /*kind*/, UserInfor* /*user*/) {}
-
-CBuff* GameScene::CreateMapBuff(unsigned int kind)
-{
-    return CBuffManager::m_pThis != nullptr ? CBuffManager::m_pThis->FindMapBuff(kind) : nullptr;
-}

@@ -8,6 +8,9 @@
 #include "Hero/Cooker_MaxBarrierBuff.h"
 #include "Hero/Cooker_MoveSpeedBuff.h"
 #include "Hero/DamageReductionBuff.h"
+#include "Hero/MapAttackSpeedBuff.h"
+#include "Hero/MapMaxHpBuff.h"
+#include "Hero/MapMoveSpeedBuff.h"
 #include "Hero/MushSlowDebuff.h"
 #include "Hero/NextFreeId.h"
 
@@ -134,6 +137,34 @@ bool CBuffManager::InsertMapBuff(std::uint32_t kind, CBuff* buff)
     if (buff == nullptr)
         return false;
     return m_mapMapBuff.emplace(kind, buff).second;
+}
+
+CBuff* CBuffManager::CreateMapBuff(std::uint32_t kind)
+{
+    CBuff* buff = nullptr;
+    switch (kind)
+    {
+    case BUFF_TYPE_MAP_MOVE_SPEED:
+        buff = MapMoveSpeedBuff::Create();
+        break;
+    case BUFF_TYPE_MAP_MAX_HP:
+        buff = MapMaxHpBuff::Create();
+        break;
+    case BUFF_TYPE_MAP_ATTACK_SPEED:
+        buff = MapAttackSpeedBuff::Create();
+        break;
+    default:
+        return nullptr;
+    }
+    if (buff == nullptr)
+        return nullptr;
+    if (!InsertMapBuff(kind, buff))
+    {
+        buff->Release();
+        delete buff;
+        return nullptr;
+    }
+    return buff;
 }
 
 CBuff* CBuffManager::FindMapBuff(std::uint32_t kind) const

@@ -45,6 +45,9 @@ public:
     // Map-wide buffs, keyed by their kind; takes ownership, false (the buff stays the caller's) when null or
     // the kind is taken.
     bool InsertMapBuff(std::uint32_t kind, CBuff* buff);
+    // Makes and registers the map-wide buff of kind 9, 10 or 11; null for any other kind, a kind already
+    // registered or a failed creation.
+    CBuff* CreateMapBuff(std::uint32_t kind);
     CBuff* FindMapBuff(std::uint32_t kind) const;
     // Product of the maximum-HP rates of the map-wide buffs; each kind counts once, expired ones not at all.
     float CalcMapBuffedMaxHp() const;

@@ -62,6 +62,52 @@ short GetSkillObjectMaxHP(unsigned char hero)
     }
 }
 
+float GetSkillRangeRate(unsigned char hero)
+{
+    const CCharacterRef& table = ReferenceManager::Character;
+    switch (hero)
+    {
+    case 1:
+        return table.GetArg3(hero);
+    case 11:
+        return table.GetArg1(hero);
+    case 18:
+        return table.GetArg2(hero);
+    default:
+        return 1.0f;
+    }
+}
+
+float GetSkillRange(unsigned char hero)
+{
+    const CCharacterRef& table = ReferenceManager::Character;
+    switch (hero)
+    {
+    case 1:
+    case 11:
+    case 18:
+        return GetSkillRangeRate(hero) * 36.0f;
+    case 3:
+    case 7:
+    case 9:
+    case 10:
+    case 25:
+    case 26:
+        return table.GetArg1(hero);
+    case 23:
+        return table.GetArg4(hero);
+    case 24:
+        return table.GetArg2(hero);
+    default:
+        return 0.0f;
+    }
+}
+
+float GetSkillRange(const UserInfor& user)
+{
+    return GetSkillRange(user.btChar);
+}
+
 float GetReloadSpeedRate(const UserInfor& user)
 {
     const StWeaponData* weapon = user.btCurWeaponSlot < 2 ? user.pWeaponData[user.btCurWeaponSlot] : nullptr;

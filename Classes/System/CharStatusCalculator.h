@@ -15,6 +15,12 @@ short GetBarrierRecovery(unsigned char hero);
 short GetSkillDamage(unsigned char hero);
 // Heroes 13, 15, 21 and 27: their first skill argument; 23 its second; 26 its third; 0 otherwise.
 short GetSkillObjectMaxHP(unsigned char hero);
+// Heroes 1, 11 and 18 keep a skill range rate in the table (1 for every other hero); their range is 36 times
+// it. Other heroes with an area skill keep the range itself; 0 for heroes without one. Callers compare it
+// with squared distances.
+float GetSkillRangeRate(unsigned char hero);
+float GetSkillRange(unsigned char hero);
+float GetSkillRange(const UserInfor& user);
 // The reload speed rate of the weapon in hand (1 = normal speed; 1 without a weapon or rate).
 float GetReloadSpeedRate(const UserInfor& user);
 // The shot delay of the weapon in hand, in seconds; the attack-speed buffs come with the buff rules.
