@@ -13,6 +13,8 @@
 #include "Hero/SwinyCarrot.h"
 #include "Hero/VivellyObject.h"
 #include "Map/ColosseumStatueObject.h"
+#include "Map/Map22.h"
+#include "Map/MapObject.h"
 #include "Reference/ReferenceManager.h"
 #include "Town/CCharDummy.h"
 #include "UI/Game/CountdownBuff.h"
@@ -250,16 +252,24 @@ TEST_F(EntityMessageTest, AnUpdateKeepsTheTurretsOwner)
 
 TEST_F(EntityMessageTest, AStatueRecordMayEndBeforeItsBytes)
 {
+    // The map's statues, without models: the object binds to one by its number.
+    std::vector<MapObject> placed(8);
+    for (std::size_t i = 0; i < placed.size(); ++i)
+    {
+        placed[i].m_nIndex = static_cast<int>(i);
+        Map22::statues.push_back(&placed[i]);
+    }
     struct Case
     {
         std::vector<std::uint8_t> tail;
         int index;
-        bool destroyed;
+        bool standing;
     };
-    const Case cases[] = {{{7, 1}, 7, true}, {{7}, 7, false}, {{}, 0, false}};
+    const Case cases[] = {{{7, 1}, 7, false}, {{7}, 7, true}, {{}, 0, true}};
     std::uint32_t id = 1;
     for (const Case& c : cases)
     {
+        SCOPED_TRACE(c.tail.size());
         PacketWriter w;
         w.U8(240).U32(kOther);
         Record(w, id, 0, 15, 1).Raw(c.tail);
@@ -267,8 +277,10 @@ TEST_F(EntityMessageTest, AStatueRecordMayEndBeforeItsBytes)
         auto* statue = dynamic_cast<ColosseumStatueObject*>(Find(id++));
         ASSERT_NE(statue, nullptr);
         EXPECT_EQ(statue->GetStatueIndex(), c.index);
-        EXPECT_EQ(statue->IsDestroyed(), c.destroyed);
+        EXPECT_EQ(statue->GetStatueState() == ColosseumStatueObject::kStanding, c.standing);
     }
+    registry.Release();
+    Map22::statues.clear();
 }
 
 TEST_F(EntityMessageTest, ACorpseTakesItsUsersPlaceAndTheLocalPlayersUpdatesLeaveIt)
@@ -286,17 +298,15 @@ TEST_F(EntityMessageTest, ACorpseTakesItsUsersPlaceAndTheLocalPlayersUpdatesLeav
     Entity(create.Bytes());
     auto* dummy = dynamic_cast<CCharDummy*>(Find(8));
     ASSERT_NE(dummy, nullptr);
-    EXPECT_EQ(dummy->GetHero(), 7);
-    EXPECT_EQ(dummy->GetLook()[2], 3);
-    EXPECT_EQ(dummy->GetLook()[3], 0) << "no helmet";
-    EXPECT_TRUE(dummy->IsDeadChar());
-    EXPECT_TRUE(dummy->IsDeadActionPlayed());
+    EXPECT_EQ(dummy->GetDummyInfo().byHero, 7);
+    EXPECT_EQ(dummy->GetDummyInfo().byBack, 3);
+    EXPECT_EQ(dummy->GetDummyInfo().byHelmet, 0) << "no helmet costume";
     EXPECT_FALSE(other->pCharModel->isVisible());
+    ASSERT_NE(dummy->GetSprite3D(), nullptr);
+    EXPECT_EQ(dummy->GetSprite3D()->getPosition3D(), (pf::Float3{5, 0, 5})) << "where its user fell";
     EXPECT_EQ(me->btCorpsePumpKind, 1) << "the pump now aims at the corpse";
     EXPECT_EQ(me->uCorpsePumpTarget, 8u);
 
-    dummy->SetSprite3D(pf::ModelNode::create());
-    dummy->GetSprite3D()->setPosition3D({5, 0, 5});
     PacketWriter mine;
     mine.U8(241).U32(kMe);
     Record(mine, 8, kOther, 2, 1, {1, 1, 1}).U8(1).U8(2).U8(3).U8(4).U8(5).U8(7).U8(0);
