@@ -4,6 +4,7 @@
 #pragma once
 
 #include "App/CommonScene.h"
+#include "Hero/EEntityObjectType.h"
 
 #include "pf/Actions.h"
 #include "pf/Core.h"
@@ -38,6 +39,8 @@ namespace KV_WAY_POINT
 {
 class WayPoint;
 }
+class CBuff;
+class CEntityObject;
 class ItemManager;
 class VillageGridMgr;
 struct UserInfor;
@@ -46,6 +49,7 @@ namespace IceModeConfig
 {
 enum ePointType : unsigned char;
 }
+struct EntityObjectInfo;
 
 // The application's default TrueType font, refreshed at every battle start.
 extern std::string defaultTTFName;
@@ -563,4 +567,71 @@ private:
     // Set while a flight start switches the other motions off, so that their own returns to idle do not
     // end the flight that is starting.
     bool m_bStartingDropIn = false;
+
+public:
+    // Entity objects and buffs
+    // ---- Sub-handlers of the battle dispatcher, with the cursor after the opcode ----
+    // Opcodes 240 (create), 241 (update), 243 (destroy) and one record of 244 (no acting user). False
+    // when a field did not fit: the record ends there.
+    virtual bool ProcessEntityObjectInfo(int tag, const char* data, int length, unsigned char opcode,
+                                         int& cursor);
+    // 244: the count, the records until one is short, then the help popup.
+    void ProcessEntityObjectList(int tag, const char* data, int length, unsigned char opcode, int& cursor);
+    // 143: a tank fires (1) or explodes (2).
+    void TankAction(int tag, const char* data, int length, unsigned char opcode, int& cursor);
+    // 94 and 95, read only in game state 1.
+    void ProcessBuffInfo(int tag, const char* data, int length, unsigned char opcode, int& cursor);
+    void ProcessAllBuffInfo(int tag, const char* data, int length, unsigned char opcode, int& cursor);
+    // The notice strip (scene child 23, z 210): the text in white for that many seconds.
+    void ShowNoticeStrip(const std::string& text, float seconds);
+    static constexpr int kTagNoticeStrip = 23;
+    static constexpr int kZNoticeStrip = 210;
+
+    // ---- Services of the skill, combat and HUD areas that the entity objects and buffs call ----
+    // Heroes 1, 3, 7, 11, 18 and 25: their skill's damage kind and range (a squared distance); false for
+    // the others, outputs untouched.
+    virtual bool GetSkillDistance(UserInfor* user, unsigned char& damageKind, float& range);
+    virtual short CalculateSkillDamage(UserInfor* user, unsigned char damageKind, bool flag,
+                                       float squaredDistance);
+    // Damage shown on an object and its new hit points applied here.
+    virtual void Damage_Object(CEntityObject* object, short hp, unsigned char damageKind,
+                               const pf::Float3& position, UserInfor* attacker, float squaredDistance);
+    virtual void OpenInGameHelpPopupUI();
+    virtual bool IsEquipedArmor(const UserInfor& user, unsigned char bit) const;
+    virtual void ElectricDebuffToUserSkill(UserInfor* user);
+    // The map-wide buff of that kind, made (with its icon) when missing; kind 10 then resets every user's
+    // HP.
+    virtual CBuff* CreateMapBuff(unsigned int kind);
+
+    // ---- Map buffs ----
+    // The icon strip inside the HP panel's inner node, and the scene child a new map buff takes away.
+    static constexpr int kTagMapBuffStrip = 54;
+    static constexpr int kTagMapBuffRemoved = 135;
+    void AddMapBuffIcon(int kind);
+    // Empties the strip for a new round.
+    void ResetMapBuffIcon();
+    // AllMapBuffInfo (147): the count, then one kind per map buff; only in game state 1.
+    void ProcessAllMapBuffInfo(int tag, const char* data, int length, unsigned char opcode, int& cursor);
+
+    // ---- Skill-object requests and the map boundary ----
+    // Asks the server for a skill object of the local player, placed and turned by its kind; the shooting
+    // range makes it at once. info may be null for kinds that do not read it.
+    void SendCreateEntityObject(EEntityObjectType kind, EntityObjectInfo* info);
+    // The state report of a registered object.
+    void SendChangeStateEntityObject(std::uint32_t entityId);
+    // When two corners of the 4 x 4 square around position lie off the floor models of the current slot,
+    // out takes the position clamped 2 inside the floor nearest to reference; true then. mapType is not read.
+    bool SetPostionInMapBoundary(unsigned char mapType, const pf::Float3& position, pf::Float3& out,
+                                 const pf::Float3& reference);
+
+private:
+    // The colour team of an object owned by the user.
+    unsigned char EntityColorTeam(const UserInfor& user) const;
+    // The kind's tail of an entity record, applied to the object; false when a field did not fit. position
+    // and facing are the record's.
+    bool ReadEntityTail(CEntityObject* object, EEntityObjectType kind, bool isNew, UserInfor* owner,
+                        unsigned int actingSeq, const pf::Float3& position, const pf::Float3& facing,
+                        const char* data, int length, int& cursor, bool& placedAtUser);
+    // The buff of a create record, made when missing; null when that fails.
+    CBuff* FindOrCreateBuff(unsigned int id, unsigned int owner, unsigned int value, unsigned int kind);
 };

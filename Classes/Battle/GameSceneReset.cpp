@@ -262,5 +262,7 @@ void GameScene::ResetUserForRound(UserInfor& user)
     const short maxHp = CharStatusCalculator::GetMaxHP(user, 0);
     user.iMaxHP = maxHp;
     user.sHP = maxHp;
+    ResetHPUI(0, &user);
+    ResetMapBuffIcon();
     ReSpawn(user);
 }

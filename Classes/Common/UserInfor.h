@@ -120,6 +120,7 @@ struct UserInfor
     // collision and combat
     pf::OBox3 obbHitBox[5];
     pf::Float3 vAIShotTarget;
+    pf::Float3 vShotDir; // a bot's aim at an entity object
     pf::SceneNode* pIceModel = nullptr;
     // The freeze effect; its user data holds the effect's action.
     pf::Billboard* pIceFreezeBoard = nullptr;
@@ -134,6 +135,7 @@ struct UserInfor
     unsigned int uPlacedObjectId[7] = {};
     std::unordered_set<int> setCookObjectId;
     unsigned int uStoneObjectId = 0;
+    unsigned int uIceObjectId = 0;
     std::set<int> setMushroomId;
     unsigned char btThrowKind = 0;
     float fFlashStart = 0.0f;
@@ -191,6 +193,7 @@ struct UserInfor
     unsigned char btResult[2] = {};
     bool bHeroSkill = false;
     std::unordered_set<unsigned int> setBuffId;
+    float fElectricHitTime = 0.0f; // game time of the last electric hit
     bool bTutorialDropTarget = false;
     UserInfor* pTutorialTarget = nullptr;
     float fTutorialRange = 0.0f;

@@ -1,8 +1,21 @@
 #include "Hero/CBuffManager.h"
 
 #include "Common/UserInfor.h"
+#include "Hero/CElectricDeBuff.h"
+#include "Hero/CTotemSlowDebuff.h"
+#include "Hero/CWheellegSpeedUpBuff.h"
+#include "Hero/ChooChooStimPackBuff.h"
+#include "Hero/Cooker_MaxBarrierBuff.h"
+#include "Hero/Cooker_MoveSpeedBuff.h"
+#include "Hero/DamageReductionBuff.h"
+#include "Hero/MapAttackSpeedBuff.h"
+#include "Hero/MapMaxHpBuff.h"
+#include "Hero/MapMoveSpeedBuff.h"
+#include "Hero/MushSlowDebuff.h"
 #include "Hero/NextFreeId.h"
 #include "Reference/ItemData.h"
+
+#include <new>
 
 CBuffManager* CBuffManager::m_pThis = nullptr;
 CBuffManager g_BuffManager;
@@ -24,6 +37,65 @@ bool CBuffManager::RegisterBuff(CBuff* buff)
     if (buff == nullptr)
         return false;
     return m_mapBuff.emplace(buff->GetBuffId(), buff).second;
+}
+
+CBuff* CBuffManager::CreateBuff(std::uint32_t id, std::uint32_t kind)
+{
+    if (FindBuff(id) != nullptr)
+        return nullptr;
+    CBuff* buff = nullptr;
+    switch (kind)
+    {
+    case BUFF_TYPE_WHEELLEG_SPEED_UP:
+        buff = new (std::nothrow) CWheellegSpeedUpBuff(id);
+        break;
+    case BUFF_TYPE_STIM_PACK:
+        buff = new (std::nothrow) ChooChooStimPackBuff(id);
+        break;
+    case BUFF_TYPE_ELECTRIC_DEBUFF:
+        buff = new (std::nothrow) CElectricDeBuff(id);
+        break;
+    case BUFF_TYPE_TOTEM_SLOW_DEBUFF:
+        buff = new (std::nothrow) CTotemSlowDebuff(id);
+        break;
+    case BUFF_TYPE_DAMAGE_REDUCTION:
+        buff = new (std::nothrow) DamageReductionBuff(id);
+        break;
+    case BUFF_TYPE_COOKER_MOVE_SPEED:
+        buff = new (std::nothrow) Cooker_MoveSpeedBuff(id);
+        break;
+    case BUFF_TYPE_COOKER_MAX_BARRIER:
+        buff = new (std::nothrow) Cooker_MaxBarrierBuff(id);
+        break;
+    case BUFF_TYPE_MUSH_SLOW_DEBUFF:
+        buff = new (std::nothrow) MushSlowDebuff(id);
+        break;
+    default:
+        return nullptr;
+    }
+    if (buff == nullptr || !buff->Initialize())
+    {
+        delete buff;
+        return nullptr;
+    }
+    RegisterBuff(buff);
+    return buff;
+}
+
+void CBuffManager::CancelBuffFromUser(UserInfor* user, std::uint32_t id)
+{
+    if (user != nullptr)
+        user->setBuffId.erase(id);
+    CBuff* buff = FindBuff(id);
+    if (buff == nullptr)
+        return;
+    if (buff->GetBuffType() == BUFF_TYPE_WHEELLEG_SPEED_UP)
+    {
+        if (user != nullptr)
+            buff->CancelBuff(user->uUserSeq);
+        return;
+    }
+    DestroyBuff(buff);
 }
 
 CBuff* CBuffManager::FindBuff(std::uint32_t id) const
@@ -66,6 +138,34 @@ bool CBuffManager::InsertMapBuff(std::uint32_t kind, CBuff* buff)
     if (buff == nullptr)
         return false;
     return m_mapMapBuff.emplace(kind, buff).second;
+}
+
+CBuff* CBuffManager::CreateMapBuff(std::uint32_t kind)
+{
+    CBuff* buff = nullptr;
+    switch (kind)
+    {
+    case BUFF_TYPE_MAP_MOVE_SPEED:
+        buff = MapMoveSpeedBuff::Create();
+        break;
+    case BUFF_TYPE_MAP_MAX_HP:
+        buff = MapMaxHpBuff::Create();
+        break;
+    case BUFF_TYPE_MAP_ATTACK_SPEED:
+        buff = MapAttackSpeedBuff::Create();
+        break;
+    default:
+        return nullptr;
+    }
+    if (buff == nullptr)
+        return nullptr;
+    if (!InsertMapBuff(kind, buff))
+    {
+        buff->Release();
+        delete buff;
+        return nullptr;
+    }
+    return buff;
 }
 
 CBuff* CBuffManager::FindMapBuff(std::uint32_t kind) const

@@ -22,6 +22,12 @@ public:
     // The latest manager constructed; null once it is destroyed.
     static CBuffManager* m_pThis;
 
+    // A new buff of kinds 1-8 registered under the id; null for another kind or an id already taken.
+    CBuff* CreateBuff(std::uint32_t id, std::uint32_t kind);
+    // The id leaves the user's list (a null user: none); a kind-1 buff then ends for that user only, any
+    // other buff is destroyed.
+    void CancelBuffFromUser(UserInfor* user, std::uint32_t id);
+
     // Takes ownership; false (and the buff stays the caller's) when null or its id is taken.
     bool RegisterBuff(CBuff* buff);
     CBuff* FindBuff(std::uint32_t id) const;
@@ -48,6 +54,9 @@ public:
     // Map-wide buffs, keyed by their kind; takes ownership, false (the buff stays the caller's) when null or
     // the kind is taken.
     bool InsertMapBuff(std::uint32_t kind, CBuff* buff);
+    // Makes and registers the map-wide buff of kind 9, 10 or 11; null for any other kind, a kind already
+    // registered or a failed creation.
+    CBuff* CreateMapBuff(std::uint32_t kind);
     CBuff* FindMapBuff(std::uint32_t kind) const;
     // Product of the maximum-HP rates of the map-wide buffs; each kind counts once, expired ones not at all.
     float CalcMapBuffedMaxHp() const;

@@ -203,6 +203,9 @@ const pf::Rect2 kChatX = kFirstRects[4];
 const pf::Rect2 kKillNotice = kFirstRects[5];
 const pf::Rect2 kKillBanner = kFirstRects[6];
 const pf::Rect2 kRangeButtons[3] = {kIconTable[0][0], kIconTable[0][1], kFirstRects[0]};
+const pf::Rect2 kMapBuffMoveSpeed(0, 880, 80, 80);
+const pf::Rect2 kMapBuffMaxHp(80, 880, 80, 80);
+const pf::Rect2 kMapBuffAttackSpeed(160, 880, 80, 80);
 // clang-format on
 } // namespace BattleHud
 

@@ -109,6 +109,10 @@ extern const pf::Rect2 kKillNotice;
 extern const pf::Rect2 kKillBanner;
 // The shooting range's records, setup and hero buttons.
 extern const pf::Rect2 kRangeButtons[3];
+// The map-buff icons of the HP panel's strip ("ui13_a8.pvr.ccz").
+extern const pf::Rect2 kMapBuffMoveSpeed;
+extern const pf::Rect2 kMapBuffMaxHp;
+extern const pf::Rect2 kMapBuffAttackSpeed;
 } // namespace BattleHud
 
 } // namespace LayoutConstants

@@ -5,6 +5,8 @@
 namespace Map22
 {
 
+std::vector<MapObject*> statues;
+
 void Load()
 {
     MapLoadSystem::InitSkyBox(29, "22");
@@ -12,9 +14,11 @@ void Load()
 
 void Reset() {}
 
-MapObject* GetStatueObject(int)
+MapObject* GetStatueObject(int index)
 {
-    return nullptr;
+    if (index < 0 || index >= static_cast<int>(statues.size()))
+        return nullptr;
+    return statues[static_cast<std::size_t>(index)];
 }
 
 } // namespace Map22

@@ -1,6 +1,13 @@
 #include "Mode/SingleTrainingMode.h"
 
 #include "Cloud/MapData.h"
+#include "Common/UserInfoManager.h"
+#include "Common/UserInfor.h"
+#include "Hero/CEntityObjectMgr.h"
+
+#include "UtilFunction/UtilCharSprite.h"
+
+#include "pf/Model3D.h"
 
 namespace Mode
 {
@@ -20,6 +27,57 @@ void SingleTraining::OpenSettingUI(GameScene&) {}
 void SingleTraining::CharacterChange(GameScene&, unsigned char hero)
 {
     m_btChangedHero = hero;
+}
+
+CEntityObject* SingleTraining::CreateEntityProcess(GameScene* scene, EEntityObjectType kind,
+                                                   EntityObjectInfo* info, const pf::Float3& position,
+                                                   const pf::Float3& direction)
+{
+    CEntityObjectMgr* registry = CEntityObjectMgr::m_pThis;
+    UserInfor* me = UserInfoManager::MyClient;
+    if (registry == nullptr || me == nullptr)
+        return nullptr;
+    CEntityObject* object =
+        registry->CreateEntityObject(registry->CalculateNewEntityId(), kind, Cloud::MapData::GetLayer());
+    if (object == nullptr)
+        return nullptr;
+    object->SetOwnerUserSeq(me->uUserSeq);
+    object->SetSendUser(me);
+    object->SetGameScene(scene);
+    if (info != nullptr)
+        object->SetObjectInfo(*info);
+    if (pf::ModelNode* model = object->GetSprite3D())
+    {
+        model->setPosition3D(position);
+        if (direction.length() > 0.0f)
+            UtilCharSprite::ApplyRotation(model, direction.normalized());
+    }
+    object->Setup();
+    return object;
+}
+
+std::vector<CEntityObject*>
+SingleTraining::DestroyEntityProcess(const std::map<std::uint32_t, CEntityObject*>& objects)
+{
+    std::vector<CEntityObject*> over;
+    for (const auto& entry : objects)
+    {
+        CEntityObject* object = entry.second;
+        switch (object->GetType())
+        {
+        // Corpses, ice blocks, targets and statues are not skill objects.
+        case ENTITY_OBJECT_CHAR_DUMMY:
+        case ENTITY_OBJECT_ICEBANG_SARN:
+        case ENTITY_OBJECT_RANGE_TARGET:
+        case ENTITY_OBJECT_COLOSSEUM_STATUE:
+            break;
+        default:
+            if (!object->IsLive())
+                over.push_back(object);
+            break;
+        }
+    }
+    return over;
 }
 
 } // namespace Mode

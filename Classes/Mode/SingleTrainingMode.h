@@ -1,7 +1,17 @@
 // Game mode 12, the single-player shooting range.
 #pragma once
 
+#include "Hero/EEntityObjectType.h"
+
+#include "pf/Math.h"
+
+#include <cstdint>
+#include <map>
+#include <vector>
+
 class GameScene;
+class CEntityObject;
+struct EntityObjectInfo;
 
 namespace Mode
 {
@@ -27,6 +37,15 @@ public:
     // Whether a range round runs; the rounds set it.
     bool IsPlayingGame(const GameScene* scene) const { return scene != nullptr && m_bPlayingGame; }
     void SetPlayingGame(bool playing) { m_bPlayingGame = playing; }
+
+    // A skill object of the local player made here instead of by the server: a new id, the map layer,
+    // the local player as owner and sender, the placement record and the start point and direction.
+    static CEntityObject* CreateEntityProcess(GameScene* scene, EEntityObjectType kind,
+                                              EntityObjectInfo* info, const pf::Float3& position,
+                                              const pf::Float3& direction);
+    // The range's skill objects whose life is over, in id order.
+    static std::vector<CEntityObject*>
+    DestroyEntityProcess(const std::map<std::uint32_t, CEntityObject*>& objects);
 
 private:
     unsigned char m_btChangedHero = 0;

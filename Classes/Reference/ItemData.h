@@ -57,7 +57,7 @@ struct StWeaponData
     std::uint8_t m_byCrosshairForm;
     std::int32_t m_nMagazine;
     float m_fMeleeReach;
-    std::uint8_t m_abyReserved3[4];
+    float m_fMeleeRadius; // of the melee sweep, around the point at the reach
     std::uint8_t m_byChargeWeapon;
     float m_fFullChargeTime;
     float m_fChargeDamageBase;
@@ -115,7 +115,7 @@ DAT_LAYOUT(StWeaponData, 120,
     DAT_FIELD(70, m_byCrosshairForm, U8),
     DAT_FIELD(71, m_nMagazine, I32),
     DAT_FIELD(75, m_fMeleeReach, F32),
-    DAT_FIELD(79, m_abyReserved3, Bytes),
+    DAT_FIELD(79, m_fMeleeRadius, F32),
     DAT_FIELD(83, m_byChargeWeapon, U8),
     DAT_FIELD(84, m_fFullChargeTime, F32),
     DAT_FIELD(88, m_fChargeDamageBase, F32),

@@ -8,6 +8,7 @@
 #include "Common/CPList.h"
 #include "Common/MyClientData.h"
 #include "Events/MailBoxSystem.h"
+#include "Hero/CEntityObjectMgr.h"
 #include "Map/MapObject.h"
 #include "Map/Sprite3DMergeExtend.h"
 #include "Network/SystemPacketSend.h"
@@ -43,6 +44,9 @@ FrameworkScene* TownScene::createScene()
 
 TownScene::~TownScene()
 {
+    // Only the registry of this town: a newer town's objects stay.
+    if (CEntityObjectMgr::m_pThis != nullptr && CEntityObjectMgr::m_pThis->GetTownScene() == this)
+        CEntityObjectMgr::m_pThis->Release();
     if (Cloud::MapData::GetTownScene() == this)
     {
         Cloud::MapData::SetTownScene(nullptr);
@@ -61,6 +65,8 @@ bool TownScene::init()
     if (!CommonScene::init())
         return false;
     Cloud::MapData::SetTownScene(this);
+    if (CEntityObjectMgr::m_pThis != nullptr)
+        CEntityObjectMgr::m_pThis->SetTownScene(this);
     auto* next = new UIMediatorTown(this);
     delete mediator;
     mediator = next;
@@ -69,6 +75,8 @@ bool TownScene::init()
 
 void TownScene::update(float dt)
 {
+    if (CEntityObjectMgr::m_pThis != nullptr && CEntityObjectMgr::m_pThis->GetTownScene() == this)
+        CEntityObjectMgr::m_pThis->OnUpdate(dt);
     if (mediator && mediator->GetScene() == this)
     {
         m_fSecondTimer += dt;

@@ -26,11 +26,11 @@ public:
     ~TownScene() override;
 
     eSceneType GetSceneType() const override { return SCENE_TOWN; }
-    // Records the layer as the town screen, then makes a new window registry for this town in place
-    // of any previous one.
+    // Records the layer as the town screen and the entity registry's town, then makes a new window
+    // registry for this town in place of any previous one.
     bool init() override;
-    // The HUD's second tick (about once a second) and booster refresh (every 10 s); then the ping
-    // check, which waits while a battle screen exists.
+    // The entity registry's pass while this is its town, the HUD's second tick (about once a second)
+    // and booster refresh (every 10 s); then the ping check, which waits while a battle screen exists.
     void update(float dt) override;
 
     void UIInit();

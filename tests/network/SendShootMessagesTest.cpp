@@ -1,5 +1,6 @@
 #include "SendFixture.h"
 
+#include "Battle/GameScene.h"
 #include "Common/UserInfor.h"
 #include "Hero/CEntityObjectMgr.h"
 #include "Hero/VivellyObject.h"
@@ -89,13 +90,17 @@ protected:
         user.btChar = 23;
         user.uState = 0x100;
         user.uPlacedObjectId[5] = kTank;
-        ASSERT_TRUE(g_EntityObjectManager.InsertEntityObject(kTank, VivellyObject::Create()));
+        VivellyObject* tank = VivellyObject::Create();
+        // Hits on an object go out only for an object of a battle.
+        tank->SetGameScene(battle.get());
+        ASSERT_TRUE(g_EntityObjectManager.InsertEntityObject(kTank, tank));
     }
 
     UserInfor me;
     UserInfor victim;
     UserInfor bot;
     pf::Ref<pf::ModelNode> model;
+    pf::Ref<GameScene> battle{pf::Create<GameScene>()};
     const pf::Float3 hp{4.0f, 5.0f, 6.0f};
 };
 

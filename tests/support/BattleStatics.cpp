@@ -75,6 +75,8 @@ void BattleStatics::Reset()
     g_EntityObjectManager.Release();
     g_BuffManager.Release();
     g_BuffManager.SetGameScene(nullptr);
+    // A test's own manager takes the pointer with it when it goes.
+    CBuffManager::m_pThis = &g_BuffManager;
     g_TutorialMgr.Initialize(nullptr);
     if (VillageGridMgr::m_pSingleton != nullptr)
         VillageGridMgr::m_pSingleton->Clear();

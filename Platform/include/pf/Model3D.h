@@ -501,6 +501,8 @@ public:
     // not above 0 is ignored.
     void setSpeed(float speed);
     float getSpeed() const { return m_speed; }
+    // Plays the range over that many seconds instead (a pose reached at once, say).
+    using TimedAction::setDuration;
 
     // 0 means "not evaluated"; other values are kept and handed back.
     void setQuality(int quality) { m_quality = quality; }

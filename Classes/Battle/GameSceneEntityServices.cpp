@@ -1,0 +1,30 @@
+// The services of the skill, combat and HUD areas that the entity objects and buffs call, in the least
+// form those areas' own work replaces.
+#include "Battle/GameScene.h"
+
+#include "Common/UserInfor.h"
+#include "Hero/CEntityObject.h"
+#include "System/CharStatusCalculator.h"
+
+short GameScene::CalculateSkillDamage(UserInfor* user, unsigned char /*damageKind*/, bool /*flag*/,
+                                      float /*squaredDistance*/)
+{
+    return user != nullptr ? CharStatusCalculator::GetSkillDamage(user->btChar) : 0;
+}
+
+void GameScene::Damage_Object(CEntityObject* object, short hp, unsigned char /*damageKind*/,
+                              const pf::Float3& /*position*/, UserInfor* /*attacker*/,
+                              float /*squaredDistance*/)
+{
+    if (object != nullptr)
+        object->ProcessGetHurt(hp);
+}
+
+void GameScene::OpenInGameHelpPopupUI() {}
+
+bool GameScene::IsEquipedArmor(const UserInfor& user, unsigned char bits) const
+{
+    return (user.btArmorBits & bits) == bits;
+}
+
+void GameScene::ElectricDebuffToUserSkill(UserInfor* /*user*/) {}
