@@ -13,15 +13,19 @@
 #include "Hero/SwinyCarrot.h"
 #include "Hero/VivellyObject.h"
 #include "Map/ColosseumStatueObject.h"
+#include "Map/Map22.h"
+#include "Map/MapObject.h"
 #include "Reference/ReferenceManager.h"
 #include "Town/CCharDummy.h"
 #include "UI/Game/CountdownBuff.h"
+#include "UtilFunction/UtilAnimation.h"
 
 #include "support/PacketWriter.h"
 
 #include "pf/Visual2D.h"
 
 #include <functional>
+#include <memory>
 
 namespace
 {
@@ -256,6 +260,14 @@ TEST_F(EntityMessageTest, AStatueRecordMayEndBeforeItsBytes)
         bool destroyed;
     };
     const Case cases[] = {{{7, 1}, 7, true}, {{7}, 7, false}, {{}, 0, false}};
+    // The arena's statues 0-7, their map objects numbered from 1.
+    std::vector<std::unique_ptr<MapObject>> statues;
+    for (int i = 0; i < 8; ++i)
+    {
+        statues.push_back(std::make_unique<MapObject>());
+        statues.back()->m_nIndex = i + 1;
+        Map22::statues.push_back(statues.back().get());
+    }
     std::uint32_t id = 1;
     for (const Case& c : cases)
     {
@@ -265,9 +277,11 @@ TEST_F(EntityMessageTest, AStatueRecordMayEndBeforeItsBytes)
         EXPECT_EQ(Entity(w.Bytes()), static_cast<int>(w.Size()));
         auto* statue = dynamic_cast<ColosseumStatueObject*>(Find(id++));
         ASSERT_NE(statue, nullptr);
-        EXPECT_EQ(statue->GetStatueIndex(), c.index);
-        EXPECT_EQ(statue->IsDestroyed(), c.destroyed);
+        EXPECT_EQ(statue->GetStatueIndex(), c.index + 1);
+        EXPECT_EQ(statue->GetStatueState(),
+                  c.destroyed ? ColosseumStatueObject::kCollapsing : ColosseumStatueObject::kStanding);
     }
+    Map22::statues.clear();
 }
 
 TEST_F(EntityMessageTest, ACorpseTakesItsUsersPlaceAndTheLocalPlayersUpdatesLeaveIt)
@@ -275,6 +289,7 @@ TEST_F(EntityMessageTest, ACorpseTakesItsUsersPlaceAndTheLocalPlayersUpdatesLeav
     other->pCharModel = pf::ModelNode::create();
     layer->addChild(other->pCharModel);
     other->vPosition = {5, 0, 5};
+    UtilAnimation::RegisterCharacterAnimations();
     me->bPumping = true;
     me->btCorpsePumpKind = 3;
     me->uCorpsePumpTarget = kOther;
@@ -285,11 +300,13 @@ TEST_F(EntityMessageTest, ACorpseTakesItsUsersPlaceAndTheLocalPlayersUpdatesLeav
     Entity(create.Bytes());
     auto* dummy = dynamic_cast<CCharDummy*>(Find(8));
     ASSERT_NE(dummy, nullptr);
-    EXPECT_EQ(dummy->GetHero(), 7);
-    EXPECT_EQ(dummy->GetLook()[2], 3);
-    EXPECT_EQ(dummy->GetLook()[3], 0) << "no helmet";
-    EXPECT_TRUE(dummy->IsDeadChar());
-    EXPECT_TRUE(dummy->IsDeadActionPlayed());
+    const CharDummyInfo& look = dummy->GetDummyInfo();
+    EXPECT_EQ(look.byHero, 7);
+    EXPECT_EQ(look.byBack, 3);
+    EXPECT_EQ(look.byHelmet, 0) << "no helmet costume";
+    EXPECT_NE(look.pHelmet, nullptr) << "dressed as a dead character";
+    // The death action shows the corpse at once; a corpse already lying hides for its pose.
+    EXPECT_TRUE(dummy->GetSprite3D()->isVisible());
     EXPECT_FALSE(other->pCharModel->isVisible());
     EXPECT_EQ(me->btCorpsePumpKind, 1) << "the pump now aims at the corpse";
     EXPECT_EQ(me->uCorpsePumpTarget, 8u);
