@@ -522,10 +522,11 @@ public:
 private:
     // The colour team of an object owned by the user.
     unsigned char EntityColorTeam(const UserInfor& user) const;
-    // The kind's tail of an entity record, applied to the object; false when a field did not fit.
+    // The kind's tail of an entity record, applied to the object; false when a field did not fit. position
+    // and facing are the record's.
     bool ReadEntityTail(CEntityObject* object, EEntityObjectType kind, bool isNew, UserInfor* owner,
-                        unsigned int actingSeq, const char* data, int length, int& cursor,
-                        bool& placedAtUser);
+                        unsigned int actingSeq, const pf::Float3& position, const pf::Float3& facing,
+                        const char* data, int length, int& cursor, bool& placedAtUser);
     // The buff of a create record, made when missing; null when that fails.
     CBuff* FindOrCreateBuff(unsigned int id, unsigned int owner, unsigned int value, unsigned int kind);
 };

@@ -145,7 +145,8 @@ bool GameScene::ProcessEntityObjectInfo(int /*tag*/, const char* data, int lengt
     object->SetHP(hp);
 
     bool placedAtUser = false;
-    if (!ReadEntityTail(object, kind, isNew, FindUser(owner), acting, data, length, cursor, placedAtUser))
+    if (!ReadEntityTail(object, kind, isNew, FindUser(owner), acting, position, facing, data, length, cursor,
+                        placedAtUser))
         return false;
 
     const bool move = opcode == kOpCreate || opcode == kOpList || (opcode == kOpUpdate && acting != MySeq());
@@ -157,8 +158,8 @@ bool GameScene::ProcessEntityObjectInfo(int /*tag*/, const char* data, int lengt
 }
 
 bool GameScene::ReadEntityTail(CEntityObject* object, EEntityObjectType kind, bool isNew, UserInfor* owner,
-                               unsigned int actingSeq, const char* data, int length, int& cursor,
-                               bool& placedAtUser)
+                               unsigned int actingSeq, const pf::Float3& position, const pf::Float3& facing,
+                               const char* data, int length, int& cursor, bool& placedAtUser)
 {
     const std::uint32_t id = object->GetEntityId();
     const bool ownerIsMe = IsMe(owner);
@@ -433,8 +434,7 @@ bool GameScene::ReadEntityTail(CEntityObject* object, EEntityObjectType kind, bo
             ice->ChangeState(kIceLost);
         if (isNew)
         {
-            pf::ModelNode* model = ice->GetSprite3D();
-            ice->SetDir(model != nullptr ? ice->GetModelFacing() : pf::Float3());
+            ice->SetDir(facing);
             if (owner != nullptr)
             {
                 ice->SetOwnerUserSeq(owner->uUserSeq);
@@ -447,6 +447,7 @@ bool GameScene::ReadEntityTail(CEntityObject* object, EEntityObjectType kind, bo
         {
             ice->ChangeState(a);
             ice->SetValue(v);
+            PlaceModel(*ice, position, nullptr);
         }
         if (ice->GetState() == kIceFixed)
             ice->OnFixState();
@@ -502,14 +503,14 @@ void GameScene::TankAction(int /*tag*/, const char* data, int length, unsigned c
         if (GetDataFromPacket(v.x, data, cursor, length) || GetDataFromPacket(v.y, data, cursor, length) ||
             GetDataFromPacket(v.z, data, cursor, length))
             return;
+    user->vPosition = group[0];
+    user->vSkillTarget = group[1];
+    user->vSkillAimDir = group[2];
     auto* tank = CEntityObjectMgr::m_pThis != nullptr
                      ? dynamic_cast<VivellyObject*>(CEntityObjectMgr::m_pThis->FindEntityObject(tankId))
                      : nullptr;
     if (tank == nullptr)
         return;
-    user->vPosition = group[0];
-    user->vSkillTarget = group[1];
-    user->vSkillAimDir = group[2];
     if (action == 1)
     {
         // Stopping or gliding there is the movement's; both end at the position.

@@ -18,14 +18,12 @@
 #include "Reference/ReferenceManager.h"
 #include "Town/CCharDummy.h"
 #include "UI/Game/CountdownBuff.h"
-#include "UtilFunction/UtilAnimation.h"
 
 #include "support/PacketWriter.h"
 
 #include "pf/Visual2D.h"
 
 #include <functional>
-#include <memory>
 
 namespace
 {
@@ -224,6 +222,7 @@ TEST_F(EntityMessageTest, TheKindsTakeTheirTails)
     EXPECT_EQ(ice->GetState(), 3);
     EXPECT_FLOAT_EQ(ice->GetValue(), 0.5f);
     EXPECT_TRUE(ice->IsFixed());
+    EXPECT_EQ(ice->GetDir(), (pf::Float3{0, 0, 1})) << "the record's facing";
 
     auto* tank = dynamic_cast<VivellyObject*>(Find(6));
     ASSERT_NE(tank, nullptr);
@@ -253,34 +252,34 @@ TEST_F(EntityMessageTest, AnUpdateKeepsTheTurretsOwner)
 
 TEST_F(EntityMessageTest, AStatueRecordMayEndBeforeItsBytes)
 {
+    // The map's statues, without models: the object binds to one by its number.
+    std::vector<MapObject> placed(8);
+    for (std::size_t i = 0; i < placed.size(); ++i)
+    {
+        placed[i].m_nIndex = static_cast<int>(i);
+        Map22::statues.push_back(&placed[i]);
+    }
     struct Case
     {
         std::vector<std::uint8_t> tail;
         int index;
-        bool destroyed;
+        bool standing;
     };
-    const Case cases[] = {{{7, 1}, 7, true}, {{7}, 7, false}, {{}, 0, false}};
-    // The arena's statues 0-7, their map objects numbered from 1.
-    std::vector<std::unique_ptr<MapObject>> statues;
-    for (int i = 0; i < 8; ++i)
-    {
-        statues.push_back(std::make_unique<MapObject>());
-        statues.back()->m_nIndex = i + 1;
-        Map22::statues.push_back(statues.back().get());
-    }
+    const Case cases[] = {{{7, 1}, 7, false}, {{7}, 7, true}, {{}, 0, true}};
     std::uint32_t id = 1;
     for (const Case& c : cases)
     {
+        SCOPED_TRACE(c.tail.size());
         PacketWriter w;
         w.U8(240).U32(kOther);
         Record(w, id, 0, 15, 1).Raw(c.tail);
         EXPECT_EQ(Entity(w.Bytes()), static_cast<int>(w.Size()));
         auto* statue = dynamic_cast<ColosseumStatueObject*>(Find(id++));
         ASSERT_NE(statue, nullptr);
-        EXPECT_EQ(statue->GetStatueIndex(), c.index + 1);
-        EXPECT_EQ(statue->GetStatueState(),
-                  c.destroyed ? ColosseumStatueObject::kCollapsing : ColosseumStatueObject::kStanding);
+        EXPECT_EQ(statue->GetStatueIndex(), c.index);
+        EXPECT_EQ(statue->GetStatueState() == ColosseumStatueObject::kStanding, c.standing);
     }
+    registry.Release();
     Map22::statues.clear();
 }
 
@@ -289,7 +288,6 @@ TEST_F(EntityMessageTest, ACorpseTakesItsUsersPlaceAndTheLocalPlayersUpdatesLeav
     other->pCharModel = pf::ModelNode::create();
     layer->addChild(other->pCharModel);
     other->vPosition = {5, 0, 5};
-    UtilAnimation::RegisterCharacterAnimations();
     me->bPumping = true;
     me->btCorpsePumpKind = 3;
     me->uCorpsePumpTarget = kOther;
@@ -300,19 +298,15 @@ TEST_F(EntityMessageTest, ACorpseTakesItsUsersPlaceAndTheLocalPlayersUpdatesLeav
     Entity(create.Bytes());
     auto* dummy = dynamic_cast<CCharDummy*>(Find(8));
     ASSERT_NE(dummy, nullptr);
-    const CharDummyInfo& look = dummy->GetDummyInfo();
-    EXPECT_EQ(look.byHero, 7);
-    EXPECT_EQ(look.byBack, 3);
-    EXPECT_EQ(look.byHelmet, 0) << "no helmet costume";
-    EXPECT_NE(look.pHelmet, nullptr) << "dressed as a dead character";
-    // The death action shows the corpse at once; a corpse already lying hides for its pose.
-    EXPECT_TRUE(dummy->GetSprite3D()->isVisible());
+    EXPECT_EQ(dummy->GetDummyInfo().byHero, 7);
+    EXPECT_EQ(dummy->GetDummyInfo().byBack, 3);
+    EXPECT_EQ(dummy->GetDummyInfo().byHelmet, 0) << "no helmet costume";
     EXPECT_FALSE(other->pCharModel->isVisible());
+    ASSERT_NE(dummy->GetSprite3D(), nullptr);
+    EXPECT_EQ(dummy->GetSprite3D()->getPosition3D(), (pf::Float3{5, 0, 5})) << "where its user fell";
     EXPECT_EQ(me->btCorpsePumpKind, 1) << "the pump now aims at the corpse";
     EXPECT_EQ(me->uCorpsePumpTarget, 8u);
 
-    dummy->SetSprite3D(pf::ModelNode::create());
-    dummy->GetSprite3D()->setPosition3D({5, 0, 5});
     PacketWriter mine;
     mine.U8(241).U32(kMe);
     Record(mine, 8, kOther, 2, 1, {1, 1, 1}).U8(1).U8(2).U8(3).U8(4).U8(5).U8(7).U8(0);

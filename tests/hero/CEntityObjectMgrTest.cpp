@@ -191,6 +191,16 @@ TEST_F(RegistryTest, RayQueriesTakeOnlyStrictlyNearerHitsAndTheLowerIdOnATie)
     EXPECT_EQ(hit->GetEntityId(), 3u);
     EXPECT_EQ(registry.GetNearestAllyEntityObject(enemy, nullptr, ray, allyBest, kind, true), nullptr);
 
+    // With the frustum test on, objects outside the camera's view are passed over: it looks down -z.
+    float viewBest = std::numeric_limits<float>::max();
+    EXPECT_EQ(
+        registry.GetNearestEnemyEntityObject(me, camera.get(), ray, viewBest, kind, false, ENTITY_OBJECT_ANY),
+        nullptr);
+    camera->lookAt({1, 0, 0});
+    EXPECT_NE(
+        registry.GetNearestEnemyEntityObject(me, camera.get(), ray, viewBest, kind, false, ENTITY_OBJECT_ANY),
+        nullptr);
+
     // A hidden model is no target.
     registry.FindEntityObject(3)->GetSprite3D()->setVisible(false);
     registry.FindEntityObject(5)->GetSprite3D()->setVisible(false);
@@ -333,6 +343,50 @@ TEST_F(RegistryTest, AreaSkillsHitEachObjectAsOftenAsTheirHeroAllows)
     scene->skillKind = 0;
     registry.ProcessGetHurtBySkillAttack(me, {0, 0, 0});
     EXPECT_TRUE(Sent(kOpEntityHurt).empty());
+}
+
+TEST_F(RegistryTest, HeroOnesSkillHitsOnceInEachOfItsThreeWindows)
+{
+    Place<CMagoTotem>(1, {3, 0, 0}, 2);
+    scene->skillKind = 11;
+    scene->skillRange = 16.0f;
+    struct Step
+    {
+        float from, to;
+        std::size_t hits;
+    };
+    // The list empties as the motion passes 0.4, 0.8 and 1.2 s; between the marks the object is hit once.
+    const Step steps[] = {{0.0f, 0.1f, 1},   {0.2f, 0.3f, 0},  {0.35f, 0.4f, 1}, {0.5f, 0.6f, 0},
+                          {0.79f, 0.81f, 1}, {1.19f, 1.2f, 1}, {1.3f, 1.4f, 0}};
+    for (const Step& step : steps)
+    {
+        SCOPED_TRACE(step.to);
+        me->fPrevMotionTime = step.from;
+        me->fMotionTime = step.to;
+        registry.ProcessGetHurtBySkillAttack(me, {0, 0, 0});
+        EXPECT_EQ(Sent(kOpEntityHurt).size(), step.hits);
+    }
+}
+
+// A skill object whose life is over.
+class Spent : public CEntityObject
+{
+public:
+    static constexpr EEntityObjectType kType = ENTITY_OBJECT_MAGO_TOTEM;
+    static Spent* Create(pf::LayerNode* layer) { return CreateKind<Spent>(layer); }
+    bool IsLive() override { return false; }
+};
+
+TEST_F(RegistryTest, TheRangeRemovesSpentSkillObjectsAfterThePass)
+{
+    Place<Spent>(1, {0, 0, 0});
+    Place<RangeTarget>(2, {0, 0, 0});
+    registry.OnUpdate(0.1f);
+    EXPECT_EQ(registry.Size(), 2u) << "outside the range the server removes them";
+    Cloud::MapData::SetMode(12);
+    registry.OnUpdate(0.1f);
+    EXPECT_EQ(registry.FindEntityObject(1), nullptr);
+    EXPECT_NE(registry.FindEntityObject(2), nullptr) << "targets are not skill objects";
 }
 
 TEST_F(RegistryTest, TheMeleeSweepReachesExactlyItsRadiusAndNeedsAWeaponInHand)
