@@ -89,6 +89,17 @@ TEST_F(CharDummyTest, CreatedFallingWithTheBodyModel)
     EXPECT_FALSE(CEntityObject::HasDestroyAction(ENTITY_OBJECT_CHAR_DUMMY));
 }
 
+TEST_F(CharDummyTest, ADummyWithoutALayerKeepsItsModel)
+{
+    DummyPtr dummy(CCharDummy::Create());
+    ASSERT_NE(dummy, nullptr);
+    m_rig.AdvanceFrames(2);
+    ASSERT_NE(dummy->GetSprite3D(), nullptr);
+    EXPECT_EQ(dummy->GetSprite3D()->getParent(), nullptr);
+    ASSERT_TRUE(dummy->SetParentLayer(m_layer));
+    EXPECT_EQ(dummy->GetSprite3D()->getParent(), m_layer);
+}
+
 TEST_F(CharDummyTest, CorpseLandsOnTheFloorBelow)
 {
     AddObject(pf::Box3(pf::Float3(-50.0f, -5.0f, -50.0f), pf::Float3(50.0f, 0.0f, 50.0f)));

@@ -124,6 +124,14 @@ TEST_F(GameSceneMapBuffTest, AttackSpeedWithoutAWeaponInTheSlotShowsZero)
     me.btCurWeaponSlot = 2; // the grenade in hand
     scene->CreateMapBuff(11);
     EXPECT_EQ(Texts(), std::vector<std::string>{"+0%"});
+
+    // A table without the rate gives 0, which has no percentage either.
+    scene->ResetMapBuffIcon();
+    g_BuffManager.Release();
+    SetRates(1.2f, 0.95f, 0.0f);
+    me.btCurWeaponSlot = 0;
+    scene->CreateMapBuff(11);
+    EXPECT_EQ(Texts(), std::vector<std::string>{"+0%"});
 }
 
 TEST_F(GameSceneMapBuffTest, SecondAnnouncementAddsNoIconButResetsHealthAgain)

@@ -260,6 +260,20 @@ TEST_F(SkillObjectSendTest, NothingWithoutALocalPlayer)
     EXPECT_TRUE(Sent().empty());
 }
 
+TEST_F(SkillObjectSendTest, StateReportOfARegisteredObject)
+{
+    CEntityObject* turret = g_EntityObjectManager.CreateEntityObject(5, ENTITY_OBJECT_KAROG_TURRET, m_layer);
+    ASSERT_NE(turret, nullptr);
+    turret->SetSendUser(me);
+    scene->SendChangeStateEntityObject(6);
+    EXPECT_TRUE(Sent().empty()) << "no object under that id";
+    scene->SendChangeStateEntityObject(5);
+    const std::vector<Bytes> bytes = Sent();
+    ASSERT_EQ(bytes.size(), 1u);
+    const Bytes head = PacketWriter().U8(233).U32(7).U32(5).Bytes();
+    EXPECT_EQ(Bytes(bytes[0].begin(), bytes[0].begin() + head.size()), head);
+}
+
 TEST_F(SkillObjectSendTest, ShootingRangeMakesTheObjectAtOnce)
 {
     Cloud::MapData::SetMode(12);
