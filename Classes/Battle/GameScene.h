@@ -41,6 +41,10 @@ class ItemManager;
 class VillageGridMgr;
 struct UserInfor;
 struct StWeaponData;
+namespace IceModeConfig
+{
+enum ePointType : unsigned char;
+}
 
 // The application's default TrueType font, refreshed at every battle start.
 extern std::string defaultTTFName;
@@ -459,6 +463,26 @@ public:
     // The same for a hero change by an item: the state word and the idle clip are left alone.
     void ClearJumpMapUserState(UserInfor* user);
     void ClearJumpMapUser(UserInfor* user);
+    // Freeze mode: a point change; kind 3 shatters every frozen member of the team. False when the
+    // mode counts no change.
+    bool UpdateIceModePoint(IceModeConfig::ePointType kind, unsigned int team, UserInfor* user);
+    // The local player's revival of a team mate's corpse; kind 2 runs the casting bar.
+    void BeginCorpsePump(UserInfor* user, unsigned char kind, unsigned int targetSeq);
+    void CancleCorpsePump(UserInfor* user);
+    // EndCheckCorpsePump (below) ends kinds 1 and 3 after 3 s.
+    // The duo's spectator hand-over, 5 s after the local player's death: the first living mate is
+    // watched while the player is still dead.
+    static constexpr const char* kKeyBattleRoyalGameEnd = "BR_GAME_END";
+    void HandOverToLivingMate();
+    static constexpr int kTagKillerPanel = 1008;
+    static constexpr int kTagModelCorpseMark = 14;
+    static constexpr int kTagModelMuzzleLight = 18; // 19 for slot 1
+    // Services of the HUD and combat areas the death calls; filled where those are built.
+    // Fills and returns the killer panel (scene child 1008); none gives an empty panel.
+    virtual pf::SceneNode* ShowKillMeUserInfo(UserInfor* killer);
+    virtual pf::SceneNode* PlayScoreActionLabel(short value, unsigned char team);
+    virtual void ProcessReservedKillDeathByDeadUser(UserInfor* user);
+    virtual void ShowUserCorpseMark(UserInfor* user);
     // Blinks the model under the blink tag for that long, ending shown or hidden (HUD area).
     virtual void PlayBlinkAction(UserInfor* user, float seconds, int times, bool endVisible);
     void EndCheckCorpsePump(UserInfor* user);

@@ -1,34 +1,80 @@
-// A user's death and freeze lock, the respawn delay by mode, and the resets that clear a user's motions
-// for the next life.
+// A user's death and freeze lock, the respawn delay by mode, the local player's respawn screen and hero
+// change, the freeze mode's points, the corpse pump, and the resets that clear a user's motions for the
+// next life.
 #include "Battle/GameScene.h"
 
 #include "App/GameSoundMgr.h"
 #include "Cloud/CameraData.h"
+#include "Cloud/CharData.h"
+#include "Cloud/GUIData.h"
 #include "Cloud/GameData.h"
 #include "Cloud/InputData.h"
 #include "Cloud/MapData.h"
+#include "Common/Manager.h"
+#include "Common/MyClientData.h"
 #include "Common/UserInfoManager.h"
 #include "Common/UserInfor.h"
+#include "Hero/SkillIron.h"
+#include "Mode/BombMode.h"
+#include "Mode/IceBangMode.h"
+#include "Mode/ModeMgr.h"
+#include "Mode/SingleTrainingMode.h"
+#include "Network/SystemPacketSend.h"
 #include "System/Animate3DExtends.h"
+#include "System/ObserverCamera.h"
 #include "System/UpdateUserSystem.h"
+#include "UI/Game/CountdownDead.h"
+#include "UI/Game/GameEnd/BattleRoyalGameEndUI.h"
+#include "UI/Game/InGameSelectUI.h"
+#include "UI/Game/UIWeapon.h"
 #include "UtilFunction/UtilAnimation.h"
 #include "UtilFunction/UtilChar.h"
+#include "UtilFunction/UtilModeCommon.h"
+#include "UtilFunction/UtilTeam.h"
 #include "UtilFunction/UtilWeapon.h"
 
 #include "pf/Model3D.h"
 #include "pf/Visual2D.h"
 #include "pf/World3D.h"
 
+#include <map>
+
 namespace
 {
 
+constexpr unsigned int kMove = 1;
 constexpr unsigned int kSkill = 256;
 constexpr unsigned int kDead = 16;
 constexpr unsigned int kFrozen = 8192;
 constexpr unsigned char kClipDeath = 14;
+constexpr unsigned char kModeBattleRoyalSolo = 6;
+constexpr unsigned char kModeBattleRoyalDuo = 10;
 constexpr unsigned char kModeRange = 12;
 constexpr unsigned char kModeBomb = 15;
 constexpr unsigned char kHeroKeepsSkill = 7;
+constexpr unsigned char kHeroMedic = 2;
+constexpr unsigned char kHeroDesperado = 10;
+constexpr unsigned char kHeroIron = 12;
+constexpr unsigned char kHeroAir = 16;
+// The own skill effect node of a hero (hero 16's jump effect).
+constexpr int kOwnSkillEffectNode = 2;
+// The fatal hit's damage types after which no killer is shown: a fall and the zone's kinds.
+constexpr unsigned char kDamageFall = 7;
+constexpr unsigned char kDamageZone = 100;
+constexpr unsigned char kDamageZoneBurn = 101;
+constexpr unsigned char kDamageNoKillerA = 102;
+constexpr unsigned char kDamageNoKillerB = 103;
+constexpr int kZSelectWindow = 540;
+constexpr float kDuoHandOverSeconds = 5.0f;
+constexpr float kFreezeBoardHeight = 5.5f;
+constexpr float kTimedPumpSeconds = 3.0f;
+constexpr float kCastingPumpSeconds = 12.0f;
+constexpr float kCastingPumpSecondsMedic = 6.0f;
+constexpr unsigned char kPumpKindTimed = 1;
+constexpr unsigned char kPumpKindCasting = 2;
+constexpr unsigned char kPumpKindTimedOther = 3;
+constexpr int kPropPump = 1;
+constexpr int kPropRunPump = 2;
 
 // Milliseconds by mode 0-16; later modes wait 10 s.
 constexpr unsigned int kRespawnTicks[] = {7000, 5000, 7000, 7000, 5000, 5000, 0, 5000, 5000,
@@ -51,6 +97,39 @@ void EndPush(UserInfor& user)
 {
     user.vPushVelocity = pf::Float3{};
     SetShown(user.pBillboard[0], false);
+}
+
+pf::SceneNode* ModelChild(const UserInfor& user, int tag)
+{
+    return user.pCharModel ? user.pCharModel->getChildByTag(tag) : nullptr;
+}
+
+bool HasNamePanel(const UserInfor& user)
+{
+    return ModelChild(user, GameScene::kTagModelNamePanel) != nullptr;
+}
+
+// Shows the freeze effect 5.5 above the model, pulled toward the camera, restarts its action and plays
+// the freeze sound there; nothing without a camera or an action.
+void PlayFreezeBoard(UserInfor& user)
+{
+    pf::Billboard* board = user.pIceFreezeBoard;
+    pf::ViewCamera* camera = Cloud::CameraData::GetCamera();
+    auto* action = board ? static_cast<pf::Action*>(board->getUserData()) : nullptr;
+    if (!camera || !action || !user.pCharModel)
+        return;
+    pf::Float3 point = user.pCharModel->getPosition3D() + pf::Float3{0.0f, kFreezeBoardHeight, 0.0f};
+    point = point + (camera->getPosition3D() - point).normalized() * Cloud::CameraData::GetCameraDistanceY();
+    board->setPosition3D(point);
+    board->setVisible(true);
+    board->stopAllActions();
+    board->runAction(action);
+    GameSoundMgr::s_inst.Play("iceblock_Freeze.ogg", point, GameSoundMgr::kRangeLoud);
+}
+
+bool NoKillerShown(unsigned char damageType)
+{
+    return damageType == kDamageFall || damageType == kDamageZone || damageType == kDamageZoneBurn;
 }
 
 void StopClips(UserInfor& user)
@@ -93,19 +172,24 @@ void GameScene::OnMotionDead(UserInfor* user)
     if (!user)
         return;
     const float now = Cloud::GameData::GetGameTime();
+    const unsigned char mode = Cloud::MapData::GetMode();
     const bool mine = UtilChar::IsMy(*user);
     const bool wasFrozen = user->pIceModel && user->pIceModel->isVisible();
     if (wasFrozen)
     {
         PlayBlinkAction(user, kShatterSeconds, kShatterBlinks, false);
         user->fRespawnTime = now + kShatterSeconds;
+        if (mine)
+            UI::CountdownDead::Remove(*this);
     }
     else if (Cloud::GameData::GetIsTutorial())
         user->fRespawnTime = now + kTutorialRespawn;
-    else if (Cloud::MapData::GetMode() == kModeRange)
+    else if (mode == kModeRange)
         user->fRespawnTime = now + (mine ? kRangeRespawnMine : kRangeRespawnOthers);
     else
         user->fRespawnTime = now + GetRespawnTime();
+
+    ProcessReservedKillDeathByDeadUser(user);
 
     const float motionTime = user->fMotionTime;
     const float skillTime = user->fSkillTime;
@@ -115,21 +199,76 @@ void GameScene::OnMotionDead(UserInfor* user)
     user->fSkillTime = kept ? skillTime : 0.0f;
     EndPush(*user);
 
+    if (user->btChar == kHeroAir)
+        if (pf::SceneNode* effect = user->pSkillEffectNode[kOwnSkillEffectNode];
+            effect && effect->isVisible())
+        {
+            effect->stopAllActions();
+            effect->setVisible(false);
+        }
+
     StopClips(*user);
+    // No skeletons: the clip starts from the bind pose, so nothing is refreshed first.
+    bool deathClip = true;
+    const Mode::ClientData* member = nullptr;
+    Mode::Bomb* bomb = mode == kModeBomb ? Mode::Mgr::GetBomb() : nullptr;
+    if (bomb)
+    {
+        const UserInfor* me = UserInfoManager::MyClient;
+        const std::uint8_t row = UtilTeam::IsSameTeam(me, user) ? bomb->m_btMyRow : bomb->m_btMyRow ^ 1;
+        member = bomb->FindMemberData(row, user->uUserSeq);
+        if (member && !member->m_bShowDeath)
+        {
+            if (user->pCharModel)
+            {
+                user->pCharModel->stopActionByTag(kTagRespawnBlink);
+                user->pCharModel->setVisible(false);
+            }
+            deathClip = false;
+        }
+        else
+        {
+            const unsigned int seq = user->uUserSeq;
+            if (seq == bomb->m_uBombOwner || seq == bomb->m_uPrevBombOwner || seq == bomb->m_uDefuser)
+                bomb->SetBombSiteTouchedResult(seq, user->btTeam, false);
+            SetShown(user->pPropModel[kPropPump], false);
+            SetShown(user->pPropModel[kPropRunPump], false);
+            SetShown(ModelChild(*user, kTagModelPumpMark), false);
+        }
+    }
+
     if (wasFrozen)
     {
         StopClips(*user);
+        if (HasNamePanel(*user))
+            PlayFreezeBoard(*user);
     }
     else
     {
-        // No skeletons: the clip starts from the bind pose, so nothing is refreshed first.
-        if (Animate3DExtends* death =
-                UtilAnimation::CreateCharacterAnimate(kClipDeath, static_cast<unsigned char>(0)))
-            PlayMotionClip(*user, death, false);
+        if (deathClip)
+            if (Animate3DExtends* death =
+                    UtilAnimation::CreateCharacterAnimate(kClipDeath, static_cast<unsigned char>(0)))
+                PlayMotionClip(*user, death, false);
         GameSoundMgr::s_inst.Play("die.ogg", user->vPosition, GameSoundMgr::kRangeBattle);
     }
-    if (mine && Cloud::MapData::GetMode() != kModeBomb && !wasFrozen)
+
+    if (bomb)
+    {
+        if (!mine)
+        {
+            ObserverCamera::UserDeadBlackOut(this, user->uUserSeq, true);
+        }
+        else if (member && member->m_bShowDeath)
+        {
+            if (Cloud::InputData::GetIsZoom())
+                CallZoom(false);
+            bomb->ShowKillCam(*this, user->uUserSeq);
+        }
+    }
+    if (mine && mode != kModeBomb && !wasFrozen)
         OpenRespawnEquipUI();
+    if (UtilModeCommon::IsBattleRoyal())
+        ShowUserCorpseMark(user);
 }
 
 void GameScene::OnMotionIceLock(UserInfor* user)
@@ -149,13 +288,59 @@ void GameScene::OnMotionIceLock(UserInfor* user)
     user->fRespawnTime = Cloud::GameData::GetGameTime() + kFreezeSeconds;
     SetShown(user->pIceModel, true);
     const bool mine = UtilChar::IsMy(*user);
-    if (mine && user->pCharModel && user->pCharModel->getChildByTag(kTagModelNamePanel))
+    if (HasNamePanel(*user))
     {
-        SetShown(user->pCharModel->getChildByTag(kTagModelNamePanel), true);
-        SetShown(GetHPLayerChildByTag(kTagHPFreeze), true);
+        if (mine)
+        {
+            SetShown(ModelChild(*user, kTagModelNamePanel), true);
+            SetShown(GetHPLayerChildByTag(kTagHPFreeze), true);
+        }
+        PlayFreezeBoard(*user);
     }
+    Mode::IceBang* freeze = Mode::Mgr::GetIceBang();
+    UserInfor* me = UserInfoManager::MyClient;
+    freeze->UserIcing(this, *user, UtilTeam::IsSameTeam(me, user), true);
+    if (me)
+        freeze->WarningEffectProcess(*me);
     if (mine)
+    {
+        ResetHPUI(0, user);
         OpenRespawnEquipUI();
+    }
+}
+
+bool GameScene::UpdateIceModePoint(IceModeConfig::ePointType kind, unsigned int team, UserInfor* user)
+{
+    const int sarnBefore = Cloud::GameData::GetSarnPoint();
+    const int tormoBefore = Cloud::GameData::GetTormoPoint();
+    if (!Mode::Mgr::GetIceBang()->UpdatePoint(this, kind, static_cast<unsigned char>(team)))
+        return false;
+    if (kind == IceModeConfig::POINT_ALL_FROZEN)
+    {
+        // Ordered by respawn time; a user whose time equals one already taken is left out.
+        std::map<float, unsigned int> frozen;
+        if (UserInfoManager* users = Manager::User())
+            users->ForEach(
+                [&](UserInfor& member)
+                {
+                    if (member.btTeam == team && UtilChar::IsInState(member, kFrozen) &&
+                        !UtilChar::IsInState(member, kDead))
+                        frozen.emplace(member.fRespawnTime, member.uUserSeq);
+                });
+        for (const auto& entry : frozen)
+            OnMotionDead(FindUser(entry.second));
+    }
+    const UserInfor* me = UserInfoManager::MyClient;
+    const bool forMe = user && user == me;
+    const int sarnRise = Cloud::GameData::GetSarnPoint() - sarnBefore;
+    const int tormoRise = Cloud::GameData::GetTormoPoint() - tormoBefore;
+    const bool allFrozen = kind == IceModeConfig::POINT_ALL_FROZEN;
+    if (sarnRise > 0 && (forMe || (allFrozen && me && me->btTeam == 0)))
+        PlayScoreActionLabel(static_cast<short>(sarnRise), 0);
+    if (tormoRise > 0 && (forMe || (allFrozen && me && me->btTeam == 1)))
+        PlayScoreActionLabel(static_cast<short>(tormoRise), 1);
+    UpdateScoreUI();
+    return true;
 }
 
 void GameScene::OpenRespawnEquipUI()
@@ -166,8 +351,196 @@ void GameScene::OpenRespawnEquipUI()
     if (Cloud::InputData::GetIsZoom())
         CallZoom(false);
     Cloud::InputData::SetIsReloadZoom(false);
+
+    const unsigned char mode = Cloud::MapData::GetMode();
+    const unsigned char damageType = me->btKillCause[0];
+    UserInfor* killer = me->uKiller ? FindUser(me->uKiller) : nullptr;
+    if (mode == kModeBattleRoyalSolo || mode == kModeBattleRoyalDuo)
+    {
+        BattleRoyalGameEndUI* result = BattleRoyalGameEndUI::openUI(this);
+        if (killer && !NoKillerShown(damageType))
+        {
+            AttachCamera(killer, true, true);
+            if (mode == kModeBattleRoyalSolo)
+                ShowKillMeUserInfo(killer);
+        }
+        if (mode == kModeBattleRoyalDuo && result && !result->m_bReceivedResult)
+            scheduleOnce([this](float) { HandOverToLivingMate(); }, kDuoHandOverSeconds,
+                         kKeyBattleRoyalGameEnd);
+        return;
+    }
+
+    if (me->btChar == kHeroDesperado)
+        SetShown(ModelChild(*me, kTagModelMuzzleLight), false);
     CallShootEnd();
+
+    const bool frozen = UtilChar::IsInState(*me, kFrozen);
+    bool hidePanel = frozen;
+    if (damageType == kDamageNoKillerB || damageType == kDamageNoKillerA || damageType == kDamageFall)
+        killer = nullptr;
+    else if (!frozen && killer)
+        AttachCamera(killer, true, true);
+
     Cloud::InputData::SetIsEnableTouch(true);
+
+    auto* select = dynamic_cast<InGameSelectUI*>(getChildByTag(kTagSelectUI));
+    if (select && select->isVisible() && select->isOpenedFlag())
+        select->closeUISelf(this);
+    else if (select && !select->isVisible())
+        select->openUISelf(this, 0, kZSelectWindow);
+    else if (!select)
+        InGameSelectUI::openUI(this, kZSelectWindow, 0, nullptr);
+
+    pf::SceneNode* panel = ShowKillMeUserInfo(killer);
+    if (hidePanel && panel)
+    {
+        panel->setVisible(false);
+        SetShown(panel->getChildByTag(0), false);
+    }
+    UI::CountdownDead::Create(*this);
+}
+
+void GameScene::HandOverToLivingMate()
+{
+    UserInfor* me = UserInfoManager::MyClient;
+    UserInfor* mate = nullptr;
+    if (UserInfoManager* users = Manager::User())
+        users->ForEachIf(
+            [&](UserInfor& user)
+            {
+                if (&user != me && !UtilChar::IsInState(user, kDead) && UtilTeam::IsSameTeam(&user, me))
+                {
+                    mate = &user;
+                    return false;
+                }
+                return true;
+            });
+    if (mate && me && UtilChar::IsInState(*me, kDead))
+    {
+        auto* result = dynamic_cast<BattleRoyalGameEndUI*>(getChildByTag(BattleRoyalGameEndUI::kRegistTag));
+        if (result && !result->m_bReceivedResult && result->isOpened())
+            result->closeUISelf(this);
+        ObserverCamera::AttachObserverCam_BR(this, mate);
+    }
+    unschedule(kKeyBattleRoyalGameEnd);
+}
+
+void GameScene::menuCharChangeCallback(pf::SceneNode*, TouchEventType type)
+{
+    if (type != TouchEventType::Ended || Cloud::GameData::GetIsTutorial())
+        return;
+    auto* select = dynamic_cast<InGameSelectUI*>(getChildByTag(kTagSelectUI));
+    if (!select || !select->isVisible())
+    {
+        if (Cloud::InputData::GetIsZoom())
+            CallZoom(false);
+        Cloud::InputData::SetIsReloadZoom(false);
+        if (select)
+            select->openUISelf(this, 0, kZSelectWindow);
+        else
+            InGameSelectUI::openUI(this, kZSelectWindow, 0, nullptr);
+        return;
+    }
+
+    const unsigned char hero = Cloud::GUIData::GetSelectedCharacterIndex();
+    const MyClientData* account = Common::GetMyClientData();
+    bool unchanged = account && hero >= 1 && hero <= 28 && hero == account->btCurrentChar;
+    if (unchanged)
+    {
+        const GameRecord& stored = account->stRecord[hero - 1];
+        unchanged = Cloud::CharData::GetNextGunIndex(0) == stored.btWeapon1 &&
+                    Cloud::CharData::GetNextGunIndex(1) == stored.btWeapon2 &&
+                    Cloud::CharData::GetNextGrenadeIndex() == stored.btThrow;
+        for (unsigned char part = 0; part < 3 && unchanged; ++part)
+            unchanged = Cloud::CharData::GetNextCostumeIndex(part) == stored.btCostume[part];
+    }
+    if (unchanged)
+    {
+        select->closeUISelf(this);
+        return;
+    }
+    UserInfor* me = UserInfoManager::MyClient;
+    if (!me)
+        return;
+    ClearUser(me);
+    AttachCamera(me, true, false);
+    if (Mode::SingleTraining::IsIn(this))
+        Mode::Mgr::GetSingleTraining()->CharacterChange(*this, hero);
+    else
+        SystemPacketSend::Respawn();
+}
+
+void GameScene::BeginCorpsePump(UserInfor* user, unsigned char kind, unsigned int targetSeq)
+{
+    if (!user || user != UserInfoManager::MyClient || targetSeq == 0)
+        return;
+    user->uCorpsePumpTarget = targetSeq;
+    user->btCorpsePumpKind = kind;
+    user->bPumping = true;
+    Cloud::GameData::SetPumpMotionSoundIndex(
+        static_cast<int>(GameSoundMgr::s_inst.Play2D("tower_contact.ogg", 1.0f, true, 1.0f, 0.0f)));
+    SystemPacketSend::CorpsePumpBegin();
+    SetShown(ModelChild(*user, kTagModelPumpMark), true);
+    Cloud::GameData::SetPumpMotionStartTime(Cloud::GameData::GetGameTime());
+    if (user->uState == kMove)
+        OnMotion(user, static_cast<int>(kMove), true);
+    if (kind == kPumpKindCasting)
+        PlayCastingBar(user, user->btChar == kHeroMedic ? kCastingPumpSecondsMedic : kCastingPumpSeconds);
+}
+
+void GameScene::EndCheckCorpsePump(UserInfor* user)
+{
+    if (!user || user != UserInfoManager::MyClient || !user->bPumping)
+        return;
+    if (user->btCorpsePumpKind != kPumpKindTimed && user->btCorpsePumpKind != kPumpKindTimedOther)
+        return;
+    if (Cloud::GameData::GetGameTime() - Cloud::GameData::GetPumpMotionStartTime() > kTimedPumpSeconds)
+        EndCorpsePump(user);
+}
+
+namespace
+{
+void StopPumpSound()
+{
+    const int sound = Cloud::GameData::GetPumpMotionSoundIndex();
+    if (sound != -1)
+        GameSoundMgr::s_inst.StopEffect(static_cast<std::uint32_t>(sound));
+    Cloud::GameData::SetPumpMotionSoundIndex(-1);
+}
+} // namespace
+
+void GameScene::EndCorpsePump(UserInfor* user)
+{
+    if (!user || user != UserInfoManager::MyClient || !user->bPumping)
+        return;
+    // The pump ends before the motion restarts, so that running goes back to the plain run clip; the
+    // looped pump sound ends with it.
+    user->bPumping = false;
+    StopPumpSound();
+    if (user->uState == kMove)
+        OnMotion(user, static_cast<int>(kMove), true);
+    else if (user->uState == 0)
+        OnMotion(user, 0);
+    SetShown(ModelChild(*user, kTagModelPumpMark), false);
+    Cloud::GameData::SetPumpMotionStartTime(Cloud::GameData::GetGameTime());
+    SystemPacketSend::CorpsePumpEnd(user->btCorpsePumpKind, user->uCorpsePumpTarget);
+}
+
+void GameScene::CancleCorpsePump(UserInfor* user)
+{
+    if (!user || user != UserInfoManager::MyClient || !user->bPumping)
+        return;
+    InitCastingBar();
+    user->btCorpsePumpKind = 0;
+    user->uCorpsePumpTarget = 0;
+    user->bPumping = false;
+    StopPumpSound();
+    SystemPacketSend::CorpsePumpCancel();
+    SetShown(ModelChild(*user, kTagModelPumpMark), false);
+    if (user->uState == kMove)
+        OnMotion(user, static_cast<int>(kMove), true);
+    if (user->uState == 0)
+        OnMotion(user, 0);
 }
 
 unsigned int GameScene::ClearUserState(UserInfor* user, unsigned int flags)
@@ -178,6 +551,8 @@ unsigned int GameScene::ClearUserState(UserInfor* user, unsigned int flags)
         OffMotion(user, motion);
     const bool keep =
         (flags & kSkill) && UtilChar::IsInState(*user, kSkill) && user->btChar == kHeroKeepsSkill;
+    if (!keep && user->btChar == kHeroIron)
+        Skill::Iron::SetActivation(*user, false);
     EndPush(*user);
     if (!keep)
         OffMotion(user, static_cast<int>(kSkill));
@@ -189,10 +564,23 @@ unsigned int GameScene::ClearUserState(UserInfor* user, unsigned int flags)
     return keep ? kSkill : 0;
 }
 
+namespace
+{
+// The local player's consumable whose use was being cast is forgotten.
+void ForgetPendingItem(const UserInfor& user)
+{
+    if (!UtilChar::IsMy(user))
+        return;
+    if (UIWeapon* weapons = Cloud::GUIData::GetWeaponUI())
+        weapons->m_usEquipUseTypeItemSeq = 0;
+}
+} // namespace
+
 void GameScene::ClearUser(UserInfor* user)
 {
     if (!user)
         return;
+    ForgetPendingItem(*user);
     ClearUserState(user, 0);
     user->uState = 0;
     user->fSkillHoldStart = 0.0f;
@@ -215,6 +603,8 @@ void GameScene::ClearJumpMapUserState(UserInfor* user)
         return;
     for (int motion : {8, 64, 128, 16384})
         OffMotion(user, motion);
+    if (user->btChar == kHeroIron)
+        Skill::Iron::SetActivation(*user, false);
     EndPush(*user);
     for (int motion : {256, 1, 512, 1024, 8192})
         OffMotion(user, motion);
@@ -224,6 +614,7 @@ void GameScene::ClearJumpMapUser(UserInfor* user)
 {
     if (!user)
         return;
+    ForgetPendingItem(*user);
     ClearJumpMapUserState(user);
     user->fSkillHoldStart = 0.0f;
     user->setBuffId.clear();
@@ -237,4 +628,50 @@ void GameScene::ClearJumpMapUser(UserInfor* user)
     user->fMotionTime = 0.0f;
     user->fSkillTime = 0.0f;
     user->fPrevSkillTime = 0.0f;
+}
+
+// ---- What the death asks of the HUD and combat areas, in their least form ----
+
+pf::SceneNode* GameScene::ShowKillMeUserInfo(UserInfor* killer)
+{
+    pf::SceneNode* panel = getChildByTag(kTagKillerPanel);
+    if (!panel)
+    {
+        panel = pf::LayerNode::create();
+        panel->addChild(pf::Label::createWithSystemFont("", pf::Label::kDefaultSystemFont, 20.0f), 0, 0);
+        addChild(panel, kZSelectWindow, kTagKillerPanel);
+    }
+    panel->setVisible(true);
+    if (auto* name = dynamic_cast<pf::Label*>(panel->getChildByTag(0)))
+    {
+        name->setVisible(true);
+        name->setString(killer ? killer->szNickname : "");
+    }
+    return panel;
+}
+
+pf::SceneNode* GameScene::PlayScoreActionLabel(short, unsigned char)
+{
+    return nullptr;
+}
+
+void GameScene::ProcessReservedKillDeathByDeadUser(UserInfor*) {}
+
+// The mark is a plain node of the model, shown in the team mate's or the other team's colour; its
+// circle and animated billboard come with the combat effects.
+void GameScene::ShowUserCorpseMark(UserInfor* user)
+{
+    if (!user || !user->pCharModel || user->btKillCause[0] == kDamageFall ||
+        user->btKillCause[0] == kDamageZoneBurn)
+        return;
+    pf::SceneNode* mark = user->pCharModel->getChildByTag(kTagModelCorpseMark);
+    if (!mark)
+    {
+        mark = pf::SceneNode::create();
+        mark->setPosition3D(pf::Float3{0.0f, 0.0f, -5.0f});
+        user->pCharModel->addChild(mark, 0, kTagModelCorpseMark);
+    }
+    const bool mate = UtilTeam::IsSameTeam(UserInfoManager::MyClient, user);
+    mark->setColor(mate ? pf::Rgb8(0, 234, 255) : pf::Rgb8(166, 238, 7));
+    mark->setVisible(true);
 }

@@ -2,5 +2,3 @@
 #include "Battle/GameScene.h"
 
 void GameScene::ResetHPUI(int, UserInfor*) {}
-
-void GameScene::EndCheckCorpsePump(UserInfor*) {}

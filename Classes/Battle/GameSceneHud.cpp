@@ -900,5 +900,4 @@ void GameScene::MenuChangeChatTypeCallback(pf::SceneNode*, TouchEventType) {}
 void GameScene::MenuUsersCallback(pf::SceneNode*, TouchEventType) {}
 void GameScene::menuTeamSarnCallback(pf::SceneNode*, TouchEventType) {}
 void GameScene::menuTeamTormoCallback(pf::SceneNode*, TouchEventType) {}
-void GameScene::menuCharChangeCallback(pf::SceneNode*, TouchEventType) {}
 void GameScene::menuNoticeConfirmCallback(pf::SceneNode*, TouchEventType) {}

@@ -308,8 +308,6 @@ bool GameScene::UpdateCastingBar(unsigned int userSeq, float duration)
     return true;
 }
 
-void GameScene::EndCorpsePump(UserInfor*) {}
-
 void GameScene::BombModeResetRound()
 {
     if (UserInfoManager* users = Manager::User())

@@ -9,6 +9,8 @@
 #include "Cloud/GameData.h"
 #include "Cloud/InputData.h"
 #include "Common/AssertLog.h"
+#include "Common/ItemInfo.h"
+#include "Common/ItemUtil.h"
 #include "Common/MyClientData.h"
 #include "Common/UserInfoManager.h"
 #include "Common/UserInfor.h"
@@ -20,14 +22,22 @@
 #include "Reference/ReferenceManager.h"
 #include "System/Animate3DExtends.h"
 #include "System/CharStatusCalculator.h"
+#include "System/GameCamera.h"
 #include "System/Recoil.h"
+#include "UI/Game/InGameCrosshairUI.h"
 #include "UI/Game/UIWeapon.h"
 #include "UtilFunction/UtilAnimation.h"
 #include "UtilFunction/UtilChar.h"
+#include "UtilFunction/UtilCharSprite.h"
 #include "UtilFunction/UtilModeCommon.h"
 #include "UtilFunction/UtilWeapon.h"
 
 #include "pf/Model3D.h"
+#include "pf/Visual2D.h"
+#include "pf/World3D.h"
+
+#include <algorithm>
+#include <vector>
 
 namespace
 {
@@ -38,12 +48,18 @@ constexpr unsigned int kDeadOrFrozen = 8208;
 // Shot, dead, jump ready, reload, throw, skill, equip, casting, frozen, charge: no switch then.
 constexpr unsigned int kNoSwitchStates = 26616;
 constexpr unsigned char kUnlimited = 255;
+constexpr unsigned char kGrenadeSlot = 5;
+constexpr int kMaxStack = static_cast<int>(ItemUtil::kMaxStackCount);
 constexpr unsigned char kSubWeaponItemType = 1;
 // The sub weapon whose forearm piece shows while it is in hand.
 constexpr unsigned char kForearmPieceWeapon = 24;
 constexpr const char* kForearmBone = "ch02_Bip001 L Forearm";
 constexpr int kTagForearmPiece = 2;
 constexpr const char* kSourceName = "jni/../../../Classes/GameScene";
+// Shot, dead, reload, throw, skill, equip, casting, frozen: no zoom then.
+constexpr unsigned int kNoZoomStates = 8 | 16 | 64 | 128 | 256 | 512 | 1024 | 8192;
+// Battle royale: the one entry of an empty sub slot's inventory.
+const ITEM::ItemInfo kNoSubWeapon{0, kSubWeaponItemType, 0, 1, 0, 0, {}};
 
 bool InRange(const GameScene* scene)
 {
@@ -53,6 +69,132 @@ bool InRange(const GameScene* scene)
 unsigned char WeaponNumber(const UserInfor& user, unsigned char slot)
 {
     return slot == 0 ? user.btWeapon1 : user.btWeapon2;
+}
+
+void SetShown(pf::SceneNode* node, bool shown)
+{
+    if (node)
+        node->setVisible(shown);
+}
+
+void LayCrosshair(GameScene& scene, bool zoom)
+{
+    if (auto* crosshair = dynamic_cast<InGameCrosshairUI*>(scene.getChildByTag(GameScene::kTagCrosshair)))
+        crosshair->UpdateCrosshair(zoom);
+}
+
+// The costume parts that would stand in the scope's view: hidden for the zoom, back after it (the helmet
+// only while no helmet costume replaces it).
+void ShowCostumeForView(UserInfor& me, bool zoom)
+{
+    pf::SceneNode* head = UtilCharSprite::GetBone(me.pCharModel, UtilCharSprite::Head);
+    if (me.btCostume[0] != 0 && head)
+        SetShown(head->getChildByTag(UtilCharSprite::kTagHeadCostume), !zoom);
+    if (head)
+        SetShown(head->getChildByTag(UtilCharSprite::kTagHelmet), !zoom && me.btCostume[3] == 0);
+    for (int part : {1, 3, 4})
+        if (zoom || me.btCostume[part] != 0)
+            SetShown(me.pCostumeModel[part], !zoom);
+}
+
+// Muzzle flashes: the main picture of each slot, then three side frames per slot; each node holds
+// its picture as child 0 (a bare picture is its own).
+constexpr int kFirstMuzzleFrame = 2;
+constexpr int kMuzzleFrames = 3;
+// Weapon type 4 keeps a main flash of its own.
+constexpr unsigned char kWeaponTypeNoMainFlash = 4;
+
+struct MuzzleFrame
+{
+    pf::Rect2 rect;
+    pf::Float2 centre;
+};
+struct MuzzleCut
+{
+    const char* texture;
+    pf::Rect2 main;
+    MuzzleFrame frames[kMuzzleFrames];
+};
+
+// By cartridge type; where a type has two frames the third node shows the first again.
+const MuzzleCut& MuzzleCutFor(unsigned char cartridge, unsigned char slot)
+{
+    static const MuzzleCut kPlain{
+        "effect1_a8.pvr.ccz",
+        {0, 0, 120, 100},
+        {{{202, 0, 58, 50}, {258, 23}}, {{262, 0, 58, 60}, {317, 26}}, {{152, 50, 48, 30}, {197, 64}}}};
+    static const MuzzleCut kSplashMain{"effect15s_a8.pvr.ccz",
+                                       {580, 840, 110, 110},
+                                       {{{740, 840, 60, 50}, {800, 865}},
+                                        {{800, 840, 60, 50}, {860, 865}},
+                                        {{860, 840, 60, 50}, {920, 865}}}};
+    static const MuzzleCut kSplashSub{"effect15s_a8.pvr.ccz",
+                                      {580, 840, 110, 110},
+                                      {{{940, 840, 45, 25}, {985, 852}},
+                                       {{940, 865, 45, 25}, {985, 877}},
+                                       {{940, 840, 45, 25}, {985, 852}}}};
+    static const MuzzleCut kType3{"effect13_a8.pvr.ccz",
+                                  {620, 600, 120, 120},
+                                  {{{750, 600, 60, 50}, {801, 625}},
+                                   {{810, 600, 70, 50}, {875, 625}},
+                                   {{880, 600, 50, 50}, {925, 625}}}};
+    static const MuzzleCut kType4{"effect13_a8.pvr.ccz",
+                                  {620, 720, 120, 120},
+                                  {{{740, 720, 70, 50}, {801, 745}},
+                                   {{810, 720, 70, 50}, {875, 745}},
+                                   {{880, 720, 50, 50}, {925, 745}}}};
+    static const MuzzleCut kType5{"effect20_a8.pvr.ccz",
+                                  {0, 825, 125, 120},
+                                  {{{200, 830, 60, 50}, {260, 855}},
+                                   {{260, 830, 60, 50}, {320, 855}},
+                                   {{320, 830, 60, 50}, {380, 855}}}};
+    static const MuzzleCut kType6{"effect1_a8.pvr.ccz",
+                                  {0, 100, 120, 100},
+                                  {{{202, 150, 58, 30}, {248, 164}},
+                                   {{202, 180, 58, 20}, {248, 191}},
+                                   {{202, 150, 58, 30}, {248, 164}}}};
+    switch (cartridge)
+    {
+    case 1:
+        return slot == 0 ? kSplashMain : kSplashSub;
+    case 3:
+        return kType3;
+    case 4:
+        return kType4;
+    case 5:
+        return kType5;
+    case 6:
+        return kType6;
+    default:
+        return kPlain;
+    }
+}
+
+pf::ImageNode* MuzzlePicture(pf::SceneNode* node)
+{
+    if (!node)
+        return nullptr;
+    if (auto* picture = dynamic_cast<pf::ImageNode*>(node->getChildByTag(0)))
+        return picture;
+    return dynamic_cast<pf::ImageNode*>(node);
+}
+
+// Battle royale: the carried weapons of the slot with their item rows.
+void OpenInventory(const UserInfor& me, unsigned char slot)
+{
+    UIWeapon* ui = Cloud::GUIData::GetWeaponUI();
+    if (!ui)
+        return;
+    std::vector<const ITEM::ItemInfo*> items;
+    for (const ITEM::ItemInfo* item : ItemUtil::GetItemInfos(me, slot))
+        items.push_back(item);
+    if (items.empty() && slot == 1)
+        items.push_back(&kNoSubWeapon);
+    std::vector<const StItemData*> rows;
+    rows.reserve(items.size());
+    for (const ITEM::ItemInfo* item : items)
+        rows.push_back(ReferenceManager::Item.GetItemByNumType(item->iIndex, slot));
+    ui->OpenInven(slot, WeaponNumber(me, slot), items, rows);
 }
 
 } // namespace
@@ -84,7 +226,10 @@ void GameScene::CallChangeGun(unsigned char slot)
         return;
     if (slot == me->btCurWeaponSlot)
     {
-        // The battle-royale inventory of the slot opens with the inventory screen's own area.
+        if (!UtilModeCommon::IsBattleRoyal())
+            return;
+        OpenInventory(*me, slot);
+        GameSoundMgr::s_inst.Play2D("weapon_switch.ogg");
         return;
     }
     if (!me->pWeaponData[slot])
@@ -135,11 +280,10 @@ void GameScene::ChangeWeapon(UserInfor* user)
     if (Cloud::InputData::GetIsZoom())
         CallZoom(false);
     Cloud::InputData::SetIsReloadZoom(false);
-    if (pf::SceneNode* zoom = getChildByTag(kTagZoomButton))
-        zoom->setVisible(weapon->m_byZoom != 0);
+    SetShown(getChildByTag(kTagZoomButton), weapon->m_byZoom != 0);
+    LayCrosshair(*this, Cloud::InputData::GetIsZoom());
     if (UIWeapon* ui = Cloud::GUIData::GetWeaponUI())
-        ui->UpdateWeapon(slot, weapon, weapon->m_nMagazine - user->btShotCount[slot],
-                         user->btSpareAmmo[slot]);
+        ui->ChangeWeaponType(slot, weapon);
     UpdateSettingUI();
 }
 
@@ -167,11 +311,8 @@ void GameScene::Reload(UserInfor* user, unsigned char slot, unsigned char count)
     const unsigned char inHand = user->btCurWeaponSlot;
     if (inHand < 2)
         if (UIWeapon* ui = Cloud::GUIData::GetWeaponUI())
-        {
-            const StWeaponData* weapon = user->pWeaponData[inHand];
-            const int magazine = weapon ? weapon->m_nMagazine - user->btShotCount[inHand] : 0;
-            ui->UpdateWeapon(inHand, weapon, magazine, user->btSpareAmmo[inHand]);
-        }
+            ui->UpdateBullet(inHand, user->pWeaponData[inHand], user->btShotCount[inHand],
+                             user->btSpareAmmo[inHand], false);
     UpdateEquipedItemCount(slot);
 }
 
@@ -238,7 +379,7 @@ void GameScene::CallShootEnd()
     if (!UtilChar::IsInState(*me, kMotionShot))
         return;
     const StWeaponData* weapon = UtilWeapon::GetEquipped(*me);
-    if (UtilWeapon::IsMeleeWeapon(*weapon) || weapon->m_byChargeWeapon != 0)
+    if (weapon && (UtilWeapon::IsMeleeWeapon(*weapon) || weapon->m_byChargeWeapon != 0))
     {
         me->bReservedShotCancel = true;
     }
@@ -257,9 +398,102 @@ void GameScene::CallShootEnd()
 
 void GameScene::CallZoom(bool zoom)
 {
-    Cloud::InputData::SetIsZoom(zoom);
+    if (zoom == Cloud::InputData::GetIsZoom())
+        return;
+    if (Cloud::GameData::GetIsTutorial() && !g_TutorialMgr.IsPermitted(TutorialMgr::TOUCH_MOVE))
+        return;
+    UserInfor* me = UserInfoManager::MyClient;
+    if (!me || !me->pCharModel)
+        return;
+    pf::ViewCamera* current = Cloud::CameraData::GetCamera();
+    if (zoom)
+    {
+        const StWeaponData* weapon = UtilWeapon::GetEquipped(*me);
+        if (UtilChar::IsInState(*me, kNoZoomStates) || !weapon || weapon->m_byZoom == 0)
+        {
+            CloseGameUserInfo();
+            return;
+        }
+        Cloud::InputData::SetIsZoom(true);
+        SetShown(Cloud::GUIData::GetZoomSprite(), true);
+        SetShown(Cloud::GUIData::GetZoomSlider(), true);
+        if (pf::ViewCamera* zoomCamera = Cloud::CameraData::GetZoomCamera())
+        {
+            SetShown(current, false);
+            Cloud::CameraData::SetCamera(zoomCamera);
+            zoomCamera->setVisible(true);
+        }
+    }
+    else
+    {
+        Cloud::InputData::SetIsZoom(false);
+        SetShown(Cloud::GUIData::GetZoomSprite(), false);
+        SetShown(Cloud::GUIData::GetZoomSlider(), false);
+        SetShown(current, false);
+        pf::ViewCamera* normal = Cloud::CameraData::GetNormalCamera();
+        Cloud::CameraData::SetCamera(normal);
+        SetShown(normal, true);
+    }
+    ShowCostumeForView(*me, zoom);
+    GameCamera::SetCameraPos(*this, false);
+    LayCrosshair(*this, zoom);
+    CloseGameUserInfo();
 }
 
-void GameScene::UpdateBillShotSprite(UserInfor&, const StWeaponData&) {}
+void GameScene::UpdateBillShotSprite(UserInfor& user, const StWeaponData& weapon)
+{
+    const unsigned char slot = user.btCurWeaponSlot;
+    if (slot >= 2)
+        return;
+    const MuzzleCut& cut = MuzzleCutFor(ReferenceManager::Item.GetWeaponCartridgeType(&weapon), slot);
+    if (weapon.m_byWeaponType != kWeaponTypeNoMainFlash)
+        if (pf::ImageNode* main = MuzzlePicture(user.pShotBillboard[slot]))
+        {
+            main->setTexture(cut.texture);
+            main->setTextureRect(cut.main);
+        }
+    for (int i = 0; i < kMuzzleFrames; ++i)
+        if (pf::ImageNode* frame =
+                MuzzlePicture(user.pShotBillboard[kFirstMuzzleFrame + slot * kMuzzleFrames + i]))
+        {
+            const MuzzleFrame& f = cut.frames[i];
+            frame->setTexture(cut.texture);
+            frame->setTextureRect(f.rect);
+            frame->setAnchorPoint(pf::Float2((f.centre.x - f.rect.origin.x) / f.rect.size.width,
+                                             1.0f - (f.centre.y - f.rect.origin.y) / f.rect.size.height));
+        }
+}
 
-void GameScene::UpdateEquipedItemCount(unsigned char) {}
+void GameScene::UpdateEquipedItemCount(unsigned char slot)
+{
+    UserInfor* me = UserInfoManager::MyClient;
+    if (!UtilModeCommon::IsBattleRoyal() || !me || UtilChar::IsInState(*me, kDeadOrFrozen) ||
+        me->lstItems.IsEmpty())
+        return;
+    if (slot < 2)
+    {
+        const StWeaponData* weapon = me->pWeaponData[slot];
+        if (WeaponNumber(*me, slot) == 0 || !weapon)
+            return;
+        for (ITEM::ItemInfo* item : ItemUtil::GetItemInfos(*me, slot))
+        {
+            if (item->iIndex != weapon->m_nItemNumber)
+                continue;
+            const int loaded = weapon->m_nMagazine - me->btShotCount[slot];
+            item->btCount1 = static_cast<unsigned char>(loaded < 0 ? 0 : std::min(loaded, kMaxStack));
+            item->btCount2 = static_cast<unsigned char>(std::min<int>(me->btSpareAmmo[slot], kMaxStack));
+            // An emptied weapon hands over to the next carried one with the battle-royale inventory.
+            return;
+        }
+        return;
+    }
+    if (slot != kGrenadeSlot || me->btThrow < 1 || me->btThrow > std::size(me->usThrowCount))
+        return;
+    for (ITEM::ItemInfo* item : ItemUtil::GetItemInfos(*me, kGrenadeSlot))
+        if (item->iIndex == me->btThrow)
+        {
+            item->btCount1 =
+                static_cast<unsigned char>(std::min<int>(me->usThrowCount[me->btThrow - 1], kMaxStack));
+            return;
+        }
+}

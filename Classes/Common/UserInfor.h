@@ -112,6 +112,8 @@ struct UserInfor
     pf::OBox3 obbHitBox[5];
     pf::Float3 vAIShotTarget;
     pf::SceneNode* pIceModel = nullptr;
+    // The freeze effect; its user data holds the effect's action.
+    pf::Billboard* pIceFreezeBoard = nullptr;
     pf::Billboard* pBillboard[2] = {};
     pf::Billboard* pEffectBillboard = nullptr;
     pf::Billboard* pWindBillboard = nullptr;

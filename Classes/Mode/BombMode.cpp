@@ -1,5 +1,9 @@
 #include "Mode/BombMode.h"
 
+#include "App/GameSoundMgr.h"
+#include "Battle/GameScene.h"
+#include "Cloud/GameData.h"
+#include "Common/UserInfoManager.h"
 #include "Common/UserInfor.h"
 
 namespace Mode
@@ -92,5 +96,46 @@ namespace Mode
 {
 
 void Bomb::Release() {}
+
+void Bomb::SetBombSiteTouchedResult(std::uint32_t userSeq, std::uint8_t team, bool on)
+{
+    if (team == 0)
+    {
+        m_bPlanterOnSite = on;
+    }
+    else if (team == 1)
+    {
+        m_bDefuserOnSite = on;
+        m_uDefuser = on ? userSeq : 0;
+    }
+    PlayPumpSound(on);
+}
+
+void Bomb::PlayPumpSound(bool on)
+{
+    const int playing = Cloud::GameData::GetPumpMotionSoundIndex();
+    if (on)
+    {
+        if (playing == -1)
+            Cloud::GameData::SetPumpMotionSoundIndex(
+                static_cast<int>(GameSoundMgr::s_inst.Play2D("tower_contact.ogg", 1.0f, true)));
+        return;
+    }
+    if (playing != -1)
+        GameSoundMgr::s_inst.StopEffect(static_cast<std::uint32_t>(playing));
+    Cloud::GameData::SetPumpMotionSoundIndex(-1);
+}
+
+void Bomb::ShowKillCam(GameScene& scene, std::uint32_t)
+{
+    UserInfor* me = UserInfoManager::MyClient;
+    if (!me)
+        return;
+    UserInfor* killer = scene.FindUser(me->uKiller);
+    if (!killer || me->btKillCause[0] == 7)
+        return;
+    scene.AttachCamera(killer, true, true);
+    scene.ShowKillMeUserInfo(killer);
+}
 
 } // namespace Mode

@@ -61,6 +61,14 @@ public:
     ClientData* FindMemberData(std::uint8_t row, std::uint32_t userSeq);
     // The local player's record in my row, or none.
     ClientData* GetMyClientData();
+    // The server's word on a site contact: team 0 the planter, team 1 the defuser (kept only while on);
+    // the pump sound follows.
+    void SetBombSiteTouchedResult(std::uint32_t userSeq, std::uint8_t team, bool on);
+    // The looped pump sound on (once) or off.
+    void PlayPumpSound(bool on);
+    // After the local player's death: the camera on the last attacker with the killer panel (the
+    // spectator hand-over after 2 s comes with the bomb rounds' cameras).
+    void ShowKillCam(GameScene& scene, std::uint32_t userSeq);
     // Display slots of the row, only once my row is known: the local player 0, the other players next
     // in their order (from 1 in my row, from 0 in the other), the bots after them.
     void SortMemberIndex(std::uint8_t row);

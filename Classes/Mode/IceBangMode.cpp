@@ -1,5 +1,8 @@
 #include "Mode/IceBangMode.h"
 
+#include "App/GameSoundMgr.h"
+#include "Cloud/GameData.h"
+
 #include "Hero/CEntityObjectMgr.h"
 #include "Mode/ModeMgr.h"
 #include "UtilFunction/UtilModeCommon.h"
@@ -30,6 +33,54 @@ unsigned char IceBang::ProcessGameStateOnOffline() const
         return kGameStateGoesOn;
     return ResultOf(sarn != nullptr ? sarn->GetHP() : 0, tormo != nullptr ? tormo->GetHP() : 0);
 }
+
+namespace
+{
+constexpr unsigned char kPointFreed = 1;
+constexpr unsigned char kPointKept = 2;
+constexpr unsigned char kPointAllFrozen = 3;
+constexpr int kAllFrozenBonus = 4;
+constexpr int kPointCap = 255;
+
+unsigned char Capped(int points)
+{
+    return static_cast<unsigned char>(points < 0 ? 0 : points > kPointCap ? kPointCap : points);
+}
+} // namespace
+
+bool IceBang::UpdatePoint(GameScene*, unsigned char kind, unsigned char team)
+{
+    int sarn = Cloud::GameData::GetSarnPoint();
+    int tormo = Cloud::GameData::GetTormoPoint();
+    if (kind == kPointFreed)
+    {
+        if (team == 0)
+            tormo -= 1;
+        else
+            sarn -= 1;
+    }
+    else if (kind == kPointAllFrozen)
+    {
+        if (team > 1 || m_bAllDead[team])
+            return false;
+        m_bAllDead[team] = true;
+        if (team == 0)
+            tormo += kAllFrozenBonus;
+        else
+            sarn += kAllFrozenBonus;
+        GameSoundMgr::s_inst.Play2D("freeze_all_kill.ogg");
+    }
+    else if (kind != kPointKept)
+    {
+        return false;
+    }
+    Cloud::GameData::SetSarnPoint(Capped(sarn));
+    Cloud::GameData::SetTormoPoint(Capped(tormo));
+    return true;
+}
+
+// The last-survivor test needs the freeze panels' count, which comes with them.
+void IceBang::WarningEffectProcess(UserInfor&) {}
 
 } // namespace Mode
 

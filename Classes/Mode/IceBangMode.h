@@ -4,6 +4,18 @@
 class GameScene;
 struct UserInfor;
 
+// Freeze-mode point changes.
+namespace IceModeConfig
+{
+enum ePointType : unsigned char
+{
+    POINT_NONE = 0,
+    POINT_UNFREEZE = 1,   // a frozen user freed
+    POINT_RESPAWN = 2,    // a respawn that keeps the points
+    POINT_ALL_FROZEN = 3, // every member of a team frozen
+};
+} // namespace IceModeConfig
+
 namespace Mode
 {
 
@@ -24,6 +36,13 @@ public:
         if (team < 2)
             m_bAllDead[team] = dead;
     }
+
+    // Counts a point change of kind 1 (a frozen user of the team freed), 2 (no change) or 3 (the whole
+    // team frozen, once per team) in both team points, each capped at 255; false for a repeated
+    // all-frozen report or another kind.
+    bool UpdatePoint(GameScene* scene, unsigned char kind, unsigned char team);
+    // The last-survivor warning of the local player on or off.
+    void WarningEffectProcess(UserInfor& user);
 
     // Whether each team was all frozen when the match was joined, as the start message gave it.
     void SetLobbyStatus(bool sarnAllFrozen, bool tormoAllFrozen)

@@ -17,4 +17,9 @@ void SingleTraining::ResetUI(GameScene*, GameScene*) {}
 
 void SingleTraining::OpenSettingUI(GameScene&) {}
 
+void SingleTraining::CharacterChange(GameScene&, unsigned char hero)
+{
+    m_btChangedHero = hero;
+}
+
 } // namespace Mode

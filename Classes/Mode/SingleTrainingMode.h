@@ -19,6 +19,13 @@ public:
     static void ResetUI(GameScene* scene, GameScene* owner);
     // Opens, or toggles, the range's setup popup while no round runs.
     void OpenSettingUI(GameScene& scene);
+    // The range player's hero changed at once (the rebuild comes with the range's hero change); the
+    // last hero asked for is kept.
+    void CharacterChange(GameScene& scene, unsigned char hero);
+    unsigned char GetChangedHero() const { return m_btChangedHero; }
+
+private:
+    unsigned char m_btChangedHero = 0;
 };
 
 } // namespace Mode

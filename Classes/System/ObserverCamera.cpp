@@ -1,6 +1,7 @@
 #include "System/ObserverCamera.h"
 
 #include "Cloud/CameraData.h"
+#include "Common/UserInfor.h"
 
 namespace ObserverCamera
 {
@@ -40,5 +41,16 @@ void ClearObserverUserInfoAndViewState(bool)
 
 // The spectator list is kept with the spectator view itself.
 void RemoveObserverCameraUserInfo(GameScene*, unsigned int) {}
+
+// The watched user becomes the camera user; the follow placement comes with the spectator view.
+void AttachObserverCam_BR(GameScene*, UserInfor* user)
+{
+    if (!user || !user->pCharModel || !Cloud::CameraData::GetCamera())
+        return;
+    Cloud::CameraData::SetCameraUserInformation(user);
+    s_btViewState = 1;
+}
+
+void UserDeadBlackOut(GameScene*, unsigned int, bool) {}
 
 } // namespace ObserverCamera

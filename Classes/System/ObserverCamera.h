@@ -2,6 +2,7 @@
 #pragma once
 
 class GameScene;
+struct UserInfor;
 
 namespace ObserverCamera
 {
@@ -19,5 +20,9 @@ void OnOffObserverHud(GameScene& scene, bool on);
 void ClearObserverUserInfoAndViewState(bool resetCamera);
 // A user left: it leaves the spectator list too.
 void RemoveObserverCameraUserInfo(GameScene* scene, unsigned int userSeq);
+// Battle royale: starts watching that user (it needs its model and a camera).
+void AttachObserverCam_BR(GameScene* scene, UserInfor* user);
+// Shows or hides the dead shade of a user's entry in the spectator list.
+void UserDeadBlackOut(GameScene* scene, unsigned int userSeq, bool dead);
 
 } // namespace ObserverCamera

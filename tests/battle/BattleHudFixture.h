@@ -43,7 +43,26 @@ public:
     {
         noticeConfirms.push_back({sender, type});
     }
-    void EndCorpsePump(UserInfor* user) override { corpsePumpEnds.push_back(user); }
+    void EndCorpsePump(UserInfor* user) override
+    {
+        corpsePumpEnds.push_back(user);
+        GameScene::EndCorpsePump(user);
+    }
+    void PlayCastingBar(UserInfor* user, float seconds) override
+    {
+        castingBars.push_back(seconds);
+        GameScene::PlayCastingBar(user, seconds);
+    }
+    pf::SceneNode* PlayScoreActionLabel(short value, unsigned char team) override
+    {
+        scoreLabels.push_back({value, team});
+        return nullptr;
+    }
+    void CloseGameUserInfo() override
+    {
+        ++scoreboardCloses;
+        GameScene::CloseGameUserInfo();
+    }
     void ChangeCharTeamColor(UserInfor& user) override { recoloured.push_back(user.uUserSeq); }
     void ResetBottle(bool respawnCans) override { bottleResets.push_back(respawnCans); }
     void UpdateSimpleRankingUI() override
@@ -65,6 +84,9 @@ public:
     int chatTaps = 0;
     std::vector<std::pair<pf::SceneNode*, TouchEventType>> noticeConfirms;
     std::vector<UserInfor*> corpsePumpEnds;
+    std::vector<float> castingBars;
+    std::vector<std::pair<short, unsigned char>> scoreLabels;
+    int scoreboardCloses = 0;
     std::vector<unsigned int> recoloured;
     std::vector<bool> bottleResets;
 };

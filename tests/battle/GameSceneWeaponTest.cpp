@@ -2,7 +2,12 @@
 // reload clip resumed from its played time, and the end of firing.
 #include "MotionFixture.h"
 
+#include "Common/ItemInfo.h"
+#include "Common/ItemUtil.h"
 #include "Guide/TutorialMgr.h"
+#include "Reference/ReferenceManager.h"
+#include "UI/Game/UIWeapon.h"
+#include "UtilFunction/UtilCharSprite.h"
 
 #include "pf/World3D.h"
 
@@ -22,7 +27,44 @@ protected:
         pistol.m_byItemType = 1;
         pistol.m_nMagazine = 12;
     }
+    void TearDown() override
+    {
+        Cloud::GUIData::SetWeaponUI(nullptr);
+        Cloud::CameraData::SetCamera(nullptr);
+        Cloud::CameraData::SetNormalCamera(nullptr);
+        Cloud::CameraData::SetZoomCamera(nullptr);
+        MotionFixture::TearDown();
+    }
+
+    // The normal and the zoom camera on the map layer, the normal one in use.
+    void Cameras()
+    {
+        normal = pf::ViewCamera::createPerspective(60, 1.5f, 0.1f, 100);
+        zoomed = pf::ViewCamera::createPerspective(30, 1.5f, 0.1f, 100);
+        m_layer->addChild(normal);
+        m_layer->addChild(zoomed);
+        zoomed->setVisible(false);
+        Cloud::CameraData::SetNormalCamera(normal);
+        Cloud::CameraData::SetZoomCamera(zoomed);
+        Cloud::CameraData::SetCamera(normal);
+    }
+
+    static ITEM::ItemInfo* Carry(UserInfor& user, unsigned short seq, unsigned char type, int number,
+                                 unsigned char loaded = 0, unsigned char reserve = 0)
+    {
+        ITEM::ItemInfo item;
+        item.usSeq = seq;
+        item.btType = type;
+        item.iIndex = number;
+        item.btCount1 = loaded;
+        item.btCount2 = reserve;
+        return ItemUtil::NewUserItem(user, item);
+    }
+
     StWeaponData pistol{};
+    UIWeapon weapons{nullptr, nullptr};
+    pf::ViewCamera* normal = nullptr;
+    pf::ViewCamera* zoomed = nullptr;
 };
 
 constexpr unsigned int kMove = 1, kShot = 8, kDead = 16, kReload = 64, kFrozen = 8192;
@@ -186,6 +228,193 @@ TEST_F(GameSceneWeaponTest, TheEndOfFiringByWeapon)
         EXPECT_EQ(me.uState, c.reserved ? kShot : 0u);
     }
     Cloud::CameraData::SetCamera(nullptr);
+}
+
+TEST_F(GameSceneWeaponTest, BattleRoyaleOpensTheInventoryOfTheSlotInUse)
+{
+    Cloud::GUIData::SetWeaponUI(&weapons);
+    UserInfor& me = Me(1);
+    me.btWeapon2 = 3;
+    me.pWeaponData[1] = &pistol;
+    Carry(me, 7, 0, 1, 30, 60);
+    Carry(me, 8, 0, 2, 20, 40);
+    Carry(me, 9, 5, 1);
+
+    Cloud::MapData::SetMode(1);
+    scene->CallChangeGun(0);
+    EXPECT_FALSE(weapons.IsOpenInven(0)) << "outside battle royale nothing happens";
+
+    Cloud::MapData::SetMode(6);
+    scene->CallChangeGun(0);
+    ASSERT_TRUE(weapons.IsOpenInven(0));
+    const UIWeapon::Inventory& mains = weapons.GetInventory(0);
+    ASSERT_EQ(mains.vecItems.size(), 2u) << "the carried weapons of the slot only";
+    EXPECT_EQ(mains.vecItems[0]->usSeq, 7);
+    EXPECT_EQ(mains.vecItems[1]->usSeq, 8);
+    EXPECT_EQ(mains.vecRows.size(), 2u);
+    EXPECT_EQ(mains.btEquipped, 1);
+
+    me.btCurWeaponSlot = 1;
+    scene->CallChangeGun(1);
+    ASSERT_TRUE(weapons.IsOpenInven(1));
+    EXPECT_FALSE(weapons.IsOpenInven(0));
+    const UIWeapon::Inventory& subs = weapons.GetInventory(1);
+    ASSERT_EQ(subs.vecItems.size(), 1u) << "an empty sub slot lists one placeholder";
+    EXPECT_EQ(subs.vecItems[0]->usSeq, 0);
+    EXPECT_EQ(subs.vecItems[0]->btCount1, 1);
+    EXPECT_EQ(subs.vecItems[0]->iIndex, 0);
+}
+
+TEST_F(GameSceneWeaponTest, ASwitchMarksTheSlotAndShowsTheZoomButtonForScopes)
+{
+    Cloud::GUIData::SetWeaponUI(&weapons);
+    Cameras();
+    pf::SceneNode* zoomButton = pf::SceneNode::create();
+    scene->addChild(zoomButton, 0, GameScene::kTagZoomButton);
+    ASSERT_TRUE(ReferenceManager::Item.Initialize());
+    UserInfor& me = Me(1);
+    me.btWeapon1 = 1;  // the sample splash rifle
+    me.btWeapon2 = 24; // the sample twin squirters
+    const StWeaponData* main = ReferenceManager::Item.GetWeaponByNumType(1, 0);
+    const StWeaponData* sub = ReferenceManager::Item.GetWeaponByNumType(24, 1);
+    ASSERT_NE(main, nullptr);
+    ASSERT_NE(sub, nullptr);
+    me.pWeaponData[0] = main;
+    me.pWeaponData[1] = sub;
+    for (unsigned char slot : {1, 0})
+    {
+        SCOPED_TRACE(int(slot));
+        const int closes = scene->scoreboardCloses;
+        scene->CallChangeGun(slot);
+        EXPECT_EQ(me.btCurWeaponSlot, slot);
+        EXPECT_EQ(weapons.GetSelectedSlot(), slot);
+        EXPECT_EQ(zoomButton->isVisible(), me.pWeaponData[slot]->m_byZoom != 0);
+        EXPECT_GT(scene->scoreboardCloses, closes);
+    }
+    ReferenceManager::Item.Release();
+}
+
+TEST_F(GameSceneWeaponTest, ZoomInAndOut)
+{
+    Cameras();
+    UserInfor& me = Me(1);
+    rifle.m_byZoom = 1;
+    pf::SceneNode* helmetCostume = pf::SceneNode::create();
+    me.pCharModel->addChild(helmetCostume);
+    me.pCostumeModel[3] = helmetCostume;
+
+    scene->CallZoom(false);
+    EXPECT_EQ(scene->scoreboardCloses, 0) << "not zoomed: nothing changes";
+
+    scene->CallZoom(true);
+    EXPECT_TRUE(Cloud::InputData::GetIsZoom());
+    EXPECT_EQ(Cloud::CameraData::GetCamera(), zoomed);
+    EXPECT_TRUE(zoomed->isVisible());
+    EXPECT_FALSE(normal->isVisible());
+    EXPECT_FALSE(helmetCostume->isVisible()) << "costume parts leave the scope's view";
+    scene->CallZoom(true);
+    EXPECT_EQ(scene->scoreboardCloses, 1) << "entered once";
+
+    me.btCostume[3] = 5;
+    scene->CallZoom(false);
+    EXPECT_FALSE(Cloud::InputData::GetIsZoom());
+    EXPECT_EQ(Cloud::CameraData::GetCamera(), normal);
+    EXPECT_TRUE(normal->isVisible());
+    EXPECT_FALSE(zoomed->isVisible());
+    EXPECT_TRUE(helmetCostume->isVisible()) << "the helmet costume is back";
+
+    const struct
+    {
+        const char* label;
+        unsigned int state;
+        unsigned char scope;
+    } refused[] = {{"reloading", kReload, 1}, {"frozen", kFrozen, 1}, {"no scope", 0, 0}};
+    for (const auto& c : refused)
+    {
+        SCOPED_TRACE(c.label);
+        const int closes = scene->scoreboardCloses;
+        me.uState = c.state;
+        rifle.m_byZoom = c.scope;
+        scene->CallZoom(true);
+        EXPECT_FALSE(Cloud::InputData::GetIsZoom());
+        EXPECT_EQ(Cloud::CameraData::GetCamera(), normal) << "cameras untouched";
+        EXPECT_EQ(scene->scoreboardCloses, closes + 1) << "the scoreboard still closes";
+    }
+}
+
+TEST_F(GameSceneWeaponTest, BattleRoyaleWritesTheCountsBackIntoTheCarriedItem)
+{
+    Cloud::MapData::SetMode(6);
+    UserInfor& me = Me(1);
+    rifle.m_nItemNumber = 1;
+    ITEM::ItemInfo* carried = Carry(me, 7, 0, 1, 30, 60);
+    ITEM::ItemInfo* other = Carry(me, 8, 0, 2, 30, 60);
+    ASSERT_NE(carried, nullptr);
+    me.btShotCount[0] = 12;
+    me.btSpareAmmo[0] = 40;
+    me.uState = kReload;
+    me.btReloadAmount = 40;
+    scene->ReqReload(&me);
+    EXPECT_EQ(carried->btCount1, 30) << "a full magazine";
+    EXPECT_EQ(carried->btCount2, 28);
+    EXPECT_EQ(other->btCount1, 30) << "another weapon's item is left alone";
+
+    me.btShotCount[0] = 40; // more fired than the magazine holds
+    me.btSpareAmmo[0] = 255;
+    scene->UpdateEquipedItemCount(0);
+    EXPECT_EQ(carried->btCount1, 0);
+    EXPECT_EQ(carried->btCount2, 250) << "capped";
+
+    me.btThrow = 2;
+    me.usThrowCount[1] = 300;
+    ITEM::ItemInfo* grenade = Carry(me, 9, 5, 2);
+    scene->UpdateEquipedItemCount(5);
+    EXPECT_EQ(grenade->btCount1, 250);
+
+    me.uState = kDead;
+    me.usThrowCount[1] = 3;
+    scene->UpdateEquipedItemCount(5);
+    EXPECT_EQ(grenade->btCount1, 250) << "not while dead";
+}
+
+TEST_F(GameSceneWeaponTest, TheMuzzleFlashIsCutForTheWeapon)
+{
+    UserInfor& user = Armed(5);
+    pf::Billboard* main = pf::Billboard::create();
+    pf::Billboard* frames[3] = {pf::Billboard::create(), pf::Billboard::create(), pf::Billboard::create()};
+    user.pCharModel->addChild(main);
+    user.pShotBillboard[0] = main;
+    for (int i = 0; i < 3; ++i)
+    {
+        user.pCharModel->addChild(frames[i]);
+        user.pShotBillboard[2 + i] = frames[i];
+    }
+    scene->UpdateBillShotSprite(user, rifle); // no table row: the plain cut
+    EXPECT_FLOAT_EQ(main->getTextureRect().size.width, 120.0f);
+    EXPECT_FLOAT_EQ(main->getTextureRect().size.height, 100.0f);
+    EXPECT_FLOAT_EQ(frames[1]->getTextureRect().origin.x, 262.0f);
+    // The frame's centre (317, 26) of the cut (262, 0, 58, 60) becomes its anchor.
+    EXPECT_FLOAT_EQ(frames[1]->getAnchorPoint().x, 55.0f / 58.0f);
+    EXPECT_FLOAT_EQ(frames[1]->getAnchorPoint().y, 1.0f - 26.0f / 60.0f);
+
+    main->setTextureRect(pf::Rect2(1, 1, 1, 1));
+    rifle.m_byWeaponType = 4;
+    scene->UpdateBillShotSprite(user, rifle);
+    EXPECT_FLOAT_EQ(main->getTextureRect().size.width, 1.0f) << "weapon type 4 keeps its own main flash";
+    user.btCurWeaponSlot = 2;
+    scene->UpdateBillShotSprite(user, rifle); // no weapon in hand: nothing to cut
+}
+
+TEST_F(GameSceneWeaponTest, TheEndOfFiringWithNoWeaponInHand)
+{
+    UserInfor& me = Me(1);
+    Cloud::CameraData::SetCamera(pf::ViewCamera::createPerspective(60, 1.5f, 0.1f, 100));
+    Cloud::CharData::SetIsPossibleAttack(true);
+    me.btCurWeaponSlot = 2;
+    me.uState = kShot;
+    scene->CallShootEnd();
+    EXPECT_EQ(me.uState, 0u) << "the shot motion simply ends";
+    EXPECT_FALSE(me.bReservedShotCancel);
 }
 
 } // namespace

@@ -75,6 +75,7 @@ void BattleStatics::Reset()
         VillageGridMgr::m_pSingleton->Clear();
     g_vecRayTestInfos.clear();
     Mode::Mgr::GetBomb()->ResetData();
+    Mode::Mgr::GetIceBang()->Reset(nullptr);
     UserInfoManager::MyClient = nullptr;
     LobbyScene::mailMapReleaseFree = false;
 }

@@ -1,5 +1,7 @@
 #include "UI/Game/UIWeapon.h"
 
+#include "Reference/ItemData.h"
+
 UIWeapon::UIWeapon(CommonScene* scene, CommonScene*) : m_pScene(scene) {}
 
 void UIWeapon::UpdateWeapon(unsigned char slot, const StWeaponData* weapon, int magazine, int reserve)
@@ -7,4 +9,41 @@ void UIWeapon::UpdateWeapon(unsigned char slot, const StWeaponData* weapon, int 
     if (slot >= 2)
         return;
     m_slots[slot] = Slot{weapon, magazine, reserve};
+}
+
+void UIWeapon::ChangeWeaponType(int slot, const StWeaponData* weapon)
+{
+    if (weapon == nullptr || slot < 0 || slot >= 2)
+        return;
+    m_iSelectedSlot = slot;
+}
+
+void UIWeapon::UpdateBullet(int slot, const StWeaponData* weapon, unsigned char fired, unsigned char reserve,
+                            bool)
+{
+    if (slot < 0 || slot >= 2)
+        return;
+    const int magazine = weapon ? weapon->m_nMagazine - fired : 0;
+    m_slots[slot] = Slot{weapon, magazine, reserve};
+}
+
+void UIWeapon::OpenInven(int slot, unsigned char equipped, const std::vector<const ITEM::ItemInfo*>& items,
+                         const std::vector<const StItemData*>& rows)
+{
+    if (slot < 0 || slot >= 2)
+        return;
+    for (Inventory& inventory : m_inventory)
+        inventory.bOpen = false;
+    Inventory& inventory = m_inventory[slot];
+    inventory.bOpen = true;
+    inventory.btEquipped = equipped;
+    inventory.vecItems = items;
+    inventory.vecRows = rows;
+}
+
+void UIWeapon::CloseInven(int slot)
+{
+    if (slot < 0 || slot >= 2)
+        return;
+    m_inventory[slot] = Inventory{};
 }

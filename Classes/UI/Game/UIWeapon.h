@@ -1,8 +1,15 @@
 // The weapon HUD of the battle (not a node itself): the two weapon slots with their bullet counts.
 #pragma once
 
+#include <vector>
+
 class CommonScene;
 struct StWeaponData;
+struct StItemData;
+namespace ITEM
+{
+struct ItemInfo;
+}
 
 class UIWeapon
 {
@@ -21,6 +28,27 @@ public:
     // Shows a weapon in slot 0 or 1 with its loaded and reserve bullets; other slots are ignored.
     void UpdateWeapon(unsigned char slot, const StWeaponData* weapon, int magazine, int reserve);
     const Slot& GetSlot(unsigned char slot) const { return m_slots[slot < 2 ? slot : 0]; }
+    // Marks the slot in use (0 or 1); the buttons' highlight comes with the HUD's nodes.
+    void ChangeWeaponType(int slot, const StWeaponData* weapon);
+    int GetSelectedSlot() const { return m_iSelectedSlot; }
+    // Redraws a slot's counts: loaded (magazine size minus the fired count) and reserve.
+    void UpdateBullet(int slot, const StWeaponData* weapon, unsigned char fired, unsigned char reserve,
+                      bool reloading);
+
+    // Battle royale: the carried weapons of a slot with their item rows (same order) and the item
+    // number now in that slot; the cells come with the inventory's nodes.
+    struct Inventory
+    {
+        bool bOpen = false;
+        unsigned char btEquipped = 0;
+        std::vector<const ITEM::ItemInfo*> vecItems;
+        std::vector<const StItemData*> vecRows;
+    };
+    void OpenInven(int slot, unsigned char equipped, const std::vector<const ITEM::ItemInfo*>& items,
+                   const std::vector<const StItemData*>& rows);
+    void CloseInven(int slot);
+    bool IsOpenInven(int slot) const { return slot >= 0 && slot < 2 && m_inventory[slot].bOpen; }
+    const Inventory& GetInventory(int slot) const { return m_inventory[slot == 1 ? 1 : 0]; }
 
     // The consumable waiting to be used, 0 when none.
     unsigned short m_usEquipUseTypeItemSeq = 0;
@@ -28,4 +56,6 @@ public:
 private:
     CommonScene* m_pScene = nullptr;
     Slot m_slots[2];
+    int m_iSelectedSlot = 0;
+    Inventory m_inventory[2];
 };

@@ -1,0 +1,27 @@
+// The battle-royale result screen (scene child 106): opened at the local player's death in battle
+// royale; the result itself fills it when the match-end data comes.
+#pragma once
+
+#include "UI/Foundation/CommonUI.h"
+
+#include <cstdint>
+
+class BattleRoyalGameEndUI : public CommonUI
+{
+public:
+    static constexpr int kRegistTag = 106;
+    static constexpr std::uint8_t kRegistStyle = 1;
+    static constexpr int kRegistZOrder = 5000;
+
+    // The scene's result screen, made when it has none, shown and opened; none without a scene.
+    static BattleRoyalGameEndUI* openUI(CommonScene* scene);
+
+    bool createUIByProgramer() override { return true; }
+    int getRegistTag() override { return kRegistTag; }
+    std::uint8_t getRegistPopupStyle() override { return kRegistStyle; }
+    int getRegistZOrder() override { return kRegistZOrder; }
+    const char* getUIClassName() override { return "BattleRoyalGameEndUI"; }
+
+    // Set once the final result has been received.
+    bool m_bReceivedResult = false;
+};
