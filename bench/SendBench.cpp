@@ -1,7 +1,9 @@
 // Client messages built by their builders and flushed as encrypted frames, against the same frames
 // made from bytes already laid out (the bare frame path: header, scrambling, AES, the write). The
 // connection is a real loopback one whose writes are swallowed, so only our own work is timed.
-// Heap allocations are counted per message by the global allocator below.
+// Heap allocations are counted per message by the shared counting allocator.
+#include "CountingAllocator.h"
+
 #include "Cloud/GameData.h"
 #include "Cloud/NetData.h"
 #include "Common/UserInfor.h"
@@ -17,36 +19,9 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
-#include <atomic>
 #include <cstdlib>
 #include <list>
-#include <new>
 #include <vector>
-
-namespace
-{
-std::atomic<std::int64_t> g_allocations{0};
-}
-
-// The replaced global operators pair malloc with free themselves; GCC cannot see that through inlining.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t n)
-{
-    g_allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(n == 0 ? 1 : n))
-        return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept
-{
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept
-{
-    std::free(p);
-}
-#pragma GCC diagnostic pop
 
 namespace
 {
@@ -113,10 +88,10 @@ template <class Send> void Run(benchmark::State& state, Send send)
         return;
     }
     std::int64_t failed = 0;
-    const std::int64_t before = g_allocations.load();
+    const std::int64_t before = benchsupport::Allocations();
     for (auto _ : state)
         failed += send(connection.Manager()) ? 0 : 1;
-    const std::int64_t allocations = g_allocations.load() - before;
+    const std::int64_t allocations = benchsupport::Allocations() - before;
     if (failed != 0)
         state.SkipWithError("a message was not sent");
     state.counters["allocs_per_msg"] =

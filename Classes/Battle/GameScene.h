@@ -151,6 +151,9 @@ public:
                              bool skipFrustumTest) override;
     // Puts the slot's animated sprites on depth level 0, 1 or 2 by how far below the camera user they are.
     void UpdateMapSpriteHeightLevel();
+    // The height of the highest object top under (x, z) of the slot's collision objects; false (out
+    // untouched) without a hit or out.
+    bool SearchMapHeight(const pf::Float2& xz, pf::Float3* out);
     // Which side of a b lies seen along up: 1, -1, or 0 when they are parallel.
     static float angleDir(const pf::Float3& a, const pf::Float3& b, const pf::Float3& up);
     // Crosshair ray test.
@@ -343,6 +346,12 @@ public:
     // or its fill is gone), after which the ticks stop.
     bool UpdateCastingBar(unsigned int userSeq, float duration);
     virtual void EndCorpsePump(UserInfor* user);
+    // The local player's corpse revive: start (a target is needed) and cancel.
+    virtual void BeginCorpsePump(UserInfor* user, unsigned char kind, unsigned int targetSeq);
+    virtual void CancleCorpsePump(UserInfor* user);
+    // Applies a damage message to a user: hp and barrier are the new values; point, attacker may be null.
+    virtual void Damage(UserInfor* user, short hp, short barrier, unsigned char type, pf::Float3* point,
+                        UserInfor* attacker, float distance, short value);
     // Between two bomb rounds: the per-user reset over every user.
     virtual void BombModeResetRound();
     void ResetUserForBombModeRound(UserInfor& user);
@@ -448,6 +457,9 @@ public:
     virtual void UpdateThrow(UserInfor* user, float dt);
     // The continue button after the respawn wait.
     virtual void ShowContinueBtn(bool show);
+    // After a move: the custom-team mate's position, the shot start of the local player.
+    virtual void UpdateCustomTeamPosition(UserInfor& user);
+    virtual void CheckFirePosOnMove3D();
 
     // ---- Death, respawn and freeze ----
     // The respawn delay of the current mode, in milliseconds and in seconds.
@@ -466,9 +478,7 @@ public:
     // Freeze mode: a point change; kind 3 shatters every frozen member of the team. False when the
     // mode counts no change.
     bool UpdateIceModePoint(IceModeConfig::ePointType kind, unsigned int team, UserInfor* user);
-    // The local player's revival of a team mate's corpse; kind 2 runs the casting bar.
-    void BeginCorpsePump(UserInfor* user, unsigned char kind, unsigned int targetSeq);
-    void CancleCorpsePump(UserInfor* user);
+    // The revival of a team mate's corpse (BeginCorpsePump, above): kind 2 runs the casting bar.
     // EndCheckCorpsePump (below) ends kinds 1 and 3 after 3 s.
     // The duo's spectator hand-over, 5 s after the local player's death: the first living mate is
     // watched while the player is still dead.

@@ -169,3 +169,7 @@ pf::SceneNode* GameScene::getUserCurrentGrenadeSpr3d(UserInfor* user)
         return nullptr;
     return user->btThrow == 1 ? user->pGrenadeModel[0] : user->pGrenadeModel[1];
 }
+
+void GameScene::UpdateCustomTeamPosition(UserInfor&) {}
+
+void GameScene::CheckFirePosOnMove3D() {}

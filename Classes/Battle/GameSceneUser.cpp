@@ -13,6 +13,7 @@
 #include "Effects/EffectMgr.h"
 #include "Hero/CBuffManager.h"
 #include "System/ObserverCamera.h"
+#include "UtilFunction/UtilChar.h"
 
 #include "pf/Actions.h"
 #include "pf/Model3D.h"
@@ -306,6 +307,17 @@ bool GameScene::UpdateCastingBar(unsigned int userSeq, float duration)
     RunStoredAction(gauge);
     EndCorpsePump(UserInfoManager::MyClient);
     return true;
+}
+
+// The hit pictures, sounds and kill rules come with the combat area; the new values are stored here.
+void GameScene::Damage(UserInfor* user, short hp, short barrier, unsigned char type, pf::Float3*, UserInfor*,
+                       float, short)
+{
+    if (user == nullptr)
+        return;
+    user->btKillCause[0] = type;
+    user->sBarrier = barrier;
+    user->sHP = hp;
 }
 
 void GameScene::BombModeResetRound()

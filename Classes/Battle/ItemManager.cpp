@@ -30,3 +30,5 @@ void ItemManager::FreeWaitList()
         delete info;
     m_lstWait.clear();
 }
+
+void ItemManager::CheckItemsDistance(unsigned int, const pf::Float3&) {}

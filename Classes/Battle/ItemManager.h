@@ -1,6 +1,8 @@
 // The items lying on the map of a battle and the field items waiting to be placed.
 #pragma once
 
+#include "pf/Math.h"
+
 #include <list>
 
 namespace pf
@@ -25,6 +27,8 @@ public:
     void AddCreateWaitList(DropItemInfo* info);
     // Every item on the map destroyed and the wait list freed.
     void InitItem();
+    // Picks up what lies near the user's position (no item pick-up rules yet).
+    void CheckItemsDistance(unsigned int userSeq, const pf::Float3& position);
 
     const std::list<DropItemInfo*>& GetWaitList() const { return m_lstWait; }
 

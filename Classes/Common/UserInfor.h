@@ -45,6 +45,9 @@ struct UserInfor
     unsigned char btToyBits = 0;
     float fCameraToyZoom = 0.0f;
     float fCameraToyHeight = 0.0f;
+    // The drive axes while riding toy 1, kept by the town's toy handling.
+    pf::Float3 vToyForward;
+    pf::Float3 vToySide;
     std::vector<unsigned int> vecIgnoreUsers;
     char szNickname[37] = {};
     unsigned char btChar = 0;     // hero number 1-28
@@ -74,7 +77,7 @@ struct UserInfor
     unsigned char btAIRouteState = 0;
     unsigned int uState = 0; // motion state bits
     float fRespawnTime = 0.0f;
-    float fAirTime = 0.0f;
+    float fAirTime = 0.0f; // jump clock; negative while hanging before the rise or fall
     bool bWind = false;
     bool bGhostSkillStart = false;
     pf::Float3 vThrowDir;
@@ -87,6 +90,12 @@ struct UserInfor
     float fThrowSpeed = 0.0f;
     pf::Float3 vPosCorrection;
     bool bPosCorrection = false;
+    // Set for every user: the drawn model follows vPosition through vPosCorrection.
+    bool bSmoothDraw = true;
+    bool bOnGround = false;         // stood on an object at the end of the last movement step
+    pf::Float3 vDashDir;            // hero 18's per-step dash vector
+    float fLeapTime = 0.0f;         // seconds since hero 25's leap started
+    unsigned char btAIAvoidDir = 0; // a bot's side step: 0 none, 1 +x, 2 -x, 3 +z, 4 -z
     int iLeagueUser = 0;
     bool bThrown = false;
 

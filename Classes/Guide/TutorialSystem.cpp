@@ -20,5 +20,6 @@ void ReSpawn(UserInfor& user, GameScene& scene)
     user.fRespawnTime = 0.0f;
     scene.ReSpawn(user);
 }
+void PumpMotion(GameScene&, UserInfor&, const pf::Float3&) {}
 
 } // namespace TutorialSystem

@@ -18,13 +18,14 @@ public:
     virtual void Clear() {}
     // One step of the buff's remaining time.
     virtual void OnUpdate(float /*step*/) {}
+    // The kinds' own rates come with their skills; until then a buff changes nothing.
+    virtual float GetMoveSpeedRate() const { return 1.0f; }
+    virtual float GetAttackSpeedRate(unsigned char /*weaponKind*/) const { return 1.0f; }
+    virtual float GetMaxHpRate() const { return 1.0f; }
 
     std::uint32_t GetBuffId() const { return m_nBuffId; }
     EBuffType GetBuffType() const { return m_eBuffType; }
 
-    virtual float GetMaxHpRate() const { return 1.0f; }
-    // By the kind byte of the weapon in hand.
-    virtual float GetAttackSpeedRate(unsigned char /*weaponKind*/) const { return 1.0f; }
     // An expired buff no longer counts in any product of rates.
     bool IsExpired() const { return m_bExpired; }
     void SetExpired(bool expired) { m_bExpired = expired; }

@@ -74,75 +74,105 @@ CBuff* CBuffManager::FindMapBuff(std::uint32_t kind) const
     return it == m_mapMapBuff.end() ? nullptr : it->second;
 }
 
-float CBuffManager::CalcMapBuffedMaxHp() const
-{
-    float rate = 1.0f;
-    std::uint16_t seen = 0;
-    for (const auto& entry : m_mapMapBuff)
-    {
-        const CBuff* buff = entry.second;
-        // Kinds of 16 and above fall outside the 16-bit mask and are never held back.
-        const auto kind = static_cast<std::uint32_t>(buff->GetBuffType());
-        const auto bit = static_cast<std::uint16_t>(kind < 16 ? 1u << kind : 0u);
-        if ((seen & bit) != 0 || buff->IsExpired())
-            continue;
-        rate *= buff->GetMaxHpRate();
-        seen = static_cast<std::uint16_t>(seen | bit);
-    }
-    return rate;
-}
-
 namespace
 {
 
-// The first buff of each kind wins; kinds of 16 and above fall outside the mask.
-struct AttackSpeedProduct
+// Kinds of 16 and above fall outside the 16-bit mask and are never held back.
+std::uint16_t KindBit(const CBuff& buff)
 {
-    unsigned char weaponKind = 0;
-    float rate = 1.0f;
-    std::uint16_t seen = 0;
+    const auto kind = static_cast<std::uint32_t>(buff.GetBuffType());
+    return static_cast<std::uint16_t>(kind < 16 ? 1u << kind : 0u);
+}
 
+// Multiplies rate(buff) over the buffs fed to it, each kind once, expired ones not at all.
+template <typename Rate>
+class RateProduct
+{
+public:
+    explicit RateProduct(Rate rate) : m_rate(rate) {}
     void Add(const CBuff* buff)
     {
         if (buff == nullptr)
             return;
-        const auto kind = static_cast<std::uint32_t>(buff->GetBuffType());
-        const auto bit = static_cast<std::uint16_t>(kind < 16 ? 1u << kind : 0u);
-        if ((seen & bit) != 0 || buff->IsExpired())
+        const std::uint16_t bit = KindBit(*buff);
+        if ((m_seen & bit) != 0 || buff->IsExpired())
             return;
-        const float one = buff->GetAttackSpeedRate(weaponKind);
-        rate *= one > 0.0f ? one : 1.0f;
-        seen = static_cast<std::uint16_t>(seen | bit);
+        m_product *= m_rate(*buff);
+        m_seen = static_cast<std::uint16_t>(m_seen | bit);
     }
+    float Value() const { return m_product; }
+
+private:
+    Rate m_rate;
+    float m_product = 1.0f;
+    std::uint16_t m_seen = 0;
 };
 
-const StWeaponData* WeaponInHand(const UserInfor& user)
+template <typename Rate>
+float UserProduct(const CBuffManager& manager, const UserInfor& user, Rate rate)
 {
-    return user.btCurWeaponSlot < 2 ? user.pWeaponData[user.btCurWeaponSlot] : nullptr;
+    RateProduct<Rate> product(rate);
+    for (unsigned int id : user.setBuffId)
+        product.Add(manager.FindBuff(id));
+    return product.Value();
+}
+
+template <typename Rate>
+float MapProduct(const std::map<std::uint32_t, CBuff*>& registry, Rate rate)
+{
+    RateProduct<Rate> product(rate);
+    for (const auto& entry : registry)
+        product.Add(entry.second);
+    return product.Value();
+}
+
+// The weapon kind asked of the attack-speed rates; false outside slots 0 and 1 or without a weapon.
+bool AttackKind(const UserInfor& user, unsigned char& kind)
+{
+    const unsigned char slot = user.btCurWeaponSlot;
+    if (slot > 1 || user.pWeaponData[slot] == nullptr)
+        return false;
+    kind = user.pWeaponData[slot]->m_byWeaponType;
+    return true;
+}
+
+float AttackRate(const CBuff& buff, unsigned char kind)
+{
+    const float rate = buff.GetAttackSpeedRate(kind);
+    return rate > 0.0f ? rate : 1.0f;
 }
 
 } // namespace
 
+float CBuffManager::CalcBuffedMoveSpeed(const UserInfor& user) const
+{
+    return UserProduct(*this, user, [](const CBuff& buff) { return buff.GetMoveSpeedRate(); });
+}
+
 float CBuffManager::CalcBuffedAttackSpeed(const UserInfor& user) const
 {
-    const StWeaponData* weapon = WeaponInHand(user);
-    if (weapon == nullptr)
+    unsigned char kind = 0;
+    if (!AttackKind(user, kind))
         return 1.0f;
-    AttackSpeedProduct product{weapon->m_byWeaponType};
-    for (unsigned int id : user.setBuffId)
-        product.Add(FindBuff(id));
-    return product.rate;
+    return UserProduct(*this, user, [kind](const CBuff& buff) { return AttackRate(buff, kind); });
+}
+
+float CBuffManager::CalcMapBuffedMaxHp() const
+{
+    return MapProduct(m_mapMapBuff, [](const CBuff& buff) { return buff.GetMaxHpRate(); });
+}
+
+float CBuffManager::CalcMapBuffedMoveSpeed() const
+{
+    return MapProduct(m_mapMapBuff, [](const CBuff& buff) { return buff.GetMoveSpeedRate(); });
 }
 
 float CBuffManager::CalcMapBuffedAttackSpeed(const UserInfor& user) const
 {
-    const StWeaponData* weapon = WeaponInHand(user);
-    if (weapon == nullptr)
+    unsigned char kind = 0;
+    if (!AttackKind(user, kind))
         return 1.0f;
-    AttackSpeedProduct product{weapon->m_byWeaponType};
-    for (const auto& entry : m_mapMapBuff)
-        product.Add(entry.second);
-    return product.rate;
+    return MapProduct(m_mapMapBuff, [kind](const CBuff& buff) { return AttackRate(buff, kind); });
 }
 
 void CBuffManager::Release()

@@ -32,6 +32,15 @@ public:
 
     // The first buff of the user's buff ids (in the set's order) of that kind, or null.
     CBuff* FindBuffFromUserBuffList(const UserInfor& user, EBuffType kind) const;
+    bool CheckBuffFromUserBuffList(const UserInfor& user, EBuffType kind) const
+    {
+        return FindBuffFromUserBuffList(user, kind) != nullptr;
+    }
+
+    // Products of the rates of the user's live buffs, each kind counted once (the first met wins).
+    float CalcBuffedMoveSpeed(const UserInfor& user) const;
+    // Asked for the weapon kind in slot 0 or 1; 1 in any other slot. A rate of 0 or less counts as 1.
+    float CalcBuffedAttackSpeed(const UserInfor& user) const;
 
     // Unregisters, releases and deletes a registered buff; false for null or a buff not registered.
     bool DestroyBuff(CBuff* buff);
@@ -42,9 +51,7 @@ public:
     CBuff* FindMapBuff(std::uint32_t kind) const;
     // Product of the maximum-HP rates of the map-wide buffs; each kind counts once, expired ones not at all.
     float CalcMapBuffedMaxHp() const;
-    // Attack-speed factors for the weapon of slot 0 or 1 in hand, over the user's buffs and over the
-    // map-wide buffs; each kind counts once, a rate of 0 or less counts as 1.
-    float CalcBuffedAttackSpeed(const UserInfor& user) const;
+    float CalcMapBuffedMoveSpeed() const;
     float CalcMapBuffedAttackSpeed(const UserInfor& user) const;
 
     // Releases and deletes every buff and map-wide buff.

@@ -35,6 +35,7 @@ void CEntityObject::Clear()
     m_eType = ENTITY_OBJECT_NONE;
     m_sHP = 0;
     m_sMaxHP = 0;
+    m_pSpr3d = nullptr;
 }
 
 UserInfor* CEntityObject::GetOwnerUserInfo(const UserInfoManager* users) const

@@ -7,6 +7,10 @@
 
 #include <cstdint>
 
+namespace pf
+{
+class ModelNode;
+} // namespace pf
 struct UserInfor;
 class UserInfoManager;
 
@@ -47,6 +51,9 @@ public:
     void SetHP(short hp) { m_sHP = hp; }
     short GetMaxHP() const { return m_sMaxHP; }
     void SetMaxHP(short hp) { m_sMaxHP = hp; }
+    // The object's model; not owned here.
+    pf::ModelNode* GetSprite3D() const { return m_pSpr3d; }
+    void SetSprite3D(pf::ModelNode* model) { m_pSpr3d = model; }
 
 private:
     friend class CEntityObjectMgr;
@@ -56,4 +63,5 @@ private:
     EEntityObjectType m_eType = ENTITY_OBJECT_NONE;
     short m_sHP = 0;
     short m_sMaxHP = 0;
+    pf::ModelNode* m_pSpr3d = nullptr;
 };

@@ -43,6 +43,7 @@ public:
     std::size_t Size() const { return m_mapEntityObject.size(); }
     // The recon skill of a user shows (on) or hides again the objects hidden from its side.
     void SetInvisibleObjectByRecon(UserInfor* user, bool on);
+    const std::map<std::uint32_t, CEntityObject*>& GetEntityObjects() const { return m_mapEntityObject; }
     // One step of every object.
     void OnUpdate(float step);
 

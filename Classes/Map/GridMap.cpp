@@ -345,6 +345,20 @@ void GridMap::clearCellObjects()
     for (int row = 0; row < m_nRowCount; ++row)
         for (int col = 0; col < m_nColCount; ++col)
             m_ppCells[row][col].m_listObjects.clear();
+    // The listed models go with the slot's layer.
+    m_vecExtraObstacles.clear();
+}
+
+void GridMap::addExtraObstacle(pf::ModelNode* model)
+{
+    if (model != nullptr)
+        m_vecExtraObstacles.push_back(model);
+}
+
+void GridMap::removeExtraObstacle(const pf::ModelNode* model)
+{
+    m_vecExtraObstacles.erase(std::remove(m_vecExtraObstacles.begin(), m_vecExtraObstacles.end(), model),
+                              m_vecExtraObstacles.end());
 }
 
 void GridMap::setGridCellSize(float size)
@@ -359,6 +373,7 @@ void GridMap::clear()
 {
     clearCellArray();
     m_vecCheckedFlags.clear();
+    m_vecExtraObstacles.clear();
     m_bNeedFirstInit = true;
     m_fCellSize = m_fDefaultCellSize;
     m_fInvCellSize = 1.0f / m_fDefaultCellSize;

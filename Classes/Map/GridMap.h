@@ -11,6 +11,10 @@
 
 class CPList;
 class MapObject;
+namespace pf
+{
+class ModelNode;
+}
 
 class GridMap
 {
@@ -100,6 +104,13 @@ public:
     // stay, so the next build registers the new objects from their ranges.
     void clearCellObjects();
 
+    // Models that block movement beside the cells (a fixed ice block), tested by their world boxes
+    // whether the cells are built or not. A model may be listed more than once.
+    void addExtraObstacle(pf::ModelNode* model);
+    // Takes out every entry of the model.
+    void removeExtraObstacle(const pf::ModelNode* model);
+    const std::vector<pf::ModelNode*>& getExtraObstacles() const { return m_vecExtraObstacles; }
+
     // Takes effect at the next first build.
     void setGridCellSize(float size);
     void clear();
@@ -128,5 +139,6 @@ private:
     float m_fCellSize = kDefaultCellSize;
     float m_fInvCellSize = 1.0f / kDefaultCellSize;
     std::vector<unsigned char> m_vecCheckedFlags;
+    std::vector<pf::ModelNode*> m_vecExtraObstacles;
     std::map<int, sRangeResult> m_mapObjectRange;
 };

@@ -10,4 +10,6 @@ void Load()
     MapLoadSystem::InitSkyBox(18, "14");
 }
 
+void CheckAndThenPlayBGMTownTheme(const UserInfor&) {}
+
 } // namespace Map14

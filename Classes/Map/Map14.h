@@ -1,9 +1,14 @@
 // The town.
 #pragma once
 
+struct UserInfor;
+
 namespace Map14
 {
 
 void Load();
+
+// Switches the town music to the zone holding the player; the zones come with the town map.
+void CheckAndThenPlayBGMTownTheme(const UserInfor& user);
 
 } // namespace Map14

@@ -2,8 +2,15 @@
 
 #include "System/MapLoadSystem.h"
 
+#include <utility>
+
 namespace Map25
 {
+
+namespace
+{
+std::vector<pf::Box3> s_vecWindZone;
+}
 
 void Load()
 {
@@ -11,5 +18,16 @@ void Load()
 }
 
 void Reset() {}
+
+// Read on every falling step, so it is handed out by reference rather than copied.
+const std::vector<pf::Box3>& GetWindZoneVec()
+{
+    return s_vecWindZone;
+}
+
+void SetWindZoneVec(std::vector<pf::Box3> zones)
+{
+    s_vecWindZone = std::move(zones);
+}
 
 } // namespace Map25

@@ -10,4 +10,8 @@ void Load(unsigned char slot)
     MapLoadSystem::InitSkyBox(slot, "27");
 }
 
+void CantEscapeWaitingRoom(pf::Float3&) {}
+
+void JumpingRandom(const pf::Float3&, UserInfor&) {}
+
 } // namespace Map27

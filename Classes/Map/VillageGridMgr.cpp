@@ -38,3 +38,5 @@ void VillageGridMgr::Clear()
     m_nLastStepX = 0;
     m_nLastStepZ = 0;
 }
+
+void VillageGridMgr::OnUpdatedPosition(float) {}

@@ -19,6 +19,8 @@ public:
 
     bool onRecvPacket(int tag, const char* data, int length, std::uint8_t opcode, int position) override;
     void Clear();
+    // The local player moved (the cell reports come with the interest grid's rules).
+    void OnUpdatedPosition(float dt);
 
     std::uint8_t m_bActive = 0;
     std::uint8_t m_bEnable = 0;

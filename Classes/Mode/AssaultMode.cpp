@@ -74,4 +74,6 @@ void Assault::Release()
     m_pSarnSprite = nullptr;
 }
 
+void Assault::CheckToMovePosition(const pf::Float3&, GameScene*, UserInfor*) {}
+
 } // namespace Mode

@@ -12,6 +12,7 @@ class SceneNode;
 struct UserInfor;
 
 class GameScene;
+struct UserInfor;
 
 namespace Mode
 {
@@ -24,6 +25,8 @@ extern bool _bTormoInBottle;
 class Assault
 {
 public:
+    // The mode's reaction to a user's new position; nothing yet outside its rules.
+    void CheckToMovePosition(const pf::Float3& position, GameScene* scene, UserInfor* user);
     int GetFillValue() const { return _iFill; }
     void SetFillValue(int fill) { _iFill = fill; }
     // Team 0's at-bottle flag for 0, team 1's for 1, 0 for any other team.

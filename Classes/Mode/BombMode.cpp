@@ -3,8 +3,11 @@
 #include "App/GameSoundMgr.h"
 #include "Battle/GameScene.h"
 #include "Cloud/GameData.h"
+#include "Cloud/MapData.h"
 #include "Common/UserInfoManager.h"
 #include "Common/UserInfor.h"
+#include "Mode/ModeMgr.h"
+#include "UtilFunction/UtilChar.h"
 
 namespace Mode
 {
@@ -136,6 +139,17 @@ void Bomb::ShowKillCam(GameScene& scene, std::uint32_t)
         return;
     scene.AttachCamera(killer, true, true);
     scene.ShowKillMeUserInfo(killer);
+}
+
+void Bomb::CheckToMovePosition(const pf::Float3&, GameScene*, UserInfor*) {}
+
+bool Bomb::CheckTormoSpeedBuff(const UserInfor& user)
+{
+    constexpr unsigned char kBombMode = 15;
+    constexpr std::uint8_t kStepSpeedBonus = 5;
+    const Bomb* bomb = Mgr::GetBomb();
+    return Cloud::MapData::GetMode() == kBombMode && bomb != nullptr && bomb->m_btStep == kStepSpeedBonus &&
+           bomb->m_fSpeedBonusTime >= 0.0f && user.btTeam == 1 && user.uUserSeq == UtilChar::GetSafeMyUserSequence();
 }
 
 } // namespace Mode

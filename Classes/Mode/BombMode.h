@@ -2,6 +2,8 @@
 // Only the store so far; the sites, marks, cameras and the round messages come with the battle.
 #pragma once
 
+#include "pf/Math.h"
+
 #include <cstdint>
 #include <vector>
 
@@ -35,6 +37,8 @@ struct ClientData
 class Bomb
 {
 public:
+    // The mode's reaction to a user's new position; nothing yet outside its rules.
+    void CheckToMovePosition(const pf::Float3& position, GameScene* scene, UserInfor* user);
     static constexpr std::uint8_t kRowUnset = 2;
     static constexpr float kSpeedBonusSeconds = 4.0f;
     static constexpr std::uint8_t kStepCombat = 5;
@@ -72,6 +76,9 @@ public:
     // Display slots of the row, only once my row is known: the local player 0, the other players next
     // in their order (from 1 in my row, from 0 in the other), the bots after them.
     void SortMemberIndex(std::uint8_t row);
+
+    // In the bomb mode's step 5, while the bonus time lasts: the local player when it plays on team 1.
+    static bool CheckTormoSpeedBuff(const UserInfor& user);
 
     const Row* GetRow(std::uint8_t row) const { return row < 2 ? &m_rows[row] : nullptr; }
     Row* GetRow(std::uint8_t row) { return row < 2 ? &m_rows[row] : nullptr; }

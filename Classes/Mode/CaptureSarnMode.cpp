@@ -32,4 +32,6 @@ void CaptureSarn::Reset(GameScene*)
 
 void CaptureSarn::Release() {}
 
+void CaptureSarn::CheckToMovePosition(const pf::Float3&, GameScene*, UserInfor*) {}
+
 } // namespace Mode

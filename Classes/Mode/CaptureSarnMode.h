@@ -1,9 +1,12 @@
 // Game mode 3: the teams carry cans to their bottles. Only its offline end check so far.
 #pragma once
 
+#include "pf/Math.h"
+
 #include <vector>
 
 class GameScene;
+struct UserInfor;
 
 namespace Mode
 {
@@ -11,6 +14,8 @@ namespace Mode
 class CaptureSarn
 {
 public:
+    // The mode's reaction to a user's new position; nothing yet outside its rules.
+    void CheckToMovePosition(const pf::Float3& position, GameScene* scene, UserInfor* user);
     // Offline: as the bottle mode, with the can mode's end points.
     unsigned char ProcessGameStateOnOffline() const;
     // Round reset: no can carried by anyone.

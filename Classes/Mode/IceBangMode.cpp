@@ -3,6 +3,9 @@
 #include "App/GameSoundMgr.h"
 #include "Cloud/GameData.h"
 
+#include "Common/Manager.h"
+#include "Common/UserInfoManager.h"
+#include "Common/UserInfor.h"
 #include "Hero/CEntityObjectMgr.h"
 #include "Mode/ModeMgr.h"
 #include "UtilFunction/UtilModeCommon.h"
@@ -86,6 +89,23 @@ void IceBang::WarningEffectProcess(UserInfor&) {}
 
 namespace Mode
 {
+
+bool IceBang::IsImLastOne(const UserInfor& user)
+{
+    constexpr unsigned int kDeadOrFrozen = 16 | 8192;
+    const auto down = [](const UserInfor& u) { return (u.uState & kDeadOrFrozen) != 0; };
+    if (down(user))
+        return false;
+    int alive = 0;
+    if (const UserInfoManager* users = Manager::User())
+        users->ForEach(
+            [&](UserInfor& other)
+            {
+                if (other.btTeam == user.btTeam && !down(other))
+                    ++alive;
+            });
+    return alive == 1;
+}
 
 void IceBang::Reset(GameScene*)
 {

@@ -25,6 +25,8 @@ public:
     // Offline: a destroyed ice bottle (entity 1 the first team's, 2 the second's, HP 0 or less) loses its
     // team the match; at time over the bottle with more HP wins, 6 for a draw; else 1.
     unsigned char ProcessGameStateOnOffline() const;
+    // The user is neither dead nor frozen and no other user of its team is.
+    static bool IsImLastOne(const UserInfor& user);
     // Round reset: warning off and neither team all frozen.
     void Reset(GameScene* scene);
     void Release();

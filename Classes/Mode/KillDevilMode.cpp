@@ -51,4 +51,6 @@ void KillDevil::Update(float) {}
 
 void KillDevil::DeleteAllTargets() {}
 
+void KillDevil::CheckToMovePosition(const pf::Float3&, GameScene*, UserInfor*) {}
+
 } // namespace Mode

@@ -2,6 +2,11 @@
 // per-match target data lives in Cloud::GameData.
 #pragma once
 
+#include "pf/Math.h"
+
+class GameScene;
+struct UserInfor;
+
 namespace Mode
 {
 
@@ -11,6 +16,8 @@ constexpr unsigned char kTargetSpawnPointCount = 30;
 class KillDevil
 {
 public:
+    // The mode's reaction to a user's new position; nothing yet outside its rules.
+    void CheckToMovePosition(const pf::Float3& position, GameScene* scene, UserInfor* user);
     // The target's current HP (as unsigned 16-bit) minus the damage. An index outside 0-6 counts as HP 0 and
     // kind 0.
     int GetTargetDamage(unsigned char index, short damage) const;

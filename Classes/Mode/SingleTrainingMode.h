@@ -23,9 +23,13 @@ public:
     // last hero asked for is kept.
     void CharacterChange(GameScene& scene, unsigned char hero);
     unsigned char GetChangedHero() const { return m_btChangedHero; }
+    // Whether a range round runs; the rounds set it.
+    bool IsPlayingGame(const GameScene* scene) const { return scene != nullptr && m_bPlayingGame; }
+    void SetPlayingGame(bool playing) { m_bPlayingGame = playing; }
 
 private:
     unsigned char m_btChangedHero = 0;
+    bool m_bPlayingGame = false;
 };
 
 } // namespace Mode

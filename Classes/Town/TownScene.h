@@ -9,6 +9,7 @@
 
 class FrameworkScene;
 class UIMediatorTown;
+struct UserInfor;
 
 class TownScene : public CommonScene
 {
@@ -67,6 +68,17 @@ public:
 
     // The registry of the running town; made by init, deleted with its town.
     static UIMediatorTown* mediator;
+
+    // ---- What the movement step asks of the town's motions (the town's motion rules fill them) ----
+    // The per-user state step before the move.
+    virtual void updateState(UserInfor* user, float dt);
+    // Switch a motion bit on or off; the toy form ends a toy's jump, the balloon form a balloon ride.
+    virtual void OnMotion(UserInfor* user, int motion, bool restart = false, float value = 0.0f);
+    virtual void OffMotion(UserInfor* user, int motion);
+    virtual void OffMotionToy(UserInfor* user, int motion);
+    virtual void OffMotionBalloon(UserInfor* user);
+    // Re-evaluates the map sprites for the local player's new height.
+    virtual void UpdateMapSpriteHeightLevel();
 
 private:
     float m_fSecondTimer = 0.0f;

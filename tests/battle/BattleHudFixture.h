@@ -65,6 +65,13 @@ public:
     }
     void ChangeCharTeamColor(UserInfor& user) override { recoloured.push_back(user.uUserSeq); }
     void ResetBottle(bool respawnCans) override { bottleResets.push_back(respawnCans); }
+    void CheckFirePosOnMove3D() override { ++firePosChecks; }
+    void Damage(UserInfor* user, short hp, short barrier, unsigned char type, pf::Float3* point,
+                UserInfor* attacker, float distance, short value) override
+    {
+        damages.push_back({user, hp, type});
+        GameScene::Damage(user, hp, barrier, type, point, attacker, distance, value);
+    }
     void UpdateSimpleRankingUI() override
     {
         ++rankingRedraws;
@@ -82,6 +89,14 @@ public:
     int scoreRedraws = 0;
     int rankingRedraws = 0;
     int chatTaps = 0;
+    int firePosChecks = 0;
+    struct DamageCall
+    {
+        UserInfor* user;
+        short hp;
+        unsigned char type;
+    };
+    std::vector<DamageCall> damages;
     std::vector<std::pair<pf::SceneNode*, TouchEventType>> noticeConfirms;
     std::vector<UserInfor*> corpsePumpEnds;
     std::vector<float> castingBars;
