@@ -548,6 +548,19 @@ TEST_F(GameSceneDeathTest, BombDeathsFollowTheMemberRecord)
     EXPECT_EQ(scene->getChildByTag(GameScene::kTagSelectUI), nullptr) << "no respawn screen in bomb rounds";
 }
 
+TEST_F(GameSceneDeathTest, HeroSixteensJumpEffectStopsAtDeath)
+{
+    UserInfor& user = Armed(5);
+    user.btChar = 16;
+    pf::SceneNode* effect = pf::SceneNode::create();
+    m_layer->addChild(effect);
+    effect->runAction(pf::Delay::create(5.0f));
+    user.pSkillEffectNode[2] = effect;
+    scene->OnMotion(&user, kDead);
+    EXPECT_FALSE(effect->isVisible());
+    EXPECT_EQ(effect->getRunningActionCount(), 0u);
+}
+
 TEST_F(GameSceneDeathTest, BattleRoyaleMarksTheCorpse)
 {
     Cloud::MapData::SetMode(6);
