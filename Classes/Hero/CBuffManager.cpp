@@ -85,8 +85,7 @@ std::uint16_t KindBit(const CBuff& buff)
 }
 
 // Multiplies rate(buff) over the buffs fed to it, each kind once, expired ones not at all.
-template <typename Rate>
-class RateProduct
+template <typename Rate> class RateProduct
 {
 public:
     explicit RateProduct(Rate rate) : m_rate(rate) {}
@@ -108,8 +107,7 @@ private:
     std::uint16_t m_seen = 0;
 };
 
-template <typename Rate>
-float UserProduct(const CBuffManager& manager, const UserInfor& user, Rate rate)
+template <typename Rate> float UserProduct(const CBuffManager& manager, const UserInfor& user, Rate rate)
 {
     RateProduct<Rate> product(rate);
     for (unsigned int id : user.setBuffId)
@@ -117,8 +115,7 @@ float UserProduct(const CBuffManager& manager, const UserInfor& user, Rate rate)
     return product.Value();
 }
 
-template <typename Rate>
-float MapProduct(const std::map<std::uint32_t, CBuff*>& registry, Rate rate)
+template <typename Rate> float MapProduct(const std::map<std::uint32_t, CBuff*>& registry, Rate rate)
 {
     RateProduct<Rate> product(rate);
     for (const auto& entry : registry)

@@ -149,7 +149,8 @@ bool Bomb::CheckTormoSpeedBuff(const UserInfor& user)
     constexpr std::uint8_t kStepSpeedBonus = 5;
     const Bomb* bomb = Mgr::GetBomb();
     return Cloud::MapData::GetMode() == kBombMode && bomb != nullptr && bomb->m_btStep == kStepSpeedBonus &&
-           bomb->m_fSpeedBonusTime >= 0.0f && user.btTeam == 1 && user.uUserSeq == UtilChar::GetSafeMyUserSequence();
+           bomb->m_fSpeedBonusTime >= 0.0f && user.btTeam == 1 &&
+           user.uUserSeq == UtilChar::GetSafeMyUserSequence();
 }
 
 } // namespace Mode

@@ -65,6 +65,7 @@ float FromArg(const ArgColumn& column, unsigned char hero)
     }
 }
 
+// clang-format off
 //                                     0  1  2  3  4  5  6  7  8  9 10 11 12 13 14 15 16 17 18 19 20 21 22 23 24 25 26 27 28
 constexpr ArgColumn kHoldingTime = {0, 4, 0, 0, 2, 0, 1, 0, 2, 0, 0, 0, 1, 0, 2, 2, 0, 1, 0, 1, 1, 0, 1, 1, 1, 0, 2, 5, 0};
 constexpr ArgColumn kSkillMoveRate = {0, 2, 0, 3, 0, 0, 2, 0, 0, 0, 0, 2, 0, 0, 1, 0, 0, 0, 3, 0, 0, 0, 4, 5, 0, 4, 0, 0, 0};
@@ -75,6 +76,7 @@ constexpr ArgColumn kInvokeTime = {0, 0, 0, 0, 0, 0, 0, 3, 0, 0, 0, 0, 0, 0, 0, 
 constexpr ArgColumn kObjectMaxHP = {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 0, 1, 0, 0, 0, 0, 0, 1, 0, 2, 0, 0, 3, 1, 0};
 constexpr ArgColumn kDetectRange = {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 2, 0, 0, 0, 0, 0, 0, 0, 2, 0, 0, 0, 0, 1, 0, 0};
 constexpr ArgColumn kAttackRange = {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 3, 0, 0, 0, 0, 0, 0, 0, 3, 0, 0, 0, 0, 5, 0, 0};
+// clang-format on
 
 bool UsesRangeRate(unsigned char hero)
 {
@@ -312,7 +314,8 @@ float GetMoveSpeed(UserInfor& user)
         if (Mode::IceBang::IsImLastOne(user))
         {
             speed += heroSpeed * kLastOneBonus;
-            const bool slowed = Carries(user, BUFF_TYPE_WHEELLEG_SPEED_UP) || Carries(user, BUFF_TYPE_TOTEM_SLOW_DEBUFF);
+            const bool slowed =
+                Carries(user, BUFF_TYPE_WHEELLEG_SPEED_UP) || Carries(user, BUFF_TYPE_TOTEM_SLOW_DEBUFF);
             ShowLastOne(user, !slowed && !UtilChar::IsInState(user, kStateJump | kStateDead | kStateIceLock));
         }
         else

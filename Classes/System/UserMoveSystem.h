@@ -98,7 +98,8 @@ void ProcessBattleRoyalCorpsePumping(const pf::Float3& newPos, GameScene& scene,
 
 // ---- Shared by the battle and the town ----
 // The collision pass itself, whichever scene the user moves in.
-pf::Float3 CollideWithMap(CollisionData& collision, bool jumping, const pf::Float3& velocity, UserInfor& user);
+pf::Float3 CollideWithMap(CollisionData& collision, bool jumping, const pf::Float3& velocity,
+                          UserInfor& user);
 // The drawn model follows the position through the shrinking draw offset.
 void SmoothDrawnModel(UserInfor& user, const pf::Float3& before, bool moved);
 

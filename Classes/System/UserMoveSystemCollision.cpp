@@ -141,6 +141,31 @@ struct Pass
         }
     }
 
+    // How far the body at p reaches into [lo, hi] along one axis.
+    static float Depth(float p, float lo, float hi)
+    {
+        return std::min(p + kBodyHalfWidth, hi) - std::max(p - kBodyHalfWidth, lo);
+    }
+
+    // Neither axis alone frees a player that already overlaps the object (a corner entered once, a
+    // spawn inside): it may move out or along, never deeper, so it does not walk through the object.
+    void NoDeeper(const pf::Box3& b)
+    {
+        bool changed = false;
+        if (Depth(newPos.x, b.min.x, b.max.x) > Depth(oldPos.x, b.min.x, b.max.x))
+        {
+            newPos.x = oldPos.x;
+            changed = true;
+        }
+        if (Depth(newPos.z, b.min.z, b.max.z) > Depth(oldPos.z, b.min.z, b.max.z))
+        {
+            newPos.z = oldPos.z;
+            changed = true;
+        }
+        if (changed)
+            RebuildNew(BodyBox(newPos));
+    }
+
     void Walking(const pf::Box3& b)
     {
         if (std::abs(c.m_boxNew.min.y - b.max.y) <= kStandTolerance)
@@ -182,11 +207,13 @@ struct Pass
             }
             else if (!undoX)
             {
+                NoDeeper(b);
                 return;
             }
         }
         else if (!undoX)
         {
+            NoDeeper(b);
             return;
         }
         if (c.m_bRevertX)

@@ -198,7 +198,8 @@ void CantEscapeSingleTrainingArea(pf::Float3& pos, GameScene& scene)
     const bool applies = Mode::SingleTraining::IsIn(&scene)
                              ? Mode::Mgr::GetSingleTraining()->IsPlayingGame(&scene) || running
                              : running;
-    if (!applies || Cloud::MapData::GetMapType() != kMapTypeRange || Cloud::MapData::GetMode() == kModeRangeFree)
+    if (!applies || Cloud::MapData::GetMapType() != kMapTypeRange ||
+        Cloud::MapData::GetMode() == kModeRangeFree)
         return;
     pos.x = std::min(std::max(pos.x, -kRangeHalfX + kRoomMargin), kRangeHalfX - kRoomMargin);
     pos.z = std::min(std::max(pos.z, -kRangeHalfZ + kRoomMargin), kRangeHalfZ - kRoomMargin);

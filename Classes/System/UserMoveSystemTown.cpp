@@ -69,7 +69,8 @@ pf::Float3 DriveDirection(const UserInfor& user)
     else if (user.pCharModel != nullptr)
     {
         const pf::Matrix4 world = user.pCharModel->getNodeToWorldTransform();
-        d = Flat(world.back()).normalized() * user.fMoveInput[1] + Flat(world.right()).normalized() * user.fMoveInput[0];
+        d = Flat(world.back()).normalized() * user.fMoveInput[1] +
+            Flat(world.right()).normalized() * user.fMoveInput[0];
     }
     d.y = 0.0f;
     return d;
@@ -174,14 +175,16 @@ void Move(TownScene& town, UserInfor& user, float dt)
     PostProcessMovePosition(delta, town, user);
 }
 
-pf::Float3 CalculateVelocity(bool& jumping, bool moving, float speed, TownScene& town, UserInfor& user, float dt)
+pf::Float3 CalculateVelocity(bool& jumping, bool moving, float speed, TownScene& town, UserInfor& user,
+                             float dt)
 {
     pf::Float3 velocity;
     if (moving)
     {
         const pf::Float3 d = DriveDirection(user);
         if (user.fLaunchValue > 0.0f)
-            velocity = user.bIsPlayer ? user.vLaunchVelocity * user.fLaunchValue + d * speed : d * user.fLaunchValue;
+            velocity =
+                user.bIsPlayer ? user.vLaunchVelocity * user.fLaunchValue + d * speed : d * user.fLaunchValue;
         else
             velocity = d * speed;
     }
@@ -230,8 +233,8 @@ pf::Float3 CalculateVelocity(bool& jumping, bool moving, float speed, TownScene&
     return velocity;
 }
 
-pf::Float3 CalculateMovePosition(CollisionData& collision, bool jumping, const pf::Float3& velocity, TownScene& town,
-                                 UserInfor& user)
+pf::Float3 CalculateMovePosition(CollisionData& collision, bool jumping, const pf::Float3& velocity,
+                                 TownScene& town, UserInfor& user)
 {
     const pf::Float3 newPos = CollideWithMap(collision, jumping, velocity, user);
     if (collision.m_bCeiling)
@@ -259,8 +262,8 @@ void ProcessJumpingSpot(CollisionData& collision, pf::Float3& newPos, TownScene&
     town.OnMotion(&user, kStateJumpSpot, false, 0.0f);
     user.fLaunchValue = collision.m_fJumpSpeed;
     user.fAirTime = collision.m_fJumpTime;
-    const pf::Float3 facing = user.pCharModel != nullptr ? user.pCharModel->getNodeToWorldTransform().back()
-                                                         : pf::Float3::ZERO;
+    const pf::Float3 facing =
+        user.pCharModel != nullptr ? user.pCharModel->getNodeToWorldTransform().back() : pf::Float3::ZERO;
     SystemPacketSend::UsedJumpStandPlacedOnTheMap(user, newPos, facing, collision.m_vJumpTarget,
                                                   collision.m_vJumpDir, collision.m_fJumpTime,
                                                   collision.m_fJumpSpeed);

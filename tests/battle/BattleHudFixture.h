@@ -72,6 +72,7 @@ public:
         damages.push_back({user, hp, type});
         GameScene::Damage(user, hp, barrier, type, point, attacker, distance, value);
     }
+    void SendMove(UserInfor& user) override { moveSends.push_back(user.uUserSeq); }
     void UpdateSimpleRankingUI() override
     {
         ++rankingRedraws;
@@ -104,6 +105,7 @@ public:
     int scoreboardCloses = 0;
     std::vector<unsigned int> recoloured;
     std::vector<bool> bottleResets;
+    std::vector<unsigned int> moveSends;
 };
 
 class BattleHudFixture : public ::testing::Test

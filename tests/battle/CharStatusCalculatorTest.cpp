@@ -1,13 +1,13 @@
 #include "System/CharStatusCalculator.h"
-#include "Cloud/GameData.h"
-#include "Common/UserInfor.h"
-#include "Hero/CBuffManager.h"
-#include "Reference/ReferenceManager.h"
 #include "Cloud/CharData.h"
+#include "Cloud/GameData.h"
 #include "Cloud/MapData.h"
 #include "Common/Manager.h"
 #include "Common/UserInfoManager.h"
+#include "Common/UserInfor.h"
+#include "Hero/CBuffManager.h"
 #include "Reference/ItemData.h"
+#include "Reference/ReferenceManager.h"
 #include "support/OfflineServerRig.h"
 
 #include "pf/Model3D.h"
@@ -147,7 +147,8 @@ protected:
         for (int h = 1; h <= 28; ++h)
             heroes.push_back(ArgHero(h));
         ReferenceManager::Character.Characters().Replace(reinterpret_cast<const std::uint8_t*>(heroes.data()),
-                                                         heroes.size() * sizeof(StCharacterData), heroes.size());
+                                                         heroes.size() * sizeof(StCharacterData),
+                                                         heroes.size());
         std::memset(&rifle, 0, sizeof rifle);
         rifle.m_fMoveSpeedRate = 0.5f;
         rifle.m_fShootDelay = 0.2f;
@@ -177,15 +178,15 @@ struct HeroArgs
     int hero, holding, moveRate, range, minDamage, invoke, objectHp, detect, attack;
 };
 constexpr HeroArgs kHeroArgs[] = {
-    {1, 4, 2, 3, 0, 0, 0, 0, 0},   {2, 0, 0, 0, 0, 0, 0, 0, 0},   {3, 0, 3, 1, 2, 0, 0, 0, 0},
-    {4, 2, 0, 0, 0, 0, 0, 0, 0},   {5, 0, 0, 0, 0, 0, 0, 0, 0},   {6, 1, 2, 0, 0, 0, 0, 0, 0},
-    {7, 0, 0, 1, 2, 3, 0, 0, 0},   {8, 2, 0, 0, 0, 0, 0, 0, 0},   {9, 0, 0, 1, 0, 0, 0, 0, 0},
-    {10, 0, 0, 1, 0, 0, 0, 0, 0},  {11, 0, 2, 1, 0, 0, 0, 0, 0},  {12, 1, 0, 0, 0, 0, 0, 0, 0},
-    {13, 0, 0, 0, 0, 0, 1, 2, 3},  {14, 2, 1, 0, 0, 0, 0, 0, 0},  {15, 2, 0, 0, 0, 0, 1, 0, 0},
-    {16, 0, 0, 0, 0, 0, 0, 0, 0},  {17, 1, 0, 0, 0, 0, 0, 0, 0},  {18, 0, 3, 2, 0, 0, 0, 0, 0},
-    {19, 1, 0, 0, 0, 0, 0, 0, 0},  {20, 1, 0, 0, 0, 5, 0, 0, 0},  {21, 0, 0, 0, 0, 0, 1, 2, 3},
-    {22, 1, 4, 0, 0, 0, 0, 0, 0},  {23, 1, 5, 4, 3, 0, 2, 0, 0},  {24, 1, 0, 2, 0, 0, 0, 0, 0},
-    {25, 0, 4, 1, 0, 0, 0, 0, 0},  {26, 2, 0, 1, 0, 0, 3, 1, 5},  {27, 5, 0, 0, 0, 0, 1, 0, 0},
+    {1, 4, 2, 3, 0, 0, 0, 0, 0},  {2, 0, 0, 0, 0, 0, 0, 0, 0},  {3, 0, 3, 1, 2, 0, 0, 0, 0},
+    {4, 2, 0, 0, 0, 0, 0, 0, 0},  {5, 0, 0, 0, 0, 0, 0, 0, 0},  {6, 1, 2, 0, 0, 0, 0, 0, 0},
+    {7, 0, 0, 1, 2, 3, 0, 0, 0},  {8, 2, 0, 0, 0, 0, 0, 0, 0},  {9, 0, 0, 1, 0, 0, 0, 0, 0},
+    {10, 0, 0, 1, 0, 0, 0, 0, 0}, {11, 0, 2, 1, 0, 0, 0, 0, 0}, {12, 1, 0, 0, 0, 0, 0, 0, 0},
+    {13, 0, 0, 0, 0, 0, 1, 2, 3}, {14, 2, 1, 0, 0, 0, 0, 0, 0}, {15, 2, 0, 0, 0, 0, 1, 0, 0},
+    {16, 0, 0, 0, 0, 0, 0, 0, 0}, {17, 1, 0, 0, 0, 0, 0, 0, 0}, {18, 0, 3, 2, 0, 0, 0, 0, 0},
+    {19, 1, 0, 0, 0, 0, 0, 0, 0}, {20, 1, 0, 0, 0, 5, 0, 0, 0}, {21, 0, 0, 0, 0, 0, 1, 2, 3},
+    {22, 1, 4, 0, 0, 0, 0, 0, 0}, {23, 1, 5, 4, 3, 0, 2, 0, 0}, {24, 1, 0, 2, 0, 0, 0, 0, 0},
+    {25, 0, 4, 1, 0, 0, 0, 0, 0}, {26, 2, 0, 1, 0, 0, 3, 1, 5}, {27, 5, 0, 0, 0, 0, 1, 0, 0},
     {28, 0, 0, 0, 0, 0, 0, 0, 0},
 };
 
@@ -250,11 +251,11 @@ TEST_F(HeroValuesTest, BuffHoldingTimesByType)
     ReferenceManager::Buff.InsertBuffData(1, StBuffData{7, 8.5f, 25.9f, 0});
     ReferenceManager::Buff.InsertBuffData(2, StBuffData{8, 9.5f, 0, 0});
     const std::pair<EBuffType, float> cases[] = {
-        {BUFF_TYPE_WHEELLEG_SPEED_UP, Arg(14, 2)},  {BUFF_TYPE_STIM_PACK, Arg(22, 1)},
-        {BUFF_TYPE_ELECTRIC_DEBUFF, Arg(17, 1)},    {BUFF_TYPE_TOTEM_SLOW_DEBUFF, Arg(20, 3)},
-        {BUFF_TYPE_DAMAGE_REDUCTION, 10.0f},        {BUFF_TYPE_COOKER_MOVE_SPEED, 7.5f},
-        {BUFF_TYPE_COOKER_MAX_BARRIER, 8.5f},       {BUFF_TYPE_MUSH_SLOW_DEBUFF, 9.5f},
-        {BUFF_TYPE_MAP_MOVE_SPEED, 0.0f},           {BUFF_TYPE_NONE, 0.0f},
+        {BUFF_TYPE_WHEELLEG_SPEED_UP, Arg(14, 2)}, {BUFF_TYPE_STIM_PACK, Arg(22, 1)},
+        {BUFF_TYPE_ELECTRIC_DEBUFF, Arg(17, 1)},   {BUFF_TYPE_TOTEM_SLOW_DEBUFF, Arg(20, 3)},
+        {BUFF_TYPE_DAMAGE_REDUCTION, 10.0f},       {BUFF_TYPE_COOKER_MOVE_SPEED, 7.5f},
+        {BUFF_TYPE_COOKER_MAX_BARRIER, 8.5f},      {BUFF_TYPE_MUSH_SLOW_DEBUFF, 9.5f},
+        {BUFF_TYPE_MAP_MOVE_SPEED, 0.0f},          {BUFF_TYPE_NONE, 0.0f},
     };
     for (const auto& c : cases)
         EXPECT_FLOAT_EQ(CharStatusCalculator::GetBuffHoldingTime(user, c.first), c.second) << c.first;
@@ -291,9 +292,10 @@ TEST_F(HeroValuesTest, BuffProductsCountEachKindOnceAndSkipExpiredOnes)
     user.btCurWeaponSlot = 0;
     EXPECT_FLOAT_EQ(CharStatusCalculator::GetShootDelay(user), 0.2f * 0.8f);
 
-    ASSERT_TRUE(buffs.InsertMapBuff(BUFF_TYPE_MAP_MOVE_SPEED, new RateBuff(9, BUFF_TYPE_MAP_MOVE_SPEED, 1.2f)));
     ASSERT_TRUE(
-        buffs.InsertMapBuff(BUFF_TYPE_MAP_ATTACK_SPEED, new RateBuff(11, BUFF_TYPE_MAP_ATTACK_SPEED, 1.0f, 0.5f)));
+        buffs.InsertMapBuff(BUFF_TYPE_MAP_MOVE_SPEED, new RateBuff(9, BUFF_TYPE_MAP_MOVE_SPEED, 1.2f)));
+    ASSERT_TRUE(buffs.InsertMapBuff(BUFF_TYPE_MAP_ATTACK_SPEED,
+                                    new RateBuff(11, BUFF_TYPE_MAP_ATTACK_SPEED, 1.0f, 0.5f)));
     EXPECT_FLOAT_EQ(buffs.CalcMapBuffedMoveSpeed(), 1.2f);
     EXPECT_FLOAT_EQ(buffs.CalcMapBuffedAttackSpeed(user), 0.5f);
     EXPECT_FLOAT_EQ(CharStatusCalculator::GetShootDelay(user), 0.2f * 0.8f * 0.5f);
@@ -304,7 +306,8 @@ TEST_F(HeroValuesTest, MoveSpeedByWeaponSkillFlightBuffsAndMode)
     namespace C = CharStatusCalculator;
     user.btChar = 1; // speed 6, rifle 0.5: base 3
     ASSERT_TRUE(buffs.RegisterBuff(new RateBuff(1, BUFF_TYPE_TOTEM_SLOW_DEBUFF, 0.5f)));
-    ASSERT_TRUE(buffs.InsertMapBuff(BUFF_TYPE_MAP_MOVE_SPEED, new RateBuff(9, BUFF_TYPE_MAP_MOVE_SPEED, 2.0f)));
+    ASSERT_TRUE(
+        buffs.InsertMapBuff(BUFF_TYPE_MAP_MOVE_SPEED, new RateBuff(9, BUFF_TYPE_MAP_MOVE_SPEED, 2.0f)));
     user.setBuffId = {1};
     EXPECT_FLOAT_EQ(C::GetMoveSpeed(user), 3.0f * 0.5f * 2.0f);
 

@@ -308,6 +308,29 @@ TEST_F(MapCollisionTest, CornerRuleIsSpentOncePerStep)
     EXPECT_NEAR(got.z, 96.5f, kEps);
 }
 
+// Once in a corner a player goes no deeper; one standing inside an object can still walk out.
+TEST_F(MapCollisionTest, NoWalkingThroughACorner)
+{
+    UseGrid(false);
+    AddObject(pf::Box3({20, 0, 100}, {40, 20, 120}));
+    pf::Float3 at{16.5f, 0, 96.5f};
+    for (int i = 0; i < 8; ++i)
+    {
+        CollisionData c;
+        at = Pass(c, at, {0.7f, 0, 0.7f}, false, false);
+    }
+    EXPECT_NEAR(at.x, 17.2f, kEps) << "the corner's one step, then no further";
+    EXPECT_NEAR(at.z, 97.2f, kEps);
+
+    CollisionData out;
+    at = Pass(out, {30, 0, 110}, {-0.5f, 0, 0.5f}, false, false);
+    EXPECT_NEAR(at.x, 29.5f, kEps);
+    EXPECT_NEAR(at.z, 110.5f, kEps);
+    CollisionData deeper;
+    at = Pass(deeper, {22, 0, 110}, {1, 0, 0}, false, false);
+    EXPECT_NEAR(at.x, 22.0f, kEps);
+}
+
 // A pulled user is tested where it ends up, not along the way.
 TEST_F(MapCollisionTest, PulledUserTestsOnlyTheNewBox)
 {

@@ -56,9 +56,8 @@ protected:
     void SetUp() override
     {
         MapViewFixture::SetUp();
-        ASSERT_NE(
-            ReferenceManager::Character.AllocChar(sizeof(StCharacterData), 1, sizeof(StCharacterData)),
-            nullptr);
+        ASSERT_NE(ReferenceManager::Character.AllocChar(sizeof(StCharacterData), 1, sizeof(StCharacterData)),
+                  nullptr);
         StCharacterData row{};
         row.m_nHeroNumber = 1;
         row.m_fJumpSpeed = kFall;
@@ -112,7 +111,8 @@ TEST_F(TownMoveTest, TheBalloonRisesNineSecondsHoversToTwelveThenFalls)
     EXPECT_FALSE(UtilChar::IsToyState(*me, kBalloon));
     // The fall starts from rest.
     bool jumping = true;
-    EXPECT_FLOAT_EQ(UserMoveSystem::CalculateVelocity(jumping, false, 1.0f, *town, *me, kStep).y, -kStep * kFall);
+    EXPECT_FLOAT_EQ(UserMoveSystem::CalculateVelocity(jumping, false, 1.0f, *town, *me, kStep).y,
+                    -kStep * kFall);
 }
 
 TEST_F(TownMoveTest, ACeilingEndsABalloonRideAtOnce)

@@ -164,6 +164,26 @@ TEST_F(UserMoveTest, SkillSpeedsByHero)
     }
     Cloud::GameData::SetIsTutorial(false);
 
+    // Hero 6 waits 0.8 s into its skill motion.
+    me->btChar = 6;
+    me->uState = kSkill;
+    me->fMotionTime = 0.8f;
+    float waited = 0.0f;
+    EXPECT_FALSE(UserMoveSystem::CalculateSpeed(waited, *scene, *me, kStep));
+    me->fMotionTime = 0.81f;
+    ASSERT_TRUE(UserMoveSystem::CalculateSpeed(waited, *scene, *me, kStep));
+    EXPECT_NEAR(waited, kWalk * kStep * 1.5f, 1e-5f);
+
+    // In the tutorial the user of spawn index 1 walks at double speed.
+    Cloud::GameData::SetIsTutorial(true);
+    me->btChar = 1;
+    me->uState = kMove;
+    me->btOrder = 1;
+    ASSERT_TRUE(UserMoveSystem::CalculateSpeed(waited, *scene, *me, kStep));
+    EXPECT_NEAR(waited, 2.0f * kWalk * kStep, 1e-5f);
+    Cloud::GameData::SetIsTutorial(false);
+    me->btOrder = 0;
+
     // A jump-stand flight runs at its own speed.
     me->btChar = 1;
     me->uState = kMove;
@@ -171,6 +191,23 @@ TEST_F(UserMoveTest, SkillSpeedsByHero)
     float speed = 0.0f;
     ASSERT_TRUE(UserMoveSystem::CalculateSpeed(speed, *scene, *me, kStep));
     EXPECT_NEAR(speed, kStep * 19.8f, 1e-6f);
+}
+
+TEST_F(UserMoveTest, LastOneOfTheFreezeModeRunsFaster)
+{
+    Cloud::MapData::SetMode(9);
+    me->btTeam = 0;
+    me->uState = kMove;
+    UserInfor& mate = Other(40, 0, {50, 0, 0});
+    mate.uState = 8192;
+    float speed = 0.0f;
+    ASSERT_TRUE(UserMoveSystem::CalculateSpeed(speed, *scene, *me, kStep));
+    EXPECT_NEAR(speed, 1.3f * kWalk * kStep, 1e-5f);
+
+    mate.uState = 0;
+    ASSERT_TRUE(UserMoveSystem::CalculateSpeed(speed, *scene, *me, kStep));
+    EXPECT_NEAR(speed, kWalk * kStep, 1e-5f);
+    Cloud::MapData::SetMode(0);
 }
 
 TEST_F(UserMoveTest, WhoMoves)
@@ -314,6 +351,98 @@ TEST_F(UserMoveTest, DrawOffsetShrinksTowardThePosition)
         EXPECT_EQ(me->bPosCorrection, c.after > 0.0f);
         EXPECT_NEAR(me->pCharModel->getPosition3D().z, 2.0f + c.after, 1e-4f);
     }
+}
+
+// The drive of one step before collision, case by case.
+TEST_F(UserMoveTest, DriveByKindOfMove)
+{
+    const float speed = 2.0f;
+    auto drive = [&](bool& jumping)
+    { return UserMoveSystem::CalculateVelocity(jumping, true, speed, *scene, *me, kStep); };
+
+    // A pull is the step itself; downward in the air it falls, on the ground it stays level.
+    me->uState = kMove;
+    me->vPushVelocity = {1, -0.5f, 0};
+    me->bOnGround = true;
+    bool jumping = true;
+    EXPECT_EQ(drive(jumping), (pf::Float3{1, 0, 0}));
+    EXPECT_FALSE(jumping);
+    me->bOnGround = false;
+    EXPECT_EQ(drive(jumping), (pf::Float3{1, -0.5f, 0}));
+    EXPECT_TRUE(jumping);
+    me->vPushVelocity = {};
+
+    // Hero 18's dash: upward it rises, level it stays on the ground.
+    me->btChar = 18;
+    me->uState = kMove | kSkill;
+    me->vDashDir = {0.5f, 0.25f, 0};
+    jumping = false;
+    EXPECT_EQ(drive(jumping), (pf::Float3{1, 0.5f, 0}));
+    EXPECT_TRUE(jumping);
+    EXPECT_TRUE(me->bLaunch);
+    me->vDashDir = {0.5f, -0.25f, 0};
+    me->bJumpStart = false;
+    EXPECT_EQ(drive(jumping), (pf::Float3{1, 0, 0}));
+    EXPECT_FALSE(jumping);
+    EXPECT_FALSE(me->bLaunch);
+
+    // A jump-stand flight: a player steers beside it, a bot only flies.
+    me->btChar = 1;
+    me->uState = kMove;
+    me->fMoveInput[0] = 0.0f;
+    me->fMoveInput[1] = 1.0f; // the model faces +z
+    me->vLaunchVelocity = {1, 0, 0};
+    me->fLaunchValue = 3.0f;
+    jumping = false;
+    EXPECT_EQ(drive(jumping), (pf::Float3{3, 0, speed}));
+    me->bIsPlayer = false;
+    me->vPosition = {0, 0, 0};
+    me->vMoveTarget = {0, 5, -10};
+    EXPECT_EQ(drive(jumping), (pf::Float3{0, 0, -3}));
+    me->bIsPlayer = true;
+    me->vLaunchVelocity = {};
+    me->fLaunchValue = 0.0f;
+
+    // Hero 25's leap: 3 units up at first, falling after 0.54 s with a waning reach.
+    me->uState = kMove | 131072;
+    me->vLeapDir = {0, 7, 2};
+    me->fLeapTime = 0.0f;
+    pf::Float3 v = drive(jumping);
+    EXPECT_NEAR(v.z, 1.5f * kStep * 14.0f, 1e-5f);
+    EXPECT_NEAR(v.y, 3.0f - kStep / 0.18f, 1e-5f);
+    EXPECT_TRUE(me->bLaunch);
+    me->fLeapTime = 0.7f - kStep;
+    v = drive(jumping);
+    EXPECT_NEAR(v.z, 1.5f * kStep * 14.0f * (1.0f - 0.7f + 0.54f), 1e-4f);
+    EXPECT_LT(v.y, 0.0f);
+    EXPECT_FALSE(me->bLaunch);
+    me->vLeapDir = {};
+
+    // Hero 25's skill jump along the facing: up for 0.4 s, down until 0.8 s.
+    me->btChar = 25;
+    me->uState = kMove | kSkill;
+    me->fSkillTime = 0.1f;
+    v = drive(jumping);
+    EXPECT_NEAR(v.z, speed, 1e-5f);
+    EXPECT_NEAR(v.y, kStep * 40.0f, 1e-5f);
+    EXPECT_TRUE(jumping);
+    me->fSkillTime = 0.5f;
+    EXPECT_NEAR(drive(jumping).y, -kStep * 40.0f, 1e-5f);
+    EXPECT_FALSE(me->bLaunch);
+}
+
+// A pull that ends against an obstacle reports the local player's place once.
+TEST_F(UserMoveTest, PullEndsAgainstAWall)
+{
+    AddObject(pf::Box3({20, 0, -30}, {30, 50, 30}));
+    me->uState = 0;
+    me->bOnGround = true;
+    me->vPosition = {16, 0, 0};
+    me->vPushVelocity = {2, 0, 0};
+    UserMoveSystem::Move(*scene, *me, kStep);
+    EXPECT_EQ(me->vPushVelocity, pf::Float3{});
+    EXPECT_EQ(scene->moveSends, (std::vector<unsigned int>{me->uUserSeq}));
+    EXPECT_NEAR(me->vPosition.x, 16.0f, 1e-5f);
 }
 
 } // namespace
