@@ -478,9 +478,11 @@ TEST_F(UpdateUserSystemTest, ADrivenBotWalksItsWayPointsToTheDestination)
     bot.btAIAction = 8 | 2; // heading for its route point while shooting
     bot.btAIRoute[4] = 0;   // at point 0
     bot.vMoveTarget = {0, 0, 0};
+    bot.btAIAvoidDir = 3;
 
     scene->updateState(&bot, 0.0f);
     EXPECT_EQ(bot.btAIAction, 16 | 2) << "the other bits stay";
+    EXPECT_EQ(bot.btAIAvoidDir, 0) << "the detour is over";
     EXPECT_EQ(bot.btAIRoute[3], 0);
     EXPECT_EQ(bot.btAIRoute[4], 1);
     EXPECT_EQ(bot.btAIRoute[5], 2);
