@@ -52,6 +52,7 @@ void GameScene::StepTowardWayPoint(UserInfor& bot, const KV_WAY_POINT::WayPoint&
     if (!next)
         return;
     bot.vMoveTarget = next->m_vPosition;
+    bot.btAIAvoidDir = 0; // a new leg starts without the old side step
     bot.btAIRoute[kPrevWayPoint] = current.m_byIndex;
     bot.btAIRoute[kCurWayPoint] = next->m_byIndex;
     bot.btAIRoute[kDestWayPoint] = dest;

@@ -1,11 +1,11 @@
 #include "Mode/IceBangMode.h"
 
-#include "Common/Manager.h"
-#include "Common/UserInfoManager.h"
-#include "Common/UserInfor.h"
 #include "App/GameSoundMgr.h"
 #include "Cloud/GameData.h"
 
+#include "Common/Manager.h"
+#include "Common/UserInfoManager.h"
+#include "Common/UserInfor.h"
 #include "Hero/CEntityObjectMgr.h"
 #include "Mode/ModeMgr.h"
 #include "UtilFunction/UtilModeCommon.h"

@@ -3,7 +3,6 @@
 
 #include "pf/Math.h"
 
-struct UserInfor;
 class GameScene;
 struct UserInfor;
 namespace KV_WAY_POINT
@@ -14,7 +13,7 @@ class WayPoint;
 namespace UtilAI
 {
 
-// Reports the bot's move toward position.
+// Reports the bot's move toward position: the jump form while it jumps.
 bool SendAIMove(const UserInfor& bot, const pf::Float3& position);
 // The way point of a bot route's step in the selected graph, or none.
 const KV_WAY_POINT::WayPoint* GetAIWayPoint(unsigned char team, unsigned char route, unsigned char step,

@@ -6,13 +6,17 @@
 #include "Effects/CEffectMgr.h"
 #include "Hero/CEntityObjectMgr.h"
 #include "Hero/VivellyObject.h"
+#include "Map/MapObject.h"
+#include "Map/Sprite3DMergeExtend.h"
 #include "Mode/ModeMgr.h"
 #include "UI/Game/InGameCrosshairUI.h"
 
 #include "pf/Sound.h"
 #include "pf/Visual2D.h"
 
+#include <cstdint>
 #include <string>
+#include <vector>
 
 namespace
 {
@@ -25,6 +29,27 @@ constexpr unsigned int kMove = 1, kShot = 8, kDead = 16, kReload = 64, kSkill = 
 class GameSceneMotionEndsTest : public MotionFixture
 {
 protected:
+    // A floor under the users, so that the settling step at a skill's end finds them standing.
+    void SetUp() override
+    {
+        MotionFixture::SetUp();
+        Cloud::MapData::SetMapType(0);
+        auto* floor = new MapObject();
+        floor->m_nIndex = 1;
+        Sprite3DMergeExtend* model = Sprite3DMergeExtend::create();
+        std::vector<float> vertices;
+        std::vector<std::uint16_t> indices;
+        Sprite3DMergeExtend::createBoxGeometry(vertices, indices, 0.0f, -5.0f, 0.0f, 200.0f, 5.0f, 200.0f);
+        model->addMesh(pf::MeshPart::createFromArrays(
+            "box", vertices, indices,
+            {pf::VertexAttrib::Position, pf::VertexAttrib::Normal, pf::VertexAttrib::TexCoord}));
+        m_layer->addChild(model);
+        floor->m_pSpr3d = model;
+        Cloud::MapData::GetMapObjects(0)->AddTail(floor);
+        Cloud::MapData::GetMapCollisionObjects(0)->AddTail(floor);
+        Cloud::GameData::SetIsOptimizeTest(false);
+    }
+
     // Whether the file was played since the log held mark events.
     bool Played(const std::string& file, std::size_t mark = 0)
     {

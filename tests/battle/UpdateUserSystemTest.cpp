@@ -387,6 +387,31 @@ TEST_F(UpdateUserSystemTest, PumpingByMode)
     Mode::_bSarnInBottle = false;
 }
 
+TEST_F(UpdateUserSystemTest, TheTutorialBringsThePlayerBackUpToTwoSecondsEarly)
+{
+    Cloud::GameData::SetIsTutorial(true);
+    UserInfor& me = Me(1);
+    me.uState = kDead;
+    me.fRespawnTime = 10.0f;
+    StepAt(me, 7.9f);
+    EXPECT_FLOAT_EQ(me.fRespawnTime, 10.0f);
+    StepAt(me, 8.0f);
+    EXPECT_FLOAT_EQ(me.fRespawnTime, 0.0f);
+
+    // The tutorial's cast waits for its script; a user in its skill waits too.
+    UserInfor& bot = Armed(2);
+    bot.btUserType = 2;
+    bot.uState = kDead;
+    bot.fRespawnTime = 8.0f;
+    StepAt(bot, 9.0f);
+    EXPECT_FLOAT_EQ(bot.fRespawnTime, 8.0f);
+    me.uState = kDead | 256;
+    me.fRespawnTime = 9.0f;
+    StepAt(me, 9.0f);
+    EXPECT_FLOAT_EQ(me.fRespawnTime, 9.0f);
+    Cloud::GameData::SetIsTutorial(false);
+}
+
 TEST_F(UpdateUserSystemTest, TheLocalPlayersWaitEndsWithTheCountdownGone)
 {
     Cloud::MapData::SetMode(1);
@@ -453,9 +478,11 @@ TEST_F(UpdateUserSystemTest, ADrivenBotWalksItsWayPointsToTheDestination)
     bot.btAIAction = 8 | 2; // heading for its route point while shooting
     bot.btAIRoute[4] = 0;   // at point 0
     bot.vMoveTarget = {0, 0, 0};
+    bot.btAIAvoidDir = 3;
 
     scene->updateState(&bot, 0.0f);
     EXPECT_EQ(bot.btAIAction, 16 | 2) << "the other bits stay";
+    EXPECT_EQ(bot.btAIAvoidDir, 0) << "the detour is over";
     EXPECT_EQ(bot.btAIRoute[3], 0);
     EXPECT_EQ(bot.btAIRoute[4], 1);
     EXPECT_EQ(bot.btAIRoute[5], 2);
