@@ -1,6 +1,7 @@
 #include "UtilFunction/UtilAnimation.h"
 
 #include "Cloud/CharData.h"
+#include "Common/UserInfor.h"
 #include "Reference/ItemData.h"
 #include "Reference/ReferenceManager.h"
 #include "System/Animate3DExtends.h"
@@ -282,6 +283,71 @@ const SkillAnimation* GetSkillAnimation(int slot, int itemNumber)
 bool IsSkillAnimation(unsigned char itemNumber, unsigned char itemType)
 {
     return GetSkillAnimation(SlotOfItemType(itemType), itemNumber) != nullptr;
+}
+
+namespace
+{
+
+constexpr float kSkinFrameRate = 30.0f;
+
+int ItemOfSlot(const UserInfor& user, int slot)
+{
+    if (slot == 0)
+        return user.btWeapon1;
+    if (slot == 1)
+        return user.btWeapon2;
+    return user.btCostume[slot - 2];
+}
+
+pf::SceneNode* NodeOfSlot(const UserInfor& user, int slot)
+{
+    return slot < 2 ? static_cast<pf::SceneNode*>(user.pWeaponModel[slot]) : user.pCostumeModel[slot - 2];
+}
+
+// The walk the skin clips share: make returns the action of a slot's entry, or null for none.
+template <class Make> void PlayOnSlots(UserInfor* user, Make make)
+{
+    if (!user)
+        return;
+    for (int slot = 0; slot < kSlotCount; ++slot)
+    {
+        pf::TimedAction* action = make(slot, ItemOfSlot(*user, slot));
+        if (!action)
+            continue;
+        pf::SceneNode* node = NodeOfSlot(*user, slot);
+        if (!node)
+            return;
+        node->stopAllActions();
+        node->setUserObject(action);
+        node->runAction(action);
+    }
+}
+
+} // namespace
+
+void PlayReloadAnimation(UserInfor* user)
+{
+    PlayOnSlots(user,
+                [](int slot, int item) -> pf::TimedAction*
+                {
+                    pf::Clip3D* clip = GetReloadAnimation(slot, item);
+                    return clip ? Animate3DExtends::create(clip) : nullptr;
+                });
+}
+
+void PlaySkillEndAnimation(UserInfor* user)
+{
+    PlayOnSlots(user,
+                [](int slot, int item) -> pf::TimedAction*
+                {
+                    const SkillAnimation* skill = GetSkillAnimation(slot, item);
+                    if (!skill || !skill->clip)
+                        return nullptr;
+                    if (skill->action == PlayOnce)
+                        return Animate3DExtends::createWithFrames(skill->clip, skill->p2, skill->p3,
+                                                                  kSkinFrameRate);
+                    return Animate3DExtends::createWithFrames(skill->clip, 0, 0, kSkinFrameRate);
+                });
 }
 
 } // namespace Equip

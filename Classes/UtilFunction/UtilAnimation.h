@@ -13,6 +13,8 @@ class Clip3D;
 class Animate3DExtends;
 struct StWeaponData;
 
+struct UserInfor;
+
 namespace UtilAnimation
 {
 
@@ -81,6 +83,11 @@ const SkillAnimation* GetSkillAnimation(int slot, int itemNumber);
 
 // Whether the costume item of that item type has a skill animation.
 bool IsSkillAnimation(unsigned char itemNumber, unsigned char itemType);
+
+// The skins' own clips on the user's weapon and costume models, slot by slot: the reload clip once,
+// and the skill-end part of a skill clip. A slot with a clip but no model ends the walk.
+void PlayReloadAnimation(UserInfor* user);
+void PlaySkillEndAnimation(UserInfor* user);
 
 } // namespace Equip
 } // namespace UtilAnimation
