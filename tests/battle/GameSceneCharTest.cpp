@@ -572,3 +572,35 @@ TEST_F(GameSceneCharTest, CustomTeamMarkAndPartnerPosition)
 }
 
 } // namespace
+
+namespace
+{
+
+// The sample book holds every file the builder and the dresser load, with head and body boxes apart.
+TEST_F(GameSceneCharTest, SampleBookHoldsTheCharacterParts)
+{
+    pf::ModelBook::Get().SetPolicy(pf::AssetPolicy::Strict);
+    for (unsigned char hero = 1; hero <= 28; ++hero)
+    {
+        UserInfor* user = Add(100 + hero, hero, hero % 2, kBot);
+        ASSERT_NE(user->pCharModel, nullptr);
+        scene->UpdateCharSpr(user);
+        EXPECT_NE(user->pBodyModel[0], nullptr) << int(hero);
+        EXPECT_NE(user->pIceModel, nullptr);
+        EXPECT_EQ(user->pAnimation[0] != nullptr, hero != 28) << int(hero);
+        const bool prop = hero == 4 || hero == 6 || hero == 7 || hero == 9 ||
+                          (hero >= 20 && hero <= 26 && hero != 22 && hero != 23);
+        EXPECT_EQ(user->pHeroModel[hero - 1] != nullptr, prop) << int(hero);
+    }
+    const UserInfor* six = Manager::User()->GetUserByUserSeq(106);
+    EXPECT_FALSE(six->obbHitBox[0].halfExtents.x == 0.0f);
+    EXPECT_FALSE(six->obbHitBox[4].halfExtents.x == 0.0f) << "the shield's box";
+    const pf::Box3 head(six->obbHitBox[1].center - six->obbHitBox[1].halfExtents,
+                        six->obbHitBox[1].center + six->obbHitBox[1].halfExtents);
+    const pf::Box3 body(six->obbHitBox[3].center - six->obbHitBox[3].halfExtents,
+                        six->obbHitBox[3].center + six->obbHitBox[3].halfExtents);
+    EXPECT_GT(head.min.y, body.max.y);
+    pf::ModelBook::Get().SetPolicy(pf::AssetPolicy::Lenient);
+}
+
+} // namespace
