@@ -604,3 +604,40 @@ TEST_F(GameSceneCharTest, SampleBookHoldsTheCharacterParts)
 }
 
 } // namespace
+
+namespace
+{
+
+// A skinned grenade keeps its own texture and tint when the colour team changes; a plain one turns.
+TEST_F(GameSceneCharTest, SkinnedGrenadeKeepsItsTexture)
+{
+    const struct
+    {
+        unsigned char kind;
+        const char* texture;
+        bool tinted;
+    } cases[] = {{1, "brown01_diff.png", true}, {6, "own.png", false}, {9, "own.png", false}};
+    unsigned int seq = 90;
+    for (const auto& c : cases)
+    {
+        UserInfor* user = Add(++seq, 1, 0, kBot);
+        user->btThrow = c.kind;
+        pf::ModelEntry entry;
+        pf::MeshRecord mesh;
+        mesh.texture = "own.png";
+        entry.meshes.push_back(mesh);
+        pf::ModelBook::Get().Register("grenade_case.c3b", entry);
+        pf::Ref<pf::ModelNode> base(pf::ModelNode::create("grenade_case.c3b"));
+        pf::Ref<pf::ModelNode> grenade(pf::ModelNode::create("grenade_case.c3b"));
+        user->pGrenadeModel[0] = base.get();
+        user->pGrenadeModel[1] = grenade.get();
+        user->btTeam = 1;
+        scene->GameScene::ChangeCharTeamColor(*user);
+        EXPECT_EQ(MeshTexture(grenade.get(), 0), c.texture) << int(c.kind);
+        EXPECT_EQ(base->getColor() == pf::Color3B::TORMO, c.tinted) << int(c.kind);
+        user->pGrenadeModel[0] = nullptr;
+        user->pGrenadeModel[1] = nullptr;
+    }
+}
+
+} // namespace
