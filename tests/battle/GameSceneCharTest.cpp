@@ -176,8 +176,7 @@ TEST_F(GameSceneCharTest, ModelChildrenByTagFollowTheColourTeam)
         EXPECT_NE(Child(model, {GameScene::kTagModelEmoticon, 2}), nullptr);
         EXPECT_NE(Child(model, {GameScene::kTagModelCastingGauge, GameScene::kTagCastingGaugeFill}), nullptr);
         EXPECT_NE(Child(model, {GameScene::kTagModelShadow}), nullptr);
-        EXPECT_EQ(dynamic_cast<pf::Label*>(Child(model, {GameScene::kTagModelNamePanel, 6}))->getString(),
-                  "");
+        EXPECT_NE(dynamic_cast<pf::Label*>(Child(model, {GameScene::kTagModelNamePanel, 6})), nullptr);
         auto* head = model->getAttachNode("ch02_Bip001 Head");
         auto* spine = model->getAttachNode("ch02_Bip001 Spine");
         ASSERT_NE(head->getChildByTag(GameScene::kTagModelHeadBox), nullptr);
@@ -304,6 +303,10 @@ TEST_F(GameSceneCharTest, AddingASequenceAgainReplacesItsModel)
     EXPECT_EQ(oldModel->getParent(), nullptr);
     EXPECT_EQ(m_layer->getChildren().size(), onLayer);
     EXPECT_EQ(Occurrences(m_layer, again->pCharModel), 1);
+    // The kept record names the new plate.
+    auto* name = dynamic_cast<pf::Label*>(Child(again->pCharModel, {GameScene::kTagModelNamePanel, 6}));
+    ASSERT_NE(name, nullptr);
+    EXPECT_EQ(name->getString(), "user50");
     // Made once per record.
     EXPECT_EQ(again->pBodyModel[1], deadBody);
     EXPECT_EQ(again->pSkillEffectNode[0], jump);
@@ -571,11 +574,6 @@ TEST_F(GameSceneCharTest, CustomTeamMarkAndPartnerPosition)
     EXPECT_FLOAT_EQ(map->GetTeamMemberFacing().z, 1.0f);
 }
 
-} // namespace
-
-namespace
-{
-
 // The sample book holds every file the builder and the dresser load, with head and body boxes apart.
 TEST_F(GameSceneCharTest, SampleBookHoldsTheCharacterParts)
 {
@@ -602,11 +600,6 @@ TEST_F(GameSceneCharTest, SampleBookHoldsTheCharacterParts)
     EXPECT_GT(head.min.y, body.max.y);
     pf::ModelBook::Get().SetPolicy(pf::AssetPolicy::Lenient);
 }
-
-} // namespace
-
-namespace
-{
 
 // A skinned grenade keeps its own texture and tint when the colour team changes; a plain one turns.
 TEST_F(GameSceneCharTest, SkinnedGrenadeKeepsItsTexture)
