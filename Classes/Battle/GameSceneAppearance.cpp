@@ -164,17 +164,19 @@ void KeepAction(pf::SceneNode* node, pf::Action* action)
 }
 
 // The start effect goes with the hero: effect-manager nodes are unregistered there; the begin
-// effects of the skill pools stay in their pool (hidden) for the next player of that hero.
+// effects of the skill pools stay in their pool (hidden) for the next use of that hero.
 void RemoveStartEffect(UserInfor& user)
 {
     pf::SceneNode*& effect = user.pSkillEffectNode[kStartEffectNode];
     if (!effect)
         return;
     EffectManager* effects = Manager::Effect();
-    if (const std::uint32_t id = effects ? effects->GetEffectID(effect) : 0)
-        effects->RemoveEffect(id);
-    else
+    if (UtilEffect::Skill::IsPooled(effect))
         effect->setVisible(false);
+    else if (const std::uint32_t id = effects ? effects->GetEffectID(effect) : 0)
+        effects->RemoveEffect(id);
+    else if (effect->getParent())
+        effect->removeFromParent();
     effect = nullptr;
 }
 
@@ -231,6 +233,8 @@ void BuildStartEffect(UserInfor& user, pf::ModelNode* model)
         effect->setPosition3D(pf::Float3{5.0f, -5.0f, -5.0f});
         if (pf::BoneSocket* hand = UtilCharSprite::GetBone(model, UtilCharSprite::LeftHand))
         {
+            // On the model it goes with the model, so its pool lets it go.
+            UtilEffect::Skill::ReleaseFromPool(effect);
             effect->retain();
             if (effect->getParent())
                 effect->removeFromParent();

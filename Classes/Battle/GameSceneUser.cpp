@@ -13,6 +13,7 @@
 #include "Effects/EffectMgr.h"
 #include "Hero/CBuffManager.h"
 #include "System/ObserverCamera.h"
+#include "UtilFunction/UtilEffect.h"
 
 #include "pf/Actions.h"
 #include "pf/Model3D.h"
@@ -113,6 +114,12 @@ void GameScene::ReleaseUser(UserInfor* user)
     if (Cloud::MapData::GetLayer() != nullptr)
         Detach(user->pPropModel[0]);
     user->pPropModel[0] = nullptr;
+    // A start effect of the skill pools stays with its pool.
+    if (pf::SceneNode*& start = user->pSkillEffectNode[2]; UtilEffect::Skill::IsPooled(start))
+    {
+        start->setVisible(false);
+        start = nullptr;
+    }
 
     // The effect manager keeps its own nodes alive, so they go whether or not the layer does.
     if (EffectManager* effects = Manager::Effect())

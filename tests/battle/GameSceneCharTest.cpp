@@ -9,6 +9,7 @@
 #include "UtilFunction/GameTypes.h"
 #include "UtilFunction/UtilAnimation.h"
 #include "UtilFunction/UtilCharSprite.h"
+#include "UtilFunction/UtilEffect.h"
 
 #include "pf/Model3D.h"
 #include "pf/Sound.h"
@@ -631,6 +632,35 @@ TEST_F(GameSceneCharTest, SkinnedGrenadeKeepsItsTexture)
         user->pGrenadeModel[0] = nullptr;
         user->pGrenadeModel[1] = nullptr;
     }
+}
+
+// Start effects of the skill pools stay in their pool when the hero changes or the user goes; one
+// moved onto the model leaves its pool.
+TEST_F(GameSceneCharTest, PooledStartEffectsOutliveTheirUser)
+{
+    UserInfor* user = Add(95, 1, 0, kBot);
+    scene->UpdateCharSpr(user);
+    pf::SceneNode* first = user->pSkillEffectNode[2];
+    ASSERT_NE(first, nullptr);
+    EXPECT_TRUE(UtilEffect::Skill::IsPooled(first));
+
+    user->btChar = 2;
+    scene->UpdateCharSpr(user);
+    EXPECT_EQ(first->getParent(), m_layer);
+    EXPECT_FALSE(first->isVisible());
+    pf::SceneNode* medic = user->pSkillEffectNode[2];
+    ASSERT_NE(medic, nullptr);
+    EXPECT_EQ(medic->getParent(), user->pCharModel->getAttachNode("ch02_Bip001 L Hand"));
+    EXPECT_FALSE(UtilEffect::Skill::IsPooled(medic));
+
+    user->btChar = 1;
+    scene->UpdateCharSpr(user);
+    scene->ReleaseUser(user);
+    EXPECT_EQ(user->pSkillEffectNode[2], nullptr);
+    const Cloud::GUIData::BillBoardPool* pool = Cloud::GUIData::GetSkillBillBoards(0, 0);
+    ASSERT_NE(pool, nullptr);
+    for (pf::Billboard* node : *pool)
+        EXPECT_EQ(node->getParent(), m_layer);
 }
 
 } // namespace
