@@ -663,4 +663,20 @@ TEST_F(GameSceneCharTest, PooledStartEffectsOutliveTheirUser)
         EXPECT_EQ(node->getParent(), m_layer);
 }
 
+// Heroes 15, 19 and 20 wear the helmet material of their colour team.
+TEST_F(GameSceneCharTest, HelmetMaterialFollowsTheColourTeam)
+{
+    UserInfor* user = Add(96, 15, 1, kBot);
+    scene->UpdateCharSpr(user);
+    pf::SceneNode* helmet = user->pBodyModel[0];
+    ASSERT_NE(helmet, nullptr);
+    EXPECT_EQ(MeshTexture(helmet, 0), "helmet15_b.png");
+    user->btTeam = 0;
+    scene->GameScene::ChangeCharTeamColor(*user);
+    EXPECT_EQ(MeshTexture(helmet, 0), "helmet15_a.png");
+    user->btTeam = 1;
+    scene->GameScene::ChangeCharTeamColor(*user);
+    EXPECT_EQ(MeshTexture(helmet, 0), "helmet15_b.png");
+}
+
 } // namespace
