@@ -49,6 +49,38 @@ Animate3DExtends* CreateCharacterAnimateForWeapon(unsigned char type, const StWe
     return CreateCharacterAnimate(type, GetAnimTypeByWeapon(type, weapon));
 }
 
+pf::Clip3D* GetCharacterAnimation(unsigned char type, unsigned char kind)
+{
+    return Cloud::CharData::GetCharacterAnimation(type, kind);
+}
+
+pf::Clip3D* GetCharacterAnimationForWeapon(unsigned char type, const StWeaponData* weapon)
+{
+    return GetCharacterAnimation(type, GetAnimTypeByWeapon(type, weapon));
+}
+
+Animate3DExtends* CreateCharacterAnimate(unsigned char type, unsigned char kind, float from, float to)
+{
+    pf::Clip3D* clip = Cloud::CharData::GetCharacterAnimation(type, kind);
+    // A range that ends before it starts plays nothing of the clip.
+    return clip ? Animate3DExtends::create(clip, from, to > from ? to - from : 0.0f) : nullptr;
+}
+
+Animate3DExtends* CreateCharacterAnimateForWeapon(unsigned char type, const StWeaponData* weapon, float from,
+                                                  float to)
+{
+    if (!weapon)
+        return CreateCharacterAnimate(0, static_cast<unsigned char>(1));
+    return CreateCharacterAnimate(type, GetAnimTypeByWeapon(type, weapon), from, to);
+}
+
+pf::TimedAction* CreateItemEquipSequence()
+{
+    return pf::Sequence::create(
+        {pf::Parallel::create({pf::MoveBy::create(1.5f, pf::Float2{0.0f, 50.0f}), pf::FadeOut::create(1.5f)}),
+         pf::RemoveSelf::create()});
+}
+
 namespace
 {
 struct ClipEntry
@@ -333,6 +365,51 @@ void PlayReloadAnimation(UserInfor* user)
                     pf::Clip3D* clip = GetReloadAnimation(slot, item);
                     return clip ? Animate3DExtends::create(clip) : nullptr;
                 });
+}
+
+void PlayShotAnimation(UserInfor* user)
+{
+    PlayOnSlots(user,
+                [](int slot, int item) -> pf::TimedAction*
+                {
+                    pf::Clip3D* clip = GetShotAnimation(slot, item);
+                    return clip ? Animate3DExtends::create(clip) : nullptr;
+                });
+}
+
+void PlaySkillStartAnimation(UserInfor* user)
+{
+    PlayOnSlots(user,
+                [](int slot, int item) -> pf::TimedAction*
+                {
+                    const SkillAnimation* skill = GetSkillAnimation(slot, item);
+                    if (!skill || !skill->clip)
+                        return nullptr;
+                    if (skill->action == PlayOnce)
+                        return Animate3DExtends::createWithFrames(skill->clip, skill->p1, skill->p2,
+                                                                  kSkinFrameRate);
+                    Animate3DExtends* part =
+                        Animate3DExtends::createWithFrames(skill->clip, skill->p1, skill->p3, kSkinFrameRate);
+                    const float duration = skill->clip->getDuration();
+                    const int times =
+                        duration > 0.0f ? static_cast<int>(static_cast<float>(skill->p2) / duration) : 0;
+                    if (!part || times <= 0)
+                        return part;
+                    return pf::Repeat::create(part, static_cast<unsigned>(times));
+                });
+}
+
+void StopSkillAnimation(UserInfor* user, unsigned char itemType)
+{
+    const int slot = SlotOfItemType(itemType);
+    if (!user || slot < 0)
+        return;
+    const SkillAnimation* skill = GetSkillAnimation(slot, ItemOfSlot(*user, slot));
+    pf::SceneNode* node = NodeOfSlot(*user, slot);
+    if (!skill || !skill->clip || !node)
+        return;
+    if (Animate3DExtends* rest = Animate3DExtends::createWithFrames(skill->clip, 0, 0, kSkinFrameRate))
+        node->runAction(rest);
 }
 
 void PlaySkillEndAnimation(UserInfor* user)
