@@ -40,8 +40,6 @@ constexpr unsigned char kModeFreeForAll = 5;
 // Record slots this file fills: the helmet is body node 0, the tail and the start effect are skill
 // effect nodes 3 and 2, the skill mark is prop model 0, the shield's box is hit box 4.
 constexpr int kHelmetNode = 0;
-constexpr int kStartEffectNode = 2;
-constexpr int kTailNode = 3;
 constexpr int kSkillMarkProp = 0;
 constexpr int kShieldBox = 4;
 constexpr int kPropCart = 3;
@@ -167,7 +165,7 @@ void KeepAction(pf::SceneNode* node, pf::Action* action)
 // effects of the skill pools stay in their pool (hidden) for the next use of that hero.
 void RemoveStartEffect(UserInfor& user)
 {
-    pf::SceneNode*& effect = user.pSkillEffectNode[kStartEffectNode];
+    pf::SceneNode*& effect = user.pSkillEffectNode[UserInfor::kSkillEffectNode];
     if (!effect)
         return;
     EffectManager* effects = Manager::Effect();
@@ -242,7 +240,7 @@ void BuildStartEffect(UserInfor& user, pf::ModelNode* model)
             effect->release();
         }
     }
-    user.pSkillEffectNode[kStartEffectNode] = effect;
+    user.pSkillEffectNode[UserInfor::kSkillEffectNode] = effect;
 }
 
 void BuildSkillMark(UserInfor& user)
@@ -395,7 +393,7 @@ void ApplyTailHeroCostume(UserInfor& user)
     if (!costume)
         return;
     FollowBodyMeshes(costume, user.pCharModel);
-    if (pf::SceneNode* tail = user.pSkillEffectNode[kTailNode])
+    if (pf::SceneNode* tail = user.pSkillEffectNode[UserInfor::kTailNode])
         tail->setColor(TeamColour(user.btTeam));
 }
 
@@ -427,7 +425,7 @@ void GameScene::UpdateCharSpr(UserInfor* user)
         return;
 
     RemoveNode(user->pBodyModel[kHelmetNode]);
-    RemoveNode(user->pSkillEffectNode[kTailNode]);
+    RemoveNode(user->pSkillEffectNode[UserInfor::kTailNode]);
     for (auto*& clip : user->pAnimation)
         clip = nullptr;
     RemoveStartEffect(*user);
@@ -482,7 +480,7 @@ void GameScene::UpdateCharSpr(UserInfor* user)
             tail->setCameraMask(kWorldCamera);
             SetPartNumber(tail, hero);
             tail->setColor(TeamColour(colour));
-            user->pSkillEffectNode[kTailNode] = tail;
+            user->pSkillEffectNode[UserInfor::kTailNode] = tail;
         }
     }
 
@@ -605,7 +603,7 @@ void GameScene::ChangeCharTeamColor(UserInfor& user)
     if (user.btChar == kTailHero)
     {
         FollowBodyMeshes(helmet, model);
-        if (pf::SceneNode* tail = user.pSkillEffectNode[kTailNode])
+        if (pf::SceneNode* tail = user.pSkillEffectNode[UserInfor::kTailNode])
             tail->setColor(TeamColour(colour));
         for (int i = 0; i < 2; ++i)
             if (pf::SceneNode* glove = user.pHeroPartModel[(kTailHero - 1) * 2 + i])

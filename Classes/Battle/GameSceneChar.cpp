@@ -43,16 +43,12 @@ constexpr int kPropRunPump = 2;
 constexpr int kPropCart = 3;
 constexpr int kPropRunCart = 4;
 // The record's skill effect nodes this builder fills: the jump effect and the pull effect.
-constexpr int kJumpEffectNode = 0;
-constexpr int kPullEffectNode = 1;
 // The record's hit boxes: head, head on its bone, body, body on its bone.
 constexpr int kBoxHead = 0;
 constexpr int kBoxHeadBone = 1;
 constexpr int kBoxSpine = 2;
 constexpr int kBoxSpineBone = 3;
 // Freeze and thaw billboards of the record.
-constexpr int kFreezeBoard = 0;
-constexpr int kBreakBoard = 1;
 // Body node 1 is the fallen body.
 constexpr int kDeadBodyNode = 1;
 
@@ -387,14 +383,14 @@ void BuildIce(UserInfor& user, pf::ModelNode* model, pf::LayerNode* layer)
 
     const pf::Rect2 freeze[4] = {
         {0, 800, 250, 220}, {250, 800, 250, 220}, {500, 800, 250, 220}, {750, 800, 250, 220}};
-    user.pBillboard[kFreezeBoard] =
+    user.pBillboard[UserInfor::kFreezeBoard] =
         CEffectMgr::CreateBillBoard("effect1_a8.pvr.ccz", freeze, pf::Float2{130, 917}, 0.1f, 4, 0.1f, false);
     const pf::Rect2 thaw[5] = {{0, 200, 300, 300},
                                {300, 200, 300, 300},
                                {600, 200, 300, 300},
                                {0, 500, 300, 300},
                                {300, 500, 300, 300}};
-    user.pBillboard[kBreakBoard] =
+    user.pBillboard[UserInfor::kBreakBoard] =
         CEffectMgr::CreateBillBoard("effect1_a8.pvr.ccz", thaw, pf::Float2{150, 350}, 0.05f, 5, 0.1f, false);
     for (pf::Billboard* board : user.pBillboard)
         if (board && layer)
@@ -456,7 +452,7 @@ void RemoveLayerParts(UserInfor& user)
         user.pPropModel[prop] = nullptr;
     }
     user.pIceModel = nullptr;
-    user.pSkillEffectNode[kPullEffectNode] = nullptr;
+    user.pSkillEffectNode[UserInfor::kPullEffectNode] = nullptr;
     pf::ModelNode* model = user.pCharModel;
     if (!model)
         return;
@@ -619,13 +615,13 @@ pf::ModelNode* GameScene::LoadChar(unsigned char hero, UserInfor* user)
     LoadBillShotSprite(*user);
     LoadBillShotSpriteIceMode(*user);
 
-    if (!user->pSkillEffectNode[kJumpEffectNode])
+    if (!user->pSkillEffectNode[UserInfor::kJumpEffectNode])
         if (EffectManager* effects = Manager::Effect())
         {
-            user->pSkillEffectNode[kJumpEffectNode] =
+            user->pSkillEffectNode[UserInfor::kJumpEffectNode] =
                 effects->CreateEffect<pf::Billboard>(static_cast<EffectHelper::Key>(0));
-            if (user->pSkillEffectNode[kJumpEffectNode] && layer)
-                layer->addChild(user->pSkillEffectNode[kJumpEffectNode]);
+            if (user->pSkillEffectNode[UserInfor::kJumpEffectNode] && layer)
+                layer->addChild(user->pSkillEffectNode[UserInfor::kJumpEffectNode]);
         }
 
     if (!user->pBodyModel[kDeadBodyNode])
@@ -641,7 +637,7 @@ pf::ModelNode* GameScene::LoadChar(unsigned char hero, UserInfor* user)
     BuildNamePlate(model, *user, hero, colour);
     BuildCastingBar(model);
     BuildItemMark(model, colour);
-    user->pSkillEffectNode[kPullEffectNode] = BuildPullEffect(model);
+    user->pSkillEffectNode[UserInfor::kPullEffectNode] = BuildPullEffect(model);
     BuildIce(*user, model, layer);
     model->setCameraMask(kWorldCamera);
     return model;

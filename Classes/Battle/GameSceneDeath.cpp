@@ -57,7 +57,6 @@ constexpr unsigned char kHeroDesperado = 10;
 constexpr unsigned char kHeroIron = 12;
 constexpr unsigned char kHeroAir = 16;
 // The own skill effect node of a hero (hero 16's jump effect).
-constexpr int kOwnSkillEffectNode = 2;
 // The fatal hit's damage types after which no killer is shown: a fall and the zone's kinds.
 constexpr unsigned char kDamageFall = 7;
 constexpr unsigned char kDamageZone = 100;
@@ -96,7 +95,7 @@ void SetShown(pf::SceneNode* node, bool shown)
 void EndPush(UserInfor& user)
 {
     user.vPushVelocity = pf::Float3{};
-    SetShown(user.pBillboard[0], false);
+    SetShown(user.pSkillEffectNode[UserInfor::kPullEffectNode], false);
 }
 
 pf::SceneNode* ModelChild(const UserInfor& user, int tag)
@@ -113,7 +112,7 @@ bool HasNamePanel(const UserInfor& user)
 // the freeze sound there; nothing without a camera or an action.
 void PlayFreezeBoard(UserInfor& user)
 {
-    pf::Billboard* board = user.pIceFreezeBoard;
+    pf::Billboard* board = user.pBillboard[UserInfor::kFreezeBoard];
     pf::ViewCamera* camera = Cloud::CameraData::GetCamera();
     auto* action = board ? static_cast<pf::Action*>(board->getUserData()) : nullptr;
     if (!camera || !action || !user.pCharModel)
@@ -200,7 +199,7 @@ void GameScene::OnMotionDead(UserInfor* user)
     EndPush(*user);
 
     if (user->btChar == kHeroAir)
-        if (pf::SceneNode* effect = user->pSkillEffectNode[kOwnSkillEffectNode];
+        if (pf::SceneNode* effect = user->pSkillEffectNode[UserInfor::kSkillEffectNode];
             effect && effect->isVisible())
         {
             effect->stopAllActions();

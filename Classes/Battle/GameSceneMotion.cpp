@@ -112,7 +112,6 @@ constexpr unsigned char kTankRun = 2;
 constexpr unsigned char kChargeWithoutSound = 7; // weapon kind whose charge plays no sound
 constexpr float kSkillEndSettle = 0.001f;
 constexpr float kIceBreakRise = 4.5f;
-constexpr int kOwnSkillEffect = 2;
 constexpr int kSkillButtonIcon = 1;
 constexpr float kSkillButtonFrame = 92.0f;
 constexpr int kReloadSoundSlotPistol = 1;
@@ -516,7 +515,7 @@ void GameScene::OffMotion(UserInfor* user, int motion)
     case kFrozen:
     {
         SetShown(user->pIceModel, false);
-        pf::Billboard* board = user->pIceImpactBoard;
+        pf::Billboard* board = user->pBillboard[UserInfor::kBreakBoard];
         if (board && board->getUserData())
         {
             pf::Float3 at = user->pCharModel ? user->pCharModel->getPosition3D() : user->vPosition;
@@ -588,7 +587,7 @@ void GameScene::EndSkillMotion(UserInfor& user)
     {
     case 1:
     case 2:
-        if (pf::SceneNode* effect = user.pSkillEffectNode[kOwnSkillEffect])
+        if (pf::SceneNode* effect = user.pSkillEffectNode[UserInfor::kSkillEffectNode])
             EffectManager::StopEffect(effect);
         UtilAnimation::Equip::PlaySkillEndAnimation(&user);
         break;

@@ -106,7 +106,7 @@ void GameScene::updateState(UserInfor* user, float)
     if (UtilChar::IsInState(*user, kJumpReady) && user->fMotionTime > kJumpStartSeconds)
     {
         user->bLaunch = true;
-        if (pf::Billboard* board = user->pJumpBoard)
+        if (pf::SceneNode* board = user->pSkillEffectNode[UserInfor::kJumpEffectNode])
         {
             board->setPosition3D(at);
             board->setVisible(true);
@@ -122,8 +122,8 @@ void GameScene::updateState(UserInfor* user, float)
     if (!IsZero(user->vPushVelocity) && Arrived(user->vPushTarget, user->vPosition))
     {
         user->vPushVelocity = pf::Float3{};
-        if (user->pBillboard[0])
-            user->pBillboard[0]->setVisible(false);
+        if (pf::SceneNode* pull = user->pSkillEffectNode[UserInfor::kPullEffectNode])
+            pull->setVisible(false);
         if (UtilChar::IsMy(*user))
             SendMove(*user);
     }

@@ -116,7 +116,7 @@ void GameScene::ReleaseUser(UserInfor* user)
         Detach(user->pPropModel[0]);
     user->pPropModel[0] = nullptr;
     // A start effect of the skill pools stays with its pool.
-    if (pf::SceneNode*& start = user->pSkillEffectNode[2]; UtilEffect::Skill::IsPooled(start))
+    if (pf::SceneNode*& start = user->pSkillEffectNode[UserInfor::kSkillEffectNode]; UtilEffect::Skill::IsPooled(start))
     {
         start->setVisible(false);
         start = nullptr;

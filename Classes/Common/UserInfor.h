@@ -112,6 +112,16 @@ struct UserInfor
     // From the effect templates 59, 60, 61, 58, 62, 63 and 64, in that order.
     pf::SceneNode* pEffectNode[7] = {};
     pf::Billboard* pShotBillboard[16] = {};
+    // Slots of pSkillEffectNode and pBillboard.
+    enum : int
+    {
+        kJumpEffectNode = 0,  // the jump effect, made once per record
+        kPullEffectNode = 1,  // shown while pulled
+        kSkillEffectNode = 2, // the hero's own skill or start effect
+        kTailNode = 3,
+        kFreezeBoard = 0, // the freeze effect; its user data holds its action
+        kBreakBoard = 1,  // the ice break; its user data holds its action
+    };
     pf::SceneNode* pSkillEffectNode[4] = {};
     pf::SceneNode* pFootprint[2][5] = {};
     int iFootprintCount = 0;
@@ -122,8 +132,6 @@ struct UserInfor
     pf::Float3 vAIShotTarget;
     pf::Float3 vShotDir; // a bot's aim at an entity object
     pf::SceneNode* pIceModel = nullptr;
-    // The freeze effect; its user data holds the effect's action.
-    pf::Billboard* pIceFreezeBoard = nullptr;
     pf::Billboard* pBillboard[2] = {};
     pf::Billboard* pEffectBillboard = nullptr;
     pf::Billboard* pWindBillboard = nullptr;
@@ -214,6 +222,4 @@ struct UserInfor
     pf::Float3 vLeapDir;                      // a forced leap's direction; zero once the leap is over
     pf::Float3 vPushTarget;                   // where a running push ends
     unsigned int uSkillEntityId = 0;          // hero 23's tank while its skill runs; 0 = none
-    pf::Billboard* pJumpBoard = nullptr;      // its user data holds its action
-    pf::Billboard* pIceImpactBoard = nullptr; // the ice break; its user data holds its action
 };

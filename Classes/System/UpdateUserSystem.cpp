@@ -61,7 +61,6 @@ constexpr unsigned char kCloakHero = 8;
 constexpr unsigned char kIronHero = 12;
 constexpr unsigned char kFullOpacity = 255;
 constexpr unsigned char kCloakOpacity = 100;
-constexpr int kOwnSkillEffect = 2;
 constexpr float kSkillEffectAhead = 3.0f;
 constexpr float kFootprintLift = 0.8f;
 
@@ -436,7 +435,7 @@ void ProcessSkillEffect(GameScene&, UserInfor& user)
 {
     const float now = Cloud::GameData::GetGameTime();
     const bool skill = UtilChar::IsInState(user, kSkill);
-    pf::SceneNode* effect = user.pSkillEffectNode[kOwnSkillEffect];
+    pf::SceneNode* effect = user.pSkillEffectNode[UserInfor::kSkillEffectNode];
     switch (user.btChar)
     {
     case 1:

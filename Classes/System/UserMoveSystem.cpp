@@ -71,7 +71,7 @@ void SetShown(pf::SceneNode* node, bool shown)
 void EndPull(GameScene& scene, UserInfor& user)
 {
     user.vPushVelocity = pf::Float3{};
-    SetShown(user.pBillboard[0], false);
+    SetShown(user.pSkillEffectNode[UserInfor::kPullEffectNode], false);
     if (UtilChar::IsMy(user))
         scene.SendMove(user);
 }

@@ -47,7 +47,6 @@ constexpr float kPumpSpotAhead = 6.0f;
 constexpr float kPumpSpotRadiusSq = 20.0f;
 constexpr float kWindClockDivisor = 1.8f;
 constexpr float kWindPull = 2.5f;
-constexpr int kJumpEffectNode = 0;
 
 bool IsTileMap(unsigned char map)
 {
@@ -95,7 +94,7 @@ void ProcessJumpingSpot(CollisionData& collision, pf::Float3& newPos, GameScene&
     else
         Map27::JumpingRandom(collision.m_boxSweep.center(), user);
 
-    if (pf::SceneNode* effect = user.pSkillEffectNode[kJumpEffectNode])
+    if (pf::SceneNode* effect = user.pSkillEffectNode[UserInfor::kJumpEffectNode])
     {
         effect->setPosition3D(newPos);
         EffectManager::PlayEffect(effect, newPos);

@@ -39,7 +39,6 @@ constexpr float kBalloonRise = 9.0f;
 constexpr float kBalloonEnd = 12.0f;
 constexpr float kBalloonLift = 0.5f;
 constexpr float kToyJumpEnd = 0.9f;
-constexpr int kJumpEffectNode = 0;
 
 bool IsZero(const pf::Float3& v)
 {
@@ -253,7 +252,7 @@ void ProcessJumpingSpot(CollisionData& collision, pf::Float3& newPos, TownScene&
     user.vMoveTarget = collision.m_vJumpTarget;
     user.vLaunchVelocity = collision.m_vJumpDir;
     user.bLaunch = true;
-    if (pf::SceneNode* effect = user.pSkillEffectNode[kJumpEffectNode])
+    if (pf::SceneNode* effect = user.pSkillEffectNode[UserInfor::kJumpEffectNode])
     {
         effect->setPosition3D(newPos);
         EffectManager::PlayEffect(effect, newPos);

@@ -72,7 +72,6 @@ constexpr int kBeginEffectKeys[28] = {
 };
 constexpr float kHero7BeginScale = 0.4f;
 // The user's own skill effect node: the continuous skill effect of the record.
-constexpr int kOwnSkillEffectNode = 2;
 
 pf::Action* StoredAction(const pf::SceneNode* node)
 {
@@ -241,7 +240,7 @@ void PlayEffect(unsigned char hero, unsigned char team, const pf::Float3& positi
 void ShowEffect(const UserInfor& user, const pf::Float3& position)
 {
     const unsigned char hero = user.btChar;
-    pf::SceneNode* own = user.pSkillEffectNode[kOwnSkillEffectNode];
+    pf::SceneNode* own = user.pSkillEffectNode[UserInfor::kSkillEffectNode];
     switch (hero)
     {
     case 14:

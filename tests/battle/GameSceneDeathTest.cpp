@@ -361,7 +361,7 @@ TEST_F(GameSceneDeathTest, TheFreezeEffectShowsOverTheModelTowardTheCamera)
     m_layer->addChild(board);
     pf::Ref<pf::Action> effect(pf::Delay::create(1.0f));
     board->setUserData(effect.get());
-    me.pIceFreezeBoard = board;
+    me.pBillboard[UserInfor::kFreezeBoard] = board;
     me.pIceModel = pf::SceneNode::create();
     me.pIceModel->setVisible(false);
     m_layer->addChild(me.pIceModel);

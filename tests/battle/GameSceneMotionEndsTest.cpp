@@ -180,7 +180,7 @@ TEST_F(GameSceneMotionEndsTest, TheIceBreaksWithItsBillboardAndSound)
     UserInfor& me = Me(1);
     me.pCharModel->setPosition3D({2, 1, 3});
     pf::SceneNode* ice = me.pIceModel = Shown(m_layer);
-    pf::Billboard* board = me.pIceImpactBoard = pf::Billboard::create();
+    pf::Billboard* board = me.pBillboard[UserInfor::kBreakBoard] = pf::Billboard::create();
     m_layer->addChild(board);
     board->setVisible(false);
     pf::Action* burst = pf::Delay::create(0.5f);
@@ -200,7 +200,7 @@ TEST_F(GameSceneMotionEndsTest, TheIceBreaksWithItsBillboardAndSound)
 
     // Without its action the billboard stays as it is.
     UserInfor& other = Armed(2);
-    pf::Billboard* bare = other.pIceImpactBoard = pf::Billboard::create();
+    pf::Billboard* bare = other.pBillboard[UserInfor::kBreakBoard] = pf::Billboard::create();
     m_layer->addChild(bare);
     bare->setVisible(false);
     other.uState = kFrozen;

@@ -436,7 +436,8 @@ TEST_F(UpdateUserSystemTest, TheJumpStartShowsTheJumpBillboard)
 {
     UserInfor& user = Armed(1);
     user.pCharModel->setPosition3D({3, 2, 1});
-    pf::Billboard* board = user.pJumpBoard = pf::Billboard::create();
+    pf::Billboard* board = pf::Billboard::create();
+    user.pSkillEffectNode[UserInfor::kJumpEffectNode] = board;
     m_layer->addChild(board);
     board->setVisible(false);
     pf::Action* puff = pf::Delay::create(0.3f);
