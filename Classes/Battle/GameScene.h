@@ -36,6 +36,7 @@ class UIBRHUD;
 class UIWeapon;
 class UIBuff;
 class InGameCrosshairUI;
+struct sRayTestInfo;
 namespace KV_WAY_POINT
 {
 class WayPoint;
@@ -169,6 +170,24 @@ public:
     virtual void ProcessRayInfos(unsigned char& kind, float& distance, UserInfor& user,
                                  pf::ViewCamera* camera);
     virtual void UpdateCrossHairUI(unsigned char kind);
+    // ---- Hit tests and shot damage ----
+    // Whether the attacker may hit the target now; only bit 0 of flags is read (visibility and hero 8's
+    // cloak against bots).
+    bool CanAtk(UserInfor* attacker, UserInfor* target, unsigned int flags);
+    // One user against the local player's shot ray, users outside the camera's view (its frustum)
+    // skipped: the shield of hero 6 in its skill, then the head and body boxes when the candidate was
+    // made for no one or for this user. Only a strictly nearer hit replaces the best; true when one did.
+    bool ShotRayTestUser(UserInfor& shooter, UserInfor& user, const sRayTestInfo& candidate,
+                         const pf::Frustum6& view, float& bestDistance, unsigned char& bestKind,
+                         UserInfor*& bestTarget);
+    // The same for a bot's shot: no camera test and no candidate restriction.
+    bool BotShotRayTestUser(UserInfor& bot, UserInfor& user, const pf::Ray3& ray, float& bestDistance,
+                            unsigned char& bestKind, UserInfor*& bestTarget);
+    // Damage rate of a body (1) or head (2) shot at that distance, with the hit colour and the display
+    // factor of the floating number; 1 and nothing written for other kinds.
+    float CalculateShootDamageRateByDist(UserInfor* user, unsigned char damageKind, float distance,
+                                         pf::Rgba8& colour, float& extra);
+    short CalculateShootDamage(UserInfor* user, unsigned char damageKind, float distance);
     virtual void CallShootStart();
     virtual void CallShootEnd();
     virtual void CallWeaponChargeEnd(bool release);
@@ -621,8 +640,8 @@ public:
     // Heroes 1, 3, 7, 11, 18 and 25: their skill's damage kind and range (a squared distance); false for
     // the others, outputs untouched.
     virtual bool GetSkillDistance(UserInfor* user, unsigned char& damageKind, float& range);
-    virtual short CalculateSkillDamage(UserInfor* user, unsigned char damageKind, bool flag,
-                                       float squaredDistance);
+    virtual short CalculateSkillDamage(UserInfor* user, unsigned char damageKind, bool strong,
+                                       float distance);
     // Damage shown on an object and its new hit points applied here.
     virtual void Damage_Object(CEntityObject* object, short hp, unsigned char damageKind,
                                const pf::Float3& position, UserInfor* attacker, float squaredDistance);

@@ -6,12 +6,6 @@
 #include "Hero/CEntityObject.h"
 #include "System/CharStatusCalculator.h"
 
-short GameScene::CalculateSkillDamage(UserInfor* user, unsigned char /*damageKind*/, bool /*flag*/,
-                                      float /*squaredDistance*/)
-{
-    return user != nullptr ? CharStatusCalculator::GetSkillDamage(user->btChar) : 0;
-}
-
 void GameScene::Damage_Object(CEntityObject* object, short hp, unsigned char /*damageKind*/,
                               const pf::Float3& /*position*/, UserInfor* /*attacker*/,
                               float /*squaredDistance*/)

@@ -3,6 +3,7 @@
 #include "Battle/GameScene.h"
 
 #include "Cloud/CharData.h"
+#include "Cloud/GameData.h"
 #include "Cloud/MapData.h"
 #include "Common/UserInfor.h"
 #include "System/CharStatusCalculator.h"
@@ -55,15 +56,10 @@ void GameScene::ResetCoolTime(bool) {}
 void GameScene::ReSpawn(UserInfor& user)
 {
     user.uState = 0;
+    user.fSpawnTime = Cloud::GameData::GetGameTime();
     user.iMaxHP = CharStatusCalculator::GetMaxHP(user, 0);
     user.sHP = static_cast<short>(user.iMaxHP);
 }
-
-void GameScene::CollectRayInfos(const pf::Ray3&, UserInfor&) {}
-
-void GameScene::ProcessRayInfos(unsigned char&, float&, UserInfor&, pf::ViewCamera*) {}
-
-void GameScene::UpdateCrossHairUI(unsigned char) {}
 
 void GameScene::CallShootStart() {}
 

@@ -173,4 +173,3 @@ pf::SceneNode* GameScene::getUserCurrentGrenadeSpr3d(UserInfor* user)
 
 void GameScene::UpdateCustomTeamPosition(UserInfor&) {}
 
-void GameScene::CheckFirePosOnMove3D() {}

@@ -65,6 +65,10 @@ struct BattleRoyalArea
     unsigned int m_uStateValue = 0;
     unsigned char m_byBurnState = 0;
     float m_fBurnTime = 0.0f;
+    // Kind of the area (5 and 6 are fire areas) and the fire area's node, whose children 0-3 turn
+    // while the local player stands inside.
+    unsigned char m_byKind = 0;
+    pf::SceneNode* m_pFireNode = nullptr;
 };
 
 // Every per-slot accessor refuses a slot number of 30 and more with one log line (none, or nothing

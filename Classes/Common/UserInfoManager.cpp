@@ -47,19 +47,6 @@ UserInfor* UserInfoManager::GetUserByOrder(unsigned char order) const
     return nullptr;
 }
 
-void UserInfoManager::ForEach(const std::function<void(UserInfor&)>& func) const
-{
-    for (UserInfor* user : m_lstUsers)
-        func(*user);
-}
-
-void UserInfoManager::ForEachIf(const std::function<bool(UserInfor&)>& func) const
-{
-    for (UserInfor* user : m_lstUsers)
-        if (!func(*user))
-            return;
-}
-
 void UserInfoManager::ClearUsers(const std::function<void(UserInfor&)>& func)
 {
     for (UserInfor* user : m_lstUsers)

@@ -22,10 +22,20 @@ public:
     // The first record, in insertion order, with that order byte.
     UserInfor* GetUserByOrder(unsigned char order) const;
 
-    // Callbacks must not add or remove users of this registry.
-    void ForEach(const std::function<void(UserInfor&)>& func) const;
+    // Callbacks must not add or remove users of this registry. Taken by template so that a walk of the
+    // frame loop makes no function object.
+    template <typename F> void ForEach(F&& func) const
+    {
+        for (UserInfor* user : m_lstUsers)
+            func(*user);
+    }
     // Stops at the first record for which func returns false.
-    void ForEachIf(const std::function<bool(UserInfor&)>& func) const;
+    template <typename F> void ForEachIf(F&& func) const
+    {
+        for (UserInfor* user : m_lstUsers)
+            if (!func(*user))
+                return;
+    }
     // func runs on each record before it is freed (the scenes detach nodes and buffs there).
     void ClearUsers(const std::function<void(UserInfor&)>& func);
     void RemoveUserByUserSeq(unsigned int seq, const std::function<void(UserInfor&)>& func);

@@ -128,7 +128,11 @@ struct UserInfor
     pf::Clip3D* pAnimation[3] = {};
 
     // collision and combat
+    // Head, head on its bone, body, body on its bone, hero 6's shield (UtilCollision::HitBox).
     pf::OBox3 obbHitBox[5];
+    bool bVisibleToMe = true;    // the local player may see it (hiding skills clear it)
+    bool bDeadBodyShown = false; // lies as a corpse
+    float fSpawnTime = 0.0f;     // game time of the last spawn; the first seconds protect it
     pf::Float3 vAIShotTarget;
     pf::Float3 vShotDir; // a bot's aim at an entity object
     pf::SceneNode* pIceModel = nullptr;

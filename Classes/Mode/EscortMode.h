@@ -48,7 +48,19 @@ public:
         return team < 2 ? m_pSarnSprite[team] : nullptr;
     }
 
+    // The team's snail model (not owned), made by the road's own build; none until then.
+    void SetSnailModel(unsigned char team, pf::ModelNode* model)
+    {
+        if (team < 2)
+            m_pSnailModel[team] = model;
+    }
+    pf::ModelNode* GetSnailModel(unsigned char team) const
+    {
+        return team < 2 ? m_pSnailModel[team] : nullptr;
+    }
+
 private:
+    pf::ModelNode* m_pSnailModel[2] = {nullptr, nullptr};
     float m_fSnailTime = 0.0f;
     float m_fBottleFill[2] = {};
     pf::ModelNode* m_pSarnSprite[2] = {nullptr, nullptr};

@@ -4,8 +4,11 @@
 
 #include "pf/Math.h"
 
+#include <vector>
+
 class GameScene;
 struct UserInfor;
+struct sRayTestInfo;
 
 namespace Mode
 {
@@ -33,6 +36,18 @@ public:
     // Advances the targets' action cycles.
     void Update(float dt);
     void DeleteAllTargets();
+    // Melee hit candidates for the targets within radius of the swing centre; the targets come with
+    // the mode's own build, so none yet.
+    void CollectTargetRayInfosInRage(std::vector<sRayTestInfo>& /*list*/, const pf::Float3& /*chest*/,
+                                     const pf::Float3& /*centre*/, float /*radius*/) const
+    {
+    }
+    // The nearest target along the ray: shortens distance, writes the part hit and the point.
+    bool SearchRayTestHitTarget(const pf::Ray3& /*ray*/, float& /*distance*/, unsigned char& /*part*/,
+                                pf::Float3& /*position*/) const
+    {
+        return false;
+    }
 };
 
 } // namespace Mode

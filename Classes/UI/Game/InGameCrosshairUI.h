@@ -42,6 +42,9 @@ public:
     void StopReloadSpriteAni() { m_bReloadAnimating = false; }
     // The crosshair's colour by code (0 the normal colour).
     void SetCrosshairColor(std::uint8_t code) { m_btColorCode = code; }
+    // The distance of what the crosshair rests on.
+    void SetDistance(float distance) { m_fDistance = distance; }
+    float GetDistance() const { return m_fDistance; }
 
     bool IsShooting() const { return m_bShooting; }
     bool IsReloadAnimating() const { return m_bReloadAnimating; }
@@ -54,4 +57,5 @@ private:
     bool m_bReloadAnimating = false;
     float m_fReloadRate = 1.0f;
     std::uint8_t m_btColorCode = 0;
+    float m_fDistance = 0.0f;
 };
