@@ -28,6 +28,7 @@
 #include "UtilFunction/UtilWeapon.h"
 
 #include "pf/Model3D.h"
+#include "pf/Visual2D.h"
 
 namespace
 {
@@ -260,6 +261,65 @@ void GameScene::CallZoom(bool zoom)
     Cloud::InputData::SetIsZoom(zoom);
 }
 
-void GameScene::UpdateBillShotSprite(UserInfor&, const StWeaponData&) {}
+void GameScene::UpdateBillShotSprite(UserInfor& user, const StWeaponData& weapon)
+{
+    struct Frame
+    {
+        pf::Rect2 rect;
+        pf::Float2 centre;
+    };
+    struct MuzzleCut
+    {
+        const char* texture;
+        pf::Rect2 main;
+        Frame frames[3];
+    };
+    // By cartridge type; where a type has two frames the third node shows the first again.
+    static const MuzzleCut kCuts[] = {
+        {"effect1_a8.pvr.ccz",
+         {0, 0, 120, 100},
+         {{{202, 0, 58, 50}, {258, 23}}, {{262, 0, 58, 60}, {317, 26}}, {{152, 50, 48, 30}, {197, 64}}}},
+        {"effect15s_a8.pvr.ccz",
+         {580, 840, 110, 110},
+         {{{740, 840, 60, 50}, {800, 865}}, {{800, 840, 60, 50}, {860, 865}}, {{860, 840, 60, 50}, {920, 865}}}},
+        {"effect15s_a8.pvr.ccz",
+         {580, 840, 110, 110},
+         {{{940, 840, 45, 25}, {985, 852}}, {{940, 865, 45, 25}, {985, 877}}, {{940, 840, 45, 25}, {985, 852}}}},
+        {"effect13_a8.pvr.ccz",
+         {620, 600, 120, 120},
+         {{{750, 600, 60, 50}, {801, 625}}, {{810, 600, 70, 50}, {875, 625}}, {{880, 600, 50, 50}, {925, 625}}}},
+        {"effect13_a8.pvr.ccz",
+         {620, 720, 120, 120},
+         {{{740, 720, 70, 50}, {801, 745}}, {{810, 720, 70, 50}, {875, 745}}, {{880, 720, 50, 50}, {925, 745}}}},
+        {"effect20_a8.pvr.ccz",
+         {0, 825, 125, 120},
+         {{{200, 830, 60, 50}, {260, 855}}, {{260, 830, 60, 50}, {320, 855}}, {{320, 830, 60, 50}, {380, 855}}}},
+        {"effect1_a8.pvr.ccz",
+         {0, 100, 120, 100},
+         {{{202, 150, 58, 30}, {248, 164}}, {{202, 180, 58, 20}, {248, 191}}, {{202, 150, 58, 30}, {248, 164}}}},
+    };
+    const unsigned char slot = user.btCurWeaponSlot;
+    if (slot >= 2)
+        return;
+    const unsigned char cartridge = ReferenceManager::Item.GetWeaponCartridgeType(&weapon);
+    // Rows: 0 types 0 and 2 (and unknown ones), 1 and 2 type 1 by slot, then types 3-6.
+    const int row = cartridge == 1 ? 1 + slot : cartridge >= 3 && cartridge <= 6 ? cartridge : 0;
+    const MuzzleCut& cut = kCuts[row];
+    auto picture = [](pf::SceneNode* node) -> pf::ImageNode*
+    { return node ? dynamic_cast<pf::ImageNode*>(node->getChildByTag(0)) : nullptr; };
+    if (weapon.m_byWeaponType != 4)
+        if (pf::ImageNode* main = picture(user.pShotBillboard[kShotMain + slot]))
+        {
+            main->setTexture(cut.texture);
+            main->setTextureRect(cut.main);
+        }
+    for (int i = 0; i < 3; ++i)
+        if (pf::ImageNode* frame = picture(user.pShotBillboard[kShotFrames + slot * 3 + i]))
+        {
+            frame->setTexture(cut.texture);
+            frame->setTextureRect(cut.frames[i].rect);
+            frame->setAnchorPoint(CenterToAnchorPoint(cut.frames[i].centre, cut.frames[i].rect));
+        }
+}
 
 void GameScene::UpdateEquipedItemCount(unsigned char) {}

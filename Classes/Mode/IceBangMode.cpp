@@ -69,4 +69,6 @@ bool IceBang::IsImLastOne(const UserInfor& user)
     return alone;
 }
 
+void IceBang::PlayBulletBillboard(pf::LayerNode*, const pf::Float3&, const pf::Float3&, bool) {}
+
 } // namespace Mode
