@@ -22,6 +22,7 @@ class ViewCamera;
 class Clip3D;
 class ImageNode;
 class LayerNode;
+class ModelNode;
 class SceneNode;
 } // namespace pf
 class FrameworkScene;
@@ -486,6 +487,32 @@ public:
     void ClearJumpMapUser(UserInfor* user);
     // Blinks the model under the blink tag for that long, ending shown or hidden (HUD area).
     virtual void PlayBlinkAction(UserInfor* user, float seconds, int times, bool endVisible);
+
+public:
+    // Character models and appearance
+    // Children of a character model found by tag.
+    static constexpr int kTagModelItemMark = 13;
+    static constexpr int kTagModelHeadBox = 15;
+    static constexpr int kTagModelSpineBox = 16;
+    static constexpr int kTagModelSkillProp = 17;
+    static constexpr int kTagModelEmoticon = 20;
+    // Registers a user of the battle and builds its model; the stamp sets its spawn time.
+    UserInfor* AddUser(unsigned char hero, unsigned char country, unsigned char userKind, unsigned char weaponSlot,
+                       unsigned int userSeq, unsigned char unused, unsigned char team, bool stampSpawn);
+    // The user's character model with everything hanging on it, on the map layer.
+    pf::ModelNode* LoadChar(unsigned char hero, UserInfor* user);
+    // Dresses the model again after a hero, costume or weapon change.
+    void UpdateChar(UserInfor* user);
+    // A flat picture playing four frames at 0.2 s, its action kept as the picture's user data.
+    static pf::SceneNode* CreateAniSprite3D(const std::string& file, int frameCount, const pf::Rect2* rects,
+                                            const pf::Float2& centre, float scale, bool loop);
+    virtual void UpdateCharSpr(UserInfor* user);
+    virtual void UpdateCostumeSpr(UserInfor* user);
+    unsigned char GetUserCharColor(const UserInfor* user) const;
+    // The duo partner's place and facing on the battle-royale mini-map.
+    void UpdateCustomTeamPosition(UserInfor* user);
+    // The name plate and partner mark of a user in a custom-team battle.
+    void UpdateCustomTeamMark(UserInfor* user);
 
 private:
     // Plays a motion clip under the motion tag on the model and a copy on its companion; loop wraps

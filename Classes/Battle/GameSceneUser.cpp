@@ -13,6 +13,7 @@
 #include "Effects/EffectMgr.h"
 #include "Hero/CBuffManager.h"
 #include "System/ObserverCamera.h"
+#include "UtilFunction/UtilEffect.h"
 
 #include "pf/Actions.h"
 #include "pf/Model3D.h"
@@ -104,6 +105,21 @@ void GameScene::ReleaseUser(UserInfor* user)
     ItemUtil::ClearUserItems(*user);
     if (CEffectMgr::m_pThis != nullptr)
         CEffectMgr::m_pThis->RemoveEffectDataByUserSeq(user->uUserSeq);
+    // The model's own billboards and the skill mark keep their actions as user data.
+    for (pf::SceneNode* node :
+         {static_cast<pf::SceneNode*>(user->pBillboard[0]), static_cast<pf::SceneNode*>(user->pBillboard[1]),
+          static_cast<pf::SceneNode*>(user->pEffectBillboard),
+          static_cast<pf::SceneNode*>(user->pWindBillboard), user->pPropModel[0]})
+        ReleaseStoredAction(node);
+    if (Cloud::MapData::GetLayer() != nullptr)
+        Detach(user->pPropModel[0]);
+    user->pPropModel[0] = nullptr;
+    // A start effect of the skill pools stays with its pool.
+    if (pf::SceneNode*& start = user->pSkillEffectNode[2]; UtilEffect::Skill::IsPooled(start))
+    {
+        start->setVisible(false);
+        start = nullptr;
+    }
 
     // The effect manager keeps its own nodes alive, so they go whether or not the layer does.
     if (EffectManager* effects = Manager::Effect())
@@ -334,5 +350,3 @@ void GameScene::ResetUserForBombModeRound(UserInfor& user)
     ItemUtil::ClearUserItems(user);
     ChangeCharTeamColor(user);
 }
-
-void GameScene::ChangeCharTeamColor(UserInfor&) {}

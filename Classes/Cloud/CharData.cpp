@@ -25,7 +25,8 @@ float _fLastDropAreaDamageTime = 0.0f;
 float fLastDamageTime = 0.0f;
 float m_fStartRotationTime = 0.0f;
 float m_fMoveSendTime = 0.0f;
-std::map<std::pair<unsigned char, unsigned char>, pf::Clip3D*> animationMap;
+// Held here as well, so that a clip outlives a reset of the clip cache.
+std::map<std::pair<unsigned char, unsigned char>, pf::Ref<pf::Clip3D>> animationMap;
 pf::Clip3D* _ActionCharRifle = nullptr;
 std::vector<pf::Clip3D*> _ActionCharWin;
 std::vector<pf::Clip3D*> _ActionCharLose;
@@ -180,7 +181,7 @@ void SetMoveInformationSendTime(float time)
 pf::Clip3D* GetCharacterAnimation(unsigned char hero, unsigned char anim)
 {
     auto found = animationMap.find({hero, anim});
-    return found == animationMap.end() ? nullptr : found->second;
+    return found == animationMap.end() ? nullptr : found->second.get();
 }
 
 void AddCharacterAnimation(unsigned char hero, unsigned char anim, const char* path)
@@ -188,7 +189,6 @@ void AddCharacterAnimation(unsigned char hero, unsigned char anim, const char* p
     const auto key = std::make_pair(hero, anim);
     if (animationMap.count(key) != 0)
         return;
-    // The clip cache keeps the clip; the map only points at it.
     pf::Clip3D* clip = pf::Clip3D::create(path ? path : "", "");
     if (!clip)
     {

@@ -1,6 +1,7 @@
 #include "UtilFunction/UtilAnimation.h"
 
 #include "Cloud/CharData.h"
+#include "Common/UserInfor.h"
 #include "Reference/ItemData.h"
 #include "Reference/ReferenceManager.h"
 #include "System/Animate3DExtends.h"
@@ -46,6 +47,38 @@ Animate3DExtends* CreateCharacterAnimateForWeapon(unsigned char type, const StWe
     if (!weapon)
         return CreateCharacterAnimate(0, static_cast<unsigned char>(0));
     return CreateCharacterAnimate(type, GetAnimTypeByWeapon(type, weapon));
+}
+
+pf::Clip3D* GetCharacterAnimation(unsigned char type, unsigned char kind)
+{
+    return Cloud::CharData::GetCharacterAnimation(type, kind);
+}
+
+pf::Clip3D* GetCharacterAnimationForWeapon(unsigned char type, const StWeaponData* weapon)
+{
+    return GetCharacterAnimation(type, GetAnimTypeByWeapon(type, weapon));
+}
+
+Animate3DExtends* CreateCharacterAnimate(unsigned char type, unsigned char kind, float from, float to)
+{
+    pf::Clip3D* clip = Cloud::CharData::GetCharacterAnimation(type, kind);
+    // A range that ends before it starts plays nothing of the clip.
+    return clip ? Animate3DExtends::create(clip, from, to > from ? to - from : 0.0f) : nullptr;
+}
+
+Animate3DExtends* CreateCharacterAnimateForWeapon(unsigned char type, const StWeaponData* weapon, float from,
+                                                  float to)
+{
+    if (!weapon)
+        return CreateCharacterAnimate(0, static_cast<unsigned char>(1));
+    return CreateCharacterAnimate(type, GetAnimTypeByWeapon(type, weapon), from, to);
+}
+
+pf::TimedAction* CreateItemEquipSequence()
+{
+    return pf::Sequence::create(
+        {pf::Parallel::create({pf::MoveBy::create(1.5f, pf::Float2{0.0f, 50.0f}), pf::FadeOut::create(1.5f)}),
+         pf::RemoveSelf::create()});
 }
 
 namespace
@@ -282,6 +315,116 @@ const SkillAnimation* GetSkillAnimation(int slot, int itemNumber)
 bool IsSkillAnimation(unsigned char itemNumber, unsigned char itemType)
 {
     return GetSkillAnimation(SlotOfItemType(itemType), itemNumber) != nullptr;
+}
+
+namespace
+{
+
+constexpr float kSkinFrameRate = 30.0f;
+
+int ItemOfSlot(const UserInfor& user, int slot)
+{
+    if (slot == 0)
+        return user.btWeapon1;
+    if (slot == 1)
+        return user.btWeapon2;
+    return user.btCostume[slot - 2];
+}
+
+pf::SceneNode* NodeOfSlot(const UserInfor& user, int slot)
+{
+    return slot < 2 ? static_cast<pf::SceneNode*>(user.pWeaponModel[slot]) : user.pCostumeModel[slot - 2];
+}
+
+// The walk the skin clips share: make returns the action of a slot's entry, or null for none.
+template <class Make> void PlayOnSlots(UserInfor* user, Make make)
+{
+    if (!user)
+        return;
+    for (int slot = 0; slot < kSlotCount; ++slot)
+    {
+        pf::TimedAction* action = make(slot, ItemOfSlot(*user, slot));
+        if (!action)
+            continue;
+        pf::SceneNode* node = NodeOfSlot(*user, slot);
+        if (!node)
+            return;
+        node->stopAllActions();
+        node->setUserObject(action);
+        node->runAction(action);
+    }
+}
+
+} // namespace
+
+void PlayReloadAnimation(UserInfor* user)
+{
+    PlayOnSlots(user,
+                [](int slot, int item) -> pf::TimedAction*
+                {
+                    pf::Clip3D* clip = GetReloadAnimation(slot, item);
+                    return clip ? Animate3DExtends::create(clip) : nullptr;
+                });
+}
+
+void PlayShotAnimation(UserInfor* user)
+{
+    PlayOnSlots(user,
+                [](int slot, int item) -> pf::TimedAction*
+                {
+                    pf::Clip3D* clip = GetShotAnimation(slot, item);
+                    return clip ? Animate3DExtends::create(clip) : nullptr;
+                });
+}
+
+void PlaySkillStartAnimation(UserInfor* user)
+{
+    PlayOnSlots(user,
+                [](int slot, int item) -> pf::TimedAction*
+                {
+                    const SkillAnimation* skill = GetSkillAnimation(slot, item);
+                    if (!skill || !skill->clip)
+                        return nullptr;
+                    if (skill->action == PlayOnce)
+                        return Animate3DExtends::createWithFrames(skill->clip, skill->p1, skill->p2,
+                                                                  kSkinFrameRate);
+                    Animate3DExtends* part =
+                        Animate3DExtends::createWithFrames(skill->clip, skill->p1, skill->p3, kSkinFrameRate);
+                    const float duration = skill->clip->getDuration();
+                    const int times =
+                        duration > 0.0f ? static_cast<int>(static_cast<float>(skill->p2) / duration) : 0;
+                    if (!part || times <= 0)
+                        return part;
+                    return pf::Repeat::create(part, static_cast<unsigned>(times));
+                });
+}
+
+void StopSkillAnimation(UserInfor* user, unsigned char itemType)
+{
+    const int slot = SlotOfItemType(itemType);
+    if (!user || slot < 0)
+        return;
+    const SkillAnimation* skill = GetSkillAnimation(slot, ItemOfSlot(*user, slot));
+    pf::SceneNode* node = NodeOfSlot(*user, slot);
+    if (!skill || !skill->clip || !node)
+        return;
+    if (Animate3DExtends* rest = Animate3DExtends::createWithFrames(skill->clip, 0, 0, kSkinFrameRate))
+        node->runAction(rest);
+}
+
+void PlaySkillEndAnimation(UserInfor* user)
+{
+    PlayOnSlots(user,
+                [](int slot, int item) -> pf::TimedAction*
+                {
+                    const SkillAnimation* skill = GetSkillAnimation(slot, item);
+                    if (!skill || !skill->clip)
+                        return nullptr;
+                    if (skill->action == PlayOnce)
+                        return Animate3DExtends::createWithFrames(skill->clip, skill->p2, skill->p3,
+                                                                  kSkinFrameRate);
+                    return Animate3DExtends::createWithFrames(skill->clip, 0, 0, kSkinFrameRate);
+                });
 }
 
 } // namespace Equip

@@ -9,9 +9,12 @@
 namespace pf
 {
 class Clip3D;
-}
+class TimedAction;
+} // namespace pf
 class Animate3DExtends;
 struct StWeaponData;
+
+struct UserInfor;
 
 namespace UtilAnimation
 {
@@ -30,6 +33,26 @@ Animate3DExtends* CreateCharacterAnimate(unsigned char type, const Row* weapon)
 {
     return CreateCharacterAnimateForWeapon(type, weapon);
 }
+
+// The stored clip for the pair, or for the weapon's kind (GetAnimTypeByWeapon); none when absent.
+pf::Clip3D* GetCharacterAnimation(unsigned char type, unsigned char kind);
+pf::Clip3D* GetCharacterAnimationForWeapon(unsigned char type, const StWeaponData* weapon);
+template <class Row, std::enable_if_t<std::is_same_v<Row, StWeaponData>, int> = 0>
+pf::Clip3D* GetCharacterAnimation(unsigned char type, const Row* weapon)
+{
+    return GetCharacterAnimationForWeapon(type, weapon);
+}
+// The action over a time range of the clip; without a weapon row the whole idle clip of kind 1.
+Animate3DExtends* CreateCharacterAnimate(unsigned char type, unsigned char kind, float from, float to);
+Animate3DExtends* CreateCharacterAnimateForWeapon(unsigned char type, const StWeaponData* weapon, float from,
+                                                  float to);
+template <class Row, std::enable_if_t<std::is_same_v<Row, StWeaponData>, int> = 0>
+Animate3DExtends* CreateCharacterAnimate(unsigned char type, const Row* weapon, float from, float to)
+{
+    return CreateCharacterAnimateForWeapon(type, weapon, from, to);
+}
+// The pick-up icon's action: up 50 points while fading out over 1.5 s, then the node goes.
+pf::TimedAction* CreateItemEquipSequence();
 
 // Loads every character clip into the shared store under (animation type, weapon animation kind);
 // a second call does nothing.
@@ -81,6 +104,17 @@ const SkillAnimation* GetSkillAnimation(int slot, int itemNumber);
 
 // Whether the costume item of that item type has a skill animation.
 bool IsSkillAnimation(unsigned char itemNumber, unsigned char itemType);
+
+// The skins' own clips on the user's weapon and costume models, slot by slot: the reload clip once,
+// and the skill-end part of a skill clip. A slot with a clip but no model ends the walk.
+void PlayReloadAnimation(UserInfor* user);
+void PlaySkillEndAnimation(UserInfor* user);
+// The shot clip once; the skill-start part of a skill clip (frames p1-p2 once, or p1-p3 repeated
+// p2 / duration times).
+void PlayShotAnimation(UserInfor* user);
+void PlaySkillStartAnimation(UserInfor* user);
+// Sets the item type's slot back to the clip's rest pose, other actions left running.
+void StopSkillAnimation(UserInfor* user, unsigned char itemType);
 
 } // namespace Equip
 } // namespace UtilAnimation

@@ -1,12 +1,12 @@
 #include "UtilFunction/UtilEffect.h"
 
+#include "App/GameSoundMgr.h"
 #include "Cloud/CameraData.h"
 #include "Cloud/GUIData.h"
 #include "Cloud/MapData.h"
 #include "Common/Manager.h"
 #include "Common/UserInfor.h"
 #include "Effects/EffectMgr.h"
-#include "App/GameSoundMgr.h"
 #include "Hero/SkillAir.h"
 
 #include "pf/Model3D.h"
@@ -189,6 +189,35 @@ pf::Billboard* CacheBeginEffect(unsigned char hero, unsigned char team)
     if (Cloud::GUIData::BillBoardPool* pool = Pool(hero, team))
         pool->push_back(node);
     return node;
+}
+
+namespace
+{
+template <class Visit> bool FindInPools(const pf::SceneNode* node, Visit visit)
+{
+    if (!node)
+        return false;
+    for (unsigned char hero = 1; hero <= 28; ++hero)
+        for (unsigned char team = 0; team < 2; ++team)
+            if (Cloud::GUIData::BillBoardPool* pool = Pool(hero, team))
+                for (auto it = pool->begin(); it != pool->end(); ++it)
+                    if (*it == node)
+                    {
+                        visit(*pool, it);
+                        return true;
+                    }
+    return false;
+}
+} // namespace
+
+bool ReleaseFromPool(const pf::SceneNode* node)
+{
+    return FindInPools(node, [](Cloud::GUIData::BillBoardPool& pool, auto it) { pool.erase(it); });
+}
+
+bool IsPooled(const pf::SceneNode* node)
+{
+    return FindInPools(node, [](Cloud::GUIData::BillBoardPool&, auto) {});
 }
 
 void PlayEffect(unsigned char hero, unsigned char team, const pf::Float3& position)

@@ -13,6 +13,7 @@ class Billboard;
 class ColorLayer;
 class MeshPart;
 class NineSliceImage;
+class SceneNode;
 } // namespace pf
 struct UserInfor;
 
@@ -47,6 +48,11 @@ namespace Skill
 pf::Billboard* CreateBeginEffect(unsigned char hero, unsigned char team);
 // A new one on the map layer, appended to the pool of (hero - 1, team).
 pf::Billboard* CacheBeginEffect(unsigned char hero, unsigned char team);
+// Takes the effect out of its pool (a node that leaves the layer for a model); false when no pool
+// holds it.
+bool ReleaseFromPool(const pf::SceneNode* node);
+// Whether a pool holds the node, which then lives as long as the layer.
+bool IsPooled(const pf::SceneNode* node);
 // Plays a pooled start effect: the oldest once it has hidden, else a new one.
 void PlayEffect(unsigned char hero, unsigned char team, const pf::Float3& position);
 // The skill start of a user's hero; a zero position means the user's model position.

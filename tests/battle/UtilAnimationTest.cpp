@@ -1,12 +1,19 @@
 #include "UtilFunction/UtilAnimation.h"
 
 #include "Cloud/CharData.h"
+#include "Common/UserInfor.h"
+#include "Reference/ItemData.h"
+#include "Reference/ReferenceManager.h"
 #include "System/Animate3DExtends.h"
 
 #include "pf/Model3D.h"
+#include "pf/Scene.h"
+#include "pf/Stage.h"
 #include "pf/test/Rig.h"
 
 #include <gtest/gtest.h>
+
+#include <cstring>
 
 namespace
 {
@@ -92,6 +99,147 @@ TEST(UtilAnimationTest, CharacterAnimateOfAStoredPair)
 
     EXPECT_EQ(UtilAnimation::CreateCharacterAnimate(9, 0), nullptr);
     EXPECT_EQ(UtilAnimation::CreateCharacterAnimate(24, 4), nullptr);
+}
+
+StWeaponData Row(unsigned char kind)
+{
+    StWeaponData row;
+    std::memset(&row, 0, sizeof row);
+    row.m_byAnimationType = kind;
+    return row;
+}
+
+std::string FileOf(const pf::Clip3D* clip)
+{
+    return clip ? clip->getFile() : "";
+}
+
+// The registry by type and kind: type 9 and pairs outside the table have none; a knife row asks
+// the plain kind for the types that ignore the weapon.
+TEST(UtilAnimationTest, RegistryLookupsByTypeAndWeapon)
+{
+    pf::test::Rig rig;
+    UtilAnimation::RegisterCharacterAnimations();
+    for (unsigned char kind = 0; kind <= 7; ++kind)
+        EXPECT_EQ(UtilAnimation::GetCharacterAnimation(9, kind), nullptr) << int(kind);
+    EXPECT_EQ(UtilAnimation::GetCharacterAnimation(2, static_cast<unsigned char>(1)), nullptr);
+    EXPECT_EQ(UtilAnimation::GetCharacterAnimation(25, static_cast<unsigned char>(33)), nullptr);
+    EXPECT_EQ(FileOf(UtilAnimation::GetCharacterAnimation(25, static_cast<unsigned char>(32))),
+              "ch02_01_emotion37.c3b");
+
+    const StWeaponData knife = Row(4);
+    const struct
+    {
+        unsigned char type, kind;
+        const char* file;
+    } cases[] = {
+        {2, 0, "ch02_01_pump01.c3b"},        {3, 0, "ch02_01_run_pump01.c3b"}, {4, 0, "ch02_01_cart01.c3b"},
+        {5, 0, "ch02_01_run_cart01.c3b"},    {14, 0, "ch02_01_die.c3b"},       {17, 0, "ch02_01_grenade.c3b"},
+        {18, 0, "ch02_01_run_grenade.c3b"},  {21, 0, "ch02_01_item1.c3b"},     {10, 4, "ch02_01_knife01.c3b"},
+        {8, 4, "ch02_01_run_knife01_1.c3b"}, {15, 4, "ch02_01_reload02.c3b"},  {22, 4, "ch02_01_shot02.c3b"},
+        {0, 4, "ch02_01_idle05.c3b"},
+    };
+    for (const auto& c : cases)
+    {
+        EXPECT_EQ(UtilAnimation::GetAnimTypeByWeapon(c.type, &knife), c.kind) << int(c.type);
+        EXPECT_EQ(FileOf(UtilAnimation::GetCharacterAnimation(c.type, &knife)), c.file) << int(c.type);
+    }
+}
+
+// No weapon row: the whole-clip form gives the idle clip of kind 0, the time-range form the whole
+// idle clip of kind 1; with a row the range is kept.
+TEST(UtilAnimationTest, WithoutAWeaponRowBothFormsFallBackToIdle)
+{
+    pf::test::Rig rig;
+    UtilAnimation::RegisterCharacterAnimations();
+    const StWeaponData* none = nullptr;
+    Animate3DExtends* whole = UtilAnimation::CreateCharacterAnimate(10, none);
+    ASSERT_NE(whole, nullptr);
+    EXPECT_EQ(whole->getClip()->getFile(), "ch02_01_idle07.c3b");
+    Animate3DExtends* ranged = UtilAnimation::CreateCharacterAnimate(10, none, 0.2f, 0.4f);
+    ASSERT_NE(ranged, nullptr);
+    EXPECT_EQ(ranged->getClip()->getFile(), "ch02_01_idle01.c3b");
+    EXPECT_FLOAT_EQ(ranged->getFromTime(), 0.0f);
+    EXPECT_FLOAT_EQ(ranged->getRangeDuration(), ranged->getClip()->getDuration());
+
+    const StWeaponData rifle = Row(1);
+    Animate3DExtends* part = UtilAnimation::CreateCharacterAnimate(10, &rifle, 0.1f, 0.25f);
+    ASSERT_NE(part, nullptr);
+    EXPECT_EQ(part->getClip()->getFile(), "ch02_01_shot01.c3b");
+    EXPECT_FLOAT_EQ(part->getFromTime(), 0.1f);
+    EXPECT_NEAR(part->getRangeDuration(), 0.15f, 1e-6f);
+    EXPECT_EQ(UtilAnimation::CreateCharacterAnimate(9, static_cast<unsigned char>(1), 0.0f, 1.0f), nullptr);
+}
+
+TEST(UtilAnimationTest, ItemEquipSequenceRisesFadesAndGoes)
+{
+    pf::test::Rig rig;
+    pf::ScreenRoot* root = pf::ScreenRoot::create();
+    rig.Stage().runWithScene(root);
+    rig.Advance();
+    pf::SceneNode* icon = pf::SceneNode::create();
+    icon->setPosition(pf::Float2{10.0f, 20.0f});
+    root->addChild(icon);
+    icon->retain();
+    icon->runAction(UtilAnimation::CreateItemEquipSequence());
+    rig.AdvanceTime(1.4f, 0.1f);
+    EXPECT_NE(icon->getParent(), nullptr);
+    rig.AdvanceTime(0.3f, 0.1f);
+    EXPECT_EQ(icon->getParent(), nullptr);
+    EXPECT_NEAR(icon->getPosition().y, 70.0f, 1e-3f);
+    EXPECT_EQ(icon->getOpacity(), 0);
+    icon->release();
+}
+
+// The skins play on the node of their slot: the pistol skin's shot on the pistol model, the
+// helmet skin 51's skill start repeated for hero 17's skill value.
+TEST(UtilAnimationTest, SkinClipsPlayOnTheirSlotsNode)
+{
+    pf::test::Rig rig;
+    ASSERT_TRUE(ReferenceManager::Character.Initialize());
+    pf::ModelEntry skin;
+    pf::ClipRecord clip;
+    clip.duration = 2.0f;
+    skin.clips.push_back(clip);
+    pf::ModelBook::Get().Register("helmet17_skin3.c3b", skin);
+    equip::RegistAnimation();
+
+    UserInfor user;
+    user.btWeapon2 = 21;
+    user.btCostume[3] = 51;
+    pf::Ref<pf::ModelNode> pistol(pf::ModelNode::create());
+    pf::Ref<pf::ModelNode> helmet(pf::ModelNode::create());
+    user.pWeaponModel[1] = pistol.get();
+    user.pCostumeModel[3] = helmet.get();
+
+    equip::PlayShotAnimation(&user);
+    auto* shot = dynamic_cast<Animate3DExtends*>(pistol->getUserObject());
+    ASSERT_NE(shot, nullptr);
+    EXPECT_EQ(shot->getClip()->getFile(), "pistol15_skin1_shot1.c3b");
+    EXPECT_EQ(helmet->getUserObject(), nullptr);
+
+    equip::PlaySkillStartAnimation(&user);
+    auto* repeat = dynamic_cast<pf::Repeat*>(helmet->getUserObject());
+    ASSERT_NE(repeat, nullptr);
+    // The registry keeps the first clip of a key, which may come from an earlier registration.
+    const equip::SkillAnimation* entry = equip::GetSkillAnimation(5, 51);
+    ASSERT_NE(entry, nullptr);
+    EXPECT_EQ(entry->p2, static_cast<int>(ReferenceManager::Character.GetArg1(17)));
+    const int times = static_cast<int>(static_cast<float>(entry->p2) / entry->clip->getDuration());
+    ASSERT_GT(times, 0);
+    EXPECT_NEAR(repeat->getDuration(), static_cast<float>(times) * (2.0f / 30.0f), 1e-4f);
+    auto* frames = dynamic_cast<Animate3DExtends*>(repeat->getInner());
+    ASSERT_NE(frames, nullptr);
+    EXPECT_FLOAT_EQ(frames->getFromTime(), 0.0f);
+
+    // Its rest pose leaves the other actions running.
+    const std::size_t running = helmet->getRunningActionCount();
+    equip::StopSkillAnimation(&user, 6);
+    EXPECT_EQ(helmet->getRunningActionCount(), running + 1);
+    equip::StopSkillAnimation(&user, 2);
+    EXPECT_EQ(helmet->getRunningActionCount(), running + 1);
+    user.pWeaponModel[1] = nullptr;
+    user.pCostumeModel[3] = nullptr;
 }
 
 } // namespace

@@ -1,0 +1,26 @@
+// The battle-royale mini-map (scene child 1020): so far the duo partner's marker, placed from the
+// partner's world position and facing.
+#pragma once
+
+#include "pf/Math.h"
+#include "pf/Scene.h"
+
+class UIBattleRoyalMiniMap : public pf::SceneNode
+{
+public:
+    static constexpr int kRegistTag = 1020;
+
+    static UIBattleRoyalMiniMap* create();
+
+    // Stores the partner's place and shows its marker.
+    void SetTeamMemberInfo(const pf::Float3& position, const pf::Float3& facing);
+
+    bool IsTeamMemberShown() const { return m_bTeamMemberShown; }
+    const pf::Float3& GetTeamMemberPosition() const { return m_vTeamMemberPos; }
+    const pf::Float3& GetTeamMemberFacing() const { return m_vTeamMemberDir; }
+
+private:
+    pf::Float3 m_vTeamMemberPos;
+    pf::Float3 m_vTeamMemberDir;
+    bool m_bTeamMemberShown = false;
+};
