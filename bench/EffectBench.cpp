@@ -14,6 +14,7 @@
 
 #include "pf/Actions.h"
 #include "pf/Model3D.h"
+#include "pf/Stage.h"
 #include "pf/test/Rig.h"
 
 #include <benchmark/benchmark.h>
@@ -38,7 +39,12 @@ public:
         m_layer = pf::Ref<pf::LayerNode>(pf::LayerNode::create());
         Cloud::MapData::SetLayer(m_layer.get());
         Cloud::MapData::SetMode(1);
+        // The effects' actions run only on a running screen.
+        m_root = pf::Ref<pf::ScreenRoot>(pf::ScreenRoot::create());
+        m_rig.Stage().runWithScene(m_root.get());
+        m_rig.Advance();
         m_scene = pf::Ref<GameScene>(pf::Create<GameScene>());
+        m_root->addChild(m_scene.get());
         m_scene->addChild(m_layer.get(), GameScene::kZMapLayer);
         SystemShotLine::CreateShotLineDrawNode(m_scene.get());
         m_scene->InitEffectPools();
@@ -93,6 +99,7 @@ public:
 private:
     pf::test::Rig m_rig;
     testsupport::BattleStatics m_statics;
+    pf::Ref<pf::ScreenRoot> m_root;
     pf::Ref<pf::LayerNode> m_layer;
     pf::Ref<GameScene> m_scene;
     std::vector<UserInfor*> m_users;

@@ -14,6 +14,7 @@
 #include "System/Grenade.h"
 #include "UI/Game/InGameCrosshairUI.h"
 #include "UI/Game/UIWeapon.h"
+#include "UtilFunction/UtilAnimation.h"
 #include "UtilFunction/UtilChar.h"
 #include "UtilFunction/UtilCharSprite.h"
 #include "UtilFunction/UtilEffect.h"
@@ -219,6 +220,7 @@ void GameScene::UpdateWeaponSpr(UserInfor* user)
         if (slot == 1)
         {
             UtilCharSprite::CheckItemAndThenAlphaBlending(model, 1, number);
+            UtilAnimation::Equip::StopSkillAnimation(user, 1);
             if (pf::BoneSocket* forearm = body->getAttachNode(kForearmBone))
             {
                 if (pf::SceneNode* old = forearm->getChildByTag(kTagForearmPiece))
