@@ -673,9 +673,3 @@ pf::SceneNode* GameScene::CreateAniSprite3D(const std::string& file, int /*frame
     picture->setVisible(true);
     return node;
 }
-
-void GameScene::LoadBillShotSprite(UserInfor&) {}
-
-void GameScene::LoadBillShotSpriteIceMode(UserInfor&) {}
-
-void GameScene::UpdateWeaponSpr(UserInfor*) {}
