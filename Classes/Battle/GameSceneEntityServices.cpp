@@ -12,14 +12,6 @@ short GameScene::CalculateSkillDamage(UserInfor* user, unsigned char /*damageKin
     return user != nullptr ? CharStatusCalculator::GetSkillDamage(user->btChar) : 0;
 }
 
-void GameScene::Damage_Object(CEntityObject* object, short hp, unsigned char /*damageKind*/,
-                              const pf::Float3& /*position*/, UserInfor* /*attacker*/,
-                              float /*squaredDistance*/)
-{
-    if (object != nullptr)
-        object->ProcessGetHurt(hp);
-}
-
 void GameScene::OpenInGameHelpPopupUI() {}
 
 bool GameScene::IsEquipedArmor(const UserInfor& user, unsigned char bits) const

@@ -222,4 +222,10 @@ struct UserInfor
     unsigned int uSkillEntityId = 0;          // hero 23's tank while its skill runs; 0 = none
     pf::Billboard* pJumpBoard = nullptr;      // its user data holds its action
     pf::Billboard* pIceImpactBoard = nullptr; // the ice break; its user data holds its action
+    // The death push: the body's flight direction, rising flag and clock, set by the killing hit.
+    pf::Float3 vFlyDir;
+    bool bJumpRising = false;
+    float fJumpClock = 0.0f;
+    float fLastHurtTime2 = 0.0f; // set with fLastDamageTime by every loss
+    bool bIceLocked = false;     // frozen by a killing hit in the freeze mode
 };
