@@ -156,7 +156,26 @@ TEST_F(GameSceneDamageTest, ANegativeHealthFromTheWireKillsAndRecordsTheKiller)
     EXPECT_EQ(other->btKillCause[2], 24);
     EXPECT_TRUE(other->bJumpRising);
     EXPECT_FLOAT_EQ(other->fJumpClock, 0.1f);
-    EXPECT_GT(other->vFlyDir.y, 0.0f - 1.0f);
+    EXPECT_LT(other->vFlyDir.y, 0.0f); // the negated direction to the attacker, lifted by 0.5
+    EXPECT_GT(other->vFlyDir.z, 0.0f);
+
+    // A grenade kill records slot 2 and the grenade kind; a skill kill only the killer.
+    StGrenadeData blast{};
+    UserInfor& third = AddUser(11);
+    GiveModel(third, {5.0f, 0.0f, 0.0f});
+    third.sHP = 40;
+    me->pGrenadeData = &blast;
+    me->btThrow = 3;
+    pf::Float3 at{5.0f, 0.0f, 3.0f};
+    scene->Damage(&third, 0, 0, 6, &at, me, 0.0f, 0);
+    EXPECT_EQ(third.btKillCause[1], 2);
+    EXPECT_EQ(third.btKillCause[2], 3);
+    EXPECT_FLOAT_EQ(third.fJumpClock, 0.0f);
+    UserInfor& fourth = AddUser(12);
+    fourth.sHP = 40;
+    scene->Damage(&fourth, 0, 0, 30, nullptr, me, 0.0f, 0);
+    EXPECT_EQ(fourth.uKiller, me->uUserSeq);
+    EXPECT_EQ(fourth.btKillCause[1], 0);
 }
 
 class EntityDamageMessageTest : public EntityFixture
