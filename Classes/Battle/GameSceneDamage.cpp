@@ -58,6 +58,8 @@ constexpr unsigned char kModeBattleRoyalSolo = 6;
 constexpr unsigned char kModeIceBang = 9;
 constexpr unsigned char kModeEscortNight = 11;
 constexpr unsigned char kCartridgeIce = 6;
+constexpr int kTagModelPump = 2;
+constexpr unsigned char kHeroHealSound = 2;
 constexpr int kGameStatePlaying = 1;
 constexpr float kStackSeconds = 0.05f;
 constexpr float kStackStep = 50.0f;
@@ -262,7 +264,18 @@ void GameScene::Damage(UserInfor* user, short hp, short barrier, unsigned char t
         }
         user->vPullDir = pf::Float3();
         if (mode == 0 || mode == 8)
-            user->bPumping = false;
+        {
+            if (user->bPumping)
+            {
+                user->bPumping = false;
+                const int sound = Cloud::GameData::GetPumpMotionSoundIndex();
+                if (mine && sound != -1)
+                    GameSoundMgr::s_inst.StopEffect(static_cast<std::uint32_t>(sound));
+                if (user->pCharModel)
+                    if (pf::SceneNode* pump = user->pCharModel->getChildByTag(kTagModelPump))
+                        pump->setVisible(false);
+            }
+        }
         else if (mode == 3)
             ResetBottle(true);
         if (mode != kModeIceBang || type == kTypeFall)
@@ -470,7 +483,11 @@ void GameScene::CharHealByItem(UserInfor* user, short hp)
     user->sHP = hp;
     ResetHPUI(hp - old, user);
     if (InView(user->pCharModel))
+    {
         PlayHurtSprite(ModelPosition(*user), kHurtItemHeal, user->btTeam, false);
+        if (user == UserInfoManager::MyClient)
+            GameSoundMgr::s_inst.PlaySkill(kHeroHealSound, ModelPosition(*user), GameSoundMgr::kRangeBattle);
+    }
 }
 
 void GameScene::ChangeCharByItem(UserInfor* user, unsigned char hero, short hp, short barrier)

@@ -178,9 +178,32 @@ TEST_F(GameSceneDamageTest, ANegativeHealthFromTheWireKillsAndRecordsTheKiller)
     EXPECT_EQ(fourth.btKillCause[1], 0);
 }
 
+TEST_F(GameSceneDamageTest, ItemHealsSkipTheSameHealthAndTheDead)
+{
+    scene->CharHealByItem(me, 100);
+    EXPECT_EQ(me->sHP, 100);
+    scene->CharHealByItem(me, 130);
+    EXPECT_EQ(me->sHP, 130);
+    me->uState = kDead;
+    scene->CharHealByItem(me, 150);
+    EXPECT_EQ(me->sHP, 130);
+    scene->CharHealByItem(nullptr, 10);
+}
+
 class EntityDamageMessageTest : public EntityFixture
 {
 };
+
+TEST_F(EntityDamageMessageTest, AnObjectsNegativeHealthCountsAsZero)
+{
+    UserInfor& shooter = AddUser(4);
+    CKarogTurret* turret = Place<CKarogTurret>(31, {0.0f, 0.0f, 0.0f}, 5);
+    turret->ProcessGetHurt(50);
+    scene->GameScene::Damage_Object(turret, -20, 3, {0.0f, 1.0f, 0.0f}, &shooter, 0.0f);
+    EXPECT_EQ(turret->GetHP(), 0);
+    scene->GameScene::Damage_Object(turret, 10, 3, {0.0f, 1.0f, 0.0f}, nullptr, 0.0f);
+    EXPECT_EQ(turret->GetHP(), 0);
+}
 
 TEST_F(EntityDamageMessageTest, TheMessageIsReadToItsLastFieldByTypeAndCutsStopIt)
 {
