@@ -20,6 +20,7 @@
 namespace pf
 {
 class Billboard;
+class Label;
 class ViewCamera;
 class Clip3D;
 class ImageNode;
@@ -423,6 +424,29 @@ public:
     // Applies a damage message to a user: hp and barrier are the new values; point, attacker may be null.
     virtual void Damage(UserInfor* user, short hp, short barrier, unsigned char type, pf::Float3* point,
                         UserInfor* attacker, float distance, short value);
+    // ---- Damage and healing ----
+    static constexpr unsigned char kOpGetHurtEntityObject = 242;
+    virtual void Damage_Snail(unsigned char team, short hp, unsigned char type, bool flag,
+                              const pf::Float3& point, UserInfor* attacker, float distance);
+    // 242, read only in game state 1; the result is not read.
+    unsigned char ProcessGetHurtEntityObject(int opcode, const char* data, int length, unsigned char tag,
+                                             int position);
+    virtual void CharHealByItem(UserInfor* user, short hp);
+    virtual void ChangeCharByItem(UserInfor* user, unsigned char hero, short hp, short barrier);
+    // The floating number of the local player's hit; notUser for snails, objects and mode targets.
+    virtual void FloatingDamageSprite(UserInfor* attacker, unsigned char type, short damage, float distance,
+                                      bool notUser);
+    // A new pooled label showing damage, placed by the offset and shown.
+    virtual pf::Label* CreateDamageSprite(int damage, float offset);
+    // Services of the grenade, kill-feed, skill and HUD areas the damage calls; filled where those are built.
+    virtual void GrenadeEx(UserInfor* attacker, const pf::Float3& point);
+    virtual bool isFlashEffect(UserInfor* user, const pf::Float3& point);
+    virtual void GameStatusMessage(UserInfor* attacker, UserInfor* victim, unsigned char type);
+    virtual void MakeSkillUnavailable();
+    virtual void HideUserCorpseMark(UserInfor* user);
+    virtual void CreateSkillCountUI();
+    virtual void ChangeCharColorByItem(UserInfor* user);
+    static constexpr const char* kWhiteOutName = "whiteouttest";
     // Between two bomb rounds: the per-user reset over every user.
     virtual void BombModeResetRound();
     void ResetUserForBombModeRound(UserInfor& user);
@@ -473,7 +497,6 @@ public:
     static constexpr int kShotFrames = 2;
     static constexpr int kShotIceMain = 8;
     static constexpr int kShotIceFrames = 10;
-    // Children of a character model: the local player's muzzle lights of slots 0 and 1.
     // Both weapon slots, the grenade models and rows, the muzzle pictures and, for the local
     // player, the lights, zoom, crosshair and weapon HUD.
     virtual void UpdateWeaponSpr(UserInfor* user);
@@ -487,13 +510,15 @@ public:
     virtual void PlayBillShotSpriteIceMode(UserInfor* user, const pf::Float3& a, const pf::Float3& b,
                                            const pf::Float3& side);
     // A new pooled billboard shown at once.
-    pf::Billboard* CreateHurtSprite(unsigned char team, unsigned char kind, bool last, const pf::Float3& position);
+    pf::Billboard* CreateHurtSprite(unsigned char team, unsigned char kind, bool last,
+                                    const pf::Float3& position);
     pf::Billboard* CreateRespawnSprite(unsigned char team, const pf::Float3& position);
     pf::Billboard* CreateDeadSprite(unsigned char team, const pf::Float3& position);
     pf::Billboard* CreateBulletMarkSprite(unsigned char cartridgeType, const pf::Float3& position,
                                           const pf::Matrix4& orientation);
     // Plays from the pools: the front one once it has hidden, else a new one.
-    virtual void PlayHurtSprite(const pf::Float3& position, unsigned char kind, unsigned char team, bool last);
+    virtual void PlayHurtSprite(const pf::Float3& position, unsigned char kind, unsigned char team,
+                                bool last);
     virtual void PlayRespawnSprite(const pf::Float3& position, unsigned char team);
     virtual void PlayDeadSprite(const pf::Float3& position, unsigned char team);
     virtual void PlayBulletSprite(unsigned char cartridgeType, const pf::Float3& position,

@@ -6,14 +6,6 @@
 #include "Hero/CEntityObject.h"
 #include "System/CharStatusCalculator.h"
 
-void GameScene::Damage_Object(CEntityObject* object, short hp, unsigned char /*damageKind*/,
-                              const pf::Float3& /*position*/, UserInfor* /*attacker*/,
-                              float /*squaredDistance*/)
-{
-    if (object != nullptr)
-        object->ProcessGetHurt(hp);
-}
-
 void GameScene::OpenInGameHelpPopupUI() {}
 
 bool GameScene::IsEquipedArmor(const UserInfor& user, unsigned char bits) const

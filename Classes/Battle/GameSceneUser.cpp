@@ -325,17 +325,6 @@ bool GameScene::UpdateCastingBar(unsigned int userSeq, float duration)
     return true;
 }
 
-// The hit pictures, sounds and kill rules come with the combat area; the new values are stored here.
-void GameScene::Damage(UserInfor* user, short hp, short barrier, unsigned char type, pf::Float3*, UserInfor*,
-                       float, short)
-{
-    if (user == nullptr)
-        return;
-    user->btKillCause[0] = type;
-    user->sBarrier = barrier;
-    user->sHP = hp;
-}
-
 void GameScene::BombModeResetRound()
 {
     if (UserInfoManager* users = Manager::User())

@@ -232,4 +232,6 @@ struct UserInfor
     pf::Float3 vLeapDir;                      // a forced leap's direction; zero once the leap is over
     pf::Float3 vPushTarget;                   // where a running push ends
     unsigned int uSkillEntityId = 0;          // hero 23's tank while its skill runs; 0 = none
+    float fLastHurtTime2 = 0.0f; // set with fLastDamageTime by every loss
+    bool bIceLocked = false;     // frozen by a killing hit in the freeze mode
 };

@@ -46,10 +46,15 @@ struct StWeaponData
     float m_fShootDelay;
     float m_fReloadSpeedRate;
     std::uint8_t m_byReZoomAfterReload;
-    float m_fStatValue2;
+    // Aim gaps by state, not zoomed and zoomed with a scope.
+    float m_fSpreadStand;
     float m_fAimSpreadShoot;
     float m_fAimSpreadMove;
-    std::uint8_t m_abyReserved1[20];
+    float m_fSpreadJump;
+    float m_fZoomSpreadStand;
+    float m_fZoomSpreadShoot;
+    float m_fZoomSpreadMove;
+    float m_fZoomSpreadJump;
     float m_fMoveSpeedRate;
     std::uint8_t m_byZoom;
     std::uint8_t m_abyReserved2[4];
@@ -104,10 +109,14 @@ DAT_LAYOUT(StWeaponData, 120,
     DAT_FIELD(19, m_fShootDelay, F32),
     DAT_FIELD(23, m_fReloadSpeedRate, F32),
     DAT_FIELD(27, m_byReZoomAfterReload, U8),
-    DAT_FIELD(28, m_fStatValue2, F32),
+    DAT_FIELD(28, m_fSpreadStand, F32),
     DAT_FIELD(32, m_fAimSpreadShoot, F32),
     DAT_FIELD(36, m_fAimSpreadMove, F32),
-    DAT_FIELD(40, m_abyReserved1, Bytes),
+    DAT_FIELD(40, m_fSpreadJump, F32),
+    DAT_FIELD(44, m_fZoomSpreadStand, F32),
+    DAT_FIELD(48, m_fZoomSpreadShoot, F32),
+    DAT_FIELD(52, m_fZoomSpreadMove, F32),
+    DAT_FIELD(56, m_fZoomSpreadJump, F32),
     DAT_FIELD(60, m_fMoveSpeedRate, F32),
     DAT_FIELD(64, m_byZoom, U8),
     DAT_FIELD(65, m_abyReserved2, Bytes),

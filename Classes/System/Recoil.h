@@ -1,4 +1,4 @@
-// Camera kick and shake of firing.
+// The camera kick of the local player's shots: a vertical shake that decays with time.
 #pragma once
 
 #include "pf/Math.h"
@@ -6,20 +6,27 @@
 namespace Recoil
 {
 
-// Stops recoil and clears the firing flag.
+// Battle start: firing flag off and StopRecoil.
 void Clear();
-// Cancels a running recoil, its return movement and the shake (a manual camera turn).
+// The local player starts and stops firing.
+void ShootStart();
+void ShootEnd();
+bool IsShooting();
+// One shot's kick: a vertical shake of the weapon's shooting gap / 100.
+void ProcessShoot();
+// Resets the recoil offsets (a manual camera turn); nothing drives them, so nothing visible changes.
 void StopRecoil();
-// Lets the shake decay; true when the camera must be placed again.
+void StopReturning();
+// Lets the shake decay; always true.
 bool Update(float dt);
 
-// Whether a recoil is running; the values below count only then (shake always).
+// Whether the recoil offsets count; they are never driven, so false.
 bool IsUsingRecoil();
-// The camera kick of this frame: x yaw, y pitch, radians.
+// The recoil offset in radians (x yaw, y pitch).
 pf::Float2 GetRecoilDelta();
-// The camera shake: x horizontal, y vertical, radians.
+// The camera shake (horizontal, vertical), in the camera's angle units.
 pf::Float2 GetCameraShakeValue();
-// Added to the camera distance while the recoil runs.
+// Added to the camera distance while the recoil offsets count.
 float GetRecoilCameraDistZ();
 
 } // namespace Recoil

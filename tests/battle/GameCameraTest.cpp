@@ -1,8 +1,10 @@
 #include "MapViewFixture.h"
 
+#include "Reference/ItemData.h"
 #include "System/GameCamera.h"
 #include "System/MapObjects.h"
 #include "System/ObserverCamera.h"
+#include "System/Recoil.h"
 #include "System/TownCamera.h"
 #include "Town/TownScene.h"
 #include "UI/Game/InGameCrosshairUI.h"
@@ -83,6 +85,25 @@ TEST_F(GameCameraTest, PitchIsCappedForPlacementButNotInTheStoredAngle)
     const float flat = -22.0f * std::cos(1.05f);
     ExpectNear(at, {10.0f + flat * std::sin(0.5f), 9.0f - 22.0f * std::sin(1.05f), flat * std::cos(0.5f)});
     EXPECT_FLOAT_EQ(Cloud::CameraData::GetCameraAngleY(), 1.3f);
+}
+
+TEST_F(GameCameraTest, AShotsShakeRaisesThePlacementPitchUntilItDecays)
+{
+    StWeaponData weapon{};
+    weapon.m_fAimSpreadShoot = 3.0f;
+    me->pWeaponData[0] = &weapon;
+    me->btCurWeaponSlot = 0;
+    Cloud::CameraData::SetCameraAngleX(0.0f);
+    Cloud::CameraData::SetCameraAngleY(0.2f);
+    Recoil::ProcessShoot();
+    const auto at = [](float pitch) {
+        return pf::Float3{0.0f, 9.0f - 22.0f * std::sin(pitch), -22.0f * std::cos(pitch)};
+    };
+    ExpectNear(GameCamera::CalculateNewCameraPosition(*me), at(0.23f));
+    EXPECT_FLOAT_EQ(Cloud::CameraData::GetCameraAngleY(), 0.2f); // the stored angle keeps no shake
+    Recoil::Update(0.03f);
+    ExpectNear(GameCamera::CalculateNewCameraPosition(*me), at(0.2f));
+    me->pWeaponData[0] = nullptr;
 }
 
 TEST_F(GameCameraTest, TheFloorTestMovesACameraBelowTheFeetAlongItsSightLine)

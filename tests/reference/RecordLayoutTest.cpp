@@ -113,7 +113,7 @@ TEST_F(RecordLayoutTest, WeaponRecord)
     EXPECT_EQ(+weapon->m_fShootDelay, 0.25f);
     EXPECT_EQ(+weapon->m_fReloadSpeedRate, 1.25f);
     EXPECT_EQ(+weapon->m_byReZoomAfterReload, 1);
-    EXPECT_EQ(+weapon->m_fStatValue2, 2.5f);
+    EXPECT_EQ(+weapon->m_fSpreadStand, 2.5f);
     EXPECT_EQ(+weapon->m_fAimSpreadShoot, 3.5f);
     EXPECT_EQ(+weapon->m_fAimSpreadMove, 4.5f);
     EXPECT_EQ(+weapon->m_fMoveSpeedRate, 0.75f);

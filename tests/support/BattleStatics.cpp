@@ -21,6 +21,8 @@
 #include "System/MapObjects.h"
 #include "System/ObserverCamera.h"
 #include "System/RayTestInfo.h"
+#include "System/Recoil.h"
+#include "System/Spread.h"
 #include "System/UpdateCounterSystem.h"
 #include "Title/LobbyScene.h"
 #include "UI/Foundation/UIMediatorGame.h"
@@ -70,6 +72,8 @@ void BattleStatics::Reset()
     Cloud::MapData::ClearDropItemInformations();
 
     UpdateCounterSystem::Reset();
+    Spread::Clear();
+    Recoil::Clear();
     MapObjects::Clear();
     ObserverCamera::ClearObserverUserInfoAndViewState(true);
     g_EntityObjectManager.Release();

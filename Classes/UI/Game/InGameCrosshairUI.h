@@ -8,6 +8,20 @@
 class InGameCrosshairUI : public CommonUI
 {
 public:
+    // The aim mark: the centre dot and the four bars, spread apart by the gap.
+    class CrossHairUI
+    {
+    public:
+        void SetGap(float gap) { m_fGap = gap; }
+        float GetGap() const { return m_fGap; }
+        void SetVisible(bool visible) { m_bVisible = visible; }
+        bool IsVisible() const { return m_bVisible; }
+
+    private:
+        float m_fGap = 0.0f;
+        bool m_bVisible = true;
+    };
+
     static constexpr int kRegistTag = 131;
     static constexpr int kRegistZOrder = 111;
 
@@ -51,7 +65,10 @@ public:
     float GetReloadRate() const { return m_fReloadRate; }
     std::uint8_t GetColorCode() const { return m_btColorCode; }
 
+    CrossHairUI& GetCrossHairUI() { return m_CrossHair; }
+
 private:
+    CrossHairUI m_CrossHair;
     bool m_bShooting = false;
     float m_fShootingSpread = 0.0f;
     bool m_bReloadAnimating = false;
