@@ -19,6 +19,7 @@
 
 namespace pf
 {
+class Billboard;
 class ViewCamera;
 class Clip3D;
 class ImageNode;
@@ -366,13 +367,13 @@ public:
     // Writes the team points into the score panel.
     virtual void UpdateScoreUI();
     virtual void CloseGameUserInfo();
-    // Pools: each call adds one ready, hidden object.
-    virtual void LoadBulletSprite(unsigned char cartridgeType);
-    virtual void LoadHurtSprite(unsigned char team, unsigned char kind, bool last);
+    // Pools: each call adds one ready, hidden object and returns it (none when it cannot be made).
+    virtual pf::Billboard* LoadBulletSprite(unsigned char cartridgeType);
+    virtual pf::Billboard* LoadHurtSprite(unsigned char team, unsigned char kind, bool last);
     virtual void LoadDamageSprite();
-    virtual void LoadBulletMarkSprite(unsigned char cartridgeType);
-    virtual void LoadRespawnSprite(unsigned char team);
-    virtual void LoadDeadSprite(unsigned char team);
+    virtual pf::Billboard* LoadBulletMarkSprite(unsigned char cartridgeType);
+    virtual pf::Billboard* LoadRespawnSprite(unsigned char team);
+    virtual pf::Billboard* LoadDeadSprite(unsigned char team);
     // Team colours of the HUD texts.
     static pf::Rgba8 GetTeamColor(unsigned char team);
 
@@ -444,6 +445,42 @@ public:
     // Services of the other battle areas that the weapons call; filled where those areas are built.
     virtual void CallZoom(bool zoom);
     virtual void UpdateBillShotSprite(UserInfor& user, const StWeaponData& weapon);
+
+    // ---- Weapon models, shot and hit effects ----
+    // The muzzle nodes in UserInfor::pShotBillboard: main flash of slots 0 and 1, then three side
+    // frames per slot; the same again for the freeze mode.
+    static constexpr int kShotMain = 0;
+    static constexpr int kShotFrames = 2;
+    static constexpr int kShotIceMain = 8;
+    static constexpr int kShotIceFrames = 10;
+    // Children of a character model: the local player's muzzle lights of slots 0 and 1.
+    static constexpr int kTagModelMuzzleLight = 18;
+    // Both weapon slots, the grenade models and rows, the muzzle pictures and, for the local
+    // player, the lights, zoom, crosshair and weapon HUD.
+    virtual void UpdateWeaponSpr(UserInfor* user);
+    // Builds the muzzle nodes of both slots on the user's character model.
+    virtual void LoadBillShotSprite(UserInfor& user);
+    virtual void LoadBillShotSpriteIceMode(UserInfor& user);
+    // One muzzle flash: seen from the side (0.8 < angle(a, b) < 2.25) a random side frame, else the
+    // main flash turned by the angle; side's y picks the side frame's turn.
+    virtual void PlayBillShotSprite(UserInfor* user, const pf::Float3& a, const pf::Float3& b,
+                                    const pf::Float3& side);
+    virtual void PlayBillShotSpriteIceMode(UserInfor* user, const pf::Float3& a, const pf::Float3& b,
+                                           const pf::Float3& side);
+    // A new pooled billboard shown at once.
+    pf::Billboard* CreateHurtSprite(unsigned char team, unsigned char kind, bool last, const pf::Float3& position);
+    pf::Billboard* CreateRespawnSprite(unsigned char team, const pf::Float3& position);
+    pf::Billboard* CreateDeadSprite(unsigned char team, const pf::Float3& position);
+    pf::Billboard* CreateBulletMarkSprite(unsigned char cartridgeType, const pf::Float3& position,
+                                          const pf::Matrix4& orientation);
+    // Plays from the pools: the front one once it has hidden, else a new one.
+    virtual void PlayHurtSprite(const pf::Float3& position, unsigned char kind, unsigned char team, bool last);
+    virtual void PlayRespawnSprite(const pf::Float3& position, unsigned char team);
+    virtual void PlayDeadSprite(const pf::Float3& position, unsigned char team);
+    virtual void PlayBulletSprite(unsigned char cartridgeType, const pf::Float3& position,
+                                  const pf::Float3& travel, bool flag);
+    virtual void PlayBulletMarkSprite(const pf::Float3& position, const pf::Float3& normal,
+                                      unsigned char cartridgeType);
     virtual void UpdateEquipedItemCount(unsigned char slot);
 
     // ---- Motions ----
@@ -538,7 +575,6 @@ public:
     void HandOverToLivingMate();
     static constexpr int kTagKillerPanel = 1008;
     static constexpr int kTagModelCorpseMark = 14;
-    static constexpr int kTagModelMuzzleLight = 18; // 19 for slot 1
     // Services of the HUD and combat areas the death calls; filled where those are built.
     // Fills and returns the killer panel (scene child 1008); none gives an empty panel.
     virtual pf::SceneNode* ShowKillMeUserInfo(UserInfor* killer);

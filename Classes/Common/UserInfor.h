@@ -19,6 +19,7 @@ class Clip3D;
 class Texture;
 } // namespace pf
 struct StWeaponData;
+struct StGrenadeData;
 
 struct UserInfor
 {
@@ -85,6 +86,9 @@ struct UserInfor
     pf::Float3 vSkillAimDir;
     pf::Float3 vPushVelocity;
     pf::Float3 vForcedMoveVelocity;
+    // A pull by a skill: the direction (zero when none) and the point the user is drawn to.
+    pf::Float3 vPullDir;
+    pf::Float3 vPullDestTop;
     pf::Float3 vPosition;
     pf::Float3 vRotation;
     float fThrowSpeed = 0.0f;
@@ -171,6 +175,8 @@ struct UserInfor
     unsigned char btSpareAmmo[2] = {}; // 255: unlimited
     const StWeaponData* pWeaponData[2] = {};
     const StWeaponData* pThrowData = nullptr;
+    // The grenade row of the grenade kind btThrow (kind 1's when it has none).
+    const StGrenadeData* pGrenadeData = nullptr;
     unsigned char btTeam = 0;
     unsigned char btStartTeam = 0;
     signed char cCustomTeam = 0; // -1: none

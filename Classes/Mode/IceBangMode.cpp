@@ -118,4 +118,6 @@ void IceBang::Release() {}
 
 void IceBang::UserIcing(GameScene*, UserInfor&, bool, bool) {}
 
+void IceBang::PlayBulletBillboard(pf::LayerNode*, const pf::Float3&, const pf::Float3&, bool) {}
+
 } // namespace Mode

@@ -1,8 +1,14 @@
 // Game mode 9, the freeze mode: each team guards an ice bottle. Only its offline end check so far.
 #pragma once
 
+#include "pf/Math.h"
+
 class GameScene;
 struct UserInfor;
+namespace pf
+{
+class LayerNode;
+} // namespace pf
 
 // Freeze-mode point changes.
 namespace IceModeConfig
@@ -22,6 +28,9 @@ namespace Mode
 class IceBang
 {
 public:
+    // The mode's own bullet billboard in place of a cartridge case (not built yet: it shows nothing).
+    static void PlayBulletBillboard(pf::LayerNode* layer, const pf::Float3& position, const pf::Float3& travel,
+                                    bool flag);
     // Offline: a destroyed ice bottle (entity 1 the first team's, 2 the second's, HP 0 or less) loses its
     // team the match; at time over the bottle with more HP wins, 6 for a draw; else 1.
     unsigned char ProcessGameStateOnOffline() const;

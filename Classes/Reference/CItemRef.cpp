@@ -499,3 +499,9 @@ StGrenadeData* CItemRef::AllocItemGrenade(std::uint64_t recordSize, std::uint64_
 {
     return m_Grenades.Alloc(recordSize, count, dataSize);
 }
+
+StWeaponEffect* CItemRef::AllocItemWeaponEffect(std::uint64_t recordSize, std::uint64_t count,
+                                                std::uint64_t dataSize)
+{
+    return m_WeaponEffects.Alloc(recordSize, count, dataSize);
+}

@@ -125,6 +125,12 @@ public:
     MoveBy* reverse() const override;
     void startWithTarget(SceneNode* target) override;
     void update(float t) override;
+    // A kept action given a new distance before its next run.
+    void setDelta(const Float3& by)
+    {
+        m_delta = by;
+        m_3d = true;
+    }
 
 private:
     Float3 m_delta;

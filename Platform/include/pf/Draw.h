@@ -62,6 +62,16 @@ struct MeshDrawItem
     std::size_t indexCount = 0; // meshes built from arrays
 };
 
+// One 3D line drawn in a frame, in world space.
+struct LineDrawItem
+{
+    const SceneNode* node = nullptr;
+    Float3 start;
+    Float3 end;
+    RgbaF colour;
+    std::uint16_t cameraMask = 1;
+};
+
 class DrawLog
 {
 public:
@@ -70,6 +80,7 @@ public:
         std::uint64_t number = 0;
         std::vector<DrawItem> items; // in draw order
         std::vector<MeshDrawItem> meshes;
+        std::vector<LineDrawItem> lines;
 
         bool drew(const SceneNode* node) const;
         std::size_t countWithCameraMask(std::uint16_t mask) const;
@@ -89,6 +100,7 @@ public:
         return m_current.items.back();
     }
     void addMesh(MeshDrawItem item) { m_current.meshes.push_back(std::move(item)); }
+    void addLine(const LineDrawItem& item) { m_current.lines.push_back(item); }
     void endFrame();
 
 private:
@@ -109,6 +121,7 @@ public:
     // The same, working the transform out from the tree.
     DrawItem& record(const SceneNode* node, const std::string& texture = {});
     void recordMesh(MeshDrawItem item) { m_log.addMesh(std::move(item)); }
+    void recordLine(const LineDrawItem& item) { m_log.addLine(item); }
     // The camera visiting the tree, if any (none by default: nothing is culled by a camera).
     void setCamera(ViewCamera* camera) { m_camera = camera; }
     ViewCamera* getCamera() const { return m_camera; }

@@ -10,6 +10,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace pf
 {
@@ -150,6 +151,37 @@ public:
 
 private:
     float m_range;
+};
+
+// Coloured 3D line segments in the node's space, drawn additively; a draw puts them, in world space,
+// into the frame's draw log. Clearing keeps the storage, so a node redrawn every frame stops allocating
+// once it has held its most lines.
+class VectorLines3D : public SceneNode
+{
+public:
+    struct Line
+    {
+        Float3 start;
+        Float3 end;
+        RgbaF colour;
+    };
+
+    static VectorLines3D* create();
+
+    void clear() { m_lines.clear(); }
+    void drawLine(const Float3& start, const Float3& end, const RgbaF& colour)
+    {
+        m_lines.push_back(Line{start, end, colour});
+    }
+    const std::vector<Line>& getLines() const { return m_lines; }
+    void setBlendFunc(const BlendMode& blend) { m_blend = blend; }
+    const BlendMode& getBlendFunc() const { return m_blend; }
+
+    void draw(DrawPass& pass, const Matrix4& nodeToWorld) override;
+
+private:
+    std::vector<Line> m_lines;
+    BlendMode m_blend = BlendMode::ADDITIVE;
 };
 
 // ---------------------------------------------------------------------------------------------

@@ -47,6 +47,7 @@ void DrawLog::beginFrame(std::uint64_t number)
     m_current.number = number;
     m_current.items.clear();
     m_current.meshes.clear();
+    m_current.lines.clear();
 }
 
 void DrawLog::endFrame()
