@@ -46,6 +46,7 @@ class ItemManager;
 class VillageGridMgr;
 struct UserInfor;
 struct StWeaponData;
+struct ShotLine;
 namespace IceModeConfig
 {
 enum ePointType : unsigned char;
@@ -172,6 +173,22 @@ public:
     virtual void CallShootStart();
     virtual void CallShootEnd();
     virtual void CallWeaponChargeEnd(bool release);
+    // ---- Fire, charge, reload and jump buttons ----
+    // A charged weapon charges, any other fires.
+    void ShootButtonStart();
+    void ShootButtonEnd();
+    virtual void CallWeaponChargeStart();
+    virtual void CallJump();
+    // ---- Shot services of the hit and damage areas ----
+    // One user against a shot ray: distance, kind and target take a nearer hit (bot: the bot's shot).
+    virtual void ShotTestUser(UserInfor& shooter, UserInfor& user, const pf::Ray3& ray, float& distance,
+                              unsigned char& kind, void*& target, bool bot);
+    // Whether attacker may hit target under that rule.
+    virtual bool CanAtk(UserInfor* attacker, UserInfor* target, unsigned char rule);
+    virtual short CalculateShootDamage(UserInfor* user, unsigned char damageType, float distance);
+    // Barrier first, then health; a user already at 0 health reports -1.
+    virtual void ProcessDamage(UserInfor* user, short damage, short& hp, short& barrier);
+    virtual void PlayKnivesEffect(UserInfor* user);
     // Per step for the local player.
     virtual void ProcessBattleRoyalArea(UserInfor& user);
     virtual void UpdateSwitchingMagoSkill(UserInfor& user, float step);
@@ -600,6 +617,13 @@ private:
     void ResetSkillButtonIcon();
     // The crosshair layer (child 131), or none.
     InGameCrosshairUI* Crosshair() const;
+    // The three ray paths of a shot; a tracer that finds its end is queued and given up (set null).
+    void ShootLocal(UserInfor& me, const StWeaponData& weapon, pf::ViewCamera& camera, ShotLine*& tracer);
+    void ShootBot(UserInfor& bot, const StWeaponData& weapon, pf::ViewCamera* camera, ShotLine*& tracer);
+    void ShootTutorialBot(UserInfor& bot, ShotLine*& tracer);
+    void CollectMeleeRayInfos(UserInfor& me, const StWeaponData& weapon, const pf::Float3& direction);
+    // The local player's end of a single shot, with the re-chamber step.
+    void EndSingleShot(UserInfor& me, const StWeaponData& weapon);
     // Set while a flight start switches the other motions off, so that their own returns to idle do not
     // end the flight that is starting.
     bool m_bStartingDropIn = false;

@@ -65,10 +65,6 @@ void GameScene::ProcessRayInfos(unsigned char&, float&, UserInfor&, pf::ViewCame
 
 void GameScene::UpdateCrossHairUI(unsigned char) {}
 
-void GameScene::CallShootStart() {}
-
-void GameScene::CallWeaponChargeEnd(bool) {}
-
 void GameScene::ProcessBattleRoyalArea(UserInfor&) {}
 
 void GameScene::UpdateSwitchingMagoSkill(UserInfor&, float) {}

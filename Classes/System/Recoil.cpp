@@ -7,6 +7,10 @@ void Clear() {}
 
 void StopRecoil() {}
 
+void ShootStart() {}
+
+void ProcessShoot() {}
+
 bool Update(float)
 {
     return true;

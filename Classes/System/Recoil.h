@@ -12,6 +12,9 @@ void Clear();
 void StopRecoil();
 // Lets the shake decay; true when the camera must be placed again.
 bool Update(float dt);
+// The start of a burst, and the kick of one shot.
+void ShootStart();
+void ProcessShoot();
 
 // Whether a recoil is running; the values below count only then (shake always).
 bool IsUsingRecoil();

@@ -7,4 +7,6 @@ void Clear() {}
 
 void Update(float, GameScene&) {}
 
+void ApplyToShotRay(pf::Float3&) {}
+
 } // namespace Spread
