@@ -52,7 +52,8 @@ bool Quiet(const GameScene* scene)
 
 bool Electrified(const UserInfor& user)
 {
-    return CBuffManager::m_pThis && CBuffManager::m_pThis->CheckBuffFromUserBuffList(user, BUFF_TYPE_ELECTRIC_DEBUFF);
+    return CBuffManager::m_pThis &&
+           CBuffManager::m_pThis->CheckBuffFromUserBuffList(user, BUFF_TYPE_ELECTRIC_DEBUFF);
 }
 
 // Attack possible, the local player with a model, a camera, no electric debuff.
@@ -120,8 +121,8 @@ void GameScene::touchShootEvent(pf::SceneNode* sender, TouchEventType type)
 
 void GameScene::ShootButtonStart()
 {
-    const StWeaponData* weapon = UserInfoManager::MyClient ? UtilWeapon::GetEquipped(*UserInfoManager::MyClient)
-                                                           : nullptr;
+    const StWeaponData* weapon =
+        UserInfoManager::MyClient ? UtilWeapon::GetEquipped(*UserInfoManager::MyClient) : nullptr;
     if (weapon && weapon->m_byChargeWeapon != 0)
         CallWeaponChargeStart();
     else
@@ -130,8 +131,8 @@ void GameScene::ShootButtonStart()
 
 void GameScene::ShootButtonEnd()
 {
-    const StWeaponData* weapon = UserInfoManager::MyClient ? UtilWeapon::GetEquipped(*UserInfoManager::MyClient)
-                                                           : nullptr;
+    const StWeaponData* weapon =
+        UserInfoManager::MyClient ? UtilWeapon::GetEquipped(*UserInfoManager::MyClient) : nullptr;
     if (weapon && weapon->m_byChargeWeapon != 0)
         CallWeaponChargeEnd(false);
     else

@@ -129,13 +129,15 @@ void GameScene::Shoot(UserInfor* user)
     const bool local = user == me;
     if (local && !Cloud::CharData::GetIsPossibleAttack())
         return;
-    if (CBuffManager::m_pThis && CBuffManager::m_pThis->CheckBuffFromUserBuffList(*user, BUFF_TYPE_ELECTRIC_DEBUFF))
+    if (CBuffManager::m_pThis &&
+        CBuffManager::m_pThis->CheckBuffFromUserBuffList(*user, BUFF_TYPE_ELECTRIC_DEBUFF))
         return;
     const unsigned char slot = user->btCurWeaponSlot;
     if (slot >= 2)
         return;
     const bool tutorial = InTutorial();
-    if (tutorial && !local ? user->btShotCount[slot] > kTutorialMagazine : !UtilWeapon::CheckRemainedBullet(*user))
+    if (tutorial && !local ? user->btShotCount[slot] > kTutorialMagazine
+                           : !UtilWeapon::CheckRemainedBullet(*user))
         return;
     const StWeaponData* weapon = UtilWeapon::GetEquipped(*user);
     if (!weapon)
@@ -156,7 +158,8 @@ void GameScene::Shoot(UserInfor* user)
             if (pf::SceneNode* light = user->pCharModel->getChildByTag(kTagModelMuzzleLight + slot))
             {
                 light->setVisible(true);
-                light->runAction(pf::Sequence::create({pf::Delay::create(kMuzzleLightSeconds), pf::Hide::create()}));
+                light->runAction(
+                    pf::Sequence::create({pf::Delay::create(kMuzzleLightSeconds), pf::Hide::create()}));
             }
         GameSoundMgr::s_inst.PlayGun(*user, shooter, kGunHearingRange);
         bool iceFlash = false;
@@ -184,8 +187,9 @@ void GameScene::Shoot(UserInfor* user)
         {
             PlayBillShotSprite(user, modelForward, cameraForward, side);
         }
-        tracer = new ShotLine{WorldPosition(user->pShotBillboard[(iceFlash ? kShotIceMain : kShotMain) + slot]),
-                              pf::Float3{}, kTracerYellow, 0.0f};
+        tracer =
+            new ShotLine{WorldPosition(user->pShotBillboard[(iceFlash ? kShotIceMain : kShotMain) + slot]),
+                         pf::Float3{}, kTracerYellow, 0.0f};
     }
     else if (melee)
     {
@@ -280,7 +284,8 @@ void GameScene::CollectMeleeRayInfos(UserInfor& me, const StWeaponData& weapon, 
         objects->Test(chest, flat, &me, g_vecRayTestInfos);
 }
 
-void GameScene::ShootLocal(UserInfor& me, const StWeaponData& weapon, pf::ViewCamera& camera, ShotLine*& tracer)
+void GameScene::ShootLocal(UserInfor& me, const StWeaponData& weapon, pf::ViewCamera& camera,
+                           ShotLine*& tracer)
 {
     const bool melee = UtilWeapon::IsMeleeWeapon(weapon);
     const bool tutorial = InTutorial();
@@ -359,15 +364,16 @@ void GameScene::ShootLocal(UserInfor& me, const StWeaponData& weapon, pf::ViewCa
             {
             case kShotNothing:
                 if (!melee)
-                    PlayBulletMarkSprite(point, normal, ReferenceManager::Item.GetWeaponCartridgeType(&weapon));
+                    PlayBulletMarkSprite(point, normal,
+                                         ReferenceManager::Item.GetWeaponCartridgeType(&weapon));
                 break;
             case kShotShield:
                 if (auto* victim = static_cast<UserInfor*>(target))
                 {
                     PlayHurtSprite(point, kHurtShield, victim->btTeam, false);
                     if (!tutorial)
-                        SystemPacketSend::HitUser(me, kDamageShield, *victim, point - WorldPosition(victim->pCharModel),
-                                                  0, 0.0f);
+                        SystemPacketSend::HitUser(me, kDamageShield, *victim,
+                                                  point - WorldPosition(victim->pCharModel), 0, 0.0f);
                 }
                 break;
             case kShotBody:
@@ -432,12 +438,13 @@ void GameScene::ShootLocal(UserInfor& me, const StWeaponData& weapon, pf::ViewCa
             const unsigned char gun = slot == 0 ? me.btWeapon1 : me.btWeapon2;
             const bool mateFlag = me.pLastShotTarget && SameTeam(*me.pLastShotTarget, me);
             if (gun != 0)
-                PlayBulletSprite(ReferenceManager::Item.GetWeaponCartridgeType(&weapon), at, world.up() * speed,
-                                 mateFlag);
+                PlayBulletSprite(ReferenceManager::Item.GetWeaponCartridgeType(&weapon), at,
+                                 world.up() * speed, mateFlag);
         }
 }
 
-void GameScene::ShootBot(UserInfor& bot, const StWeaponData& weapon, pf::ViewCamera* camera, ShotLine*& tracer)
+void GameScene::ShootBot(UserInfor& bot, const StWeaponData& weapon, pf::ViewCamera* camera,
+                         ShotLine*& tracer)
 {
     const bool tutorial = InTutorial();
     const pf::Float3 origin = bot.pCharModel->getPosition3D() + pf::Float3{0.0f, kBotMuzzleHeight, 0.0f};
@@ -453,7 +460,8 @@ void GameScene::ShootBot(UserInfor& bot, const StWeaponData& weapon, pf::ViewCam
                     &bot, camera, ray, distance, kind, true, static_cast<EEntityObjectType>(16)))
                 target = object;
         if (UserInfoManager* users = Manager::User())
-            users->ForEach([&](UserInfor& other) { ShotTestUser(bot, other, ray, distance, kind, target, true); });
+            users->ForEach([&](UserInfor& other)
+                           { ShotTestUser(bot, other, ray, distance, kind, target, true); });
         if (distance == FLT_MAX)
             continue;
         const pf::Float3 point = ray.origin + ray.direction * distance;
@@ -468,7 +476,8 @@ void GameScene::ShootBot(UserInfor& bot, const StWeaponData& weapon, pf::ViewCam
             if (auto* victim = static_cast<UserInfor*>(target))
             {
                 const unsigned char type = DamageTypeOf(kind, false);
-                SystemPacketSend::HitUserFromAiUser(bot, type, *victim, point - WorldPosition(victim->pCharModel),
+                SystemPacketSend::HitUserFromAiUser(bot, type, *victim,
+                                                    point - WorldPosition(victim->pCharModel),
                                                     CalculateShootDamage(&bot, type, distance), distance);
                 if (InFreezeMode())
                     bot.pLastShotTarget = victim;
@@ -495,7 +504,8 @@ void GameScene::ShootBot(UserInfor& bot, const StWeaponData& weapon, pf::ViewCam
         EndTracer(tracer, point);
     }
     const unsigned char slot = bot.btCurWeaponSlot;
-    if (!UtilWeapon::CheckRemainedBullet(bot) && !UtilChar::IsInState(bot, kMotionReload) && bot.btSpareAmmo[slot] != 0)
+    if (!UtilWeapon::CheckRemainedBullet(bot) && !UtilChar::IsInState(bot, kMotionReload) &&
+        bot.btSpareAmmo[slot] != 0)
     {
         OnMotion(&bot, kMotionReload, false, 0.0f);
         SystemPacketSend::ReloadFromAiUser(bot);

@@ -5,8 +5,8 @@
 
 #include "Cloud/NetData.h"
 #include "Effects/CEffectMgr.h"
-#include "System/SystemShotLine.h"
 #include "Guide/TutorialMgr.h"
+#include "System/SystemShotLine.h"
 #include "support/SentMessages.h"
 
 #include "pf/World3D.h"
@@ -86,8 +86,7 @@ protected:
         };
     }
 
-    template <typename T>
-    static T At(const Bytes& body, std::size_t offset)
+    template <typename T> static T At(const Bytes& body, std::size_t offset)
     {
         T value{};
         if (offset + sizeof value <= body.size())
