@@ -210,7 +210,7 @@ void GameScene::Shoot(UserInfor* user)
             ShootTutorialBot(*user, tracer);
         else if (local && camera)
             ShootLocal(*user, *weapon, *camera, tracer);
-        else if (!local && user->btUserType == 2 && user->uControlUserSeq == me->uUserSeq)
+        else if (!local && !user->bIsPlayer && UtilChar::IsMyControlAI(*user))
             ShootBot(*user, *weapon, camera, tracer);
     }
     delete tracer; // never stopped at anything

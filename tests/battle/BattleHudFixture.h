@@ -68,7 +68,8 @@ public:
     void ResetBottle(bool respawnCans) override { bottleResets.push_back(respawnCans); }
     void CheckFirePosOnMove3D() override { ++firePosChecks; }
     // A shot's per-user test, set by the shot tests to place hits where they want them.
-    std::function<void(UserInfor&, UserInfor&, const pf::Ray3&, float&, unsigned char&, void*&, bool)> shotTest;
+    std::function<void(UserInfor&, UserInfor&, const pf::Ray3&, float&, unsigned char&, void*&, bool)>
+        shotTest;
     void ShotTestUser(UserInfor& shooter, UserInfor& user, const pf::Ray3& ray, float& distance,
                       unsigned char& kind, void*& target, bool bot) override
     {

@@ -305,6 +305,34 @@ TEST_F(ShootTest, OnlineShotTimesKeepTheCadenceOfflineTheyFollowTheShots)
     }
 }
 
+TEST_F(ShootTest, AnOwnBotReportsItsHitsAndReloadsWhenDry)
+{
+    UserInfor& bot = Armed(3);
+    bot.bIsPlayer = false;
+    bot.uControlUserSeq = 1;
+    bot.vShotDir = pf::Float3(0.0f, 0.0f, -1.0f);
+    bot.btShotCount[0] = 29;
+    bot.btSpareAmmo[0] = 30;
+    bot.uState = kShot;
+    HitVictimAs(3);
+    scene->Shoot(&bot);
+    ASSERT_EQ(rays.size(), 1u);
+    EXPECT_EQ(rays[0].origin, pf::Float3(0.0f, 4.0f, 0.0f)) << "the muzzle height over the bot";
+    const std::vector<Bytes> bodies = sent.Take();
+    ASSERT_EQ(bodies.size(), 2u);
+    EXPECT_EQ(bodies[0][0], 39);
+    EXPECT_EQ(bodies[0][5], 2) << "a head hit";
+    EXPECT_EQ(bodies[1][0], 54) << "out of bullets: the bot's reload";
+    EXPECT_EQ(bot.uState & kReload, kReload);
+
+    bot.uControlUserSeq = 9;
+    bot.btShotCount[0] = 0;
+    rays.clear();
+    scene->Shoot(&bot);
+    EXPECT_TRUE(rays.empty()) << "another client's bot: effects only";
+    EXPECT_EQ(bot.btShotCount[0], 1);
+}
+
 TEST_F(ShootTest, TheLastBulletEndsTheFiringAndStartsTheAutoReload)
 {
     Common::GetMyClientData()->bAutoReload = true;
