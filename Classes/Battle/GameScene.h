@@ -49,6 +49,7 @@ class ItemManager;
 class VillageGridMgr;
 struct UserInfor;
 struct StWeaponData;
+struct ShotLine;
 namespace IceModeConfig
 {
 enum ePointType : unsigned char;
@@ -193,6 +194,19 @@ public:
     virtual void CallShootStart();
     virtual void CallShootEnd();
     virtual void CallWeaponChargeEnd(bool release);
+    // ---- Fire, charge, reload and jump buttons ----
+    // A charged weapon charges, any other fires.
+    void ShootButtonStart();
+    void ShootButtonEnd();
+    virtual void CallWeaponChargeStart();
+    virtual void CallJump();
+    // ---- Shot services of the hit and damage areas ----
+    // One user against a shot ray: distance, kind and target take a nearer hit (bot: the bot's shot).
+    virtual void ShotTestUser(UserInfor& shooter, UserInfor& user, const pf::Ray3& ray, float& distance,
+                              unsigned char& kind, void*& target, bool bot);
+    // Barrier first, then health; a user already at 0 health reports -1.
+    virtual void ProcessDamage(UserInfor* user, short damage, short& hp, short& barrier);
+    virtual void PlayKnivesEffect(UserInfor* user);
     // Per step for the local player.
     virtual void ProcessBattleRoyalArea(UserInfor& user);
     virtual void UpdateSwitchingMagoSkill(UserInfor& user, float step);
@@ -497,6 +511,8 @@ public:
     static constexpr int kShotFrames = 2;
     static constexpr int kShotIceMain = 8;
     static constexpr int kShotIceFrames = 10;
+    // Children of a character model: the local player's muzzle lights of slots 0 and 1.
+    static constexpr int kTagModelMuzzleLight = 18;
     // Both weapon slots, the grenade models and rows, the muzzle pictures and, for the local
     // player, the lights, zoom, crosshair and weapon HUD.
     virtual void UpdateWeaponSpr(UserInfor* user);
@@ -619,7 +635,6 @@ public:
     void HandOverToLivingMate();
     static constexpr int kTagKillerPanel = 1008;
     static constexpr int kTagModelCorpseMark = 14;
-    static constexpr int kTagModelMuzzleLight = 18; // 19 for slot 1
     // Services of the HUD and combat areas the death calls; filled where those are built.
     // Fills and returns the killer panel (scene child 1008); none gives an empty panel.
     virtual pf::SceneNode* ShowKillMeUserInfo(UserInfor* killer);
@@ -671,6 +686,13 @@ private:
     void ResetSkillButtonIcon();
     // The crosshair layer (child 131), or none.
     InGameCrosshairUI* Crosshair() const;
+    // The three ray paths of a shot; a tracer that finds its end is queued and given up (set null).
+    void ShootLocal(UserInfor& me, const StWeaponData& weapon, pf::ViewCamera& camera, ShotLine*& tracer);
+    void ShootBot(UserInfor& bot, const StWeaponData& weapon, pf::ViewCamera* camera, ShotLine*& tracer);
+    void ShootTutorialBot(UserInfor& bot, ShotLine*& tracer);
+    void CollectMeleeRayInfos(UserInfor& me, const StWeaponData& weapon, const pf::Float3& direction);
+    // The local player's end of a single shot, with the re-chamber step.
+    void EndSingleShot(UserInfor& me, const StWeaponData& weapon);
     // Set while a flight start switches the other motions off, so that their own returns to idle do not
     // end the flight that is starting.
     bool m_bStartingDropIn = false;

@@ -822,8 +822,6 @@ void GameScene::LoadDamageSprite()
 // ---- Callbacks the HUD installs; the areas that own them fill them in ----
 
 void GameScene::touchThrowEvent(pf::SceneNode*, TouchEventType) {}
-void GameScene::touchShootEvent(pf::SceneNode*, TouchEventType) {}
-void GameScene::touchJumpEvent(pf::SceneNode*, TouchEventType) {}
 void GameScene::touchZoomEvent(pf::SceneNode*, TouchEventType) {}
 void GameScene::touchSkillEvent(pf::SceneNode*, TouchEventType) {}
 void GameScene::menuFriendModeHelpCallback(pf::SceneNode*, TouchEventType) {}

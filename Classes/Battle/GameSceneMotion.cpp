@@ -1094,22 +1094,3 @@ void GameScene::UpdateMyCharSkill(UserInfor*) {}
 
 void GameScene::UpdateCharSkill(UserInfor*) {}
 
-void GameScene::CallReload()
-{
-    UserInfor* me = UserInfoManager::MyClient;
-    if (!me || me->btCurWeaponSlot >= 2 || Has(*me, kReload | kDeadOrFrozen))
-        return;
-    const StWeaponData* weapon = WeaponInHand(*me);
-    if (!weapon || UtilWeapon::IsNoReloadingWeapon(*weapon))
-        return;
-    if (me->btShotCount[me->btCurWeaponSlot] == 0 || me->btSpareAmmo[me->btCurWeaponSlot] == 0)
-        return;
-    OnMotion(me, kReload);
-    SystemPacketSend::Reload();
-}
-
-void GameScene::touchReloadEvent(pf::SceneNode*, TouchEventType type)
-{
-    if (type == TouchEventType::Ended)
-        CallReload();
-}

@@ -61,9 +61,6 @@ void GameScene::ReSpawn(UserInfor& user)
     user.sHP = static_cast<short>(user.iMaxHP);
 }
 
-void GameScene::CallShootStart() {}
-
-void GameScene::CallWeaponChargeEnd(bool) {}
 
 void GameScene::ProcessBattleRoyalArea(UserInfor&) {}
 

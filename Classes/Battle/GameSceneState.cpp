@@ -147,12 +147,6 @@ void GameScene::UpdateThrow(UserInfor*, float) {}
 
 void GameScene::ShowContinueBtn(bool) {}
 
-void GameScene::Shoot(UserInfor* user)
-{
-    if (user && user->btCurWeaponSlot < 2)
-        user->fLastShotTime[user->btCurWeaponSlot] = Cloud::GameData::GetGameTime();
-}
-
 // The grenade leaves the hand; its flight and effects come with the grenade rules.
 void GameScene::Throw(UserInfor* user)
 {

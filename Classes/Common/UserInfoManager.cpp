@@ -69,6 +69,14 @@ void UserInfoManager::RemoveUserByUserSeq(unsigned int seq, const std::function<
     UserInfor* user = *found->second;
     if (func)
         func(*user);
+    // Shots and tutorial bots keep pointers to other users; none may outlive the record.
+    for (UserInfor* other : m_lstUsers)
+    {
+        if (other->pLastShotTarget == user)
+            other->pLastShotTarget = nullptr;
+        if (other->pTutorialTarget == user)
+            other->pTutorialTarget = nullptr;
+    }
     m_lstUsers.erase(found->second);
     m_mapUsers.erase(found);
     delete user;

@@ -138,12 +138,15 @@ struct UserInfor
     bool bDeadBodyShown = false; // lies as a corpse
     float fSpawnTime = 0.0f;     // game time of the last spawn; the first seconds protect it
     pf::Float3 vAIShotTarget;
-    pf::Float3 vShotDir; // a bot's aim at an entity object
+    pf::Float3 vShotDir; // a bot's shot direction
     pf::SceneNode* pIceModel = nullptr;
     pf::Billboard* pBillboard[2] = {};
     pf::Billboard* pEffectBillboard = nullptr;
     pf::Billboard* pWindBillboard = nullptr;
-    float fWeaponCharge = 0.0f;
+    float fWeaponCharge = 0.0f;    // how long the last charge was held
+    float fChargeStartTime = 0.0f; // game time at which charging began
+    // Freeze mode: the user hit by this user's last shot (cleared when that user leaves).
+    UserInfor* pLastShotTarget = nullptr;
     float fReservedShotCancelTime = 0.0f;
     bool bReservedShotCancel = false;
     unsigned char btReloadAmount = 0;

@@ -23,6 +23,8 @@ void TutorialMgr::Initialize(GameScene* scene)
     m_vStartPos = pf::Float3{-4.0f, 0.0f, -140.0f};
     m_vStartDir = pf::Float3{0.0f, 0.0f, 1.0f};
     m_bChangedToSubWeapon = false;
+    m_bReloaded = m_bJumped = false;
+    m_pJumpGuide = nullptr;
     m_pWaitTouchNode = nullptr;
     m_bMoveTouched = m_bRotateTouched = 0;
     m_bEnableMove = m_bEnableRotate = m_bTouchToNext = 0;

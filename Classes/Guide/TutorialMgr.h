@@ -54,6 +54,11 @@ public:
     pf::Float3 m_vStartDir{0.0f, 0.0f, 1.0f};
     // Set once the player switched to the sub weapon (a script step waits for it).
     bool m_bChangedToSubWeapon = false;
+    // Set once the player reloaded / jumped (script steps wait for them).
+    bool m_bReloaded = false;
+    bool m_bJumped = false;
+    // The guide that asks for the jump; hidden once the player jumped.
+    pf::SceneNode* m_pJumpGuide = nullptr;
     // Asks the current main step to advance; nothing once the steps have run out.
     void NextTutorial();
     // The node a wait-for-touch step shows and waits on; none when no step waits.

@@ -19,6 +19,9 @@ void StopRecoil();
 void StopReturning();
 // Lets the shake decay; always true.
 bool Update(float dt);
+// The start of a burst, and the kick of one shot.
+void ShootStart();
+void ProcessShoot();
 
 // Whether the recoil offsets count; they are never driven, so false.
 bool IsUsingRecoil();

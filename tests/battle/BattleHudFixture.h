@@ -25,6 +25,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <vector>
 
 namespace battletest
@@ -66,6 +67,15 @@ public:
     void ChangeCharTeamColor(UserInfor& user) override { recoloured.push_back(user.uUserSeq); }
     void ResetBottle(bool respawnCans) override { bottleResets.push_back(respawnCans); }
     void CheckFirePosOnMove3D() override { ++firePosChecks; }
+    // A shot's per-user test, set by the shot tests to place hits where they want them.
+    std::function<void(UserInfor&, UserInfor&, const pf::Ray3&, float&, unsigned char&, void*&, bool)>
+        shotTest;
+    void ShotTestUser(UserInfor& shooter, UserInfor& user, const pf::Ray3& ray, float& distance,
+                      unsigned char& kind, void*& target, bool bot) override
+    {
+        if (shotTest)
+            shotTest(shooter, user, ray, distance, kind, target, bot);
+    }
     void Damage(UserInfor* user, short hp, short barrier, unsigned char type, pf::Float3* point,
                 UserInfor* attacker, float distance, short value) override
     {

@@ -272,6 +272,8 @@ private:
 
 TEST_F(UpdateUserSystemTest, AReservedShotEndWaitsTheClipTimesTheAttackSpeed)
 {
+    // Fast enough at either rate that a shot never ends the firing by itself.
+    rifle.m_fShootDelay = 0.05f;
     for (float rate : {1.0f, 2.0f})
     {
         SCOPED_TRACE(rate);

@@ -46,6 +46,10 @@ public:
         m_fShootingSpread = spread;
     }
     void EndShooting() {}
+    // The charge ring's progress while a charged weapon is held.
+    void StartChargeSpriteAni() { m_bCharging = true; }
+    void StopChargeSpriteAni() { m_bCharging = false; }
+    bool IsChargeAnimating() const { return m_bCharging; }
     // The reload animation at the reload speed rate, and its stop; the reload sprite comes with the
     // crosshair's full layout.
     void StartReloadSpriteAni(float rate)
@@ -70,6 +74,7 @@ public:
 private:
     CrossHairUI m_CrossHair;
     bool m_bShooting = false;
+    bool m_bCharging = false;
     float m_fShootingSpread = 0.0f;
     bool m_bReloadAnimating = false;
     float m_fReloadRate = 1.0f;

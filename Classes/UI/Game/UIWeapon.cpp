@@ -27,6 +27,20 @@ void UIWeapon::UpdateBullet(int slot, const StWeaponData* weapon, unsigned char 
     m_slots[slot] = Slot{weapon, magazine, reserve};
 }
 
+void UIWeapon::ShootBullet(int slot, const StWeaponData* weapon, unsigned char fired)
+{
+    if (slot < 0 || slot >= 2)
+        return;
+    m_slots[slot].pWeapon = weapon;
+    m_slots[slot].iMagazine = weapon ? weapon->m_nMagazine - fired : 0;
+}
+
+void UIWeapon::RunBulletAction(int slot)
+{
+    if (slot >= 0 && slot < 2)
+        ++m_iBulletActions[slot];
+}
+
 void UIWeapon::OpenInven(int slot, unsigned char equipped, const std::vector<const ITEM::ItemInfo*>& items,
                          const std::vector<const StItemData*>& rows)
 {

@@ -34,6 +34,11 @@ public:
     // Redraws a slot's counts: loaded (magazine size minus the fired count) and reserve.
     void UpdateBullet(int slot, const StWeaponData* weapon, unsigned char fired, unsigned char reserve,
                       bool reloading);
+    // One shot out of the slot's magazine (fired counts the bullets spent), and the re-chamber
+    // movement after a single shot.
+    void ShootBullet(int slot, const StWeaponData* weapon, unsigned char fired);
+    void RunBulletAction(int slot);
+    int GetBulletActionCount(int slot) const { return slot >= 0 && slot < 2 ? m_iBulletActions[slot] : 0; }
 
     // Battle royale: the carried weapons of a slot with their item rows (same order) and the item
     // number now in that slot; the cells come with the inventory's nodes.
@@ -58,4 +63,5 @@ private:
     Slot m_slots[2];
     int m_iSelectedSlot = 0;
     Inventory m_inventory[2];
+    int m_iBulletActions[2] = {};
 };
