@@ -593,8 +593,13 @@ private:
     void detach(TargetEntry* e, std::size_t index);
     void compact();
 
+    using TargetMap = std::unordered_map<const SceneNode*, TargetEntry*>;
     std::vector<std::unique_ptr<TargetEntry>> m_order;
-    std::unordered_map<const SceneNode*, TargetEntry*> m_targets;
+    TargetMap m_targets;
+    // Entries and map nodes of targets whose actions ended, kept for the next target so that
+    // starting effects again and again allocates nothing once the peak is reached.
+    std::vector<std::unique_ptr<TargetEntry>> m_spareEntries;
+    std::vector<TargetMap::node_type> m_spareNodes;
     int m_running = 0;
     bool m_needsCompact = false;
 };

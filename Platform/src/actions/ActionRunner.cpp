@@ -51,9 +51,33 @@ void ActionRunner::addAction(Action* action, SceneNode* target, bool paused)
         }
         else
         {
-            m_order.push_back(std::make_unique<TargetEntry>(TargetEntry{target, {}, paused, false}));
-            e = m_order.back().get();
-            m_targets[target] = e;
+            std::unique_ptr<TargetEntry> entry;
+            if (!m_spareEntries.empty())
+            {
+                entry = std::move(m_spareEntries.back());
+                m_spareEntries.pop_back();
+                entry->target = target;
+                entry->paused = paused;
+                entry->dead = false;
+            }
+            else
+            {
+                entry = std::make_unique<TargetEntry>(TargetEntry{target, {}, paused, false});
+                // Room for a few actions at once, so a recycled entry rarely grows.
+                entry->actions.reserve(4);
+            }
+            e = entry.get();
+            m_order.push_back(std::move(entry));
+            if (!m_spareNodes.empty())
+            {
+                TargetMap::node_type node = std::move(m_spareNodes.back());
+                m_spareNodes.pop_back();
+                node.key() = target;
+                node.mapped() = e;
+                m_targets.insert(std::move(node));
+            }
+            else
+                m_targets[target] = e;
         }
     }
     action->retain();
@@ -220,8 +244,12 @@ void ActionRunner::compact()
     for (auto& e : m_order)
         if (e->dead || e->actions.empty())
         {
-            m_targets.erase(e->target);
-            e.reset();
+            TargetMap::node_type node = m_targets.extract(e->target);
+            if (!node.empty())
+                m_spareNodes.push_back(std::move(node));
+            e->actions.clear();
+            e->target = nullptr;
+            m_spareEntries.push_back(std::move(e));
         }
     m_order.erase(std::remove(m_order.begin(), m_order.end(), nullptr), m_order.end());
 }
