@@ -587,6 +587,7 @@ private:
         std::vector<Action*> actions; // null slots are removed between passes
         bool paused = false;
         bool dead = false;
+        bool listed = false; // in m_dirty: has null slots to remove
     };
 
     TargetEntry* find(const SceneNode* target) const;
@@ -600,6 +601,8 @@ private:
     // starting effects again and again allocates nothing once the peak is reached.
     std::vector<std::unique_ptr<TargetEntry>> m_spareEntries;
     std::vector<TargetMap::node_type> m_spareNodes;
+    // Entries that lost an action since the last compaction; only these are tidied.
+    std::vector<TargetEntry*> m_dirty;
     int m_running = 0;
     bool m_needsCompact = false;
 };

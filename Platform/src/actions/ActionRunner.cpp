@@ -92,6 +92,11 @@ void ActionRunner::detach(TargetEntry* e, std::size_t index)
         return;
     e->actions[index] = nullptr;
     m_needsCompact = true;
+    if (!e->listed)
+    {
+        e->listed = true;
+        m_dirty.push_back(e);
+    }
     a->stop();
     a->release();
     if (std::all_of(e->actions.begin(), e->actions.end(), [](Action* x) { return x == nullptr; }))
@@ -124,6 +129,11 @@ void ActionRunner::removeAllActionsFromTarget(const SceneNode* target)
         detach(e, i);
     e->dead = true;
     m_needsCompact = true;
+    if (!e->listed)
+    {
+        e->listed = true;
+        m_dirty.push_back(e);
+    }
     --m_running;
     compact();
 }
@@ -239,8 +249,16 @@ void ActionRunner::compact()
     if (m_running > 0 || !m_needsCompact)
         return;
     m_needsCompact = false;
-    for (auto& e : m_order)
+    bool gone = false;
+    for (TargetEntry* e : m_dirty)
+    {
         e->actions.erase(std::remove(e->actions.begin(), e->actions.end(), nullptr), e->actions.end());
+        e->listed = false;
+        gone = gone || e->dead || e->actions.empty();
+    }
+    m_dirty.clear();
+    if (!gone)
+        return;
     for (auto& e : m_order)
         if (e->dead || e->actions.empty())
         {
