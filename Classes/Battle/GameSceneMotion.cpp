@@ -253,6 +253,21 @@ Animate3DExtends* GroundClip(UserInfor& user, unsigned char mode, bool carrying,
     return MakeClip(user, running ? kClipRun : kClipIdle);
 }
 
+// The spray or emote clip resumed at its played time, the motion ending after its tail; false when the
+// clip has run out.
+bool ResumeCommunicationClip(GameScene& scene, UserInfor& user, pf::TimedAction*& clip, bool& loop,
+                             pf::TimedAction*& then)
+{
+    if (user.fMotionTime >= ClipLength(user, kClipSpray))
+        return false;
+    const unsigned int seq = user.uUserSeq;
+    loop = false;
+    clip = MakeClipFrom(user, kClipSpray, user.fMotionTime);
+    then = pf::Sequence::create({pf::Delay::create(kCommunicationTail),
+                                 pf::Call::create([&scene, seq] { scene.EndCommunicationMotion(seq); })});
+    return true;
+}
+
 } // namespace
 
 void GameScene::PlayMotionClip(UserInfor& user, pf::TimedAction* clip, bool loop, pf::TimedAction* then)
@@ -759,17 +774,8 @@ void GameScene::OnMotionNone(UserInfor* user)
     }
     else if (user->fCommMotionTime > 0.0f && Has(*user, kCommunication))
     {
-        if (user->fMotionTime < ClipLength(*user, kClipSpray))
-        {
-            loop = false;
-            clip = MakeClipFrom(*user, kClipSpray, user->fMotionTime);
-            then = pf::Sequence::create({pf::Delay::create(kCommunicationTail),
-                                         pf::Call::create([this, seq] { EndCommunicationMotion(seq); })});
-        }
-        else if (!carrying)
-        {
+        if (!ResumeCommunicationClip(*this, *user, clip, loop, then) && !carrying)
             return;
-        }
     }
     else if ((user->btChar == 6 || user->btChar == 4) && UtilChar::IsUsingSkill(*user, true))
     {
@@ -867,17 +873,8 @@ void GameScene::OnMotionMove(UserInfor* user, bool restart)
     }
     else if (user->fCommMotionTime > 0.0f && Has(*user, kCommunication))
     {
-        if (user->fMotionTime < ClipLength(*user, kClipSpray))
-        {
-            loop = false;
-            clip = MakeClipFrom(*user, kClipSpray, user->fMotionTime);
-            then = pf::Sequence::create({pf::Delay::create(kCommunicationTail),
-                                         pf::Call::create([this, seq] { EndCommunicationMotion(seq); })});
-        }
-        else if (!carrying)
-        {
+        if (!ResumeCommunicationClip(*this, *user, clip, loop, then) && !carrying)
             return;
-        }
     }
     else if (!restart && Has(*user, kMove))
     {
