@@ -174,7 +174,7 @@ TEST_F(OfflineMatchEndTest, FreezeModeByBottleHealthAndTime)
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.what);
-        g_EntityObjectManager.Clear();
+        g_EntityObjectManager.Release();
         const std::pair<std::uint32_t, std::optional<short>> bottles[] = {{1u, c.sarn}, {2u, c.tormo}};
         for (const auto& [id, hp] : bottles)
         {
@@ -193,7 +193,6 @@ TEST_F(OfflineMatchEndTest, FreezeModeByBottleHealthAndTime)
         else
             EXPECT_EQ(got, std::vector<Bytes>{End(c.result, 14, 11)});
     }
-    g_EntityObjectManager.Clear();
 }
 
 TEST_F(OfflineMatchEndTest, TheTargetMatchMessageCarriesSevenTargetsOnDistinctPoints)
