@@ -103,7 +103,15 @@ void ShowNotice(GameScene* scene, float seconds, const std::string& text)
 {
     if (scene == nullptr)
         return;
-    auto* stack = dynamic_cast<NotifyUI*>(scene->getChildByTag(NotifyUI::kRegistTag));
+    pf::SceneNode* child = scene->getChildByTag(NotifyUI::kRegistTag);
+    auto* stack = dynamic_cast<NotifyUI*>(child);
+    if (child != nullptr && stack == nullptr)
+    {
+        // A second stack under the same tag would never be found again.
+        pf::SysLog::Get().Write(pf::LogPriority::Warn, "Mode",
+                                "scene child 23 is not a notice stack: " + text);
+        return;
+    }
     if (stack == nullptr)
     {
         stack = NotifyUI::create();

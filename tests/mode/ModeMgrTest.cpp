@@ -237,6 +237,16 @@ TEST_F(ModeMgrTest, TheDeathMatchStartsWithItsTenSecondNoticeOnAStackMadeOnDeman
     EXPECT_EQ(NoticeTexts(), start);
 }
 
+TEST_F(ModeMgrTest, ANoticeIsDroppedWhenAnotherNodeHoldsTheStacksTag)
+{
+    pf::LayerNode* other = pf::LayerNode::create();
+    scene->addChild(other, 0, NotifyUI::kRegistTag);
+    const std::size_t children = scene->getChildrenCount();
+    Mode::ShowNotice(scene, Mode::kEventNoticeSeconds, "dropped");
+    EXPECT_EQ(scene->getChildrenCount(), children);
+    EXPECT_EQ(scene->getChildByTag(NotifyUI::kRegistTag), other);
+}
+
 TEST_F(ModeMgrTest, ModeNamesFallBackToTheSharedText)
 {
     struct Case
