@@ -260,11 +260,12 @@ void SetLoadMapIndex(int slot)
 }
 bool GetIsNeedLoadMode(unsigned char mode)
 {
-    return _bNeedLoadMode[mode];
+    return mode < kGameModeCount && _bNeedLoadMode[mode];
 }
 void SetIsNeedLoadMode(unsigned char mode, bool need)
 {
-    _bNeedLoadMode[mode] = need;
+    if (mode < kGameModeCount)
+        _bNeedLoadMode[mode] = need;
 }
 VillageGridMgr* GetVillageGridManager()
 {

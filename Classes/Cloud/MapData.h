@@ -114,6 +114,8 @@ std::map<unsigned char, BattleRoyalArea>* GetBattleRoyalAreas();
 std::map<unsigned char, std::vector<pf::Float3>>* GetBattleRoyalRespawnPositions();
 int GetLoadMapIndex();
 void SetLoadMapIndex(int slot);
+// Whether the mode's objects must still be built. Modes past the 17 have no flag: false, and nothing
+// stored.
 bool GetIsNeedLoadMode(unsigned char mode);
 void SetIsNeedLoadMode(unsigned char mode, bool need);
 VillageGridMgr* GetVillageGridManager();

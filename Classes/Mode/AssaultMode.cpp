@@ -76,4 +76,9 @@ void Assault::Release()
 
 void Assault::CheckToMovePosition(const pf::Float3&, GameScene*, UserInfor*) {}
 
+// The bottle rules come with the mode's own build.
+void Assault::SetLobbyStatus() {}
+
+void Assault::Initialize(pf::SceneNode&, unsigned char) {}
+
 } // namespace Mode

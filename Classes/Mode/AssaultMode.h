@@ -25,6 +25,10 @@ extern bool _bTormoInBottle;
 class Assault
 {
 public:
+    // The fill and the at-bottle flags of a match in progress.
+    void SetLobbyStatus();
+    // Starts modes 0 and 8 for a match.
+    void Initialize(pf::SceneNode& scene, unsigned char mode);
     // The mode's reaction to a user's new position; nothing yet outside its rules.
     void CheckToMovePosition(const pf::Float3& position, GameScene* scene, UserInfor* user);
     int GetFillValue() const { return _iFill; }

@@ -100,6 +100,9 @@ namespace Mode
 
 void Bomb::Release() {}
 
+// The sites and marks come with the bomb rounds' own build.
+void Bomb::Initialize() {}
+
 void Bomb::CheckToMovePosition(const pf::Float3&, GameScene*, UserInfor*) {}
 
 bool Bomb::CheckTormoSpeedBuff(const UserInfor& user)

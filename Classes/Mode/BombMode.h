@@ -58,6 +58,8 @@ public:
     void ResetData();
     // Removes the mode's billboards and effects from the map layer.
     void Release();
+    // Starts a bomb match or round.
+    void Initialize();
 
     // Inserts the record under its user sequence, or overwrites the record already there. Rows other
     // than 0 and 1 are ignored.

@@ -32,6 +32,13 @@ void CaptureSarn::Reset(GameScene*)
 
 void CaptureSarn::Release() {}
 
+// The cans come with the mode's own build.
+void CaptureSarn::SetLobbyStatus() {}
+
+void CaptureSarn::Load(pf::LayerNode*, float) {}
+
+void CaptureSarn::Initialize(GameScene*) {}
+
 void CaptureSarn::CheckToMovePosition(const pf::Float3&, GameScene*, UserInfor*) {}
 
 } // namespace Mode

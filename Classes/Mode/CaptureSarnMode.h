@@ -7,6 +7,10 @@
 
 class GameScene;
 struct UserInfor;
+namespace pf
+{
+class LayerNode;
+} // namespace pf
 
 namespace Mode
 {
@@ -21,6 +25,12 @@ public:
     // Round reset: no can carried by anyone.
     void Reset(GameScene* scene);
     void Release();
+    // The can carriers of a match in progress.
+    void SetLobbyStatus();
+    // Builds the cans and bottles on the map layer.
+    void Load(pf::LayerNode* layer, float scale);
+    // Starts mode 3 for a match.
+    void Initialize(GameScene* scene);
 
     // Each team's bottle fill by the fractions (a bottle at 0 is hidden once the models exist).
     void UpdateSarnInBottle(const std::vector<float>& fractions);

@@ -70,4 +70,13 @@ void Escort::Release()
 // The snails have no road yet.
 void Escort::Update() {}
 
+void Escort::SetLobbyStatus(float snailTime)
+{
+    m_fSnailTime = snailTime;
+}
+
+void Escort::Load(pf::LayerNode*, float) {}
+
+void Escort::Initialize(GameScene*) {}
+
 } // namespace Mode

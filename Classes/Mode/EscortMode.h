@@ -5,8 +5,9 @@
 
 namespace pf
 {
+class LayerNode;
 class ModelNode;
-}
+} // namespace pf
 class GameScene;
 
 namespace Mode
@@ -34,6 +35,12 @@ public:
     void SetSnailTime(float seconds) { m_fSnailTime = seconds; }
     // Snail movement along the road (escort modes 2 and 11).
     void Update();
+    // The snail clock of a match in progress, in seconds since its round started.
+    void SetLobbyStatus(float snailTime);
+    // Builds the snails, their roads and bottles on the map layer.
+    void Load(pf::LayerNode* layer, float scale);
+    // Starts modes 2 and 11 for a match.
+    void Initialize(GameScene* scene);
 
     // The fill of each team's escort bottle (one fraction per team, from the points); the bottle
     // models take it when they exist.

@@ -1,6 +1,7 @@
 #include "Mode/IceBangMode.h"
 
 #include "App/GameSoundMgr.h"
+#include "Battle/GameScene.h"
 #include "Cloud/GameData.h"
 
 #include "Common/Manager.h"
@@ -8,6 +9,7 @@
 #include "Common/UserInfor.h"
 #include "Hero/CEntityObjectMgr.h"
 #include "Mode/ModeMgr.h"
+#include "UI/Foundation/CommonUI.h"
 #include "UtilFunction/UtilModeCommon.h"
 
 namespace Mode
@@ -115,6 +117,41 @@ void IceBang::Reset(GameScene*)
 }
 
 void IceBang::Release() {}
+
+void IceBang::Load(pf::LayerNode*, float, GameScene*) {}
+
+void IceBang::Initialize(GameScene*) {}
+
+namespace
+{
+constexpr int kTagIceTeamState = 99;
+constexpr int kTagIceCoolTimeState = 100;
+
+void CloseOpenPanel(GameScene* scene, int tag)
+{
+    if (scene == nullptr)
+        return;
+    auto* panel = dynamic_cast<CommonUI*>(scene->getChildByTag(tag));
+    if (panel != nullptr && panel->isOpenedFlag())
+        panel->closeUISelf(scene);
+}
+} // namespace
+
+void IceBang::CloseIceTeamStateUI(GameScene* scene)
+{
+    CloseOpenPanel(scene, kTagIceTeamState);
+}
+
+void IceBang::CloseIceCoolTimeStateUI(GameScene* scene)
+{
+    CloseOpenPanel(scene, kTagIceCoolTimeState);
+}
+
+void IceBang::IceStateUIsClose(GameScene* scene)
+{
+    CloseIceTeamStateUI(scene);
+    CloseIceCoolTimeStateUI(scene);
+}
 
 void IceBang::UserIcing(GameScene*, UserInfor&, bool, bool) {}
 

@@ -29,8 +29,8 @@ class IceBang
 {
 public:
     // The mode's own bullet billboard in place of a cartridge case (not built yet: it shows nothing).
-    static void PlayBulletBillboard(pf::LayerNode* layer, const pf::Float3& position, const pf::Float3& travel,
-                                    bool flag);
+    static void PlayBulletBillboard(pf::LayerNode* layer, const pf::Float3& position,
+                                    const pf::Float3& travel, bool flag);
     // Offline: a destroyed ice bottle (entity 1 the first team's, 2 the second's, HP 0 or less) loses its
     // team the match; at time over the bottle with more HP wins, 6 for a draw; else 1.
     unsigned char ProcessGameStateOnOffline() const;
@@ -39,6 +39,15 @@ public:
     // Round reset: warning off and neither team all frozen.
     void Reset(GameScene* scene);
     void Release();
+    // Builds the bullet billboards' pools on the map layer (the scale is not used).
+    void Load(pf::LayerNode* layer, float scale, GameScene* scene);
+    // Starts mode 9 for a match.
+    void Initialize(GameScene* scene);
+    // The team panel (scene child 99), the cool-time icons (100), or both: each closed only when present
+    // and open.
+    static void CloseIceTeamStateUI(GameScene* scene);
+    static void CloseIceCoolTimeStateUI(GameScene* scene);
+    static void IceStateUIsClose(GameScene* scene);
     // A user frozen or freed: the freeze panels recount (they come with the freeze HUD).
     void UserIcing(GameScene* scene, UserInfor& user, bool sameTeamAsLocal, bool frozen);
     bool IsAllDead(unsigned char team) const { return team < 2 && m_bAllDead[team]; }

@@ -51,6 +51,12 @@ void KillDevil::Update(float) {}
 
 void KillDevil::DeleteAllTargets() {}
 
+void KillDevil::SetLobbyStatus(unsigned char) {}
+
+void KillDevil::Load(pf::LayerNode*, float) {}
+
+void KillDevil::Initialize(GameScene*) {}
+
 void KillDevil::CheckToMovePosition(const pf::Float3&, GameScene*, UserInfor*) {}
 
 } // namespace Mode

@@ -9,6 +9,10 @@
 class GameScene;
 struct UserInfor;
 struct sRayTestInfo;
+namespace pf
+{
+class LayerNode;
+} // namespace pf
 
 namespace Mode
 {
@@ -36,6 +40,12 @@ public:
     // Advances the targets' action cycles.
     void Update(float dt);
     void DeleteAllTargets();
+    // The seven targets of a match in progress.
+    void SetLobbyStatus(unsigned char mapType);
+    // Builds the targets' models on the map layer.
+    void Load(pf::LayerNode* layer, float scale);
+    // Starts mode 4 for a match.
+    void Initialize(GameScene* scene);
     // Melee hit candidates for the targets within radius of the swing centre; the targets come with
     // the mode's own build, so none yet.
     void CollectTargetRayInfosInRage(std::vector<sRayTestInfo>& /*list*/, const pf::Float3& /*chest*/,

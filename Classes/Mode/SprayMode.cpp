@@ -8,6 +8,10 @@ void Spray::Reset() {}
 
 void Spray::Release() {}
 
+void Spray::Load(pf::LayerNode*, float) {}
+
+void Spray::Initialize(GameScene*) {}
+
 void Spray::ProcessSpray(GameScene&) {}
 
 } // namespace Mode

@@ -2,6 +2,10 @@
 #pragma once
 
 class GameScene;
+namespace pf
+{
+class LayerNode;
+} // namespace pf
 
 namespace Mode
 {
@@ -13,6 +17,10 @@ public:
     void Reset();
     // Releases the frames, curtains and drawn arts.
     void Release();
+    // Takes the frames' textures and curtains from the museum map (the scale is not used).
+    void Load(pf::LayerNode* layer, float scale);
+    // Starts mode 16 for a match.
+    void Initialize(GameScene* scene);
     // Acts only while the local player sprays.
     void ProcessSpray(GameScene& scene);
     // The frames' curtains see-through (on) or solid, for a see-through hero skill.

@@ -9,6 +9,9 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <set>
+
 namespace
 {
 
@@ -141,6 +144,88 @@ TEST_F(OfflineMatchEndTest, TheLocalPlayerAndTheFirstEnemyAreTheMostValuable)
     ASSERT_TRUE(Mode::Mgr::GameEndProcessOnOffline());
     EXPECT_EQ(Cloud::GameData::GetMVPUserIndex(0), 4000000000u);
     EXPECT_EQ(Cloud::GameData::GetMVPUserIndex(1), 6u);
+}
+
+TEST_F(OfflineMatchEndTest, FreezeModeByBottleHealthAndTime)
+{
+    struct Case
+    {
+        const char* what;
+        std::optional<short> sarn; // no value: no bottle
+        std::optional<short> tormo;
+        float time;
+        unsigned char result; // 0: the match goes on
+    };
+    const Case cases[] = {
+        {"both standing", 25000, 25000, 10, 0},
+        {"Tormo's bottle destroyed", 25000, 0, 10, 3},
+        {"Sarn's bottle below 0", -5, 25000, 10, 4},
+        {"both destroyed: Tormo's is looked at first", 0, 0, 10, 3},
+        {"a missing bottle is not destroyed", std::nullopt, 25000, 10, 0},
+        {"neither bottle, before time over", std::nullopt, std::nullopt, 10, 0},
+        {"time over, more HP wins", 100, 200, 400, 4},
+        {"time over, equal HP", 300, 300, 400, 6},
+        {"time over, Sarn's missing counts as HP 0", std::nullopt, 100, 400, 4},
+        {"time over, Tormo's missing counts as HP 0", 100, std::nullopt, 400, 3},
+        {"time over, both missing", std::nullopt, std::nullopt, 400, 6},
+    };
+    Cloud::MapData::SetMapType(11);
+    Cloud::MapData::SetMode(9);
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        g_EntityObjectManager.Release();
+        const std::pair<std::uint32_t, std::optional<short>> bottles[] = {{1u, c.sarn}, {2u, c.tormo}};
+        for (const auto& [id, hp] : bottles)
+        {
+            if (!hp)
+                continue;
+            CEntityObject* bottle = CEntityObject::Create();
+            bottle->SetType(ENTITY_OBJECT_ICEBANG_SARN);
+            bottle->SetHP(*hp);
+            ASSERT_TRUE(g_EntityObjectManager.InsertEntityObject(id, bottle));
+        }
+        Cloud::GameData::SetGameTime(c.time);
+        EXPECT_EQ(Mode::Mgr::GameEndProcessOnOffline(), c.result != 0);
+        const auto got = rig.TakeBodies();
+        if (c.result == 0)
+            EXPECT_TRUE(got.empty());
+        else
+            EXPECT_EQ(got, std::vector<Bytes>{End(c.result, 14, 11)});
+    }
+}
+
+TEST_F(OfflineMatchEndTest, TheTargetMatchMessageCarriesSevenTargetsOnDistinctPoints)
+{
+    Cloud::MapData::SetMapType(3);
+    Cloud::MapData::SetMode(3);
+    Cloud::GameData::SetTormoPoint(4);
+    ASSERT_TRUE(Mode::Mgr::GameEndProcessOnOffline());
+    const auto got = rig.TakeBodies();
+    ASSERT_EQ(got.size(), 1u);
+    ASSERT_EQ(got[0].size(), 30u);
+    std::set<unsigned char> points;
+    for (std::size_t at = 16; at < 30; at += 2)
+    {
+        EXPECT_EQ(got[0][at], 1); // target type
+        EXPECT_LT(got[0][at + 1], 30);
+        points.insert(got[0][at + 1]);
+    }
+    EXPECT_EQ(points.size(), 7u);
+}
+
+TEST_F(OfflineMatchEndTest, AnEnemyMostValuableUserIsKeptOursIsAlwaysTheLocalPlayer)
+{
+    rig.AddUser(5, 0, 3);
+    rig.AddUser(6, 1, 3);
+    rig.AddMe(0, 3);
+    Cloud::GameData::SetMVPUserIndex(0, 5);
+    Cloud::GameData::SetMVPUserIndex(1, 99);
+    Cloud::MapData::SetMode(0);
+    Cloud::GameData::SetSarnPoint(10);
+    ASSERT_TRUE(Mode::Mgr::GameEndProcessOnOffline());
+    EXPECT_EQ(Cloud::GameData::GetMVPUserIndex(0), 4000000000u);
+    EXPECT_EQ(Cloud::GameData::GetMVPUserIndex(1), 99u);
 }
 
 } // namespace
