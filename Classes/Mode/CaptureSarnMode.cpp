@@ -34,4 +34,7 @@ void CaptureSarn::Release() {}
 
 void CaptureSarn::CheckToMovePosition(const pf::Float3&, GameScene*, UserInfor*) {}
 
+// No user carries a can before the carrying rules exist.
+void CaptureSarn::UserDead(UserInfor&, bool) {}
+
 } // namespace Mode
