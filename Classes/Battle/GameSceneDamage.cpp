@@ -560,7 +560,7 @@ void GameScene::CharHealByItem(UserInfor* user, short hp)
     {
         PlayHurtSprite(ModelPosition(*user), kHurtItemHeal, ColourOf(*user), false);
         if (user == UserInfoManager::MyClient)
-            GameSoundMgr::s_inst.PlaySkill(kHeroHealSound, ModelPosition(*user), GameSoundMgr::kRangeBattle);
+            GameSoundMgr::s_inst.PlaySkillS(kHeroHealSound, ModelPosition(*user), GameSoundMgr::kRangeBattle);
     }
 }
 

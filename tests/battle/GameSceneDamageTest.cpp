@@ -1,6 +1,7 @@
 #include "EntityFixture.h"
 #include "MapViewFixture.h"
 
+#include "App/GameSoundMgr.h"
 #include "Hero/CKarogTurret.h"
 #include "Mode/ModeMgr.h"
 #include "Mode/RangeTarget.h"
@@ -498,10 +499,21 @@ TEST_F(GameSceneDamageTest, ANegativeHealthFromTheWireKillsAndRecordsTheKiller)
 
 TEST_F(GameSceneDamageTest, ItemHealsSkipTheSameHealthAndTheDead)
 {
+    camera->setPosition3D({0.0f, 10.0f, -60.0f});
+    camera->lookAt({0.0f, 0.0f, 0.0f});
+    GameSoundMgr::s_inst.PreloadSkillSounds();
+    me->pCharModel = BoxModel({0.0f, 0.0f, 0.0f});
+    me->btStartTeam = 1;
     scene->CharHealByItem(me, 100);
     EXPECT_EQ(me->sHP, 100);
+    EXPECT_TRUE(scene->hurts.empty()); // not even the billboard
+    const std::size_t mark = m_rig.Audio().Log().size();
     scene->CharHealByItem(me, 130);
     EXPECT_EQ(me->sHP, 130);
+    ASSERT_EQ(scene->hurts.size(), 1u);
+    EXPECT_EQ(scene->hurts[0].kind, 104);
+    EXPECT_EQ(scene->hurts[0].team, 1); // the colour team
+    EXPECT_TRUE(Played("skill_effect2_s.ogg", mark));
     me->uState = kDead;
     scene->CharHealByItem(me, 150);
     EXPECT_EQ(me->sHP, 130);
