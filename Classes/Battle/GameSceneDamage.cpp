@@ -601,8 +601,20 @@ void GameScene::GameStatusMessage(UserInfor*, UserInfor*, unsigned char) {}
 
 void GameScene::MakeSkillUnavailable() {}
 
-void GameScene::HideUserCorpseMark(UserInfor*) {}
 
 void GameScene::CreateSkillCountUI() {}
 
 void GameScene::ChangeCharColorByItem(UserInfor*) {}
+
+void GameScene::HideUserCorpseMark(UserInfor* user)
+{
+    if (user == nullptr || user->pCharModel == nullptr)
+        return;
+    pf::SceneNode* mark = user->pCharModel->getChildByTag(kTagModelCorpseMark);
+    if (mark == nullptr)
+        return;
+    if (pf::SceneNode* icon = mark->getChildByTag(1))
+        icon->stopAllActions();
+    mark->stopAllActions();
+    mark->setVisible(false);
+}

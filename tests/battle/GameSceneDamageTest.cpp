@@ -355,7 +355,16 @@ TEST_F(GameSceneDamageTest, AHitOnAStandingCorpseLaysItDownAndBreaksThePull)
     other->uState = kDead;
     other->sHP = 0;
     other->sBarrier = 0;
+    // In battle royale the corpse's mark goes, and a mate's fall is heard.
+    Cloud::MapData::SetMode(6);
+    scene->ShowUserCorpseMark(other);
+    pf::SceneNode* mark = other->pCharModel->getChildByTag(GameScene::kTagModelCorpseMark);
+    ASSERT_NE(mark, nullptr);
+    me->cCustomTeam = other->cCustomTeam = 1;
+    const std::size_t sounds = m_rig.Audio().Log().size();
     scene->Damage(other, -10, 0, 1, nullptr, me, 5.0f, 0);
+    EXPECT_FALSE(mark->isVisible());
+    EXPECT_TRUE(Played("die.ogg", sounds));
     EXPECT_FALSE(other->pCharModel->isVisible());
     EXPECT_TRUE(body->isVisible());
     EXPECT_TRUE(other->bDeadBodyShown);
