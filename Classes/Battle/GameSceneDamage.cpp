@@ -601,7 +601,6 @@ void GameScene::GameStatusMessage(UserInfor*, UserInfor*, unsigned char) {}
 
 void GameScene::MakeSkillUnavailable() {}
 
-
 void GameScene::CreateSkillCountUI() {}
 
 void GameScene::ChangeCharColorByItem(UserInfor*) {}

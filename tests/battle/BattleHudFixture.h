@@ -106,6 +106,11 @@ public:
         hurts.push_back({position, kind, team, last});
         GameScene::PlayHurtSprite(position, kind, team, last);
     }
+    void MakeSkillUnavailable() override
+    {
+        ++skillLocks;
+        GameScene::MakeSkillUnavailable();
+    }
     void CreateSkillCountUI() override
     {
         ++skillCountBuilds;
@@ -150,6 +155,7 @@ public:
     };
     std::vector<HurtCall> hurts;
     int skillCountBuilds = 0;
+    int skillLocks = 0;
     std::vector<bool> coolTimeResets;
 };
 

@@ -76,6 +76,30 @@ protected:
     UserInfor* other = nullptr;
 };
 
+// Hero h: health 100 + h, barrier 40 + h, skill damage 2h; the table goes with the scope.
+struct HeroTable
+{
+    HeroTable()
+    {
+        std::vector<StCharacterData> heroes(28);
+        for (int h = 1; h <= 28; ++h)
+        {
+            StCharacterData& r = heroes[h - 1];
+            std::memset(static_cast<void*>(&r), 0, sizeof r);
+            r.m_nHeroNumber = h;
+            r.m_nMaxHP = 100 + h;
+            r.m_nMaxBarrier = 40 + h;
+            r.m_nSkillDamage = 2 * h;
+        }
+        ReferenceManager::Character.Characters().Replace(reinterpret_cast<const std::uint8_t*>(heroes.data()),
+                                                         heroes.size() * sizeof(StCharacterData),
+                                                         heroes.size());
+    }
+    ~HeroTable() { ReferenceManager::Character.Release(); }
+    HeroTable(const HeroTable&) = delete;
+    HeroTable& operator=(const HeroTable&) = delete;
+};
+
 // Limited minimum 10, full band 20-40, limited maximum 60, rates 0.5 and 0.6.
 StWeaponData BandedGun()
 {
@@ -425,17 +449,7 @@ TEST_F(GameSceneDamageTest, SnailHitsOnlyInTheEscortModes)
 
 TEST_F(GameSceneDamageTest, AnItemChangesTheHeroOfAStandingUserOnly)
 {
-    std::vector<StCharacterData> heroes(28);
-    for (int h = 1; h <= 28; ++h)
-    {
-        StCharacterData& r = heroes[h - 1];
-        std::memset(static_cast<void*>(&r), 0, sizeof r);
-        r.m_nHeroNumber = h;
-        r.m_nMaxHP = 100 + h;
-        r.m_nMaxBarrier = 40 + h;
-    }
-    ReferenceManager::Character.Characters().Replace(reinterpret_cast<const std::uint8_t*>(heroes.data()),
-                                                     heroes.size() * sizeof(StCharacterData), heroes.size());
+    HeroTable heroes;
     me->btChar = 1;
     me->uState = 1;
     scene->ChangeCharByItem(me, 6, 90, 30);
@@ -469,7 +483,31 @@ TEST_F(GameSceneDamageTest, AnItemChangesTheHeroOfAStandingUserOnly)
     EXPECT_NE(other->uState & 4096u, 0u);
     EXPECT_EQ(other->iMaxHP, 108);
     EXPECT_EQ(scene->skillCountBuilds, 1);
-    ReferenceManager::Character.Release();
+}
+
+TEST_F(GameSceneDamageTest, ALossEndsTheCloakAndAStimmedPlayersSkillWhenItWouldCostTooMuch)
+{
+    HeroTable heroes; // hero 22's skill costs 44
+    other->btChar = 8;
+    other->fSkillTime = 3.0f;
+    scene->Damage(other, 90, 20, 1, nullptr, me, 5.0f, 0);
+    EXPECT_FLOAT_EQ(other->fSkillTime, 0.0f);
+    struct Case
+    {
+        bool local;
+        short hp;
+        int locks;
+    } cases[] = {{true, 45, 0}, {true, 44, 1}, {false, 10, 0}};
+    for (const Case& c : cases)
+    {
+        UserInfor* user = c.local ? me : other;
+        user->btChar = 22;
+        user->sHP = 100;
+        user->sBarrier = 0;
+        scene->skillLocks = 0;
+        scene->Damage(user, c.hp, 0, 1, nullptr, nullptr, 5.0f, 0);
+        EXPECT_EQ(scene->skillLocks, c.locks) << c.local << " " << c.hp;
+    }
 }
 
 TEST_F(GameSceneDamageTest, ANegativeHealthFromTheWireKillsAndRecordsTheKiller)
