@@ -7,8 +7,10 @@
 #include "Cloud/GUIData.h"
 #include "Cloud/GameData.h"
 #include "Cloud/MapData.h"
+#include "Common/MyClientData.h"
 #include "Common/UserInfoManager.h"
 #include "Common/UserInfor.h"
+#include "Guide/TutorialMgr.h"
 #include "Hero/CEntityObject.h"
 #include "Hero/CEntityObjectMgr.h"
 #include "Mode/EscortMode.h"
@@ -19,6 +21,8 @@
 #include "System/CharStatusCalculator.h"
 #include "System/SystemShotLine.h"
 #include "System/UserMoveSystem.h"
+#include "UI/Game/UIBRHUD.h"
+#include "UI/Game/UIBattleRoyalUserCount.h"
 #include "UtilFunction/UtilChar.h"
 #include "UtilFunction/UtilCharSprite.h"
 #include "UtilFunction/UtilMath.h"
@@ -53,12 +57,17 @@ constexpr unsigned char kGrenadeFlash = 1;
 constexpr unsigned char kGrenadeSmoke = 2;
 constexpr unsigned char kHeroCloak = 8;
 constexpr unsigned char kHeroStim = 22;
+constexpr unsigned char kModeDeath = 1;
 constexpr unsigned char kModeEscort = 2;
+constexpr unsigned char kModeCaptureSarn = 3;
 constexpr unsigned char kModeBattleRoyalSolo = 6;
 constexpr unsigned char kModeIceBang = 9;
 constexpr unsigned char kModeEscortNight = 11;
 constexpr unsigned char kCartridgeIce = 6;
 constexpr int kTagModelPump = 2;
+constexpr int kDeadBodyNode = 1; // body node 1 is the fallen body
+constexpr float kDeadBodyLift = 0.8f;
+constexpr float kSnailDeadHeight = 0.8f;
 constexpr unsigned char kHeroHealSound = 2;
 constexpr int kGameStatePlaying = 1;
 constexpr float kStackSeconds = 0.05f;
@@ -88,6 +97,45 @@ bool InView(pf::SceneNode* model)
 pf::Float3 ModelPosition(const UserInfor& user)
 {
     return user.pCharModel ? user.pCharModel->getPosition3D() : user.vPosition;
+}
+
+// The colour team the user's models and billboards wear.
+unsigned char ColourOf(const UserInfor& user)
+{
+    return user.btStartTeam;
+}
+
+void StopPull(UserInfor& user)
+{
+    if (user.vPullDir.isZero())
+        return;
+    user.vPullDir = pf::Float3();
+    if (pf::SceneNode* effect = user.pSkillEffectNode[UserInfor::kPullEffectNode])
+        effect->setVisible(false);
+}
+
+// A standing corpse hit again falls flat: the model gives way to the fallen-body picture, laid along the
+// model's front on the ground.
+void LayDownCorpse(UserInfor& user)
+{
+    pf::ModelNode* model = user.pCharModel;
+    if (model == nullptr)
+        return;
+    model->setVisible(false);
+    pf::SceneNode* body = user.pBodyModel[kDeadBodyNode];
+    if (body == nullptr)
+        return;
+    const pf::Float3 front = model->getNodeToWorldTransform().forward();
+    const pf::Float3 up(0.0f, 1.0f, 0.0f);
+    pf::Matrix4 flat;
+    flat.setColumn(0, pf::Float4{front.cross(up).normalized(), 0.0f});
+    flat.setColumn(1, pf::Float4{front, 0.0f});
+    flat.setColumn(2, pf::Float4{up, 0.0f});
+    flat.setColumn(3, pf::Float4{0.0f, kDeadBodyLift, 0.0f, 1.0f});
+    body->setAdditionalTransform(flat);
+    body->setPosition3D(model->getPosition3D());
+    body->setVisible(true);
+    user.bDeadBodyShown = true;
 }
 
 // A shot by a user whose shots this client does not draw itself.
@@ -213,10 +261,9 @@ void GameScene::Damage(UserInfor* user, short hp, short barrier, unsigned char t
         user->fLastHurtTime2 = now;
         if (oldHp <= 0)
         {
-            user->vPullDir = pf::Float3();
-            if (user->pCharModel)
-                user->pCharModel->setVisible(false);
-            PlayDeadSprite(ModelPosition(*user), user->btTeam);
+            StopPull(*user);
+            LayDownCorpse(*user);
+            PlayDeadSprite(ModelPosition(*user), ColourOf(*user));
             if (UtilModeCommon::IsBattleRoyal())
             {
                 HideUserCorpseMark(user);
@@ -262,22 +309,36 @@ void GameScene::Damage(UserInfor* user, short hp, short barrier, unsigned char t
                 user->btKillCause[2] = attacker->btThrow;
             }
         }
-        user->vPullDir = pf::Float3();
-        if (mode == 0 || mode == 8)
+        StopPull(*user);
+        const bool bottleMode = mode == 0 || mode == 8;
+        if (bottleMode)
         {
             if (user->bPumping)
             {
                 user->bPumping = false;
+                const MyClientData* settings = Common::GetMyClientData();
                 const int sound = Cloud::GameData::GetPumpMotionSoundIndex();
-                if (mine && sound != -1)
+                if (mine && !(settings && settings->bEffectOff) && sound != -1)
                     GameSoundMgr::s_inst.StopEffect(static_cast<std::uint32_t>(sound));
                 if (user->pCharModel)
                     if (pf::SceneNode* pump = user->pCharModel->getChildByTag(kTagModelPump))
                         pump->setVisible(false);
             }
         }
-        else if (mode == 3)
+        else if (mode == kModeCaptureSarn)
+        {
+            if (Mode::CaptureSarn* capture = Mode::Mgr::GetCaptureSarn())
+                capture->UserDead(*user, mine);
             ResetBottle(true);
+        }
+        else if (mode == kModeDeath)
+        {
+            if (Mode::Death* death = Mode::Mgr::GetDeath())
+                death->UserDead(*this, *user);
+        }
+        if (bottleMode)
+            if (Mode::Assault* assault = Mode::Mgr::GetAssault())
+                assault->UserDead(this, mode, *user);
         if (mode != kModeIceBang || type == kTypeFall)
         {
             if (attacker && attacker->btCurWeaponSlot < 2 && IsWeaponHit(type) &&
@@ -308,6 +369,8 @@ void GameScene::Damage(UserInfor* user, short hp, short barrier, unsigned char t
         }
         if (mode == kModeBattleRoyalSolo && user->pCharModel)
             user->pCharModel->setVisible(false);
+        if (Cloud::GameData::GetIsTutorial() && attacker != nullptr && attacker == me && TutorialMgr::m_pThis)
+            TutorialMgr::m_pThis->AddKillPoint();
     }
 
     if (visible && point)
@@ -320,14 +383,17 @@ void GameScene::Damage(UserInfor* user, short hp, short barrier, unsigned char t
                              user->pCharModel->getOpacity() == 100 &&
                              (me == nullptr || me->btTeam != user->btTeam);
         if (!cloaked)
-            PlayHurtSprite(at, Cloud::GUIData::GetDamageType(attacker, type), user->btTeam, killedNow);
+            PlayHurtSprite(at, Cloud::GUIData::GetDamageType(attacker, type), ColourOf(*user), killedNow);
     }
     if (attacker && attacker == me)
         FloatingDamageSprite(attacker, type, loss, distance, false);
+    if (dead && UtilModeCommon::IsBattleRoyal() && m_pUIBRHUD)
+        if (UIBattleRoyalUserCount* counter = m_pUIBRHUD->GetUserCount())
+            counter->resetBattleRoyalAliveUserCount();
 }
 
-void GameScene::FloatingDamageSprite(UserInfor* attacker, unsigned char type, short damage,
-                                     float /*distance*/, bool notUser)
+void GameScene::FloatingDamageSprite(UserInfor* attacker, unsigned char type, short damage, float distance,
+                                     bool notUser)
 {
     if (attacker == nullptr || damage < 1 || type == kTypeFall || type == kTypeHeal || type == kTypeNoFlash ||
         type == kTypeHeal2)
@@ -359,7 +425,12 @@ void GameScene::FloatingDamageSprite(UserInfor* attacker, unsigned char type, sh
     if (label == nullptr)
         return;
     pf::Rgba8 colour = RedOrYellow(damage);
-    if (type == kTypePurple && notUser)
+    if (IsGunHit(type))
+    {
+        float extra = 1.0f;
+        CalculateShootDamageRateByDist(attacker, type, distance, colour, extra);
+    }
+    else if (type == kTypePurple && notUser)
         colour = kPurple;
     label->setTextColor(colour);
     label->setFontSize(kLabelFontSize);
@@ -389,16 +460,18 @@ void GameScene::Damage_Snail(unsigned char team, short hp, unsigned char type, b
     Mode::Escort* escort = Mode::Mgr::GetEscort();
     if (escort == nullptr)
         return;
-    const short damage = static_cast<short>(escort->GetSnailHp(team) - hp);
-    escort->SetSnailHp(team, hp);
-    pf::ModelNode* snail = escort->GetSarnSprite(team);
+    const short damage = escort->SnailDamage(this, team, hp);
+    pf::ModelNode* snail = escort->GetSnailSprite(team);
     const pf::Float3 at = snail ? snail->getPosition3D() : pf::Float3();
     if (damage > 0)
     {
         if (hp != 0)
             GameSoundMgr::s_inst.Play("snall.ogg", at, GameSoundMgr::kRangeBattle);
         else
+        {
+            escort->SnailDead(team, kSnailDeadHeight);
             GameSoundMgr::s_inst.Play("char_explosion.ogg", at, GameSoundMgr::kRangeBattle);
+        }
         if (mode == kModeEscortNight)
         {
             if (team != 0)
@@ -408,7 +481,7 @@ void GameScene::Damage_Snail(unsigned char team, short hp, unsigned char type, b
             UpdateScoreUI();
         }
     }
-    if (InView(snail))
+    if (escort->SnailIsVisible(Cloud::CameraData::GetCamera(), team))
         PlayHurtSprite(at + point, Cloud::GUIData::GetDamageType(attacker, type), team, false);
     if (attacker && attacker == UserInfoManager::MyClient)
         FloatingDamageSprite(attacker, type, damage, distance, true);
@@ -424,9 +497,11 @@ void GameScene::Damage_Object(CEntityObject* object, short hp, unsigned char typ
     const pf::Float3 at = object->GetModelPosition() + point;
     if (DrawsForeignShot(*attacker, type))
         AddForeignShotLine(*attacker, at);
-    PlayHurtSprite(at, Cloud::GUIData::GetDamageType(attacker, type), attacker->btTeam, false);
+    PlayHurtSprite(at, Cloud::GUIData::GetDamageType(attacker, type), ColourOf(*attacker), false);
     if (attacker == UserInfoManager::MyClient)
         FloatingDamageSprite(attacker, type, static_cast<short>(old - object->GetHP()), distance, false);
+    if (Mode::SingleTraining::IsIn(this) && object->GetHP() < 1)
+        Mode::SingleTraining::DeadTarget(*this, *object);
 }
 
 unsigned char GameScene::ProcessGetHurtEntityObject(int, const char* data, int length, unsigned char,
@@ -465,9 +540,8 @@ unsigned char GameScene::ProcessGetHurtEntityObject(int, const char* data, int l
         AddForeignShotLine(*attacker, base + offset);
     if (object->NeedPlayHurtSprite())
     {
-        const unsigned char colour = object->IsSameTeam(attacker) ? attacker->btTeam
-                                     : attacker->btTeam == 0      ? 1
-                                                                  : 0;
+        const unsigned char own = ColourOf(*attacker);
+        const unsigned char colour = object->IsSameTeam(attacker) ? own : own == 0 ? 1 : 0;
         PlayHurtSprite(base + offset, type, colour, false);
     }
     if (attacker == UserInfoManager::MyClient)
@@ -484,9 +558,9 @@ void GameScene::CharHealByItem(UserInfor* user, short hp)
     ResetHPUI(hp - old, user);
     if (InView(user->pCharModel))
     {
-        PlayHurtSprite(ModelPosition(*user), kHurtItemHeal, user->btTeam, false);
+        PlayHurtSprite(ModelPosition(*user), kHurtItemHeal, ColourOf(*user), false);
         if (user == UserInfoManager::MyClient)
-            GameSoundMgr::s_inst.PlaySkill(kHeroHealSound, ModelPosition(*user), GameSoundMgr::kRangeBattle);
+            GameSoundMgr::s_inst.PlaySkillS(kHeroHealSound, ModelPosition(*user), GameSoundMgr::kRangeBattle);
     }
 }
 
@@ -506,7 +580,7 @@ void GameScene::ChangeCharByItem(UserInfor* user, unsigned char hero, short hp, 
     UpdateCharSpr(user);
     ChangeCharColorByItem(user);
     ResetHPUI(0, user);
-    PlayRespawnSprite(user->vPosition, user->btTeam);
+    PlayRespawnSprite(user->vPosition, ColourOf(*user));
     UserMoveSystem::Move(*this, *user, 0.0f);
     if (user == UserInfoManager::MyClient)
     {
@@ -527,8 +601,19 @@ void GameScene::GameStatusMessage(UserInfor*, UserInfor*, unsigned char) {}
 
 void GameScene::MakeSkillUnavailable() {}
 
-void GameScene::HideUserCorpseMark(UserInfor*) {}
-
 void GameScene::CreateSkillCountUI() {}
 
 void GameScene::ChangeCharColorByItem(UserInfor*) {}
+
+void GameScene::HideUserCorpseMark(UserInfor* user)
+{
+    if (user == nullptr || user->pCharModel == nullptr)
+        return;
+    pf::SceneNode* mark = user->pCharModel->getChildByTag(kTagModelCorpseMark);
+    if (mark == nullptr)
+        return;
+    if (pf::SceneNode* icon = mark->getChildByTag(1))
+        icon->stopAllActions();
+    mark->stopAllActions();
+    mark->setVisible(false);
+}

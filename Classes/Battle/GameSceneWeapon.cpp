@@ -374,7 +374,7 @@ void GameScene::CallShootEnd()
     if (CBuffManager::m_pThis &&
         CBuffManager::m_pThis->FindBuffFromUserBuffList(*me, BUFF_TYPE_ELECTRIC_DEBUFF))
         return;
-    Recoil::Clear();
+    Recoil::ShootEnd();
     shotState = false;
     if (!UtilChar::IsInState(*me, kMotionShot))
         return;

@@ -1,6 +1,9 @@
 #include "Guide/TutorialMgr.h"
 
+#include "pf/Visual2D.h"
+
 #include <algorithm>
+#include <cstdio>
 #include <iterator>
 
 TutorialMgr* TutorialMgr::m_pThis = nullptr;
@@ -29,6 +32,8 @@ void TutorialMgr::Initialize(GameScene* scene)
     m_bMoveTouched = m_bRotateTouched = 0;
     m_bEnableMove = m_bEnableRotate = m_bTouchToNext = 0;
     m_bEnablePump = true;
+    m_nKillPoint = 0;
+    m_nKillTarget = 6;
     std::fill(std::begin(m_byPermission), std::end(m_byPermission), 0);
     m_mapNode.clear();
 }
@@ -61,4 +66,20 @@ void TutorialMgr::SetPermitted(TouchSubType type, bool permitted)
 {
     if (type >= 0 && type < TOUCH_SUB_TYPE_COUNT)
         m_byPermission[type] = permitted ? 1 : 0;
+}
+
+void TutorialMgr::SetKillPoint()
+{
+    auto* label = dynamic_cast<pf::Label*>(FindNode("killpoint_label"));
+    if (label == nullptr)
+        return;
+    char text[32];
+    std::snprintf(text, sizeof text, "%d / %d", m_nKillPoint, m_nKillTarget);
+    label->setString(text);
+}
+
+void TutorialMgr::AddKillPoint()
+{
+    m_nKillPoint = std::min(m_nKillPoint + 1, m_nKillTarget);
+    SetKillPoint();
 }

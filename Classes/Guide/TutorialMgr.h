@@ -72,6 +72,13 @@ public:
     unsigned char m_bTouchToNext = 0;
     // The pump switch: bottle pumping counts only while it is on.
     bool m_bEnablePump = false;
+    // Kill points gathered and the goal shown beside them.
+    int m_nKillPoint = 0;
+    int m_nKillTarget = 6;
+    // Writes "points / goal" into the node "killpoint_label" (nothing when it is missing).
+    void SetKillPoint();
+    // One more kill point, never past the goal, and the counter redrawn.
+    void AddKillPoint();
 
 private:
     GameScene* m_pScene = nullptr;

@@ -1,5 +1,7 @@
 #include "Mode/AssaultMode.h"
 
+#include "Common/Manager.h"
+#include "Common/UserInfoManager.h"
 #include "Common/UserInfor.h"
 
 #include "Mode/ModeMgr.h"
@@ -80,5 +82,23 @@ void Assault::CheckToMovePosition(const pf::Float3&, GameScene*, UserInfor*) {}
 void Assault::SetLobbyStatus() {}
 
 void Assault::Initialize(pf::SceneNode&, unsigned char) {}
+void Assault::UserDead(pf::SceneNode* scene, unsigned char mode, const UserInfor& user)
+{
+    _bSarnInBottle = false;
+    _bTormoInBottle = false;
+    if (const UserInfoManager* users = Manager::User())
+        users->ForEach(
+            [&user](const UserInfor& other)
+            {
+                if (&other == &user || !other.bPumping)
+                    return;
+                if (other.btTeam == 0)
+                    _bSarnInBottle = true;
+                else
+                    _bTormoInBottle = true;
+            });
+    UpdateSarnBottlUI(scene);
+    UpdateSarnInBottle(scene, mode);
+}
 
 } // namespace Mode

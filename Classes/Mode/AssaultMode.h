@@ -31,6 +31,8 @@ public:
     void Initialize(pf::SceneNode& scene, unsigned char mode);
     // The mode's reaction to a user's new position; nothing yet outside its rules.
     void CheckToMovePosition(const pf::Float3& position, GameScene* scene, UserInfor* user);
+    // A user died: the at-bottle flags are those of the other users still pumping; the bottle is redrawn.
+    void UserDead(pf::SceneNode* scene, unsigned char mode, const UserInfor& user);
     int GetFillValue() const { return _iFill; }
     void SetFillValue(int fill) { _iFill = fill; }
     // Team 0's at-bottle flag for 0, team 1's for 1, 0 for any other team.

@@ -41,4 +41,7 @@ void CaptureSarn::Initialize(GameScene*) {}
 
 void CaptureSarn::CheckToMovePosition(const pf::Float3&, GameScene*, UserInfor*) {}
 
+// No user carries a can before the carrying rules exist.
+void CaptureSarn::UserDead(UserInfor&, bool) {}
+
 } // namespace Mode

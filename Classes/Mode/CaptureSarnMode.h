@@ -20,6 +20,8 @@ class CaptureSarn
 public:
     // The mode's reaction to a user's new position; nothing yet outside its rules.
     void CheckToMovePosition(const pf::Float3& position, GameScene* scene, UserInfor* user);
+    // The mode's reaction to a user's death (a carried can goes back).
+    void UserDead(UserInfor& user, bool isLocal);
     // Offline: as the bottle mode, with the can mode's end points.
     unsigned char ProcessGameStateOnOffline() const;
     // Round reset: no can carried by anyone.

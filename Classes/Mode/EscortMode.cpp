@@ -4,6 +4,7 @@
 #include "Mode/ModeMgr.h"
 #include "UtilFunction/UtilModeCommon.h"
 #include "pf/Model3D.h"
+#include "pf/World3D.h"
 
 namespace Mode
 {
@@ -19,6 +20,29 @@ void Escort::SetSnailHp(unsigned char snail, short hp)
 {
     if (snail < 2)
         m_sSnailHP[snail] = hp;
+}
+
+short Escort::SnailDamage(GameScene*, unsigned short team, short hp)
+{
+    if (team >= 2)
+        return 0;
+    const short damage = static_cast<short>(m_sSnailHP[team] - hp);
+    m_sSnailHP[team] = hp;
+    return damage;
+}
+
+// The dead snail's model and the death notice come with the snail's road.
+void Escort::SnailDead(unsigned char team, float)
+{
+    if (pf::ModelNode* snail = GetSnailModel(team))
+        snail->setVisible(false);
+}
+
+bool Escort::SnailIsVisible(const pf::ViewCamera* camera, unsigned char team) const
+{
+    const pf::ModelNode* snail = GetSnailModel(team);
+    return camera != nullptr && snail != nullptr && snail->isVisible() &&
+           camera->isVisibleInFrustum(snail->getWorldBox());
 }
 
 void Escort::UpdateSarnInBottle(unsigned char /*mode*/, const std::vector<float>& fractions)
@@ -60,11 +84,13 @@ void Escort::Reset(GameScene*, unsigned char)
     m_fSnailTime = 0.0f;
 }
 
-// The bottle models belong to the map, which the battle frees after the modes.
+// The snail and bottle models belong to the map, which the battle frees after the modes.
 void Escort::Release()
 {
     m_pSarnSprite[0] = nullptr;
     m_pSarnSprite[1] = nullptr;
+    m_pSnailModel[0] = nullptr;
+    m_pSnailModel[1] = nullptr;
 }
 
 // The snails have no road yet.

@@ -7,6 +7,7 @@ namespace pf
 {
 class LayerNode;
 class ModelNode;
+class ViewCamera;
 } // namespace pf
 class GameScene;
 
@@ -23,6 +24,12 @@ public:
     // The HP of snail 0 or 1 as unsigned 16-bit; 0 for any other index.
     unsigned short GetSnailHp(unsigned char snail) const;
     void SetSnailHp(unsigned char snail, short hp);
+    // A hit on the team's snail: stores the new HP and returns the damage taken (old HP - new HP).
+    short SnailDamage(GameScene* scene, unsigned short team, short hp);
+    // The team's snail dies: its model is hidden.
+    void SnailDead(unsigned char team, float height);
+    // The team's snail model exists, is shown and its box lies in the camera's view.
+    bool SnailIsVisible(const pf::ViewCamera* camera, unsigned char team) const;
     // Offline: 1 while the match goes on; at time over or once a team's snail points pass 9999, 3 or 4 for
     // the team with more, 6 for a draw.
     unsigned char ProcessGameStateOnOffline() const;
@@ -65,6 +72,7 @@ public:
     {
         return team < 2 ? m_pSnailModel[team] : nullptr;
     }
+    pf::ModelNode* GetSnailSprite(unsigned char team) const { return GetSnailModel(team); }
 
 private:
     pf::ModelNode* m_pSnailModel[2] = {nullptr, nullptr};

@@ -10,6 +10,8 @@ public:
     static RangeTarget* Create(pf::LayerNode* layer = nullptr) { return CreateKind<RangeTarget>(layer); }
     // A standing target goes to sleep.
     void ProcessSleep() { m_bSleeping = true; }
+    // A target shot down goes down the same way.
+    void ProcessDead() { m_bSleeping = true; }
     bool IsSleeping() const { return m_bSleeping; }
     // Finished for the wave.
     bool IsDone() const { return m_bDone != 0; }

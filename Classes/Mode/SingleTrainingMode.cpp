@@ -4,6 +4,7 @@
 #include "Common/UserInfoManager.h"
 #include "Common/UserInfor.h"
 #include "Hero/CEntityObjectMgr.h"
+#include "Mode/RangeTarget.h"
 
 #include "UtilFunction/UtilCharSprite.h"
 
@@ -54,6 +55,14 @@ CEntityObject* SingleTraining::CreateEntityProcess(GameScene* scene, EEntityObje
     }
     object->Setup();
     return object;
+}
+
+void SingleTraining::DeadTarget(GameScene&, CEntityObject& entity)
+{
+    if (entity.GetType() != RangeTarget::kType)
+        return;
+    if (auto* target = dynamic_cast<RangeTarget*>(&entity))
+        target->ProcessDead();
 }
 
 std::vector<CEntityObject*>

@@ -43,6 +43,9 @@ public:
     static CEntityObject* CreateEntityProcess(GameScene* scene, EEntityObjectType kind,
                                               EntityObjectInfo* info, const pf::Float3& position,
                                               const pf::Float3& direction);
+    // A range target's hit points fell below 1: it goes down (the score change comes with the range's
+    // score display).
+    static void DeadTarget(GameScene& scene, CEntityObject& entity);
     // The range's skill objects whose life is over, in id order.
     static std::vector<CEntityObject*>
     DestroyEntityProcess(const std::map<std::uint32_t, CEntityObject*>& objects);

@@ -100,8 +100,31 @@ public:
             ++chatTaps;
     }
 
+    void PlayHurtSprite(const pf::Float3& position, unsigned char kind, unsigned char team,
+                        bool last) override
+    {
+        hurts.push_back({position, kind, team, last});
+        GameScene::PlayHurtSprite(position, kind, team, last);
+    }
+    void MakeSkillUnavailable() override
+    {
+        ++skillLocks;
+        GameScene::MakeSkillUnavailable();
+    }
+    void CreateSkillCountUI() override
+    {
+        ++skillCountBuilds;
+        GameScene::CreateSkillCountUI();
+    }
+    void ResetCoolTime(bool used) override
+    {
+        coolTimeResets.push_back(used);
+        GameScene::ResetCoolTime(used);
+    }
+
     using GameScene::m_pPopupIngameMenu;
     using GameScene::m_pPopupIngameOption;
+    using GameScene::m_pUIBRHUD;
     using GameScene::m_pUIFriendModeRoom;
 
     int scoreRedraws = 0;
@@ -123,6 +146,17 @@ public:
     std::vector<unsigned int> recoloured;
     std::vector<bool> bottleResets;
     std::vector<unsigned int> moveSends;
+    struct HurtCall
+    {
+        pf::Float3 position;
+        unsigned char kind;
+        unsigned char team;
+        bool last;
+    };
+    std::vector<HurtCall> hurts;
+    int skillCountBuilds = 0;
+    int skillLocks = 0;
+    std::vector<bool> coolTimeResets;
 };
 
 class BattleHudFixture : public ::testing::Test

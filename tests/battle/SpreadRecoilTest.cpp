@@ -115,5 +115,17 @@ TEST_F(SpreadRecoilTest, AShotKicksTheCameraUpAndTheShakeIsGoneAsManySecondsLate
     EXPECT_FALSE(Recoil::IsShooting());
 }
 
+TEST_F(SpreadRecoilTest, StoppingTheFireLeavesTheKickOfTheLastShotToFade)
+{
+    // A slow gun stops firing right after its shot; the kick must outlive the stop.
+    weapon.m_fAimSpreadShoot = 3.0f;
+    Cloud::CharData::SetIsPossibleAttack(true);
+    Recoil::ShootStart();
+    Recoil::ProcessShoot();
+    scene->CallShootEnd();
+    EXPECT_FALSE(Recoil::IsShooting());
+    EXPECT_FLOAT_EQ(Recoil::GetCameraShakeValue().y, 0.03f);
+}
+
 } // namespace
 } // namespace battletest

@@ -87,6 +87,9 @@ void BattleStatics::Reset()
     g_vecRayTestInfos.clear();
     Mode::Mgr::GetBomb()->ResetData();
     Mode::Mgr::GetIceBang()->Reset(nullptr);
+    Mode::Mgr::GetEscort()->Reset(nullptr, 0);
+    Mode::Mgr::GetEscort()->Release();
+    Mode::Mgr::GetAssault()->Reset(nullptr);
     UserInfoManager::MyClient = nullptr;
     LobbyScene::mailMapReleaseFree = false;
 }
