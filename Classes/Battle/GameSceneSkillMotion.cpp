@@ -514,7 +514,7 @@ void GameScene::UpdateCharSkill(UserInfor* user)
     case 8:
         if (atM(1.0f))
             StartEffect(*user);
-        if (m > 1.1f)
+        if (m > 1.1f && user->pCharModel)
         {
             // The cloak: faded, and gone from the other side's view.
             user->pCharModel->setOpacity(kSeeThroughOpacity);
@@ -527,6 +527,8 @@ void GameScene::UpdateCharSkill(UserInfor* user)
                 user->pCharModel->setVisible(false);
             end();
         }
+        else if (m > 1.1f)
+            end();
         break;
     case 9:
         if (m > 0.5f)
@@ -558,7 +560,7 @@ void GameScene::UpdateCharSkill(UserInfor* user)
             }
         if (m > 1.6333f)
         {
-            if (UtilChar::IsMy(*user))
+            if (UtilChar::IsMy(*user) && user->pCharModel)
                 SetShown(user->pCharModel->getChildByTag(kTagModelMuzzleLight), false);
             end();
         }
