@@ -28,9 +28,11 @@
 #include "pf/World3D.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <deque>
 #include <list>
 #include <string>
 #include <unordered_set>
@@ -815,6 +817,54 @@ TEST_F(GameSceneSkillMotionTest, TheBombRoundResetStartsTheRoundAfresh)
     Cloud::GUIData::SetBuffUI(nullptr);
     Cloud::GUIData::SetHideUIToGameEnd({});
     Cloud::InputData::SetShootButton(nullptr);
+}
+
+} // namespace
+
+namespace
+{
+
+TEST_F(GameSceneSkillMotionTest, StartEffectsStandWhereTheMomentsPutThem)
+{
+    if (Manager::Effect()->GetTemplateCount() == 0)
+        EffectHelper::CacheAllTemplates(*Manager::Effect());
+    // Hero 6 at 0.3 s: two beside the model, 11 to each side and 5.3 ahead of where it faces.
+    UserInfor& shield = Hero(6);
+    scene->OnMotion(&shield, kSkill);
+    for (int n = 0; n < 9; ++n)
+        Step(shield);
+    std::deque<pf::Billboard*>* pool = Cloud::GUIData::GetSkillBillBoards(5, 0);
+    ASSERT_EQ(pool->size(), 2u);
+    const pf::Float3 facing = shield.pCharModel->getNodeToWorldTransform().back();
+    const pf::Float3 side = facing.cross(pf::Float3{0.0f, 1.0f, 0.0f}).normalized();
+    const pf::Float3 first = (*pool)[0]->getPosition3D();
+    const pf::Float3 second = (*pool)[1]->getPosition3D();
+    EXPECT_NEAR((first - (side * 11.0f + facing * 5.3f)).length(), 0.0f, 1e-4f);
+    EXPECT_NEAR((second - (side * -11.0f + facing * 5.3f)).length(), 0.0f, 1e-4f);
+
+    // Hero 10's four volley moments show seven each, within the spread in front of the model.
+    UserInfor& desperado = Hero(10, 3);
+    scene->OnMotion(&desperado, kSkill);
+    EndStep(desperado);
+    pool = Cloud::GUIData::GetSkillBillBoards(9, 0);
+    ASSERT_EQ(pool->size(), 28u);
+    for (pf::Billboard* board : *pool)
+    {
+        const pf::Float3 at = board->getPosition3D();
+        EXPECT_LE(std::abs(at.x), 15.0f);
+        EXPECT_GE(at.y, 0.0f);
+        EXPECT_LE(at.y, 15.0f);
+        EXPECT_FLOAT_EQ(at.z, 3.0f);
+    }
+
+    // Hero 7's landing shows at its target point.
+    UserInfor& launcher = Hero(7, 4);
+    launcher.vSkillAimDir = pf::Float3{4.0f, 0.0f, -6.0f};
+    scene->OnMotion(&launcher, kSkill);
+    EndStep(launcher);
+    pool = Cloud::GUIData::GetSkillBillBoards(6, 0);
+    ASSERT_EQ(pool->size(), 1u);
+    EXPECT_EQ(pool->front()->getPosition3D(), launcher.vSkillAimDir);
 }
 
 } // namespace
