@@ -819,11 +819,6 @@ TEST_F(GameSceneSkillMotionTest, TheBombRoundResetStartsTheRoundAfresh)
     Cloud::InputData::SetShootButton(nullptr);
 }
 
-} // namespace
-
-namespace
-{
-
 TEST_F(GameSceneSkillMotionTest, StartEffectsStandWhereTheMomentsPutThem)
 {
     if (Manager::Effect()->GetTemplateCount() == 0)
