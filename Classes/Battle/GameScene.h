@@ -584,6 +584,35 @@ public:
     // The skill work of each step: the local hero's, and the clip timing of any user.
     virtual void UpdateMyCharSkill(UserInfor* user);
     virtual void UpdateCharSkill(UserInfor* user);
+    // ---- Skill motion services ----
+    // The damage type a skill adds to a user's hits on objects: 19 hero 12, 11 hero 1, else 0.
+    virtual unsigned char GetSecondDamageType(const UserInfor* user) const;
+    // The heroes' skill routines for the users this client drives, called every step of the motion.
+    virtual void UpdateAssaultSkill(UserInfor* user);
+    virtual void UpdateBomberSkill(UserInfor* user);
+    virtual void UpdateGhostSkill(UserInfor* user);
+    virtual void UpdateLauncherSkill(UserInfor* user);
+    virtual void UpdateDesperadoSkill(UserInfor* user);
+    virtual void UpdateMyocatSkill(UserInfor* user);
+    virtual void UpdateCarogSkill(UserInfor* user);
+    virtual void UpdateWheellegSkill(UserInfor* user);
+    virtual void UpdateCreamySkill(UserInfor* user);
+    virtual void UpdateAirSkill(UserInfor* user);
+    virtual void UpdateBlade(UserInfor* user);
+    virtual void UpdateSwinySkill(UserInfor* user);
+    virtual void UpdateMagoSkill(UserInfor* user);
+    virtual void UpdatePlugSkill(UserInfor* user);
+    virtual void UpdateChooChooSkill(UserInfor* user);
+    virtual void UpdateCookerSkill(UserInfor* user);
+    virtual void UpdateBavaSkill(UserInfor* user);
+    virtual void UpdateMushSkill(UserInfor* user);
+    // Hero 10's cartridges thrown from both hands, at the eight moments of its motion.
+    virtual void ShowDesperadoSkillEffect(UserInfor* user);
+    // The local player's full-screen skill pictures.
+    virtual void PlayBladeSkillEffect();
+    virtual void PlayMagoSkillEffect();
+    virtual void PlayVivellySkillEffect();
+    virtual void PlayCookerSkillEffect();
     // Starts a reload of the local player's weapon; the reload button's ended touch calls it.
     virtual void CallReload();
     void touchReloadEvent(pf::SceneNode* sender, TouchEventType type);

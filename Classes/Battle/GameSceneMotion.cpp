@@ -1042,15 +1042,6 @@ void GameScene::OnMotionWeaponCharge(UserInfor& user)
         user.fMotionTime = 0.0f;
 }
 
-// The hero's own skill clip; each hero's timing and effects run in the skill step.
-void GameScene::OnMotionSkill(UserInfor* user)
-{
-    if (!user || !user->pAnimation[0])
-        return;
-    PlayMotionClip(*user, Animate3DExtends::create(user->pAnimation[0]), false);
-    user->fMotionTime = 0.0f;
-}
-
 // The user holds its pose while casting; the motion ends after the casting time.
 void GameScene::OnMotionCastingItem(UserInfor* user, float castTime)
 {
@@ -1086,8 +1077,4 @@ void GameScene::CorrectionBarrier(UserInfor* user)
     user->sBarrier = 0;
     ResetHPUI(0, user);
 }
-
-void GameScene::UpdateMyCharSkill(UserInfor*) {}
-
-void GameScene::UpdateCharSkill(UserInfor*) {}
 

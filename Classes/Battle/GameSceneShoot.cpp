@@ -572,5 +572,3 @@ void GameScene::ProcessDamage(UserInfor* user, short damage, short& hp, short& b
     barrier = static_cast<short>(shield);
     hp = static_cast<short>(std::clamp(user->sHP - left, -32768, 32767));
 }
-
-void GameScene::PlayKnivesEffect(UserInfor*) {}

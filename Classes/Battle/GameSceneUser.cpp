@@ -325,12 +325,6 @@ bool GameScene::UpdateCastingBar(unsigned int userSeq, float duration)
     return true;
 }
 
-void GameScene::BombModeResetRound()
-{
-    if (UserInfoManager* users = Manager::User())
-        users->ForEach([this](UserInfor& user) { ResetUserForBombModeRound(user); });
-}
-
 void GameScene::ResetUserForBombModeRound(UserInfor& user)
 {
     user.bPumping = false;

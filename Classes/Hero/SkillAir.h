@@ -1,4 +1,4 @@
-// The air hero's skill (hero 16): what the effects need of it.
+// The air hero's skill (hero 16): where its jump effect sits and how it follows the jump.
 #pragma once
 
 #include "pf/Math.h"
@@ -12,11 +12,10 @@ namespace Air
 
 // Display scale of the skill start effect.
 float GetEffectScale();
-// How far below the model the skill start and jump effect sits.
-constexpr float kEffectDropHeight = 1.0f;
-// The user's model position lowered by that height; the user must have a model.
+// The user's model position lowered by the layout constants' drop height; the user must have a model.
 pf::Float3 GetEffectPosition(const UserInfor& user);
-// Keeps the jump effect under a user in the skill jump; stops it when falling.
+// For hero 16 in the jump motion with its effect shown: the effect stops once the user falls by
+// itself, else it stays under the user.
 void UpdateEffectWhileSkillJumping(UserInfor& user);
 
 } // namespace Air

@@ -8,7 +8,8 @@ namespace Skill
 namespace Iron
 {
 
-// Only the switch is kept per user until the hero's skill effect is built.
+// Only for a user with its skill effect: the lasting flag, the effect shown or stopped to match, and
+// for the local player no jumping while it is on.
 void SetActivation(UserInfor& user, bool on);
 bool IsActivated(const UserInfor& user);
 

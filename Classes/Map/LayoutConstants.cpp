@@ -209,4 +209,9 @@ const pf::Rect2 kMapBuffAttackSpeed(160, 880, 80, 80);
 // clang-format on
 } // namespace BattleHud
 
+namespace SkillEffect
+{
+const float kAirDropHeight = 1.0f;
+} // namespace SkillEffect
+
 } // namespace LayoutConstants

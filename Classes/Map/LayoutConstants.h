@@ -115,4 +115,10 @@ extern const pf::Rect2 kMapBuffMaxHp;
 extern const pf::Rect2 kMapBuffAttackSpeed;
 } // namespace BattleHud
 
+namespace SkillEffect
+{
+// How far below the model hero 16's skill start and jump effect sits.
+extern const float kAirDropHeight;
+} // namespace SkillEffect
+
 } // namespace LayoutConstants

@@ -618,7 +618,10 @@ TEST_F(GameSceneDeathTest, ResetsSwitchHeroTwelvesSkillOffAndForgetThePendingIte
 {
     UserInfor& me = Me(1);
     me.btChar = 12;
+    me.pSkillEffectNode[UserInfor::kSkillEffectNode] = pf::SceneNode::create();
+    m_layer->addChild(me.pSkillEffectNode[UserInfor::kSkillEffectNode]);
     Skill::Iron::SetActivation(me, true);
+    ASSERT_TRUE(Skill::Iron::IsActivated(me));
     UIWeapon weapons(scene, scene);
     weapons.m_usEquipUseTypeItemSeq = 9;
     Cloud::GUIData::SetWeaponUI(&weapons);

@@ -220,6 +220,7 @@ TEST_F(GameSceneLoopTest, TheTutorialMovesUsersButAimsOnlyWhenAttackingIsAllowed
 
 TEST_F(GameSceneLoopTest, ABusyOrDeadLocalPlayerGetsNoHitTest)
 {
+    me->btChar = 23; // a skill motion that the step does not end by itself
     for (unsigned int state : {16u, 32u, 64u, 128u, 256u, 512u, 1024u, 8192u})
     {
         SCOPED_TRACE(state);

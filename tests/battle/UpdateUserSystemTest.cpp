@@ -156,6 +156,7 @@ TEST_F(UpdateUserSystemTest, ClocksOfDeadUsersAndTheZeroLengthStep)
     user.fMotionTime = 1.0f;
     StepAt(user, 3.0f, 0.1f);
     EXPECT_FLOAT_EQ(user.fMotionTime, 1.0f) << "a dead user's clock stands";
+    user.btChar = 23; // a skill motion that the step does not end by itself
     user.uState = kDead | 256;
     StepAt(user, 3.0f, 0.1f);
     EXPECT_FLOAT_EQ(user.fMotionTime, 1.1f) << "unless its skill runs";
@@ -591,6 +592,8 @@ TEST_F(UpdateUserSystemTest, HeldSkillsEndWithTheirHoldingTime)
     // Hero 12's lasting skill is active from 0.45 s after its start to 0.45 s after its hold.
     UserInfor& iron = Armed(3);
     iron.btChar = 12;
+    iron.pSkillEffectNode[UserInfor::kSkillEffectNode] = pf::SceneNode::create();
+    m_layer->addChild(iron.pSkillEffectNode[UserInfor::kSkillEffectNode]);
     iron.bHeroSkill = true;
     iron.fSkillHoldStart = 20.0f;
     StepAt(iron, 20.4f, 0.0f);
