@@ -116,6 +116,8 @@ void IceBang::Reset(GameScene*)
 
 void IceBang::Release() {}
 
+void IceBang::NotifyPointForIceBang(unsigned char, float) {}
+
 void IceBang::UserIcing(GameScene*, UserInfor&, bool, bool) {}
 
 void IceBang::PlayBulletBillboard(pf::LayerNode*, const pf::Float3&, const pf::Float3&, bool) {}

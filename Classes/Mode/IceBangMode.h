@@ -29,8 +29,8 @@ class IceBang
 {
 public:
     // The mode's own bullet billboard in place of a cartridge case (not built yet: it shows nothing).
-    static void PlayBulletBillboard(pf::LayerNode* layer, const pf::Float3& position, const pf::Float3& travel,
-                                    bool flag);
+    static void PlayBulletBillboard(pf::LayerNode* layer, const pf::Float3& position,
+                                    const pf::Float3& travel, bool flag);
     // Offline: a destroyed ice bottle (entity 1 the first team's, 2 the second's, HP 0 or less) loses its
     // team the match; at time over the bottle with more HP wins, 6 for a draw; else 1.
     unsigned char ProcessGameStateOnOffline() const;
@@ -38,6 +38,8 @@ public:
     static bool IsImLastOne(const UserInfor& user);
     // Round reset: warning off and neither team all frozen.
     void Reset(GameScene* scene);
+    // The HUD's bottle HP of a team, as a percentage.
+    void NotifyPointForIceBang(unsigned char team, float percent);
     void Release();
     // A user frozen or freed: the freeze panels recount (they come with the freeze HUD).
     void UserIcing(GameScene* scene, UserInfor& user, bool sameTeamAsLocal, bool frozen);

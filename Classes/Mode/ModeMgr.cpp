@@ -168,6 +168,8 @@ SingleTraining* Mgr::GetSingleTraining()
     return &s_singleTraining;
 }
 
+void Mgr::Load(unsigned char, float, GameScene*) {}
+
 void Mgr::Init()
 {
     // The start message already set each mode's own values; only the snail clock follows the lobby.

@@ -41,6 +41,8 @@ public:
     static SingleTraining* GetSingleTraining();
     // The modes in their lobby state: bottle, capture, escort and target modes.
     static void Init();
+    // Builds the mode's objects when the map data asks for them and starts the mode.
+    static void Load(unsigned char mode, float scale, GameScene* scene);
 
     // Offline, while the game state is 1: when the current mode's check ends the match, marks each team's
     // most valuable user and sends the end of the match with the next map and mode of the offline cycle.
