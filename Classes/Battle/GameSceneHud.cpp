@@ -1,11 +1,11 @@
 // The battle's heads-up display, built in code by init: each node under the tag by which the rest of
 // the battle finds it again, placed from the account's control layout; the effect pools; the
-// tutorial's named nodes. What the nodes do later belongs to the HUD code that drives them.
+// tutorial's named nodes. Then the in-battle windows by mode, the permissions and settings, the
+// consumable slot, the continue button, the bomb side swap and the game-end hiding.
 #include "Battle/GameScene.h"
 
 #include "App/CommonFunc.h"
 #include "App/GameSoundMgr.h"
-#include "Cloud/CameraData.h"
 #include "Cloud/CharData.h"
 #include "Cloud/GUIData.h"
 #include "Cloud/GameData.h"
@@ -28,7 +28,6 @@
 #include "Reference/ItemData.h"
 #include "Reference/ItemSideData.h"
 #include "Reference/ReferenceManager.h"
-#include "System/GameCamera.h"
 #include "System/Grenade.h"
 #include "Title/LobbyScene.h"
 #include "UI/Foundation/CommonUI.h"
@@ -55,7 +54,6 @@
 #include "pf/Stage.h"
 #include "pf/Visual2D.h"
 #include "pf/Widgets.h"
-#include "pf/World3D.h"
 
 #include <cmath>
 #include <cstdio>

@@ -147,6 +147,34 @@ TEST_F(GameSceneHudControlsTest, JumpAndAttackPermissions)
     }
 }
 
+TEST_F(GameSceneHudControlsTest, ModeLoadHidesTheModePropsAndSetsTheAttackPermission)
+{
+    UserInfor& me = Me(1);
+    pf::SceneNode* skillMark = pf::SceneNode::create();
+    me.pCharModel->addChild(skillMark);
+    me.pPropModel[0] = skillMark;
+    for (int prop = 1; prop < 5; ++prop)
+    {
+        me.pPropModel[prop] = pf::SceneNode::create();
+        me.pCharModel->addChild(me.pPropModel[prop]);
+    }
+    pf::SceneNode* pumpMark = pf::SceneNode::create();
+    pf::SceneNode* itemMark = pf::SceneNode::create();
+    me.pCharModel->addChild(pumpMark, 0, GameScene::kTagModelPumpMark);
+    me.pCharModel->addChild(itemMark, 0, GameScene::kTagModelItemMark);
+
+    Cloud::MapData::SetMode(6);
+    Cloud::GameData::SetGameState(0);
+    Cloud::CharData::SetIsPossibleAttack(true);
+    scene->GameModeLoad(6);
+    for (int prop = 1; prop < 5; ++prop)
+        EXPECT_FALSE(me.pPropModel[prop]->isVisible()) << prop;
+    EXPECT_TRUE(skillMark->isVisible()) << "the skill mark is no mode prop";
+    EXPECT_FALSE(pumpMark->isVisible());
+    EXPECT_FALSE(itemMark->isVisible());
+    EXPECT_FALSE(Cloud::CharData::GetIsPossibleAttack()) << "battle royale before its start";
+}
+
 TEST_F(GameSceneHudControlsTest, SetUpMakesTheWindowsOfTheMode)
 {
     Cloud::MapData::SetMode(1);
