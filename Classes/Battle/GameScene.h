@@ -478,6 +478,37 @@ public:
     // The anchor point that puts a pixel of a texture rectangle (y downward) at the node's position.
     static pf::Float2 CenterToAnchorPoint(const pf::Float2& point, const pf::Rect2& rect);
 
+    // ---- HUD set-up, zoom, continue, flying scores and medals ----
+    static constexpr int kTagBattleRoyalGrenadeButton = 104;
+    static constexpr int kTagBattleRoyalChangeCharButton = 102;
+    static constexpr int kTagIngameMenu = 112;
+    static constexpr int kTagIngameOption = 113;
+    static constexpr int kTagBombModeUI = 137;
+    static constexpr int kZBombModeUI = 750;
+    static constexpr int kTagContinueButton = 1007;
+    static constexpr int kZContinueButton = 530;
+    static constexpr float kContinueSeconds = 22.0f;
+    static constexpr const char* kKeyContinueTimeOut = "ContinueCallback";
+    // Children of the HP fill (86): the medal banner and the medal image.
+    static constexpr int kTagMedalBanner = 51;
+    static constexpr int kTagMedalImage = 52;
+    static constexpr unsigned char kMedalCount = 58;
+    void CreateBombModeUI();
+    void ResetBattleRoyalUI();
+    void touchChangeNextUseTypeItemEvent(pf::SceneNode* sender, TouchEventType type);
+    void ContinueCallback(float elapsed);
+    void touchContinueEvent(pf::SceneNode* sender, TouchEventType type);
+    void BombModeChangeTeam();
+    void HideGameHUD();
+    virtual void menuBRChangeCharCallback(pf::SceneNode* sender, TouchEventType type);
+    virtual void onChangeGrenadeBattleRoyal(pf::SceneNode* sender, TouchEventType type);
+    pf::Label* CreateScoreActionLabel(bool pooled);
+    void GetMedal(unsigned char id);
+    void PopupKillDevilUI(unsigned char kind);
+    int ApplyExpBonusIfExpEventOpened(int exp);
+    // Writes the text, cut at whole characters and ended with "..." when wider than maxWidth.
+    static void SetLabelStringWithEllipsis(pf::Label* label, const std::string& text, float maxWidth);
+
 protected:
     // The show actions that HUD nodes keep as their user data.
     std::vector<pf::Ref<pf::Action>> m_vecHudActions;
@@ -684,8 +715,9 @@ public:
     static constexpr int kTagModelSkillProp = 17;
     static constexpr int kTagModelEmoticon = 20;
     // Registers a user of the battle and builds its model; the stamp sets its spawn time.
-    UserInfor* AddUser(unsigned char hero, unsigned char country, unsigned char userKind, unsigned char weaponSlot,
-                       unsigned int userSeq, unsigned char unused, unsigned char team, bool stampSpawn);
+    UserInfor* AddUser(unsigned char hero, unsigned char country, unsigned char userKind,
+                       unsigned char weaponSlot, unsigned int userSeq, unsigned char unused,
+                       unsigned char team, bool stampSpawn);
     // The user's character model with everything hanging on it, on the map layer.
     pf::ModelNode* LoadChar(unsigned char hero, UserInfor* user);
     // Dresses the model again after a hero, costume or weapon change.

@@ -649,11 +649,6 @@ pf::SceneNode* GameScene::ShowKillMeUserInfo(UserInfor* killer)
     return panel;
 }
 
-pf::SceneNode* GameScene::PlayScoreActionLabel(short, unsigned char)
-{
-    return nullptr;
-}
-
 void GameScene::ProcessReservedKillDeathByDeadUser(UserInfor*) {}
 
 // The mark is a plain node of the model, shown in the team mate's or the other team's colour; its

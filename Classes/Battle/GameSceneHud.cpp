@@ -1,8 +1,11 @@
 // The battle's heads-up display, built in code by init: each node under the tag by which the rest of
 // the battle finds it again, placed from the account's control layout; the effect pools; the
-// tutorial's named nodes. What the nodes do later belongs to the HUD code that drives them.
+// tutorial's named nodes. Then the in-battle windows by mode, the permissions and settings, the
+// consumable slot, the continue button, the bomb side swap and the game-end hiding.
 #include "Battle/GameScene.h"
 
+#include "App/CommonFunc.h"
+#include "App/GameSoundMgr.h"
 #include "Cloud/CharData.h"
 #include "Cloud/GUIData.h"
 #include "Cloud/GameData.h"
@@ -10,21 +13,43 @@
 #include "Cloud/MapData.h"
 #include "Cloud/NetData.h"
 #include "Cloud/WeaponData.h"
+#include "Common/ItemInfo.h"
+#include "Common/ItemUtil.h"
+#include "Common/Manager.h"
 #include "Common/MyClientData.h"
+#include "Common/UserInfoManager.h"
+#include "Common/UserInfor.h"
+#include "Guide/GuideSystem.h"
 #include "Guide/TutorialMgr.h"
 #include "Map/LayoutConstants.h"
 #include "Mode/ModeMgr.h"
 #include "Mode/SingleTrainingMode.h"
+#include "Network/SystemPacketSend.h"
+#include "Reference/ItemData.h"
+#include "Reference/ItemSideData.h"
+#include "Reference/ReferenceManager.h"
 #include "System/Grenade.h"
+#include "Title/LobbyScene.h"
 #include "UI/Foundation/CommonUI.h"
 #include "UI/Foundation/UIFactory.h"
 #include "UI/Game/InGameCrosshairUI.h"
 #include "UI/Game/SingleModeRankPopupUI.h"
+#include "UI/Game/UIBRHUD.h"
+#include "UI/Game/UIBattleRoyalMiniMap.h"
+#include "UI/Game/UIBattleRoyalUserCount.h"
+#include "UI/Game/UIBombMode.h"
+#include "UI/Game/UIFriendModeRoom.h"
+#include "UI/Game/UIPopupIngameMenu.h"
+#include "UI/Game/UIPopupIngameOptionSetting.h"
+#include "UI/Game/UIWeapon.h"
 #include "UI/Town/UIPopupCommunicationBox.h"
 #include "UtilFunction/UtilCharSprite.h"
 #include "UtilFunction/UtilEffect.h"
+#include "UtilFunction/UtilModeCommon.h"
+#include "UtilFunction/UtilWeapon.h"
 
 #include "pf/Actions.h"
+#include "pf/Device.h"
 #include "pf/Model3D.h"
 #include "pf/Stage.h"
 #include "pf/Visual2D.h"
@@ -33,6 +58,7 @@
 #include <cmath>
 #include <cstdio>
 #include <functional>
+#include <list>
 #include <string>
 #include <vector>
 
@@ -788,17 +814,6 @@ void GameScene::setGrenadeCount()
         icon->setTextureRect(Hud::kGrenadeIcons[kind < Hud::kGrenadeKinds ? kind : 0]);
 }
 
-void GameScene::UpdateScoreUI()
-{
-    pf::SceneNode* panel = getChildByTag(kTagScorePanel);
-    if (panel == nullptr)
-        return;
-    const unsigned char points[2] = {Cloud::GameData::GetSarnPoint(), Cloud::GameData::GetTormoPoint()};
-    for (int i = 0; i < 2; ++i)
-        if (auto* label = dynamic_cast<pf::Label*>(panel->getChildByTag(6 + i)))
-            label->setString(std::to_string(points[i]));
-}
-
 void GameScene::CloseGameUserInfo()
 {
     auto* board = dynamic_cast<CommonUI*>(getChildByTag(kTagScoreboard));
@@ -822,7 +837,6 @@ void GameScene::LoadDamageSprite()
 // ---- Callbacks the HUD installs; the areas that own them fill them in ----
 
 void GameScene::touchThrowEvent(pf::SceneNode*, TouchEventType) {}
-void GameScene::touchZoomEvent(pf::SceneNode*, TouchEventType) {}
 void GameScene::touchSkillEvent(pf::SceneNode*, TouchEventType) {}
 void GameScene::menuFriendModeHelpCallback(pf::SceneNode*, TouchEventType) {}
 void GameScene::menuExitCallback(pf::SceneNode*, TouchEventType) {}
@@ -832,3 +846,343 @@ void GameScene::MenuUsersCallback(pf::SceneNode*, TouchEventType) {}
 void GameScene::menuTeamSarnCallback(pf::SceneNode*, TouchEventType) {}
 void GameScene::menuTeamTormoCallback(pf::SceneNode*, TouchEventType) {}
 void GameScene::menuNoticeConfirmCallback(pf::SceneNode*, TouchEventType) {}
+
+// ---- HUD windows, permissions, zoom, consumables, continue, bomb sides, game end ----
+
+namespace
+{
+
+constexpr unsigned char kModeFriendMatch = 7;
+constexpr unsigned char kModeBomb = 15;
+constexpr unsigned char kMapWithoutJump = 4;
+constexpr unsigned char kEtcTypeConsumable = 14;
+constexpr int kTagBattleRoyalIcon = 1;
+
+constexpr unsigned int kStateDead = 16;
+constexpr unsigned int kStateCasting = 1024;
+constexpr unsigned int kStateIceLock = 8192;
+
+const pf::Rect2 kContinueFrames[2] = {pf::Rect2(820.0f, 460.0f, 89.0f, 70.0f),
+                                      pf::Rect2(730.0f, 530.0f, 89.0f, 70.0f)};
+const pf::Rect2 kChangeCharIcon(140.0f, 60.0f, 80.0f, 70.0f);
+const pf::Rect2 kGrenadeChangeIcon(343.0f, 62.0f, 45.0f, 41.0f);
+
+void SetShown(pf::SceneNode* node, bool visible)
+{
+    if (node != nullptr)
+        node->setVisible(visible);
+}
+
+pf::Float2 Middle(const pf::SceneNode& node)
+{
+    return pf::Float2(node.getContentSize().width / 2, node.getContentSize().height / 2);
+}
+
+// The stored throw-button scale; an unset or zero value counts as 1.
+float ThrowButtonScale()
+{
+    const float scale = Common::GetMyClientData()->stThrow.fScale;
+    return scale == 0.0f ? 1.0f : scale;
+}
+
+} // namespace
+
+void GameScene::UIInit()
+{
+    if (m_pPopupIngameMenu == nullptr)
+        if (auto* menu = UIFactory::CreateUI<UIPopupIngameMenu>())
+        {
+            m_pPopupIngameMenu = menu;
+            addChild(menu, menu->getLocalZOrder(), kTagIngameMenu);
+        }
+    if (m_pPopupIngameOption == nullptr)
+        if (auto* options = UIFactory::CreateUI<UIPopupIngameOptionSetting>())
+        {
+            m_pPopupIngameOption = options;
+            addChild(options, options->getLocalZOrder(), kTagIngameOption);
+        }
+
+    const unsigned char mode = Cloud::MapData::GetMode();
+    if (Cloud::GameData::GetIsPlayingBattleRoyal())
+    {
+        if (m_pUIBRHUD == nullptr)
+            if (auto* hud = UIFactory::CreateUI<UIBRHUD>())
+            {
+                m_pUIBRHUD = hud;
+                hud->GetUserCount()->SetGameScene(this);
+                addChild(hud);
+                ResetBattleRoyalUI();
+            }
+    }
+    else if (mode == kModeFriendMatch && m_pUIFriendModeRoom == nullptr)
+    {
+        if (auto* room = UIFactory::CreateUI<UIFriendModeRoom>())
+        {
+            m_pUIFriendModeRoom = room;
+            addChild(room);
+            room->Show(true);
+        }
+    }
+
+    if (mode == kModeBomb)
+    {
+        if (m_pUIBombMode == nullptr)
+            CreateBombModeUI();
+        if (m_pUIBombMode != nullptr && !m_pUIBombMode->IsDisplayed())
+            m_pUIBombMode->Show(true);
+    }
+
+    if (GuideSystem::IsNeedGuide())
+        GuideSystem::ProceedStep();
+}
+
+void GameScene::CreateBombModeUI()
+{
+    auto* bomb = UIFactory::CreateUI<UIBombMode>();
+    if (bomb == nullptr)
+        return;
+    m_pUIBombMode = bomb;
+    addChild(bomb, kZBombModeUI, kTagBombModeUI);
+}
+
+void GameScene::ResetBattleRoyalUI()
+{
+    if (!UtilModeCommon::IsBattleRoyal())
+        return;
+    using namespace std::placeholders;
+    pf::LayerNode* chat = Cloud::GUIData::GetMainChattingLayer();
+    pf::SceneNode* usersButton = chat != nullptr ? chat->getChildByTag(kTagUserListButton) : nullptr;
+    SetShown(usersButton, false);
+    SetShown(getChildByTag(kTagSideSelect), false);
+    SetShown(getChildByTag(kTagGrenadeButton), false);
+
+    if (chat != nullptr && chat->getChildByTag(kTagBattleRoyalChangeCharButton) == nullptr)
+    {
+        pf::Button* change = pf::Button::create(kButtonLobby);
+        change->setScale9Enabled(true);
+        change->setContentSize(pf::Extent2(58.0f, 58.0f));
+        if (usersButton != nullptr)
+            change->setPosition(usersButton->getPosition());
+        change->setCascadeOpacityEnabled(true);
+        change->setOpacity(100);
+        change->addTouchEventListener(std::bind(&GameScene::menuBRChangeCharCallback, this, _1, _2));
+        pf::ImageNode* icon = Picture(kAtlasUi2, kChangeCharIcon);
+        icon->setScale(0.6f);
+        icon->setPosition(Middle(*change));
+        change->addChild(icon, 0, kTagBattleRoyalIcon);
+        chat->addChild(change, 0, kTagBattleRoyalChangeCharButton);
+    }
+
+    if (getChildByTag(kTagBattleRoyalGrenadeButton) == nullptr)
+    {
+        const float throwScale = ThrowButtonScale();
+        pf::Button* grenade = pf::Button::create(kButtonSkill);
+        grenade->setScale(0.5f * throwScale);
+        grenade->setScale9Enabled(true);
+        pf::Float2 at = Cloud::GUIData::GetThrowKeyChangePos() * throwScale;
+        if (pf::SceneNode* throwButton = getChildByTag(kTagGrenadeButton))
+            at = at + throwButton->getPosition();
+        grenade->setPosition(at);
+        grenade->setOpacity(100);
+        grenade->addTouchEventListener(std::bind(&GameScene::onChangeGrenadeBattleRoyal, this, _1, _2));
+        pf::ImageNode* icon = Picture(kAtlasUi, kGrenadeChangeIcon);
+        icon->setRotation(90.0f);
+        icon->setScale(1.15f);
+        icon->setPosition(Middle(*grenade));
+        icon->setOpacity(200);
+        grenade->addChild(icon);
+        grenade->setVisible(false);
+        addChild(grenade, kZControl, kTagBattleRoyalGrenadeButton);
+    }
+
+    if (m_pUIBRHUD != nullptr)
+    {
+        m_pUIBRHUD->Show(true);
+        if (UIBattleRoyalMiniMap* map = m_pUIBRHUD->GetMiniMap())
+            map->InitExceptArea();
+    }
+    if (UIWeapon* weapons = Cloud::GUIData::GetWeaponUI())
+        weapons->showLabelWeaponCount();
+}
+
+void GameScene::menuBRChangeCharCallback(pf::SceneNode*, TouchEventType) {}
+void GameScene::onChangeGrenadeBattleRoyal(pf::SceneNode*, TouchEventType) {}
+
+void GameScene::GameModeLoad(unsigned char mode)
+{
+    if (UserInfoManager* users = Manager::User())
+        users->ForEach(
+            [this](UserInfor& user)
+            {
+                // Prop 0 is the skill mark; 1-4 the pump and cart props of the modes.
+                for (int prop = 1; prop < 5; ++prop)
+                    SetShown(user.pPropModel[prop], false);
+                if (user.pCharModel != nullptr)
+                {
+                    SetShown(user.pCharModel->getChildByTag(kTagModelPumpMark), false);
+                    SetShown(user.pCharModel->getChildByTag(kTagModelItemMark), false);
+                }
+                UpdateWeaponSpr(&user);
+            });
+    Mode::Mgr::Load(mode, 0.4f, this);
+    UpdatePossibleAttack();
+}
+
+void GameScene::UpdatePossibleJump()
+{
+    const bool enable = Cloud::MapData::GetMapType() != kMapWithoutJump;
+    if (enable == Cloud::CharData::GetEnableJump())
+        return;
+    if (auto* jump = dynamic_cast<pf::Widget*>(getChildByTag(kTagJumpButton)))
+        jump->setEnabled(enable);
+    SetShown(getChildByTag(kTagJumpCross), !enable);
+    Cloud::CharData::SetEnableJump(enable);
+}
+
+void GameScene::UpdatePossibleAttack()
+{
+    Cloud::CharData::SetIsPossibleAttack(!UtilModeCommon::IsBattleRoyal() ||
+                                         Cloud::GameData::GetGameState() == 1);
+}
+
+void GameScene::UpdateSettingUI()
+{
+    const MyClientData& account = *Common::GetMyClientData();
+    bool chat = account.iChatFilter == 0;
+    if (UtilModeCommon::IsBattleRoyalSolo())
+        chat = chat && Cloud::GameData::GetGameState() == 0;
+    if (pf::Button* button = Cloud::InputData::GetChattingButton())
+        button->setTouchEnabled(chat);
+    SetShown(Cloud::GUIData::GetChattingXSprite(), !chat);
+
+    if (pf::Button* shoot = Cloud::InputData::GetShootButton())
+    {
+        const StWeaponData* weapon = UtilWeapon::GetEquipped(UserInfoManager::MyClient);
+        const bool exempt = weapon != nullptr && weapon->m_byChargeWeapon != 0;
+        shoot->setVisible(exempt || !account.bAutoFire);
+    }
+}
+
+void GameScene::touchZoomEvent(pf::SceneNode*, TouchEventType type)
+{
+    if (type != TouchEventType::Ended)
+        return;
+    const UserInfor* me = UserInfoManager::MyClient;
+    if (me != nullptr && me->pCharModel != nullptr)
+        CallZoom(!Cloud::InputData::GetIsZoom());
+}
+
+void GameScene::touchChangeNextUseTypeItemEvent(pf::SceneNode*, TouchEventType type)
+{
+    if (type != TouchEventType::Ended)
+        return;
+    const UserInfor* me = UserInfoManager::MyClient;
+    if (me == nullptr || me->pCharModel == nullptr ||
+        (me->uState & (kStateDead | kStateCasting | kStateIceLock)) != 0)
+        return;
+    UIWeapon* weapons = Cloud::GUIData::GetWeaponUI();
+    const std::vector<ITEM::ItemInfo*> found = ItemUtil::FindEtcTypeByItemInfos(*me, kEtcTypeConsumable);
+    if (found.empty())
+    {
+        if (weapons != nullptr)
+            weapons->InitUseTypeItemSlot();
+        return;
+    }
+    std::vector<const ITEM::ItemInfo*> items;
+    std::vector<const Table_Item_Etc*> rows;
+    items.reserve(found.size());
+    rows.reserve(found.size());
+    for (const ITEM::ItemInfo* item : found)
+    {
+        items.push_back(item);
+        rows.push_back(item != nullptr ? ReferenceManager::Item.ItemEtcs().GetData(item->iIndex) : nullptr);
+    }
+    if (weapons != nullptr)
+        weapons->ChangeNextUseTypeItem(items, rows);
+    GameSoundMgr::s_inst.Play2D("weapon_switch.ogg");
+}
+
+void GameScene::ShowContinueBtn(bool show)
+{
+    using namespace std::placeholders;
+    auto* button = dynamic_cast<pf::Button*>(getChildByTag(kTagContinueButton));
+    if (button == nullptr)
+    {
+        button = pf::Button::create(kButtonSkill);
+        button->setAnchorPoint(pf::Float2(0.5f, 0.5f));
+        button->addTouchEventListener(std::bind(&GameScene::touchContinueEvent, this, _1, _2));
+        pf::ImageNode* arrow = Picture(kAtlasUi3, kContinueFrames[0]);
+        arrow->setAnchorPoint(pf::Float2(0.5f, 0.5f));
+        arrow->setPosition(Middle(*button));
+        arrow->setScale(0.6f);
+        auto* frames = pf::FrameAnimation::create(0.3f);
+        for (const pf::Rect2& rect : kContinueFrames)
+            frames->addFrame(kAtlasUi3, rect);
+        arrow->runAction(pf::RepeatForever::create(pf::FramePlayer::create(frames)));
+        button->addChild(arrow);
+        button->setVisible(false);
+        addChild(button, kZContinueButton, kTagContinueButton);
+    }
+    unschedule(kKeyContinueTimeOut);
+    if (!show)
+    {
+        button->setVisible(false);
+        return;
+    }
+    pf::Random& random = pf::Random::Get();
+    const auto x = random.UniformInt(70, 890);
+    const auto y = random.UniformInt(230, 320);
+    button->setPosition(pf::Float2(static_cast<float>(x), static_cast<float>(y)));
+    button->setVisible(true);
+    scheduleOnce([this](float elapsed) { ContinueCallback(elapsed); }, kContinueSeconds, kKeyContinueTimeOut);
+}
+
+void GameScene::touchContinueEvent(pf::SceneNode*, TouchEventType type)
+{
+    pf::SceneNode* button = getChildByTag(kTagContinueButton);
+    if (type != TouchEventType::Ended || button == nullptr || !button->isVisible())
+        return;
+    if (Cloud::MapData::GetMode() != kModeFriendMatch)
+        Cloud::InputData::SetIsEnableTouch(false);
+    AttachCamera(UserInfoManager::MyClient, true, false);
+    SystemPacketSend::Respawn();
+    ShowContinueBtn(false);
+}
+
+// An idle continue button takes the player out of the match.
+void GameScene::ContinueCallback(float)
+{
+    pf::SceneNode* button = getChildByTag(kTagContinueButton);
+    if (button == nullptr || !button->isVisible())
+        return;
+    ShowContinueBtn(false);
+    Cloud::NetData::SetMessageMode(1);
+    menuNoticeConfirmCallback(nullptr, TouchEventType::Ended);
+    if (LobbyScene* lobby = Common::PeekLobbyScene())
+        lobby->EndServer(true);
+}
+
+void GameScene::BombModeChangeTeam()
+{
+    UserInfoManager* users = Manager::User();
+    if (users == nullptr)
+        return;
+    Mode::Bomb* bomb = Mode::Mgr::GetBomb();
+    users->ForEach(
+        [this, bomb](UserInfor& user)
+        {
+            user.btTeam = user.btTeam == 0 ? 1 : 0;
+            if (bomb != nullptr && user.uUserSeq == bomb->m_uMySeq)
+                bomb->m_btMyTeam = user.btTeam;
+            ChangeCharTeamColor(user);
+            ResetHPUI(0, &user);
+        });
+}
+
+void GameScene::HideGameHUD()
+{
+    if (std::list<pf::SceneNode*>* nodes = Cloud::GUIData::GetHideUIToGameEnd())
+        for (pf::SceneNode* node : *nodes)
+            if (node != nullptr && node->isVisible())
+                node->setVisible(false);
+}

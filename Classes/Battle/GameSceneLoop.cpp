@@ -138,7 +138,7 @@ void GameScene::UpdateStep(float step, unsigned int index)
             UpdateCoolTime();
         UpdateCoolTimeToCancelSkill();
         Grenade::CoolTimeSystem::Update(*this, *me);
-        const GUI::RemainTime remain = GUI::GetRemainTime();
+        const std::pair<int, int> remain = GUI::GetRemainTime();
         GUI::RemainTimeLabelSystem::Update(*this, remain);
         GUI::BattleRoyalWaitingRemainTimeNotifySystem::Update(*this, remain);
     }

@@ -8,46 +8,6 @@
 #include "Common/UserInfor.h"
 #include "System/CharStatusCalculator.h"
 
-namespace
-{
-// The map on which nobody can jump.
-constexpr unsigned char kMapWithoutJump = 4;
-constexpr int kTagJumpButton = 65;
-constexpr int kTagJumpCross = 66;
-constexpr int kTagSingleRanking = 61;
-constexpr unsigned char kModeFreeForAll = 5;
-} // namespace
-
-void GameScene::UIInit() {}
-
-void GameScene::GameModeLoad(unsigned char)
-{
-    UpdatePossibleAttack();
-}
-
-void GameScene::ResetSimpleRankingUI()
-{
-    if (pf::SceneNode* ranking = getChildByTag(kTagSingleRanking))
-        ranking->setVisible(Cloud::MapData::GetMode() == kModeFreeForAll);
-}
-
-void GameScene::ResetBottle(bool) {}
-
-void GameScene::UpdatePossibleJump()
-{
-    const bool noJump = Cloud::MapData::GetMapType() == kMapWithoutJump;
-    if (auto* jump = dynamic_cast<pf::Widget*>(getChildByTag(kTagJumpButton)))
-        jump->setEnabled(!noJump);
-    if (pf::SceneNode* cross = getChildByTag(kTagJumpCross))
-        cross->setVisible(noJump);
-}
-
-void GameScene::UpdatePossibleAttack() {}
-
-void GameScene::ResetFMatchInfoUI() {}
-
-void GameScene::UpdateSettingUI() {}
-
 void GameScene::ResetGrenadeCoolTime(bool) {}
 
 void GameScene::ResetCoolTime(bool) {}
@@ -60,7 +20,6 @@ void GameScene::ReSpawn(UserInfor& user)
     user.iMaxHP = CharStatusCalculator::GetMaxHP(user, 0);
     user.sHP = static_cast<short>(user.iMaxHP);
 }
-
 
 void GameScene::ProcessBattleRoyalArea(UserInfor&) {}
 

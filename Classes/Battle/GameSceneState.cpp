@@ -145,8 +145,6 @@ void GameScene::updateState(UserInfor* user, float)
 
 void GameScene::UpdateThrow(UserInfor*, float) {}
 
-void GameScene::ShowContinueBtn(bool) {}
-
 // The grenade leaves the hand; its flight and effects come with the grenade rules.
 void GameScene::Throw(UserInfor* user)
 {
@@ -166,4 +164,3 @@ pf::SceneNode* GameScene::getUserCurrentGrenadeSpr3d(UserInfor* user)
 }
 
 void GameScene::UpdateCustomTeamPosition(UserInfor&) {}
-

@@ -116,7 +116,8 @@ void GameScene::ReleaseUser(UserInfor* user)
         Detach(user->pPropModel[0]);
     user->pPropModel[0] = nullptr;
     // A start effect of the skill pools stays with its pool.
-    if (pf::SceneNode*& start = user->pSkillEffectNode[UserInfor::kSkillEffectNode]; UtilEffect::Skill::IsPooled(start))
+    if (pf::SceneNode*& start = user->pSkillEffectNode[UserInfor::kSkillEffectNode];
+        UtilEffect::Skill::IsPooled(start))
     {
         start->setVisible(false);
         start = nullptr;
@@ -253,38 +254,6 @@ GameScene::SimpleRanking GameScene::CollectSimpleRanking() const
             }
         });
     return ranking;
-}
-
-void GameScene::UpdateSimpleRankingUI()
-{
-    pf::SceneNode* panel = getChildByTag(kTagSingleRanking);
-    if (panel == nullptr)
-        return;
-    const SimpleRanking ranking = CollectSimpleRanking();
-    const UserInfor* me = UserInfoManager::MyClient;
-
-    auto fill = [](pf::SceneNode* row, int rank, const UserInfor* user, bool own)
-    {
-        if (row == nullptr)
-            return;
-        row->setVisible(user != nullptr);
-        if (user == nullptr)
-            return;
-        char text[64];
-        std::snprintf(text, sizeof text, "%d. %s", rank, user->szNickname);
-        if (auto* name = dynamic_cast<pf::Label*>(row->getChildByTag(0)))
-        {
-            name->setString(text);
-            name->setTextColor(own ? pf::Rgba8(pf::Rgb8::YELLOW, 255) : pf::Rgba8::WHITE);
-        }
-        std::snprintf(text, sizeof text, "%u", user->uKill);
-        if (auto* score = dynamic_cast<pf::Label*>(row->getChildByTag(2)))
-            score->setString(text);
-    };
-    for (int row = 0; row < 3; ++row)
-        fill(panel->getChildByTag(row), row + 1, ranking.arrTop[static_cast<std::size_t>(row)],
-             me != nullptr && ranking.arrTop[static_cast<std::size_t>(row)] == me);
-    fill(panel->getChildByTag(3), ranking.iMyRank, me, true);
 }
 
 void GameScene::PlayCastingBar(UserInfor* user, float seconds)

@@ -400,7 +400,7 @@ void GameScene::CallZoom(bool zoom)
 {
     if (zoom == Cloud::InputData::GetIsZoom())
         return;
-    if (Cloud::GameData::GetIsTutorial() && !g_TutorialMgr.IsPermitted(TutorialMgr::TOUCH_MOVE))
+    if (Cloud::GameData::GetIsTutorial() && g_TutorialMgr.m_bEnableZoom == 0)
         return;
     UserInfor* me = UserInfoManager::MyClient;
     if (!me || !me->pCharModel)

@@ -30,7 +30,7 @@ void TutorialMgr::Initialize(GameScene* scene)
     m_pJumpGuide = nullptr;
     m_pWaitTouchNode = nullptr;
     m_bMoveTouched = m_bRotateTouched = 0;
-    m_bEnableMove = m_bEnableRotate = m_bTouchToNext = 0;
+    m_bEnableMove = m_bEnableRotate = m_bTouchToNext = m_bEnableZoom = 0;
     m_bEnablePump = true;
     m_nKillPoint = 0;
     m_nKillTarget = 6;

@@ -70,6 +70,8 @@ public:
     unsigned char m_bEnableMove = 0;
     unsigned char m_bEnableRotate = 0;
     unsigned char m_bTouchToNext = 0;
+    // Whether the zoom may toggle now; the script's touch steps set it.
+    unsigned char m_bEnableZoom = 0;
     // The pump switch: bottle pumping counts only while it is on.
     bool m_bEnablePump = false;
     // Kill points gathered and the goal shown beside them.

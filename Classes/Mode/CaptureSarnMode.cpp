@@ -13,6 +13,8 @@ void CaptureSarn::UpdateSarnInBottle(const std::vector<float>& fractions)
         m_fBottleFill[team] = fractions[team];
 }
 
+void CaptureSarn::RespawnSarnCan(unsigned char) {}
+
 unsigned char CaptureSarn::ProcessGameStateOnOffline() const
 {
     return PointsOrTimeGameState(3);

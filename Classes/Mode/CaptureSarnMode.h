@@ -36,6 +36,8 @@ public:
 
     // Each team's bottle fill by the fractions (a bottle at 0 is hidden once the models exist).
     void UpdateSarnInBottle(const std::vector<float>& fractions);
+    // Cans whose carrier no longer carries go back home (mode 3 only).
+    void RespawnSarnCan(unsigned char mode);
     float GetBottleFill(unsigned char team) const { return team < 2 ? m_fBottleFill[team] : 0.0f; }
 
 private:

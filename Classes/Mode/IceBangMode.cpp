@@ -152,6 +152,7 @@ void IceBang::IceStateUIsClose(GameScene* scene)
     CloseIceTeamStateUI(scene);
     CloseIceCoolTimeStateUI(scene);
 }
+void IceBang::NotifyPointForIceBang(unsigned char, float) {}
 
 void IceBang::UserIcing(GameScene*, UserInfor&, bool, bool) {}
 

@@ -38,6 +38,8 @@ public:
     static bool IsImLastOne(const UserInfor& user);
     // Round reset: warning off and neither team all frozen.
     void Reset(GameScene* scene);
+    // The HUD's bottle HP of a team, as a percentage.
+    void NotifyPointForIceBang(unsigned char team, float percent);
     void Release();
     // Builds the bullet billboards' pools on the map layer (the scale is not used).
     void Load(pf::LayerNode* layer, float scale, GameScene* scene);

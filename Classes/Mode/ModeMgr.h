@@ -93,7 +93,6 @@ public:
     // The state of a match in progress, left by the start message, into the bottle, can, escort and
     // target modes.
     static void Init();
-
     // With a scene: the freeze panels closed, the mode's objects built on the map layer when the map data
     // still asks for them, the mode started, and its need-load flag cleared. Modes past 16 only close the
     // panels.

@@ -9,6 +9,7 @@
 #include "Reference/ReferenceManager.h"
 #include "Reference/WeaponEffectData.h"
 #include "System/CharStatusCalculator.h"
+#include "UI/Foundation/UIFactory.h"
 #include "UI/Game/UIBRHUD.h"
 #include "UI/Game/UIBattleRoyalUserCount.h"
 #include "UtilFunction/UtilCharSprite.h"
@@ -322,7 +323,8 @@ TEST_F(GameSceneDamageTest, TutorialKillsOfTheLocalPlayerCountUpToTheGoal)
 
 TEST_F(GameSceneDamageTest, BattleRoyalDeathsRecountTheAliveUsers)
 {
-    UIBRHUD* hud = UIBRHUD::create();
+    UIBRHUD* hud = UIFactory::CreateUI<UIBRHUD>();
+    ASSERT_NE(hud, nullptr);
     scene->addChild(hud);
     scene->m_pUIBRHUD = hud;
     UIBattleRoyalUserCount* counter = hud->GetUserCount();

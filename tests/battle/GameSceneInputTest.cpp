@@ -1,10 +1,11 @@
 #include "MapViewFixture.h"
 
 #include "Mode/ModeMgr.h"
-#include "Reference/ItemData.h"
 #include "Mode/SingleTrainingMode.h"
+#include "Reference/ItemData.h"
 #include "System/ObserverCamera.h"
 #include "UI/Foundation/CommonUI.h"
+#include "UI/Foundation/UIFactory.h"
 #include "UI/Game/UIFriendModeRoom.h"
 
 #include "support/SentMessages.h"
@@ -111,7 +112,7 @@ protected:
 
     void OpenDetailPopup()
     {
-        m_room = std::make_unique<UIFriendModeRoom>();
+        m_room = UIFactory::CreateUI<UIFriendModeRoom>();
         m_room->OnOffDetailPopup(true, false);
         scene->m_pUIFriendModeRoom = m_room.get();
     }
@@ -128,7 +129,7 @@ protected:
     }
 
     testsupport::SentMessages m_sent;
-    std::unique_ptr<UIFriendModeRoom> m_room;
+    pf::Ref<UIFriendModeRoom> m_room;
     pf::ImageNode* base = nullptr;
     pf::ImageNode* knob = nullptr;
 };

@@ -189,8 +189,12 @@ TEST_F(GameSceneUserTest, MiniRankingPanelShowsTheTopRowsAndTheOwnRank)
     { return dynamic_cast<pf::Label*>(panel->getChildByTag(row)->getChildByTag(0)); };
     EXPECT_EQ(name(0)->getString(), "1. best");
     EXPECT_EQ(name(1)->getString(), "2. me");
-    EXPECT_FALSE(panel->getChildByTag(2)->isVisible());
-    EXPECT_EQ(name(3)->getString(), "2. me");
+    EXPECT_EQ(name(1)->getTextColor(), pf::Rgba8(pf::Rgb8::YELLOW, 255));
+    EXPECT_EQ(name(0)->getTextColor(), GameScene::GetTeamColor(0));
+    EXPECT_EQ(name(2)->getString(), "3.") << "an empty row keeps its number";
+    EXPECT_FALSE(panel->getChildByTag(2)->getChildByTag(1)->isVisible());
+    EXPECT_FALSE(panel->getChildByTag(2)->getChildByTag(2)->isVisible());
+    EXPECT_FALSE(panel->getChildByTag(3)->isVisible()) << "the own row only below the top three";
 }
 
 TEST_F(GameSceneUserTest, CastingBarFillsFromTheBottomAndEndsThePumpWhenFull)

@@ -342,6 +342,49 @@ TEST_F(GameSceneWeaponTest, ZoomInAndOut)
     }
 }
 
+// The tutorial's zoom permission decides; the button toggles on touch-ended only; a helmet costume
+// keeps the helmet hidden after the zoom.
+TEST_F(GameSceneWeaponTest, ZoomInTheTutorialAndTheHelmetUnderACostume)
+{
+    Cameras();
+    UserInfor& me = Me(1);
+    rifle.m_byZoom = 1;
+    // The sample body has the head bone the helmet hangs on.
+    pf::ModelNode* body = pf::ModelNode::create("ch02_01.c3b");
+    ASSERT_NE(body, nullptr);
+    me.pCharModel->removeFromParent();
+    me.pCharModel = body;
+    m_layer->addChild(body);
+    pf::BoneSocket* head = UtilCharSprite::GetBone(body, UtilCharSprite::Head);
+    ASSERT_NE(head, nullptr);
+    pf::SceneNode* helmet = pf::SceneNode::create();
+    head->addChild(helmet, 0, UtilCharSprite::kTagHelmet);
+    me.pBodyModel[0] = helmet;
+    pf::SceneNode* helmetCostume = pf::SceneNode::create();
+    me.pCharModel->addChild(helmetCostume);
+    me.pCostumeModel[3] = helmetCostume;
+    me.btCostume[3] = 5;
+
+    Cloud::GameData::SetIsTutorial(true);
+    g_TutorialMgr.SetPermitted(TutorialMgr::TOUCH_MOVE, true);
+    scene->touchZoomEvent(nullptr, GameScene::TouchEventType::Ended);
+    EXPECT_FALSE(Cloud::InputData::GetIsZoom()) << "no zoom permission yet";
+    EXPECT_EQ(scene->scoreboardCloses, 0);
+    g_TutorialMgr.m_bEnableZoom = 1;
+    scene->touchZoomEvent(nullptr, GameScene::TouchEventType::Began);
+    EXPECT_FALSE(Cloud::InputData::GetIsZoom()) << "touch-ended only";
+    scene->touchZoomEvent(nullptr, GameScene::TouchEventType::Ended);
+    EXPECT_TRUE(Cloud::InputData::GetIsZoom());
+    EXPECT_FALSE(helmet->isVisible());
+    EXPECT_FALSE(helmetCostume->isVisible());
+
+    scene->touchZoomEvent(nullptr, GameScene::TouchEventType::Ended);
+    EXPECT_FALSE(Cloud::InputData::GetIsZoom());
+    EXPECT_FALSE(helmet->isVisible()) << "the costume stands in for the helmet";
+    EXPECT_TRUE(helmetCostume->isVisible());
+    Cloud::GameData::SetIsTutorial(false);
+}
+
 TEST_F(GameSceneWeaponTest, BattleRoyaleWritesTheCountsBackIntoTheCarriedItem)
 {
     Cloud::MapData::SetMode(6);

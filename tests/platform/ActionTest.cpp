@@ -131,6 +131,15 @@ TEST_F(ActionTest, EndStatesLandOnFrameBoundaries)
              [](Look& l) {
                  l.pos = {50, 20, 0};
              })},
+        {"BezierTo lands exactly on its end",
+         [] {
+             return pf::BezierTo::create(0.75f, pf::Float2{10, 60}, pf::Float2{90, 0}, pf::Float2{100, -30});
+         },
+         3,
+         with(
+             [](Look& l) {
+                 l.pos = {100, -30, 0};
+             })},
         {"Delay", [] { return pf::Delay::create(0.5f); }, 2, start},
         {"Hide is done in one frame", [] { return pf::Hide::create(); }, 1,
          with([](Look& l) { l.visible = false; })},
@@ -193,6 +202,27 @@ TEST_F(ActionTest, EndStatesLandOnFrameBoundaries)
         EXPECT_EQ(m_node->getActionByTag(2000), nullptr) << "not finished on its last frame";
         ExpectLook(LookOf(m_node), c.end);
     }
+}
+
+// Half-way along a cubic curve the node stands at (p0 + 3 c1 + 3 c2 + end) / 8, so both control
+// points pull it and the start is taken when the action starts, not when it is made.
+TEST_F(ActionTest, BezierToFollowsTheCubicCurveFromWhereTheNodeStands)
+{
+    pf::BezierTo* curve =
+        pf::BezierTo::create(1.0f, pf::Float2{0, 80}, pf::Float2{80, 80}, pf::Float2{80, 0});
+    m_node->setPosition(pf::Float2{8, 0});
+    m_node->runAction(curve);
+    rig.Advance(0.5f);
+    EXPECT_FLOAT_EQ(m_node->getPosition().x, (8.0f + 0.0f + 240.0f + 80.0f) / 8.0f);
+    EXPECT_FLOAT_EQ(m_node->getPosition().y, (0.0f + 240.0f + 240.0f + 0.0f) / 8.0f);
+
+    pf::Ref<pf::Action> copy(curve->clone());
+    m_node->stopAllActions();
+    m_node->setPosition(pf::Float2{0, 0});
+    m_node->runAction(copy.get());
+    rig.Advance(0.5f);
+    EXPECT_FLOAT_EQ(m_node->getPosition().x, 40.0f);
+    EXPECT_FLOAT_EQ(m_node->getPosition().y, 60.0f);
 }
 
 TEST_F(ActionTest, CallInsideSequenceFiresOnTheFrameItsTimeIsReached)

@@ -36,6 +36,8 @@ public:
     pf::SceneNode* CreateMsgBox(std::string text, float seconds, const pf::Rgba8& color);
     void DeleteMsgBox(pf::SceneNode* box);
 
+    // How long a notice stays when its poster names no time.
+    float GetNoticeTime() const { return m_fNoticeTime; }
     pf::LayerNode* GetMessageLayer() const { return m_pMessageLayer; }
     const pf::Float2& GetAnchor() const { return m_anchor; }
     float GetStackHeight() const { return m_fStackHeight; }
@@ -44,5 +46,6 @@ private:
     pf::LayerNode* m_pMessageLayer = nullptr;
     pf::Float2 m_anchor;
     float m_fGap = 3.0f;
+    float m_fNoticeTime = 3.0f;
     float m_fStackHeight = 0.0f;
 };

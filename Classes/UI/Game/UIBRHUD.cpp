@@ -1,13 +1,16 @@
 #include "UI/Game/UIBRHUD.h"
 
+#include "UI/Game/UIBattleRoyalMiniMap.h"
 #include "UI/Game/UIBattleRoyalUserCount.h"
 
-#include "pf/Core.h"
-
-UIBRHUD* UIBRHUD::create()
+bool UIBRHUD::Initialize()
 {
-    auto* hud = pf::Create<UIBRHUD>();
-    hud->m_pUserCount = UIBattleRoyalUserCount::create();
-    hud->addChild(hud->m_pUserCount);
-    return hud;
+    m_pUserCount = UIBattleRoyalUserCount::create();
+    m_pMiniMap = UIBattleRoyalMiniMap::create();
+    if (m_pUserCount == nullptr || m_pMiniMap == nullptr)
+        return false;
+    addChild(m_pUserCount);
+    addChild(m_pMiniMap);
+    m_bInitialized = true;
+    return true;
 }

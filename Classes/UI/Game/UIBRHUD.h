@@ -1,18 +1,21 @@
-// The battle-royale HUD: holds the alive counter.
+// The battle-royale HUD window, built in code: it holds the alive counter and the mini-map.
 #pragma once
 
-#include "pf/Scene.h"
+#include "UI/Foundation/IUserInterface.h"
 
 class UIBattleRoyalUserCount;
+class UIBattleRoyalMiniMap;
 
-class UIBRHUD : public pf::SceneNode
+class UIBRHUD : public IUserInterface
 {
 public:
-    // Made with its counter as a child.
-    static UIBRHUD* create();
+    bool Initialize() override;
+    void Refresh() override {}
 
     UIBattleRoyalUserCount* GetUserCount() const { return m_pUserCount; }
+    UIBattleRoyalMiniMap* GetMiniMap() const { return m_pMiniMap; }
 
 private:
     UIBattleRoyalUserCount* m_pUserCount = nullptr;
+    UIBattleRoyalMiniMap* m_pMiniMap = nullptr;
 };

@@ -5,6 +5,8 @@
 #include "pf/Math.h"
 #include "pf/Scene.h"
 
+#include <vector>
+
 class UIBattleRoyalMiniMap : public pf::SceneNode
 {
 public:
@@ -15,6 +17,10 @@ public:
     // Stores the partner's place and shows its marker.
     void SetTeamMemberInfo(const pf::Float3& position, const pf::Float3& facing);
 
+    // Empties the list of areas left out of the drop selection.
+    void InitExceptArea() { m_vecExceptArea.clear(); }
+    const std::vector<int>& GetExceptAreas() const { return m_vecExceptArea; }
+
     bool IsTeamMemberShown() const { return m_bTeamMemberShown; }
     const pf::Float3& GetTeamMemberPosition() const { return m_vTeamMemberPos; }
     const pf::Float3& GetTeamMemberFacing() const { return m_vTeamMemberDir; }
@@ -23,4 +29,5 @@ private:
     pf::Float3 m_vTeamMemberPos;
     pf::Float3 m_vTeamMemberDir;
     bool m_bTeamMemberShown = false;
+    std::vector<int> m_vecExceptArea;
 };

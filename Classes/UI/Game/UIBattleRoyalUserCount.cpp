@@ -42,7 +42,7 @@ UIBattleRoyalUserCount* UIBattleRoyalUserCount::create()
 void UIBattleRoyalUserCount::resetBattleRoyalAliveUserCount()
 {
     const UserInfoManager* users = Manager::User();
-    if (m_pScene == nullptr || users == nullptr || !UtilModeCommon::IsBattleRoyal())
+    if (m_pGameScene == nullptr || users == nullptr || !UtilModeCommon::IsBattleRoyal())
         return;
     const bool duo = Cloud::MapData::GetMode() == kModeBattleRoyalDuo;
     int alive = static_cast<int>(users->Size());

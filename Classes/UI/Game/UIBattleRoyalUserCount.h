@@ -15,13 +15,18 @@ public:
     static UIBattleRoyalUserCount* create();
 
     // The count is refreshed only while the scene is set.
-    void SetGameScene(GameScene* scene) { m_pScene = scene; }
+    void SetGameScene(GameScene* scene) { m_pGameScene = scene; }
+    GameScene* GetGameScene() const { return m_pGameScene; }
     // Recounts the users still in the match and writes the number; a count below 1 keeps the last one.
     void resetBattleRoyalAliveUserCount();
+    // Hides the waiting label and marks the match as started.
+    void resetUIBattleRoyalGameStart() { m_bGameStarted = true; }
+    bool IsGameStarted() const { return m_bGameStarted; }
 
     pf::Label* GetCountLabel() const { return m_pCountLabel; }
 
 private:
-    GameScene* m_pScene = nullptr;
+    GameScene* m_pGameScene = nullptr;
     pf::Label* m_pCountLabel = nullptr;
+    bool m_bGameStarted = false;
 };

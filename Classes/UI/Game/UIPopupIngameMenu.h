@@ -1,18 +1,16 @@
-// The in-battle menu popup, a layout-file window kept by the battle scene.
+// The in-battle menu popup, a window built in code and kept by the battle scene.
 #pragma once
 
 #include "UI/Foundation/IUserInterface.h"
-
-#include <string>
 
 class UIPopupIngameMenu : public IUserInterface
 {
 public:
     bool Initialize() override
     {
+        setLocalZOrder(5200);
         m_bInitialized = true;
         return true;
     }
     void Refresh() override {}
-    std::string GetJsonFileName() const override { return "ui_json/IngameMenu.json"; }
 };

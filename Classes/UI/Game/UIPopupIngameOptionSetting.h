@@ -10,9 +10,10 @@ class UIPopupIngameOptionSetting : public IUserInterface
 public:
     bool Initialize() override
     {
+        setLocalZOrder(5210);
         m_bInitialized = true;
         return true;
     }
     void Refresh() override {}
-    std::string GetJsonFileName() const override { return "ui_json/IngameOptionSetting.json"; }
+    std::string GetJsonFileName() const override { return "ui_json/UIPopupIngameOptionSetting.json"; }
 };

@@ -1,5 +1,6 @@
 #include "UI/Game/UIWeapon.h"
 
+#include "Common/ItemInfo.h"
 #include "Reference/ItemData.h"
 
 UIWeapon::UIWeapon(CommonScene* scene, CommonScene*) : m_pScene(scene) {}
@@ -60,4 +61,27 @@ void UIWeapon::CloseInven(int slot)
     if (slot < 0 || slot >= 2)
         return;
     m_inventory[slot] = Inventory{};
+}
+
+void UIWeapon::InitUseTypeItemSlot()
+{
+    m_usEquipUseTypeItemSeq = 0;
+}
+
+void UIWeapon::ChangeNextUseTypeItem(const std::vector<const ITEM::ItemInfo*>& items,
+                                     const std::vector<const Table_Item_Etc*>& rows)
+{
+    std::size_t next = 0;
+    for (std::size_t i = items.size(); i-- > 0;)
+        if (items[i] != nullptr && items[i]->usSeq == m_usEquipUseTypeItemSeq)
+        {
+            next = i + 1 < items.size() ? i + 1 : 0;
+            break;
+        }
+    if (next >= items.size() || next >= rows.size() || items[next] == nullptr || rows[next] == nullptr)
+    {
+        InitUseTypeItemSlot();
+        return;
+    }
+    m_usEquipUseTypeItemSeq = items[next]->usSeq;
 }

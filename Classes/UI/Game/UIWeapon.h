@@ -6,6 +6,7 @@
 class CommonScene;
 struct StWeaponData;
 struct StItemData;
+struct Table_Item_Etc;
 namespace ITEM
 {
 struct ItemInfo;
@@ -55,6 +56,17 @@ public:
     bool IsOpenInven(int slot) const { return slot >= 0 && slot < 2 && m_inventory[slot].bOpen; }
     const Inventory& GetInventory(int slot) const { return m_inventory[slot == 1 ? 1 : 0]; }
 
+    // The consumable item slot: emptied, or moved on to the carried consumable after the one it
+    // holds (wrapping; the first when it holds none of them). Item i's etc row is rows[i] (may be
+    // null); a missing item or row empties the slot. The slot's nodes come with the item slot.
+    void InitUseTypeItemSlot();
+    void ChangeNextUseTypeItem(const std::vector<const ITEM::ItemInfo*>& items,
+                               const std::vector<const Table_Item_Etc*>& rows);
+    unsigned short GetEquipUseTypeItemSeq() const { return m_usEquipUseTypeItemSeq; }
+    // Shows the carried-weapon counts of both slots (battle royale).
+    void showLabelWeaponCount() { m_bWeaponCountShown = true; }
+    bool IsWeaponCountShown() const { return m_bWeaponCountShown; }
+
     // The consumable waiting to be used, 0 when none.
     unsigned short m_usEquipUseTypeItemSeq = 0;
 
@@ -64,4 +76,5 @@ private:
     int m_iSelectedSlot = 0;
     Inventory m_inventory[2];
     int m_iBulletActions[2] = {};
+    bool m_bWeaponCountShown = false;
 };

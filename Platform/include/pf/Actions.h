@@ -304,6 +304,27 @@ private:
     Float3 m_start;
 };
 
+// Moves along a cubic curve from where the target stands, through the pull of two control points,
+// to end (all in the parent's 2D space); ends exactly at end.
+class BezierTo : public TimedAction
+{
+public:
+    static BezierTo* create(float d, const Float2& control1, const Float2& control2, const Float2& end)
+    {
+        return Create<BezierTo>(d, control1, control2, end);
+    }
+    BezierTo(float d, const Float2& control1, const Float2& control2, const Float2& end);
+    BezierTo* clone() const override;
+    void startWithTarget(SceneNode* target) override;
+    void update(float t) override;
+
+private:
+    Float2 m_control1;
+    Float2 m_control2;
+    Float2 m_end;
+    Float2 m_start;
+};
+
 class Delay : public TimedAction
 {
 public:

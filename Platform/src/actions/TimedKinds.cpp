@@ -355,6 +355,40 @@ void JumpBy::update(float t)
     PlaceTarget(m_target, m_start + m_by * t + Float3{0.0f, lift, 0.0f}, m_3d);
 }
 
+BezierTo::BezierTo(float d, const Float2& control1, const Float2& control2, const Float2& end)
+    : TimedAction(d), m_control1(control1), m_control2(control2), m_end(end)
+{
+}
+
+BezierTo* BezierTo::clone() const
+{
+    return create(m_duration, m_control1, m_control2, m_end);
+}
+
+void BezierTo::startWithTarget(SceneNode* target)
+{
+    TimedAction::startWithTarget(target);
+    m_start = target->getPosition();
+}
+
+void BezierTo::update(float t)
+{
+    if (!m_target)
+        return;
+    if (t >= 1.0f)
+    {
+        m_target->setPosition(m_end);
+        return;
+    }
+    const float u = 1.0f - t;
+    const float a = u * u * u;
+    const float b = 3.0f * u * u * t;
+    const float c = 3.0f * u * t * t;
+    const float e = t * t * t;
+    m_target->setPosition(Float2{a * m_start.x + b * m_control1.x + c * m_control2.x + e * m_end.x,
+                                 a * m_start.y + b * m_control1.y + c * m_control2.y + e * m_end.y});
+}
+
 Delay* Delay::clone() const
 {
     return create(m_duration);

@@ -1,0 +1,25 @@
+// The bomb-round overlay window of the battle scene. Only the window so far; its steps, timers and
+// member rows come with the bomb-round screens.
+#pragma once
+
+#include "UI/Foundation/IUserInterface.h"
+
+#include <string>
+
+class UIBombMode : public IUserInterface
+{
+public:
+    bool Initialize() override
+    {
+        m_bInitialized = true;
+        return true;
+    }
+    void Refresh() override {}
+    std::string GetJsonFileName() const override { return "ui_json/BombMode.json"; }
+
+    bool GetIsFirst() const { return m_bIsFirst; }
+
+private:
+    // The window's one flag starts set.
+    bool m_bIsFirst = true;
+};
