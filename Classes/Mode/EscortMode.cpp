@@ -4,6 +4,7 @@
 #include "Mode/ModeMgr.h"
 #include "UtilFunction/UtilModeCommon.h"
 #include "pf/Model3D.h"
+#include "pf/World3D.h"
 
 namespace Mode
 {
@@ -34,6 +35,13 @@ unsigned char Escort::ProcessGameStateOnOffline() const
     if (!UtilModeCommon::IsTimeOver() && sarn <= 9999 && tormo <= 9999)
         return kGameStateGoesOn;
     return ResultOf(sarn, tormo);
+}
+
+bool Escort::SnailIsVisible(const pf::ViewCamera* camera, unsigned char team) const
+{
+    const pf::ModelNode* snail = GetSnailSprite(team);
+    return snail != nullptr && snail->isVisible() && camera != nullptr &&
+           camera->isVisibleInFrustum(snail->getWorldBox());
 }
 
 void Escort::SetSarnSprite(unsigned short team, pf::ModelNode* model)

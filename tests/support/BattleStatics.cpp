@@ -87,6 +87,11 @@ void BattleStatics::Reset()
     g_vecRayTestInfos.clear();
     Mode::Mgr::GetBomb()->ResetData();
     Mode::Mgr::GetIceBang()->Reset(nullptr);
+    // Snails and targets are a test's own nodes.
+    Mode::Mgr::GetEscort()->SetSnailModel(0, nullptr);
+    Mode::Mgr::GetEscort()->SetSnailModel(1, nullptr);
+    for (CTarget*& target : Mode::m_pkTarget)
+        target = nullptr;
     UserInfoManager::MyClient = nullptr;
     LobbyScene::mailMapReleaseFree = false;
 }
