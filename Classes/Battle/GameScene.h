@@ -225,6 +225,25 @@ public:
     virtual void UpdateCoolTime();
     virtual void UpdateCoolTimeToCancelSkill();
     virtual void UpdateAimAssist(float step);
+    // ---- Aim assist's target ----
+    // What the aim-assist update hands the candidate test, and the best target the test leaves.
+    struct AimAssistSearch
+    {
+        GameScene* pScene = nullptr; // the scene whose map stops the line of sight (this one when none)
+        UserInfor* pBestTarget = nullptr;
+        pf::Float3 vRayOrigin;    // the crosshair ray's origin
+        pf::Float2 vScreenCenter; // half the visible size
+        pf::Float2 vBestScreenPoint;
+        float fBestScreenDistance = 45.0f; // screen points
+    };
+    // Whether user a may lock onto user t.
+    bool CanTrackTargetForAimAssist(UserInfor* a, UserInfor* t);
+    // One user as the local player's candidate: replaces the best when strictly nearer the screen
+    // centre and no map object stands between the ray origin and it. frustum is the camera's view.
+    void TestAimAssistCandidate(AimAssistSearch& search, UserInfor& user, const pf::ViewCamera& camera,
+                                const pf::Frustum6& frustum);
+    // The candidate test over every user in registry order, the camera's view taken once.
+    void SearchAimAssistTarget(AimAssistSearch& search, const pf::ViewCamera& camera);
     // After a frame with at least one step.
     virtual void UpdateDrawFilter();
     // The per-user round resets.
