@@ -116,19 +116,19 @@ public:
     // The user tests of one 8-pellet shot.
     void Shot()
     {
-        const pf::Frustum6 view = m_camera->getFrustum();
+        const GameScene::ShotView view = GameScene::BeginShotView(m_camera.get());
         UserInfor& me = *m_users[0];
+        g_vecRayTestInfos.clear();
+        g_vecRayTestInfos.push_back({m_aim, FLT_MAX, 0, nullptr});
+        const sRayTestInfo& candidate = g_vecRayTestInfos.front();
         for (const pf::Ray3& pellet : m_pellets)
         {
-            g_vecRayTestInfos.clear();
-            g_vecRayTestInfos.push_back({pellet, FLT_MAX, 0, nullptr});
-            const sRayTestInfo& candidate = g_vecRayTestInfos.front();
             float best = FLT_MAX;
             unsigned char kind = 0;
             UserInfor* target = nullptr;
             Manager::User()->ForEach(
                 [&](UserInfor& user)
-                { m_scene->ShotRayTestUser(me, user, candidate, view, best, kind, target); });
+                { m_scene->ShotRayTestUser(me, user, candidate, pellet, view, best, kind, target); });
             benchmark::DoNotOptimize(target);
         }
     }

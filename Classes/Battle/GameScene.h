@@ -177,15 +177,25 @@ public:
     // Whether the attacker may hit the target now; only bit 0 of flags is read (visibility and hero 8's
     // cloak against bots).
     bool CanAtk(UserInfor* attacker, UserInfor* target, unsigned int flags);
-    // One user against the local player's shot ray, users outside the camera's view (its frustum)
-    // skipped: the shield of hero 6 in its skill, then the head and body boxes when the candidate was
-    // made for no one or for this user. Only a strictly nearer hit replaces the best; true when one did.
+    // What the per-user tests of one shot share: the camera's view, taken once (local shots), and the
+    // stamp under which each user's view test and world-space boxes are worked out once per shot.
+    struct ShotView
+    {
+        pf::Frustum6 frustum;
+        bool bHasFrustum = false;
+        unsigned int uStamp = 0;
+    };
+    // A new shot's view: a fresh stamp, and the camera's frustum when a camera is given.
+    static ShotView BeginShotView(const pf::ViewCamera* camera);
+    // One user against a ray of the local player's shot, users outside the view's frustum skipped:
+    // the shield of hero 6 in its skill, then the head and body boxes when the candidate was made for
+    // no one or for this user. Only a strictly nearer hit replaces the best; true when one did.
     bool ShotRayTestUser(UserInfor& shooter, UserInfor& user, const sRayTestInfo& candidate,
-                         const pf::Frustum6& view, float& bestDistance, unsigned char& bestKind,
-                         UserInfor*& bestTarget);
+                         const pf::Ray3& ray, const ShotView& view, float& bestDistance,
+                         unsigned char& bestKind, UserInfor*& bestTarget);
     // The same for a bot's shot: no camera test and no candidate restriction.
-    bool BotShotRayTestUser(UserInfor& bot, UserInfor& user, const pf::Ray3& ray, float& bestDistance,
-                            unsigned char& bestKind, UserInfor*& bestTarget);
+    bool BotShotRayTestUser(UserInfor& bot, UserInfor& user, const pf::Ray3& ray, const ShotView& view,
+                            float& bestDistance, unsigned char& bestKind, UserInfor*& bestTarget);
     // Damage rate of a body (1) or head (2) shot at that distance, with the hit colour and the display
     // factor of the floating number; 1 and nothing written for other kinds.
     float CalculateShootDamageRateByDist(UserInfor* user, unsigned char damageKind, float distance,
@@ -201,9 +211,11 @@ public:
     virtual void CallWeaponChargeStart();
     virtual void CallJump();
     // ---- Shot services of the hit and damage areas ----
-    // One user against a shot ray: distance, kind and target take a nearer hit (bot: the bot's shot).
-    virtual void ShotTestUser(UserInfor& shooter, UserInfor& user, const pf::Ray3& ray, float& distance,
-                              unsigned char& kind, void*& target, bool bot);
+    // One user against a ray of a shot made for the candidate: distance, kind and target take a nearer
+    // hit (bot: the bot's shot).
+    virtual void ShotTestUser(UserInfor& shooter, UserInfor& user, const sRayTestInfo& candidate,
+                              const pf::Ray3& ray, const ShotView& view, float& distance, unsigned char& kind,
+                              void*& target, bool bot);
     // Barrier first, then health; a user already at 0 health reports -1.
     virtual void ProcessDamage(UserInfor* user, short damage, short& hp, short& barrier);
     virtual void PlayKnivesEffect(UserInfor* user);
@@ -213,6 +225,25 @@ public:
     virtual void UpdateCoolTime();
     virtual void UpdateCoolTimeToCancelSkill();
     virtual void UpdateAimAssist(float step);
+    // ---- Aim assist's target ----
+    // What the aim-assist update hands the candidate test, and the best target the test leaves.
+    struct AimAssistSearch
+    {
+        GameScene* pScene = nullptr; // the scene whose map stops the line of sight (this one when none)
+        UserInfor* pBestTarget = nullptr;
+        pf::Float3 vRayOrigin;    // the crosshair ray's origin
+        pf::Float2 vScreenCenter; // half the visible size
+        pf::Float2 vBestScreenPoint;
+        float fBestScreenDistance = 45.0f; // screen points
+    };
+    // Whether user a may lock onto user t.
+    bool CanTrackTargetForAimAssist(UserInfor* a, UserInfor* t);
+    // One user as the local player's candidate: replaces the best when strictly nearer the screen
+    // centre and no map object stands between the ray origin and it. frustum is the camera's view.
+    void TestAimAssistCandidate(AimAssistSearch& search, UserInfor& user, const pf::ViewCamera& camera,
+                                const pf::Frustum6& frustum);
+    // The candidate test over every user in registry order, the camera's view taken once.
+    void SearchAimAssistTarget(AimAssistSearch& search, const pf::ViewCamera& camera);
     // After a frame with at least one step.
     virtual void UpdateDrawFilter();
     // The per-user round resets.
@@ -751,7 +782,9 @@ private:
     void ShootLocal(UserInfor& me, const StWeaponData& weapon, pf::ViewCamera& camera, ShotLine*& tracer);
     void ShootBot(UserInfor& bot, const StWeaponData& weapon, pf::ViewCamera* camera, ShotLine*& tracer);
     void ShootTutorialBot(UserInfor& bot, ShotLine*& tracer);
-    void CollectMeleeRayInfos(UserInfor& me, const StWeaponData& weapon, const pf::Float3& direction);
+    // The swing's candidates: users, the enemy snail when given, mode targets, entity objects.
+    void CollectMeleeRayInfos(UserInfor& me, const StWeaponData& weapon, const pf::Float3& direction,
+                              pf::ModelNode* snail);
     // The local player's end of a single shot, with the re-chamber step.
     void EndSingleShot(UserInfor& me, const StWeaponData& weapon);
     // Set while a flight start switches the other motions off, so that their own returns to idle do not

@@ -169,8 +169,20 @@ bool GameScene::SearchNearMapObject(const pf::Ray3& ray, float* distance, pf::Fl
         return false;
     const unsigned char slot = Cloud::MapData::GetMapType();
     const pf::ViewCamera* camera = skipFrustumTest ? nullptr : Cloud::CameraData::GetCamera();
-    auto inView = [camera](const MapObject& object)
-    { return camera == nullptr || camera->isVisibleInFrustum(object.m_pSpr3d->getWorldBox()); };
+    // The view is taken once per search, on the first object that needs it.
+    pf::Frustum6 frustum;
+    bool haveFrustum = false;
+    auto inView = [camera, &frustum, &haveFrustum](const MapObject& object)
+    {
+        if (camera == nullptr)
+            return true;
+        if (!haveFrustum)
+        {
+            frustum = camera->getFrustum();
+            haveFrustum = true;
+        }
+        return frustum.intersectsBox(object.m_pSpr3d->getWorldBox());
+    };
     if (Cloud::GameData::GetIsOptimizeTest())
     {
         // A model of a merge group counts though its own node is hidden: the batch draws it.

@@ -73,15 +73,51 @@ const StWeaponData* WeaponInHand(const UserInfor& user)
     return user.btCurWeaponSlot < 2 ? user.pWeaponData[user.btCurWeaponSlot] : nullptr;
 }
 
-// Only a strictly nearer hit counts, so on a tie the earlier box keeps it.
-bool TryBox(const pf::Ray3& ray, UserInfor& user, UtilCollision::HitBox slot, const std::string& bone,
-            int tag, unsigned char kind, float& bestDistance, unsigned char& bestKind, UserInfor*& bestTarget)
+// The user's record of the shot with that stamp, emptied when it still held another shot's; stamp 0
+// keeps nothing from one test to the next.
+UserInfor::ShotBoxes& ShotCache(UserInfor& user, unsigned int stamp)
 {
-    pf::OBox3 box;
-    if (!UtilCollision::GetCurrentOBBInChar(box, user.pCharModel, user.obbHitBox[slot], bone, tag))
+    UserInfor::ShotBoxes& cache = user.stShotBoxes;
+    if (stamp == 0 || cache.uStamp != stamp)
+    {
+        cache.uStamp = stamp;
+        cache.btView = 0;
+        cache.btMoved = 0;
+        cache.btFound = 0;
+    }
+    return cache;
+}
+
+// Whether the shot's camera sees the user's model; without a view nobody is seen.
+bool SeenInShot(UserInfor& user, const GameScene::ShotView& view)
+{
+    if (!view.bHasFrustum || user.pCharModel == nullptr)
+        return false;
+    UserInfor::ShotBoxes& cache = ShotCache(user, view.uStamp);
+    if (cache.btView == 0)
+        cache.btView = view.frustum.intersectsBox(user.pCharModel->getWorldBox()) ? 1 : 2;
+    return cache.btView == 1;
+}
+
+// Only a strictly nearer hit counts, so on a tie the earlier box keeps it. The box is moved to the
+// world on its first test in the shot.
+bool TryBox(const pf::Ray3& ray, UserInfor& user, UtilCollision::HitBox slot, const std::string& bone,
+            int tag, unsigned char kind, unsigned int stamp, float& bestDistance, unsigned char& bestKind,
+            UserInfor*& bestTarget)
+{
+    UserInfor::ShotBoxes& cache = ShotCache(user, stamp);
+    const unsigned char bit = static_cast<unsigned char>(1u << slot);
+    if ((cache.btMoved & bit) == 0)
+    {
+        cache.btMoved |= bit;
+        if (UtilCollision::GetCurrentOBBInChar(cache.obb[slot], user.pCharModel, user.obbHitBox[slot], bone,
+                                               tag))
+            cache.btFound |= bit;
+    }
+    if ((cache.btFound & bit) == 0)
         return false;
     float d = FLT_MAX;
-    if (!ray.HitOBox(box, d) || !(d < bestDistance))
+    if (!ray.HitOBox(cache.obb[slot], d) || !(d < bestDistance))
         return false;
     bestDistance = d;
     bestKind = kind;
@@ -89,19 +125,19 @@ bool TryBox(const pf::Ray3& ray, UserInfor& user, UtilCollision::HitBox slot, co
     return true;
 }
 
-bool TestShotBoxes(UserInfor& user, const pf::Ray3& ray, bool bodyParts, float& bestDistance,
-                   unsigned char& bestKind, UserInfor*& bestTarget)
+bool TestShotBoxes(UserInfor& user, const pf::Ray3& ray, bool bodyParts, unsigned int stamp,
+                   float& bestDistance, unsigned char& bestKind, UserInfor*& bestTarget)
 {
     using namespace UtilCollision;
     bool improved = false;
     if (user.btChar == kHeroShield && UtilChar::IsState(user, kStateSkill))
-        improved |= TryBox(ray, user, HIT_BOX_SHIELD, kBoneLeftForearm, kTagShieldBox, kKindShield,
+        improved |= TryBox(ray, user, HIT_BOX_SHIELD, kBoneLeftForearm, kTagShieldBox, kKindShield, stamp,
                            bestDistance, bestKind, bestTarget);
     if (bodyParts)
     {
-        improved |= TryBox(ray, user, HIT_BOX_HEAD, kBoneHead, kTagHeadBox, kKindHead, bestDistance, bestKind,
-                           bestTarget);
-        improved |= TryBox(ray, user, HIT_BOX_SPINE, kBoneSpine, kTagSpineBox, kKindBody, bestDistance,
+        improved |= TryBox(ray, user, HIT_BOX_HEAD, kBoneHead, kTagHeadBox, kKindHead, stamp, bestDistance,
+                           bestKind, bestTarget);
+        improved |= TryBox(ray, user, HIT_BOX_SPINE, kBoneSpine, kTagSpineBox, kKindBody, stamp, bestDistance,
                            bestKind, bestTarget);
     }
     return improved;
@@ -189,7 +225,7 @@ void GameScene::CollectRayInfos(const pf::Ray3& ray, UserInfor& user)
         const unsigned char mode = Cloud::MapData::GetMode();
         if (mode == kModeEscort || mode == kModeEscortNight)
         {
-            pf::ModelNode* snail = Mode::Mgr::GetEscort()->GetSnailModel(user.btTeam == 0 ? 1 : 0);
+            pf::ModelNode* snail = Mode::Mgr::GetEscort()->GetSnailSprite(user.btTeam == 0 ? 1 : 0);
             if (snail != nullptr && snail->isVisible())
             {
                 const pf::Float3 at = snail->getPosition3D();
@@ -237,23 +273,37 @@ void GameScene::ProcessRayInfos(unsigned char& kind, float& distance, UserInfor&
     }
 }
 
-bool GameScene::ShotRayTestUser(UserInfor& shooter, UserInfor& user, const sRayTestInfo& candidate,
-                                const pf::Frustum6& view, float& bestDistance, unsigned char& bestKind,
-                                UserInfor*& bestTarget)
+GameScene::ShotView GameScene::BeginShotView(const pf::ViewCamera* camera)
 {
-    if (!CanAtk(&shooter, &user, 3) || user.pCharModel == nullptr ||
-        !view.intersectsBox(user.pCharModel->getWorldBox()))
-        return false;
-    const bool bodyParts = candidate.pTarget == nullptr || candidate.pTarget == &user;
-    return TestShotBoxes(user, candidate.ray, bodyParts, bestDistance, bestKind, bestTarget);
+    static unsigned int s_uLastStamp = 0;
+    if (++s_uLastStamp == 0)
+        s_uLastStamp = 1;
+    ShotView view;
+    view.uStamp = s_uLastStamp;
+    if (camera != nullptr)
+    {
+        view.frustum = camera->getFrustum();
+        view.bHasFrustum = true;
+    }
+    return view;
 }
 
-bool GameScene::BotShotRayTestUser(UserInfor& bot, UserInfor& user, const pf::Ray3& ray, float& bestDistance,
-                                   unsigned char& bestKind, UserInfor*& bestTarget)
+bool GameScene::ShotRayTestUser(UserInfor& shooter, UserInfor& user, const sRayTestInfo& candidate,
+                                const pf::Ray3& ray, const ShotView& view, float& bestDistance,
+                                unsigned char& bestKind, UserInfor*& bestTarget)
+{
+    if (!CanAtk(&shooter, &user, 3) || !SeenInShot(user, view))
+        return false;
+    const bool bodyParts = candidate.pTarget == nullptr || candidate.pTarget == &user;
+    return TestShotBoxes(user, ray, bodyParts, view.uStamp, bestDistance, bestKind, bestTarget);
+}
+
+bool GameScene::BotShotRayTestUser(UserInfor& bot, UserInfor& user, const pf::Ray3& ray, const ShotView& view,
+                                   float& bestDistance, unsigned char& bestKind, UserInfor*& bestTarget)
 {
     if (!CanAtk(&bot, &user, 3) || user.pCharModel == nullptr)
         return false;
-    return TestShotBoxes(user, ray, true, bestDistance, bestKind, bestTarget);
+    return TestShotBoxes(user, ray, true, view.uStamp, bestDistance, bestKind, bestTarget);
 }
 
 void GameScene::UpdateCrossHairUI(unsigned char kind)

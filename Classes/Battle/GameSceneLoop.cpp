@@ -34,6 +34,7 @@
 #include "System/UpdateCounterSystem.h"
 #include "System/UpdateUserSystem.h"
 #include "UI/Game/GUI.h"
+#include "UI/Game/InGameCrosshairUI.h"
 #include "UtilFunction/UtilChar.h"
 #include "UtilFunction/UtilModeCommon.h"
 #include "UtilFunction/UtilWeapon.h"
@@ -199,8 +200,10 @@ void GameScene::UpdateStep(float step, unsigned int index)
         {
             const bool zoomAllows =
                 weapon->m_byWeaponType != kWeaponKindZoomOnly || Cloud::InputData::GetIsZoom();
-            const pf::SceneNode* crosshair = getChildByTag(kTagCrosshair);
-            const bool crosshairShown = crosshair != nullptr && crosshair->isVisible();
+            // The aim mark counts only while its window shows.
+            InGameCrosshairUI* crosshair = Crosshair();
+            const bool crosshairShown =
+                crosshair != nullptr && crosshair->isVisible() && crosshair->GetCrossHairUI().IsVisible();
             if (zoomAllows && aimed && (crosshairShown || UtilWeapon::IsMeleeWeapon(*weapon)))
             {
                 if (weapon->m_byChargeWeapon == 0)

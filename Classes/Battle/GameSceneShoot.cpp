@@ -17,6 +17,8 @@
 #include "Hero/CBuffManager.h"
 #include "Hero/CEntityObject.h"
 #include "Hero/CEntityObjectMgr.h"
+#include "Mode/CTarget.h"
+#include "Mode/ModeMgr.h"
 #include "Mode/SingleTrainingMode.h"
 #include "Network/SystemPacketSend.h"
 #include "Reference/ItemData.h"
@@ -27,6 +29,7 @@
 #include "System/Spread.h"
 #include "System/SystemShotLine.h"
 #include "UI/Game/UIWeapon.h"
+#include "UtilFunction/UtilAnimation.h"
 #include "UtilFunction/UtilChar.h"
 #include "UtilFunction/UtilMath.h"
 #include "UtilFunction/UtilWeapon.h"
@@ -45,6 +48,9 @@ namespace
 constexpr unsigned int kMotionShot = 8;
 constexpr unsigned int kMotionReload = 64;
 constexpr unsigned char kModeFreeze = 9;
+constexpr unsigned char kModeEscort = 2;
+constexpr unsigned char kModeEscortNight = 11;
+constexpr unsigned char kModeKillDevil = 4;
 constexpr unsigned char kWeaponKindOwnFlash = 4;
 constexpr unsigned char kWeaponKindNoCase = 7;
 constexpr unsigned int kOfflineSeq = 4000000000u;
@@ -84,6 +90,18 @@ bool InFreezeMode()
     return Cloud::MapData::GetMode() == kModeFreeze;
 }
 
+bool InEscortMode()
+{
+    const unsigned char mode = Cloud::MapData::GetMode();
+    return mode == kModeEscort || mode == kModeEscortNight;
+}
+
+// The snail of the team the shooter fights.
+pf::ModelNode* EnemySnail(const UserInfor& shooter)
+{
+    return Mode::Mgr::GetEscort()->GetSnailSprite(shooter.btTeam == 0 ? 1 : 0);
+}
+
 // The reported damage type of a shot kind: 1 body, 2 head; melee 3 and 4.
 unsigned char DamageTypeOf(unsigned char kind, bool melee)
 {
@@ -109,13 +127,13 @@ bool SameTeam(const UserInfor& a, const UserInfor& b)
     return a.btTeam == b.btTeam;
 }
 
-// Ends a tracer at its first stop and queues it; a line already ended or queued is left alone.
+// Ends a tracer at its first stop and queues a copy (the queue recycles its lines, so a shot makes
+// none); a line already queued is given up.
 void EndTracer(ShotLine*& line, const pf::Float3& at)
 {
     if (!line || !(line->end == pf::Float3{}))
         return;
-    line->end = at;
-    SystemShotLine::Add(line);
+    SystemShotLine::Add(line->start, at, line->colour);
     line = nullptr;
 }
 
@@ -148,6 +166,7 @@ void GameScene::Shoot(UserInfor* user)
 
     // ---- what every client sees and hears ----
     const pf::Float3 shooter = user->pCharModel->getPosition3D();
+    ShotLine tracerLine;
     ShotLine* tracer = nullptr;
     if (!melee && camera)
     {
@@ -162,6 +181,7 @@ void GameScene::Shoot(UserInfor* user)
                     pf::Sequence::create({pf::Delay::create(kMuzzleLightSeconds), pf::Hide::create()}));
             }
         GameSoundMgr::s_inst.PlayGun(*user, shooter, kGunHearingRange);
+        UtilAnimation::Equip::PlayShotAnimation(user);
         bool iceFlash = false;
         if (charged)
         {
@@ -187,9 +207,10 @@ void GameScene::Shoot(UserInfor* user)
         {
             PlayBillShotSprite(user, modelForward, cameraForward, side);
         }
-        tracer =
-            new ShotLine{WorldPosition(user->pShotBillboard[(iceFlash ? kShotIceMain : kShotMain) + slot]),
-                         pf::Float3{}, kTracerYellow, 0.0f};
+        tracerLine =
+            ShotLine{WorldPosition(user->pShotBillboard[(iceFlash ? kShotIceMain : kShotMain) + slot]),
+                     pf::Float3{}, kTracerYellow, 0.0f};
+        tracer = &tracerLine;
     }
     else if (melee)
     {
@@ -213,7 +234,7 @@ void GameScene::Shoot(UserInfor* user)
         else if (!local && !user->bIsPlayer && UtilChar::IsMyControlAI(*user))
             ShootBot(*user, *weapon, camera, tracer);
     }
-    delete tracer; // never stopped at anything
+    // A tracer that stopped at nothing is not shown.
 
     // ---- cadence ----
     const float delay = CharStatusCalculator::GetShootDelay(*user);
@@ -258,28 +279,30 @@ void GameScene::EndSingleShot(UserInfor& me, const StWeaponData& weapon)
         ui->RunBulletAction(me.btCurWeaponSlot);
 }
 
-void GameScene::CollectMeleeRayInfos(UserInfor& me, const StWeaponData& weapon, const pf::Float3& direction)
+void GameScene::CollectMeleeRayInfos(UserInfor& me, const StWeaponData& weapon, const pf::Float3& direction,
+                                     pf::ModelNode* snail)
 {
     const pf::Float3 chest = me.pCharModel->getPosition3D() + pf::Float3{0.0f, 2.0f, 0.0f};
     const pf::Float3 flat = pf::Float3{direction.x, 0.0f, direction.z}.normalized();
     const pf::Float3 centre = chest + flat * weapon.m_fMeleeReach;
+    const float radius = weapon.m_fMeleeRadius;
+    auto add = [&](const pf::Float3& at, unsigned char kind, void* target)
+    {
+        const float reach = (at - centre).length();
+        if (reach <= radius)
+            g_vecRayTestInfos.push_back({pf::Ray3(chest, (at - chest).normalized()), reach, kind, target});
+    };
     if (UserInfoManager* users = Manager::User())
         users->ForEach(
             [&](UserInfor& other)
             {
-                if (!other.pCharModel || !CanAtk(&me, &other, 3))
-                    return;
-                const pf::Float3 at = other.pCharModel->getPosition3D() + pf::Float3{0.0f, 2.0f, 0.0f};
-                const float reach = (at - centre).length();
-                if (reach > weapon.m_fMeleeRadius)
-                    return;
-                sRayTestInfo info;
-                info.ray = pf::Ray3(chest, (at - chest).normalized());
-                info.fDistance = reach;
-                info.btKind = kShotBody;
-                info.pTarget = &other;
-                g_vecRayTestInfos.push_back(info);
+                if (other.pCharModel && CanAtk(&me, &other, 3))
+                    add(other.pCharModel->getPosition3D() + pf::Float3{0.0f, 2.0f, 0.0f}, kShotBody, &other);
             });
+    if (snail && snail->isVisible())
+        add(snail->getPosition3D(), kShotSnail, snail);
+    if (Cloud::MapData::GetMode() == kModeKillDevil)
+        Mode::Mgr::GetKillDevil()->CollectTargetRayInfosInRage(g_vecRayTestInfos, chest, centre, radius);
     if (CEntityObjectMgr* objects = CEntityObjectMgr::m_pThis)
         objects->Test(chest, flat, &me, g_vecRayTestInfos);
 }
@@ -298,11 +321,16 @@ void GameScene::ShootLocal(UserInfor& me, const StWeaponData& weapon, pf::ViewCa
     if (!Cloud::InputData::GetIsZoom())
         origin = origin - forward * Cloud::CameraData::GetCameraDistanceZ();
     const int pellets = weapon.m_byPellets != 0 ? CharStatusCalculator::GetShotGunBullet(me) : 1;
+    // The view, the snail's and every user's view test and boxes are taken once for all the rays.
+    const ShotView view = BeginShotView(&camera);
+    pf::ModelNode* snail = InEscortMode() ? EnemySnail(me) : nullptr;
+    const bool snailInView = snail && snail->isVisible() && view.frustum.intersectsBox(snail->getWorldBox());
+    const bool killDevil = Cloud::MapData::GetMode() == kModeKillDevil;
 
     g_vecRayTestInfos.clear();
     if (melee)
     {
-        CollectMeleeRayInfos(me, weapon, forward);
+        CollectMeleeRayInfos(me, weapon, forward, snail);
     }
     else
     {
@@ -325,8 +353,28 @@ void GameScene::ShootLocal(UserInfor& me, const StWeaponData& weapon, pf::ViewCa
             float distance = FLT_MAX;
             unsigned char kind = kShotNothing;
             pf::Float3 normal;
-            void* target = candidate.btKind == kShotObject ? candidate.pTarget : nullptr;
+            void* target = nullptr;
+            // What the snail and target tests hit: the mode target's index and the position a hit
+            // point is reported from.
+            unsigned char targetIndex = 0;
+            pf::Float3 targetAt;
             SearchNearMapObject(ray, &distance, &normal, false);
+
+            if (snailInView && (candidate.pTarget == nullptr || candidate.pTarget == snail) &&
+                ray.HitBox(snail->getWorldBox(), distance))
+            {
+                kind = kShotSnail;
+                target = snail;
+                targetAt = snail->getPosition3D();
+            }
+            if (killDevil && (candidate.btKind == kShotTarget || candidate.pTarget == nullptr))
+            {
+                const auto* own =
+                    candidate.btKind == kShotTarget ? static_cast<CTarget*>(candidate.pTarget) : nullptr;
+                if (Mode::Mgr::GetKillDevil()->SearchRayTestHitTarget(distance, kind, targetIndex, targetAt,
+                                                                      ray, &camera, own, false))
+                    target = Mode::m_pkTarget[targetIndex];
+            }
 
             CEntityObjectMgr* objects = CEntityObjectMgr::m_pThis;
             if (candidate.btKind == kShotObject)
@@ -352,8 +400,9 @@ void GameScene::ShootLocal(UserInfor& me, const StWeaponData& weapon, pf::ViewCa
                     target = object;
             }
             if (UserInfoManager* users = Manager::User())
-                users->ForEach([&](UserInfor& other)
-                               { ShotTestUser(me, other, ray, distance, kind, target, false); });
+                users->ForEach(
+                    [&](UserInfor& other)
+                    { ShotTestUser(me, other, candidate, ray, view, distance, kind, target, false); });
 
             if (distance == FLT_MAX)
                 continue;
@@ -370,7 +419,7 @@ void GameScene::ShootLocal(UserInfor& me, const StWeaponData& weapon, pf::ViewCa
             case kShotShield:
                 if (auto* victim = static_cast<UserInfor*>(target))
                 {
-                    PlayHurtSprite(point, kHurtShield, victim->btTeam, false);
+                    PlayHurtSprite(point, kHurtShield, GetUserCharColor(victim), false);
                     if (!tutorial)
                         SystemPacketSend::HitUser(me, kDamageShield, *victim,
                                                   point - WorldPosition(victim->pCharModel), 0, 0.0f);
@@ -395,6 +444,19 @@ void GameScene::ShootLocal(UserInfor& me, const StWeaponData& weapon, pf::ViewCa
                     {
                         SystemPacketSend::HitUser(me, type, *victim, offset, damage, distance);
                     }
+                }
+                break;
+            case kShotSnail:
+            case kShotTarget:
+                if (target && !tutorial)
+                {
+                    const unsigned char type = DamageTypeOf(kind, melee);
+                    const short damage = CalculateShootDamage(&me, type, distance);
+                    if (kind == kShotSnail)
+                        SystemPacketSend::HitSnail(me, type, point - targetAt, damage, distance);
+                    else
+                        SystemPacketSend::HitKillDevilTarget(me, type, targetIndex, point - targetAt, damage,
+                                                             distance);
                 }
                 break;
             case kShotObject:
@@ -449,19 +511,37 @@ void GameScene::ShootBot(UserInfor& bot, const StWeaponData& weapon, pf::ViewCam
     const bool tutorial = InTutorial();
     const pf::Float3 origin = bot.pCharModel->getPosition3D() + pf::Float3{0.0f, kBotMuzzleHeight, 0.0f};
     const int pellets = weapon.m_byPellets != 0 ? CharStatusCalculator::GetShotGunBullet(bot) : 1;
+    const ShotView view = BeginShotView(nullptr);
+    const sRayTestInfo plain;
+    const unsigned char mode = Cloud::MapData::GetMode();
+    // Only the night escort lets bots hit the snail; they need no view of it.
+    pf::ModelNode* snail = mode == kModeEscortNight ? EnemySnail(bot) : nullptr;
+    if (snail && !snail->isVisible())
+        snail = nullptr;
     for (int pellet = 0; pellet < pellets; ++pellet)
     {
         const pf::Ray3 ray(origin, bot.vShotDir.normalized());
         float distance = FLT_MAX;
         unsigned char kind = kShotNothing;
         void* target = nullptr;
+        unsigned char targetIndex = 0;
+        pf::Float3 targetAt;
+        if (mode == kModeKillDevil && Mode::Mgr::GetKillDevil()->SearchRayTestHitTarget(
+                                          distance, kind, targetIndex, targetAt, ray, camera, nullptr, true))
+            target = Mode::m_pkTarget[targetIndex];
+        if (snail && ray.HitBox(snail->getWorldBox(), distance))
+        {
+            kind = kShotSnail;
+            target = snail;
+            targetAt = snail->getPosition3D();
+        }
         if (CEntityObjectMgr* objects = CEntityObjectMgr::m_pThis)
             if (CEntityObject* object = objects->GetNearestEnemyEntityObject(
                     &bot, camera, ray, distance, kind, true, static_cast<EEntityObjectType>(16)))
                 target = object;
         if (UserInfoManager* users = Manager::User())
             users->ForEach([&](UserInfor& other)
-                           { ShotTestUser(bot, other, ray, distance, kind, target, true); });
+                           { ShotTestUser(bot, other, plain, ray, view, distance, kind, target, true); });
         if (distance == FLT_MAX)
             continue;
         const pf::Float3 point = ray.origin + ray.direction * distance;
@@ -469,7 +549,7 @@ void GameScene::ShootBot(UserInfor& bot, const StWeaponData& weapon, pf::ViewCam
         {
         case kShotShield:
             if (auto* victim = static_cast<UserInfor*>(target))
-                PlayHurtSprite(point, kHurtShield, victim->btTeam, false);
+                PlayHurtSprite(point, kHurtShield, GetUserCharColor(victim), false);
             break;
         case kShotBody:
         case kShotHead:
@@ -485,7 +565,15 @@ void GameScene::ShootBot(UserInfor& bot, const StWeaponData& weapon, pf::ViewCam
             break;
         case kShotSnail:
         case kShotTarget:
-            (void)tutorial; // their targets come with the escort and target modes
+            if (target && !tutorial)
+            {
+                const short damage = CalculateShootDamage(&bot, 1, distance);
+                if (kind == kShotSnail)
+                    SystemPacketSend::HitSnailFromAiUser(bot, 1, point - targetAt, damage, distance);
+                else
+                    SystemPacketSend::HitKillDevilTargetFromAiUser(bot, 1, targetIndex, point - targetAt,
+                                                                   damage, distance);
+            }
             break;
         case kShotObject:
         case kShotObjectWeak:
@@ -534,19 +622,13 @@ void GameScene::ShootTutorialBot(UserInfor& bot, ShotLine*& tracer)
 
 // ---- services of the hit and damage areas ----
 
-void GameScene::ShotTestUser(UserInfor& shooter, UserInfor& user, const pf::Ray3& ray, float& distance,
-                             unsigned char& kind, void*& target, bool bot)
+void GameScene::ShotTestUser(UserInfor& shooter, UserInfor& user, const sRayTestInfo& candidate,
+                             const pf::Ray3& ray, const ShotView& view, float& distance, unsigned char& kind,
+                             void*& target, bool bot)
 {
     UserInfor* best = nullptr;
-    bool nearer = false;
-    if (bot)
-        nearer = BotShotRayTestUser(shooter, user, ray, distance, kind, best);
-    else if (const pf::ViewCamera* camera = Cloud::CameraData::GetCamera())
-    {
-        sRayTestInfo candidate;
-        candidate.ray = ray;
-        nearer = ShotRayTestUser(shooter, user, candidate, camera->getFrustum(), distance, kind, best);
-    }
+    const bool nearer = bot ? BotShotRayTestUser(shooter, user, ray, view, distance, kind, best)
+                            : ShotRayTestUser(shooter, user, candidate, ray, view, distance, kind, best);
     if (nearer)
         target = best;
 }

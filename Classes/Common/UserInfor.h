@@ -134,6 +134,16 @@ struct UserInfor
     // collision and combat
     // Head, head on its bone, body, body on its bone, hero 6's shield (UtilCollision::HitBox).
     pf::OBox3 obbHitBox[5];
+    // One shot's view of this user, worked out on the shot's first test of it and kept for the
+    // shot's other pellets: whether the camera sees the model, and the hit boxes in world space.
+    struct ShotBoxes
+    {
+        unsigned int uStamp = 0;   // the shot it belongs to; 0 none
+        unsigned char btView = 0;  // 0 not yet tested, 1 seen, 2 not seen
+        unsigned char btMoved = 0; // bit per HitBox slot: worked out
+        unsigned char btFound = 0; // bit per HitBox slot: its bone node was there
+        pf::OBox3 obb[5];
+    } stShotBoxes;
     bool bVisibleToMe = true;    // the local player may see it (hiding skills clear it)
     bool bDeadBodyShown = false; // lies as a corpse
     float fSpawnTime = 0.0f;     // game time of the last spawn; the first seconds protect it

@@ -6,6 +6,11 @@
 
 #include <vector>
 
+namespace pf
+{
+class ViewCamera;
+}
+class CTarget;
 class GameScene;
 struct UserInfor;
 struct sRayTestInfo;
@@ -19,6 +24,11 @@ namespace Mode
 
 constexpr unsigned char kTargetCount = 7;
 constexpr unsigned char kTargetSpawnPointCount = 30;
+// The shot kind of a target hit.
+constexpr unsigned char kShotKindTarget = 5;
+
+// The seven targets by index (not owned here); none until the mode makes them.
+extern CTarget* m_pkTarget[kTargetCount];
 
 class KillDevil
 {
@@ -46,18 +56,19 @@ public:
     void Load(pf::LayerNode* layer, float scale);
     // Starts mode 4 for a match.
     void Initialize(GameScene* scene);
-    // Melee hit candidates for the targets within radius of the swing centre; the targets come with
-    // the mode's own build, so none yet.
-    void CollectTargetRayInfosInRage(std::vector<sRayTestInfo>& /*list*/, const pf::Float3& /*chest*/,
-                                     const pf::Float3& /*centre*/, float /*radius*/) const
-    {
-    }
-    // The nearest target along the ray: shortens distance, writes the part hit and the point.
-    bool SearchRayTestHitTarget(const pf::Ray3& /*ray*/, float& /*distance*/, unsigned char& /*part*/,
-                                pf::Float3& /*position*/) const
-    {
-        return false;
-    }
+    // Whether the target's box lies in the camera's view; false without the target or the camera.
+    bool IsVisibleTarget(unsigned char index, const pf::ViewCamera* camera) const;
+    // Adds a kind-5 entry for each standing target at most range from the point from: the ray from
+    // origin toward the target, that distance, the target. Returns the number added.
+    int CollectTargetRayInfosInRage(std::vector<sRayTestInfo>& list, const pf::Float3& origin,
+                                    const pf::Float3& from, float range) const;
+    // The nearest standing target the ray hits nearer than distance, only target when one is given,
+    // else the seven in index order; a target counts when ignoreView is set or the camera sees it.
+    // A hit sets distance, kind 5, the index and hitPoint to the target's position (not the point on
+    // the ray). True when one was found.
+    bool SearchRayTestHitTarget(float& distance, unsigned char& kind, unsigned char& index,
+                                pf::Float3& hitPoint, const pf::Ray3& ray, const pf::ViewCamera* camera,
+                                const CTarget* target, bool ignoreView) const;
 };
 
 } // namespace Mode

@@ -85,13 +85,10 @@ bool RayToSnail(float& distance, unsigned char team, const pf::Ray3& ray, pf::Vi
     const unsigned char mode = Cloud::MapData::GetMode();
     if (mode != kModeEscort && mode != kModeEscortNight)
         return false;
-    pf::ModelNode* snail = Mode::Mgr::GetEscort()->GetSnailModel(team);
-    if (snail == nullptr || !snail->isVisible())
+    const Mode::Escort* escort = Mode::Mgr::GetEscort();
+    if (!escort->SnailIsVisible(camera, team))
         return false;
-    const pf::Box3& bounds = snail->getWorldBox();
-    if (camera == nullptr || !camera->isVisibleInFrustum(bounds))
-        return false;
-    return ray.HitBox(bounds, distance);
+    return ray.HitBox(escort->GetSnailSprite(team)->getWorldBox(), distance);
 }
 
 RayTestResult ProcessRayTest(ObjectType type, const pf::Ray3& ray, GameScene& scene, pf::ViewCamera* camera)
@@ -112,8 +109,10 @@ RayTestResult ProcessRayTest(ObjectType type, const pf::Ray3& ray, GameScene& sc
     if (Cloud::MapData::GetMode() == kModeKillDevil)
     {
         unsigned char part = kTargetPartNone;
+        unsigned char index = 0;
         pf::Float3 position;
-        Mode::Mgr::GetKillDevil()->SearchRayTestHitTarget(ray, result.fDistance, part, position);
+        Mode::Mgr::GetKillDevil()->SearchRayTestHitTarget(result.fDistance, part, index, position, ray,
+                                                          camera, nullptr, false);
         if (part != kTargetPartNone && position != pf::Float3{})
             relation = OBJECT_TYPE_ENEMY;
     }

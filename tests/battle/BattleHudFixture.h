@@ -67,14 +67,18 @@ public:
     void ChangeCharTeamColor(UserInfor& user) override { recoloured.push_back(user.uUserSeq); }
     void ResetBottle(bool respawnCans) override { bottleResets.push_back(respawnCans); }
     void CheckFirePosOnMove3D() override { ++firePosChecks; }
-    // A shot's per-user test, set by the shot tests to place hits where they want them.
+    // A shot's per-user test, set by the shot tests to place hits where they want them; the scene's
+    // own test runs while none is set.
     std::function<void(UserInfor&, UserInfor&, const pf::Ray3&, float&, unsigned char&, void*&, bool)>
         shotTest;
-    void ShotTestUser(UserInfor& shooter, UserInfor& user, const pf::Ray3& ray, float& distance,
-                      unsigned char& kind, void*& target, bool bot) override
+    void ShotTestUser(UserInfor& shooter, UserInfor& user, const sRayTestInfo& candidate, const pf::Ray3& ray,
+                      const ShotView& view, float& distance, unsigned char& kind, void*& target,
+                      bool bot) override
     {
         if (shotTest)
             shotTest(shooter, user, ray, distance, kind, target, bot);
+        else
+            GameScene::ShotTestUser(shooter, user, candidate, ray, view, distance, kind, target, bot);
     }
     void Damage(UserInfor* user, short hp, short barrier, unsigned char type, pf::Float3* point,
                 UserInfor* attacker, float distance, short value) override

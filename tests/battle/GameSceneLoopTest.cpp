@@ -11,6 +11,7 @@
 #include "Mode/ModeMgr.h"
 #include "Reference/ItemData.h"
 #include "System/UpdateCounterSystem.h"
+#include "UI/Game/InGameCrosshairUI.h"
 #include "support/BattleStatics.h"
 #include "support/OfflineServerRig.h"
 
@@ -242,8 +243,8 @@ TEST_F(GameSceneLoopTest, AutoFireWaitsForTheZoomOfAZoomOnlyWeapon)
     std::memset(static_cast<void*>(&weapon), 0, sizeof weapon);
     me->pWeaponData[0] = &weapon;
     me->btCurWeaponSlot = 0;
-    pf::SceneNode* crosshair = pf::SceneNode::create();
-    spy->addChild(crosshair, 0, GameScene::kTagCrosshair);
+    InGameCrosshairUI* crosshair = InGameCrosshairUI::openUI(spy.get());
+    ASSERT_NE(crosshair, nullptr);
     spy->aimKind = 1;
     spy->aimDistance = 30.0f;
 
@@ -262,8 +263,12 @@ TEST_F(GameSceneLoopTest, AutoFireWaitsForTheZoomOfAZoomOnlyWeapon)
         const auto got = Frame(0.034f);
         EXPECT_EQ(std::find(got.begin(), got.end(), "shoot") != got.end(), c.fires);
     }
-    // Nothing aimed, nothing fired.
+    // The aim mark hidden, or nothing aimed: nothing fired.
     Cloud::InputData::SetIsZoom(false);
+    crosshair->GetCrossHairUI().SetVisible(false);
+    const auto hidden = Frame(0.034f);
+    EXPECT_EQ(std::find(hidden.begin(), hidden.end(), "shoot"), hidden.end());
+    crosshair->GetCrossHairUI().SetVisible(true);
     spy->aimKind = 0;
     const auto got = Frame(0.034f);
     EXPECT_EQ(std::find(got.begin(), got.end(), "shoot"), got.end());

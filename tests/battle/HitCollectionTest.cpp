@@ -273,8 +273,8 @@ TEST_F(HitCollectionTest, BodyPartsOfCrosshairAndShot)
     unsigned char kind = 0;
     UserInfor* target = nullptr;
     const sRayTestInfo plain{tie, FLT_MAX, 0, nullptr};
-    EXPECT_TRUE(scene->ShotRayTestUser(*UserInfoManager::MyClient, enemy, plain, camera->getFrustum(), best,
-                                       kind, target));
+    EXPECT_TRUE(scene->ShotRayTestUser(*UserInfoManager::MyClient, enemy, plain, tie,
+                                       GameScene::BeginShotView(camera), best, kind, target));
     EXPECT_EQ(kind, 3);
     EXPECT_EQ(target, &enemy);
 
@@ -296,19 +296,19 @@ TEST_F(HitCollectionTest, ShieldIsTestedFirstEvenForAnotherUsersCandidate)
     UserInfor& guard = Body(2, 1, {0.0f, 0.0f, 0.0f});
     UserInfor& other = Body(3, 1, {5.0f, 0.0f, 0.0f});
     guard.btChar = 6;
-    const pf::Frustum6 view = camera->getFrustum();
+    const GameScene::ShotView view = GameScene::BeginShotView(camera);
     const pf::Ray3 ray = Along(0.0f, 2.0f);
 
     float best = FLT_MAX;
     unsigned char kind = 0;
     UserInfor* target = nullptr;
-    scene->ShotRayTestUser(me, guard, {ray, FLT_MAX, 0, nullptr}, view, best, kind, target);
+    scene->ShotRayTestUser(me, guard, {ray, FLT_MAX, 0, nullptr}, ray, view, best, kind, target);
     EXPECT_EQ(kind, 2) << "no skill: the body";
     EXPECT_FLOAT_EQ(best, 29.5f);
 
     guard.uState = kSkill;
     best = FLT_MAX;
-    scene->ShotRayTestUser(me, guard, {ray, FLT_MAX, 0, nullptr}, view, best, kind, target);
+    scene->ShotRayTestUser(me, guard, {ray, FLT_MAX, 0, nullptr}, ray, view, best, kind, target);
     EXPECT_EQ(kind, 1);
     EXPECT_FLOAT_EQ(best, 28.8f);
     EXPECT_EQ(target, &guard);
@@ -316,18 +316,19 @@ TEST_F(HitCollectionTest, ShieldIsTestedFirstEvenForAnotherUsersCandidate)
     best = FLT_MAX;
     kind = 0;
     target = nullptr;
-    scene->ShotRayTestUser(me, guard, {ray, 2.0f, 2, &other}, view, best, kind, target);
+    scene->ShotRayTestUser(me, guard, {ray, 2.0f, 2, &other}, ray, view, best, kind, target);
     EXPECT_EQ(kind, 1) << "the shield stops a pellet meant for another user";
     guard.uState = 0;
     best = FLT_MAX;
     kind = 0;
-    EXPECT_FALSE(scene->ShotRayTestUser(me, guard, {ray, 2.0f, 2, &other}, view, best, kind, target));
+    EXPECT_FALSE(scene->ShotRayTestUser(me, guard, {ray, 2.0f, 2, &other}, ray, view, best, kind, target));
 
     // A bot's shot: no view, no candidate.
     UserInfor& bot = Body(4, 0, {0.0f, 0.0f, 60.0f});
     bot.btUserType = 2;
     best = FLT_MAX;
-    EXPECT_TRUE(scene->BotShotRayTestUser(bot, guard, ray, best, kind, target));
+    EXPECT_TRUE(
+        scene->BotShotRayTestUser(bot, guard, ray, GameScene::BeginShotView(nullptr), best, kind, target));
     EXPECT_EQ(kind, 2);
 }
 

@@ -90,6 +90,11 @@ void BattleStatics::Reset()
     Mode::Mgr::GetEscort()->Reset(nullptr, 0);
     Mode::Mgr::GetEscort()->Release();
     Mode::Mgr::GetAssault()->Reset(nullptr);
+    // Snails and targets are a test's own nodes.
+    Mode::Mgr::GetEscort()->SetSnailModel(0, nullptr);
+    Mode::Mgr::GetEscort()->SetSnailModel(1, nullptr);
+    for (CTarget*& target : Mode::m_pkTarget)
+        target = nullptr;
     UserInfoManager::MyClient = nullptr;
     LobbyScene::mailMapReleaseFree = false;
 }

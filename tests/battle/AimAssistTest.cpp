@@ -1,0 +1,234 @@
+// Aim assist's target: who may be locked onto, and the search for the user nearest the screen centre
+// with a clear line of sight.
+#include "BattleHudFixture.h"
+
+#include "UtilFunction/UtilGfx.h"
+
+#include "pf/Model3D.h"
+#include "pf/Stage.h"
+#include "pf/World3D.h"
+
+#include <functional>
+
+namespace
+{
+
+using battletest::BattleHudFixture;
+using battletest::SpyScene;
+
+constexpr const char* kBody = "aim_assist_body.c3b";
+constexpr unsigned int kDead = 16, kUnattackable = 2048, kFrozen = 8192;
+
+// One wall box of the map; remembers whether the view was asked for.
+class WallScene : public SpyScene
+{
+public:
+    bool SearchNearMapObject(const pf::Ray3& ray, float* distance, pf::Float3*, bool skipFrustumTest) override
+    {
+        frustumSkipped = skipFrustumTest;
+        return !wall.isEmpty() && ray.HitBox(wall, *distance);
+    }
+    pf::Box3 wall;
+    bool frustumSkipped = false;
+};
+
+class AimAssistTest : public BattleHudFixture
+{
+protected:
+    void SetUp() override
+    {
+        BattleHudFixture::SetUp();
+        pf::ModelEntry entry;
+        entry.box = pf::Box3({-1.0f, 0.0f, -1.0f}, {1.0f, 5.0f, 1.0f});
+        pf::ModelBook::Get().Register(kBody, entry);
+        walls = new WallScene();
+        m_root->addChild(walls, 0, 1);
+        walls->release();
+        camera = pf::ViewCamera::createPerspective(60, 1.5f, 0.1f, 1000);
+        m_layer->addChild(camera);
+        camera->setPosition3D({0.0f, 3.0f, 20.0f});
+        camera->lookAt({0.0f, 3.0f, 0.0f});
+        Cloud::GameData::SetGameTime(100.0f);
+        me = &User(1, 0);
+        me->pCharModel->setPosition3D({0.0f, 0.0f, 25.0f});
+        UserInfoManager::MyClient = me;
+    }
+
+    UserInfor& User(unsigned int seq, unsigned char team)
+    {
+        UserInfor& user = AddUser(seq);
+        user.btTeam = team;
+        user.sHP = 100;
+        user.pCharModel = pf::ModelNode::create(kBody);
+        m_layer->addChild(user.pCharModel);
+        return user;
+    }
+
+    pf::Float2 ScreenCentre() const
+    {
+        const pf::Extent2 visible = pf::Stage::Get().getVisibleSize();
+        return {visible.width * 0.5f, visible.height * 0.5f};
+    }
+
+    // An enemy whose box centre shows that many points right of the screen centre, 20 in front of the
+    // camera; the projection it gets is never nearer the centre than asked.
+    UserInfor& EnemyAt(unsigned int seq, float points, unsigned char team = 1)
+    {
+        UserInfor& user = User(seq, team);
+        for (float nudge = 0.0f; nudge < 0.1f; nudge += 0.001f)
+        {
+            const pf::Ray3 through = camera->rayThrough(ScreenCentre() + pf::Float2{points + nudge, 0.0f});
+            const pf::Float3 dir = through.direction.normalized();
+            const pf::Float3 centre = through.origin + dir * (20.0f / -dir.z);
+            user.pCharModel->setPosition3D(centre - pf::Float3{0.0f, 2.5f, 0.0f});
+            const float shown =
+                Korvanta::Util::Gfx::Convert3DTo2D(user.pCharModel->getWorldBox().center(), camera)
+                    .distance(ScreenCentre());
+            if (shown >= points)
+                break;
+        }
+        return user;
+    }
+
+    UserInfor* Search()
+    {
+        GameScene::AimAssistSearch search;
+        search.pScene = walls;
+        search.vRayOrigin = camera->getPosition3D();
+        search.vScreenCenter = ScreenCentre();
+        walls->SearchAimAssistTarget(search, *camera);
+        return search.pBestTarget;
+    }
+
+    WallScene* walls = nullptr;
+    pf::ViewCamera* camera = nullptr;
+    UserInfor* me = nullptr;
+};
+
+TEST_F(AimAssistTest, LockPermissionByRule)
+{
+    struct Row
+    {
+        const char* rule;
+        std::function<void(UserInfor& me, UserInfor& t)> setup;
+        bool allowed;
+    };
+    const Row rows[] = {
+        {"plain enemy", [](UserInfor&, UserInfor&) {}, true},
+        {"respawned 4 s ago", [](UserInfor&, UserInfor& t) { t.fSpawnTime = 96.0f; }, false},
+        {"respawned 5 s ago", [](UserInfor&, UserInfor& t) { t.fSpawnTime = 95.0f; }, false},
+        {"respawned 4 s ago in the tutorial",
+         [](UserInfor&, UserInfor& t)
+         {
+             t.fSpawnTime = 96.0f;
+             Cloud::GameData::SetIsTutorial(true);
+         },
+         true},
+        {"mate", [](UserInfor& me, UserInfor& t) { t.btTeam = me.btTeam; }, false},
+        {"frozen mate waiting",
+         [](UserInfor& me, UserInfor& t)
+         {
+             t.btTeam = me.btTeam;
+             t.uState = kFrozen;
+             t.fRespawnTime = 105.0f;
+         },
+         true},
+        {"frozen mate without a respawn time",
+         [](UserInfor& me, UserInfor& t)
+         {
+             t.btTeam = me.btTeam;
+             t.uState = kFrozen;
+         },
+         false},
+        {"frozen enemy",
+         [](UserInfor&, UserInfor& t)
+         {
+             t.uState = kFrozen;
+             t.fRespawnTime = 105.0f;
+         },
+         false},
+        {"dead in the freeze mode",
+         [](UserInfor&, UserInfor& t)
+         {
+             t.uState = kDead;
+             Cloud::MapData::SetMode(9);
+         },
+         false},
+        {"dead elsewhere", [](UserInfor&, UserInfor& t) { t.uState = kDead; }, true},
+        {"hidden from me", [](UserInfor&, UserInfor& t) { t.bVisibleToMe = false; }, false},
+        {"model hidden", [](UserInfor&, UserInfor& t) { t.pCharModel->setVisible(false); }, false},
+        {"all motions ended", [](UserInfor&, UserInfor& t) { t.uState = kUnattackable; }, false},
+        {"tracker pulled", [](UserInfor& me, UserInfor&) { me.vPullDir = pf::Float3(1.0f, 0.0f, 0.0f); },
+         false},
+    };
+    for (const Row& row : rows)
+    {
+        SCOPED_TRACE(row.rule);
+        UserInfor& t = EnemyAt(2, 10.0f);
+        row.setup(*me, t);
+        EXPECT_EQ(scene->CanTrackTargetForAimAssist(me, &t), row.allowed);
+        Cloud::GameData::SetIsTutorial(false);
+        Cloud::MapData::SetMode(0);
+        me->vPullDir = pf::Float3();
+        Manager::User()->RemoveUserByUserSeq(2, [](UserInfor&) {});
+    }
+    EXPECT_FALSE(scene->CanTrackTargetForAimAssist(me, me));
+    me->uState = kFrozen;
+    me->fRespawnTime = 105.0f;
+    EXPECT_TRUE(scene->CanTrackTargetForAimAssist(me, me))
+        << "a frozen self is not skipped by the first rule";
+}
+
+TEST_F(AimAssistTest, ClosestToTheScreenCentreWithinFortyFivePoints)
+{
+    UserInfor& inside = EnemyAt(2, 44.0f);
+    EXPECT_EQ(Search(), &inside);
+    EXPECT_TRUE(walls->frustumSkipped) << "the line of sight ignores the view";
+    inside.pCharModel->setVisible(false);
+    EnemyAt(3, 45.0f);
+    EXPECT_EQ(Search(), nullptr);
+
+    // Two on one spot sit at one screen distance: the first visited stays.
+    UserInfor& first = EnemyAt(4, 30.0f);
+    EnemyAt(5, 30.0f);
+    EXPECT_EQ(Search(), &first);
+    EnemyAt(6, 20.0f);
+    ASSERT_NE(Search(), nullptr);
+    EXPECT_EQ(Search()->uUserSeq, 6u) << "strictly closer wins";
+}
+
+TEST_F(AimAssistTest, AWallHidesTheClosest)
+{
+    UserInfor& closest = EnemyAt(2, 5.0f);
+    UserInfor& clear = EnemyAt(3, 35.0f);
+    const pf::Float3 at = closest.pCharModel->getWorldBox().center();
+    walls->wall = pf::Box3(at + pf::Float3{-0.5f, -0.5f, 5.0f}, at + pf::Float3{0.5f, 0.5f, 6.0f});
+    EXPECT_EQ(Search(), &clear);
+    walls->wall = pf::Box3();
+    EXPECT_EQ(Search(), &closest);
+}
+
+TEST_F(AimAssistTest, SkippedAndPickedByTheirState)
+{
+    UserInfor& fresh = EnemyAt(2, 5.0f);
+    fresh.fSpawnTime = 96.0f;
+    UserInfor& older = EnemyAt(3, 35.0f);
+    EXPECT_EQ(Search(), &older) << "respawned 4 s ago";
+
+    // The freeze mode: a frozen mate waiting to be thawed is picked over the enemy.
+    Cloud::MapData::SetMode(9);
+    UserInfor& mate = EnemyAt(4, 10.0f, me->btTeam);
+    mate.uState = kFrozen;
+    mate.fRespawnTime = 110.0f;
+    EXPECT_EQ(Search(), &mate);
+
+    // No health left, or a pulled local player: nothing.
+    mate.sHP = 0;
+    older.sHP = 0;
+    EXPECT_EQ(Search(), nullptr);
+    older.sHP = 100;
+    me->vPullDir = pf::Float3(0.0f, 0.0f, 1.0f);
+    EXPECT_EQ(Search(), nullptr);
+}
+
+} // namespace
