@@ -58,6 +58,7 @@ public:
     {
         return team < 2 ? m_pSnailModel[team] : nullptr;
     }
+    pf::ModelNode* GetSnailSprite(unsigned char team) const { return GetSnailModel(team); }
 
 private:
     pf::ModelNode* m_pSnailModel[2] = {nullptr, nullptr};

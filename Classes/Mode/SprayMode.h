@@ -2,6 +2,7 @@
 #pragma once
 
 class GameScene;
+struct UserInfor;
 
 namespace Mode
 {
@@ -15,6 +16,8 @@ public:
     void Release();
     // Acts only while the local player sprays.
     void ProcessSpray(GameScene& scene);
+    // A bot's spray attempt; the frames' bot rules come with the mode's own build.
+    void AIProcessSpray(GameScene& /*scene*/, UserInfor& /*bot*/) {}
     // The frames' curtains see-through (on) or solid, for a see-through hero skill.
     void TransparentProcessCurtain(bool on) { m_bCurtainTransparent = on; }
     bool IsCurtainTransparent() const { return m_bCurtainTransparent; }
