@@ -187,9 +187,10 @@ void GameScene::Shoot(UserInfor* user)
         {
             PlayBillShotSprite(user, modelForward, cameraForward, side);
         }
-        tracer =
-            new ShotLine{WorldPosition(user->pShotBillboard[(iceFlash ? kShotIceMain : kShotMain) + slot]),
-                         pf::Float3{}, kTracerYellow, 0.0f};
+        // Tracers come from the queue's spare lines, so steady shooting allocates none.
+        tracer = SystemShotLine::Take();
+        *tracer = ShotLine{WorldPosition(user->pShotBillboard[(iceFlash ? kShotIceMain : kShotMain) + slot]),
+                           pf::Float3{}, kTracerYellow, 0.0f};
     }
     else if (melee)
     {
@@ -213,7 +214,7 @@ void GameScene::Shoot(UserInfor* user)
         else if (!local && !user->bIsPlayer && UtilChar::IsMyControlAI(*user))
             ShootBot(*user, *weapon, camera, tracer);
     }
-    delete tracer; // never stopped at anything
+    SystemShotLine::Release(tracer); // never stopped at anything
 
     // ---- cadence ----
     const float delay = CharStatusCalculator::GetShootDelay(*user);
