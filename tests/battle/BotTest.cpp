@@ -6,6 +6,8 @@
 #include "Map/Map04.h"
 #include "Map/MapObject.h"
 #include "Map/Sprite3DMergeExtend.h"
+#include "Mode/EscortMode.h"
+#include "Mode/ModeMgr.h"
 #include "System/MapWayPoint.h"
 #include "System/MapWayPointMgr.h"
 #include "System/UpdateAISystem.h"
@@ -263,6 +265,14 @@ TEST_F(BotTest, WithoutAGraphAZeroPointPicksANewRouteAtRandom)
     EXPECT_EQ(idle.btAIAction, kActionAtRoute);
     EXPECT_EQ(idle.vMoveTarget, pf::Float3(12, 0, 5));
     EXPECT_TRUE(UtilChar::IsInState(idle, kMove));
+
+    // Its arrival there moves it on to the next fixed point.
+    Map04::aiMovePoints.point[0][2][1] = {70, 0, 70};
+    Place(idle, {12, 0, 5});
+    scene->updateState(&idle, 0.0f);
+    EXPECT_EQ(idle.btAIRoute[kRouteStep], 1);
+    EXPECT_EQ(idle.vMoveTarget, pf::Float3(70, 0, 70));
+    EXPECT_TRUE(UtilChar::IsInState(idle, kMove));
 }
 
 TEST_F(BotTest, AnIdleBotHeadsForTheNearestPointAndKeepsToItsCorridor)
@@ -400,6 +410,45 @@ TEST_F(BotTest, NoTargetBehindAWallOnATeamMateOrInAnElectricDebuff)
     EXPECT_TRUE(retry(0, 0.15f, 99.99f));
     bot.btShotCount[0] = 30;
     EXPECT_FALSE(retry(0, 0.5f, 0.0f)) << "the magazine is empty";
+}
+
+TEST_F(BotTest, WithNoUserToShootAnEscortBotShootsTheOtherTeamsSnail)
+{
+    Cloud::MapData::SetMode(11);
+    UserInfor& bot = Bot(2, 0);
+    pf::ModelNode* snail = pf::ModelNode::create();
+    m_layer->addChild(snail);
+    Mode::Mgr::GetEscort()->SetSnailModel(1, snail);
+    struct Case
+    {
+        const char* what;
+        float x;
+        bool facing, visible;
+        unsigned char team;
+        bool engaged;
+    };
+    // The aim point is 2 above the snail: at x = 50 the squared distance is 2504, past the 2438.9 within
+    // which facing does not matter; at 60 it is past the 3600 reach.
+    const Case cases[] = {
+        {"facing it", 50, true, true, 1, true},    {"looking away", 50, false, true, 1, false},
+        {"near enough", 45, false, true, 1, true}, {"out of reach", 60, true, true, 1, false},
+        {"hidden", 45, true, false, 1, false},     {"its own team's", 45, true, true, 0, false},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        Mode::Mgr::GetEscort()->SetSnailModel(c.team, snail);
+        Mode::Mgr::GetEscort()->SetSnailModel(c.team == 1 ? 0 : 1, nullptr);
+        snail->setPosition3D({c.x, 0, 0});
+        snail->setVisible(c.visible);
+        bot.btAIAction = 0;
+        bot.uState = 0;
+        Face(bot, c.facing ? pf::Float3(1, 0, 0) : pf::Float3(-1, 0, 0));
+        UpdateAISystem::ShootStateUpdate(*scene, bot);
+        EXPECT_EQ(Shooting(bot), c.engaged);
+    }
+    Mode::Mgr::GetEscort()->SetSnailModel(0, nullptr);
+    Mode::Mgr::GetEscort()->SetSnailModel(1, nullptr);
 }
 
 TEST_F(BotTest, ABotNeverShootsTwoTicksInARowAndABlindOneOnlyWalks)
