@@ -6,7 +6,6 @@
 #include "Cloud/GameData.h"
 #include "Common/UserInfor.h"
 #include "System/MapWayPoint.h"
-#include "System/MapWayPointMgr.h"
 #include "UtilFunction/UtilAI.h"
 #include "UtilFunction/UtilChar.h"
 
@@ -62,38 +61,38 @@ void GameScene::StepTowardWayPoint(UserInfor& bot, const KV_WAY_POINT::WayPoint&
 
 void GameScene::UpdateBotWayPoint(UserInfor& bot)
 {
-    KV_WAY_POINT::MapWayPointMgr* store = KV_WAY_POINT::MapWayPointMgr::GetOrCreate();
-    const KV_WAY_POINT::MapWayPoint* graph = store ? store->GetCurrentMapWayPoint() : nullptr;
-    if (!graph)
-        return;
-    const KV_WAY_POINT::WayPoint* current = graph->GetWayPoint(bot.btAIRoute[kCurWayPoint]);
-    if (UtilChar::IsInAIAction(bot, kToRoutePoint))
+    if (const KV_WAY_POINT::MapWayPoint* graph = UtilAI::GetCurrentGraph())
     {
-        const KV_WAY_POINT::WayPoint* dest =
-            UtilAI::GetAIWayPoint(bot.btTeam, bot.btAIRoute[kRouteNumber], bot.btAIRoute[kRouteStep],
-                                  bot.btAIRoute[kRoutePatrol] != 0);
-        if (dest && current)
+        const KV_WAY_POINT::WayPoint* current = graph->GetWayPoint(bot.btAIRoute[kCurWayPoint]);
+        if (UtilChar::IsInAIAction(bot, kToRoutePoint))
         {
-            if (current == dest)
-                SetWayAction(bot, kArrived);
-            else
+            const KV_WAY_POINT::WayPoint* dest =
+                UtilAI::GetAIWayPoint(bot.btTeam, bot.btAIRoute[kRouteNumber], bot.btAIRoute[kRouteStep],
+                                      bot.btAIRoute[kRoutePatrol] != 0);
+            if (dest && current)
             {
-                SetWayAction(bot, kToChosenPoint);
-                StepTowardWayPoint(bot, *current, dest->m_byIndex);
+                if (current == dest)
+                    SetWayAction(bot, kArrived);
+                else
+                {
+                    SetWayAction(bot, kToChosenPoint);
+                    StepTowardWayPoint(bot, *current, dest->m_byIndex);
+                }
+            }
+        }
+        else if (UtilChar::IsInAIAction(bot, kToChosenPoint))
+        {
+            const unsigned char dest = bot.btAIRoute[kDestWayPoint];
+            if (current && graph->GetWayPoint(dest))
+            {
+                if (current->m_byIndex == dest)
+                    SetWayAction(bot, kArrived);
+                else
+                    StepTowardWayPoint(bot, *current, dest);
             }
         }
     }
-    else if (UtilChar::IsInAIAction(bot, kToChosenPoint))
-    {
-        const unsigned char dest = bot.btAIRoute[kDestWayPoint];
-        if (current && graph->GetWayPoint(dest))
-        {
-            if (current->m_byIndex == dest)
-                SetWayAction(bot, kArrived);
-            else
-                StepTowardWayPoint(bot, *current, dest);
-        }
-    }
+    // Without a graph the bot walked to a fixed move point with bit 1 set.
     if (UtilChar::IsInAIAction(bot, kArrived) && bot.btAIRoute[kRouteStep] <= kLastRouteStep)
         UtilAI::SetNextAIMovePoint(*this, &bot);
 }

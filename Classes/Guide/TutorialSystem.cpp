@@ -12,6 +12,7 @@ namespace TutorialSystem
 void AutoAttackRotate(GameScene&, float) {}
 
 void PumpMotion(GameScene&, UserInfor&, const pf::Float3&) {}
+void UpdateAI(GameScene&, UserInfor&) {}
 void ReSpawn(UserInfor& user, GameScene& scene)
 {
     constexpr float kEarlyRespawnSeconds = 2.0f;

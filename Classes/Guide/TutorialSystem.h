@@ -16,5 +16,7 @@ void PumpMotion(GameScene& scene, UserInfor& user, const pf::Float3& position);
 // The tutorial's respawn of a dead or frozen user: the local player comes back up to 2 s before its
 // respawn time; the tutorial's cast respawns by its script.
 void ReSpawn(UserInfor& user, GameScene& scene);
+// The tutorial's own bot logic, in place of the bots' rules; nothing yet outside its script.
+void UpdateAI(GameScene& scene, UserInfor& bot);
 
 } // namespace TutorialSystem

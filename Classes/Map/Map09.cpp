@@ -185,16 +185,16 @@ void SetUpJumpPad(MapObject* object, const std::string& name, const KV_WAY_POINT
     if (graph == nullptr)
         return;
     const KV_WAY_POINT::WayPoint* point = graph->FindWayPointByJumpingModeName(name.c_str());
-    if (point == nullptr || !point->m_bHasJumpStand)
+    if (point == nullptr || !point->m_pJumpInfor)
         return;
-    const KV_WAY_POINT::JumpStand& stand = point->m_jumpStand;
-    object->m_vJumpTarget = stand.m_vTarget;
-    object->m_fJumpTime = stand.m_fJumpTime;
-    object->m_fJumpSpeed = stand.m_fJumpSpeed;
+    const KV_WAY_POINT::JumpInfor& stand = *point->m_pJumpInfor;
+    object->m_vJumpTarget = stand.m_vJumping;
+    object->m_fJumpTime = stand.m_fJumpingTime;
+    object->m_fJumpSpeed = stand.m_fJumpingSpeed;
     const pf::Float3 padPoint = MapLooks::PadPoint(object);
-    const pf::Float3& d = stand.m_vSpriteDirection;
+    const pf::Float3& d = stand.m_vDirection;
     MapLooks::AttachJumpPadSprite(object, MapLooks::kJumpPadFrames, padPoint, pf::Float3(-d.z, d.y, d.x));
-    pf::Float3 dir = stand.m_vTarget - padPoint;
+    pf::Float3 dir = stand.m_vJumping - padPoint;
     dir.y = 0;
     object->m_vJumpDir = dir.normalized();
 }

@@ -12,4 +12,18 @@ void Load()
 
 void Reset() {}
 
+MapRoute::MoveTable aiMovePoints;
+
+const pf::Float3* GetAIMovePoint(unsigned char team, unsigned char route, unsigned char step)
+{
+    return MapRoute::MoveEntry(aiMovePoints, team, route, step);
+}
+
+MapRoute::PatrolTable aiPatrolPoints;
+
+const pf::Float3* GetAIPatrolPoint(unsigned char row, unsigned char step)
+{
+    return MapRoute::PatrolEntry(aiPatrolPoints, row, step);
+}
+
 } // namespace Map15

@@ -1,10 +1,21 @@
 // The fill-bottle pool arena.
 #pragma once
 
+#include "Map/MapRouteTable.h"
+
 namespace Map15
 {
 
 void Load();
 void Reset();
+
+// Fixed bot routes for the map without a way-point graph: [team][route][step], all zero (no step)
+// until the map's routes are set; a test may set them.
+extern MapRoute::MoveTable aiMovePoints;
+// The entry, stable for the program's life; null for indices outside the table.
+const pf::Float3* GetAIMovePoint(unsigned char team, unsigned char route, unsigned char step);
+// Patrol points [row][step], zero until set; null outside the table.
+extern MapRoute::PatrolTable aiPatrolPoints;
+const pf::Float3* GetAIPatrolPoint(unsigned char row, unsigned char step);
 
 } // namespace Map15

@@ -10,4 +10,11 @@ void Load()
     MapLoadSystem::InitSkyBox(19, "21");
 }
 
+MapRoute::MoveTable aiMovePoints;
+
+const pf::Float3* GetAIMovePoint(unsigned char team, unsigned char route, unsigned char step)
+{
+    return MapRoute::MoveEntry(aiMovePoints, team, route, step);
+}
+
 } // namespace Map18

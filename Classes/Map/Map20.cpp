@@ -12,4 +12,11 @@ void Load()
 
 void Reset() {}
 
+MapRoute::MoveTable aiMovePoints;
+
+const pf::Float3* GetAIMovePoint(unsigned char team, unsigned char route, unsigned char step)
+{
+    return MapRoute::MoveEntry(aiMovePoints, team, route, step);
+}
+
 } // namespace Map20

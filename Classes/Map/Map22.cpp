@@ -21,4 +21,11 @@ MapObject* GetStatueObject(int index)
     return statues[static_cast<std::size_t>(index)];
 }
 
+MapRoute::MoveTable aiMovePoints;
+
+const pf::Float3* GetAIMovePoint(unsigned char team, unsigned char route, unsigned char step)
+{
+    return MapRoute::MoveEntry(aiMovePoints, team, route, step);
+}
+
 } // namespace Map22

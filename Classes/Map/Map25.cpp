@@ -30,4 +30,11 @@ void SetWindZoneVec(std::vector<pf::Box3> zones)
     s_vecWindZone = std::move(zones);
 }
 
+MapRoute::MoveTable aiMovePoints;
+
+const pf::Float3* GetAIMovePoint(unsigned char team, unsigned char route, unsigned char step)
+{
+    return MapRoute::MoveEntry(aiMovePoints, team, route, step);
+}
+
 } // namespace Map25

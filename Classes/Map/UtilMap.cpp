@@ -390,10 +390,22 @@ MapRectInfo GetMapRectInfo(unsigned char slot)
 
 // ---- Way-point scripts ----
 
+namespace
+{
+std::string wayPointScriptFileNames[Cloud::MapData::kMapSlotCount];
+}
+
 const char* GetMapWayPointScriptFileName(unsigned char slot)
 {
-    IsValidSlot(slot, "GetMapWayPointScriptFileName");
-    return nullptr;
+    if (!IsValidSlot(slot, "GetMapWayPointScriptFileName") || wayPointScriptFileNames[slot].empty())
+        return nullptr;
+    return wayPointScriptFileNames[slot].c_str();
+}
+
+void SetMapWayPointScriptFileName(unsigned char slot, const char* name)
+{
+    if (IsValidSlot(slot, "SetMapWayPointScriptFileName"))
+        wayPointScriptFileNames[slot] = name ? name : "";
 }
 
 const char* GetMapWayPointScriptString(unsigned char slot)

@@ -52,8 +52,10 @@ MapRectInfo GetMapRectInfo(unsigned char slot);
 void BindMapSpriteNames();
 extern std::map<unsigned char, std::string> mapSpriteNamesByMapType;
 
-// No slot names a way-point script file: always null.
+// The slot's way-point script file, read before its built-in text; no slot names one unless set.
 const char* GetMapWayPointScriptFileName(unsigned char slot);
+// Names (or, with null or "", clears) the slot's way-point script file.
+void SetMapWayPointScriptFileName(unsigned char slot, const char* name);
 // The built-in way-point script of slots 11 and 13 (for 13 its first piece), else null.
 const char* GetMapWayPointScriptString(unsigned char slot);
 // The second piece of slot 13's script, which the way-point store joins to the first.

@@ -69,6 +69,14 @@ public:
     bool SearchRayTestHitTarget(float& distance, unsigned char& kind, unsigned char& index,
                                 pf::Float3& hitPoint, const pf::Ray3& ray, const pf::ViewCamera* camera,
                                 const CTarget* target, bool ignoreView) const;
+    // A bot's shot at the mode's target: aims the ray at a target within the squared range seen from
+    // the eye (at height above the feet) within the facing tolerance. The targets come with the mode's
+    // own build, so none yet.
+    bool AIShootTheTargetProcess(pf::Ray3& /*ray*/, const pf::Float3& /*facing*/, GameScene& /*scene*/,
+                                 float /*height*/, float /*squaredRange*/, float /*tolerance*/) const
+    {
+        return false;
+    }
 };
 
 } // namespace Mode

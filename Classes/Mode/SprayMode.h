@@ -6,6 +6,7 @@ namespace pf
 {
 class LayerNode;
 } // namespace pf
+struct UserInfor;
 
 namespace Mode
 {
@@ -23,6 +24,8 @@ public:
     void Initialize(GameScene* scene);
     // Acts only while the local player sprays.
     void ProcessSpray(GameScene& scene);
+    // A bot's spray attempt; the frames' bot rules come with the mode's own build.
+    void AIProcessSpray(GameScene& /*scene*/, UserInfor& /*bot*/) {}
     // The frames' curtains see-through (on) or solid, for a see-through hero skill.
     void TransparentProcessCurtain(bool on) { m_bCurtainTransparent = on; }
     bool IsCurtainTransparent() const { return m_bCurtainTransparent; }

@@ -1,15 +1,15 @@
-// The bots' way-point store: one graph per slot and mode, loaded from the slot's script before the slot
-// is built and selected when the load has finished. It holds no graphs yet; maps without a graph leave
-// the bots without routes.
+// The bots' way-point store: one graph per slot and mode, read from the slot's script before the slot
+// is built and selected when the load has finished. Graphs live until the program ends (slot 15 clears
+// the store every time it loads).
 #pragma once
 
 #include "Cloud/MapData.h"
 
 #include "System/MapWayPoint.h"
 
-#include <array>
 #include <map>
 #include <memory>
+#include <string>
 
 namespace KV_WAY_POINT
 {
@@ -17,35 +17,45 @@ namespace KV_WAY_POINT
 class MapWayPointMgr
 {
 public:
-    // The store, none until created.
-    static MapWayPointMgr* GetInstance();
-    // The store, created (and initialised) on first use.
+    // The store, none until made.
+    static MapWayPointMgr* GetInstance() { return m_pSingleton; }
+    // The store, made (and initialised) on first use.
     static MapWayPointMgr* GetOrCreate();
+    // Clears and deletes the store; registered to run at program exit.
+    static void Destroy();
 
-    // Forgets every graph, the selection and the per-slot loaded flags.
+    // Clears the store; the first call registers Destroy to run at exit.
     void Init();
-    // Reads the slot's script (a file when one is named, else the built-in text).
-    void LoadMapWayPointScript(unsigned char slot);
-    // Before a slot is built: loads its script unless loaded (the test slot 15 always reloads), then
-    // selects the graph of the slot and mode.
-    void OnPreMapLoad(unsigned char slot, unsigned char mode);
-    // After a slot was made current: selects the graph of the slot and mode.
-    void OnFinishedMapLoad(unsigned char slot, unsigned char mode);
+    // Releases every graph, the loaded flags and the selection.
+    void Clear();
+    // Reads the slot's script (its file when one is named and readable, else the built-in text) and
+    // stores each graph under (slot << 8) | mode unless one is stored there already.
+    void LoadMapWayPointScript(unsigned char map);
+    // Parses one script text for the slot; false when it does not parse or has no graph array.
+    bool LoadMapWayPointScriptText(unsigned char map, const std::string& text);
+    // Before a slot is built: loads its script unless loaded (slot 15 clears the store and always
+    // reloads), then selects the graph of the slot and mode.
+    MapWayPoint* OnPreMapLoad(unsigned char map, unsigned char mode);
+    // After the slot was made current: selects the graph of the slot and mode.
+    void OnFinishedMapLoad(unsigned char map, unsigned char mode);
+    void OnFinishedLoadMode(unsigned char, unsigned char) {}
 
     // The selected graph; none when the store has none for the slot and mode.
-    MapWayPoint* GetCurrentMapWayPoint() const { return m_pCurrent; }
+    MapWayPoint* GetCurrentMapWayPoint() const { return m_pCurMapWayPoint; }
+    // The graph stored under (slot, mode), or none.
+    MapWayPoint* GetMapWayPoint(unsigned char map, unsigned char mode) const;
     // The key (slot << 8 | mode) of the last selection, -1 before any.
     int GetSelectedKey() const { return m_nSelectedKey; }
-    bool IsLoaded(unsigned char slot) const;
-    // The graph stored under (slot, mode), made empty when there is none yet; the script reader fills it.
-    MapWayPoint* AddMapWayPoint(unsigned char slot, unsigned char mode);
+    bool IsLoaded(unsigned char map) const { return map < Cloud::MapData::kMapSlotCount && m_bLoaded[map]; }
+    std::size_t GetGraphCount() const { return m_mapWayPoint.size(); }
 
 private:
-    void Select(unsigned char slot, unsigned char mode);
+    void Select(unsigned char map, unsigned char mode);
 
-    std::array<bool, Cloud::MapData::kMapSlotCount> m_bLoaded{};
-    std::map<int, std::unique_ptr<MapWayPoint>> m_mapGraph;
-    MapWayPoint* m_pCurrent = nullptr;
+    static MapWayPointMgr* m_pSingleton;
+    MapWayPoint* m_pCurMapWayPoint = nullptr;
+    std::map<int, std::unique_ptr<MapWayPoint>> m_mapWayPoint;
+    unsigned char m_bLoaded[Cloud::MapData::kMapSlotCount] = {};
     int m_nSelectedKey = -1;
 };
 

@@ -38,16 +38,24 @@ void Add(ShotLine* line)
         shotLineInfos.push_back(line);
 }
 
+ShotLine* Take()
+{
+    if (spareLines.empty())
+        return new ShotLine;
+    ShotLine* line = spareLines.back();
+    spareLines.pop_back();
+    return line;
+}
+
+void Release(ShotLine* line)
+{
+    if (line)
+        spareLines.push_back(line);
+}
+
 void Add(const pf::Float3& start, const pf::Float3& end, const pf::RgbaF& colour)
 {
-    ShotLine* line = nullptr;
-    if (spareLines.empty())
-        line = new ShotLine;
-    else
-    {
-        line = spareLines.back();
-        spareLines.pop_back();
-    }
+    ShotLine* line = Take();
     line->start = start;
     line->end = end;
     line->colour = colour;

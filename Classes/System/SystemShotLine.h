@@ -34,6 +34,10 @@ void CreateShotLineDrawNode(GameScene* scene);
 void Add(ShotLine* line);
 // The same with a line the queue recycles from the ones it dropped.
 void Add(const pf::Float3& start, const pf::Float3& end, const pf::RgbaF& colour);
+// A line for a new tracer: one the queue dropped before, else a new one.
+ShotLine* Take();
+// Takes back a tracer that was never queued.
+void Release(ShotLine* line);
 // Each frame: clears the node, adds this frame's skill lines, ages, drops and draws. Nothing happens
 // while the scene has no line node.
 void Update(float dt, GameScene& scene);

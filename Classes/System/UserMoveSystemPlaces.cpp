@@ -16,6 +16,8 @@
 #include "Map/Map27.h"
 #include "Mode/ModeMgr.h"
 #include "Network/SystemPacketSend.h"
+#include "System/MapWayPoint.h"
+#include "UtilFunction/UtilAI.h"
 #include "UtilFunction/UtilChar.h"
 #include "UtilFunction/UtilModeCommon.h"
 #include "UtilFunction/UtilTeam.h"
@@ -82,7 +84,13 @@ void ProcessJumpingSpot(CollisionData& collision, pf::Float3& newPos, GameScene&
 {
     if (UtilChar::IsInState(user, kStateDeadOrIce) || !DrivenHere(user))
         return;
-    // A bot's move on to its next route step comes with the bots' routes.
+    // A bot at the jump stand of its route step moves on to the next step before the launch.
+    if (UtilChar::IsMyControlAI(user) && UtilAI::GetCurrentGraph() != nullptr)
+        if (const KV_WAY_POINT::WayPoint* step = UtilAI::GetAIWayPoint(
+                user.btTeam, user.btAIRoute[UtilAI::kRouteNumber], user.btAIRoute[UtilAI::kRouteStep],
+                user.btAIRoute[UtilAI::kRoutePatrol] != 0))
+            if (step->m_pJumpInfor)
+                UtilAI::SetNextAIMovePoint(scene, &user);
     user.bLaunch = true;
     if (!IsTileMap(Cloud::MapData::GetMapType()))
     {

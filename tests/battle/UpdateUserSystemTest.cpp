@@ -460,17 +460,12 @@ TEST_F(UpdateUserSystemTest, TheJumpStartShowsTheJumpBillboard)
 TEST_F(UpdateUserSystemTest, ADrivenBotWalksItsWayPointsToTheDestination)
 {
     KV_WAY_POINT::MapWayPointMgr* store = KV_WAY_POINT::MapWayPointMgr::GetOrCreate();
-    KV_WAY_POINT::MapWayPoint* graph = store->AddMapWayPoint(3, 0);
-    for (float x : {0.0f, 10.0f, 20.0f})
-    {
-        KV_WAY_POINT::WayPoint point;
-        point.m_vPosition = {x, 0, 0};
-        graph->AddWayPoint(point);
-    }
     // 0 -> 1 -> 2 along a line; the bot's route step 0 leads to point 2.
-    const_cast<KV_WAY_POINT::WayPoint*>(graph->GetWayPoint(0))->m_mapNextByDest[2] = 1;
-    const_cast<KV_WAY_POINT::WayPoint*>(graph->GetWayPoint(1))->m_mapNextByDest[2] = 2;
-    graph->SetRouteWayPoint(0, 0, 0, false, 2);
+    ASSERT_TRUE(store->LoadMapWayPointScriptText(3, R"({"MAP_WAY_POINT_ARRAY":[{"WAY_POINT_ARRAY":[
+        {"NAME":"P0","POS":{"X":0},"LINK_ARRAY":["P1"],"COOKED_DEST_ARRAY":[255,1,1]},
+        {"NAME":"P1","POS":{"X":10},"LINK_ARRAY":["P0","P2"],"COOKED_DEST_ARRAY":[0,255,2]},
+        {"NAME":"P2","POS":{"X":20},"LINK_ARRAY":["P1"],"COOKED_DEST_ARRAY":[1,1,255]}],
+        "AI_ROUTE":{"SARN_TEAM":{"ROUTE_ARRAY":[["P2"]]}}}]})"));
     store->OnFinishedMapLoad(3, 0);
 
     Me(1);
@@ -498,12 +493,14 @@ TEST_F(UpdateUserSystemTest, ADrivenBotWalksItsWayPointsToTheDestination)
     EXPECT_EQ(bot.btAIRoute[4], 2);
     EXPECT_FLOAT_EQ(bot.vMoveTarget.x, 20.0f);
 
-    // At the destination it has arrived and takes its next route step (none here: it waits).
+    // At the destination it has arrived; its route has no step 1, so the route starts again at the
+    // point where it stands.
     bot.pCharModel->setPosition3D({20, 0, 0});
     scene->updateState(&bot, 0.0f);
     EXPECT_EQ(bot.btAIAction, 1 | 2);
-    EXPECT_EQ(bot.btAIRoute[2], 1);
-    EXPECT_EQ(bot.uState, 0u);
+    EXPECT_EQ(bot.btAIRoute[2], 0);
+    EXPECT_EQ(bot.btAIRoute[4], 2);
+    EXPECT_EQ(bot.uState, kMove);
 
     // A bot driven by another client only stops.
     bot.uControlUserSeq = 9;

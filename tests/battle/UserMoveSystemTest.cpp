@@ -312,7 +312,7 @@ TEST_F(UserMoveTest, LowStepIsClimbedHighStepBlocks)
     EXPECT_EQ(me->vPosition, (pf::Float3{0, 0, -6.5f}));
 }
 
-TEST_F(UserMoveTest, BlockedBotKeepsItsPlace)
+TEST_F(UserMoveTest, BlockedBotStepsAside)
 {
     AddObject(pf::Box3({20, 0, -30}, {30, 50, 30}));
     UserInfor& bot = Other(30, 0, {16.5f, 0, 0});
@@ -321,7 +321,10 @@ TEST_F(UserMoveTest, BlockedBotKeepsItsPlace)
     bot.uState = kMove;
     bot.vMoveTarget = {60, 0, 0};
     UserMoveSystem::Move(*scene, bot, kStep);
-    EXPECT_EQ(bot.vPosition, (pf::Float3{16.5f, 0, 0}));
+    // +z and -z lie equally near the target past the wall: the earlier one.
+    EXPECT_EQ(bot.btAIAvoidDir, 3);
+    EXPECT_EQ(bot.vPosition.x, 16.5f);
+    EXPECT_GT(bot.vPosition.z, 0.0f);
 }
 
 struct DrawCase

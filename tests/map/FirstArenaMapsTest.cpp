@@ -333,17 +333,15 @@ TEST_F(FirstArenaMapsTest, GlassArenaPadsWithoutAGraphStayBare)
 
 TEST_F(FirstArenaMapsTest, GlassArenaPadTakesItsJumpFromTheGraphsStand)
 {
+    // Three points; the second and third carry stands, the third the one this pad names.
+    rapidjson::Document doc;
+    doc.Parse(R"({"WAY_POINT_ARRAY":[{"NAME":"A"},{"NAME":"B"},{"NAME":"C"}],
+        "WAY_POINT_JUMP_INFOR_ARRAY":[
+          {"WAY_POINT_NAME":"B","MODEL_FILE_NAME":"map09_jumping2_b.c3b"},
+          {"WAY_POINT_NAME":"C","MODEL_FILE_NAME":"map09_jumping1_b.c3b","JUMPING":{"X":-151,"Y":95,"Z":0},
+           "JUMPING_TIME":-0.5,"JUMPING_SPEED":1.4,"JUMPING_SPRITE":{"DIRECTION":{"X":1,"Y":0,"Z":0}}}]})");
     KV_WAY_POINT::MapWayPoint graph;
-    KV_WAY_POINT::WayPoint plain;
-    graph.AddWayPoint(plain);
-    KV_WAY_POINT::WayPoint other;
-    other.m_bHasJumpStand = true;
-    other.m_jumpStand.m_strModelFileName = "map09_jumping2_b.c3b";
-    graph.AddWayPoint(other);
-    KV_WAY_POINT::WayPoint stand;
-    stand.m_bHasJumpStand = true;
-    stand.m_jumpStand = {{-151, 95, 0}, -0.5f, 1.4f, "map09_jumping1_b.c3b", {1, 0, 0}};
-    graph.AddWayPoint(stand);
+    graph.Init(doc, 11, 9);
 
     auto* model = Sprite3DMergeExtend::create("map09_jumping1_b.c3b", -1);
     ASSERT_NE(model, nullptr);

@@ -164,7 +164,7 @@ TEST_F(MapLoadSystemTest, FirstLoadBuildsTheSlotFromItsTables)
     EXPECT_EQ(nullptr, Cloud::CameraData::GetNormalCamera());
     EXPECT_EQ(Cloud::MapData::GetLoadMapIndex(), 0);
     EXPECT_EQ(KV_WAY_POINT::MapWayPointMgr::GetInstance()->GetSelectedKey(), 0 << 8 | 1);
-    EXPECT_TRUE(KV_WAY_POINT::MapWayPointMgr::GetInstance()->IsLoaded(0));
+    EXPECT_FALSE(KV_WAY_POINT::MapWayPointMgr::GetInstance()->IsLoaded(0)) << "slot 0 has no script";
 
     // What the scene holds survives the frame.
     m_rig.Advance();
