@@ -60,13 +60,6 @@ unsigned char Escort::ProcessGameStateOnOffline() const
     return ResultOf(sarn, tormo);
 }
 
-bool Escort::SnailIsVisible(const pf::ViewCamera* camera, unsigned char team) const
-{
-    const pf::ModelNode* snail = GetSnailSprite(team);
-    return snail != nullptr && snail->isVisible() && camera != nullptr &&
-           camera->isVisibleInFrustum(snail->getWorldBox());
-}
-
 void Escort::SetSarnSprite(unsigned short team, pf::ModelNode* model)
 {
     if (team >= 2)

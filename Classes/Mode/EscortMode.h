@@ -74,8 +74,6 @@ public:
     }
     // The snail model of team 0 or 1 that the ray and blast tests aim at; none for other teams.
     pf::ModelNode* GetSnailSprite(unsigned char team) const { return GetSnailModel(team); }
-    // The team's snail model exists, is shown and its box lies in the camera's view.
-    bool SnailIsVisible(const pf::ViewCamera* camera, unsigned char team) const;
 
 private:
     pf::ModelNode* m_pSnailModel[2] = {nullptr, nullptr};
