@@ -209,4 +209,9 @@ const pf::Rect2 kMapBuffAttackSpeed(160, 880, 80, 80);
 // clang-format on
 } // namespace BattleHud
 
+namespace Buff
+{
+const pf::Float2 kCookBurstPivot(520, 800);
+} // namespace Buff
+
 } // namespace LayoutConstants

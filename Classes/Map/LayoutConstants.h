@@ -115,4 +115,11 @@ extern const pf::Rect2 kMapBuffMaxHp;
 extern const pf::Rect2 kMapBuffAttackSpeed;
 } // namespace BattleHud
 
+namespace Buff
+{
+// The cook buffs' burst over the eater ("effect22_a8.pvr.ccz"): the pixel of its first frame that sits on
+// the placing point.
+extern const pf::Float2 kCookBurstPivot;
+} // namespace Buff
+
 } // namespace LayoutConstants

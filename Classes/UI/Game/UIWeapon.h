@@ -39,6 +39,12 @@ public:
     void ShootBullet(int slot, const StWeaponData* weapon, unsigned char fired);
     void RunBulletAction(int slot);
     int GetBulletActionCount(int slot) const { return slot >= 0 && slot < 2 ? m_iBulletActions[slot] : 0; }
+    // The bullet animation of slot 0 or 1 rebuilt at that speed rate (1.0 normal); other slots are ignored.
+    void ResetBulletSpriteAnimation(int slot, const StWeaponData* weapon, float rate);
+    float GetBulletAnimationRate(int slot) const
+    {
+        return slot >= 0 && slot < 2 ? m_fBulletRate[slot] : 1.0f;
+    }
 
     // Battle royale: the carried weapons of a slot with their item rows (same order) and the item
     // number now in that slot; the cells come with the inventory's nodes.
@@ -64,4 +70,5 @@ private:
     int m_iSelectedSlot = 0;
     Inventory m_inventory[2];
     int m_iBulletActions[2] = {};
+    float m_fBulletRate[2] = {1.0f, 1.0f};
 };
