@@ -157,6 +157,9 @@ void ChooChooStimPackBuff::CreateAndPlayPadEffect()
     UserInfor* owner = m_pOwner;
     if (effects == nullptr || owner == nullptr || owner->pCharModel == nullptr)
         return;
+    // A second create message for the same buff keeps one pad.
+    effects->UnregisterEffect(EffectId(m_qwPadEffectId));
+    m_qwPadEffectId = 0;
     pf::TimedAction* fade =
         pf::Sequence::create({pf::FadeIn::create(kPadFade), pf::FadeOut::create(kPadFade)});
     const std::uint32_t id = effects->RegisterEffect(CEffectMgr::kStimPackPad, false, fade, true);

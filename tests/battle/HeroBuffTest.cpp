@@ -8,6 +8,7 @@
 #include "Hero/Cooker_MaxBarrierBuff.h"
 #include "Hero/Cooker_MoveSpeedBuff.h"
 #include "Hero/MushSlowDebuff.h"
+#include "Mode/SingleTrainingMode.h"
 #include "Reference/CharacterData.h"
 #include "Reference/ItemData.h"
 #include "Reference/ReferenceManager.h"
@@ -360,6 +361,41 @@ TEST_F(HeroBuffTest, ACookBuffWhoseEaterLeftDestroysItselfInTheTick)
     EXPECT_EQ(buffs.FindBuff(2), nullptr);
     EXPECT_FLOAT_EQ(early->GetRemainTime(), 3.0f - 2 * kStep);
     EXPECT_FLOAT_EQ(late->GetRemainTime(), 3.0f - 2 * kStep) << "the walk went on past it";
+}
+
+TEST_F(HeroBuffTest, TheShootingRangeMakesBuffsItselfAndClearsThemWhenExpired)
+{
+    Cloud::MapData::SetMode(Mode::SingleTraining::kMode);
+    UserInfor& fallen = Modelled(4, 0);
+    fallen.sHP = 0;
+    me->btChar = 14;
+    ASSERT_TRUE(Mode::SingleTraining::CastingBuffer(1, *me, *me, *scene));
+    ASSERT_EQ(me->setBuffId.size(), 1u);
+    const std::uint32_t wheelId = *me->setBuffId.begin();
+    CBuff* wheel = buffs.FindBuff(wheelId);
+    ASSERT_NE(dynamic_cast<CWheellegSpeedUpBuff*>(wheel), nullptr);
+    EXPECT_EQ(wheel->GetTargetUserSeqs(), std::vector<std::uint32_t>{kMe})
+        << "the living of the caster's team";
+    EXPECT_EQ(wheel->GetOwnerUserSeq(), kMe);
+    EXPECT_FLOAT_EQ(wheel->GetRemainTime(), 5.0f);
+
+    ASSERT_TRUE(Mode::SingleTraining::CastingBuffer(6, *me, *other, *scene));
+    ASSERT_EQ(other->setBuffId.size(), 1u);
+    CBuff* food = buffs.FindBuff(*other->setBuffId.begin());
+    ASSERT_NE(food, nullptr);
+    EXPECT_EQ(food->GetTargetId(), kOther);
+    EXPECT_GT(food->GetBuffId(), wheelId) << "the range's own counter";
+    EXPECT_FALSE(Mode::SingleTraining::CastingBuffer(5, *me, *me, *scene));
+
+    me->btChar = 22;
+    ASSERT_TRUE(Mode::SingleTraining::CastingBuffer(2, *me, *me, *scene));
+    EXPECT_EQ(me->sHP, 85) << "the price is paid at once";
+    EXPECT_TRUE(Sent(186).empty());
+
+    Tick(151);
+    EXPECT_EQ(buffs.FindBuff(wheelId), nullptr) << "expired, so cleared";
+    EXPECT_EQ(me->setBuffId.count(wheelId), 0u);
+    EXPECT_NE(buffs.FindBuff(food->GetBuffId()), nullptr);
 }
 
 TEST_F(HeroBuffTest, SendCreateBuffAsksForTheWheelAndTheStimPackOnly)
