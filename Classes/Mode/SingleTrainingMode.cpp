@@ -120,6 +120,9 @@ bool SingleTraining::CastingBuffer(unsigned int type, UserInfor& caster, UserInf
     UserInfoManager* users = Manager::User();
     if (buffs == nullptr || users == nullptr)
         return false;
+    // The offline server's ids share the registry: a taken one is passed over.
+    while (buffs->FindBuff(s_uNextBuffId) != nullptr)
+        ++s_uNextBuffId;
     CBuff* buff = buffs->CreateBuff(s_uNextBuffId++, type);
     if (buff == nullptr)
         return false;
