@@ -262,6 +262,11 @@ TEST_F(HeroBuffTest, StimPackArrivingForTheLocalPlayer)
     theirs->OnCreatedFromServer();
     EXPECT_TRUE(Sent(186).empty());
     EXPECT_EQ(other->setBuffId.count(10), 1u);
+    // A second create message for it keeps one pad.
+    const std::uint32_t firstPad = static_cast<std::uint32_t>(theirs->GetPadEffectId());
+    theirs->OnCreatedFromServer();
+    EXPECT_FALSE(CEffectMgr::m_pThis->HasRegistered(firstPad));
+    EXPECT_EQ(other->pCharModel->getChildren().size(), 1u);
 }
 
 TEST_F(HeroBuffTest, SlowDebuffsMarkTheTargetAndTheMushroomRamps)
