@@ -81,7 +81,7 @@ CBuff* GameScene::FindOrCreateBuff(unsigned int id, unsigned int owner, unsigned
     if (buff == nullptr)
         return nullptr;
     buff->SetOwnerUserSeq(owner);
-    buff->SetValue(value);
+    buff->SetCreateValue(value);
     buff->SetGameScene(this);
     return buff;
 }
@@ -129,7 +129,7 @@ void GameScene::ProcessBuffInfo(int /*tag*/, const char* data, int length, unsig
                 if (UserInfor* user = FindUser(seq))
                 {
                     user->setBuffId.insert(id);
-                    buff->AddUser(seq);
+                    buff->AddTargetUserSeq(seq);
                 }
             }
             if (auto* speed = dynamic_cast<CWheellegSpeedUpBuff*>(buff))
@@ -185,9 +185,11 @@ void GameScene::ProcessBuffInfo(int /*tag*/, const char* data, int length, unsig
                     0.2f, "ElectricSound");
             }
             const UserInfor* buffOwner = FindUser(buff->GetOwnerUserSeq());
-            buff->SetColorTeam(buffOwner != nullptr ? buffOwner->btTeam : 0);
             if (auto* electric = dynamic_cast<CElectricDeBuff*>(buff))
+            {
+                electric->SetOwnerTeam(buffOwner != nullptr ? buffOwner->btTeam : 0);
                 electric->Setup();
+            }
             break;
         }
         case BUFF_TYPE_TOTEM_SLOW_DEBUFF:
@@ -198,6 +200,7 @@ void GameScene::ProcessBuffInfo(int /*tag*/, const char* data, int length, unsig
             if (UserInfor* user = FindUser(target))
             {
                 user->setBuffId.insert(id);
+                buff->SetTarget(kTargetUser, target);
                 if (auto* slow = dynamic_cast<CTotemSlowDebuff*>(buff))
                     slow->Setup(user->pCharModel);
                 if (user == me)
@@ -217,6 +220,7 @@ void GameScene::ProcessBuffInfo(int /*tag*/, const char* data, int length, unsig
             if (UserInfor* user = FindUser(target))
             {
                 user->setBuffId.insert(id);
+                buff->SetTarget(kTargetUser, target);
                 if (auto* speed = dynamic_cast<Cooker_MoveSpeedBuff*>(buff))
                     speed->Setup();
                 GameSoundMgr::s_inst.PlaySkillS(*user, user->vPosition, kSkillHearing);
@@ -230,6 +234,7 @@ void GameScene::ProcessBuffInfo(int /*tag*/, const char* data, int length, unsig
                 return;
             if (UserInfor* user = FindUser(target))
             {
+                buff->SetTarget(kTargetUser, target);
                 if (auto* barrier = dynamic_cast<Cooker_MaxBarrierBuff*>(buff))
                     barrier->Setup();
                 user->setBuffId.insert(id);
@@ -252,9 +257,10 @@ void GameScene::ProcessBuffInfo(int /*tag*/, const char* data, int length, unsig
                 user->setBuffId.insert(id);
                 if (GetDataFromPacket(flag, data, cursor, length))
                     return;
+                buff->SetTarget(kTargetUser, target);
                 if (auto* slow = dynamic_cast<MushSlowDebuff*>(buff))
                 {
-                    slow->SetFlag(flag);
+                    slow->SetRamp(flag);
                     slow->Setup(user->pCharModel);
                 }
             }
@@ -315,7 +321,8 @@ void GameScene::ProcessBuffInfo(int /*tag*/, const char* data, int length, unsig
             {
                 const StWeaponData* weapon =
                     me != nullptr && me->btCurWeaponSlot < 2 ? me->pWeaponData[me->btCurWeaponSlot] : nullptr;
-                const float rate = buff->GetAttackSpeedRate(weapon != nullptr ? weapon->m_byWeaponType : 0);
+                const float rate = buff->GetAttackSpeedRate(
+                    static_cast<eWeaponDataType>(weapon != nullptr ? weapon->m_byWeaponType : 0));
                 // A rate of 0 would divide by zero: it counts as no change.
                 const float percent = rate > 0.0f ? (1.0f / rate) * 100.0f - 100.0f : 0.0f;
                 text = UtilLanguage::Format(Text(kTextAttackSpeed), CutPercent(percent));
@@ -366,7 +373,7 @@ void GameScene::ProcessAllBuffInfo(int /*tag*/, const char* data, int length, un
                 if (buff != nullptr && user != nullptr)
                 {
                     user->setBuffId.insert(id);
-                    buff->AddUser(seq);
+                    buff->AddTargetUserSeq(seq);
                 }
             }
             if (auto* speed = dynamic_cast<CWheellegSpeedUpBuff*>(buff))
@@ -421,6 +428,7 @@ void GameScene::ProcessAllBuffInfo(int /*tag*/, const char* data, int length, un
             if (buff != nullptr && user != nullptr)
             {
                 user->setBuffId.insert(id);
+                buff->SetTarget(kTargetUser, target);
                 if (auto* speed = dynamic_cast<Cooker_MoveSpeedBuff*>(buff))
                     speed->Setup();
             }
@@ -436,6 +444,7 @@ void GameScene::ProcessAllBuffInfo(int /*tag*/, const char* data, int length, un
             if (UserInfor* user = FindUser(target))
             {
                 user->setBuffId.insert(id);
+                buff->SetTarget(kTargetUser, target);
                 RecomputeMaxBarrier(*user);
                 ResetHPUI(0, user);
                 if (auto* barrier = dynamic_cast<Cooker_MaxBarrierBuff*>(buff))

@@ -52,7 +52,7 @@ bool MapBuffLook(int kind, const CBuff* buff, int& percent, pf::Rect2& rect)
             me != nullptr && me->btCurWeaponSlot < 2 ? me->pWeaponData[me->btCurWeaponSlot] : nullptr;
         if (weapon == nullptr)
             return true;
-        const float rate = buff->GetAttackSpeedRate(weapon->m_byWeaponType);
+        const float rate = buff->GetAttackSpeedRate(static_cast<eWeaponDataType>(weapon->m_byWeaponType));
         if (rate > 0.0f)
             percent = static_cast<int>(1.0f / rate * 100.0f - 100.0f);
         return true;

@@ -1,79 +1,78 @@
-// Base of every buff and debuff: its id and kind; the kinds derive from it.
+// Base of every buff and debuff. The manager keeps each under its id; a user record holds only the ids of
+// the buffs that affect it.
 #pragma once
 
 #include "Hero/EBuffType.h"
 
-#include <algorithm>
 #include <cstdint>
 #include <vector>
 
 class GameScene;
+struct UserInfor;
+enum eWeaponDataType : std::uint8_t;
 
 class CBuff
 {
 public:
-    CBuff(std::uint32_t id, EBuffType kind) : m_nBuffId(id), m_eBuffType(kind) {}
-    virtual ~CBuff() = default;
+    CBuff() = default;
+    virtual ~CBuff();
     CBuff(const CBuff&) = delete;
     CBuff& operator=(const CBuff&) = delete;
 
-    virtual bool Initialize() { return true; }
-    virtual void Release() {}
-    virtual void Clear() {}
-    // One step of the buff's remaining time.
-    virtual void OnUpdate(float /*step*/) {}
-    virtual void ApplyBuff() {}
-    // The buff ends for one user of its list.
-    virtual void CancelBuff(std::uint32_t userSeq)
-    {
-        m_vecUserList.erase(std::remove(m_vecUserList.begin(), m_vecUserList.end(), userSeq),
-                            m_vecUserList.end());
-    }
-    // The kinds' own rates come with their skills; until then a buff changes nothing.
-    virtual float GetMoveSpeedRate() const { return 1.0f; }
-    virtual float GetAttackSpeedRate(unsigned char /*weaponKind*/) const { return 1.0f; }
-    virtual float GetMaxHpRate() const { return 1.0f; }
+    // Clears every field; true.
+    virtual bool Initialize();
+    // The kinds remove their effects here; the base only clears.
+    virtual void Release();
+    virtual void Clear();
+    // The remaining time runs down; at 0 or less the buff expires. Nothing once expired.
+    virtual void OnUpdate(float dt);
+    virtual void ApplyBuff(UserInfor* user);
+    // The user leaves the target list.
+    virtual void CancelBuff(UserInfor* user);
+    virtual float GetMoveSpeedRate() const;
+    virtual float GetAttackSpeedRate(eWeaponDataType kind) const;
+    virtual float GetMaxHpRate() const;
 
-    std::uint32_t GetBuffId() const { return m_nBuffId; }
-    EBuffType GetBuffType() const { return m_eBuffType; }
+    std::uint32_t GetBuffId() const { return m_dwBuffId; }
+    void SetBuffId(std::uint32_t id) { m_dwBuffId = id; }
+    std::uint32_t GetOwnerUserSeq() const { return m_dwOwnerUserSeq; }
+    void SetOwnerUserSeq(std::uint32_t seq) { m_dwOwnerUserSeq = seq; }
+    std::uint32_t GetCreateValue() const { return m_dwCreateValue; }
+    void SetCreateValue(std::uint32_t value) { m_dwCreateValue = value; }
+    float GetTotalTime() const { return m_fTotalTime; }
+    float GetRemainTime() const { return m_fRemainTime; }
+    void SetRemainTime(float seconds) { m_fRemainTime = seconds; }
 
-    // An expired buff no longer counts in any product of rates.
-    bool IsExpired() const { return m_bExpired; }
-    void SetExpired(bool expired) { m_bExpired = expired; }
-
-    std::uint32_t GetOwnerUserSeq() const { return m_uOwnerUserSeq; }
-    void SetOwnerUserSeq(std::uint32_t seq) { m_uOwnerUserSeq = seq; }
-    std::uint32_t GetValue() const { return m_nValue; }
-    void SetValue(std::uint32_t value) { m_nValue = value; }
-    GameScene* GetGameScene() const { return m_pGameScene; }
-    void SetGameScene(GameScene* scene) { m_pGameScene = scene; }
-    // The users the buff holds, by sequence.
-    const std::vector<std::uint32_t>& GetUserList() const { return m_vecUserList; }
-    void AddUser(std::uint32_t userSeq)
-    {
-        if (std::find(m_vecUserList.begin(), m_vecUserList.end(), userSeq) == m_vecUserList.end())
-            m_vecUserList.push_back(userSeq);
-    }
+    const std::vector<std::uint32_t>& GetTargetUserSeqs() const { return m_vecTargetUserSeqs; }
+    // A sequence already listed is not added twice.
+    void AddTargetUserSeq(std::uint32_t seq);
     // 0 a user, 1 an entity object.
     unsigned char GetTargetKind() const { return m_byTargetKind; }
-    std::uint32_t GetTargetId() const { return m_uTargetId; }
+    std::uint32_t GetTargetId() const { return m_dwTargetId; }
     void SetTarget(unsigned char kind, std::uint32_t id)
     {
         m_byTargetKind = kind;
-        m_uTargetId = id;
+        m_dwTargetId = id;
     }
-    unsigned char GetColorTeam() const { return m_byColorTeam; }
-    void SetColorTeam(unsigned char team) { m_byColorTeam = team; }
+
+    EBuffType GetBuffType() const { return m_eType; }
+    void SetBuffType(EBuffType type) { m_eType = type; }
+    // An expired buff counts in no product of rates.
+    bool IsExpired() const { return m_bExpired != 0; }
+    void SetExpired(bool expired) { m_bExpired = expired ? 1 : 0; }
+    GameScene* GetGameScene() const { return m_pScene; }
+    void SetGameScene(GameScene* scene) { m_pScene = scene; }
 
 protected:
-    std::uint32_t m_nBuffId;
-    EBuffType m_eBuffType;
-    bool m_bExpired = false;
-    std::uint32_t m_uOwnerUserSeq = 0;
-    std::uint32_t m_nValue = 0;
-    GameScene* m_pGameScene = nullptr;
-    std::vector<std::uint32_t> m_vecUserList;
+    std::uint32_t m_dwBuffId = 0;
+    std::uint32_t m_dwOwnerUserSeq = 0;
+    std::uint32_t m_dwCreateValue = 0;
+    float m_fTotalTime = 0.0f;
+    float m_fRemainTime = 0.0f;
+    std::vector<std::uint32_t> m_vecTargetUserSeqs;
     unsigned char m_byTargetKind = 0;
-    std::uint32_t m_uTargetId = 0;
-    unsigned char m_byColorTeam = 0;
+    std::uint32_t m_dwTargetId = 0;
+    EBuffType m_eType = BUFF_TYPE_NONE;
+    std::int32_t m_bExpired = 0;
+    GameScene* m_pScene = nullptr;
 };

@@ -1,5 +1,6 @@
 #include "Hero/CBuffManager.h"
 
+#include "Cloud/NetData.h"
 #include "Common/UserInfor.h"
 #include "Hero/CElectricDeBuff.h"
 #include "Hero/CTotemSlowDebuff.h"
@@ -13,178 +14,72 @@
 #include "Hero/MapMoveSpeedBuff.h"
 #include "Hero/MushSlowDebuff.h"
 #include "Hero/NextFreeId.h"
+#include "Mode/SingleTrainingMode.h"
+#include "Network/SystemPacketSend.h"
 #include "Reference/ItemData.h"
-
-#include <new>
 
 CBuffManager* CBuffManager::m_pThis = nullptr;
 CBuffManager g_BuffManager;
 
-CBuffManager::CBuffManager()
-{
-    m_pThis = this;
-}
-
-CBuffManager::~CBuffManager()
-{
-    Release();
-    if (m_pThis == this)
-        m_pThis = nullptr;
-}
-
-bool CBuffManager::RegisterBuff(CBuff* buff)
-{
-    if (buff == nullptr)
-        return false;
-    return m_mapBuff.emplace(buff->GetBuffId(), buff).second;
-}
-
-CBuff* CBuffManager::CreateBuff(std::uint32_t id, std::uint32_t kind)
-{
-    if (FindBuff(id) != nullptr)
-        return nullptr;
-    CBuff* buff = nullptr;
-    switch (kind)
-    {
-    case BUFF_TYPE_WHEELLEG_SPEED_UP:
-        buff = new (std::nothrow) CWheellegSpeedUpBuff(id);
-        break;
-    case BUFF_TYPE_STIM_PACK:
-        buff = new (std::nothrow) ChooChooStimPackBuff(id);
-        break;
-    case BUFF_TYPE_ELECTRIC_DEBUFF:
-        buff = new (std::nothrow) CElectricDeBuff(id);
-        break;
-    case BUFF_TYPE_TOTEM_SLOW_DEBUFF:
-        buff = new (std::nothrow) CTotemSlowDebuff(id);
-        break;
-    case BUFF_TYPE_DAMAGE_REDUCTION:
-        buff = new (std::nothrow) DamageReductionBuff(id);
-        break;
-    case BUFF_TYPE_COOKER_MOVE_SPEED:
-        buff = new (std::nothrow) Cooker_MoveSpeedBuff(id);
-        break;
-    case BUFF_TYPE_COOKER_MAX_BARRIER:
-        buff = new (std::nothrow) Cooker_MaxBarrierBuff(id);
-        break;
-    case BUFF_TYPE_MUSH_SLOW_DEBUFF:
-        buff = new (std::nothrow) MushSlowDebuff(id);
-        break;
-    default:
-        return nullptr;
-    }
-    if (buff == nullptr || !buff->Initialize())
-    {
-        delete buff;
-        return nullptr;
-    }
-    RegisterBuff(buff);
-    return buff;
-}
-
-void CBuffManager::CancelBuffFromUser(UserInfor* user, std::uint32_t id)
-{
-    if (user != nullptr)
-        user->setBuffId.erase(id);
-    CBuff* buff = FindBuff(id);
-    if (buff == nullptr)
-        return;
-    if (buff->GetBuffType() == BUFF_TYPE_WHEELLEG_SPEED_UP)
-    {
-        if (user != nullptr)
-            buff->CancelBuff(user->uUserSeq);
-        return;
-    }
-    DestroyBuff(buff);
-}
-
-CBuff* CBuffManager::FindBuff(std::uint32_t id) const
-{
-    auto it = m_mapBuff.find(id);
-    return it == m_mapBuff.end() ? nullptr : it->second;
-}
-
-std::uint32_t CBuffManager::CalculateNewBuffId() const
-{
-    return NextFreeId(m_mapBuff);
-}
-
-CBuff* CBuffManager::FindBuffFromUserBuffList(const UserInfor& user, EBuffType kind) const
-{
-    for (unsigned int id : user.setBuffId)
-    {
-        CBuff* buff = FindBuff(id);
-        if (buff != nullptr && buff->GetBuffType() == kind)
-            return buff;
-    }
-    return nullptr;
-}
-
-bool CBuffManager::DestroyBuff(CBuff* buff)
-{
-    if (buff == nullptr)
-        return false;
-    auto it = m_mapBuff.find(buff->GetBuffId());
-    if (it == m_mapBuff.end() || it->second != buff)
-        return false;
-    m_mapBuff.erase(it);
-    buff->Release();
-    delete buff;
-    return true;
-}
-
-bool CBuffManager::InsertMapBuff(std::uint32_t kind, CBuff* buff)
-{
-    if (buff == nullptr)
-        return false;
-    return m_mapMapBuff.emplace(kind, buff).second;
-}
-
-CBuff* CBuffManager::CreateMapBuff(std::uint32_t kind)
-{
-    CBuff* buff = nullptr;
-    switch (kind)
-    {
-    case BUFF_TYPE_MAP_MOVE_SPEED:
-        buff = MapMoveSpeedBuff::Create();
-        break;
-    case BUFF_TYPE_MAP_MAX_HP:
-        buff = MapMaxHpBuff::Create();
-        break;
-    case BUFF_TYPE_MAP_ATTACK_SPEED:
-        buff = MapAttackSpeedBuff::Create();
-        break;
-    default:
-        return nullptr;
-    }
-    if (buff == nullptr)
-        return nullptr;
-    if (!InsertMapBuff(kind, buff))
-    {
-        buff->Release();
-        delete buff;
-        return nullptr;
-    }
-    return buff;
-}
-
-CBuff* CBuffManager::FindMapBuff(std::uint32_t kind) const
-{
-    auto it = m_mapMapBuff.find(kind);
-    return it == m_mapMapBuff.end() ? nullptr : it->second;
-}
-
 namespace
 {
 
-// Kinds of 16 and above fall outside the 16-bit mask and are never held back.
-std::uint16_t KindBit(const CBuff& buff)
+void Discard(CBuff* buff)
 {
-    const auto kind = static_cast<std::uint32_t>(buff.GetBuffType());
-    return static_cast<std::uint16_t>(kind < 16 ? 1u << kind : 0u);
+    if (buff == nullptr)
+        return;
+    buff->Release();
+    delete buff;
 }
 
-// Multiplies rate(buff) over the buffs fed to it, each kind once, expired ones not at all.
+CBuff* CreateKind(std::uint32_t type)
+{
+    switch (type)
+    {
+    case BUFF_TYPE_WHEELLEG_SPEED_UP:
+        return CWheellegSpeedUpBuff::Create();
+    case BUFF_TYPE_STIM_PACK:
+        return ChooChooStimPackBuff::Create();
+    case BUFF_TYPE_ELECTRIC_DEBUFF:
+        return CElectricDeBuff::Create();
+    case BUFF_TYPE_TOTEM_SLOW_DEBUFF:
+        return CTotemSlowDebuff::Create();
+    case BUFF_TYPE_DAMAGE_REDUCTION:
+        return DamageReductionBuff::Create();
+    case BUFF_TYPE_COOKER_MOVE_SPEED:
+        return Cooker_MoveSpeedBuff::Create();
+    case BUFF_TYPE_COOKER_MAX_BARRIER:
+        return Cooker_MaxBarrierBuff::Create();
+    case BUFF_TYPE_MUSH_SLOW_DEBUFF:
+        return MushSlowDebuff::Create();
+    default:
+        return nullptr;
+    }
+}
+
+CBuff* CreateMapKind(std::uint32_t type)
+{
+    switch (type)
+    {
+    case BUFF_TYPE_MAP_MOVE_SPEED:
+        return MapMoveSpeedBuff::Create();
+    case BUFF_TYPE_MAP_MAX_HP:
+        return MapMaxHpBuff::Create();
+    case BUFF_TYPE_MAP_ATTACK_SPEED:
+        return MapAttackSpeedBuff::Create();
+    default:
+        return nullptr;
+    }
+}
+
+// Types of 16 and above fall outside the 16-bit mask and are never held back.
+std::uint16_t TypeBit(const CBuff& buff)
+{
+    const auto type = static_cast<std::uint32_t>(buff.GetBuffType());
+    return static_cast<std::uint16_t>(type < 16 ? 1u << type : 0u);
+}
+
+// Multiplies rate(buff) over the buffs fed to it, each type once, expired ones not at all.
 template <typename Rate> class RateProduct
 {
 public:
@@ -193,7 +88,7 @@ public:
     {
         if (buff == nullptr)
             return;
-        const std::uint16_t bit = KindBit(*buff);
+        const std::uint16_t bit = TypeBit(*buff);
         if ((m_seen & bit) != 0 || buff->IsExpired())
             return;
         m_product *= m_rate(*buff);
@@ -223,23 +118,140 @@ template <typename Rate> float MapProduct(const std::map<std::uint32_t, CBuff*>&
     return product.Value();
 }
 
-// The weapon kind asked of the attack-speed rates; false outside slots 0 and 1 or without a weapon.
-bool AttackKind(const UserInfor& user, unsigned char& kind)
+// The weapon kind asked of the attack-speed rates; false outside slots 0 and 1 or without a weapon, where
+// no kind can be asked and every rate counts 1.0.
+bool AttackKind(const UserInfor& user, eWeaponDataType& kind)
 {
     const unsigned char slot = user.btCurWeaponSlot;
     if (slot > 1 || user.pWeaponData[slot] == nullptr)
         return false;
-    kind = user.pWeaponData[slot]->m_byWeaponType;
+    kind = static_cast<eWeaponDataType>(user.pWeaponData[slot]->m_byWeaponType);
     return true;
 }
 
-float AttackRate(const CBuff& buff, unsigned char kind)
+float AttackRate(const CBuff& buff, eWeaponDataType kind)
 {
     const float rate = buff.GetAttackSpeedRate(kind);
     return rate > 0.0f ? rate : 1.0f;
 }
 
 } // namespace
+
+CBuffManager::CBuffManager()
+{
+    m_pThis = this;
+}
+
+CBuffManager::~CBuffManager()
+{
+    Release();
+    if (m_pThis == this)
+        m_pThis = nullptr;
+}
+
+CBuff* CBuffManager::CreateBuff(std::uint32_t id, std::uint32_t type)
+{
+    CBuff* buff = CreateKind(type);
+    if (buff == nullptr)
+        return nullptr;
+    buff->SetBuffId(id);
+    if (!InsertBuff(id, buff))
+    {
+        Discard(buff);
+        return nullptr;
+    }
+    return buff;
+}
+
+CBuff* CBuffManager::CreateMapBuff(std::uint32_t type)
+{
+    CBuff* buff = CreateMapKind(type);
+    if (buff == nullptr)
+        return nullptr;
+    buff->SetBuffId(type);
+    if (!InsertMapBuff(type, buff))
+    {
+        Discard(buff);
+        return nullptr;
+    }
+    return buff;
+}
+
+bool CBuffManager::InsertBuff(std::uint32_t id, CBuff* buff)
+{
+    return buff != nullptr && m_mapBuff.emplace(id, buff).second;
+}
+
+bool CBuffManager::InsertMapBuff(std::uint32_t type, CBuff* buff)
+{
+    return buff != nullptr && m_mapMapBuff.emplace(type, buff).second;
+}
+
+CBuff* CBuffManager::FindBuff(std::uint32_t id) const
+{
+    auto it = m_mapBuff.find(id);
+    return it == m_mapBuff.end() ? nullptr : it->second;
+}
+
+CBuff* CBuffManager::FindMapBuff(std::uint32_t type) const
+{
+    auto it = m_mapMapBuff.find(type);
+    return it == m_mapMapBuff.end() ? nullptr : it->second;
+}
+
+CBuff* CBuffManager::FindBuffFromUserBuffList(const UserInfor& user, EBuffType type) const
+{
+    for (unsigned int id : user.setBuffId)
+    {
+        CBuff* buff = FindBuff(id);
+        if (buff != nullptr && buff->GetBuffType() == type)
+            return buff;
+    }
+    return nullptr;
+}
+
+bool CBuffManager::CancelBuffFromUser(UserInfor* user, std::uint32_t id)
+{
+    if (user == nullptr || user->setBuffId.count(id) == 0)
+        return false;
+    if (CBuff* buff = FindBuff(id))
+    {
+        if (buff->GetBuffType() == BUFF_TYPE_WHEELLEG_SPEED_UP)
+            buff->CancelBuff(user);
+        else
+            DestroyBuff(buff);
+    }
+    user->setBuffId.erase(id);
+    return true;
+}
+
+bool CBuffManager::DestroyBuff(CBuff* buff)
+{
+    if (buff == nullptr)
+        return false;
+    auto it = m_mapBuff.find(buff->GetBuffId());
+    if (it == m_mapBuff.end() || it->second != buff)
+        return false;
+    m_mapBuff.erase(it);
+    Discard(buff);
+    return true;
+}
+
+void CBuffManager::OnUpdate(float dt)
+{
+    // By id rather than by iterator: the entry under the walk, or any other, may be gone once a buff's
+    // tick returns.
+    for (auto it = m_mapBuff.begin(); it != m_mapBuff.end();)
+    {
+        const std::uint32_t id = it->first;
+        it->second->OnUpdate(dt);
+        it = m_mapBuff.upper_bound(id);
+    }
+    if (!Mode::SingleTraining::IsIn(m_pScene) && !Cloud::NetData::GetIsOffline())
+        return;
+    for (CBuff* buff : Mode::SingleTraining::DestroyBufferProcess(m_mapBuff))
+        DestroyBuff(buff);
+}
 
 float CBuffManager::CalcBuffedMoveSpeed(const UserInfor& user) const
 {
@@ -248,15 +260,10 @@ float CBuffManager::CalcBuffedMoveSpeed(const UserInfor& user) const
 
 float CBuffManager::CalcBuffedAttackSpeed(const UserInfor& user) const
 {
-    unsigned char kind = 0;
+    eWeaponDataType kind{};
     if (!AttackKind(user, kind))
         return 1.0f;
     return UserProduct(*this, user, [kind](const CBuff& buff) { return AttackRate(buff, kind); });
-}
-
-float CBuffManager::CalcMapBuffedMaxHp() const
-{
-    return MapProduct(m_mapMapBuff, [](const CBuff& buff) { return buff.GetMaxHpRate(); });
 }
 
 float CBuffManager::CalcMapBuffedMoveSpeed() const
@@ -266,29 +273,59 @@ float CBuffManager::CalcMapBuffedMoveSpeed() const
 
 float CBuffManager::CalcMapBuffedAttackSpeed(const UserInfor& user) const
 {
-    unsigned char kind = 0;
+    eWeaponDataType kind{};
     if (!AttackKind(user, kind))
         return 1.0f;
     return MapProduct(m_mapMapBuff, [kind](const CBuff& buff) { return AttackRate(buff, kind); });
 }
 
-void CBuffManager::Release()
+float CBuffManager::CalcMapBuffedMaxHp() const
 {
-    for (auto* registry : {&m_mapBuff, &m_mapMapBuff})
+    return MapProduct(m_mapMapBuff, [](const CBuff& buff) { return buff.GetMaxHpRate(); });
+}
+
+std::uint32_t CBuffManager::CalculateNewBuffId() const
+{
+    return NextFreeId(m_mapBuff);
+}
+
+bool CBuffManager::SendCreateBuff(const UserInfor& user, std::uint32_t type)
+{
+    switch (type)
     {
-        for (auto& entry : *registry)
-        {
-            entry.second->Release();
-            delete entry.second;
-        }
-        registry->clear();
+    case BUFF_TYPE_WHEELLEG_SPEED_UP:
+        return SystemPacketSend::BuffOnWheelleg(user);
+    case BUFF_TYPE_STIM_PACK:
+        return SystemPacketSend::CreateChooChooBuff(user);
+    default:
+        return false;
     }
 }
 
-void CBuffManager::OnUpdate(float step)
+void CBuffManager::DeleteAll()
 {
-    for (auto& entry : m_mapBuff)
-        entry.second->OnUpdate(step);
-    for (auto& entry : m_mapMapBuff)
-        entry.second->OnUpdate(step);
+    // Swapped out first: a kind's Release may look into the registry it is leaving.
+    for (auto* registry : {&m_mapBuff, &m_mapMapBuff})
+    {
+        std::map<std::uint32_t, CBuff*> gone;
+        gone.swap(*registry);
+        for (auto& entry : gone)
+            Discard(entry.second);
+    }
+}
+
+void CBuffManager::Initialize()
+{
+    DeleteAll();
+}
+
+void CBuffManager::Clear()
+{
+    DeleteAll();
+}
+
+void CBuffManager::Release()
+{
+    DeleteAll();
+    m_pScene = nullptr;
 }

@@ -1,5 +1,5 @@
-// Registry of the buffs of a battle, by buff id, and of the map-wide buffs, by kind. One object, created with
-// the battle, reached through m_pThis.
+// Registry of the buffs of a battle, by buff id, and of the map-wide buffs, by type. One object, reached
+// through m_pThis.
 #pragma once
 
 #include "Hero/CBuff.h"
@@ -22,61 +22,68 @@ public:
     // The latest manager constructed; null once it is destroyed.
     static CBuffManager* m_pThis;
 
-    // A new buff of kinds 1-8 registered under the id; null for another kind or an id already taken.
-    CBuff* CreateBuff(std::uint32_t id, std::uint32_t kind);
-    // The id leaves the user's list (a null user: none); a kind-1 buff then ends for that user only, any
-    // other buff is destroyed.
-    void CancelBuffFromUser(UserInfor* user, std::uint32_t id);
-
-    // Takes ownership; false (and the buff stays the caller's) when null or its id is taken.
-    bool RegisterBuff(CBuff* buff);
+    // A new buff of types 1-8 registered under the id; null for another type, a failed creation or an id
+    // already taken (callers look the id up first).
+    CBuff* CreateBuff(std::uint32_t id, std::uint32_t type);
+    // The map-wide buff of type 9, 10 or 11 registered under its type; null for another type, a type
+    // already registered or a failed creation.
+    CBuff* CreateMapBuff(std::uint32_t type);
+    // Takes ownership; false (and the buff stays the caller's) for null or an id already present.
+    bool InsertBuff(std::uint32_t id, CBuff* buff);
+    bool InsertMapBuff(std::uint32_t type, CBuff* buff);
     CBuff* FindBuff(std::uint32_t id) const;
+    CBuff* FindMapBuff(std::uint32_t type) const;
 
-    // 1 with no buff registered; else the first id, walking the ids in use upwards, that is one above an
-    // id in use and free itself.
-    std::uint32_t CalculateNewBuffId() const;
-
-    // The first buff of the user's buff ids (in the set's order) of that kind, or null.
-    CBuff* FindBuffFromUserBuffList(const UserInfor& user, EBuffType kind) const;
-    bool CheckBuffFromUserBuffList(const UserInfor& user, EBuffType kind) const
+    // The first buff of that type among the user's ids, in the set's order, or null.
+    CBuff* FindBuffFromUserBuffList(const UserInfor& user, EBuffType type) const;
+    bool CheckBuffFromUserBuffList(const UserInfor& user, EBuffType type) const
     {
-        return FindBuffFromUserBuffList(user, kind) != nullptr;
+        return FindBuffFromUserBuffList(user, type) != nullptr;
     }
 
-    // Products of the rates of the user's live buffs, each kind counted once (the first met wins).
-    float CalcBuffedMoveSpeed(const UserInfor& user) const;
-    // Asked for the weapon kind in slot 0 or 1; 1 in any other slot. A rate of 0 or less counts as 1.
-    float CalcBuffedAttackSpeed(const UserInfor& user) const;
-
-    // Unregisters, releases and deletes a registered buff; false for null or a buff not registered.
+    // When the id is in the user's set: a wheel speed-up loses only this user, any other buff is destroyed;
+    // the id leaves the set; true. Otherwise (a null user too) false and nothing changes.
+    bool CancelBuffFromUser(UserInfor* user, std::uint32_t id);
+    // Unregisters, releases and deletes a buff registered under its own id; false for any other.
     bool DestroyBuff(CBuff* buff);
 
-    // Map-wide buffs, keyed by their kind; takes ownership, false (the buff stays the caller's) when null or
-    // the kind is taken.
-    bool InsertMapBuff(std::uint32_t kind, CBuff* buff);
-    // Makes and registers the map-wide buff of kind 9, 10 or 11; null for any other kind, a kind already
-    // registered or a failed creation.
-    CBuff* CreateMapBuff(std::uint32_t kind);
-    CBuff* FindMapBuff(std::uint32_t kind) const;
-    // Product of the maximum-HP rates of the map-wide buffs; each kind counts once, expired ones not at all.
-    float CalcMapBuffedMaxHp() const;
+    // Every buff ticks in ascending id order; a buff may destroy itself or another meanwhile. Then, in the
+    // shooting range or offline, the expired buffs are destroyed.
+    void OnUpdate(float dt);
+
+    // Products of the rates of the user's live buffs, each type counted once (the first met wins).
+    float CalcBuffedMoveSpeed(const UserInfor& user) const;
+    // Asked for the weapon kind of the weapon in the current slot; outside slots 0 and 1, or without a
+    // weapon there, every rate counts 1.0. A rate of 0 or less counts as 1.0.
+    float CalcBuffedAttackSpeed(const UserInfor& user) const;
     float CalcMapBuffedMoveSpeed() const;
     float CalcMapBuffedAttackSpeed(const UserInfor& user) const;
+    float CalcMapBuffedMaxHp() const;
 
-    // Releases and deletes every buff and map-wide buff.
+    // 1 with no buff registered; else, walking the ids in use upwards, the first id + 1 that is free.
+    std::uint32_t CalculateNewBuffId() const;
+
+    // Asks the server for the buff a skill makes: type 1 the wheel speed-up of the user's team, type 2 the
+    // stim pack; other types send nothing.
+    static bool SendCreateBuff(const UserInfor& user, std::uint32_t type);
+
+    // Both registries empty. Buffs still registered are released and deleted, so none is lost.
+    void Initialize();
+    void Clear();
+    // Releases and deletes every buff and map-wide buff, empties the registries and forgets the scene.
     void Release();
-    // A new screen starts without buffs.
-    void Initialize() { Release(); }
+
     std::size_t Size() const { return m_mapBuff.size(); }
-    // Ticks every buff's remaining time.
-    void OnUpdate(float step);
+    const std::map<std::uint32_t, CBuff*>& GetBuffs() const { return m_mapBuff; }
 
     // The running battle the buffs belong to.
-    void SetGameScene(GameScene* scene) { m_pGameScene = scene; }
-    GameScene* GetGameScene() const { return m_pGameScene; }
+    void SetGameScene(GameScene* scene) { m_pScene = scene; }
+    GameScene* GetGameScene() const { return m_pScene; }
 
 private:
-    GameScene* m_pGameScene = nullptr;
+    void DeleteAll();
+
+    GameScene* m_pScene = nullptr;
     std::map<std::uint32_t, CBuff*> m_mapBuff;
     std::map<std::uint32_t, CBuff*> m_mapMapBuff;
 };

@@ -1,4 +1,5 @@
-// The electric debuff (kind 3).
+// Hero 17's electric debuff (type 3) on a user or an entity object. Its sparks and spreading come with the
+// electric hero's skill; here it holds its time and the owner's team.
 #pragma once
 
 #include "Hero/CBuff.h"
@@ -6,12 +7,20 @@
 class CElectricDeBuff : public CBuff
 {
 public:
-    static constexpr EBuffType kType = BUFF_TYPE_ELECTRIC_DEBUFF;
-    explicit CElectricDeBuff(std::uint32_t id) : CBuff(id, kType) {}
-    // The spark billboard over the target.
+    // Null when the allocation fails.
+    static CElectricDeBuff* Create();
+
+    void Clear() override;
+    // The effects over the target.
     void Setup() { ++m_nSetups; }
     int GetSetupCount() const { return m_nSetups; }
 
+    float GetExtraDelay() const { return m_fExtraDelay; }
+    unsigned char GetOwnerTeam() const { return m_byOwnerTeam; }
+    void SetOwnerTeam(unsigned char team) { m_byOwnerTeam = team; }
+
 private:
+    float m_fExtraDelay = 0.0f;
+    unsigned char m_byOwnerTeam = 0;
     int m_nSetups = 0;
 };

@@ -486,4 +486,3 @@ void CEntityObjectMgr::DestroyCharCorpseInZone(const pf::Box3& zone)
         if (CEntityObject* corpse = FindEntityObject(id))
             corpse->SendDestroyEntityObject();
 }
-

@@ -1,28 +1,32 @@
-// The totem's slow debuff (kind 4).
+// Hero 20's totem slow (type 4) on a target user.
 #pragma once
 
 #include "Hero/CBuff.h"
 
-namespace pf
-{
-class SceneNode;
-} // namespace pf
+#include "pf/Model3D.h"
+#include "pf/Visual2D.h"
 
 class CTotemSlowDebuff : public CBuff
 {
 public:
-    static constexpr EBuffType kType = BUFF_TYPE_TOTEM_SLOW_DEBUFF;
-    explicit CTotemSlowDebuff(std::uint32_t id) : CBuff(id, kType) {}
-    // The effect on the target's model.
-    void Setup(pf::SceneNode* model)
-    {
-        m_pModel = model;
-        ++m_nSetups;
-    }
-    pf::SceneNode* GetModel() const { return m_pModel; }
-    int GetSetupCount() const { return m_nSetups; }
+    // Null when the allocation fails.
+    static CTotemSlowDebuff* Create();
+
+    ~CTotemSlowDebuff() override;
+
+    void Release() override;
+    void Clear() override;
+    void OnUpdate(float dt) override;
+    float GetMoveSpeedRate() const override { return m_fMoveSpeedRate; }
+
+    // With a scene: the mark over the target's model.
+    void Setup(pf::ModelNode* targetModel);
+
+    pf::Billboard* GetMark() const { return m_pBillEffect.get(); }
+    pf::ModelNode* GetTargetModel() const { return m_pTargetModel.get(); }
 
 private:
-    int m_nSetups = 0;
-    pf::SceneNode* m_pModel = nullptr;
+    float m_fMoveSpeedRate = 1.0f;
+    pf::Ref<pf::Billboard> m_pBillEffect;
+    pf::Ref<pf::ModelNode> m_pTargetModel;
 };

@@ -1,17 +1,33 @@
-// The food's maximum-barrier buff (kind 7).
+// Hero 24's food barrier buff (type 7) on the user who ate it: the combat values raise its maximum barrier.
 #pragma once
 
 #include "Hero/CBuff.h"
 
+#include "pf/Visual2D.h"
+
 class Cooker_MaxBarrierBuff : public CBuff
 {
 public:
-    static constexpr EBuffType kType = BUFF_TYPE_COOKER_MAX_BARRIER;
-    explicit Cooker_MaxBarrierBuff(std::uint32_t id) : CBuff(id, kType) {}
-    // The effect over the user.
-    void Setup() { ++m_nSetups; }
-    int GetSetupCount() const { return m_nSetups; }
+    // Null when the allocation fails.
+    static Cooker_MaxBarrierBuff* Create();
+
+    ~Cooker_MaxBarrierBuff() override;
+
+    void Release() override;
+    void OnUpdate(float dt) override;
+    // Fixed at 1.0: the barrier comes through the combat values.
+    float GetMoveSpeedRate() const override { return m_fMoveSpeedRate; }
+
+    // With a scene and a target with a model: the burst and the orbit on the target's model.
+    void Setup();
+    void SetEffectPosition(const pf::SceneNode* model);
+    void RotateAroundTarget();
+
+    pf::Billboard* GetBurst() const { return m_pBillEffect.get(); }
+    pf::Billboard* GetOrbit() const { return m_pBillOrbit.get(); }
 
 private:
-    int m_nSetups = 0;
+    float m_fMoveSpeedRate = 1.0f;
+    pf::Ref<pf::Billboard> m_pBillEffect;
+    pf::Ref<pf::Billboard> m_pBillOrbit;
 };

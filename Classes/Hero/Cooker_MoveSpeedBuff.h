@@ -1,17 +1,32 @@
-// The food's move-speed buff (kind 6).
+// Hero 24's food speed buff (type 6) on the user who ate it.
 #pragma once
 
 #include "Hero/CBuff.h"
 
+#include "pf/Visual2D.h"
+
 class Cooker_MoveSpeedBuff : public CBuff
 {
 public:
-    static constexpr EBuffType kType = BUFF_TYPE_COOKER_MOVE_SPEED;
-    explicit Cooker_MoveSpeedBuff(std::uint32_t id) : CBuff(id, kType) {}
-    // The effects turning round the user.
-    void Setup() { ++m_nSetups; }
-    int GetSetupCount() const { return m_nSetups; }
+    // Null when the allocation fails.
+    static Cooker_MoveSpeedBuff* Create();
+
+    ~Cooker_MoveSpeedBuff() override;
+
+    void Release() override;
+    void OnUpdate(float dt) override;
+    float GetMoveSpeedRate() const override { return m_fMoveSpeedRate; }
+
+    // With a scene and a target with a model: the burst and the orbit on the target's model.
+    void Setup();
+    void SetEffectPosition(const pf::SceneNode* model);
+    void RotateAroundTarget();
+
+    pf::Billboard* GetBurst() const { return m_pBillEffect.get(); }
+    pf::Billboard* GetOrbit() const { return m_pBillOrbit.get(); }
 
 private:
-    int m_nSetups = 0;
+    float m_fMoveSpeedRate = 1.0f;
+    pf::Ref<pf::Billboard> m_pBillEffect;
+    pf::Ref<pf::Billboard> m_pBillOrbit;
 };

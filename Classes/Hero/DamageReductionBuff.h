@@ -1,4 +1,5 @@
-// The damage reduction buff (kind 5).
+// The cooking spot's damage reduction (type 5): 10 s, no rate and nothing shown; the cooking spot reads
+// its type.
 #pragma once
 
 #include "Hero/CBuff.h"
@@ -6,6 +7,6 @@
 class DamageReductionBuff : public CBuff
 {
 public:
-    static constexpr EBuffType kType = BUFF_TYPE_DAMAGE_REDUCTION;
-    explicit DamageReductionBuff(std::uint32_t id) : CBuff(id, kType) {}
+    // Null when the allocation fails.
+    static DamageReductionBuff* Create();
 };

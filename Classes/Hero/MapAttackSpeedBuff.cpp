@@ -11,8 +11,8 @@ MapAttackSpeedBuff* MapAttackSpeedBuff::Create()
         return nullptr;
     if (buff->Initialize())
     {
-        buff->m_eBuffType = BUFF_TYPE_MAP_ATTACK_SPEED;
-        buff->m_bExpired = false;
+        buff->m_eType = BUFF_TYPE_MAP_ATTACK_SPEED;
+        buff->m_bExpired = 0;
         buff->m_fAttackSpeedRate = ReferenceManager::Buff.GetfArg1(BUFF_TYPE_MAP_ATTACK_SPEED);
     }
     return buff;

@@ -9,7 +9,7 @@ public:
     // Null only when the allocation fails; a failed Initialize still returns the object, kind unset.
     static MapAttackSpeedBuff* Create();
 
-    MapAttackSpeedBuff() : CBuff(0, BUFF_TYPE_NONE) {}
+    MapAttackSpeedBuff() = default;
     ~MapAttackSpeedBuff() override = default;
 
     bool Initialize() override;
@@ -18,7 +18,7 @@ public:
     // A map buff never counts down and never expires by itself.
     void OnUpdate(float /*step*/) override {}
     // The same rate whatever the weapon.
-    float GetAttackSpeedRate(unsigned char /*weaponKind*/) const override { return m_fAttackSpeedRate; }
+    float GetAttackSpeedRate(eWeaponDataType /*kind*/) const override { return m_fAttackSpeedRate; }
 
 private:
     float m_fAttackSpeedRate = 0.0f;

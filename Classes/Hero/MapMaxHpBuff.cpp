@@ -11,8 +11,8 @@ MapMaxHpBuff* MapMaxHpBuff::Create()
         return nullptr;
     if (buff->Initialize())
     {
-        buff->m_eBuffType = BUFF_TYPE_MAP_MAX_HP;
-        buff->m_bExpired = false;
+        buff->m_eType = BUFF_TYPE_MAP_MAX_HP;
+        buff->m_bExpired = 0;
         buff->m_fMaxHpRate = ReferenceManager::Buff.GetfArg1(BUFF_TYPE_MAP_MAX_HP);
     }
     return buff;

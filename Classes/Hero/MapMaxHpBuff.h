@@ -9,7 +9,7 @@ public:
     // Null only when the allocation fails; a failed Initialize still returns the object, kind unset.
     static MapMaxHpBuff* Create();
 
-    MapMaxHpBuff() : CBuff(0, BUFF_TYPE_NONE) {}
+    MapMaxHpBuff() = default;
     ~MapMaxHpBuff() override = default;
 
     bool Initialize() override;

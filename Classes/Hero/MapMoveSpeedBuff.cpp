@@ -11,8 +11,8 @@ MapMoveSpeedBuff* MapMoveSpeedBuff::Create()
         return nullptr;
     if (buff->Initialize())
     {
-        buff->m_eBuffType = BUFF_TYPE_MAP_MOVE_SPEED;
-        buff->m_bExpired = false;
+        buff->m_eType = BUFF_TYPE_MAP_MOVE_SPEED;
+        buff->m_bExpired = 0;
         buff->m_fMoveSpeedRate = ReferenceManager::Buff.GetfArg1(BUFF_TYPE_MAP_MOVE_SPEED);
     }
     return buff;

@@ -9,7 +9,7 @@ public:
     // Null only when the allocation fails; a failed Initialize still returns the object, kind unset.
     static MapMoveSpeedBuff* Create();
 
-    MapMoveSpeedBuff() : CBuff(0, BUFF_TYPE_NONE) {}
+    MapMoveSpeedBuff() = default;
     ~MapMoveSpeedBuff() override = default;
 
     bool Initialize() override;

@@ -1,31 +1,39 @@
-// The mushroom's slow debuff (kind 8).
+// Hero 26's mushroom slow (type 8) on a target user. With the ramp flag (the user who set the mushroom
+// off) the rate moves from the table's second argument to its first over one second.
 #pragma once
 
 #include "Hero/CBuff.h"
 
-namespace pf
-{
-class SceneNode;
-} // namespace pf
+#include "pf/Model3D.h"
+#include "pf/Visual2D.h"
 
 class MushSlowDebuff : public CBuff
 {
 public:
-    static constexpr EBuffType kType = BUFF_TYPE_MUSH_SLOW_DEBUFF;
-    explicit MushSlowDebuff(std::uint32_t id) : CBuff(id, kType) {}
-    // The effect on the target's model.
-    void Setup(pf::SceneNode* model)
-    {
-        m_pModel = model;
-        ++m_nSetups;
-    }
-    pf::SceneNode* GetModel() const { return m_pModel; }
-    bool GetFlag() const { return m_bFlag; }
-    void SetFlag(bool flag) { m_bFlag = flag; }
-    int GetSetupCount() const { return m_nSetups; }
+    // Null when the allocation fails.
+    static MushSlowDebuff* Create();
+
+    ~MushSlowDebuff() override;
+
+    void Release() override;
+    void Clear() override;
+    void OnUpdate(float dt) override;
+    float GetMoveSpeedRate() const override;
+
+    // With a scene: the mark over the target's model.
+    void Setup(pf::ModelNode* targetModel);
+
+    bool GetRamp() const { return m_bRamp; }
+    void SetRamp(bool ramp) { m_bRamp = ramp; }
+    float GetRampTime() const { return m_fRampTime; }
+    pf::Billboard* GetMark() const { return m_pBillEffect.get(); }
+    pf::ModelNode* GetTargetModel() const { return m_pTargetModel.get(); }
 
 private:
-    int m_nSetups = 0;
-    pf::SceneNode* m_pModel = nullptr;
-    bool m_bFlag = false;
+    float m_fMoveSpeedRate = 1.0f;
+    float m_fStartRate = 1.0f;
+    float m_fRampTime = 0.0f;
+    bool m_bRamp = false;
+    pf::Ref<pf::Billboard> m_pBillEffect;
+    pf::Ref<pf::ModelNode> m_pTargetModel;
 };

@@ -213,5 +213,9 @@ namespace SkillEffect
 {
 const float kAirDropHeight = 1.0f;
 } // namespace SkillEffect
+namespace Buff
+{
+const pf::Float2 kCookBurstPivot(520, 800);
+} // namespace Buff
 
 } // namespace LayoutConstants

@@ -120,5 +120,11 @@ namespace SkillEffect
 // How far below the model hero 16's skill start and jump effect sits.
 extern const float kAirDropHeight;
 } // namespace SkillEffect
+namespace Buff
+{
+// The cook buffs' burst over the eater ("effect22_a8.pvr.ccz"): the pixel of its first frame that sits on
+// the placing point.
+extern const pf::Float2 kCookBurstPivot;
+} // namespace Buff
 
 } // namespace LayoutConstants

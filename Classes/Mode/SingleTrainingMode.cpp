@@ -1,10 +1,22 @@
 #include "Mode/SingleTrainingMode.h"
 
+#include "Battle/GameScene.h"
+#include "Cloud/GameData.h"
 #include "Cloud/MapData.h"
+#include "Common/Manager.h"
 #include "Common/UserInfoManager.h"
 #include "Common/UserInfor.h"
+#include "Hero/CBuffManager.h"
+#include "Hero/CElectricDeBuff.h"
 #include "Hero/CEntityObjectMgr.h"
 #include "Mode/RangeTarget.h"
+#include "Hero/CTotemSlowDebuff.h"
+#include "Hero/CWheellegSpeedUpBuff.h"
+#include "Hero/ChooChooStimPackBuff.h"
+#include "Hero/Cooker_MaxBarrierBuff.h"
+#include "Hero/Cooker_MoveSpeedBuff.h"
+#include "System/CharStatusCalculator.h"
+#include "UtilFunction/UtilTeam.h"
 
 #include "UtilFunction/UtilCharSprite.h"
 
@@ -12,6 +24,23 @@
 
 namespace Mode
 {
+
+namespace
+{
+// Ids of the buffs made here; never reset while the program runs.
+std::uint32_t s_uNextBuffId = 1;
+constexpr unsigned char kElectricHero = 17;
+constexpr unsigned char kElectricDamageType = 22;
+constexpr unsigned char kPlayerKind = 1;
+// The motions an electric hit takes from a player, in this order.
+constexpr int kElectricMotions[] = {8, 64, 128, 256, 1, 1024};
+
+void AddTo(UserInfor& user, CBuff& buff)
+{
+    user.setBuffId.insert(buff.GetBuffId());
+    buff.AddTargetUserSeq(user.uUserSeq);
+}
+} // namespace
 
 bool SingleTraining::IsIn(const GameScene* scene)
 {
@@ -87,6 +116,127 @@ SingleTraining::DestroyEntityProcess(const std::map<std::uint32_t, CEntityObject
         }
     }
     return over;
+}
+
+} // namespace Mode
+
+namespace Mode
+{
+
+bool SingleTraining::CastingBuffer(unsigned int type, UserInfor& caster, UserInfor& target, GameScene& scene)
+{
+    CBuffManager* buffs = CBuffManager::m_pThis;
+    UserInfoManager* users = Manager::User();
+    if (buffs == nullptr || users == nullptr)
+        return false;
+    // The offline server's ids share the registry: a taken one is passed over.
+    while (buffs->FindBuff(s_uNextBuffId) != nullptr)
+        ++s_uNextBuffId;
+    CBuff* buff = buffs->CreateBuff(s_uNextBuffId++, type);
+    if (buff == nullptr)
+        return false;
+    buff->SetOwnerUserSeq(caster.uUserSeq);
+    buff->SetGameScene(&scene);
+    switch (type)
+    {
+    case BUFF_TYPE_WHEELLEG_SPEED_UP:
+        if (auto* speed = dynamic_cast<CWheellegSpeedUpBuff*>(buff))
+        {
+            users->ForEach(
+                [&](UserInfor& user)
+                {
+                    if (UtilTeam::IsSameTeam(&caster, &user) && user.sHP > 0)
+                        AddTo(user, *speed);
+                });
+            speed->Setup();
+            return true;
+        }
+        return false;
+    case BUFF_TYPE_STIM_PACK:
+        if (auto* stim = dynamic_cast<ChooChooStimPackBuff*>(buff))
+        {
+            stim->OnCreatedFromServer();
+            return true;
+        }
+        return false;
+    case BUFF_TYPE_ELECTRIC_DEBUFF:
+        if (auto* electric = dynamic_cast<CElectricDeBuff*>(buff))
+        {
+            electric->SetOwnerTeam(caster.btTeam);
+            electric->SetTarget(0, target.uUserSeq);
+            electric->Setup();
+            target.setBuffId.insert(buff->GetBuffId());
+            target.fElectricHitTime = Cloud::GameData::GetGameTime();
+            if (target.btUserType == kPlayerKind)
+                for (int motion : kElectricMotions)
+                    scene.OffMotion(&target, motion);
+            DamageProcess(scene, caster, target, CharStatusCalculator::GetSkillDamage(kElectricHero),
+                          kElectricDamageType, pf::Float3{});
+            return true;
+        }
+        return false;
+    case BUFF_TYPE_TOTEM_SLOW_DEBUFF:
+        if (auto* slow = dynamic_cast<CTotemSlowDebuff*>(buff))
+        {
+            users->ForEach(
+                [&](UserInfor& user)
+                {
+                    if (!UtilTeam::IsSameTeam(&caster, &user) && user.sHP > 0)
+                        AddTo(user, *slow);
+                });
+            if (UserInfor* owner = scene.FindUser(slow->GetOwnerUserSeq()))
+                slow->Setup(owner->pCharModel);
+            return true;
+        }
+        return false;
+    case BUFF_TYPE_COOKER_MOVE_SPEED:
+        if (auto* speed = dynamic_cast<Cooker_MoveSpeedBuff*>(buff))
+        {
+            speed->SetTarget(0, target.uUserSeq);
+            target.setBuffId.insert(buff->GetBuffId());
+            speed->Setup();
+            return true;
+        }
+        return false;
+    case BUFF_TYPE_COOKER_MAX_BARRIER:
+        if (auto* barrier = dynamic_cast<Cooker_MaxBarrierBuff*>(buff))
+        {
+            barrier->SetTarget(0, target.uUserSeq);
+            target.setBuffId.insert(buff->GetBuffId());
+            barrier->Setup();
+            return true;
+        }
+        return false;
+    default:
+        // The buff stays without settings; its time is 0, so the next clean-up removes it.
+        return false;
+    }
+}
+
+std::vector<CBuff*> SingleTraining::DestroyBufferProcess(const std::map<std::uint32_t, CBuff*>& buffs)
+{
+    std::vector<CBuff*> over;
+    for (const auto& entry : buffs)
+    {
+        if (!entry.second->IsExpired())
+            continue;
+        over.push_back(entry.second);
+        const std::uint32_t id = entry.first;
+        if (UserInfoManager* users = Manager::User())
+            users->ForEach([id](UserInfor& user) { user.setBuffId.erase(id); });
+    }
+    return over;
+}
+
+short SingleTraining::DamageProcess(GameScene& scene, UserInfor& attacker, UserInfor& target, short damage,
+                                    unsigned char damageType, const pf::Float3& position)
+{
+    short hp = target.sHP;
+    short barrier = target.sBarrier;
+    scene.ProcessDamage(&target, damage, hp, barrier);
+    pf::Float3 point = position;
+    scene.Damage(&target, hp, barrier, damageType, &point, &attacker, 0.0f, 0);
+    return hp;
 }
 
 } // namespace Mode

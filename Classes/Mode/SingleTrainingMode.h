@@ -10,7 +10,9 @@
 #include <vector>
 
 class GameScene;
+class CBuff;
 class CEntityObject;
+struct UserInfor;
 struct EntityObjectInfo;
 
 namespace Mode
@@ -49,6 +51,17 @@ public:
     // The range's skill objects whose life is over, in id order.
     static std::vector<CEntityObject*>
     DestroyEntityProcess(const std::map<std::uint32_t, CEntityObject*>& objects);
+
+    // A buff of that type made here instead of by the server, under the range's own id counter, owned by
+    // the caster, for the target; false when the type is not handled or the buff cannot be made.
+    static bool CastingBuffer(unsigned int type, UserInfor& caster, UserInfor& target, GameScene& scene);
+    // The expired buffs, in id order, their ids taken out of every user's buff set; the buff registry
+    // destroys them.
+    static std::vector<CBuff*> DestroyBufferProcess(const std::map<std::uint32_t, CBuff*>& buffs);
+    // Skill damage applied at once: the target's new health as ProcessDamage reports it (-1 for a user
+    // already at 0).
+    static short DamageProcess(GameScene& scene, UserInfor& attacker, UserInfor& target, short damage,
+                               unsigned char damageType, const pf::Float3& position);
 
 private:
     unsigned char m_btChangedHero = 0;

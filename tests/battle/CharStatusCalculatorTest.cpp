@@ -25,7 +25,11 @@ namespace
 class MaxHpBuff : public CBuff
 {
 public:
-    MaxHpBuff(float rate) : CBuff(BUFF_TYPE_MAP_MAX_HP, BUFF_TYPE_MAP_MAX_HP), m_fRate(rate) {}
+    MaxHpBuff(float rate) : m_fRate(rate)
+    {
+        m_dwBuffId = BUFF_TYPE_MAP_MAX_HP;
+        m_eType = BUFF_TYPE_MAP_MAX_HP;
+    }
     float GetMaxHpRate() const override { return m_fRate; }
 
 private:
@@ -95,11 +99,13 @@ class RateBuff : public CBuff
 {
 public:
     RateBuff(std::uint32_t id, EBuffType kind, float move, float attack = 1.0f)
-        : CBuff(id, kind), m_fMove(move), m_fAttack(attack)
+        : m_fMove(move), m_fAttack(attack)
     {
+        m_dwBuffId = id;
+        m_eType = kind;
     }
     float GetMoveSpeedRate() const override { return m_fMove; }
-    float GetAttackSpeedRate(unsigned char) const override { return m_fAttack; }
+    float GetAttackSpeedRate(eWeaponDataType) const override { return m_fAttack; }
 
 private:
     float m_fMove;
@@ -164,6 +170,14 @@ protected:
         Cloud::MapData::SetMode(0);
         Cloud::CharData::SetBladeContinuousSkillCool(false);
         Cloud::GameData::SetGameTime(0.0f);
+    }
+    // Registers the buff under its id; false (the buff freed) when the id is taken.
+    bool Insert(CBuff* buff)
+    {
+        if (buffs.InsertBuff(buff->GetBuffId(), buff))
+            return true;
+        delete buff;
+        return false;
     }
 
     CBuffManager buffs;
@@ -263,17 +277,17 @@ TEST_F(HeroValuesTest, BuffHoldingTimesByType)
     // The food barrier: (barrier + truncated argument) x weight 1, only while the user carries it.
     user.btChar = 5;
     EXPECT_EQ(CharStatusCalculator::GetMaxBarrier(user), 45);
-    ASSERT_TRUE(buffs.RegisterBuff(new RateBuff(3, BUFF_TYPE_COOKER_MAX_BARRIER, 1.0f)));
+    ASSERT_TRUE(Insert(new RateBuff(3, BUFF_TYPE_COOKER_MAX_BARRIER, 1.0f)));
     user.setBuffId.insert(3);
     EXPECT_EQ(CharStatusCalculator::GetMaxBarrier(user), 70);
 }
 
 TEST_F(HeroValuesTest, BuffProductsCountEachKindOnceAndSkipExpiredOnes)
 {
-    ASSERT_TRUE(buffs.RegisterBuff(new RateBuff(1, BUFF_TYPE_WHEELLEG_SPEED_UP, 1.5f, 0.8f)));
-    ASSERT_TRUE(buffs.RegisterBuff(new RateBuff(2, BUFF_TYPE_WHEELLEG_SPEED_UP, 3.0f, 0.1f)));
-    ASSERT_TRUE(buffs.RegisterBuff(new RateBuff(3, BUFF_TYPE_TOTEM_SLOW_DEBUFF, 0.5f, -2.0f)));
-    ASSERT_TRUE(buffs.RegisterBuff(new RateBuff(4, BUFF_TYPE_MUSH_SLOW_DEBUFF, 0.1f, 0.1f)));
+    ASSERT_TRUE(Insert(new RateBuff(1, BUFF_TYPE_WHEELLEG_SPEED_UP, 1.5f, 0.8f)));
+    ASSERT_TRUE(Insert(new RateBuff(2, BUFF_TYPE_WHEELLEG_SPEED_UP, 3.0f, 0.1f)));
+    ASSERT_TRUE(Insert(new RateBuff(3, BUFF_TYPE_TOTEM_SLOW_DEBUFF, 0.5f, -2.0f)));
+    ASSERT_TRUE(Insert(new RateBuff(4, BUFF_TYPE_MUSH_SLOW_DEBUFF, 0.1f, 0.1f)));
     buffs.FindBuff(4)->SetExpired(true);
     EXPECT_FLOAT_EQ(buffs.CalcBuffedMoveSpeed(user), 1.0f) << "no ids on the user";
     user.setBuffId = {1, 3, 4, 99};
@@ -305,7 +319,7 @@ TEST_F(HeroValuesTest, MoveSpeedByWeaponSkillFlightBuffsAndMode)
 {
     namespace C = CharStatusCalculator;
     user.btChar = 1; // speed 6, rifle 0.5: base 3
-    ASSERT_TRUE(buffs.RegisterBuff(new RateBuff(1, BUFF_TYPE_TOTEM_SLOW_DEBUFF, 0.5f)));
+    ASSERT_TRUE(Insert(new RateBuff(1, BUFF_TYPE_TOTEM_SLOW_DEBUFF, 0.5f)));
     ASSERT_TRUE(
         buffs.InsertMapBuff(BUFF_TYPE_MAP_MOVE_SPEED, new RateBuff(9, BUFF_TYPE_MAP_MOVE_SPEED, 2.0f)));
     user.setBuffId = {1};
@@ -360,7 +374,7 @@ TEST_F(HeroValuesTest, TheLastUnfrozenPlayerRunsFasterAndShowsItsMarker)
     CharStatusCalculator::GetMoveSpeed(me);
     EXPECT_FALSE(me.pEffectBillboard->isVisible()) << "hidden while jumping";
     me.uState = 0;
-    ASSERT_TRUE(buffs.RegisterBuff(new RateBuff(1, BUFF_TYPE_WHEELLEG_SPEED_UP, 1.0f)));
+    ASSERT_TRUE(Insert(new RateBuff(1, BUFF_TYPE_WHEELLEG_SPEED_UP, 1.0f)));
     me.setBuffId = {1};
     CharStatusCalculator::GetMoveSpeed(me);
     EXPECT_FALSE(me.pEffectBillboard->isVisible()) << "hidden under a speed buff";

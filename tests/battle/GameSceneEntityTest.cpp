@@ -424,15 +424,16 @@ TEST_F(EntityMessageTest, ASenderGoneWithTheUserListSendsNothing)
 class RateBuff : public CBuff
 {
 public:
-    RateBuff(EBuffType kind, float rate) : CBuff(kind, kind), m_fRate(rate) {}
-    float GetMoveSpeedRate() const override
+    RateBuff(EBuffType kind, float rate) : m_fRate(rate)
     {
-        return m_eBuffType == BUFF_TYPE_MAP_MOVE_SPEED ? m_fRate : 1.0f;
+        m_dwBuffId = kind;
+        m_eType = kind;
     }
-    float GetMaxHpRate() const override { return m_eBuffType == BUFF_TYPE_MAP_MAX_HP ? m_fRate : 1.0f; }
-    float GetAttackSpeedRate(unsigned char) const override
+    float GetMoveSpeedRate() const override { return m_eType == BUFF_TYPE_MAP_MOVE_SPEED ? m_fRate : 1.0f; }
+    float GetMaxHpRate() const override { return m_eType == BUFF_TYPE_MAP_MAX_HP ? m_fRate : 1.0f; }
+    float GetAttackSpeedRate(eWeaponDataType) const override
     {
-        return m_eBuffType == BUFF_TYPE_MAP_ATTACK_SPEED ? m_fRate : 1.0f;
+        return m_eType == BUFF_TYPE_MAP_ATTACK_SPEED ? m_fRate : 1.0f;
     }
 
 private:
@@ -454,21 +455,22 @@ TEST_F(BuffMessageTest, CreateMessagesSetUpEachKind)
     Buff(PacketWriter().U8(94).U8(1).U32(5).U32(kMe).U32(3).U32(1).I32(2).U32(kMe).U32(99).Bytes());
     auto* wheel = dynamic_cast<CWheellegSpeedUpBuff*>(buffs.FindBuff(5));
     ASSERT_NE(wheel, nullptr);
-    EXPECT_EQ(wheel->GetValue(), 3u);
-    EXPECT_EQ(wheel->GetUserList(), std::vector<std::uint32_t>{kMe}) << "user 99 is not there";
+    EXPECT_EQ(wheel->GetCreateValue(), 3u);
+    EXPECT_EQ(wheel->GetTargetUserSeqs(), std::vector<std::uint32_t>{kMe}) << "user 99 is not there";
     EXPECT_EQ(me->setBuffId.count(5), 1u);
-    EXPECT_EQ(wheel->GetSetupCount(), 1);
+    ASSERT_NE(wheel->GetOwnerEffect(), nullptr) << "set up for its owner";
+    EXPECT_EQ(wheel->GetOwnerEffect()->getParent(), layer);
 
     Buff(PacketWriter().U8(94).U8(1).U32(6).U32(kOther).U32(0).U32(3).U8(0).U32(kMe).Bytes());
     auto* electric = dynamic_cast<CElectricDeBuff*>(buffs.FindBuff(6));
     ASSERT_NE(electric, nullptr);
-    EXPECT_EQ(electric->GetColorTeam(), 1);
+    EXPECT_EQ(electric->GetOwnerTeam(), 1);
     EXPECT_EQ(me->setBuffId.count(6), 1u);
 
     Buff(PacketWriter().U8(94).U8(1).U32(7).U32(kOther).U32(0).U32(4).U32(kMe).Bytes());
     auto* slow = dynamic_cast<CTotemSlowDebuff*>(buffs.FindBuff(7));
     ASSERT_NE(slow, nullptr);
-    EXPECT_EQ(slow->GetSetupCount(), 1);
+    EXPECT_EQ(slow->GetTargetId(), kMe);
 
     // A kind outside 1-8 makes nothing.
     Buff(PacketWriter().U8(94).U8(1).U32(8).U32(kOther).U32(0).U32(12).Bytes());
@@ -485,7 +487,7 @@ TEST_F(BuffMessageTest, DestroyCancelAndCountdown)
     Buff(PacketWriter().U8(94).U8(1).U32(5).U32(kMe).U32(3).U32(1).I32(2).U32(kMe).U32(kOther).Bytes());
     Buff(PacketWriter().U8(94).U8(3).U32(5).U32(kOther).Bytes());
     ASSERT_NE(buffs.FindBuff(5), nullptr) << "a wheel buff ends for one user only";
-    EXPECT_EQ(buffs.FindBuff(5)->GetUserList(), std::vector<std::uint32_t>{kMe});
+    EXPECT_EQ(buffs.FindBuff(5)->GetTargetUserSeqs(), std::vector<std::uint32_t>{kMe});
     EXPECT_EQ(other->setBuffId.count(5), 0u);
     Buff(PacketWriter().U8(94).U8(2).U32(5).Bytes());
     EXPECT_EQ(buffs.FindBuff(5), nullptr);

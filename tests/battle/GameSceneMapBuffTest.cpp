@@ -205,7 +205,8 @@ TEST_F(GameSceneMapBuffTest, MapBuffsNeverRunOutAndTakeTheirTableRate)
     EXPECT_FLOAT_EQ(buffs.CalcMapBuffedMaxHp(), 0.95f);
     const CBuff* attack = buffs.FindMapBuff(11);
     for (std::uint8_t weapon = 0; weapon <= 8; ++weapon)
-        EXPECT_FLOAT_EQ(attack->GetAttackSpeedRate(weapon), 0.8f) << int(weapon);
+        EXPECT_FLOAT_EQ(attack->GetAttackSpeedRate(static_cast<eWeaponDataType>(weapon)), 0.8f)
+            << int(weapon);
     // The other kinds' rates stay neutral.
     EXPECT_FLOAT_EQ(attack->GetMoveSpeedRate(), 1.0f);
     EXPECT_FLOAT_EQ(attack->GetMaxHpRate(), 1.0f);

@@ -4,6 +4,7 @@
 #include "Network/SystemOfflinePacket.h"
 #include "support/OfflineServerRig.h"
 #include "support/PacketWriter.h"
+#include "support/TestBuffs.h"
 
 #include <gtest/gtest.h>
 
@@ -370,8 +371,8 @@ TEST_F(OfflineCombatTest, RespawnsOfThreeLengths)
 TEST_F(OfflineCombatTest, RespawnDropsTheCooksBarrierBuff)
 {
     CBuffManager buffs;
-    ASSERT_TRUE(buffs.RegisterBuff(new CBuff(3, BUFF_TYPE_COOKER_MAX_BARRIER)));
-    ASSERT_TRUE(buffs.RegisterBuff(new CBuff(4, BUFF_TYPE_COOKER_MOVE_SPEED)));
+    ASSERT_TRUE(testsupport::InsertBuff(buffs, 3, BUFF_TYPE_COOKER_MAX_BARRIER));
+    ASSERT_TRUE(testsupport::InsertBuff(buffs, 4, BUFF_TYPE_COOKER_MOVE_SPEED));
     UserInfor& me = rig.AddMe(0, 5);
     me.setBuffId = {3, 4};
     Common::GetMyClientData()->btCurrentChar = 5;

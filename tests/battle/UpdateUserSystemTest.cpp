@@ -264,8 +264,12 @@ TEST_F(UpdateUserSystemTest, TheStateStepStartsTheJumpAndStopsArrivingBots)
 class AttackSpeedBuff : public CBuff
 {
 public:
-    AttackSpeedBuff(std::uint32_t id, float rate) : CBuff(id, BUFF_TYPE_STIM_PACK), m_fRate(rate) {}
-    float GetAttackSpeedRate(unsigned char) const override { return m_fRate; }
+    AttackSpeedBuff(std::uint32_t id, float rate) : m_fRate(rate)
+    {
+        m_dwBuffId = id;
+        m_eType = BUFF_TYPE_STIM_PACK;
+    }
+    float GetAttackSpeedRate(eWeaponDataType) const override { return m_fRate; }
 
 private:
     float m_fRate;
@@ -281,7 +285,7 @@ TEST_F(UpdateUserSystemTest, AReservedShotEndWaitsTheClipTimesTheAttackSpeed)
         UserInfor& user = Armed(rate == 1.0f ? 1 : 2);
         if (rate != 1.0f)
         {
-            ASSERT_TRUE(CBuffManager::m_pThis->RegisterBuff(new AttackSpeedBuff(70, rate)));
+            ASSERT_TRUE(CBuffManager::m_pThis->InsertBuff(70, new AttackSpeedBuff(70, rate)));
             user.setBuffId.insert(70);
         }
         Cloud::GameData::SetGameTime(1.0f);

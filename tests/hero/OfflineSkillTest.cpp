@@ -5,6 +5,7 @@
 #include "Network/SystemOfflinePacket.h"
 #include "support/OfflineServerRig.h"
 #include "support/PacketWriter.h"
+#include "support/TestBuffs.h"
 
 #include <pf/Model3D.h>
 
@@ -33,7 +34,7 @@ protected:
     {
         // Buff ids 1, 2 and 5 are in use: the next is 3.
         for (std::uint32_t id : {1u, 2u, 5u})
-            ASSERT_TRUE(buffs.RegisterBuff(new CBuff(id, BUFF_TYPE_STIM_PACK)));
+            ASSERT_TRUE(testsupport::InsertBuff(buffs, id, BUFF_TYPE_STIM_PACK));
     }
     void TearDown() override { objects.Release(); }
 

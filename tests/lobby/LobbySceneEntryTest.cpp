@@ -1,6 +1,7 @@
 // The server's screen switches: the enter-town family starts the loading screen with the stores
 // filled; a message cut short starts nothing; the server's end notice.
 #include "Title/LobbyScene.h"
+#include "support/TestBuffs.h"
 
 #include "App/FrameworkScene.h"
 #include "Battle/GameScene.h"
@@ -139,7 +140,7 @@ TEST_F(SceneEntryTest, EveryScreenSwitchEmptiesTheBattleManagersAndReturnsAskFor
     {
         SCOPED_TRACE(static_cast<int>(row.opcode));
         Cloud::MapData::SetLoadingScene(nullptr);
-        ASSERT_TRUE(buffs.RegisterBuff(new CBuff(1, BUFF_TYPE_NONE)));
+        ASSERT_TRUE(testsupport::InsertBuff(buffs, 1, BUFF_TYPE_NONE));
         VillageGridMgr::GetInstance()->m_bEnable = 1;
         PacketWriter w = Head(row.opcode, 4);
         w.Raw(row.tail);
@@ -208,7 +209,7 @@ TEST_F(SceneEntryTest, StartGameFromTheTownClosesTheLeagueRoomAndTheOverlay)
     ASSERT_NE(town->GetLoadingPopup(), nullptr);
     Cloud::MapData::SetTownScene(town.get());
     CBuffManager buffs;
-    ASSERT_TRUE(buffs.RegisterBuff(new CBuff(1, BUFF_TYPE_NONE)));
+    ASSERT_TRUE(testsupport::InsertBuff(buffs, 1, BUFF_TYPE_NONE));
     PacketWriter w = StartHead(4, 1);
     w.U8(0);
     Send(w);

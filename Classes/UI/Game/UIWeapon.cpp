@@ -42,6 +42,13 @@ void UIWeapon::RunBulletAction(int slot)
         ++m_iBulletActions[slot];
 }
 
+// The bullet pictures come with the HUD's nodes; the rate is kept for them.
+void UIWeapon::ResetBulletSpriteAnimation(int slot, const StWeaponData* /*weapon*/, float rate)
+{
+    if (slot >= 0 && slot < 2)
+        m_fBulletRate[slot] = rate;
+}
+
 void UIWeapon::OpenInven(int slot, unsigned char equipped, const std::vector<const ITEM::ItemInfo*>& items,
                          const std::vector<const StItemData*>& rows)
 {

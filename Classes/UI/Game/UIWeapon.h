@@ -40,6 +40,12 @@ public:
     void ShootBullet(int slot, const StWeaponData* weapon, unsigned char fired);
     void RunBulletAction(int slot);
     int GetBulletActionCount(int slot) const { return slot >= 0 && slot < 2 ? m_iBulletActions[slot] : 0; }
+    // The bullet animation of slot 0 or 1 rebuilt at that speed rate (1.0 normal); other slots are ignored.
+    void ResetBulletSpriteAnimation(int slot, const StWeaponData* weapon, float rate);
+    float GetBulletAnimationRate(int slot) const
+    {
+        return slot >= 0 && slot < 2 ? m_fBulletRate[slot] : 1.0f;
+    }
 
     // Battle royale: the carried weapons of a slot with their item rows (same order) and the item
     // number now in that slot; the cells come with the inventory's nodes.
@@ -77,4 +83,5 @@ private:
     Inventory m_inventory[2];
     int m_iBulletActions[2] = {};
     bool m_bWeaponCountShown = false;
+    float m_fBulletRate[2] = {1.0f, 1.0f};
 };
