@@ -525,10 +525,6 @@ bool GameScene::isFlashEffect(UserInfor*, const pf::Float3&)
 
 void GameScene::GameStatusMessage(UserInfor*, UserInfor*, unsigned char) {}
 
-void GameScene::MakeSkillUnavailable() {}
-
 void GameScene::HideUserCorpseMark(UserInfor*) {}
-
-void GameScene::CreateSkillCountUI() {}
 
 void GameScene::ChangeCharColorByItem(UserInfor*) {}

@@ -823,7 +823,6 @@ void GameScene::LoadDamageSprite()
 
 void GameScene::touchThrowEvent(pf::SceneNode*, TouchEventType) {}
 void GameScene::touchZoomEvent(pf::SceneNode*, TouchEventType) {}
-void GameScene::touchSkillEvent(pf::SceneNode*, TouchEventType) {}
 void GameScene::menuFriendModeHelpCallback(pf::SceneNode*, TouchEventType) {}
 void GameScene::menuExitCallback(pf::SceneNode*, TouchEventType) {}
 void GameScene::MenuChatCallback(pf::SceneNode*, TouchEventType) {}

@@ -50,8 +50,6 @@ void GameScene::UpdateSettingUI() {}
 
 void GameScene::ResetGrenadeCoolTime(bool) {}
 
-void GameScene::ResetCoolTime(bool) {}
-
 // Back alive with full health where it stands; placement by mode comes with the respawn rules.
 void GameScene::ReSpawn(UserInfor& user)
 {
@@ -65,10 +63,6 @@ void GameScene::ReSpawn(UserInfor& user)
 void GameScene::ProcessBattleRoyalArea(UserInfor&) {}
 
 void GameScene::UpdateSwitchingMagoSkill(UserInfor&, float) {}
-
-void GameScene::UpdateCoolTime() {}
-
-void GameScene::UpdateCoolTimeToCancelSkill() {}
 
 void GameScene::UpdateAimAssist(float) {}
 

@@ -29,6 +29,7 @@ void TutorialMgr::Initialize(GameScene* scene)
     m_bMoveTouched = m_bRotateTouched = 0;
     m_bEnableMove = m_bEnableRotate = m_bTouchToNext = 0;
     m_bEnablePump = true;
+    m_bSkillUsed = m_bSkillEnabled = 0;
     std::fill(std::begin(m_byPermission), std::end(m_byPermission), 0);
     m_mapNode.clear();
 }

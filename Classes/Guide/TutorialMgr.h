@@ -72,6 +72,9 @@ public:
     unsigned char m_bTouchToNext = 0;
     // The pump switch: bottle pumping counts only while it is on.
     bool m_bEnablePump = false;
+    // Set once the player used the skill; the skill button works only while the script allows it.
+    unsigned char m_bSkillUsed = 0;
+    unsigned char m_bSkillEnabled = 0;
 
 private:
     GameScene* m_pScene = nullptr;

@@ -1,8 +1,10 @@
 #include "Mode/SingleTrainingMode.h"
 
 #include "Cloud/MapData.h"
+#include "Common/Manager.h"
 #include "Common/UserInfoManager.h"
 #include "Common/UserInfor.h"
+#include "Hero/CBuffManager.h"
 #include "Hero/CEntityObjectMgr.h"
 
 #include "UtilFunction/UtilCharSprite.h"
@@ -11,6 +13,11 @@
 
 namespace Mode
 {
+namespace
+{
+// The range hands out its own buff ids; they only grow.
+std::uint32_t s_uNextBuffId = 1;
+} // namespace
 
 bool SingleTraining::IsIn(const GameScene* scene)
 {
@@ -77,6 +84,42 @@ SingleTraining::DestroyEntityProcess(const std::map<std::uint32_t, CEntityObject
             break;
         }
     }
+    return over;
+}
+
+bool SingleTraining::CastingBuffer(unsigned int type, UserInfor& owner, UserInfor& user, GameScene& scene)
+{
+    CBuffManager* registry = CBuffManager::m_pThis;
+    if (registry == nullptr)
+        return false;
+    while (registry->FindBuff(s_uNextBuffId) != nullptr)
+        ++s_uNextBuffId;
+    const std::uint32_t id = s_uNextBuffId++;
+    CBuff* buff = registry->CreateBuff(id, type);
+    if (buff == nullptr)
+        return false;
+    buff->SetOwnerUserSeq(owner.uUserSeq);
+    buff->SetGameScene(&scene);
+    buff->AddUser(user.uUserSeq);
+    user.setBuffId.insert(id);
+    return true;
+}
+
+std::vector<CBuff*> SingleTraining::DestroyBufferProcess(const std::map<std::uint32_t, CBuff*>& buffs)
+{
+    std::vector<CBuff*> over;
+    for (const auto& entry : buffs)
+        if (entry.second != nullptr && entry.second->IsExpired())
+            over.push_back(entry.second);
+    if (over.empty())
+        return over;
+    if (UserInfoManager* users = Manager::User())
+        users->ForEach(
+            [&over](UserInfor& user)
+            {
+                for (const CBuff* buff : over)
+                    user.setBuffId.erase(buff->GetBuffId());
+            });
     return over;
 }
 

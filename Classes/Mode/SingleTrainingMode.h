@@ -11,6 +11,8 @@
 
 class GameScene;
 class CEntityObject;
+class CBuff;
+struct UserInfor;
 struct EntityObjectInfo;
 
 namespace Mode
@@ -46,6 +48,12 @@ public:
     // The range's skill objects whose life is over, in id order.
     static std::vector<CEntityObject*>
     DestroyEntityProcess(const std::map<std::uint32_t, CEntityObject*>& objects);
+
+    // A buff made here instead of by the server, under the range's own ids, owned by owner and held by
+    // user; false when the kind has no buff class.
+    static bool CastingBuffer(unsigned int type, UserInfor& owner, UserInfor& user, GameScene& scene);
+    // The expired buffs, in id order, their ids taken out of every user's list.
+    static std::vector<CBuff*> DestroyBufferProcess(const std::map<std::uint32_t, CBuff*>& buffs);
 
 private:
     unsigned char m_btChangedHero = 0;

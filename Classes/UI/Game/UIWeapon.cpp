@@ -41,6 +41,13 @@ void UIWeapon::RunBulletAction(int slot)
         ++m_iBulletActions[slot];
 }
 
+// The bullet pictures come with the slots' nodes; the rate is what they will run at.
+void UIWeapon::ResetBulletSpriteAnimation(int slot, const StWeaponData*, float rate)
+{
+    if (slot >= 0 && slot < 2)
+        m_fBulletRate[slot] = rate;
+}
+
 void UIWeapon::OpenInven(int slot, unsigned char equipped, const std::vector<const ITEM::ItemInfo*>& items,
                          const std::vector<const StItemData*>& rows)
 {

@@ -57,6 +57,10 @@ public:
 
     // The consumable waiting to be used, 0 when none.
     unsigned short m_usEquipUseTypeItemSeq = 0;
+    unsigned short GetEquipUseTypeItemSeq() const { return m_usEquipUseTypeItemSeq; }
+    // The slot's bullet animation again at that speed rate (slots 0 and 1).
+    void ResetBulletSpriteAnimation(int slot, const StWeaponData* weapon, float rate);
+    float GetBulletAnimationRate(int slot) const { return slot >= 0 && slot < 2 ? m_fBulletRate[slot] : 1.0f; }
 
 private:
     CommonScene* m_pScene = nullptr;
@@ -64,4 +68,5 @@ private:
     int m_iSelectedSlot = 0;
     Inventory m_inventory[2];
     int m_iBulletActions[2] = {};
+    float m_fBulletRate[2] = {1.0f, 1.0f};
 };
