@@ -105,17 +105,28 @@ bool InRange(const GameScene* scene)
     return Mode::SingleTraining::IsIn(scene);
 }
 
-// The skill button's overlay, shown with that part of its square in that colour.
-void SetOverlay(const GameScene& scene, const pf::Rect2& rect, const pf::Rgb8& colour)
+pf::ImageNode* Overlay(const GameScene& scene)
 {
     pf::SceneNode* button = scene.getChildByTag(GameScene::kTagSkillButton);
-    auto* overlay =
-        button ? dynamic_cast<pf::ImageNode*>(button->getChildByTag(GameScene::kTagSkillOverlay)) : nullptr;
-    if (overlay == nullptr)
-        return;
-    overlay->setTextureRect(rect);
-    overlay->setColor(colour);
-    overlay->setVisible(true);
+    return button ? dynamic_cast<pf::ImageNode*>(button->getChildByTag(GameScene::kTagSkillOverlay)) : nullptr;
+}
+
+// The skill button's overlay, shown with that part of its square.
+void SetOverlay(const GameScene& scene, const pf::Rect2& rect)
+{
+    if (pf::ImageNode* overlay = Overlay(scene))
+    {
+        overlay->setTextureRect(rect);
+        overlay->setVisible(true);
+    }
+}
+
+// The same in that colour.
+void SetOverlay(const GameScene& scene, const pf::Rect2& rect, const pf::Rgb8& colour)
+{
+    SetOverlay(scene, rect);
+    if (pf::ImageNode* overlay = Overlay(scene))
+        overlay->setColor(colour);
 }
 
 pf::Rect2 FullOverlay()
@@ -390,7 +401,7 @@ void GameScene::ResetCoolTime(bool start)
         Cloud::CharData::SetIsEnableChargeSkill(false);
 
     if (Cloud::CharData::GetSkillTime() == now)
-        SetOverlay(*this, pf::Rect2(0.0f, 0.0f, 0.0f, 0.0f), pf::Rgb8::RED);
+        SetOverlay(*this, pf::Rect2(0.0f, 0.0f, 0.0f, 0.0f));
     SetCaptainMarkShown(false);
     Cloud::CharData::SetEnableSkill(false);
     Cloud::CharData::SetStartSkill(false);

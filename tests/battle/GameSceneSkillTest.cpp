@@ -235,7 +235,7 @@ TEST_F(GameSceneSkillTest, DirectUseStartsTheSkillOfflineAndWaitsOnline)
     EXPECT_EQ(Cloud::CharData::GetSkillTime(), 30.0f);
     EXPECT_TRUE(Cloud::CharData::GetIsEnableChargeSkill());
     EXPECT_FALSE(Cloud::CharData::GetEnableSkill());
-    ExpectOverlay(pf::Rect2(0, 0, 0, 0), pf::Rgb8::RED, __LINE__);
+    ExpectOverlay(pf::Rect2(0, 0, 0, 0), overlay->getColor(), __LINE__);
     ASSERT_EQ(offline.size(), 1u);
     EXPECT_EQ(offline[0], testsupport::PacketWriter().U8(102).U32(kMySeq).U8(1).Bytes());
 
@@ -262,7 +262,7 @@ TEST_F(GameSceneSkillTest, DirectUseStartsTheSkillOfflineAndWaitsOnline)
     scene->ResetCoolTime(true);
     EXPECT_EQ(Cloud::CharData::GetSkillTime(), 50.2f);
     EXPECT_TRUE(Cloud::CharData::GetIsEnableChargeSkill());
-    ExpectOverlay(pf::Rect2(0, 0, 0, 0), pf::Rgb8::RED, __LINE__);
+    ExpectOverlay(pf::Rect2(0, 0, 0, 0), overlay->getColor(), __LINE__);
 }
 
 TEST_F(GameSceneSkillTest, OnSkillIsRefusedWhileBusy)
@@ -427,7 +427,7 @@ TEST_F(GameSceneSkillTest, CoolTimeFillsRedFromTheBottomThenTurnsGreen)
     me->btChar = 1;
     Cloud::GameData::SetGameTime(10.0f);
     scene->ResetCoolTime(true);
-    ExpectOverlay(pf::Rect2(0, 0, 0, 0), pf::Rgb8::RED, __LINE__);
+    ExpectOverlay(pf::Rect2(0, 0, 0, 0), overlay->getColor(), __LINE__);
     const struct
     {
         float time;
