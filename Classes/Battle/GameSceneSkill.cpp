@@ -40,6 +40,7 @@
 #include "pf/Visual2D.h"
 #include "pf/World3D.h"
 
+#include <algorithm>
 #include <cfloat>
 #include <cmath>
 #include <cstdint>
@@ -108,7 +109,8 @@ bool InRange(const GameScene* scene)
 pf::ImageNode* Overlay(const GameScene& scene)
 {
     pf::SceneNode* button = scene.getChildByTag(GameScene::kTagSkillButton);
-    return button ? dynamic_cast<pf::ImageNode*>(button->getChildByTag(GameScene::kTagSkillOverlay)) : nullptr;
+    return button ? dynamic_cast<pf::ImageNode*>(button->getChildByTag(GameScene::kTagSkillOverlay))
+                  : nullptr;
 }
 
 // The skill button's overlay, shown with that part of its square.
@@ -195,7 +197,8 @@ bool GameScene::CheckCanUseSkill()
         return false;
     if (!Cloud::CharData::GetEnableSkill())
     {
-        if (me->btChar == kHeroShield && UtilChar::IsState(*me, kSkill) && me->fMotionTime > kShieldCancelAfter)
+        if (me->btChar == kHeroShield && UtilChar::IsState(*me, kSkill) &&
+            me->fMotionTime > kShieldCancelAfter)
             SendSkillOff(me);
         if (!Skill::IsSkillManyTimes(me->btChar) || Skill::GetCurSkillCount() == 0)
             return false;
@@ -255,9 +258,9 @@ void GameScene::CallSkill()
             OnSkill();
             return;
         }
-        const pf::Float3 velocity = CameraForward(*camera) * (CharStatusCalculator::GetThrowSpeed(kHeroSwiny) *
-                                                              kCarrotSpeedFactor) +
-                                    pf::Float3(0.0f, kCarrotLift, 0.0f);
+        const pf::Float3 velocity =
+            CameraForward(*camera) * (CharStatusCalculator::GetThrowSpeed(kHeroSwiny) * kCarrotSpeedFactor) +
+            pf::Float3(0.0f, kCarrotLift, 0.0f);
         pf::Float3 start = me->pCharModel->getPosition3D();
         if (me->pCharModel->hasBone(kRightHand))
             if (pf::SceneNode* hand = me->pCharModel->getAttachNode(kRightHand))
@@ -347,12 +350,11 @@ bool GameScene::OnSkill()
     if (UtilChar::IsInState(*me, kSkillBlocking) || !Cloud::CharData::IsSkillAvailable())
         return false;
     pf::ViewCamera* camera = Cloud::CameraData::GetCamera();
-    if (camera != nullptr)
-    {
-        const pf::Float3 forward = CameraForward(*camera);
-        UtilCharSprite::ApplyRotation(me->pCharModel, forward);
-        me->vSkillTarget = forward;
-    }
+    if (camera == nullptr || me->pCharModel == nullptr)
+        return false;
+    const pf::Float3 forward = CameraForward(*camera);
+    UtilCharSprite::ApplyRotation(me->pCharModel, forward);
+    me->vSkillTarget = forward;
     OnMotion(me, kSkill);
     if (!InRange(this))
         SystemPacketSend::SkillOn(*me);
@@ -422,8 +424,8 @@ void GameScene::UpdateCoolTime()
     if (ratio > 1.0f)
     {
         const unsigned char hero = me->btChar;
-        if (hero == kHeroStim &&
-            (me->sHP <= CharStatusCalculator::GetSkillDamage(kHeroStim) || CarriesBuff(*me, BUFF_TYPE_STIM_PACK)))
+        if (hero == kHeroStim && (me->sHP <= CharStatusCalculator::GetSkillDamage(kHeroStim) ||
+                                  CarriesBuff(*me, BUFF_TYPE_STIM_PACK)))
         {
             MakeSkillUnavailable();
             return;
@@ -446,8 +448,9 @@ void GameScene::UpdateCoolTime()
             Cloud::CharData::SetBladeContinuousSkillCool(false);
         return;
     }
+    // A cool time that starts later than now (a clock set back) shows nothing filled.
     if (!Cloud::CharData::GetEnableSkill())
-        SetOverlay(*this, BottomOverlay(kSkillOverlayFrame * ratio), pf::Rgb8::RED);
+        SetOverlay(*this, BottomOverlay(kSkillOverlayFrame * std::max(ratio, 0.0f)), pf::Rgb8::RED);
 }
 
 void GameScene::UpdateCoolTimeToCancelSkill()
@@ -514,7 +517,8 @@ void GameScene::CreateSkillCountUI(unsigned char hero)
     const float radius = button->getContentSize().width * button->getScaleX() * 0.5f * kChargeDotRadius;
     for (int k = 0; k < count; ++k)
     {
-        const float base = -kChargeDotStep * static_cast<float>(count / 2) + kChargeDotStep * static_cast<float>(k);
+        const float base =
+            -kChargeDotStep * static_cast<float>(count / 2) + kChargeDotStep * static_cast<float>(k);
         // An even count leaves the middle free.
         const float angle = count % 2 == 1 ? base : base + kChargeDotStep / 2.0f;
         pf::ImageNode* dot = pf::ImageNode::create(kChargeDotFile);
@@ -524,9 +528,9 @@ void GameScene::CreateSkillCountUI(unsigned char hero)
         dot->setRotation(angle);
         dot->setOpacity(kChargeDotOpacity);
         const float rad = angle * 0.017453292f;
-        dot->setPosition(UtilGUI::CalcRelativeMovePos(dot, holder, pf::Float2(0.5f, 0.5f),
-                                                      pf::Float2(std::sin(rad) * radius, std::cos(rad) * radius),
-                                                      pf::Float2(0.5f, 0.5f), true));
+        dot->setPosition(UtilGUI::CalcRelativeMovePos(
+            dot, holder, pf::Float2(0.5f, 0.5f), pf::Float2(std::sin(rad) * radius, std::cos(rad) * radius),
+            pf::Float2(0.5f, 0.5f), true));
         holder->addChild(dot, 0, k);
     }
     UpdateSkillCountUI();
@@ -550,8 +554,8 @@ void GameScene::touchUseTypeItemSlotEvent(pf::SceneNode* sender, TouchEventType 
     if (type != TouchEventType::Ended || sender == nullptr)
         return;
     UserInfor* me = UserInfoManager::MyClient;
-    if (me == nullptr || me->pCharModel == nullptr || UtilChar::IsInState(*me, kItemBlocking) || me->bPumping ||
-        me->sHP >= me->iMaxHP)
+    if (me == nullptr || me->pCharModel == nullptr || UtilChar::IsInState(*me, kItemBlocking) ||
+        me->bPumping || me->sHP >= me->iMaxHP)
         return;
     const auto seq = static_cast<unsigned short>(reinterpret_cast<std::uintptr_t>(sender->getUserData()));
     const ITEM::ItemInfo* item = ItemUtil::FindItemBySeq(*me, seq);
@@ -576,8 +580,9 @@ void GameScene::touchUseTypeItemSlotEvent(pf::SceneNode* sender, TouchEventType 
         casting *= 0.5f;
     OffMotion(me, kMove);
     OnMotion(me, kCasting, false, casting);
-    const pf::Rect2 iconRect(static_cast<float>(row->m_anIconRect[0]), static_cast<float>(row->m_anIconRect[1]),
-                             static_cast<float>(row->m_anIconRect[2]), static_cast<float>(row->m_anIconRect[3]));
+    const pf::Rect2 iconRect(
+        static_cast<float>(row->m_anIconRect[0]), static_cast<float>(row->m_anIconRect[1]),
+        static_cast<float>(row->m_anIconRect[2]), static_cast<float>(row->m_anIconRect[3]));
     PlayCastingBar(me, casting, row->m_szIconTexture, iconRect, kCastingItem);
     SystemPacketSend::ItemUseBegin(casting);
 }

@@ -446,9 +446,10 @@ TEST_F(GameSceneSkillTest, CoolTimeFillsRedFromTheBottomThenTurnsGreen)
     EXPECT_TRUE(Played("cooltime.ogg"));
 
     // Ice-locked, charging stopped or hero 28: the tick leaves the cool time alone.
-    for (const auto& stop : std::vector<std::function<void()>>{
-             [this] { me->uState = 8192; }, [] { Cloud::CharData::SetIsEnableChargeSkill(false); },
-             [this] { me->btChar = 28; }})
+    for (const auto& stop :
+         std::vector<std::function<void()>>{[this] { me->uState = 8192; },
+                                            [] { Cloud::CharData::SetIsEnableChargeSkill(false); },
+                                            [this] { me->btChar = 28; }})
     {
         me->uState = 0;
         me->btChar = 1;

@@ -26,8 +26,8 @@
 
 #include "support/BattleStatics.h"
 
-#include "pf/Sound.h"
 #include "pf/Scene.h"
+#include "pf/Sound.h"
 #include "pf/Stage.h"
 #include "pf/Visual2D.h"
 #include "pf/World3D.h"

@@ -60,7 +60,10 @@ public:
     unsigned short GetEquipUseTypeItemSeq() const { return m_usEquipUseTypeItemSeq; }
     // The slot's bullet animation again at that speed rate (slots 0 and 1).
     void ResetBulletSpriteAnimation(int slot, const StWeaponData* weapon, float rate);
-    float GetBulletAnimationRate(int slot) const { return slot >= 0 && slot < 2 ? m_fBulletRate[slot] : 1.0f; }
+    float GetBulletAnimationRate(int slot) const
+    {
+        return slot >= 0 && slot < 2 ? m_fBulletRate[slot] : 1.0f;
+    }
 
 private:
     CommonScene* m_pScene = nullptr;
