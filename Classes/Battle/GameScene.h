@@ -847,6 +847,58 @@ public:
     bool SetPostionInMapBoundary(unsigned char mapType, const pf::Float3& position, pf::Float3& out,
                                  const pf::Float3& reference);
 
+public:
+    // Skill use
+    // ---- Skill button (scene child 68) ----
+    static constexpr int kTagSkillOverlay = 1;
+    static constexpr int kTagSkillCountHolder = 10;
+    // The overlay is a square picture of this many pixels a side.
+    static constexpr float kSkillOverlayFrame = 92.0f;
+    // Touch-down use: hero 27 only.
+    virtual void CallSkillTouchStart();
+    // Touch-up use of every other hero.
+    virtual void CallSkill();
+    virtual bool CheckCanUseSkill();
+    // Starts the skill motion and tells the server; true when it started.
+    virtual bool OnSkill();
+    virtual void SendSkillOff(UserInfor* user);
+    virtual void MakeSkillAvailable();
+    // The charge dots round the skill button for that hero (none for a one-charge hero).
+    virtual void CreateSkillCountUI(unsigned char hero);
+    virtual void UpdateSkillCountUI();
+    virtual void touchUseTypeItemSlotEvent(pf::SceneNode* sender, TouchEventType type);
+
+    // ---- Services of the per-hero skills, item use and skill screen effects ----
+    virtual void UpdateAssaultSkill(UserInfor* user);
+    virtual void UpdateMedicSkill(UserInfor* user);
+    virtual void UpdateBomberSkill(UserInfor* user);
+    virtual void UpdateGhostSkill(UserInfor* user);
+    virtual void UpdateLauncherSkill(UserInfor* user);
+    virtual void UpdateHookSkill(UserInfor* user);
+    virtual void UpdateDesperadoSkill(UserInfor* user);
+    virtual void UpdateMyocatSkill(UserInfor* user);
+    virtual void UpdateCarogSkill(UserInfor* user);
+    virtual void UpdateWheellegSkill(UserInfor* user);
+    virtual void UpdateCreamySkill(UserInfor* user);
+    virtual void UpdateAirSkill(UserInfor* user);
+    virtual void UpdateElectricSkill(UserInfor* user);
+    virtual void UpdateBlade(UserInfor* user);
+    virtual void UpdateSwinySkill(UserInfor* user);
+    virtual void UpdateMagoSkill(UserInfor* user);
+    virtual void UpdatePlugSkill(UserInfor* user);
+    virtual void UpdateChooChooSkill(UserInfor* user);
+    virtual void UpdateCookerSkill(UserInfor* user);
+    virtual void UpdateBavaSkill(UserInfor* user);
+    virtual void UpdateMushSkill(UserInfor* user);
+    // Whether the medic may heal that user.
+    virtual bool CanHeal(UserInfor* healer, UserInfor* target);
+    virtual void PlayBebeSkillEffect();
+    // Uses one of the local player's consumables; true when the use was sent.
+    virtual bool ItemUseInGame(unsigned short seq);
+    // The casting bar of an item: its icon and casting type.
+    virtual void PlayCastingBar(UserInfor* user, float seconds, const std::string& icon,
+                                const pf::Rect2& iconRect, unsigned char castingType);
+
 private:
     // The colour team of an object owned by the user.
     unsigned char EntityColorTeam(const UserInfor& user) const;

@@ -599,9 +599,6 @@ bool GameScene::isFlashEffect(UserInfor*, const pf::Float3&)
 
 void GameScene::GameStatusMessage(UserInfor*, UserInfor*, unsigned char) {}
 
-void GameScene::MakeSkillUnavailable() {}
-
-void GameScene::CreateSkillCountUI() {}
 
 void GameScene::ChangeCharColorByItem(UserInfor*) {}
 

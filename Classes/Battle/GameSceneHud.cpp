@@ -837,7 +837,6 @@ void GameScene::LoadDamageSprite()
 // ---- Callbacks the HUD installs; the areas that own them fill them in ----
 
 void GameScene::touchThrowEvent(pf::SceneNode*, TouchEventType) {}
-void GameScene::touchSkillEvent(pf::SceneNode*, TouchEventType) {}
 void GameScene::menuFriendModeHelpCallback(pf::SceneNode*, TouchEventType) {}
 void GameScene::menuExitCallback(pf::SceneNode*, TouchEventType) {}
 void GameScene::MenuChatCallback(pf::SceneNode*, TouchEventType) {}

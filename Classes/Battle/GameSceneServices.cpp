@@ -10,8 +10,6 @@
 
 void GameScene::ResetGrenadeCoolTime(bool) {}
 
-void GameScene::ResetCoolTime(bool) {}
-
 // Back alive with full health where it stands; placement by mode comes with the respawn rules.
 void GameScene::ReSpawn(UserInfor& user)
 {
@@ -24,10 +22,6 @@ void GameScene::ReSpawn(UserInfor& user)
 void GameScene::ProcessBattleRoyalArea(UserInfor&) {}
 
 void GameScene::UpdateSwitchingMagoSkill(UserInfor&, float) {}
-
-void GameScene::UpdateCoolTime() {}
-
-void GameScene::UpdateCoolTimeToCancelSkill() {}
 
 void GameScene::UpdateAimAssist(float) {}
 

@@ -78,6 +78,8 @@ void Init()
 {
     m_bEnableSkill = false;
     m_bStartSkill = false;
+    // A new battle's first cool time runs from its game time 0.
+    m_fSkillTime = 0.0f;
     m_bEnableJump = true;
     m_bIsPossibleAttack = true;
     _fLastDropAreaDamageTime = 0.0f;

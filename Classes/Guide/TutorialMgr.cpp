@@ -34,6 +34,7 @@ void TutorialMgr::Initialize(GameScene* scene)
     m_bEnablePump = true;
     m_nKillPoint = 0;
     m_nKillTarget = 6;
+    m_bSkillUsed = m_bSkillEnabled = 0;
     std::fill(std::begin(m_byPermission), std::end(m_byPermission), 0);
     m_mapNode.clear();
 }

@@ -81,6 +81,9 @@ public:
     void SetKillPoint();
     // One more kill point, never past the goal, and the counter redrawn.
     void AddKillPoint();
+    // Set once the player used the skill; the skill button works only while the script allows it.
+    unsigned char m_bSkillUsed = 0;
+    unsigned char m_bSkillEnabled = 0;
 
 private:
     GameScene* m_pScene = nullptr;

@@ -1,23 +1,163 @@
 #include "Hero/SkillAimed.h"
 
-// The aimed skills have no effect yet.
+#include "Battle/GameScene.h"
+#include "Cloud/CharData.h"
+#include "Cloud/GUIData.h"
+#include "Cloud/InputData.h"
+#include "Common/UserInfoManager.h"
+#include "Common/UserInfor.h"
+#include "Reference/ItemData.h"
+#include "System/CharStatusCalculator.h"
+#include "UI/Game/InGameCrosshairUI.h"
+#include "UtilFunction/UtilChar.h"
+#include "UtilFunction/UtilCollision.h"
+#include "UtilFunction/UtilWeapon.h"
+
+#include "pf/Visual2D.h"
+
+#include <cfloat>
+
 namespace Skill
 {
+namespace
+{
+constexpr unsigned char kHeroMedic = 2;
+constexpr unsigned char kHeroHook = 9;
+constexpr unsigned char kHeroElectric = 17;
+constexpr unsigned char kShotNothing = 0;
+constexpr unsigned char kShotBody = 2;
+constexpr unsigned char kShotHead = 3;
+constexpr unsigned char kShotTarget = 5;
+constexpr unsigned char kShotObject = 7;
+constexpr unsigned char kShotObjectWeak = 8;
+constexpr unsigned char kCrosshairOutOfRange = 1;
+constexpr unsigned int kStateShot = 8;
+constexpr unsigned int kStateWeaponCharge = 16384;
+// A weapon kind that fires by itself only while zoomed.
+constexpr unsigned char kWeaponKindZoomOnly = 2;
+
+// The local player when it plays the hero with its skill armed.
+UserInfor* ArmedMe(unsigned char hero)
+{
+    UserInfor* me = UserInfoManager::MyClient;
+    if (me == nullptr || me->btChar != hero || !Cloud::CharData::GetStartSkill())
+        return nullptr;
+    return me;
+}
+
+bool IsUserOrObject(unsigned char kind)
+{
+    return kind == kShotBody || kind == kShotHead || kind == kShotObject || kind == kShotObjectWeak;
+}
+
+void SetCaptainMarkShown(bool shown)
+{
+    if (pf::ImageNode* mark = Cloud::GUIData::GetCaptainXMarkIcon())
+        mark->setVisible(shown);
+}
+} // namespace
+
 namespace Medic
 {
-void CheckAndThenOn(const pf::Ray3&, pf::ViewCamera*, GameScene&) {}
-void CheckAndThenOn(unsigned char, float, GameScene&, bool) {}
+bool CheckAndThenOn(const pf::Ray3& ray, pf::ViewCamera* camera, GameScene& scene)
+{
+    UserInfor* me = ArmedMe(kHeroMedic);
+    if (me == nullptr)
+        return false;
+    const UtilCollision::RayTestResult hit =
+        UtilCollision::ProcessRayTest(UtilCollision::OBJECT_TYPE_ALLY, ray, scene, camera);
+    if (hit.btKind == kShotNothing)
+        return false;
+    if ((hit.btKind == kShotBody || hit.btKind == kShotHead) && !scene.CanHeal(me, hit.pUser))
+        return false;
+    if (!scene.OnSkill())
+        return false;
+    scene.UpdateMedicSkill(me);
+    return true;
+}
+
+bool CheckAndThenOn(unsigned char kind, float distance, GameScene& scene, bool autoFire)
+{
+    UserInfor* me = ArmedMe(kHeroMedic);
+    if (me == nullptr || !autoFire)
+        return false;
+    const bool aimed = distance < FLT_MAX && kind != kShotNothing;
+    if (UtilChar::IsState(*me, kStateShot))
+    {
+        if (!aimed)
+            scene.CallShootEnd();
+        else if (kind == kShotBody || kind == kShotHead)
+            scene.CallShootStart();
+        else
+            return false;
+        return true;
+    }
+    if (!aimed || kind < kShotBody || kind > kShotTarget)
+        return false;
+    const StWeaponData* weapon = UtilWeapon::GetEquipped(*me);
+    if (weapon == nullptr)
+        return false;
+    if (weapon->m_byWeaponType == kWeaponKindZoomOnly && !Cloud::InputData::GetIsZoom())
+        return false;
+    const pf::SceneNode* crosshair = scene.getChildByTag(GameScene::kTagCrosshair);
+    if ((crosshair == nullptr || !crosshair->isVisible()) && !UtilWeapon::IsMeleeWeapon(*weapon))
+        return false;
+    if (weapon->m_byChargeWeapon == 0)
+        scene.CallShootStart();
+    else if (UtilChar::IsState(*me, kStateWeaponCharge))
+        scene.CallWeaponChargeEnd(true);
+    else
+        return false;
+    return true;
+}
 } // namespace Medic
+
 namespace Hook
 {
-void CheckAndThenOn(unsigned char, float, GameScene&) {}
+bool CheckAndThenOn(unsigned char kind, float distance, GameScene& scene)
+{
+    UserInfor* me = ArmedMe(kHeroHook);
+    if (me == nullptr)
+        return false;
+    if (!IsUserOrObject(kind))
+    {
+        SetCaptainMarkShown(false);
+        return false;
+    }
+    if (distance < CharStatusCalculator::GetSkillRange(*me))
+    {
+        if (!scene.OnSkill())
+            return false;
+        scene.UpdateHookSkill(me);
+        return true;
+    }
+    if (auto* crosshair = dynamic_cast<InGameCrosshairUI*>(scene.getChildByTag(GameScene::kTagCrosshair)))
+        crosshair->SetCrosshairColor(kCrosshairOutOfRange);
+    SetCaptainMarkShown(true);
+    return true;
+}
 } // namespace Hook
+
 namespace Electric
 {
-void CheckAndThenOn(unsigned char, float, GameScene&) {}
+bool CheckAndThenOn(unsigned char kind, float distance, GameScene& scene)
+{
+    UserInfor* me = ArmedMe(kHeroElectric);
+    if (me == nullptr || !IsUserOrObject(kind) || !(distance < FLT_MAX))
+        return false;
+    if (!scene.OnSkill())
+        return false;
+    scene.UpdateElectricSkill(me);
+    return true;
+}
 } // namespace Electric
+
+// The carrot's second press is the teleport's own.
 namespace Swiny
 {
-void CheckAndThenOn(unsigned char, float, GameScene&, bool) {}
+bool CheckAndThenOn(unsigned char, float, GameScene&, bool)
+{
+    return false;
+}
 } // namespace Swiny
 } // namespace Skill

@@ -1,5 +1,5 @@
 // The aimed skills checked against the crosshair's target: hero 2's heal, hero 9's hook, hero 17's
-// electric strike and hero 19's carrot.
+// electric strike and hero 19's carrot. Each answers whether it acted.
 #pragma once
 
 #include "pf/Math.h"
@@ -15,19 +15,19 @@ namespace Skill
 namespace Medic
 {
 // With the ray of the crosshair, before the hit test.
-void CheckAndThenOn(const pf::Ray3& ray, pf::ViewCamera* camera, GameScene& scene);
-void CheckAndThenOn(unsigned char kind, float distance, GameScene& scene, bool autoFire);
+bool CheckAndThenOn(const pf::Ray3& ray, pf::ViewCamera* camera, GameScene& scene);
+bool CheckAndThenOn(unsigned char kind, float distance, GameScene& scene, bool autoFire);
 } // namespace Medic
 namespace Hook
 {
-void CheckAndThenOn(unsigned char kind, float distance, GameScene& scene);
+bool CheckAndThenOn(unsigned char kind, float distance, GameScene& scene);
 } // namespace Hook
 namespace Electric
 {
-void CheckAndThenOn(unsigned char kind, float distance, GameScene& scene);
+bool CheckAndThenOn(unsigned char kind, float distance, GameScene& scene);
 } // namespace Electric
 namespace Swiny
 {
-void CheckAndThenOn(unsigned char kind, float distance, GameScene& scene, bool autoFire);
+bool CheckAndThenOn(unsigned char kind, float distance, GameScene& scene, bool autoFire);
 } // namespace Swiny
 } // namespace Skill

@@ -115,6 +115,36 @@ bool Bomb::CheckTormoSpeedBuff(const UserInfor& user)
            user.uUserSeq == UtilChar::GetSafeMyUserSequence();
 }
 
+bool Bomb::CheckAvailableSkill(const UserInfor& user)
+{
+    constexpr unsigned char kBombMode = 15;
+    if (Cloud::MapData::GetMode() != kBombMode)
+        return true;
+    switch (user.btChar)
+    {
+    case 8:
+    case 13:
+    case 14:
+    case 15:
+    case 19:
+    case 20:
+    case 21:
+    case 22:
+        return true;
+    default:
+        break;
+    }
+    const Bomb* bomb = Mgr::GetBomb();
+    if (bomb == nullptr)
+        return true;
+    // The carrier on a site and the defuser on the planted site keep their hands on the bomb.
+    if (user.btTeam == 0)
+        return !(bomb->m_bPlanterOnSite && user.uUserSeq == bomb->m_uBombOwner);
+    if (user.btTeam == 1)
+        return !(bomb->m_bDefuserOnSite && user.uUserSeq == bomb->m_uDefuser);
+    return false;
+}
+
 void Bomb::SetBombSiteTouchedResult(std::uint32_t userSeq, std::uint8_t team, bool on)
 {
     if (team == 0)

@@ -79,6 +79,8 @@ public:
     // in their order (from 1 in my row, from 0 in the other), the bots after them.
     void SortMemberIndex(std::uint8_t row);
 
+    // Whether the user may start its skill; always outside the bomb mode.
+    static bool CheckAvailableSkill(const UserInfor& user);
     // In the bomb mode's step 5, while the bonus time lasts: the local player when it plays on team 1.
     static bool CheckTormoSpeedBuff(const UserInfor& user);
 

@@ -49,6 +49,7 @@ public:
         corpsePumpEnds.push_back(user);
         GameScene::EndCorpsePump(user);
     }
+    using GameScene::PlayCastingBar;
     void PlayCastingBar(UserInfor* user, float seconds) override
     {
         castingBars.push_back(seconds);

@@ -168,7 +168,8 @@ TEST_F(GameSceneMotionEndsTest, TheLocalTankDriversSkillEndResetsTheButtonAndThe
 
     scene->OffMotion(&me, kSkill);
 
-    EXPECT_EQ(icon->getTextureRect().size.height, 92.0f);
+    // Green again, and the cool time starting at once leaves none of it filled.
+    EXPECT_EQ(icon->getTextureRect().size.height, 0.0f);
     EXPECT_EQ(icon->getColor(), pf::Rgb8::GREEN);
     EXPECT_FALSE(Cloud::CharData::GetStartSkill());
     EXPECT_FLOAT_EQ(Cloud::CharData::GetSkillTime(), 12.0f);

@@ -167,10 +167,13 @@ TEST_F(CloudStoreTest, CharDataInitResetsTheBattleStateAndKeepsTheChoices)
     SetPreviousSelectCharacterIndex(7);
     SetNextGunIndex(1, 9);
     SetBladeHitCount(2);
+    SetSkillTime(6.0f);
 
     Init();
 
     EXPECT_FALSE(GetEnableSkill());
+    // The first cool time of a battle runs from its start.
+    EXPECT_EQ(GetSkillTime(), 0.0f);
     EXPECT_FALSE(GetStartSkill());
     EXPECT_TRUE(GetEnableJump());
     EXPECT_TRUE(GetIsPossibleAttack());

@@ -13,6 +13,7 @@
 #include "Guide/TutorialMgr.h"
 #include "Hero/CBuffManager.h"
 #include "Hero/CEntityObjectMgr.h"
+#include "Hero/Skill.h"
 #include "Map/GridMap.h"
 #include "Map/UtilMap.h"
 #include "Map/VillageGridMgr.h"
@@ -82,6 +83,7 @@ void BattleStatics::Reset()
     // A test's own manager takes the pointer with it when it goes.
     CBuffManager::m_pThis = &g_BuffManager;
     g_TutorialMgr.Initialize(nullptr);
+    Skill::ResetSkillData();
     if (VillageGridMgr::m_pSingleton != nullptr)
         VillageGridMgr::m_pSingleton->Clear();
     g_vecRayTestInfos.clear();
