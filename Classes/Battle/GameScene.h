@@ -649,25 +649,6 @@ public:
     // ---- Skill motion services ----
     // The damage type a skill adds to a user's hits on objects: 19 hero 12, 11 hero 1, else 0.
     virtual unsigned char GetSecondDamageType(const UserInfor* user) const;
-    // The heroes' skill routines for the users this client drives, called every step of the motion.
-    virtual void UpdateAssaultSkill(UserInfor* user);
-    virtual void UpdateBomberSkill(UserInfor* user);
-    virtual void UpdateGhostSkill(UserInfor* user);
-    virtual void UpdateLauncherSkill(UserInfor* user);
-    virtual void UpdateDesperadoSkill(UserInfor* user);
-    virtual void UpdateMyocatSkill(UserInfor* user);
-    virtual void UpdateCarogSkill(UserInfor* user);
-    virtual void UpdateWheellegSkill(UserInfor* user);
-    virtual void UpdateCreamySkill(UserInfor* user);
-    virtual void UpdateAirSkill(UserInfor* user);
-    virtual void UpdateBlade(UserInfor* user);
-    virtual void UpdateSwinySkill(UserInfor* user);
-    virtual void UpdateMagoSkill(UserInfor* user);
-    virtual void UpdatePlugSkill(UserInfor* user);
-    virtual void UpdateChooChooSkill(UserInfor* user);
-    virtual void UpdateCookerSkill(UserInfor* user);
-    virtual void UpdateBavaSkill(UserInfor* user);
-    virtual void UpdateMushSkill(UserInfor* user);
     // Hero 10's cartridges thrown from both hands, at the eight moments of its motion.
     virtual void ShowDesperadoSkillEffect(UserInfor* user);
     // The local player's full-screen skill pictures.

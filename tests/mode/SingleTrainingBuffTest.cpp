@@ -50,7 +50,7 @@ TEST_F(SingleTrainingBuffTest, BuffsAreMadeForTheirUserAndCollectedOnceExpired)
         ASSERT_NE(buff, nullptr);
         EXPECT_EQ(buff->GetOwnerUserSeq(), 1u);
         EXPECT_EQ(buff->GetGameScene(), scene);
-        EXPECT_EQ(buff->GetUserList(), std::vector<std::uint32_t>{2});
+        EXPECT_EQ(buff->GetTargetId(), 2u) << "a cook buff holds its eater as its target";
         made.push_back(buff);
     }
     EXPECT_NE(made[0]->GetBuffId(), made[1]->GetBuffId());
