@@ -1,14 +1,16 @@
 // One 60 fps battle frame of an 8-against-8 match of bots this client controls, on the 2,000-box map
 // with a 10 x 10 way-point graph along cleared walkways: the fixed steps with movement, side steps, the bot
-// ticks with their route keeping and target search, the bots' shots and ray tests, and the crosshair pass.
-// Counters: the frame's time as a share of the 16.7 ms frame, and heap allocations per frame once the match
-// has run for a while.
+// ticks with their route keeping and target search, the bots' shots and ray tests, the crosshair pass and,
+// each fixed step, the local player's aim-assist candidates. Counters: the frame's time as a share of the
+// 16.7 ms frame, heap allocations per frame once the match has run for a while, and how often aim assist
+// found a target.
 #include "BenchMap.h"
 #include "CountingAllocator.h"
 
 #include "Battle/GameScene.h"
 #include "Cloud/CameraData.h"
 #include "Cloud/GameData.h"
+#include "Cloud/InputData.h"
 #include "Cloud/MapData.h"
 #include "Common/Manager.h"
 #include "Common/UserInfoManager.h"
@@ -21,6 +23,7 @@
 #include "support/BattleStatics.h"
 
 #include "pf/Model3D.h"
+#include "pf/Stage.h"
 #include "pf/World3D.h"
 #include "pf/test/Rig.h"
 
@@ -45,6 +48,8 @@ constexpr float kFrame = 1.0f / 60.0f;
 constexpr double kFrameBudgetNs = 16.7e6;
 constexpr const char* kBody = "bot_bench_body.c3b";
 constexpr unsigned char kMode = 1;
+// The stage type on which the fixed step runs aim assist.
+constexpr unsigned char kStageAimAssist = 6;
 
 int Index(int column, int row)
 {
@@ -164,6 +169,32 @@ void ClearWalkways(unsigned char slot)
     }
 }
 
+// The aim-assist step as the fixed step calls it for the local player: the crosshair ray from the camera
+// and the candidate search over every user; what is done with the target is left out.
+class AimAssistScene : public GameScene
+{
+public:
+    void UpdateAimAssist(float) override
+    {
+        const pf::ViewCamera* camera = Cloud::CameraData::GetCamera();
+        if (camera == nullptr)
+            return;
+        const pf::Extent2 visible = pf::Stage::Get().getVisibleSize();
+        AimAssistSearch search;
+        search.vScreenCenter = {visible.width * 0.5f, visible.height * 0.5f};
+        const pf::Float3 forward = camera->getNodeToWorldTransform().forward();
+        search.vRayOrigin = camera->getPosition3D();
+        if (!Cloud::InputData::GetIsZoom())
+            search.vRayOrigin = search.vRayOrigin - forward * Cloud::CameraData::GetCameraDistanceZ();
+        SearchAimAssistTarget(search, *camera);
+        ++steps;
+        targets += search.pBestTarget != nullptr;
+    }
+
+    int steps = 0;
+    int targets = 0;
+};
+
 class BotMatch
 {
 public:
@@ -176,6 +207,7 @@ public:
         Cloud::GameData::SetGameState(1);
         Cloud::GameData::SetGameTime(100.0f);
         Cloud::MapData::SetMode(kMode);
+        Cloud::MapData::SetStageType(kStageAimAssist);
         ReferenceManager::Character.AllocChar(sizeof(StCharacterData), 1, sizeof(StCharacterData));
         StCharacterData hero{};
         hero.m_nHeroNumber = 1;
@@ -199,7 +231,8 @@ public:
         pf::ModelBook::Get().Register(kBody, entry);
 
         UserInfoManager* users = Manager::User();
-        // The local player watches from a corner; the bots start on their routes' first points.
+        // The local player watches from a corner, out of earshot of the bots' steps and shots (the headless
+        // audio keeps a record of every sound played); the bots start on their routes' first points.
         m_me = Add(*users, 1, 0, {50.0f, 0.0f, 50.0f}, true);
         UserInfoManager::MyClient = m_me;
         for (int i = 0; i < 2 * kBotsPerTeam; ++i)
@@ -213,11 +246,12 @@ public:
             bot->btAIRoute[1] = static_cast<unsigned char>(route);
             m_bots.push_back(bot);
         }
-        m_camera = pf::ViewCamera::createPerspective(60, 16.0f / 9.0f, 0.5f, 1000);
+        // The far plane takes in the whole field, so the bots the player follows are aim-assist candidates.
+        m_camera = pf::ViewCamera::createPerspective(60, 16.0f / 9.0f, 0.5f, 3000);
         m_camera->setPosition3D({50.0f, 10.0f, 40.0f});
         m_camera->lookAt({1000.0f, 5.0f, 1000.0f});
         Cloud::CameraData::SetCamera(m_camera.get());
-        m_scene = pf::Create<GameScene>();
+        m_scene = pf::Create<AimAssistScene>();
         // The battle's start makes the tracers' line node; without it no tracer would ever retire.
         SystemShotLine::CreateShotLineDrawNode(m_scene.get());
     }
@@ -237,8 +271,14 @@ public:
         // Hits are the server's to apply, so nobody dies; the magazines stay full for the same reason.
         for (UserInfor* bot : m_bots)
             bot->btShotCount[0] = 0;
+        // The local player follows one enemy a second, as a player would, so aim assist has candidates
+        // near the crosshair to test against the walls.
+        const UserInfor* enemy = m_bots[2 * ((m_frames++ / 60) % kBotsPerTeam) + 1];
+        m_camera->lookAt(enemy->pCharModel->getPosition3D() + pf::Float3{0.0f, 2.0f, 0.0f});
         m_scene->update(kFrame);
     }
+
+    const AimAssistScene& Scene() const { return *m_scene; }
 
     int Shooting() const
     {
@@ -259,6 +299,7 @@ private:
         user->btUserType = player ? 1 : 2;
         user->bIsPlayer = player;
         user->bVisible = true;
+        user->sHP = 100;
         user->uControlUserSeq = player ? 0 : 1;
         user->pWeaponData[0] = &m_weapon;
         user->btWeapon1 = 1;
@@ -283,10 +324,11 @@ private:
     benchsupport::BenchMap m_map;
     StWeaponData m_weapon{};
     UserInfor* m_me = nullptr;
+    int m_frames = 0;
     std::vector<UserInfor*> m_bots;
     std::vector<pf::Ref<pf::ModelNode>> m_models;
     pf::Ref<pf::ViewCamera> m_camera;
-    pf::Ref<GameScene> m_scene;
+    pf::Ref<AimAssistScene> m_scene;
 };
 
 void BM_BotMatchFrame(benchmark::State& state)
@@ -298,6 +340,8 @@ void BM_BotMatchFrame(benchmark::State& state)
     using Clock = std::chrono::steady_clock;
     double ns = 0;
     int shooting = 0;
+    const int steps = match.Scene().steps;
+    const int targets = match.Scene().targets;
     const std::int64_t before = benchsupport::Allocations();
     for (auto _ : state)
     {
@@ -311,6 +355,10 @@ void BM_BotMatchFrame(benchmark::State& state)
         benchmark::Counter(static_cast<double>(benchsupport::Allocations() - before) / frames);
     state.counters["share_of_16.7ms"] = benchmark::Counter(ns / frames / kFrameBudgetNs);
     state.counters["bots_shooting"] = benchmark::Counter(static_cast<double>(shooting) / frames);
+    const int aimSteps = match.Scene().steps - steps;
+    state.counters["aim_assist_steps_per_frame"] = benchmark::Counter(static_cast<double>(aimSteps) / frames);
+    state.counters["aim_target_share"] = benchmark::Counter(
+        aimSteps > 0 ? static_cast<double>(match.Scene().targets - targets) / aimSteps : 0.0);
 }
 BENCHMARK(BM_BotMatchFrame);
 

@@ -13,6 +13,7 @@
 #include "Reference/ReferenceManager.h"
 #include "System/Animate3DExtends.h"
 #include "System/Grenade.h"
+#include "UI/Game/UIBRHUD.h"
 #include "UI/Game/UIBattleRoyalMiniMap.h"
 #include "UtilFunction/UtilAnimation.h"
 #include "UtilFunction/UtilCharSprite.h"
@@ -665,7 +666,8 @@ void GameScene::UpdateCustomTeamPosition(UserInfor* user)
     if (!user || !me || user == me || partner == 0 || user->uUserSeq != partner ||
         !Cloud::GameData::GetIsUseCustomTeam() || !user->pCharModel)
         return;
-    if (auto* map = dynamic_cast<UIBattleRoyalMiniMap*>(getChildByTag(UIBattleRoyalMiniMap::kRegistTag)))
+    // The mini-map lives in the battle-royale HUD, not among the scene's children.
+    if (UIBattleRoyalMiniMap* map = m_pUIBRHUD != nullptr ? m_pUIBRHUD->GetMiniMap() : nullptr)
         map->SetTeamMemberInfo(user->vPosition, user->pCharModel->getNodeToWorldTransform().back());
 }
 

@@ -51,20 +51,20 @@ bool DevConfig::LoadDeveloperConfig()
     return true;
 }
 
-bool DevConfig::HasKey(const std::string& key)
+bool DevConfig::HasKey(std::string_view key)
 {
     const auto& section = iniFile.sections[kSection];
     return section.find(key) != section.end();
 }
 
-std::string DevConfig::STRING(const std::string& key, const std::string& def)
+std::string DevConfig::STRING(std::string_view key, const std::string& def)
 {
-    if (!HasKey(key))
-        return def;
-    return iniFile.sections[kSection][key];
+    const auto& section = iniFile.sections[kSection];
+    const auto it = section.find(key);
+    return it == section.end() ? def : it->second;
 }
 
-template <class T> T DevConfig::Typed(const std::string& key, T def)
+template <class T> T DevConfig::Typed(std::string_view key, T def)
 {
     if (!HasKey(key))
         return def;
@@ -79,19 +79,19 @@ template <class T> T DevConfig::Typed(const std::string& key, T def)
     return result;
 }
 
-int DevConfig::INT(const std::string& key, int def)
+int DevConfig::INT(std::string_view key, int def)
 {
     return Typed<std::int32_t>(key, def);
 }
-unsigned int DevConfig::UINT(const std::string& key, unsigned int def)
+unsigned int DevConfig::UINT(std::string_view key, unsigned int def)
 {
     return Typed<std::uint32_t>(key, def);
 }
-bool DevConfig::BOOL(const std::string& key, bool def)
+bool DevConfig::BOOL(std::string_view key, bool def)
 {
     return Typed<bool>(key, def);
 }
-float DevConfig::FLOAT(const std::string& key, float def)
+float DevConfig::FLOAT(std::string_view key, float def)
 {
     return Typed<float>(key, def);
 }

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 class DevConfig
 {
@@ -32,19 +33,20 @@ public:
     // An empty path withdraws it. Takes effect at the next LoadDeveloperConfig.
     static void SetDevConfigFilePath(const std::string& path);
 
-    // Looks in section "Default", creating it empty when absent.
-    static bool HasKey(const std::string& key);
-    static std::string STRING(const std::string& key, const std::string& def);
+    // Looks in section "Default", creating it empty when absent. The keys are looked up as they are
+    // given, so the battle's per-frame reads build no string.
+    static bool HasKey(std::string_view key);
+    static std::string STRING(std::string_view key, const std::string& def);
     // A present value that does not convert gives 0 (false), not the default.
-    static int INT(const std::string& key, int def);
-    static unsigned int UINT(const std::string& key, unsigned int def);
-    static bool BOOL(const std::string& key, bool def);
-    static float FLOAT(const std::string& key, float def);
+    static int INT(std::string_view key, int def);
+    static unsigned int UINT(std::string_view key, unsigned int def);
+    static bool BOOL(std::string_view key, bool def);
+    static float FLOAT(std::string_view key, float def);
 
     static inipp::Ini iniFile;
 
 private:
-    template <class T> static T Typed(const std::string& key, T def);
+    template <class T> static T Typed(std::string_view key, T def);
 
     static std::string s_path;
     static std::string s_hostPath;

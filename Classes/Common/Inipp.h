@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <istream>
 #include <map>
 #include <string>
@@ -26,8 +27,9 @@ struct Format
 class Ini
 {
 public:
-    using Section = std::map<std::string, std::string>;
-    using Sections = std::map<std::string, Section>;
+    // Transparent lookups: a key given as text is found without building a string.
+    using Section = std::map<std::string, std::string, std::less<>>;
+    using Sections = std::map<std::string, Section, std::less<>>;
 
     Sections sections;
     // Lines that were neither blank, a comment, a header nor a new assignment.

@@ -14,6 +14,9 @@ namespace
 {
 
 const pf::Float3 kPullLineLift{0.0f, 3.75f, 0.0f};
+// Lines made ready at battle start: sixteen users firing every frame of a line's life, with their pull
+// lines, stay within it, so the pool and the node's buffer never grow during a fight.
+constexpr std::size_t kReadyLines = 256;
 
 // Oldest first, so that adding the newest and dropping the oldest run keep the storage. The dropped
 // lines wait in the spare list for the next Add: a steady battle stops allocating lines.
@@ -29,7 +32,12 @@ void CreateShotLineDrawNode(GameScene* scene)
     pf::VectorLines3D* node = pf::VectorLines3D::create();
     node->setBlendFunc(pf::BlendMode::ADDITIVE);
     node->setCameraMask(2, true);
+    node->reserve(kReadyLines);
     scene->addChild(node, kZLineNode, kTagLineNode);
+    shotLineInfos.reserve(kReadyLines);
+    spareLines.reserve(kReadyLines);
+    while (spareLines.size() + shotLineInfos.size() < kReadyLines)
+        spareLines.push_back(new ShotLine);
 }
 
 void Add(ShotLine* line)

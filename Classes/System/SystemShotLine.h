@@ -28,7 +28,7 @@ constexpr int kTagLineNode = 133;
 constexpr int kZLineNode = 102;
 constexpr float kLifeSeconds = 0.1f;
 
-// The line node: scene child 133 at z 102, camera mask 2.
+// The line node: scene child 133 at z 102, camera mask 2; the line pool is filled up front with it.
 void CreateShotLineDrawNode(GameScene* scene);
 // Puts the line at the front (newest); the queue owns it from now on.
 void Add(ShotLine* line);

@@ -5,6 +5,8 @@
 #include "Effects/EffectMgr.h"
 #include "Reference/ReferenceManager.h"
 #include "System/CharStatusCalculator.h"
+#include "UI/Foundation/UIFactory.h"
+#include "UI/Game/UIBRHUD.h"
 #include "UI/Game/UIBattleRoyalMiniMap.h"
 #include "UtilFunction/GameTypes.h"
 #include "UtilFunction/UtilAnimation.h"
@@ -561,9 +563,20 @@ TEST_F(GameSceneCharTest, CustomTeamMarkAndPartnerPosition)
     EXPECT_TRUE(Child(partner->pCharModel, {GameScene::kTagModelNamePanel, 5})->isVisible());
     EXPECT_FALSE(Child(stranger->pCharModel, {GameScene::kTagModelNamePanel})->isVisible());
 
-    auto* map = UIBattleRoyalMiniMap::create();
-    scene->addChild(map, 0, UIBattleRoyalMiniMap::kRegistTag);
+    // Without the battle-royale HUD there is no mini-map to tell.
     partner->vPosition = pf::Float3{10, 0, 20};
+    Cloud::GameData::SetCustomTeamIndex(81);
+    scene->UpdateCustomTeamPosition(partner);
+    Cloud::GameData::SetCustomTeamIndex(0);
+
+    // The mini-map is the HUD's child, not the scene's.
+    UIBRHUD* hud = UIFactory::CreateUI<UIBRHUD>();
+    ASSERT_NE(hud, nullptr);
+    scene->addChild(hud);
+    scene->m_pUIBRHUD = hud;
+    UIBattleRoyalMiniMap* map = hud->GetMiniMap();
+    ASSERT_NE(map, nullptr);
+    EXPECT_EQ(map->getParent(), hud);
     scene->UpdateCustomTeamPosition(stranger);
     EXPECT_FALSE(map->IsTeamMemberShown());
     Cloud::GameData::SetCustomTeamIndex(81);
@@ -573,6 +586,7 @@ TEST_F(GameSceneCharTest, CustomTeamMarkAndPartnerPosition)
     EXPECT_TRUE(map->IsTeamMemberShown());
     EXPECT_FLOAT_EQ(map->GetTeamMemberPosition().z, 20.0f);
     EXPECT_FLOAT_EQ(map->GetTeamMemberFacing().z, 1.0f);
+    scene->m_pUIBRHUD = nullptr;
 }
 
 // The sample book holds every file the builder and the dresser load, with head and body boxes apart.

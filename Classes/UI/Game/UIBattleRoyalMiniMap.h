@@ -1,5 +1,5 @@
-// The battle-royale mini-map (scene child 1020): so far the duo partner's marker, placed from the
-// partner's world position and facing.
+// The battle-royale mini-map, a child of the battle-royale HUD: so far the duo partner's marker, placed
+// from the partner's world position and facing.
 #pragma once
 
 #include "pf/Math.h"
@@ -10,8 +10,6 @@
 class UIBattleRoyalMiniMap : public pf::SceneNode
 {
 public:
-    static constexpr int kRegistTag = 1020;
-
     static UIBattleRoyalMiniMap* create();
 
     // Stores the partner's place and shows its marker.

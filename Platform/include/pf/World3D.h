@@ -169,6 +169,8 @@ public:
     static VectorLines3D* create();
 
     void clear() { m_lines.clear(); }
+    // Room for n lines, so that drawing up to n lines a frame never allocates.
+    void reserve(std::size_t n) { m_lines.reserve(n); }
     void drawLine(const Float3& start, const Float3& end, const RgbaF& colour)
     {
         m_lines.push_back(Line{start, end, colour});
