@@ -350,6 +350,37 @@ TEST_F(GrenadeTest, ASkinWithoutItsBillboardIsSilentAndHarmless)
     EXPECT_EQ(scene->damages[0].user, &victim);
 }
 
+TEST_F(GrenadeTest, TheCoolTimeFillsTheButtonRedThenReadiesItGreen)
+{
+    pf::SceneNode* button = pf::SceneNode::create();
+    pf::ImageNode* overlay = pf::ImageNode::create();
+    button->addChild(overlay, 1, 1);
+    scene->addChild(button, 0, GameScene::kTagGrenadeButton);
+    row.m_fCoolTime = 4.0f;
+    scene->ResetGrenadeCoolTime(false);
+    EXPECT_FALSE(Cloud::CharData::GetIsEnableGrenade());
+    EXPECT_EQ(overlay->getTextureRect(), pf::Rect2(0.0f, 0.0f, 0.0f, 0.0f));
+    Cloud::GameData::SetGameTime(kNow + 1.0f);
+    Grenade::CoolTimeSystem::Update(*scene, *me);
+    EXPECT_EQ(overlay->getTextureRect(), pf::Rect2(0.0f, 69.0f, 92.0f, 23.0f));
+    EXPECT_EQ(overlay->getColor(), pf::Rgb8::RED);
+    // An ice-locked player's cool time stands still.
+    me->uState = kIceLock;
+    Cloud::GameData::SetGameTime(kNow + 5.0f);
+    Grenade::CoolTimeSystem::Update(*scene, *me);
+    EXPECT_FALSE(Cloud::CharData::GetIsEnableGrenade());
+    me->uState = 0;
+    Grenade::CoolTimeSystem::Update(*scene, *me);
+    EXPECT_TRUE(Cloud::CharData::GetIsEnableGrenade());
+    EXPECT_EQ(overlay->getTextureRect(), pf::Rect2(0.0f, 0.0f, 92.0f, 92.0f));
+    EXPECT_EQ(overlay->getColor(), pf::Rgb8::GREEN);
+    // Ready again by a reset: the time is 0 while ready.
+    scene->ResetGrenadeCoolTime(false);
+    scene->ResetGrenadeCoolTime(true);
+    EXPECT_TRUE(Cloud::CharData::GetIsEnableGrenade());
+    EXPECT_FLOAT_EQ(Cloud::CharData::GetGrenadeTime(), 0.0f);
+}
+
 class KillDevilBlastTest : public GrenadeTest
 {
 protected:
