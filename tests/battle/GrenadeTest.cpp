@@ -350,6 +350,22 @@ TEST_F(GrenadeTest, ASkinWithoutItsBillboardIsSilentAndHarmless)
     EXPECT_EQ(scene->damages[0].user, &victim);
 }
 
+TEST_F(GrenadeTest, WithoutAModelAThrowExplodesOnceThoughTheLocalDamageComesBack)
+{
+    Cloud::MapData::SetMode(12);
+    GrenadeWeapons({{1, 100}});
+    UserInfor& victim = Body(2, {0.0f, 0.0f, 0.0f}, 1);
+    me->pGrenadeModel[0]->removeFromParent();
+    me->pGrenadeModel[0] = nullptr;
+    scene->GrenadeEx(me, {0.0f, 0.0f, 0.0f});
+    ASSERT_EQ(scene->damages.size(), 1u);
+    EXPECT_EQ(scene->damages[0].user, &victim);
+    EXPECT_EQ(scene->damages[0].hp, 100);
+    EXPECT_TRUE(me->bGrenadeExploded);
+    scene->GrenadeEx(me, {0.0f, 0.0f, 0.0f});
+    EXPECT_EQ(scene->damages.size(), 1u) << "the same throw";
+}
+
 TEST_F(GrenadeTest, TheCoolTimeFillsTheButtonRedThenReadiesItGreen)
 {
     pf::SceneNode* button = pf::SceneNode::create();
@@ -448,6 +464,27 @@ TEST_F(KillDevilBlastTest, ThirtyThreeAtTwentyFiveUnitsNothingBehindAShieldOrAWa
     AddObject(pf::Box3({-5.0f, 0.0f, 10.0f}, {5.0f, 10.0f, 11.0f}));
     scene->ExplosionTarget(0);
     EXPECT_TRUE(Blasts().empty());
+}
+
+TEST_F(KillDevilBlastTest, AnAreaSkillHitsTheTargetsOncePerUseExceptTheTank)
+{
+    const struct
+    {
+        unsigned char hero;
+        bool hits;
+        unsigned char marker;
+    } cases[] = {{1, true, 1}, {25, true, 1}, {23, true, 0}, {2, false, 0}};
+    for (const auto& c : cases)
+    {
+        me->btChar = c.hero;
+        me->btSkillMarker = 0;
+        EXPECT_EQ(scene->SkillAttackTarget(me, {0.0f, 0.0f, 0.0f}), c.hits) << int(c.hero);
+        EXPECT_EQ(me->btSkillMarker, c.marker) << int(c.hero);
+        EXPECT_EQ(sent.TakeOpcode(184).size(), c.hits ? 1u : 0u) << int(c.hero);
+    }
+    me->btChar = 1;
+    me->btSkillMarker = 1;
+    EXPECT_FALSE(scene->SkillAttackTarget(me, {0.0f, 0.0f, 0.0f})) << "the skill has already hit";
 }
 
 TEST_F(KillDevilBlastTest, WithinTwentyUnitsTheFullTwoHundred)
