@@ -484,7 +484,15 @@ public:
     // A new pooled label showing damage, placed by the offset and shown.
     virtual pf::Label* CreateDamageSprite(int damage, float offset);
     // Services of the grenade, kill-feed, skill and HUD areas the damage calls; filled where those are built.
+    // Explodes the thrower's grenade at its model, or at point when it has none.
     virtual void GrenadeEx(UserInfor* attacker, const pf::Float3& point);
+    // ---- Grenades ----
+    // The local player's throw: the grenade button's ended touch and the throw key call it.
+    virtual void CallThrow();
+    // Kill the devil: the destroyed target's blast on the users near it.
+    virtual void ExplosionTarget(unsigned char target);
+    // Kill the devil: an area skill at the point hurts the targets in range; true on a hit.
+    virtual bool SkillAttackTarget(UserInfor* user, const pf::Float3& point);
     virtual bool isFlashEffect(UserInfor* user, const pf::Float3& point);
     virtual void GameStatusMessage(UserInfor* attacker, UserInfor* victim, unsigned char type);
     virtual void MakeSkillUnavailable();

@@ -590,8 +590,6 @@ void GameScene::ChangeCharByItem(UserInfor* user, unsigned char hero, short hp, 
 }
 
 // Filled where the grenade, kill-feed, skill button and model areas are built.
-void GameScene::GrenadeEx(UserInfor*, const pf::Float3&) {}
-
 bool GameScene::isFlashEffect(UserInfor*, const pf::Float3&)
 {
     return true;

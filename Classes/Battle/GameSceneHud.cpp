@@ -790,30 +790,6 @@ pf::SceneNode* GameScene::GetHPLayerChildByTag(int tag) const
     return inner->getChildByTag(tag);
 }
 
-void GameScene::setGrenadeCount()
-{
-    pf::SceneNode* button = getChildByTag(kTagGrenadeButton);
-    auto* label = button ? dynamic_cast<pf::Label*>(button->getChildByTag(kTagGrenadeCount)) : nullptr;
-    if (label == nullptr)
-        return;
-    const MyClientData& account = *Common::GetMyClientData();
-    unsigned char kind = 0;
-    unsigned short count = 0;
-    if (account.btCurrentChar >= 1 && account.btCurrentChar <= 28)
-    {
-        const GameRecord& record = account.stRecord[account.btCurrentChar - 1];
-        kind = record.btThrow;
-        if (kind >= 1 && kind <= 9)
-            count = record.usThrowCount[kind - 1];
-    }
-    char text[16];
-    std::snprintf(text, sizeof text, "x %d", count);
-    label->setString(text);
-    label->setVisible(kind > 1 && !Grenade::IsSkin(kind) && count != 0);
-    if (auto* icon = dynamic_cast<pf::ImageNode*>(button->getChildByTag(kTagGrenadeIcon)))
-        icon->setTextureRect(Hud::kGrenadeIcons[kind < Hud::kGrenadeKinds ? kind : 0]);
-}
-
 void GameScene::CloseGameUserInfo()
 {
     auto* board = dynamic_cast<CommonUI*>(getChildByTag(kTagScoreboard));
@@ -836,7 +812,6 @@ void GameScene::LoadDamageSprite()
 
 // ---- Callbacks the HUD installs; the areas that own them fill them in ----
 
-void GameScene::touchThrowEvent(pf::SceneNode*, TouchEventType) {}
 void GameScene::menuFriendModeHelpCallback(pf::SceneNode*, TouchEventType) {}
 void GameScene::menuExitCallback(pf::SceneNode*, TouchEventType) {}
 void GameScene::MenuChatCallback(pf::SceneNode*, TouchEventType) {}

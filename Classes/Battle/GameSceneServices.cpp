@@ -8,8 +8,6 @@
 #include "Common/UserInfor.h"
 #include "System/CharStatusCalculator.h"
 
-void GameScene::ResetGrenadeCoolTime(bool) {}
-
 // Back alive with full health where it stands; placement by mode comes with the respawn rules.
 void GameScene::ReSpawn(UserInfor& user)
 {

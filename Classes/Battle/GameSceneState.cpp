@@ -142,24 +142,4 @@ void GameScene::updateState(UserInfor* user, float)
     }
 }
 
-void GameScene::UpdateThrow(UserInfor*, float) {}
-
-// The grenade leaves the hand; its flight and effects come with the grenade rules.
-void GameScene::Throw(UserInfor* user)
-{
-    pf::SceneNode* grenade = getUserCurrentGrenadeSpr3d(user);
-    if (!grenade)
-        return;
-    grenade->setVisible(true);
-    const pf::Float3 at = user->pCharModel ? user->pCharModel->getPosition3D() : user->vPosition;
-    GameSoundMgr::s_inst.Play("grenade_load.ogg", at, GameSoundMgr::kRangeBattle);
-}
-
-pf::SceneNode* GameScene::getUserCurrentGrenadeSpr3d(UserInfor* user)
-{
-    if (!user)
-        return nullptr;
-    return user->btThrow == 1 ? user->pGrenadeModel[0] : user->pGrenadeModel[1];
-}
-
 void GameScene::UpdateCustomTeamPosition(UserInfor&) {}

@@ -240,6 +240,7 @@ struct UserInfor
     bool bJumpStart = false;                  // from the jump start until the jump is switched off
     float fCommMotionTime = 0.0f;             // remaining time of a communication motion
     bool bGrenadeExploded = false;            // the grenade of the running throw has gone off
+    float fThrowTime = 0.0f;                  // game time the grenade left the hand; its fuse runs from it
     bool bSkillThrow = false;                 // the running throw is a skill throw
     bool bLethalHit = false;                  // the last hit killed the user; cleared with the state word
     pf::Float3 vLeapDir;                      // a forced leap's direction; zero once the leap is over

@@ -84,6 +84,9 @@ public:
     // Set once the player used the skill; the skill button works only while the script allows it.
     unsigned char m_bSkillUsed = 0;
     unsigned char m_bSkillEnabled = 0;
+    // The script allows grenades now; set once the player threw one.
+    unsigned char m_bGrenadeEnabled = 0;
+    unsigned char m_bGrenadeThrown = 0;
 
 private:
     GameScene* m_pScene = nullptr;

@@ -1,8 +1,13 @@
 #include "Mode/KillDevilMode.h"
 
+#include "Battle/GameScene.h"
 #include "Cloud/GameData.h"
+#include "Cloud/NetData.h"
+#include "Common/UserInfor.h"
 #include "Mode/CTarget.h"
 #include "Mode/ModeMgr.h"
+#include "Network/SystemPacketSend.h"
+#include "Reference/ItemData.h"
 #include "System/RayTestInfo.h"
 #include "UtilFunction/UtilMath.h"
 
@@ -104,6 +109,68 @@ int KillDevil::GetTargetDamage(unsigned char index, short damage) const
     if (index >= kTargetCount)
         return -damage;
     return static_cast<unsigned short>(Cloud::GameData::GetTargetHP(index)) - damage;
+}
+
+bool KillDevil::IfStateValidateThenGetTargetPosition(unsigned char index, pf::Float3& position) const
+{
+    const CTarget* target = index < kTargetCount ? m_pkTarget[index] : nullptr;
+    if (target == nullptr)
+        return false;
+    const unsigned char state = target->GetState();
+    if (state != 2 && state != 3 && !Cloud::NetData::GetIsOffline())
+        return false;
+    position = target->GetPosition3D();
+    return true;
+}
+
+void KillDevil::SendExplosionDamage(unsigned char index, short damage, const UserInfor& user) const
+{
+    constexpr unsigned char kExplosionKind = 103;
+    if (user.btUserType == 2)
+        SystemPacketSend::HitAiUserFromKillDevilTarget(user, kExplosionKind, index, damage);
+    else
+        SystemPacketSend::HitUserFromKillDevilTarget(user, kExplosionKind, index, damage);
+}
+
+void KillDevil::ThrowableEffectTargetProcess(const UserInfor& user, const StWeaponData& weapon,
+                                             const pf::Float3& centre, float radiusSquared) const
+{
+    constexpr unsigned char kGrenadeKind = 6;
+    for (const CTarget* target : m_pkTarget)
+    {
+        if (target == nullptr || !target->IsActive())
+            continue;
+        const float d = (target->GetPosition3D() - centre).lengthSquared();
+        if (!(d < radiusSquared))
+            continue;
+        const short damage =
+            static_cast<short>(static_cast<float>(weapon.m_nDamage) * (radiusSquared - d) / radiusSquared);
+        SystemPacketSend::HitKillDevilTarget(user, kGrenadeKind, target->GetIndex(), centre, damage, 0.0f);
+    }
+}
+
+bool KillDevil::DamageTargetFromSkill(const UserInfor& user, const pf::Float3& centre, float rangeSquared,
+                                      unsigned char skillKind, GameScene& scene) const
+{
+    bool hit = false;
+    for (const CTarget* target : m_pkTarget)
+    {
+        if (target == nullptr || !target->IsActive())
+            continue;
+        const pf::Float3 at = target->GetPosition3D();
+        const float d = (at - centre).lengthSquared();
+        if (d > rangeSquared)
+            continue;
+        pf::Float3 offset(0.0f, 5.0f, 0.0f);
+        if (skillKind == 18 || skillKind == 11 || skillKind == 23)
+            offset = (at + centre) * 0.5f - at + pf::Float3(0.0f, 5.0f, 0.0f);
+        short damage = scene.CalculateSkillDamage(const_cast<UserInfor*>(&user), skillKind, false, d);
+        if (skillKind == 15)
+            damage = static_cast<short>(damage * 2);
+        SystemPacketSend::HitKillDevilTarget(user, skillKind, target->GetIndex(), offset, damage, 0.0f);
+        hit = true;
+    }
+    return hit;
 }
 
 unsigned char KillDevil::GetTargetTypeOffline(unsigned char index) const

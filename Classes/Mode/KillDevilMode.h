@@ -13,6 +13,7 @@ class ViewCamera;
 class CTarget;
 class GameScene;
 struct UserInfor;
+struct StWeaponData;
 struct sRayTestInfo;
 namespace pf
 {
@@ -69,6 +70,17 @@ public:
     bool SearchRayTestHitTarget(float& distance, unsigned char& kind, unsigned char& index,
                                 pf::Float3& hitPoint, const pf::Ray3& ray, const pf::ViewCamera* camera,
                                 const CTarget* target, bool ignoreView) const;
+    // The target's position when it is raised or standing (state 2 or 3), or any target offline.
+    bool IfStateValidateThenGetTargetPosition(unsigned char index, pf::Float3& position) const;
+    // The target's explosion hit a user or a bot (damage kind 103).
+    void SendExplosionDamage(unsigned char index, short damage, const UserInfor& user) const;
+    // A grenade blast: each standing target below the squared radius takes the weapon's damage, falling
+    // linearly with the squared distance.
+    void ThrowableEffectTargetProcess(const UserInfor& user, const StWeaponData& weapon,
+                                      const pf::Float3& centre, float radiusSquared) const;
+    // A skill hit on each standing target not beyond the squared range; true when one was in range.
+    bool DamageTargetFromSkill(const UserInfor& user, const pf::Float3& centre, float rangeSquared,
+                               unsigned char skillKind, GameScene& scene) const;
     // A bot's shot at the mode's target: aims the ray at a target within the squared range seen from
     // the eye (at height above the feet) within the facing tolerance. The targets come with the mode's
     // own build, so none yet.

@@ -3,12 +3,30 @@
 
 class GameScene;
 struct UserInfor;
+namespace pf
+{
+class Action;
+class SceneNode;
+} // namespace pf
 
 namespace Grenade
 {
 
+// One smoke cloud of the pool.
+struct GrenadeInfo
+{
+    bool bActive = false;
+    float fTime = 0.0f; // seconds of life left
+    pf::SceneNode* pModel = nullptr;
+    pf::Action* pAction = nullptr; // the cloud's fade, restarted at each start
+};
+
 // Skinned grenade kinds (6, 7 and 9) show no count.
 bool IsSkin(unsigned char kind);
+// The skin effect of the user's grenade kind 6, 7 or 9; none for other kinds.
+pf::SceneNode* GetSkinBillboard(const UserInfor* user);
+// The first cloud not in use, or none.
+GrenadeInfo* GetIdleGrenadeSmoke();
 // The pool of smoke clouds on the map layer.
 void SetInitGrenadeObject();
 // Every smoke cloud hidden and idle.
@@ -22,6 +40,7 @@ void CheckEntrySmoke(GameScene& scene, unsigned int userSeq);
 
 namespace CoolTimeSystem
 {
+// Draws the local player's grenade cool time and enables the grenade once it has passed.
 void Update(GameScene& scene, UserInfor& user);
 } // namespace CoolTimeSystem
 

@@ -149,8 +149,8 @@ TEST_F(GameSceneHudTest, GrenadeCountShowsOnlyForCountedUnskinnedKinds)
         unsigned char kind;
         unsigned short count;
         bool shown;
-    } cases[] = {{0, 0, false}, {1, 4, false}, {6, 4, false}, {7, 4, false},
-                 {9, 4, false}, {2, 0, false}, {2, 3, true},  {8, 1, true}};
+    } cases[] = {{0, 0, false}, {1, 4, true},  {1, 10001, false}, {6, 4, false}, {7, 4, false},
+                 {9, 4, false}, {2, 0, false}, {2, 3, true},      {8, 1, true}};
     for (const Case& c : cases)
     {
         GiveGrenades(3, c.kind, c.count);
