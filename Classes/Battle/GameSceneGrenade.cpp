@@ -1,0 +1,4 @@
+// Grenade throws.
+#include "Battle/GameScene.h"
+
+void GameScene::CallThrow() {}
