@@ -403,11 +403,22 @@ TEST_F(InputSystemTest, BattleRoyalWeaponKeysTakeTheTabAndTheDownAction)
     EXPECT_EQ(weapon.tabPictures, 2);
     EndFrame();
 
+    // The wheel up asks for slot 1, not current: the tab is taken, the slot asked for.
+    me->btWeapon2 = 5;
+    pf::MouseEvent wheel;
+    wheel.scroll = pf::Float2(0.0f, 1.0f);
+    InputSystem::Mouse::Scroll(wheel);
+    InputSystem::ProcessCharacterAction(scene);
+    EXPECT_EQ(weapon.GetBattleRoyalWeaponTab(), 1);
+    EXPECT_EQ(weapon.tabPictures, 3);
+    EXPECT_EQ(weapon.downActions, 2);
+    EndFrame();
+
     // Without attack nothing happens.
     Cloud::CharData::SetIsPossibleAttack(false);
     InputSystem::ChangeWeaponInBattleRoyal(scene, 0, 1);
     EXPECT_EQ(weapon.downActions, 2);
-    EXPECT_EQ(weapon.GetBattleRoyalWeaponTab(), 2);
+    EXPECT_EQ(weapon.GetBattleRoyalWeaponTab(), 1);
 }
 
 } // namespace
