@@ -258,6 +258,15 @@ protected:
     UIBRHUD* m_pUIBRHUD = nullptr;
 
 public:
+    // The in-battle windows the desktop keys toggle; none until made.
+    UIPopupIngameMenu* GetPopupIngameMenu() const { return m_pPopupIngameMenu; }
+    UIPopupIngameOptionSetting* GetPopupIngameOption() const { return m_pPopupIngameOption; }
+    UIFriendModeRoom* GetUIFriendModeRoom() const { return m_pUIFriendModeRoom; }
+    UIBRHUD* GetUIBRHUD() const { return m_pUIBRHUD; }
+    // Shows the battle message box (child 1004) and keeps the message mode its buttons act on.
+    virtual void SetMessageOn(const char* text, int mode, bool ok, bool cancel, bool confirm);
+
+public:
     // Touch input, the stick and view turning
     // ---- Listeners and handlers ----
     void onTouchesBegan(const std::vector<pf::Touch*>& touches) override;

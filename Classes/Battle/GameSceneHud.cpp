@@ -1160,3 +1160,11 @@ void GameScene::HideGameHUD()
             if (node != nullptr && node->isVisible())
                 node->setVisible(false);
 }
+
+// The box's texts and buttons come with the message box itself; here it is shown with its mode.
+void GameScene::SetMessageOn(const char*, int mode, bool, bool, bool)
+{
+    Cloud::NetData::SetMessageMode(mode);
+    if (pf::SceneNode* box = getChildByTag(kTagMessageBox))
+        box->setVisible(true);
+}

@@ -19,6 +19,12 @@ public:
     void InitExceptArea() { m_vecExceptArea.clear(); }
     const std::vector<int>& GetExceptAreas() const { return m_vecExceptArea; }
 
+    // The map's two forms; Toggle switches between them.
+    static constexpr int kFormSmall = 1;
+    static constexpr int kFormLarge = 2;
+    void Toggle() { m_iForm = m_iForm == kFormLarge ? kFormSmall : kFormLarge; }
+    int GetForm() const { return m_iForm; }
+
     bool IsTeamMemberShown() const { return m_bTeamMemberShown; }
     const pf::Float3& GetTeamMemberPosition() const { return m_vTeamMemberPos; }
     const pf::Float3& GetTeamMemberFacing() const { return m_vTeamMemberDir; }
@@ -27,5 +33,6 @@ private:
     pf::Float3 m_vTeamMemberPos;
     pf::Float3 m_vTeamMemberDir;
     bool m_bTeamMemberShown = false;
+    int m_iForm = kFormSmall;
     std::vector<int> m_vecExceptArea;
 };

@@ -76,6 +76,14 @@ public:
     // The consumable waiting to be used, 0 when none.
     unsigned short m_usEquipUseTypeItemSeq = 0;
 
+    // ---- Battle-royale weapon tabs, chosen by the desktop keys ----
+    virtual ~UIWeapon() = default;
+    void SetBattleRoyalWeaponTab(int tab) { m_iBattleRoyalWeaponTab = tab; }
+    int GetBattleRoyalWeaponTab() const { return m_iBattleRoyalWeaponTab; }
+    // The tab picture and the window's down action; their pictures come with the weapon window.
+    virtual void UpdateBattleRoyalWeaponTabImg() {}
+    virtual void KeyDownBattleRoyalDpadDownBtn() {}
+
 private:
     CommonScene* m_pScene = nullptr;
     Slot m_slots[2];
@@ -84,4 +92,5 @@ private:
     int m_iBulletActions[2] = {};
     bool m_bWeaponCountShown = false;
     float m_fBulletRate[2] = {1.0f, 1.0f};
+    int m_iBattleRoyalWeaponTab = 0;
 };

@@ -1,0 +1,8 @@
+#include "UtilFunction/UtilController.h"
+
+namespace UtilController
+{
+
+void Vibrate(UserInfor*, float) {}
+
+} // namespace UtilController
