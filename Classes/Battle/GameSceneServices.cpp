@@ -10,17 +10,6 @@
 
 void GameScene::ResetGrenadeCoolTime(bool) {}
 
-// Back alive with full health where it stands; placement by mode comes with the respawn rules.
-void GameScene::ReSpawn(UserInfor& user)
-{
-    user.uState = 0;
-    user.fSpawnTime = Cloud::GameData::GetGameTime();
-    user.iMaxHP = CharStatusCalculator::GetMaxHP(user, 0);
-    user.sHP = static_cast<short>(user.iMaxHP);
-}
-
-void GameScene::ProcessBattleRoyalArea(UserInfor&) {}
-
 void GameScene::UpdateSwitchingMagoSkill(UserInfor&, float) {}
 
 void GameScene::UpdateAimAssist(float) {}
