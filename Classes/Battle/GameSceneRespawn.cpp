@@ -76,6 +76,7 @@ constexpr int kTagSpectatorWindow = 106;
 constexpr unsigned char kBurnStateA = 5;
 constexpr unsigned char kBurnStateB = 6;
 constexpr float kGrowSeconds = 25.0f;
+constexpr float kFlameFrameSeconds = 0.07f;
 constexpr float kFireOverhang = 0.2f;
 constexpr float kRimHearing = 150.0f;
 constexpr float kSoundRestartSeconds = 1.0f;
@@ -580,11 +581,19 @@ void GameScene::InitBattleRoyalArea()
             {
                 picture->setOpacity(200);
                 picture->setFlippedX(k % 2 == 1);
-                if (auto* action = dynamic_cast<pf::Action*>(picture->getUserObject()))
+                // The flames turn at 0.07 s a frame: the picture's kept animation is replaced.
+                if (auto* kept = static_cast<pf::Action*>(picture->getUserData()))
                 {
-                    picture->stopAction(action);
-                    picture->runAction(action);
+                    picture->setUserData(nullptr);
+                    kept->release();
                 }
+                pf::FrameAnimation* animation = pf::FrameAnimation::create(kFlameFrameSeconds);
+                for (int i = 0; i < 4; ++i)
+                    animation->addFrame(kFireFlame, flames[i]);
+                pf::Action* action = pf::RepeatForever::create(pf::FramePlayer::create(animation));
+                picture->setUserObject(action);
+                picture->stopAllActions();
+                picture->runAction(action);
             }
             node->addChild(flame, 0, k);
         }
@@ -708,7 +717,7 @@ void GameScene::ShowUserCorpseMark(UserInfor* user)
 
 void GameScene::ShowRewardAD_BattleRoyal(int reward)
 {
-    HideMapLoadingScreen();
+    CloseLoadingPopup();
     GameSoundMgr::s_inst.Play2D("cash_charge.ogg", 1.0f);
     if (reward >= 1)
         Common::GetMyClientData()->iGoldEarn += reward;

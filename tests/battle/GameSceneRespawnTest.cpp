@@ -4,12 +4,14 @@
 
 #include "Map/UtilMap.h"
 #include "Reference/ReferenceManager.h"
+#include "UI/Game/GameEnd/BattleRoyalGameEndUI.h"
 #include "support/PacketWriter.h"
 #include "support/SentMessages.h"
 
 #include "pf/Device.h"
 #include "pf/Prefs.h"
 #include "pf/Sound.h"
+#include "pf/Visual2D.h"
 
 #include <cmath>
 #include <cstring>
@@ -482,9 +484,17 @@ TEST_F(BattleRoyalAreaTest, CorpseMarkByTeamAndNoneForAWorldDeath)
 TEST_F(BattleRoyalAreaTest, RewardedAdAddsToTheGoldEarned)
 {
     Common::GetMyClientData()->iGoldEarn = 10;
+    Common::GetMyClientData()->iGold = 100;
+    BattleRoyalGameEndUI* end = BattleRoyalGameEndUI::openUI(scene);
+    ASSERT_NE(end, nullptr);
     scene->ShowRewardAD_BattleRoyal(0);
     scene->ShowRewardAD_BattleRoyal(25);
     EXPECT_EQ(Common::GetMyClientData()->iGoldEarn, 35);
+    EXPECT_EQ(Common::GetMyClientData()->iGold, 100) << "the balance is not touched";
+    auto* label = dynamic_cast<pf::Label*>(end->getChildByTag(BattleRoyalGameEndUI::kTagRewardLabel));
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->getString(), "+ 25");
+    Common::GetMyClientData()->iGold = 0;
     Common::GetMyClientData()->iGoldEarn = 0;
 }
 
