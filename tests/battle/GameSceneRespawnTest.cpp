@@ -114,6 +114,41 @@ TEST_F(GameSceneRespawnTest, KindThreeShowsTheHealBillboard)
     EXPECT_EQ(scene->hurts[0].team, 0);
 }
 
+TEST_F(GameSceneRespawnTest, TheRoundResetClearsTheRoundAndRespawnsAtTheSpawnPoint)
+{
+    pf::Float3 spawn, facing;
+    ASSERT_TRUE(UtilMap::GetRespawnPosAndRot(spawn, facing, 0, 2));
+    Wounded(*other);
+    other->uKill = 4;
+    other->uKill2 = other->uDeath2 = other->uAssist2 = 3;
+    other->iLastRewardPoint = 9;
+    other->fRespawnTime = other->fDeathTime = other->fElectricHitTime = 1.0f;
+    other->uKiller = 5;
+    other->bPendingKill = other->bPumping = true;
+    other->uCorpsePumpTarget = 7;
+    other->bVisibleToMe = false;
+    other->fLastShotTime[1] = 2.0f;
+    other->vPullDestTop = {1, 2, 3};
+    other->setBuffId.insert(3);
+    scene->ResetUserForRound(*other);
+    EXPECT_EQ(other->uKill, 4u) << "the hero's counts stay";
+    EXPECT_EQ(other->uKill2 + other->uDeath2 + other->uAssist2, 0u);
+    EXPECT_EQ(other->iLastRewardPoint, 0);
+    EXPECT_EQ(other->fRespawnTime + other->fDeathTime + other->fElectricHitTime, 0.0f);
+    EXPECT_EQ(other->uKiller, 0u);
+    EXPECT_FALSE(other->bPendingKill);
+    EXPECT_FALSE(other->bPumping);
+    EXPECT_EQ(other->uCorpsePumpTarget, 0u);
+    EXPECT_TRUE(other->bVisibleToMe);
+    EXPECT_EQ(other->fLastShotTime[1], 0.0f);
+    EXPECT_EQ(other->vPullDestTop.y, 0.0f);
+    EXPECT_TRUE(other->setBuffId.empty());
+    EXPECT_FLOAT_EQ(other->fSpawnTime, kNow);
+    EXPECT_FLOAT_EQ(other->vPosition.x, spawn.x);
+    EXPECT_EQ(other->sHP, other->iMaxHP);
+    ASSERT_EQ(scene->recoloured.size(), 1u);
+}
+
 // The message after the opcode and kind bytes.
 struct RespawnMessage
 {
