@@ -71,7 +71,6 @@ constexpr int kHeroIconColumns = 6;
 constexpr float kHeroIconSize = 25.0f;
 constexpr int kTagHeroIcon = 4;
 constexpr int kTagModelHidden13 = 13;
-constexpr int kTagSpectatorWindow = 106;
 // The burning areas.
 constexpr unsigned char kBurnStateA = 5;
 constexpr unsigned char kBurnStateB = 6;
@@ -342,7 +341,7 @@ void GameScene::ReSpawn(UserInfor* user, unsigned char hero, unsigned char spawn
         ShowContinueBtn(false);
         CloseWindow(*this, kTagSelectUI);
         if (UtilModeCommon::IsBattleRoyal())
-            CloseWindow(*this, kTagSpectatorWindow);
+            CloseWindow(*this, BattleRoyalGameEndUI::kRegistTag);
         InputManager::SetCursorEnable(false);
         UpdateSettingUI();
     }
