@@ -145,7 +145,19 @@ public:
     virtual void UpdateSettingUI();
     virtual void ResetGrenadeCoolTime(bool restart);
     virtual void ResetCoolTime(bool used);
-    virtual void ReSpawn(UserInfor& user);
+    // Death, respawn and battle-royale areas (GameSceneRespawn.cpp). Hero 0 keeps the hero; the last
+    // two flags are not read.
+    virtual void ReSpawn(UserInfor* user, unsigned char hero, unsigned char spawnIndex, unsigned char kind,
+                         bool playEffect, bool details, bool weaponsChanged);
+    // Opcode 49 with the kind byte read: the cursor after it; stops at the first field that is short.
+    void OnRecvRespawnPacket(unsigned char kind, int tag, const char* data, int length, unsigned char opcode,
+                             int position);
+    // A random point of the area's list (another area's when it has none); the origin when none.
+    pf::Float3 GetBattleRoyalRespawnPos(unsigned char area);
+    // The areas' boxes, fire nodes and ground billboards once the map is loaded.
+    void InitBattleRoyalArea();
+    // Opcode 18: the bonus of a rewarded ad at the battle-royale end screen.
+    void ShowRewardAD_BattleRoyal(int reward);
     // The user's move message (the airborne form while jumping); nothing in the tutorial or the
     // shooting range. Remembers the stick sent and the time.
     virtual void SendMove(UserInfor& user);

@@ -651,21 +651,3 @@ pf::SceneNode* GameScene::ShowKillMeUserInfo(UserInfor* killer)
 
 void GameScene::ProcessReservedKillDeathByDeadUser(UserInfor*) {}
 
-// The mark is a plain node of the model, shown in the team mate's or the other team's colour; its
-// circle and animated billboard come with the combat effects.
-void GameScene::ShowUserCorpseMark(UserInfor* user)
-{
-    if (!user || !user->pCharModel || user->btKillCause[0] == kDamageFall ||
-        user->btKillCause[0] == kDamageZoneBurn)
-        return;
-    pf::SceneNode* mark = user->pCharModel->getChildByTag(kTagModelCorpseMark);
-    if (!mark)
-    {
-        mark = pf::SceneNode::create();
-        mark->setPosition3D(pf::Float3{0.0f, 0.0f, -5.0f});
-        user->pCharModel->addChild(mark, 0, kTagModelCorpseMark);
-    }
-    const bool mate = UtilTeam::IsSameTeam(UserInfoManager::MyClient, user);
-    mark->setColor(mate ? pf::Rgb8(0, 234, 255) : pf::Rgb8(166, 238, 7));
-    mark->setVisible(true);
-}

@@ -254,15 +254,3 @@ void GameScene::ClearUserRound(UserInfor& user)
     user.btSprayIndex = 0;
     ItemUtil::ClearUserItems(user);
 }
-
-void GameScene::ResetUserForRound(UserInfor& user)
-{
-    ClearUserRound(user);
-    user.setBuffId.clear();
-    const short maxHp = CharStatusCalculator::GetMaxHP(user, 0);
-    user.iMaxHP = maxHp;
-    user.sHP = maxHp;
-    ResetHPUI(0, &user);
-    ResetMapBuffIcon();
-    ReSpawn(user);
-}

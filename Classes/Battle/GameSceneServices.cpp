@@ -8,16 +8,6 @@
 #include "Common/UserInfor.h"
 #include "System/CharStatusCalculator.h"
 
-// Back alive with full health where it stands; placement by mode comes with the respawn rules.
-void GameScene::ReSpawn(UserInfor& user)
-{
-    user.uState = 0;
-    user.fSpawnTime = Cloud::GameData::GetGameTime();
-    user.iMaxHP = CharStatusCalculator::GetMaxHP(user, 0);
-    user.sHP = static_cast<short>(user.iMaxHP);
-}
-
-void GameScene::ProcessBattleRoyalArea(UserInfor&) {}
 
 void GameScene::UpdateSwitchingMagoSkill(UserInfor&, float) {}
 

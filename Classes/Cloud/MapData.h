@@ -3,6 +3,7 @@
 
 #include "pf/Math.h"
 
+#include <cstdint>
 #include <list>
 #include <map>
 #include <vector>
@@ -69,6 +70,12 @@ struct BattleRoyalArea
     // while the local player stands inside.
     unsigned char m_byKind = 0;
     pf::SceneNode* m_pFireNode = nullptr;
+    // The burning: 0.8 / the full fire size (0 without width), the rim sound and its next restart.
+    // m_fBurnTime is the burn start (0 not burning), m_aabbDropArea the burning box.
+    float m_fSizeRatio = 0.0f;
+    std::uint32_t m_uSoundId = 0;
+    bool m_bSoundPlaying = false;
+    float m_fNextSoundTime = 0.0f;
 };
 
 // Every per-slot accessor refuses a slot number of 30 and more with one log line (none, or nothing

@@ -147,6 +147,7 @@ struct UserInfor
     bool bVisibleToMe = true;    // the local player may see it (hiding skills clear it)
     bool bDeadBodyShown = false; // lies as a corpse
     float fSpawnTime = 0.0f;     // game time of the last spawn; the first seconds protect it
+    unsigned char btSpawnIndex = 0; // spawn point the server gave
     pf::Float3 vAIShotTarget;
     pf::Float3 vShotDir; // a bot's shot direction
     pf::SceneNode* pIceModel = nullptr;

@@ -20,7 +20,7 @@ void ReSpawn(UserInfor& user, GameScene& scene)
         user.fRespawnTime - Cloud::GameData::GetGameTime() > kEarlyRespawnSeconds)
         return;
     user.fRespawnTime = 0.0f;
-    scene.ReSpawn(user);
+    scene.ReSpawn(&user, 0, user.btSpawnIndex, 0, true, false, false);
 }
 
 } // namespace TutorialSystem

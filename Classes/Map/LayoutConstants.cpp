@@ -213,6 +213,16 @@ namespace SkillEffect
 {
 const float kAirDropHeight = 1.0f;
 } // namespace SkillEffect
+namespace Respawn
+{
+const pf::Rect2 kHeroIconFirstCell(0, 0, 80, 80);
+const pf::Rect2 kFireGroundFrames[4] = {pf::Rect2(0, 0, 512, 512), pf::Rect2(512, 0, 512, 512),
+                                        pf::Rect2(0, 512, 512, 512), pf::Rect2(512, 512, 512, 512)};
+const pf::Rect2 kFireFlameFrames[4] = {pf::Rect2(0, 0, 512, 512), pf::Rect2(512, 0, 512, 512),
+                                       pf::Rect2(0, 512, 512, 512), pf::Rect2(512, 512, 512, 512)};
+const pf::Rect2 kCorpseCircle(240, 400, 90, 90);
+const pf::Rect2 kCorpseMarkFrames[2] = {pf::Rect2(0, 0, 64, 64), pf::Rect2(64, 0, 64, 64)};
+} // namespace Respawn
 namespace Buff
 {
 const pf::Float2 kCookBurstPivot(520, 800);

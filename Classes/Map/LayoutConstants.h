@@ -120,6 +120,17 @@ namespace SkillEffect
 // How far below the model hero 16's skill start and jump effect sits.
 extern const float kAirDropHeight;
 } // namespace SkillEffect
+namespace Respawn
+{
+// The hero-icon sheet: the first cell, 6 cells a row.
+extern const pf::Rect2 kHeroIconFirstCell;
+// The burning areas' ground billboard ("basic14_a8.pvr.ccz") and flames ("basic13_a8.pvr.ccz").
+extern const pf::Rect2 kFireGroundFrames[4];
+extern const pf::Rect2 kFireFlameFrames[4];
+// The corpse mark's circle ("ui_a8.pvr.ccz") and its two billboard frames ("effect1_a4.pvr.ccz").
+extern const pf::Rect2 kCorpseCircle;
+extern const pf::Rect2 kCorpseMarkFrames[2];
+} // namespace Respawn
 namespace Buff
 {
 // The cook buffs' burst over the eater ("effect22_a8.pvr.ccz"): the pixel of its first frame that sits on

@@ -25,6 +25,8 @@ unsigned char CaptureSarn::ProcessGameStateOnOffline() const
 namespace Mode
 {
 
+void CaptureSarn::ResetSarnICon(UserInfor&) {}
+
 void CaptureSarn::Reset(GameScene*)
 {
     for (unsigned char team = 0; team < 2; ++team)

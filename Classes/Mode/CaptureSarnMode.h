@@ -26,6 +26,8 @@ public:
     unsigned char ProcessGameStateOnOffline() const;
     // Round reset: no can carried by anyone.
     void Reset(GameScene* scene);
+    // Hides the user's carried-can marker (the marker comes with the can HUD).
+    static void ResetSarnICon(UserInfor& user);
     void Release();
     // The can carriers of a match in progress.
     void SetLobbyStatus();

@@ -156,6 +156,22 @@ void IceBang::NotifyPointForIceBang(unsigned char, float) {}
 
 void IceBang::UserIcing(GameScene*, UserInfor&, bool, bool) {}
 
+int IceBang::CalcAliveCount()
+{
+    constexpr unsigned int kDeadOrFrozen = 16 | 8192;
+    m_nAliveCount = 0;
+    if (UserInfoManager* users = Manager::User())
+        users->ForEach(
+            [this](UserInfor& user)
+            {
+                if ((user.uState & kDeadOrFrozen) == 0)
+                    ++m_nAliveCount;
+            });
+    return m_nAliveCount;
+}
+
+void IceBang::UserRespawn(GameScene*, UserInfor&, unsigned char) {}
+
 void IceBang::PlayBulletBillboard(pf::LayerNode*, const pf::Float3&, const pf::Float3&, bool) {}
 
 } // namespace Mode

@@ -65,6 +65,11 @@ public:
     bool UpdatePoint(GameScene* scene, unsigned char kind, unsigned char team);
     // The last-survivor warning of the local player on or off.
     void WarningEffectProcess(UserInfor& user);
+    // Counts the users neither dead nor frozen and keeps the count.
+    int CalcAliveCount();
+    int GetAliveCount() const { return m_nAliveCount; }
+    // A respawn of that kind on the team panel (the panel comes with the freeze HUD).
+    void UserRespawn(GameScene* scene, UserInfor& user, unsigned char kind);
 
     // Whether each team was all frozen when the match was joined, as the start message gave it.
     void SetLobbyStatus(bool sarnAllFrozen, bool tormoAllFrozen)
@@ -76,6 +81,7 @@ public:
     bool GetLobbyTormoAllFrozen() const { return m_bLobbyTormoAllFrozen; }
 
 private:
+    int m_nAliveCount = 0;
     bool m_bLobbySarnAllFrozen = false;
     bool m_bLobbyTormoAllFrozen = false;
     bool m_bAllDead[2] = {false, false};

@@ -41,11 +41,15 @@ public:
     void ResetSimpleRankingUI() override { log.push_back("ranking"); }
     void ResetBottle(bool respawnCans) override { log.push_back(respawnCans ? "bottle cans" : "bottle"); }
     void ResetFMatchInfoUI() override { log.push_back("friend room"); }
-    void ReSpawn(UserInfor& user) override
+    void ReSpawn(UserInfor* user, unsigned char hero, unsigned char spawnIndex, unsigned char kind,
+                 bool playEffect, bool details, bool weaponsChanged) override
     {
-        log.push_back("respawn " + std::to_string(user.uUserSeq));
-        GameScene::ReSpawn(user);
+        log.push_back("respawn " + std::to_string(user->uUserSeq));
+        if (respawnThrough)
+            GameScene::ReSpawn(user, hero, spawnIndex, kind, playEffect, details, weaponsChanged);
     }
+    // Off: only the reset's own steps act (a local player's respawn also leaves the spectator view).
+    bool respawnThrough = true;
     void ResetUserForRound(UserInfor& user) override
     {
         log.push_back("round " + std::to_string(user.uUserSeq));
@@ -129,8 +133,9 @@ TEST_F(GameSceneResetTest, ARestartClearsEveryUserAndRespawnsThemOnTheNextMap)
 {
     spy->ResetGame();
     EXPECT_EQ(spy->log,
-              (std::vector<std::string>{"grenade", "mode 9", "round 7", "respawn 7", "round 9", "respawn 9",
-                                        "ranking", "bottle cans", "skill", "friend room"}));
+              (std::vector<std::string>{"grenade", "mode 9", "round 7", "respawn 7", "skill", "round 9",
+                                        "respawn 9", "ranking", "bottle cans", "skill", "friend room"}))
+        << "the local player's respawn restarts its cool time";
     ExpectNextRoundStarted();
     for (UserInfor* user : {me, bot})
     {
@@ -174,6 +179,7 @@ TEST_F(GameSceneResetTest, TheStickGoesBackToItsSide)
 
 TEST_F(GameSceneResetTest, OnlyOnlineARestartLeavesTheSpectatorView)
 {
+    spy->respawnThrough = false;
     for (bool offline : {true, false})
     {
         SCOPED_TRACE(offline);

@@ -23,4 +23,7 @@ public:
     std::uint8_t getRegistPopupStyle() override { return kRegistStyle; }
     int getRegistZOrder() override { return kRegistZOrder; }
     const char* getUIClassName() override { return "InGameSelectUI"; }
+
+    // Selects and scrolls to the current hero (the hero list comes with the respawn screens).
+    void FocusCharacter() {}
 };

@@ -4,6 +4,7 @@
 
 #include "UI/Foundation/IUserInterface.h"
 
+#include <set>
 #include <string>
 
 class UIBombMode : public IUserInterface
@@ -18,8 +19,18 @@ public:
     std::string GetJsonFileName() const override { return "ui_json/BombMode.json"; }
 
     bool GetIsFirst() const { return m_bIsFirst; }
+    // A player's portrait marked dead or alive.
+    void UpdatePlayerStateDead(unsigned int seq, bool dead)
+    {
+        if (dead)
+            m_setDead.insert(seq);
+        else
+            m_setDead.erase(seq);
+    }
+    bool IsPlayerDead(unsigned int seq) const { return m_setDead.count(seq) != 0; }
 
 private:
     // The window's one flag starts set.
     bool m_bIsFirst = true;
+    std::set<unsigned int> m_setDead;
 };

@@ -1,5 +1,9 @@
 #include "UI/Game/GameEnd/BattleRoyalGameEndUI.h"
 
+#include "pf/Visual2D.h"
+
+#include <cstdio>
+
 BattleRoyalGameEndUI* BattleRoyalGameEndUI::openUI(CommonScene* scene)
 {
     BattleRoyalGameEndUI* ui = FindOrCreate<BattleRoyalGameEndUI>(scene, nullptr);
@@ -8,4 +12,21 @@ BattleRoyalGameEndUI* BattleRoyalGameEndUI::openUI(CommonScene* scene)
     ui->setVisible(true);
     ui->openUISelf(scene, 0, kRegistZOrder);
     return ui;
+}
+
+void BattleRoyalGameEndUI::SetRewardADs(int reward)
+{
+    m_iRewardADs = reward;
+    auto* label = dynamic_cast<pf::Label*>(getChildByTag(kTagRewardLabel));
+    if (label == nullptr)
+    {
+        label = pf::Label::createWithSystemFont("", pf::Label::kDefaultSystemFont, 24.0f);
+        if (label == nullptr)
+            return;
+        addChild(label, 0, kTagRewardLabel);
+    }
+    char text[24];
+    std::snprintf(text, sizeof text, "+ %d", reward);
+    label->setString(text);
+    label->setVisible(true);
 }

@@ -22,6 +22,14 @@ public:
     int getRegistZOrder() override { return kRegistZOrder; }
     const char* getUIClassName() override { return "BattleRoyalGameEndUI"; }
 
+    // Shows the rewarded-ad bonus "+ %d" (label tag 1 of the screen).
+    void SetRewardADs(int reward);
+    int GetRewardADs() const { return m_iRewardADs; }
+    static constexpr int kTagRewardLabel = 1;
+
     // Set once the final result has been received.
     bool m_bReceivedResult = false;
+
+private:
+    int m_iRewardADs = 0;
 };
