@@ -8,16 +8,6 @@ bool IsSkin(unsigned char kind)
     return kind == 6 || kind == 7 || kind == 9;
 }
 
-void SetInitGrenadeObject() {}
-
-void ResetProcessingSmoke() {}
-
-void ClearGrenadeInfo() {}
-
-void CheckEntrySmoke(GameScene&, unsigned int) {}
-
-void UpdateSmokeTime(GameScene&, float) {}
-
 namespace CoolTimeSystem
 {
 void Update(GameScene&, UserInfor&) {}
