@@ -893,7 +893,8 @@ public:
     // Merges a picked-up item into the one held; true for the local player and the types handled.
     virtual bool ProcessPlusItem(UserInfor& user, const ITEM::ItemInfo& picked, const ITEM::ItemInfo& held);
     // One step of a dropped item's flight; landed runs once it settles on a floor.
-    virtual void UpdateThrowItem(pf::ModelNode* model, pf::Float3& velocity, const std::function<void()>& landed);
+    virtual void UpdateThrowItem(pf::ModelNode* model, pf::Float3& velocity,
+                                 const std::function<void()>& landed);
     virtual void ResetButtonsInBattleRoyal(unsigned char itemType);
     // What a game-mode load resets on each user's model.
     virtual void GameModeLoadUser(UserInfor& user);
