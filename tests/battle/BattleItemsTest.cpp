@@ -2,6 +2,7 @@
 // event rewards and the one-time help popups.
 #include "MapViewFixture.h"
 
+#include "Cloud/CharData.h"
 #include "Common/ItemInfo.h"
 #include "Common/ItemUtil.h"
 #include "Common/MyClient.h"
@@ -248,6 +249,47 @@ TEST_F(BattleItemsTest, DroppedItemsBounceOffTheMapAndSettleOnTheFloor)
         EXPECT_NEAR(velocity.z, c.after.z, 1e-5f) << c.name;
         EXPECT_LE(item->getWorldBox().max.x, 20.0f + 1e-4f) << c.name << ": pushed out of the wall";
     }
+}
+
+TEST_F(BattleItemsTest, ItemChangesRefreshTheBattleRoyalButtonsAndAModeLoadHidesTheMarks)
+{
+    // A grenade change waits: the weapon model is left alone.
+    Cloud::CharData::SetIsChangeGrenadeInBattleRoyal(true);
+    pf::SceneNode* grenadeSwitch = pf::SceneNode::create();
+    scene->addChild(grenadeSwitch, 0, GameScene::kTagBattleRoyalGrenadeButton);
+    pf::LayerNode* chat = pf::LayerNode::create();
+    scene->addChild(chat);
+    Cloud::GUIData::SetMainChattingLayer(chat);
+    pf::SceneNode* change = pf::SceneNode::create();
+    change->setOpacity(100);
+    chat->addChild(change, 0, GameScene::kTagBattleRoyalChangeCharButton);
+
+    Give(5, 5, 1, 2);
+    scene->ResetButtonsInBattleRoyal(5);
+    EXPECT_FALSE(grenadeSwitch->isVisible()) << "one grenade item";
+    Give(6, 5, 2, 1);
+    scene->ResetButtonsInBattleRoyal(5);
+    EXPECT_TRUE(grenadeSwitch->isVisible());
+    EXPECT_EQ(change->getOpacity(), 100);
+    scene->ResetButtonsInBattleRoyal(11);
+    EXPECT_EQ(change->getOpacity(), 255);
+    Cloud::GUIData::SetMainChattingLayer(nullptr);
+    Cloud::CharData::SetIsChangeGrenadeInBattleRoyal(false);
+
+    pf::SceneNode* print = pf::SceneNode::create();
+    pf::SceneNode* body = pf::SceneNode::create();
+    pf::SceneNode* mark = pf::SceneNode::create();
+    m_layer->addChild(print);
+    m_layer->addChild(body);
+    me->pCharModel->addChild(mark, 0, GameScene::kTagModelItemMark);
+    me->pFootprint[1][4] = print;
+    me->pBodyModel[1] = body;
+    scene->GameModeLoadUser(*me);
+    EXPECT_FALSE(print->isVisible());
+    EXPECT_FALSE(body->isVisible());
+    EXPECT_FALSE(mark->isVisible());
+    me->pFootprint[1][4] = nullptr;
+    me->pBodyModel[1] = nullptr;
 }
 
 TEST_F(BattleItemsTest, EventRewardsNeedTheirEventAndGoldWithinItsRange)
