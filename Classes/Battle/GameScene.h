@@ -14,6 +14,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -48,6 +49,10 @@ class CEntityObject;
 class ItemManager;
 class VillageGridMgr;
 struct UserInfor;
+namespace ITEM
+{
+struct ItemInfo;
+}
 struct StWeaponData;
 struct ShotLine;
 namespace IceModeConfig
@@ -668,7 +673,8 @@ public:
     virtual void OnMotionSkill(UserInfor* user);
     // The casting motion, ended after the casting time.
     virtual void OnMotionCastingItem(UserInfor* user, float castTime);
-    // Stops and hides the local player's casting bar (also for a null user).
+    // Stops and hides the user's casting bar (the local player's for null); the local player's pending
+    // consumable is dropped.
     virtual void InitCastingBar(UserInfor* user = nullptr);
     // A dead or frozen user's barrier is gone.
     virtual void CorrectionBarrier(UserInfor* user);
@@ -903,11 +909,28 @@ public:
     // Whether the medic may heal that user.
     virtual bool CanHeal(UserInfor* healer, UserInfor* target);
     virtual void PlayBebeSkillEffect();
+    // ---- Items in battle (GameSceneItems.cpp) ----
+    // UserCastingType.
+    static constexpr unsigned char kCastingTypeItem = 1;
+    static constexpr unsigned char kCastingTypeCorpse = 2;
     // Uses one of the local player's consumables; true when the use was sent.
     virtual bool ItemUseInGame(unsigned short seq);
-    // The casting bar of an item: its icon and casting type.
-    virtual void PlayCastingBar(UserInfor* user, float seconds, const std::string& icon,
-                                const pf::Rect2& iconRect, unsigned char castingType);
+    // The casting bar over the user's model with the icon; when full its end action uses the pending
+    // consumable (type 1) or ends the corpse revive (type 2). Returns the start time (0 when none).
+    virtual float PlayCastingBar(UserInfor* user, float seconds, const std::string& icon,
+                                 const pf::Rect2& iconRect, unsigned char castingType);
+    // Merges a picked-up item into the one held; true for the local player and the types handled.
+    virtual bool ProcessPlusItem(UserInfor& user, const ITEM::ItemInfo& picked, const ITEM::ItemInfo& held);
+    // One step of a dropped item's flight; landed runs once it settles on a floor.
+    virtual void UpdateThrowItem(pf::ModelNode* model, pf::Float3& velocity,
+                                 const std::function<void()>& landed);
+    virtual void ResetButtonsInBattleRoyal(unsigned char itemType);
+    // What a game-mode load resets on each user's model.
+    virtual void GameModeLoadUser(UserInfor& user);
+    virtual void AcquireEventItem();
+    virtual void AcquireEventGold();
+    virtual void OpenBattleRoyalHelpPopupUI();
+    virtual void ForceOpenInGameHelpPopupUI();
 
 private:
     // The colour team of an object owned by the user.

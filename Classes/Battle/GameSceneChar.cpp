@@ -330,7 +330,8 @@ void BuildCastingBar(pf::ModelNode* model)
         fill->setOpacity(180);
         bar->addChild(fill, 0, GameScene::kTagCastingGaugeFill);
     }
-    pf::SceneNode* holder = pf::SceneNode::create();
+    // The icon of what is being cast.
+    pf::ImageNode* holder = pf::ImageNode::create();
     holder->setPosition3D(pf::Float3{0.0f, frameHeight / 2.0f, 0.1f});
     holder->setScale(0.9f);
     holder->setAnchorPoint(pf::Float2{0.5f, 0.5f});

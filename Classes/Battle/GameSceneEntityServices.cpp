@@ -6,8 +6,6 @@
 #include "Hero/CEntityObject.h"
 #include "System/CharStatusCalculator.h"
 
-void GameScene::OpenInGameHelpPopupUI() {}
-
 bool GameScene::IsEquipedArmor(const UserInfor& user, unsigned char bits) const
 {
     return (user.btArmorBits & bits) == bits;

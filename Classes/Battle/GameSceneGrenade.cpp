@@ -558,18 +558,21 @@ void GameScene::GrenadeEx(UserInfor* thrower, const pf::Float3& fallback)
         }
         const StGrenadeExtraData* extra = ReferenceManager::Item.GetGrenadeExtra(kind);
         Grenade::GrenadeInfo* cloud = Grenade::GetIdleGrenadeSmoke();
-        if (extra && cloud && cloud->pModel)
+        if (extra && cloud && cloud->pSmoke)
         {
-            cloud->bActive = true;
-            cloud->fTime = extra->m_fGrowTime + extra->m_fHoldTime + extra->m_fFadeTime;
-            cloud->pModel->setOpacity(0);
-            cloud->pModel->setPosition3D(point);
-            cloud->pModel->setVisible(true);
-            cloud->pModel->stopAllActions();
-            std::vector<pf::TimedAction*> parts{pf::ScaleTo::create(extra->m_fGrowTime, 1.0f)};
-            if (auto* fade = dynamic_cast<pf::TimedAction*>(cloud->pAction))
-                parts.push_back(static_cast<pf::TimedAction*>(fade->clone()));
-            cloud->pModel->runAction(pf::Parallel::create(parts));
+            pf::ModelNode* model = cloud->pSmoke;
+            cloud->bActive = 1;
+            cloud->fRemainTime = extra->m_fGrowTime + extra->m_fHoldTime + extra->m_fFadeTime;
+            model->setOpacity(0);
+            model->setPosition3D(point);
+            model->setVisible(true);
+            // The cloud's own clip keeps running; only its life restarts.
+            if (auto* life = static_cast<pf::Action*>(model->getUserData()))
+            {
+                model->stopAction(life);
+                model->runAction(life);
+            }
+            model->runAction(pf::ScaleTo::create(extra->m_fGrowTime, 1.0f));
         }
     }
     else if (row.m_byEffectKind == kEffectFlash)

@@ -985,19 +985,7 @@ void GameScene::onChangeGrenadeBattleRoyal(pf::SceneNode*, TouchEventType) {}
 void GameScene::GameModeLoad(unsigned char mode)
 {
     if (UserInfoManager* users = Manager::User())
-        users->ForEach(
-            [this](UserInfor& user)
-            {
-                // Prop 0 is the skill mark; 1-4 the pump and cart props of the modes.
-                for (int prop = 1; prop < 5; ++prop)
-                    SetShown(user.pPropModel[prop], false);
-                if (user.pCharModel != nullptr)
-                {
-                    SetShown(user.pCharModel->getChildByTag(kTagModelPumpMark), false);
-                    SetShown(user.pCharModel->getChildByTag(kTagModelItemMark), false);
-                }
-                UpdateWeaponSpr(&user);
-            });
+        users->ForEach([this](UserInfor& user) { GameModeLoadUser(user); });
     Mode::Mgr::Load(mode, 0.4f, this);
     UpdatePossibleAttack();
 }

@@ -1056,20 +1056,6 @@ void GameScene::OnMotionCastingItem(UserInfor* user, float castTime)
     user->pCharModel->runAction(wait);
 }
 
-void GameScene::InitCastingBar(UserInfor* user)
-{
-    UserInfor* me = UserInfoManager::MyClient;
-    if (!me || (user && user != me) || !me->pCharModel)
-        return;
-    pf::SceneNode* gauge = me->pCharModel->getChildByTag(kTagModelCastingGauge);
-    if (!gauge)
-        return;
-    gauge->stopAllActions();
-    if (pf::SceneNode* fill = gauge->getChildByTag(kTagCastingGaugeFill))
-        fill->stopAllActions();
-    gauge->setVisible(false);
-}
-
 void GameScene::CorrectionBarrier(UserInfor* user)
 {
     if (!user || !Has(*user, kDeadOrFrozen))

@@ -618,9 +618,3 @@ bool GameScene::CanHeal(UserInfor*, UserInfor*)
 
 void GameScene::PlayBebeSkillEffect() {}
 
-bool GameScene::ItemUseInGame(unsigned short)
-{
-    return false;
-}
-
-void GameScene::PlayCastingBar(UserInfor*, float, const std::string&, const pf::Rect2&, unsigned char) {}

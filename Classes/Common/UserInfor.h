@@ -146,6 +146,7 @@ struct UserInfor
     } stShotBoxes;
     bool bVisibleToMe = true;    // the local player may see it (hiding skills clear it)
     bool bDeadBodyShown = false; // lies as a corpse
+    bool bInSmoke = false;       // the local player's smoke overlay is shown
     float fSpawnTime = 0.0f;     // game time of the last spawn; the first seconds protect it
     unsigned char btSpawnIndex = 0; // spawn point the server gave
     pf::Float3 vAIShotTarget;

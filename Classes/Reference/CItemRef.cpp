@@ -500,6 +500,12 @@ StGrenadeData* CItemRef::AllocItemGrenade(std::uint64_t recordSize, std::uint64_
     return m_Grenades.Alloc(recordSize, count, dataSize);
 }
 
+StGrenadeExtraData* CItemRef::AllocItemGrenadeExtra(std::uint64_t recordSize, std::uint64_t count,
+                                                    std::uint64_t dataSize)
+{
+    return m_GrenadeExtras.Alloc(recordSize, count, dataSize);
+}
+
 StWeaponEffect* CItemRef::AllocItemWeaponEffect(std::uint64_t recordSize, std::uint64_t count,
                                                 std::uint64_t dataSize)
 {

@@ -119,6 +119,8 @@ public:
     Table_Item_Etc* AllocItemEtc(std::uint64_t recordSize, std::uint64_t count, std::uint64_t dataSize);
     StGrenadeData* AllocItemGrenade(std::uint64_t recordSize, std::uint64_t count, std::uint64_t dataSize);
     StWeaponEffect* AllocItemWeaponEffect(std::uint64_t recordSize, std::uint64_t count, std::uint64_t dataSize);
+    StGrenadeExtraData* AllocItemGrenadeExtra(std::uint64_t recordSize, std::uint64_t count,
+                                              std::uint64_t dataSize);
     void InsertItem(int index, const StItemData& rec) { m_Items.Insert(index, rec); }
     void InsertItem(int index, const StWeaponData& rec) { m_Weapons.Insert(index, rec); }
     void InsertItem(int index, const stItemTownToy& rec) { m_TownToys.Insert(index, rec); }
@@ -129,6 +131,7 @@ public:
     void InsertItem(int index, const Table_Item_Etc& rec) { m_ItemEtcs.Insert(index, rec); }
     void InsertItem(int index, const StGrenadeData& rec) { m_Grenades.Insert(index, rec); }
     void InsertItem(int index, const StWeaponEffect& rec) { m_WeaponEffects.Insert(index, rec); }
+    void InsertItem(int index, const StGrenadeExtraData& rec) { m_GrenadeExtras.Insert(index, rec); }
 
     // The tables themselves, for lookups by key.
     const ItemTable& Items() const { return m_Items; }

@@ -41,21 +41,6 @@ pf::SceneNode* GetSkinBillboard(const UserInfor* user)
     }
 }
 
-GrenadeInfo* GetIdleGrenadeSmoke()
-{
-    return nullptr;
-}
-
-void SetInitGrenadeObject() {}
-
-void ResetProcessingSmoke() {}
-
-void ClearGrenadeInfo() {}
-
-void CheckEntrySmoke(GameScene&, unsigned int) {}
-
-void UpdateSmokeTime(GameScene&, float) {}
-
 namespace CoolTimeSystem
 {
 

@@ -88,10 +88,11 @@ public:
         return true;
     }
     using GameScene::PlayCastingBar;
-    void PlayCastingBar(UserInfor*, float seconds, const std::string& icon, const pf::Rect2& rect,
-                        unsigned char type) override
+    float PlayCastingBar(UserInfor*, float seconds, const std::string& icon, const pf::Rect2& rect,
+                         unsigned char type) override
     {
         castingBars.push_back({seconds, icon, rect, type});
+        return 0.0f;
     }
 
     struct CastingBar

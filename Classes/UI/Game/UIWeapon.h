@@ -69,6 +69,9 @@ public:
     void ChangeNextUseTypeItem(const std::vector<const ITEM::ItemInfo*>& items,
                                const std::vector<const Table_Item_Etc*>& rows);
     unsigned short GetEquipUseTypeItemSeq() const { return m_usEquipUseTypeItemSeq; }
+    // Redraws the consumable slot for the item's etc row (count and icon come with the slot's nodes).
+    void UpdateUseTypeItemSlot(const Table_Item_Etc* row) { m_pUseTypeItemRow = row; }
+    const Table_Item_Etc* GetUseTypeItemRow() const { return m_pUseTypeItemRow; }
     // Shows the carried-weapon counts of both slots (battle royale).
     void showLabelWeaponCount() { m_bWeaponCountShown = true; }
     bool IsWeaponCountShown() const { return m_bWeaponCountShown; }
@@ -91,6 +94,7 @@ private:
     Inventory m_inventory[2];
     int m_iBulletActions[2] = {};
     bool m_bWeaponCountShown = false;
+    const Table_Item_Etc* m_pUseTypeItemRow = nullptr;
     float m_fBulletRate[2] = {1.0f, 1.0f};
     int m_iBattleRoyalWeaponTab = 0;
 };
