@@ -500,3 +500,50 @@ TEST_F(KillDevilBlastTest, WithinTwentyUnitsTheFullTwoHundred)
 
 } // namespace
 } // namespace battletest
+
+namespace battletest
+{
+namespace
+{
+
+TEST_F(GrenadeTest, ASmokeBurstStartsAnIdlePooledCloudAtThePoint)
+{
+    Cloud::MapData::SetMode(12);
+    StGrenadeExtraData times;
+    std::memset(static_cast<void*>(&times), 0, sizeof times);
+    times.m_nGrenadeNumber = 8;
+    times.m_fGrowTime = 1.0f;
+    times.m_fHoldTime = 4.0f;
+    times.m_fFadeTime = 2.0f;
+    ReferenceManager::Item.AllocItemGrenadeExtra(sizeof times, 1, sizeof times);
+    ReferenceManager::Item.InsertItem(0, times);
+    pf::ModelEntry cloud;
+    cloud.box = pf::Box3({-5, -5, -5}, {5, 5, 5});
+    pf::ModelBook::Get().Register("smoke01.c3b", cloud);
+    Cloud::MapData::SetLayer(m_layer);
+    Grenade::SetInitGrenadeObject();
+    ASSERT_EQ(Grenade::grenadeInfoVec.size(), Grenade::kSmokePoolSize);
+
+    row.m_nGrenadeNumber = 8;
+    row.m_byEffectKind = 2;
+    me->btThrow = 8;
+    me->pGrenadeModel[1]->setPosition3D({3.0f, 1.0f, -2.0f});
+    me->pGrenadeModel[1]->setVisible(true);
+    scene->GrenadeEx(me, {});
+
+    Grenade::GrenadeInfo* first = Grenade::grenadeInfoVec.front();
+    EXPECT_EQ(first->bActive, 1);
+    EXPECT_FLOAT_EQ(first->fRemainTime, 7.0f);
+    EXPECT_TRUE(first->pSmoke->isVisible());
+    const pf::Float3 at = first->pSmoke->getPosition3D();
+    EXPECT_FLOAT_EQ(at.x, 3.0f);
+    EXPECT_FLOAT_EQ(at.z, -2.0f);
+    // The next burst takes the next cloud.
+    EXPECT_EQ(Grenade::GetIdleGrenadeSmoke(), Grenade::grenadeInfoVec.at(1));
+
+    Grenade::ClearGrenadeInfo();
+    Cloud::MapData::SetLayer(nullptr);
+}
+
+} // namespace
+} // namespace battletest
