@@ -11,6 +11,7 @@
 #include <mutex>
 #include <netdb.h>
 #include <string>
+#include <thread>
 
 #include <cstring>
 
@@ -569,7 +570,15 @@ TEST_F(TCPSocketManagerTest, TheLookupWorkerEndsWithThePlatform)
     // touch nothing of the service once it has gone.
     SlowLookup::Release();
     pf::Runtime::ResetForTest();
-    EXPECT_EQ(ThreadsOfTheProcess(), before);
+    // The kernel drops a joined thread from the count a moment after the join returns (slower still
+    // under an emulator), so the count is read again until it settles; a worker left running never does.
+    int after = ThreadsOfTheProcess();
+    for (int i = 0; i < 20000 && after != before; ++i)
+    {
+        std::this_thread::yield();
+        after = ThreadsOfTheProcess();
+    }
+    EXPECT_EQ(after, before);
 }
 
 TEST_F(TCPSocketManagerTest, RefusalAfterAnInProgressConnectIsALoss)
