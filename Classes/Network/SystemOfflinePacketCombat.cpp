@@ -423,6 +423,9 @@ void BarrierRecharge(const UserInfor& user)
     Send();
 }
 
+// The respawn message's previous hero carries its counts only up to this hero.
+constexpr unsigned char kLastHeroWithCounts = 27;
+
 void Respawn(const UserInfor& user)
 {
     MyClientData* account = Common::GetMyClientData();
@@ -457,7 +460,10 @@ void Respawn(const UserInfor& user)
     if (changed)
     {
         U8(user.btChar);
-        SecondCounts(user);
+        // The reader takes the previous hero's counts only up to hero 27; written for hero 28 they
+        // would be read as the guns.
+        if (user.btChar <= kLastHeroWithCounts)
+            SecondCounts(user);
     }
     U8(record->btWeapon1);
     U8(record->btWeapon2);

@@ -362,6 +362,18 @@ TEST_F(OfflineCombatTest, RespawnsOfThreeLengths)
     EXPECT_EQ(got[2].size(), 9u);
     EXPECT_EQ(got[2], botRespawn);
 
+    // Leaving hero 28 names it without counts, as the reader expects: the guns follow at once.
+    me.btChar = 28;
+    Offline::Respawn(me);
+    PacketWriter fromHero28;
+    fromHero28.U8(49).U8(1).U32(4000000000u).U8(0).U8(1).U8(7).U32(9000).U8(6);
+    for (int i = 0; i < 10; ++i)
+        fromHero28.U8(0);
+    Counts(Counts(fromHero28, 1), 11);
+    fromHero28.U8(28);
+    tail(fromHero28, 7);
+    EXPECT_EQ(rig.TakeBodies(), std::vector<Bytes>{fromHero28.Bytes()});
+
     // The freeze mode respawns with kind 7.
     Cloud::MapData::SetMode(9);
     Offline::RespawnFromAiUser(bot);
