@@ -144,18 +144,6 @@ void RemoveNode(pf::SceneNode*& node)
     node = nullptr;
 }
 
-void ReleaseKeptAction(pf::SceneNode* node)
-{
-    if (!node)
-        return;
-    if (auto* action = static_cast<pf::Action*>(node->getUserData()))
-    {
-        node->stopAction(action);
-        node->setUserData(nullptr);
-        action->release();
-    }
-}
-
 void KeepAction(pf::SceneNode* node, pf::Action* action)
 {
     action->retain();
@@ -430,7 +418,7 @@ void GameScene::UpdateCharSpr(UserInfor* user)
     for (auto*& clip : user->pAnimation)
         clip = nullptr;
     RemoveStartEffect(*user);
-    ReleaseKeptAction(user->pPropModel[kSkillMarkProp]);
+    UtilEffect::DropKeptAction(user->pPropModel[kSkillMarkProp]);
     RemoveNode(user->pPropModel[kSkillMarkProp]);
 
     if (user == UserInfoManager::MyClient)

@@ -139,15 +139,24 @@ void GameScene::ShootButtonEnd()
         CallShootEnd();
 }
 
+namespace
+{
+// A slow weapon's next single shot waits out its delay from the last one.
+bool SingleShotWaiting(const UserInfor& me)
+{
+    const unsigned char slot = me.btCurWeaponSlot;
+    const float delay = CharStatusCalculator::GetShootDelay(me);
+    return me.fLastShotTime[slot] != 0.0f && delay >= kSingleShotDelay &&
+           Cloud::GameData::GetGameTime() <= me.fLastShotTime[slot] + delay;
+}
+} // namespace
+
 void GameScene::CallShootStart()
 {
     UserInfor* me = ArmedPlayer();
     if (!me || UtilChar::IsInState(*me, kNoFireStates) || me->btCurWeaponSlot >= 2)
         return;
-    const unsigned char slot = me->btCurWeaponSlot;
-    const float delay = CharStatusCalculator::GetShootDelay(*me);
-    if (me->fLastShotTime[slot] != 0.0f && delay >= kSingleShotDelay &&
-        Cloud::GameData::GetGameTime() <= me->fLastShotTime[slot] + delay)
+    if (SingleShotWaiting(*me))
         return;
     if (!UtilWeapon::CheckRemainedBullet(*me))
         return;
@@ -167,10 +176,7 @@ void GameScene::CallWeaponChargeStart()
     UserInfor* me = ArmedPlayer();
     if (!me || UtilChar::IsInState(*me, kNoChargeStates) || me->btCurWeaponSlot >= 2)
         return;
-    const unsigned char slot = me->btCurWeaponSlot;
-    const float delay = CharStatusCalculator::GetShootDelay(*me);
-    if (me->fLastShotTime[slot] != 0.0f && delay >= kSingleShotDelay &&
-        Cloud::GameData::GetGameTime() <= me->fLastShotTime[slot] + delay)
+    if (SingleShotWaiting(*me))
         return;
     OnMotion(me, kMotionCharge, false, 0.0f);
     me->fChargeStartTime = Cloud::GameData::GetGameTime();

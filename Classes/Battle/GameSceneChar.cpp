@@ -18,6 +18,7 @@
 #include "System/CharStatusCalculator.h"
 #include "UtilFunction/UtilAnimation.h"
 #include "UtilFunction/UtilCharSprite.h"
+#include "UtilFunction/UtilEffect.h"
 #include "UtilFunction/UtilGUI.h"
 #include "UtilFunction/UtilModeCommon.h"
 
@@ -80,18 +81,6 @@ void KeepAction(pf::SceneNode* node, pf::Action* action)
         return;
     action->retain();
     node->setUserData(action);
-}
-
-void DropKeptAction(pf::SceneNode* node)
-{
-    if (!node)
-        return;
-    if (auto* action = static_cast<pf::Action*>(node->getUserData()))
-    {
-        node->stopAction(action);
-        node->setUserData(nullptr);
-        action->release();
-    }
 }
 
 // A model with its stored repeating clip, hidden, as a child of the character.
@@ -436,7 +425,7 @@ void RemoveLayerParts(UserInfor& user)
     {
         if (!node)
             return;
-        DropKeptAction(node);
+        UtilEffect::DropKeptAction(node);
         if (node->getParent())
             node->removeFromParent();
         node = nullptr;
@@ -445,11 +434,11 @@ void RemoveLayerParts(UserInfor& user)
         drop(board);
     drop(user.pWindBillboard);
     // These were children of the old model.
-    DropKeptAction(user.pEffectBillboard);
+    UtilEffect::DropKeptAction(user.pEffectBillboard);
     user.pEffectBillboard = nullptr;
     for (int prop = kPropPump; prop <= kPropRunCart; ++prop)
     {
-        DropKeptAction(user.pPropModel[prop]);
+        UtilEffect::DropKeptAction(user.pPropModel[prop]);
         user.pPropModel[prop] = nullptr;
     }
     user.pIceModel = nullptr;
@@ -470,7 +459,7 @@ void RemoveLayerParts(UserInfor& user)
         if (node && inside(node))
         {
             if (keptAction)
-                DropKeptAction(node);
+                UtilEffect::DropKeptAction(node);
             node = nullptr;
         }
     };

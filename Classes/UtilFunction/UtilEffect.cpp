@@ -9,6 +9,7 @@
 #include "Effects/EffectMgr.h"
 #include "Hero/SkillAir.h"
 
+#include "pf/Actions.h"
 #include "pf/Model3D.h"
 #include "pf/Stage.h"
 #include "pf/Visual2D.h"
@@ -16,6 +17,18 @@
 
 namespace UtilEffect
 {
+
+void DropKeptAction(pf::SceneNode* node)
+{
+    if (!node)
+        return;
+    if (auto* action = static_cast<pf::Action*>(node->getUserData()))
+    {
+        node->stopAction(action);
+        node->setUserData(nullptr);
+        action->release();
+    }
+}
 
 namespace
 {

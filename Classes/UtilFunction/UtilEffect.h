@@ -33,6 +33,9 @@ enum eCartridgeType : std::uint8_t
 namespace UtilEffect
 {
 
+// Stops and releases the action a node keeps (retained) as its user data, and clears it.
+void DropKeptAction(pf::SceneNode* node);
+
 // A billboard bullet case whose replay jumps and hides; none for a type outside 0-6 or without
 // the effect manager.
 pf::Billboard* CreateCartridgeEffect(unsigned char cartridgeType);
