@@ -593,9 +593,3 @@ void GameScene::OnDisconnect(int tag)
 {
     CommonScene::OnDisconnect(tag);
 }
-
-// The battle's messages are read by the battle itself; none of them is built here.
-bool GameScene::PacketReceiveProcess(int, const char*, int, unsigned char, int)
-{
-    return true;
-}

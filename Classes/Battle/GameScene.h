@@ -932,6 +932,118 @@ public:
     virtual void OpenBattleRoyalHelpPopupUI();
     virtual void ForceOpenInGameHelpPopupUI();
 
+    // ---- In-battle messages (GameSceneDispatch.cpp routes them) ----
+    // Each reads its message from the cursor (just behind the opcode) with the typed readers and stops at
+    // the first field that does not fit; what it applied before stays applied.
+    // Users: list, entry and state (GameSceneMsgUser.cpp).
+    void RecvGameUserList(int tag, const char* data, int length, unsigned char opcode, int& cursor); // 4, 7
+    void RecvGameUserEnter(int tag, const char* data, int length, unsigned char opcode, int& cursor);
+    void RecvGameUserLeave(int tag, const char* data, int length, unsigned char opcode, int& cursor);
+    void RecvGameChat(int tag, const char* data, int length, unsigned char opcode, int& cursor);
+    void RecvUserSwapWithBot(int tag, const char* data, int length, unsigned char opcode, int& cursor);
+    void RecvUserChangePosition(int tag, const char* data, int length, unsigned char opcode, int& cursor);
+    void RecvCustomTeamUpdate(int tag, const char* data, int length, unsigned char opcode, int& cursor);
+    void RecvScoreBoardInfo(int tag, const char* data, int length, unsigned char opcode, int& cursor);
+    void RecvBotControlChange(int tag, const char* data, int length, unsigned char opcode, int& cursor);
+    // Movement, motion and skill (GameSceneMsgMove.cpp).
+    // 40, 46, 72, 103, 104, 119.
+    void RecvUserMovement(int tag, const char* data, int length, unsigned char opcode, int& cursor);
+    void RecvUserShootStart(int tag, const char* data, int length, unsigned char opcode, int& cursor);
+    void RecvUserShootEnd(int tag, const char* data, int length, unsigned char opcode, int& cursor);
+    void RecvUserJumpReady(int tag, const char* data, int length, unsigned char opcode, int& cursor);
+    void RecvJumpPadLaunch(int tag, const char* data, int length, unsigned char opcode, int& cursor);
+    void RecvUserReloadStart(int tag, const char* data, int length, unsigned char opcode, int& cursor);
+    void RecvUserReloadEnd(int tag, const char* data, int length, unsigned char opcode, int& cursor);
+    void RecvUserSetPosition(int tag, const char* data, int length, unsigned char opcode, int& cursor);
+    void RecvUserWeaponChange(int tag, const char* data, int length, unsigned char opcode, int& cursor);
+    void RecvCommunicationMotion(int tag, const char* data, int length, unsigned char opcode, int& cursor);
+    void RecvUserCastingStart(int tag, const char* data, int length, unsigned char opcode, int& cursor);
+    void RecvSkillOnOff(int tag, const char* data, int length, unsigned char opcode, int& cursor);
+    void RecvUserChargeStart(int tag, const char* data, int length, unsigned char opcode, int& cursor);
+    void RecvUserChargeEnd(int tag, const char* data, int length, unsigned char opcode, int& cursor);
+    void RecvEquipSkillAnimation(int tag, const char* data, int length, unsigned char opcode, int& cursor);
+    // Hit, damage, death and respawn (GameSceneMsgHit.cpp).
+    void RecvUserFall(int tag, const char* data, int length, unsigned char opcode, int& cursor);
+    void RecvUserHit(int tag, const char* data, int length, unsigned char opcode, int& cursor);
+    void RecvUserThrow(int tag, const char* data, int length, unsigned char opcode, int& cursor);
+    void RecvUserRespawn(int tag, const char* data, int length, unsigned char opcode, int& cursor);
+    void RecvSmokeStateRequest(int tag, const char* data, int length, unsigned char opcode, int& cursor);
+    void RecvBarrierSet(int tag, const char* data, int length, unsigned char opcode, int& cursor);
+    void RecvSmokeStateList(int tag, const char* data, int length, unsigned char opcode, int& cursor);
+    // 123 and 126.
+    void RecvSkillDamage(int tag, const char* data, int length, unsigned char opcode, int& cursor);
+    void RecvUserPush(int tag, const char* data, int length, unsigned char opcode, int& cursor);
+    void RecvDeadUserState(int tag, const char* data, int length, unsigned char opcode, int& cursor);
+    void RecvUserEnvironmentDamage(int tag, const char* data, int length, unsigned char opcode, int& cursor);
+    // Match flow and mode events (GameSceneMsgMatch.cpp).
+    void RecvMedalAcquired(int tag, const char* data, int length, unsigned char opcode, int& cursor);
+    void RecvBottleTouch(int tag, const char* data, int length, unsigned char opcode, int& cursor);
+    void RecvModePointUpdate(int tag, const char* data, int length, unsigned char opcode, int& cursor);
+    void RecvMatchEnd(int tag, const char* data, int length, unsigned char opcode, int& cursor);
+    void RecvLeagueEarlyOutNotice(int tag, const char* data, int length, unsigned char opcode, int& cursor);
+    void RecvMvpScore(int tag, const char* data, int length, unsigned char opcode, int& cursor);
+    void RecvMatchResult(int tag, const char* data, int length, unsigned char opcode, int& cursor);
+    void RecvServerEndNow(int tag, const char* data, int length, unsigned char opcode, int& cursor);
+    void RecvMatchStart(int tag, const char* data, int length, unsigned char opcode, int& cursor);
+    void RecvEscortSnailStart(int tag, const char* data, int length, unsigned char opcode, int& cursor);
+    void RecvEscortSnailArrive(int tag, const char* data, int length, unsigned char opcode, int& cursor);
+    void RecvRoundRestart(int tag, const char* data, int length, unsigned char opcode, int& cursor);
+    void RecvSprayOpenFrames(int tag, const char* data, int length, unsigned char opcode, int& cursor);
+    void RecvSprayOpenRemainFrames(int tag, const char* data, int length, unsigned char opcode, int& cursor);
+    void RecvSprayOpenCenterFrames(int tag, const char* data, int length, unsigned char opcode, int& cursor);
+    // 185 and 187.
+    void RecvSprayPaint(int tag, const char* data, int length, unsigned char opcode, int& cursor);
+    void RecvSprayStateSync(int tag, const char* data, int length, unsigned char opcode, int& cursor);
+    void RecvKillTargetDamage(int tag, const char* data, int length, unsigned char opcode, int& cursor);
+    void RecvKillTargetActive(int tag, const char* data, int length, unsigned char opcode, int& cursor);
+    void RecvKillTargetActiveEnd(int tag, const char* data, int length, unsigned char opcode, int& cursor);
+    // Field and carried items (GameSceneMsgItem.cpp).
+    void RecvItemStack(int tag, const char* data, int length, unsigned char opcode, int& cursor);
+    void RecvUserItemRemove(int tag, const char* data, int length, unsigned char opcode, int& cursor);
+    void RecvFieldItemRemove(int tag, const char* data, int length, unsigned char opcode, int& cursor);
+    void RecvItemPickUp(int tag, const char* data, int length, unsigned char opcode, int& cursor);
+    void RecvFieldItemListAtDropPoints(int tag, const char* data, int length, unsigned char opcode,
+                                       int& cursor);
+    void RecvFieldItemSpawn(int tag, const char* data, int length, unsigned char opcode, int& cursor);
+    void RecvItemUseEnd(int tag, const char* data, int length, unsigned char opcode, int& cursor);
+    void RecvArmorEquip(int tag, const char* data, int length, unsigned char opcode, int& cursor);
+    void RecvCharChangeByItem(int tag, const char* data, int length, unsigned char opcode, int& cursor);
+    void RecvWeaponChangeByItem(int tag, const char* data, int length, unsigned char opcode, int& cursor);
+    void RecvItemThrowDrop(int tag, const char* data, int length, unsigned char opcode, int& cursor);
+    // Battle royale (GameSceneMsgBattleRoyal.cpp).
+    void RecvBattleRoyalGameResult(int tag, const char* data, int length, unsigned char opcode, int& cursor);
+    void RecvBattleRoyalGameOut(int tag, const char* data, int length, unsigned char opcode, int& cursor);
+    void RecvBattleRoyalAdReward(int tag, const char* data, int length, unsigned char opcode, int& cursor);
+    void RecvBattleRoyalAdAccept(int tag, const char* data, int length, unsigned char opcode, int& cursor);
+    void RecvBattleRoyalLanding(int tag, const char* data, int length, unsigned char opcode, int& cursor);
+    void RecvBattleRoyalSelectArea(int tag, const char* data, int length, unsigned char opcode, int& cursor);
+    void RecvBattleRoyalTeamSelectArea(int tag, const char* data, int length, unsigned char opcode,
+                                       int& cursor);
+    void RecvBattleRoyalUserRemove(int tag, const char* data, int length, unsigned char opcode, int& cursor);
+    void RecvPingMark(int tag, const char* data, int length, unsigned char opcode, int& cursor);
+    void RecvPingMarkRemove(int tag, const char* data, int length, unsigned char opcode, int& cursor);
+    void RecvBattleRoyalClosedAreas(int tag, const char* data, int length, unsigned char opcode, int& cursor);
+    // 239: the drop areas' new state.
+    void OnChangeDropAreaState(int tag, const char* data, int length, unsigned char opcode, int& cursor);
+
+    // ---- Services the battle's messages call ----
+    // A chat line into the chat list (sender may be null).
+    virtual void InputChat(char* text, const char* senderNickname, unsigned char chatType);
+    // The battle-royale partner of the local player's custom team (none clears it).
+    virtual void SetCustomTeamMember(UserInfor* user);
+    virtual void MoveBattleRoyalWaitingZone();
+    // The scoreboard with the users' fresh counts.
+    virtual void OpenGameUserInfo();
+    // The pending kill-feed row of that killer in that slot; null when none.
+    virtual pf::Widget* GetReservedGameStatus(unsigned int killerSeq, unsigned char slot);
+    // The red flash of a hit on the local player, turned toward the attacker (none: no direction).
+    virtual void EffectDamageOnTheScreen(UserInfor* attacker, unsigned char damageType);
+    virtual void PlayBladeKillSkillEffect();
+    // Asks for a mushroom at a position (grown: the kill's large one).
+    virtual void ReqMushSkill(UserInfor* user, const pf::Float3& position, bool grown);
+    // The leave confirmation: back to the town or the title.
+    virtual void menuExitOKCallback(pf::SceneNode* sender);
+
 private:
     // The colour team of an object owned by the user.
     unsigned char EntityColorTeam(const UserInfor& user) const;

@@ -283,3 +283,8 @@ void GameScene::CallJump()
     }
     CloseGameUserInfo();
 }
+
+// Leaving the battle by the exit confirmation comes with the in-battle menu.
+void GameScene::menuExitOKCallback(pf::SceneNode*)
+{
+}

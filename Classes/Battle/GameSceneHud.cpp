@@ -1156,3 +1156,22 @@ void GameScene::SetMessageOn(const char*, int mode, bool, bool, bool)
     if (pf::SceneNode* box = getChildByTag(kTagMessageBox))
         box->setVisible(true);
 }
+
+// The chat list, the scoreboard and the kill feed's pending rows are the HUD's; until they are built a
+// line, the scoreboard and a pending row are nothing.
+void GameScene::InputChat(char*, const char*, unsigned char)
+{
+}
+
+void GameScene::OpenGameUserInfo()
+{
+}
+
+pf::Widget* GameScene::GetReservedGameStatus(unsigned int, unsigned char)
+{
+    return nullptr;
+}
+
+void GameScene::EffectDamageOnTheScreen(UserInfor*, unsigned char)
+{
+}

@@ -723,3 +723,12 @@ void GameScene::ShowRewardAD_BattleRoyal(int reward)
     if (auto* end = dynamic_cast<BattleRoyalGameEndUI*>(getChildByTag(BattleRoyalGameEndUI::kRegistTag)))
         end->SetRewardADs(reward);
 }
+
+// The battle royale's partner panel and waiting zone come with its drop-in.
+void GameScene::SetCustomTeamMember(UserInfor*)
+{
+}
+
+void GameScene::MoveBattleRoyalWaitingZone()
+{
+}

@@ -618,3 +618,12 @@ bool GameScene::CanHeal(UserInfor*, UserInfor*)
 
 void GameScene::PlayBebeSkillEffect() {}
 
+
+// Hero 18's kill slash and hero 26's mushroom on a kill come with those heroes' skills.
+void GameScene::PlayBladeKillSkillEffect()
+{
+}
+
+void GameScene::ReqMushSkill(UserInfor*, const pf::Float3&, bool)
+{
+}
