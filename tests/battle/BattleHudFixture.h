@@ -127,6 +127,15 @@ public:
         GameScene::ResetCoolTime(used);
     }
 
+    // Short reads of the battle's messages, in the order reported.
+    void OnError(std::uint64_t code, int opcode) override
+    {
+        errors.push_back({code, opcode});
+        GameScene::OnError(code, opcode);
+    }
+    using GameScene::OnError;
+    std::vector<std::pair<std::uint64_t, int>> errors;
+
     using GameScene::m_pPopupIngameMenu;
     using GameScene::m_pPopupIngameOption;
     using GameScene::m_pUIBRHUD;
