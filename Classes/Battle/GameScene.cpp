@@ -593,6 +593,10 @@ void GameScene::OnError(std::uint64_t code, int opcode)
 void GameScene::OnDisconnect(int tag)
 {
     CommonScene::OnDisconnect(tag);
+    // A battle the loading screen is still building hears of the loss too; the loading screen halts and
+    // stays: popping here would take it off the stage while it waits for the connection.
+    if (!isRunning() && Cloud::MapData::GetGameScene() != this)
+        return;
     LobbyScene* title = Common::PeekLobbyScene();
     // Without the battle in the shared store the title stops handing the lost match its messages.
     if (title != nullptr)

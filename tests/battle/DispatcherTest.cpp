@@ -215,6 +215,18 @@ TEST_F(LostConnectionTest, TheShootingRangeEndsTheApplicationAfterThePop)
     EXPECT_EQ(Cloud::MapData::GetGameScene(), nullptr);
 }
 
+// The loading screen halts and waits for the connection: the battle it builds must not pop it.
+TEST_F(LostConnectionTest, ABattleStillBeingBuiltLeavesTheStageAlone)
+{
+    pf::Ref<GameScene> building(pf::Create<GameScene>());
+    building->OnDisconnect(LobbyScene::kNetGame);
+    m_rig.Advance();
+    EXPECT_EQ(m_rig.Stage().getRunningScene(), m_root);
+    EXPECT_EQ(Cloud::MapData::GetGameScene(), scene);
+    EXPECT_EQ(shared->getParent(), scene);
+    EXPECT_TRUE(m_rig.Audio().Events(pf::AudioRecorder::Op::StopAllEffects).empty());
+}
+
 TEST_F(LostConnectionTest, OtherErrorCodesOnlyReport)
 {
     scene->OnError(kErrUInt32, 147);
