@@ -59,6 +59,9 @@ protected:
     void TearDown() override
     {
         ReferenceManager::ChattingFilter.Release();
+        // English again for whatever runs next in this process.
+        pf::Prefs::Get().SetInt(LanguageRef::kLanguageSettingKey, 0);
+        ReferenceManager::Language.Initialize();
         ReferenceManager::Language.Release();
     }
 
