@@ -3,23 +3,31 @@
 // ticks with their route keeping and target search, the bots' shots and ray tests, the crosshair pass and,
 // each fixed step, the local player's aim-assist candidates. Counters: the frame's time as a share of the
 // 16.7 ms frame, heap allocations per frame once the match has run for a while, and how often aim assist
-// found a target.
+// found a target. The offline variant plays the match as an offline battle does: the title screen lies
+// beneath, every shot, hit and respawn the bots send is answered by the offline server, and each answer
+// goes the real receive path (the title's receiver, its managers, the battle dispatcher and the
+// message's reader) within the frame that sent it.
 #include "BenchMap.h"
 #include "CountingAllocator.h"
 
+#include "App/FrameworkScene.h"
 #include "Battle/GameScene.h"
 #include "Cloud/CameraData.h"
 #include "Cloud/GameData.h"
 #include "Cloud/InputData.h"
 #include "Cloud/MapData.h"
+#include "Cloud/NetData.h"
 #include "Common/Manager.h"
 #include "Common/UserInfoManager.h"
 #include "Common/UserInfor.h"
+#include "Network/SystemOfflinePacket.h"
 #include "Reference/ItemData.h"
 #include "Reference/ReferenceManager.h"
 #include "System/MapWayPointMgr.h"
 #include "System/SystemShotLine.h"
+#include "Title/LobbyScene.h"
 #include "UtilFunction/UtilCollision.h"
+#include "UtilFunction/UtilModeCommon.h"
 #include "support/BattleStatics.h"
 
 #include "pf/Model3D.h"
@@ -198,9 +206,21 @@ public:
 class BotMatch
 {
 public:
-    BotMatch()
+    explicit BotMatch(bool offline)
     {
         Manager::Initialize();
+        if (offline)
+        {
+            // The title first, as the application starts it: what it resets the match then sets.
+            m_title = LobbyScene::createScene(true);
+            // The title's own binding, counted on the way.
+            SystemOfflinePacket::SetReceiveFunction(
+                [this](int tag, char* body, int length)
+                {
+                    ++m_answers;
+                    return m_title->OnReceive(tag, body, length);
+                });
+        }
         m_map.Build();
         ClearWalkways(m_map.Slot());
         Cloud::GameData::SetIsOptimizeTest(true);
@@ -252,11 +272,23 @@ public:
         m_camera->lookAt({1000.0f, 5.0f, 1000.0f});
         Cloud::CameraData::SetCamera(m_camera.get());
         m_scene = pf::Create<AimAssistScene>();
+        if (m_title)
+        {
+            // A player past the tutorial, which a fresh title would otherwise start.
+            Cloud::GameData::SetIsTutorial(false);
+            Cloud::NetData::SetIsOffline(true);
+            Cloud::NetData::SetSelectedNetTag(LobbyScene::kNetGame);
+            Cloud::MapData::SetGameScene(m_scene.get());
+        }
         // The battle's start makes the tracers' line node; without it no tracer would ever retire.
         SystemShotLine::CreateShotLineDrawNode(m_scene.get());
     }
     ~BotMatch()
     {
+        Cloud::MapData::SetGameScene(nullptr);
+        Cloud::NetData::SetIsOffline(false);
+        SystemOfflinePacket::SetReceiveFunction(nullptr);
+        m_title = nullptr;
         Cloud::CameraData::SetCamera(nullptr);
         UserInfoManager::MyClient = nullptr;
         KV_WAY_POINT::MapWayPointMgr::GetOrCreate()->Init();
@@ -268,7 +300,8 @@ public:
 
     void Frame()
     {
-        // Hits are the server's to apply, so nobody dies; the magazines stay full for the same reason.
+        // The magazines stay full, so the bots fire as long as they live; a hit hurts only where the
+        // offline server answers it.
         for (UserInfor* bot : m_bots)
             bot->btShotCount[0] = 0;
         // The local player follows one enemy a second, as a player would, so aim assist has candidates
@@ -279,6 +312,7 @@ public:
     }
 
     const AimAssistScene& Scene() const { return *m_scene; }
+    std::int64_t Answers() const { return m_answers; }
 
     int Shooting() const
     {
@@ -329,11 +363,13 @@ private:
     std::vector<pf::Ref<pf::ModelNode>> m_models;
     pf::Ref<pf::ViewCamera> m_camera;
     pf::Ref<AimAssistScene> m_scene;
+    pf::Ref<FrameworkScene> m_title;
+    std::int64_t m_answers = 0;
 };
 
-void BM_BotMatchFrame(benchmark::State& state)
+void RunBotMatch(benchmark::State& state, bool offline)
 {
-    BotMatch match;
+    BotMatch match(offline);
     // Three minutes of play first: routes and patrols under way, fights started, every pool at its peak.
     for (int i = 0; i < 10800; ++i)
         match.Frame();
@@ -342,6 +378,7 @@ void BM_BotMatchFrame(benchmark::State& state)
     int shooting = 0;
     const int steps = match.Scene().steps;
     const int targets = match.Scene().targets;
+    const std::int64_t answers = match.Answers();
     const std::int64_t before = benchsupport::Allocations();
     for (auto _ : state)
     {
@@ -350,6 +387,9 @@ void BM_BotMatchFrame(benchmark::State& state)
         ns += std::chrono::duration<double, std::nano>(Clock::now() - t0).count();
         shooting += match.Shooting();
     }
+    // Offline, time over sends the match's end, and what follows is no longer play.
+    if (offline && UtilModeCommon::IsTimeOver())
+        state.SkipWithError("the match ran out of time while measured");
     const double frames = static_cast<double>(state.iterations());
     state.counters["allocs_per_frame"] =
         benchmark::Counter(static_cast<double>(benchsupport::Allocations() - before) / frames);
@@ -359,7 +399,22 @@ void BM_BotMatchFrame(benchmark::State& state)
     state.counters["aim_assist_steps_per_frame"] = benchmark::Counter(static_cast<double>(aimSteps) / frames);
     state.counters["aim_target_share"] = benchmark::Counter(
         aimSteps > 0 ? static_cast<double>(match.Scene().targets - targets) / aimSteps : 0.0);
+    state.counters["offline_answers_per_frame"] =
+        benchmark::Counter(static_cast<double>(match.Answers() - answers) / frames);
+}
+
+// The bots' messages go nowhere: no connection, no answers.
+void BM_BotMatchFrame(benchmark::State& state)
+{
+    RunBotMatch(state, false);
 }
 BENCHMARK(BM_BotMatchFrame);
+
+void BM_BotMatchFrameOffline(benchmark::State& state)
+{
+    RunBotMatch(state, true);
+}
+// Offline the match ends at 360 s of game time: the frames measured stay inside it.
+BENCHMARK(BM_BotMatchFrameOffline)->Iterations(3000);
 
 } // namespace

@@ -33,6 +33,7 @@
 #include "Map/UtilMap.h"
 #include "Map/VillageGridMgr.h"
 #include "Mode/ModeMgr.h"
+#include "Mode/SingleTrainingMode.h"
 #include "Network/SystemPacketSend.h"
 #include "System/Grenade.h"
 #include "System/InputManager.h"
@@ -592,4 +593,24 @@ void GameScene::OnError(std::uint64_t code, int opcode)
 void GameScene::OnDisconnect(int tag)
 {
     CommonScene::OnDisconnect(tag);
+    // A battle the loading screen is still building hears of the loss too; the loading screen halts and
+    // stays: popping here would take it off the stage while it waits for the connection.
+    if (!isRunning() && Cloud::MapData::GetGameScene() != this)
+        return;
+    LobbyScene* title = Common::PeekLobbyScene();
+    // Without the battle in the shared store the title stops handing the lost match its messages.
+    if (title != nullptr)
+        Cloud::MapData::SetGameScene(nullptr);
+    pf::Stage::Get().popScene();
+    GameSoundMgr::s_inst.StopAllEffectsAndPlayBGM("intro.mp3", true);
+    CommonScene::moveCommonUIAll(this, title);
+    InputManager::SetCursorEnable(true);
+    // The shooting range has no town to fall back to.
+    if (Mode::SingleTraining::IsIn(this))
+    {
+        if (title != nullptr)
+            title->QuitGame();
+        else
+            QuitGame();
+    }
 }

@@ -52,14 +52,28 @@ bool SendOfflinePacket(int32_t tag)
 {
     std::vector<char> message;
     message.swap(g_offlineBuffer);
+    // Delivered buffers keep their room for the next messages, so a match's answers allocate nothing once
+    // under way; an answer built during a delivery takes a buffer of its own.
+    static std::vector<std::vector<char>> spare;
+    if (!spare.empty())
+    {
+        g_offlineBuffer.swap(spare.back());
+        spare.pop_back();
+    }
+    bool delivered = false;
     if (!g_receiveFn)
     {
         pf::SysLog::Get().Write(pf::LogPriority::Warn, kLogTag, "no receive function bound; message dropped");
-        return false;
     }
-    // Delivered whatever the receiver makes of it.
-    g_receiveFn(tag, message.data(), static_cast<int>(message.size()));
-    return true;
+    else
+    {
+        // Delivered whatever the receiver makes of it.
+        g_receiveFn(tag, message.data(), static_cast<int>(message.size()));
+        delivered = true;
+    }
+    message.clear();
+    spare.push_back(std::move(message));
+    return delivered;
 }
 
 namespace Out

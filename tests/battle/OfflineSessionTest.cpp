@@ -13,6 +13,7 @@
 #include <cstring>
 #include <set>
 #include <string>
+#include <vector>
 
 namespace
 {
@@ -363,6 +364,35 @@ TEST_F(OfflineSessionTest, BotsWearTheAIItemsOfTheirKinds)
         EXPECT_EQ(equipment, (Bytes{0, 9, 0, 255, 1, 0, 255, 21, 31, 41, 0, 0}));
     }
     ReferenceManager::Item.Release();
+}
+
+// A reader may answer while its own message is being delivered: each message arrives whole, the one
+// being read untouched by the one built meanwhile, and the buffers are used again round after round.
+TEST_F(OfflineSessionTest, AnAnswerBuiltDuringADeliveryLeavesTheMessageBeingReadWhole)
+{
+    std::vector<Bytes> got;
+    Offline::SetReceiveFunction(
+        [&got](int, char* body, int length)
+        {
+            const Bytes before(body, body + length);
+            if (before.size() == 3)
+            {
+                Offline::g_offlineBuffer.assign({9, 8, 7, 6, 5});
+                Offline::SendOfflinePacket(2);
+            }
+            EXPECT_EQ(Bytes(body, body + length), before);
+            got.push_back(before);
+            return true;
+        });
+    for (int round = 0; round < 3; ++round)
+    {
+        got.clear();
+        Offline::g_offlineBuffer.assign({1, 2, 3});
+        EXPECT_TRUE(Offline::SendOfflinePacket(2));
+        EXPECT_TRUE(Offline::g_offlineBuffer.empty());
+        EXPECT_EQ(got, (std::vector<Bytes>{{9, 8, 7, 6, 5}, {1, 2, 3}})) << round;
+    }
+    Offline::SetReceiveFunction(nullptr);
 }
 
 } // namespace
