@@ -216,8 +216,10 @@ void GameScene::RecvUserHit(int, const char* data, int length, unsigned char, in
             return;
         if (kind == kHitPush)
         {
-            if (!readF3(victim->vPushTarget))
+            pf::Float3 target;
+            if (!readF3(target))
                 return;
+            victim->vPushTarget = target;
             victim->vPushVelocity = (victim->vPushTarget - victim->vPosition).normalized();
             if (!victim->vPushVelocity.isZero())
             {
@@ -355,8 +357,11 @@ void GameScene::RecvUserThrow(int, const char* data, int length, unsigned char, 
     if (!IsOtherUser(*user) || user->pCharModel == nullptr)
         return;
 
-    pf::Float3 facing;
-    if (!readF3(facing) || !readF3(user->vThrowDir) || !read(number) || !read(count))
+    pf::Float3 facing, vector;
+    if (!readF3(facing) || !readF3(vector))
+        return;
+    user->vThrowDir = vector;
+    if (!read(number) || !read(count))
         return;
     if (GridHidesUser(*user))
     {

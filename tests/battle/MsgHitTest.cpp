@@ -586,6 +586,16 @@ TEST_F(MsgHitTest, AnotherUsersThrowTurnsItAndTakesTheGrenade)
     Feed(throwOf(kFoe, 3, nullptr));
     EXPECT_EQ(foe->usThrowCount[2], 1);
 
+    // A grenade number past the count table becomes the current one but writes no count.
+    std::memset(foe->usThrowCount, 0, sizeof foe->usThrowCount);
+    m_rig.Log().Clear();
+    Feed(throwOf(kFoe, 12, nullptr));
+    EXPECT_EQ(foe->btThrow, 12);
+    EXPECT_EQ(foe->pGrenadeData, nullptr);
+    for (unsigned short count : foe->usThrowCount)
+        EXPECT_EQ(count, 0);
+    EXPECT_EQ(m_rig.Log().Lines(pf::LogPriority::Warn, "GameScene").size(), 1u);
+
     // Out of the local player's sight in a grid battle the message carries where the user stands.
     VillageGridMgr grid;
     grid.m_bEnable = 1;
