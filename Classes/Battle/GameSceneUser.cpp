@@ -306,6 +306,7 @@ void GameScene::ResetUserForBombModeRound(UserInfor& user)
     user.fSkillHoldStart = 0.0f;
     user.fRespawnTime = 0.0f;
     user.bVisible = true;
+    user.vPushPeak = pf::Float3{};
     for (auto*& spray : user.pSprayModel)
         Detach(spray);
     user.btSprayIndex = 0;

@@ -247,6 +247,7 @@ struct UserInfor
     bool bLethalHit = false;                  // the last hit killed the user; cleared with the state word
     pf::Float3 vLeapDir;                      // a forced leap's direction; zero once the leap is over
     pf::Float3 vPushTarget;                   // where a running push ends
+    pf::Float3 vPushPeak;                     // the push target raised to the top of the push's arc
     unsigned int uSkillEntityId = 0;          // hero 23's tank while its skill runs; 0 = none
     float fLastHurtTime2 = 0.0f; // set with fLastDamageTime by every loss
     bool bIceLocked = false;     // frozen by a killing hit in the freeze mode

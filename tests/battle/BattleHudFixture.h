@@ -136,6 +136,33 @@ public:
     using GameScene::OnError;
     std::vector<std::pair<std::uint64_t, int>> errors;
 
+    // The screen services of the hit messages.
+    void EffectDamageOnTheScreen(UserInfor* attacker, unsigned char damageType) override
+    {
+        screenFlashes.push_back({attacker, damageType});
+        GameScene::EffectDamageOnTheScreen(attacker, damageType);
+    }
+    void PlayBladeKillSkillEffect() override
+    {
+        ++bladeKillSlashes;
+        GameScene::PlayBladeKillSkillEffect();
+    }
+    void ReqMushSkill(UserInfor* user, const pf::Float3& position, bool grown) override
+    {
+        mushRequests.push_back({user, position, grown});
+        GameScene::ReqMushSkill(user, position, grown);
+    }
+    std::vector<std::pair<UserInfor*, unsigned char>> screenFlashes;
+    int bladeKillSlashes = 0;
+    struct MushRequest
+    {
+        UserInfor* user;
+        pf::Float3 position;
+        bool grown;
+    };
+    std::vector<MushRequest> mushRequests;
+    using GameScene::m_pUIBombMode;
+
     using GameScene::m_pPopupIngameMenu;
     using GameScene::m_pPopupIngameOption;
     using GameScene::m_pUIBRHUD;
