@@ -78,7 +78,8 @@ enum CommunicationKind : std::uint8_t
 bool ShortVector(PacketReceiver& reader, pf::Float3& out, const char* data, int& cursor, int length)
 {
     pf::Float3 v;
-    if (reader.GetDataFromPacket(v.x, data, cursor, length) || reader.GetDataFromPacket(v.y, data, cursor, length) ||
+    if (reader.GetDataFromPacket(v.x, data, cursor, length) ||
+        reader.GetDataFromPacket(v.y, data, cursor, length) ||
         reader.GetDataFromPacket(v.z, data, cursor, length))
         return true;
     out = v;
@@ -184,6 +185,9 @@ void GameScene::RecvUserMovement(int, const char* data, int length, unsigned cha
     if (opcode == kOpUserAppear || opcode == kOpUserTeleport)
     {
         GlideStop(*user, position);
+        // The second point was read into the target; the target is the arrival either way.
+        const pf::Float3 second = user->vMoveTarget;
+        user->vMoveTarget = position;
         if (opcode == kOpUserAppear)
         {
             UtilEffect::Skill::ShowEffect(*user, pf::Float3{});
@@ -192,8 +196,6 @@ void GameScene::RecvUserMovement(int, const char* data, int length, unsigned cha
         }
         else
         {
-            const pf::Float3 second = user->vMoveTarget;
-            user->vMoveTarget = position;
             UtilEffect::Skill::ShowEffect(*user, position);
             UtilEffect::Skill::ShowEffect(*user, second);
         }
@@ -244,8 +246,9 @@ void GameScene::RecvUserShootEnd(int, const char* data, int length, unsigned cha
     if (user->btCurWeaponSlot < 2)
         user->btShotCount[user->btCurWeaponSlot] = fired;
     else
-        pf::SysLog::Get().Printf(pf::LogPriority::Warn, kLogTag, "shot end of user %u in slot %u: no count kept",
-                                 seq, static_cast<unsigned int>(user->btCurWeaponSlot));
+        pf::SysLog::Get().Printf(pf::LogPriority::Warn, kLogTag,
+                                 "shot end of user %u in slot %u: no count kept", seq,
+                                 static_cast<unsigned int>(user->btCurWeaponSlot));
     const StWeaponData* weapon = UtilWeapon::GetEquipped(*user);
     if (UtilWeapon::IsMeleeWeapon(*weapon) || weapon->m_byChargeWeapon != 0)
         user->bReservedShotCancel = true;
@@ -263,7 +266,8 @@ void GameScene::RecvUserJumpReady(int, const char* data, int length, unsigned ch
         return;
     pf::Float3 position;
     pf::Float3 facing;
-    if (ShortVector(*this, position, data, cursor, length) || ShortVector(*this, facing, data, cursor, length))
+    if (ShortVector(*this, position, data, cursor, length) ||
+        ShortVector(*this, facing, data, cursor, length))
         return;
     UtilCharSprite::ApplyRotation(user, facing.normalized());
     GlideTo(*user, position);
@@ -461,7 +465,8 @@ void GameScene::RecvSkillOnOff(int, const char* data, int length, unsigned char,
             ResetCoolTime(true);
         if (hero != kHeroTank)
             return;
-        if (GetDataFromPacket(tankId, data, cursor, length) || GetDataFromPacket(tankHp, data, cursor, length))
+        if (GetDataFromPacket(tankId, data, cursor, length) ||
+            GetDataFromPacket(tankHp, data, cursor, length))
             return;
     }
     else
@@ -475,8 +480,8 @@ void GameScene::RecvSkillOnOff(int, const char* data, int length, unsigned char,
         if ((hero == kHeroLauncher || hero == kHeroTank) &&
             ShortVector(*this, user->vSkillAimDir, data, cursor, length))
             return;
-        if (hero == kHeroTank &&
-            (GetDataFromPacket(tankId, data, cursor, length) || GetDataFromPacket(tankHp, data, cursor, length)))
+        if (hero == kHeroTank && (GetDataFromPacket(tankId, data, cursor, length) ||
+                                  GetDataFromPacket(tankHp, data, cursor, length)))
             return;
         if (InSight(*user))
             GlideTo(*user, position);
@@ -496,7 +501,8 @@ void GameScene::RecvSkillOnOff(int, const char* data, int length, unsigned char,
         registry->CreateEntityObject(tankId, ENTITY_OBJECT_VIVELLY_TANK, Cloud::MapData::GetLayer()));
     if (tank == nullptr)
     {
-        pf::SysLog::Get().Printf(pf::LogPriority::Warn, kLogTag, "tank %u of user %u not created", tankId, seq);
+        pf::SysLog::Get().Printf(pf::LogPriority::Warn, kLogTag, "tank %u of user %u not created", tankId,
+                                 seq);
         return;
     }
     tank->SetSendUser(UserInfoManager::MyClient);
