@@ -57,6 +57,8 @@ constexpr unsigned int kDeadOrFrozen = 8208;
 constexpr unsigned char kHeroLauncher = 7;
 constexpr unsigned char kHeroTank = 23;
 constexpr unsigned char kHeroBebe = 27;
+// The tank among the placed-object ids (kinds 1, 3, 4, 6, 8, 9, 10).
+constexpr int kPlacedTank = 5;
 // Below this shoot delay the shot clip loops and must be ended by the message.
 constexpr float kLoopingShotDelay = 0.2f;
 constexpr float kAppearFadeSeconds = 1.0f;
@@ -510,7 +512,10 @@ void GameScene::RecvSkillOnOff(int, const char* data, int length, unsigned char,
     tank->SetOwnerUserSeq(user->uUserSeq);
     tank->SetTeam(EntityColorTeam(*user));
     tank->CreateHPUI();
+    // The skill's clips find the tank by the first id, the skill button's shots and the leave by the
+    // placed-object one; both name this tank.
     user->uSkillEntityId = tankId;
+    user->uPlacedObjectId[kPlacedTank] = tankId;
     tank->SetState(0);
     tank->StartAction();
 }

@@ -453,6 +453,7 @@ TEST_F(MsgMoveTest, SkillOnForTheLocalPlayer)
     EXPECT_EQ(tank->GetStartActionCount(), 1);
     EXPECT_EQ(tank->GetGameScene(), scene);
     EXPECT_EQ(me->uSkillEntityId, 77u);
+    EXPECT_EQ(me->uPlacedObjectId[5], 77u) << "the skill button's shots find it";
 
     PacketWriter again = Message(102, kMe);
     again.U8(1).U32(77).I16(500);
