@@ -455,6 +455,19 @@ TEST_F(MsgMoveTest, SkillOnForTheLocalPlayer)
     EXPECT_EQ(me->uSkillEntityId, 77u);
     EXPECT_EQ(me->uPlacedObjectId[5], 77u) << "the skill button's shots find it";
 
+    // Cut anywhere, the local player's tank record makes no tank.
+    PacketWriter next = Message(102, kMe);
+    next.U8(1).U32(78).I16(500);
+    for (std::size_t cut = 1; cut < next.Size(); ++cut)
+    {
+        SCOPED_TRACE(cut);
+        scene->errors.clear();
+        Feed(next.Bytes(), cut);
+        EXPECT_EQ(scene->errors.size(), 1u);
+        EXPECT_EQ(g_EntityObjectManager.FindEntityObject(78), nullptr);
+    }
+    scene->errors.clear();
+
     PacketWriter again = Message(102, kMe);
     again.U8(1).U32(77).I16(500);
     Feed(again);
