@@ -30,6 +30,9 @@ public:
     }
     // The shell's explosion.
     void Damage() { ++m_nExplosions; }
+    // The tank's set-up after its creation by a skill start.
+    void StartAction() { ++m_nStartActions; }
+    int GetStartActionCount() const { return m_nStartActions; }
     int GetShotCount() const { return m_nShots; }
     int GetExplosionCount() const { return m_nExplosions; }
     const pf::Float3& GetLastTarget() const { return m_vLastTarget; }
@@ -42,6 +45,7 @@ private:
     bool m_bMeshVisible = false;
     int m_nShots = 0;
     int m_nExplosions = 0;
+    int m_nStartActions = 0;
     pf::Float3 m_vLastTarget;
     pf::Float3 m_vLastShot;
 };

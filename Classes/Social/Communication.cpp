@@ -73,6 +73,15 @@ void Communication::OffAllSubObject(UserInfor* user)
         InactiveSubObject(user->pCharModel);
 }
 
+void Communication::OnMotionComunicationMotion(UserInfor*, std::uint8_t, std::uint8_t) {}
+
+void Communication::OnMotionSpray(UserInfor*, bool) {}
+
+void Communication::DrawSpray(pf::LayerNode*, UserInfor*, std::uint8_t, std::uint8_t, const float*, bool,
+                              std::uint8_t, bool)
+{
+}
+
 void Communication::Release()
 {
     delete s_inst;

@@ -12,8 +12,9 @@
 
 namespace pf
 {
+class LayerNode;
 class ModelNode;
-}
+} // namespace pf
 
 enum CommunicationType : std::uint8_t
 {
@@ -75,6 +76,14 @@ public:
     void InactiveSubObject(pf::ModelNode* model);
     // Takes every communication prop off the user's model (a new motion drops the emote's props).
     void OffAllSubObject(UserInfor* user);
+
+    // A received motion, spray motion and spray decal of a user. Nothing is played or drawn yet.
+    // isTableItem: the motion comes from the item table (else a built-in); timed: the spray mode's own
+    // spray, which also starts the user's spray time; m: the 4 x 4 placement of the decal.
+    static void OnMotionComunicationMotion(UserInfor* user, std::uint8_t isTableItem, std::uint8_t number);
+    static void OnMotionSpray(UserInfor* user, bool timed);
+    static void DrawSpray(pf::LayerNode* layer, UserInfor* user, std::uint8_t hero, std::uint8_t number,
+                          const float m[16], bool modeArt, std::uint8_t artIndex, bool artFlag);
 
 private:
     Communication() = default;
