@@ -149,3 +149,26 @@ TEST_F(SettingRoomChatTest, TheEmblemShowsTheTeamAndANewRoomClearsTheLines)
 
 } // namespace
 } // namespace roomtest
+
+namespace roomtest
+{
+namespace
+{
+
+// With the sample forbidden words: names and texts are replaced, not refused.
+TEST_F(SettingRoomChatTest, ForbiddenWordsInNamesAndTextsAreReplaced)
+{
+    ASSERT_TRUE(ReferenceManager::ChattingFilter.Initialize());
+    std::strcpy(room::g_teamInfos[0].szName[1], "mudface");
+    Feed(Chat(kMe + 1, "hi"));
+    Feed(Chat(kMe + 2, "you wetsock"));
+    const std::vector<std::string> lines = Lines();
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[0], "NICKNAME : hi");
+    EXPECT_EQ(lines[1].rfind("P2 : ", 0), 0u);
+    EXPECT_EQ(lines[1].find("wetsock"), std::string::npos);
+    ReferenceManager::ChattingFilter.Release();
+}
+
+} // namespace
+} // namespace roomtest

@@ -278,7 +278,13 @@ void UI::UpdateSelectCharacters()
     }
     for (int i = 0; i < kMemberCount && i < static_cast<int>(m_vecCharSelectData.size()); ++i)
         if (pf::ImageNode* icon = m_vecCharSelectData[i].pChar)
+        {
             icon->setTextureRect(GetSmallCharIconRect(mine.btChar[i]));
+            // The icon fills 0.9 of its holder, whatever the rectangle's size.
+            if (const pf::SceneNode* holder = icon->getParent())
+                icon->setContentSize(pf::Extent2(0.9f * holder->getContentSize().width,
+                                                 0.9f * holder->getContentSize().height));
+        }
     UpdateMyWeaponSprites();
 }
 
