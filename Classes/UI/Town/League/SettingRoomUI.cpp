@@ -91,6 +91,12 @@ pf::Float2 WaitingCombatPlace(const pf::SceneNode* panel, int team, int row)
     return UtilGUI::CalcRelativeMovePos(panel, panel->getParent(), anchor, offset, anchor, true);
 }
 
+// The item's icon file; the table's fixed field need not be terminated.
+std::string IconFile(const StItemData& item)
+{
+    return std::string(item.m_szIconTexture, strnlen(item.m_szIconTexture, sizeof item.m_szIconTexture));
+}
+
 const StItemData* FirstItemOfType(int itemType)
 {
     return ReferenceManager::Item.GetItemByNumType(1, static_cast<std::uint8_t>(itemType));
@@ -661,9 +667,8 @@ pf::ImageNode* DecorateWeaponSprite(pf::SceneNode* panel, int itemType)
     const float dx = itemType == 0 ? -37.0f : (itemType == 5 ? 57.0f : 15.0f);
     Place(box, panel, kCentre, kCentre, {dx, 0.0f});
     const StItemData* first = FirstItemOfType(itemType);
-    pf::ImageNode* icon = first != nullptr
-                              ? Picture(first->m_szIconTexture, UtilItem::GetItemSpriteRect(*first))
-                              : pf::ImageNode::create();
+    pf::ImageNode* icon = first != nullptr ? Picture(IconFile(*first), UtilItem::GetItemSpriteRect(*first))
+                                           : pf::ImageNode::create();
     icon->setScale(0.7f);
     box->addChild(icon);
     Place(icon, box, kCentre, kCentre);
@@ -677,8 +682,7 @@ pf::ImageNode* DecorateMyWeaponSprite(pf::SceneNode* bar, int itemType, const pf
     bar->addChild(box);
     Place(box, bar, kBottomLeft, kBottomLeft, position);
     const StItemData* first = FirstItemOfType(itemType);
-    pf::ImageNode* icon =
-        first != nullptr ? Picture(first->m_szIconTexture, pf::Rect2()) : pf::ImageNode::create();
+    pf::ImageNode* icon = first != nullptr ? Picture(IconFile(*first), pf::Rect2()) : pf::ImageNode::create();
     icon->setScale(0.7f);
     box->addChild(icon);
     Place(icon, box, kCentre, kCentre);
@@ -760,8 +764,9 @@ void UpdateWeaponSprite(pf::ImageNode* sprite, int itemType, int itemNumber)
         return;
     }
     const pf::Texture* shown = sprite->getTexture();
-    if (shown == nullptr || shown->getPath() != item->m_szIconTexture)
-        sprite->setTexture(std::string(item->m_szIconTexture));
+    const std::string file = IconFile(*item);
+    if (shown == nullptr || shown->getPath() != file)
+        sprite->setTexture(file);
     sprite->setTextureRect(UtilItem::GetItemSpriteRect(*item));
 }
 
