@@ -272,6 +272,8 @@ struct MyClientData
     int iLeaguePointSpend = 0;
     std::uint64_t ulStarLeagueMedal[2] = {};
     int iLeagueRecord[4] = {};
+    // Set by the league server's login result: non-zero for a combo match.
+    unsigned char btComboMatch = 0;
     unsigned char btPenalty[2] = {};
     std::int64_t llPenaltyTime = 0;
 

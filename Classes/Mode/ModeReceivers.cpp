@@ -14,12 +14,6 @@ void Mode::FamilyReceiver::OnError(std::uint64_t code, int opcode)
         title->OnError(code, opcode);
 }
 
-LeagueMatch::SettingRoom::Receiver& LeagueMatch::SettingRoom::Receiver::Get()
-{
-    static Receiver s_receiver;
-    return s_receiver;
-}
-
 BOMB::Receiver& BOMB::Receiver::Get()
 {
     static Receiver s_receiver;

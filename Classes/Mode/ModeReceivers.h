@@ -1,12 +1,12 @@
-// The static receivers of two mode families that the title's receiver hands whole: the league
-// setting room (opcode 136) and the bomb mode (opcode 230). Each lives for the whole run.
+// The static receiver of the bomb mode's family (opcode 230), which the title's receiver hands whole.
+// It lives for the whole run.
 #pragma once
 
 #include "Network/PacketReceiver.h"
 
 namespace Mode
 {
-// What both families share until their screens read them: the message is consumed, and short reads
+// What the family does until its screen reads it: the message is consumed, and short reads
 // go where every title message's do.
 class FamilyReceiver : public PacketReceiver
 {
@@ -15,18 +15,6 @@ public:
     void OnError(std::uint64_t code, int opcode) override;
 };
 } // namespace Mode
-
-namespace LeagueMatch
-{
-namespace SettingRoom
-{
-class Receiver : public Mode::FamilyReceiver
-{
-public:
-    static Receiver& Get();
-};
-} // namespace SettingRoom
-} // namespace LeagueMatch
 
 namespace BOMB
 {

@@ -8,6 +8,7 @@
 #include "Mode/ModeReceivers.h"
 #include "Network/CommonMgr.h"
 #include "Town/TownScene.h"
+#include "UI/Town/League/SettingRoomReceiver.h"
 
 #include <array>
 
@@ -68,7 +69,7 @@ void LobbyScene::HandleOwnPacket(int tag, const char* data, int length, std::uin
     switch (opcode)
     {
     case kOpLeagueRoom:
-        LeagueMatch::SettingRoom::Receiver::Get().onRecvPacket(tag, data, length, opcode, position);
+        LeagueMatch::SettingRoom::g_leagueMatchSettingRoomReceiver.onRecvPacket(tag, data, length, opcode, position);
         break;
     case kOpBombMode:
         BOMB::Receiver::Get().onRecvPacket(tag, data, length, opcode, position);
