@@ -6,7 +6,6 @@
 #include "UI/Town/League/LeagueMatchGuideUI.h"
 #include "UI/Town/League/UILeagueMatchWaiting.h"
 
-#include "pf/Input.h"
 #include "pf/Visual2D.h"
 #include "pf/Widgets.h"
 
@@ -252,9 +251,7 @@ TEST_F(LeagueMatchWaitingTest, TheBackKeyLeavesTheGuideOpen)
 {
     SeasonInfo(true);
     ASSERT_NE(Guide(), nullptr);
-    rig.KeyRelease(pf::KeyId::Back);
-    EXPECT_TRUE(Guide()->isOpened());
-    Guide()->onBackKeyRelease(town);
+    EXPECT_TRUE(town->processBackKeyRelease()) << "the guide takes the key";
     EXPECT_TRUE(Guide()->isOpened());
 }
 

@@ -208,17 +208,24 @@ TEST_F(LeagueRegionProbeTest, ConfirmWaitsForTheSelectedRegionsReply)
 
 TEST_F(LeagueRegionProbeTest, TheAlertSendsTheRegionUnlessCurrentAndCancelAsksForTheListAgain)
 {
+    enum Press
+    {
+        CONFIRM,
+        CANCEL,
+        BACK_KEY,
+    };
     struct Row
     {
         const char* name;
         std::uint8_t current;
-        bool confirm;
+        Press press;
         std::vector<std::uint8_t> opcodes;
         bool loading;
     } rows[] = {
-        {"a new region", 4, true, {108}, true},
-        {"the current region", 1, true, {}, false},
-        {"cancel", 4, false, {107}, true},
+        {"a new region", 4, CONFIRM, {108}, true},
+        {"the current region", 1, CONFIRM, {}, false},
+        {"cancel", 4, CANCEL, {107}, true},
+        {"the back key cancels", 1, BACK_KEY, {107}, true},
     };
     for (const Row& row : rows)
     {
@@ -231,8 +238,12 @@ TEST_F(LeagueRegionProbeTest, TheAlertSendsTheRegionUnlessCurrentAndCancelAsksFo
         rig.Click(ConfirmButton());
         ASSERT_NE(Alert(), nullptr);
         SentOpcodes();
-        rig.Click(row.confirm ? Alert()->GetConfirmButton() : Alert()->GetCancelButton());
+        if (row.press == BACK_KEY)
+            EXPECT_TRUE(town->processBackKeyRelease());
+        else
+            rig.Click(row.press == CONFIRM ? Alert()->GetConfirmButton() : Alert()->GetCancelButton());
         EXPECT_FALSE(Alert()->isOpened());
+        EXPECT_EQ(Alert()->GetRegionLabel()->getString(), "") << "closing empties the alert";
         const auto bodies = sent.Take();
         std::vector<std::uint8_t> opcodes;
         for (const Bytes& b : bodies)
