@@ -1,4 +1,4 @@
-// Helpers of the league match screens.
+// Shared lookups of the league match screens.
 #pragma once
 
 #include <cstdint>

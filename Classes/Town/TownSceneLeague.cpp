@@ -115,10 +115,8 @@ void TownScene::RecvLeagueServerAddress(const char* data, int length, int positi
         return;
     if (!mediator)
         return;
-    pf::VariantList values;
-    values.push_back(pf::Variant(address));
-    values.push_back(pf::Variant(static_cast<std::int32_t>(port)));
-    UIEvent::Notify(this, mediator, LeagueMatchEvent::ConnectLeagueServer, std::move(values));
+    UIEvent::Notify(this, mediator, LeagueMatchEvent::ConnectLeagueServer,
+                    {pf::Variant(address), pf::Variant(static_cast<std::int32_t>(port))});
 }
 
 void TownScene::RecvLeagueServerLoginResult(const char* data, int length, int position)
