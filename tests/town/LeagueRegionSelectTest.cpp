@@ -5,6 +5,7 @@
 #include "Ranking/LeagueMatchUtil.h"
 #include "UI/Town/League/LeagueMatchRegionSelectUI.h"
 
+#include "pf/Device.h"
 #include "pf/Visual2D.h"
 #include "pf/Widgets.h"
 
@@ -139,6 +140,23 @@ TEST_F(LeagueRegionSelectTest, ProbeEventsForUnknownTagsAreIgnored)
     EXPECT_TRUE(Popup()->GetProbes()[0].bWaiting);
     EXPECT_EQ(Popup()->GetProbes()[0].uPing, 0u);
     EXPECT_TRUE(Popup()->ReceivePingCheckServer(11));
+}
+
+// Every listed region's probe takes the greeting as a probe, past the fifth as well: the probe is
+// pinged and no login goes anywhere.
+TEST_F(LeagueRegionSelectTest, AGreetingOnAnyListedProbeIsAProbeGreeting)
+{
+    Receive(List(7, {1, 2, 3, 4, 5, 1, 2}));
+    ASSERT_EQ(Popup()->GetProbes().size(), 7u);
+    EXPECT_EQ(Popup()->GetProbes()[6].iTag, 17);
+    const std::int64_t made = Popup()->GetProbes()[6].llSentTime;
+    pf::Clock::Get().Advance(0.5);
+    SentOpcodes();
+    Receive(Bytes{90}, 17);
+    EXPECT_EQ(Popup()->GetProbes()[6].llSentTime, made + 500000000);
+    EXPECT_TRUE(Popup()->GetProbes()[6].bWaiting);
+    EXPECT_EQ(Popup()->GetProbes()[5].llSentTime, made) << "only that probe";
+    EXPECT_TRUE(SentOpcodes().empty());
 }
 
 // The latency answer goes to the region window while it is open, to the HUD's ping otherwise.
