@@ -227,5 +227,16 @@ namespace Buff
 {
 const pf::Float2 kCookBurstPivot(520, 800);
 } // namespace Buff
+namespace LeagueRegion
+{
+const pf::Rect2 kAlertPanel(32, 140, 32, 32);
+const pf::Rect2 kConfirmIcon(424, 208, 30, 30);
+const pf::Rect2 kCancelIcon(454, 208, 28, 30);
+} // namespace LeagueRegion
+namespace LeagueGuide
+{
+const pf::Rect2 kPanel(0, 0, 640, 400);
+const pf::Rect2 kNextArrow(600, 420, 40, 44);
+} // namespace LeagueGuide
 
 } // namespace LayoutConstants

@@ -137,5 +137,18 @@ namespace Buff
 // the placing point.
 extern const pf::Float2 kCookBurstPivot;
 } // namespace Buff
+namespace LeagueRegion
+{
+// The region confirmation: its stretchable panel and the confirm and cancel icons ("ui_a8.pvr.ccz").
+extern const pf::Rect2 kAlertPanel;
+extern const pf::Rect2 kConfirmIcon;
+extern const pf::Rect2 kCancelIcon;
+} // namespace LeagueRegion
+namespace LeagueGuide
+{
+// The league guide's panel ("basic19_a4.pvr.ccz") and its next arrow ("ui2_a8.pvr.ccz").
+extern const pf::Rect2 kPanel;
+extern const pf::Rect2 kNextArrow;
+} // namespace LeagueGuide
 
 } // namespace LayoutConstants

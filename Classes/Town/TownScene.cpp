@@ -147,18 +147,40 @@ void TownScene::OnDisconnect(int tag)
 bool TownScene::PacketReceiveProcess(int tag, const char* data, int length, unsigned char opcode,
                                      int position)
 {
-    (void)tag;
-    (void)data;
-    (void)length;
-    (void)position;
     switch (opcode)
     {
     case 12: // the latency answer
+        // While the region window is open the answer belongs to one of its probes.
         if (IsLeagueRegionUIDisplayed())
+        {
+            mediator->Notify(LeagueMatchEvent::RegionPingAnswered,
+                             pf::Variant(static_cast<std::int32_t>(tag)));
             break;
+        }
         SystemPingCheck::Receive();
         UIEvent::Notify(this, mediator, TownHUDEvent::PingMeasured,
                         {pf::Variant(SystemPingCheck::GetPing())});
+        break;
+    case 130:
+        RecvLeagueRegionList(data, length, position);
+        break;
+    case 131:
+        RecvLeagueSeasonInfo(data, length, position);
+        break;
+    case 132:
+        RecvLeagueWaitingStart();
+        break;
+    case 133:
+        RecvLeagueWaitingFailed(data, length, position);
+        break;
+    case 134:
+        RecvLeagueServerAddress(data, length, position);
+        break;
+    case 135:
+        RecvLeagueServerLoginResult(data, length, position);
+        break;
+    case 144:
+        RecvLeagueWaitingCount(data, length, position);
         break;
     default:
         break;

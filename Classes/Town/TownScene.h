@@ -53,6 +53,19 @@ public:
     virtual bool PacketReceiveProcess(int tag, const char* data, int length, unsigned char opcode,
                                       int position);
 
+    // ---- League messages of the dispatcher ----
+    // 130 the region list, 131 the season state, 132 queueing started, 133 queueing failed, 134 the
+    // league server's address, 135 the league login, 144 the players found.
+    void RecvLeagueRegionList(const char* data, int length, int position);
+    void RecvLeagueSeasonInfo(const char* data, int length, int position);
+    void RecvLeagueWaitingStart();
+    void RecvLeagueWaitingFailed(const char* data, int length, int position);
+    void RecvLeagueServerAddress(const char* data, int length, int position);
+    void RecvLeagueServerLoginResult(const char* data, int length, int position);
+    void RecvLeagueWaitingCount(const char* data, int length, int position);
+    // The town's popup for a failed league queue, by reason.
+    virtual void OpenPopupLeagueMatchWaitingFailed(std::uint8_t reason);
+
     // Shows the town message box with that text in that mode.
     virtual void SetMessageOn(const std::string& text, int mode, int value1, int value2, bool flag);
     // Sends the input's text as town chat when it carries the sending mark, then clears both.

@@ -256,7 +256,7 @@ TEST_F(TownRegistryOperationsTest, LeagueRegionsLoadTheirWindowOnce)
 {
     SpyRegionSelect::s_made = 0;
     Build();
-    mediator->SetLeagueMatchRegion({{"Asia", 1, 2}});
+    mediator->SetLeagueMatchRegion({{0x7F000001u, 2, 1}});
     mediator->SetLeagueMatchRegion({});
     EXPECT_EQ(SpyRegionSelect::s_made, 1);
     EXPECT_EQ(Calls(), (std::vector<std::string>{"Region.SetRegions(1)", "Region.SetRegions(0)"}));

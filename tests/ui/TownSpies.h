@@ -7,12 +7,12 @@
 #include "UI/Lobby/UILobbyHUD.h"
 #include "UI/Lobby/UILobbyUserProfile.h"
 #include "UI/Lobby/UIPopupMenu.h"
-#include "UI/Town/LeagueMatchRegionSelectUI.h"
+#include "UI/Town/League/LeagueMatchRegionSelectUI.h"
 #include "UI/Town/UIBombModeWaiting.h"
 #include "UI/Town/UICashShop.h"
 #include "UI/Town/UIClanJoin_Renewal.h"
 #include "UI/Town/UIClanMain_Renewal.h"
-#include "UI/Town/UILeagueMatchWaiting.h"
+#include "UI/Town/League/UILeagueMatchWaiting.h"
 #include "UI/Town/UILobbyRanking.h"
 #include "UI/Town/UIMailBox.h"
 #include "UI/Town/UIPopupDailyBonus.h"
@@ -139,9 +139,10 @@ public:
     {
         Rec("Region.SetRegions(" + Str(int(regions.size())) + ")");
     }
-    void AcceptPingCheckServer(int index) override
+    bool AcceptPingCheckServer(int index) override
     {
         Rec("Region.AcceptPingCheckServer(" + Str(index) + ")");
+        return true;
     }
 };
 

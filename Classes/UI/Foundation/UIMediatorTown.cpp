@@ -30,7 +30,7 @@
 #include "UI/Town/UIEquipShop.h"
 #include "UI/Town/UIGuideStartNormalMatch.h"
 #include "UI/Town/UIGuideUnlockMode.h"
-#include "UI/Town/UILeagueMatchWaiting.h"
+#include "UI/Town/League/UILeagueMatchWaiting.h"
 #include "UI/Town/UILimitedPackage.h"
 #include "UI/Town/UILobbyHeroShop.h"
 #include "UI/Town/UILobbyRanking.h"

@@ -8,7 +8,7 @@
 #include "UI/Foundation/UITag.h"
 #include "UI/Foundation/UITagRow.h"
 #include "UI/Lobby/UIPopupInputName.h"
-#include "UI/Town/LeagueMatchRegionSelectUI.h"
+#include "UI/Town/League/LeagueMatchRegionSelectUI.h"
 #include "UI/Town/UIBuyCheck.h"
 #include "UI/Town/UICashShop.h"
 #include "UI/Town/UIPopupClanJoinWaitList.h"
