@@ -471,7 +471,8 @@ void GameScene::RecvGameUserList(int, const char* data, int length, unsigned cha
             {
                 if (battleRoyal && &user != me)
                     user.bVisible = IsCustomMate(*me, user) || SameCell(*me, user);
-                if (user.btChar == kHeroCloak &&
+                // A start time of 0 means no skill; early in a match it would otherwise pass as one.
+                if (user.btChar == kHeroCloak && user.fSkillHoldStart > 0.0f &&
                     now - user.fSkillHoldStart < CharStatusCalculator::GetSkillHoldingTime(user))
                 {
                     SetModelOpacity(user, kCloakOpacity);
@@ -671,7 +672,7 @@ void GameScene::RecvGameUserEnter(int, const char* data, int length, unsigned ch
         const char* text = ReferenceManager::Language.GetString(kEntryTextId);
         std::string line =
             Korvanta::Util::String::CutUtf8(UtilLanguage::Format(text ? text : "%s", name), kEntryLineBytes);
-        if (mode == kModeBomb && Mode::Mgr::GetBomb()->m_btRound <= 2)
+        if (mode == kModeBomb && Mode::Mgr::GetBomb()->m_btStep <= 2)
         {
             Mode::Bomb* bomb = Mode::Mgr::GetBomb();
             const bool member =

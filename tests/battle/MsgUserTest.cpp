@@ -6,6 +6,7 @@
 #include "Reference/ItemData.h"
 #include "Reference/LanguageData.h"
 #include "Reference/ReferenceManager.h"
+#include "System/CharStatusCalculator.h"
 #include "UI/Game/UIFriendModeRoom.h"
 #include "UI/Game/UIWeapon.h"
 #include "UtilFunction/UtilAnimation.h"
@@ -282,6 +283,7 @@ TEST_F(MsgUserTest, ListRecordsFillTheUsers)
     me.exp = 5000;
     me.clan = 77;
     me.mark = 4;
+    me.clanName = std::string(37, 'c');
     me.skillStart = 10.0f;
     me.senderTime = 12.5f;
     me.jumpTime = 0.5f;
@@ -310,7 +312,7 @@ TEST_F(MsgUserTest, ListRecordsFillTheUsers)
     EXPECT_EQ(m->btCountry, 4);
     EXPECT_EQ(m->uGuildNo, 77u);
     EXPECT_EQ(m->btGuildMarkVersion, 4);
-    EXPECT_STREQ(m->szGuildName, "Clan");
+    EXPECT_EQ(std::string(m->szGuildName), std::string(36, 'c')) << "a 37-byte clan name without a zero";
     EXPECT_EQ(m->btGuildByte[0], 1);
     EXPECT_EQ(m->btGuildByte[1], 2);
     EXPECT_EQ(m->btMedal, 9);
@@ -421,6 +423,27 @@ TEST_F(MsgUserTest, OnlyTheJoinListSetsUpCameraAndWeaponPanel)
         EXPECT_EQ(second.iMagazine, magazine);
         EXPECT_EQ(scene->recoloured.size(), join ? 2u : 0u);
     }
+}
+
+TEST_F(MsgUserTest, JoinListCloaksOnlyARunningSkill)
+{
+    ASSERT_GT(CharStatusCalculator::GetSkillHoldingTime(8), 1.0f);
+    Cloud::GameData::SetGameTime(1.0f);
+    Rec idle = Player(30, "Idle", 1, 1);
+    idle.hero = 8;
+    Rec cloaked = Player(31, "Cloak", 1, 3);
+    cloaked.hero = 8;
+    cloaked.skillStart = 0.5f;
+    cloaked.senderTime = 1.0f;
+    Feed(List(7, {Player(kAccountSeq, "Me"), idle, cloaked}));
+    ASSERT_TRUE(scene->errors.empty());
+    // Early in a match a start time of 0 is no skill at all.
+    ASSERT_NE(User(30)->pCharModel, nullptr);
+    EXPECT_EQ(User(30)->pCharModel->getOpacity(), 255);
+    EXPECT_TRUE(User(30)->pCharModel->isVisible());
+    ASSERT_NE(User(31)->pCharModel, nullptr);
+    EXPECT_EQ(User(31)->pCharModel->getOpacity(), 100);
+    EXPECT_FALSE(User(31)->pCharModel->isVisible()) << "an enemy in its cloak";
 }
 
 TEST_F(MsgUserTest, EntryAnnouncesTheNewcomer)
