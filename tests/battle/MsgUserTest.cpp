@@ -7,12 +7,14 @@
 #include "Reference/LanguageData.h"
 #include "Reference/ReferenceManager.h"
 #include "System/CharStatusCalculator.h"
+#include "UI/Foundation/CommonUI.h"
 #include "UI/Game/UIFriendModeRoom.h"
 #include "UI/Game/UIWeapon.h"
 #include "UtilFunction/UtilAnimation.h"
 
 #include "support/DatWriter.h"
 #include "support/PacketWriter.h"
+#include "support/SentMessages.h"
 
 #include "pf/Model3D.h"
 #include "pf/Visual2D.h"
@@ -444,6 +446,50 @@ TEST_F(MsgUserTest, JoinListCloaksOnlyARunningSkill)
     ASSERT_NE(User(31)->pCharModel, nullptr);
     EXPECT_EQ(User(31)->pCharModel->getOpacity(), 100);
     EXPECT_FALSE(User(31)->pCharModel->isVisible()) << "an enemy in its cloak";
+}
+
+TEST_F(MsgUserTest, ClanMarksOfListedPlayers)
+{
+    testsupport::SentMessages sent;
+    ASSERT_TRUE(sent.Open(2));
+    Rec builtIn = Player(kAccountSeq, "Me");
+    builtIn.clan = 77;
+    builtIn.mark = 4;
+    Rec custom = Player(40, "Own", 1, 1);
+    custom.clan = 78;
+    custom.mark = 25;
+    Rec none = Player(41, "Free", 0, 2);
+    Feed(List(4, {builtIn, custom, none}));
+    ASSERT_TRUE(scene->errors.empty());
+    // Only the custom mark is asked for.
+    const auto requests = sent.TakeOpcode(194);
+    ASSERT_EQ(requests.size(), 1u);
+    ASSERT_EQ(requests[0].size(), 5u);
+    EXPECT_EQ(requests[0][1], 78);
+
+    // The mark hangs beside the name label, half size and see-through; none without a clan.
+    const auto marks = [](const UserInfor& user)
+    {
+        std::vector<pf::ImageNode*> found;
+        pf::SceneNode* plate = user.pCharModel->getChildByTag(GameScene::kTagModelNamePanel);
+        for (pf::SceneNode* child : plate->getChildren())
+            if (auto* image = dynamic_cast<pf::ImageNode*>(child))
+                if (image->getOpacity() == 150)
+                    found.push_back(image);
+        return found;
+    };
+    const auto mine = marks(*User(kAccountSeq));
+    ASSERT_EQ(mine.size(), 1u);
+    EXPECT_FLOAT_EQ(mine[0]->getScale(), 0.5f);
+    const auto sameRect = [](const pf::Rect2& a, const pf::Rect2& b)
+    { return a.origin == b.origin && a.size == b.size; };
+    ASSERT_NE(mine[0]->getTexture(), nullptr);
+    EXPECT_EQ(mine[0]->getTexture()->getPath(), "clan1_a0.pvr.ccz");
+    EXPECT_TRUE(sameRect(mine[0]->getTextureRect(), getDefaultGuildMarkImageRect(4)));
+    ASSERT_EQ(marks(*User(40)).size(), 1u);
+    EXPECT_TRUE(sameRect(marks(*User(40))[0]->getTextureRect(), getDefaultGuildMarkImageRect(0)))
+        << "a stand-in";
+    EXPECT_TRUE(marks(*User(41)).empty());
 }
 
 TEST_F(MsgUserTest, EntryAnnouncesTheNewcomer)
