@@ -508,6 +508,9 @@ TEST_F(MsgUserTest, EntryAnnouncesTheNewcomer)
     EXPECT_EQ(NameShown(*u), "Ann");
     EXPECT_FLOAT_EQ(u->vMoveTarget.x, 10.0f);
     EXPECT_FLOAT_EQ(u->vMoveTarget.y, 0.0f);
+    // Spawn protection from now, and no respawn pending.
+    EXPECT_FLOAT_EQ(u->fSpawnTime, 100.0f);
+    EXPECT_FLOAT_EQ(u->fRespawnTime, 0.0f);
     ASSERT_EQ(scene->chats.size(), 1u);
     EXPECT_EQ(scene->chats[0].text, "Ann has joined the match.");
     EXPECT_FALSE(scene->chats[0].bHasSender);
