@@ -542,8 +542,9 @@ UserInfor* GameScene::AddUser(unsigned char hero, unsigned char country, unsigne
     user->sHP = static_cast<short>(user->iMaxHP);
     user->iMaxBarrier = CharStatusCalculator::GetMaxBarrier(hero);
     user->sBarrier = static_cast<short>(user->iMaxBarrier);
+    // Spawn protection runs from now; a pending respawn would respawn the newcomer at once.
     if (stampSpawn)
-        user->fRespawnTime = Cloud::GameData::GetGameTime();
+        user->fSpawnTime = Cloud::GameData::GetGameTime();
     return user;
 }
 

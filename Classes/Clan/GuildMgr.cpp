@@ -1,5 +1,11 @@
 #include "Clan/GuildMgr.h"
 
+#include "Common/UserInfor.h"
+#include "Network/SystemPacketSend.h"
+#include "UI/Foundation/CommonUI.h"
+
+#include "pf/Visual2D.h"
+
 GuildMgr* GuildMgr::s_inst = nullptr;
 
 GuildMgr* GuildMgr::getInstance()
@@ -53,4 +59,27 @@ void GuildMgr::ClearGuildRecords()
 {
     m_mapGuild.clear();
     m_mapMembers.clear();
+}
+
+void GuildMgr::CheckMarkVersion(unsigned int guildNo, unsigned char version, UserInfor* user)
+{
+    if (version < kFirstCustomMark)
+        return;
+    if (user != nullptr && user->uGuildNo != 0 && user->uGuildNo != guildNo)
+        return;
+    // No mark is cached yet, so every custom mark is asked for.
+    SystemPacketSend::ClanRequestMark(guildNo);
+}
+
+void GuildMgr::setGuildMarkSprite(unsigned int /*guildNo*/, unsigned char version, pf::ImageNode*& image)
+{
+    const unsigned char mark = version < kFirstCustomMark ? version : 0;
+    const pf::Rect2 rect = getDefaultGuildMarkImageRect(mark);
+    if (image == nullptr)
+    {
+        image = pf::ImageNode::create(kMarkSheet, rect);
+        return;
+    }
+    image->setTexture(kMarkSheet);
+    image->setTextureRect(rect);
 }

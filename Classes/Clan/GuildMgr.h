@@ -9,6 +9,12 @@
 #include <map>
 #include <vector>
 
+namespace pf
+{
+class ImageNode;
+} // namespace pf
+struct UserInfor;
+
 class GuildMgr : public CommonMgr
 {
 public:
@@ -35,6 +41,16 @@ public:
     GuildRecord& AddGuildRecord(const GuildRecord& record);
     void AddGuildMemberRecord(unsigned int guildNo, const GuildMemberRecord& member);
     void ClearGuildRecords();
+
+    // Marks 0-19 are built in; from 20 up a clan's own, which the server sends on request.
+    static constexpr unsigned char kFirstCustomMark = 20;
+    static constexpr const char* kMarkSheet = "clan1_a0.pvr.ccz";
+    // A custom mark of the user's clan (or of a user without a user given) is asked for; built-in marks
+    // and marks of another clan need nothing.
+    void CheckMarkVersion(unsigned int guildNo, unsigned char version, UserInfor* user);
+    // Puts the clan's mark into the image, made when null: the built-in mark of the version, and mark 0
+    // standing in for a custom one.
+    void setGuildMarkSprite(unsigned int guildNo, unsigned char version, pf::ImageNode*& image);
 
     // True while the client plays a clan match on the clan-match server.
     // Set by the login result while the player is still in a clan match.

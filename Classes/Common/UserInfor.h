@@ -251,4 +251,6 @@ struct UserInfor
     unsigned int uSkillEntityId = 0;          // hero 23's tank while its skill runs; 0 = none
     float fLastHurtTime2 = 0.0f; // set with fLastDamageTime by every loss
     bool bIceLocked = false;     // frozen by a killing hit in the freeze mode
+    unsigned int uScore = 0;     // this match's score (scoreboard, MVP and result messages)
+    bool bLoaded = false;        // the user's record was read to its end
 };

@@ -3,10 +3,11 @@
 #include "App/GameSoundMgr.h"
 #include "Battle/GameScene.h"
 #include "Cloud/GameData.h"
+#include "Cloud/MapData.h"
 #include "Common/UserInfoManager.h"
 #include "Common/UserInfor.h"
-#include "Cloud/MapData.h"
 #include "Mode/ModeMgr.h"
+#include "System/ObserverCamera.h"
 #include "UtilFunction/UtilChar.h"
 
 namespace Mode
@@ -184,6 +185,19 @@ void Bomb::ShowKillCam(GameScene& scene, std::uint32_t)
         return;
     scene.AttachCamera(killer, true, true);
     scene.ShowKillMeUserInfo(killer);
+}
+
+void Bomb::ExitUser(std::uint32_t userSeq)
+{
+    for (Row& row : m_rows)
+        for (auto it = row.m_vecMembers.begin(); it != row.m_vecMembers.end();)
+            it = it->m_uUserSeq == userSeq ? row.m_vecMembers.erase(it) : it + 1;
+}
+
+void Bomb::CallObserverCam(GameScene& scene)
+{
+    ObserverCamera::AttachObserverCam(scene);
+    ObserverCamera::OnOffObserverHud(scene, true);
 }
 
 } // namespace Mode

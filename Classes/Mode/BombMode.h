@@ -75,6 +75,11 @@ public:
     // After the local player's death: the camera on the last attacker with the killer panel (the
     // spectator hand-over after 2 s comes with the bomb rounds' cameras).
     void ShowKillCam(GameScene& scene, std::uint32_t userSeq);
+    // A user left the match: its member record goes from both rows (the player-state panel comes with
+    // the bomb-round screens).
+    void ExitUser(std::uint32_t userSeq);
+    // The spectator camera on, with its HUD.
+    void CallObserverCam(GameScene& scene);
     // Display slots of the row, only once my row is known: the local player 0, the other players next
     // in their order (from 1 in my row, from 0 in the other), the bots after them.
     void SortMemberIndex(std::uint8_t row);

@@ -22,6 +22,8 @@ public:
     void CheckToMovePosition(const pf::Float3& position, GameScene* scene, UserInfor* user);
     // The mode's reaction to a user's death (a carried can goes back).
     void UserDead(UserInfor& user, bool isLocal);
+    // A user joined: a carried can's marker and team billboard (they come with the can HUD).
+    void UserAdd(UserInfor& user, bool isLocal);
     // Offline: as the bottle mode, with the can mode's end points.
     unsigned char ProcessGameStateOnOffline() const;
     // Round reset: no can carried by anyone.

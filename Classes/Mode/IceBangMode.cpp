@@ -172,6 +172,27 @@ int IceBang::CalcAliveCount()
 
 void IceBang::UserRespawn(GameScene*, UserInfor&, unsigned char) {}
 
+void IceBang::UserAdd(GameScene*, UserInfor&)
+{
+    CalcAliveCount();
+}
+
+void IceBang::UserExit(GameScene*, UserInfor&, unsigned char) {}
+
+bool IceBang::UserRemove(const UserInfor& user)
+{
+    constexpr unsigned int kDeadOrFrozen = 16 | 8192;
+    bool alive = false;
+    if (const UserInfoManager* users = Manager::User())
+        users->ForEach(
+            [&](UserInfor& other)
+            {
+                if (&other != &user && other.btTeam == user.btTeam && (other.uState & kDeadOrFrozen) == 0)
+                    alive = true;
+            });
+    return alive;
+}
+
 void IceBang::PlayBulletBillboard(pf::LayerNode*, const pf::Float3&, const pf::Float3&, bool) {}
 
 } // namespace Mode

@@ -68,6 +68,12 @@ public:
     // Counts the users neither dead nor frozen and keeps the count.
     int CalcAliveCount();
     int GetAliveCount() const { return m_nAliveCount; }
+    // A user joins or leaves the match: the alive count follows (the team panel's icons come with the
+    // freeze HUD).
+    void UserAdd(GameScene* scene, UserInfor& user);
+    void UserExit(GameScene* scene, UserInfor& user, unsigned char mode);
+    // Whether the leaving user's team still has a member neither dead nor frozen without that user.
+    static bool UserRemove(const UserInfor& user);
     // A respawn of that kind on the team panel (the panel comes with the freeze HUD).
     void UserRespawn(GameScene* scene, UserInfor& user, unsigned char kind);
 

@@ -375,16 +375,21 @@ void SendUserInformation(const UserInfor& user)
     UtilMap::GetRespawnPosAndRot(position, rotation, user.btTeam, user.btOrder);
     F3(position);
     F3(rotation);
-    F32(0);
     if (bot)
+        F3(pf::Float3()); // move target
+    else
+    {
+        F32(0); // stick input
         F32(0);
-    for (int i = 0; i < 6; ++i)
-        F32(0);
-    U8(0);
-    U32(0);
-    F32(0);
-    F32(0);
-    U8(0);
+    }
+    F3(pf::Float3()); // jump direction
+    F32(0);           // jump time
+    F32(0);           // jump speed
+    Bool(false);      // still rising
+    U32(0);           // no motion: neither the death block nor the skill point follows
+    F32(0);           // skill start
+    F32(0);           // sender's game time
+    Bool(false);      // pumping
 }
 
 void EntityAllObjectsSend(unsigned char mode)

@@ -26,6 +26,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <string>
 #include <vector>
 
 namespace battletest
@@ -162,6 +163,32 @@ public:
     };
     std::vector<MushRequest> mushRequests;
     using GameScene::m_pUIBombMode;
+    // The HUD's services the user messages call.
+    struct ChatCall
+    {
+        std::string text;
+        std::string sender;
+        bool bHasSender;
+        unsigned char kind;
+    };
+    void InputChat(char* text, const char* sender, unsigned char kind) override
+    {
+        chats.push_back({text ? text : "", sender ? sender : "", sender != nullptr, kind});
+    }
+    void SetCustomTeamMember(UserInfor* user) override { partners.push_back(user ? user->uUserSeq : 0); }
+    void MoveBattleRoyalWaitingZone() override { ++waitingZoneMoves; }
+    void OpenGameUserInfo() override { ++scoreboardOpens; }
+    pf::Widget* GetReservedGameStatus(unsigned int killerSeq, unsigned char slot) override
+    {
+        reservedLookups.push_back({killerSeq, slot});
+        return reservedRow;
+    }
+    std::vector<ChatCall> chats;
+    std::vector<unsigned int> partners; // 0: cleared
+    int waitingZoneMoves = 0;
+    int scoreboardOpens = 0;
+    std::vector<std::pair<unsigned int, unsigned char>> reservedLookups;
+    pf::Widget* reservedRow = nullptr;
 
     using GameScene::m_pPopupIngameMenu;
     using GameScene::m_pPopupIngameOption;

@@ -6,6 +6,8 @@
 
 #include <set>
 #include <string>
+#include <utility>
+#include <vector>
 
 class UIBombMode : public IUserInterface
 {
@@ -28,9 +30,16 @@ public:
             m_setDead.erase(seq);
     }
     bool IsPlayerDead(unsigned int seq) const { return m_setDead.count(seq) != 0; }
+    // A line of the bomb round's chat (the list itself comes with the bomb-round screens).
+    virtual void UpdateChatting(unsigned int senderSeq, const std::string& text)
+    {
+        m_vecChat.emplace_back(senderSeq, text);
+    }
+    const std::vector<std::pair<unsigned int, std::string>>& GetChatLines() const { return m_vecChat; }
 
 private:
     // The window's one flag starts set.
     bool m_bIsFirst = true;
     std::set<unsigned int> m_setDead;
+    std::vector<std::pair<unsigned int, std::string>> m_vecChat;
 };

@@ -21,6 +21,11 @@ public:
     // Writes the room owner's number into the window.
     virtual void InitInfo();
 
+    // Refills the room's player slots from the match's users (the slots come with the friend-match
+    // screens; here only the refreshes are counted).
+    virtual void UpdateUser() { ++m_nUserRefreshes; }
+    int GetUserRefreshCount() const { return m_nUserRefreshes; }
+
     // Whether the detail layer is shown; the battle ignores touches on the 3D view while it is.
     bool GetIsDetailPopupOpen() const { return m_bDetailOpen; }
     // Shows or hides the detail layer.
@@ -28,4 +33,5 @@ public:
 
 private:
     bool m_bDetailOpen = false;
+    int m_nUserRefreshes = 0;
 };
