@@ -276,8 +276,6 @@ struct MyClientData
     unsigned char btComboMatch = 0;
     unsigned char btPenalty[2] = {};
     std::int64_t llPenaltyTime = 0;
-    // Set by the league login: the coming league match is a combo match.
-    unsigned char btComboMatch = 0;
 
     // hero packages
     unsigned char btHeroPackage[28] = {};
