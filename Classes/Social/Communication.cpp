@@ -214,3 +214,11 @@ CommunicationSpriteInfo Communication::GetSpraySpriteInfo(std::uint16_t hero, st
     return {kFiles[(hero - 1) / 5],
             pf::Rect2(column, kSprayCell * static_cast<float>((hero - 1) % 5), kSprayCell, kSprayCell)};
 }
+
+// The motion and the decal come with the communication box's drawing.
+void Communication::OnMotionSpray(UserInfor*, bool) {}
+
+void Communication::DrawSpray(pf::SceneNode*, UserInfor*, unsigned char, unsigned char, const float (&)[16], bool,
+                              unsigned char, bool)
+{
+}

@@ -13,6 +13,7 @@
 namespace pf
 {
 class ModelNode;
+class SceneNode;
 }
 
 enum CommunicationType : std::uint8_t
@@ -75,6 +76,13 @@ public:
     void InactiveSubObject(pf::ModelNode* model);
     // Takes every communication prop off the user's model (a new motion drops the emote's props).
     void OffAllSubObject(UserInfor* user);
+
+    // The spray motion of a user (setTime: its spray-motion time is the motion's length).
+    static void OnMotionSpray(UserInfor* user, bool setTime);
+    // A user's spray decal on the layer, placed by the 16 floats; in the spray mode on frame
+    // frameIndex of the side or centre list.
+    static void DrawSpray(pf::SceneNode* layer, UserInfor* user, unsigned char hero, unsigned char number,
+                          const float (&placement)[16], bool sprayMode, unsigned char frameIndex, bool centre);
 
 private:
     Communication() = default;
