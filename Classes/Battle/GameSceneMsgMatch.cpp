@@ -298,7 +298,8 @@ void GameScene::RecvModePointUpdate(int, const char* data, int length, unsigned 
     if (mode == GAME_MODE_ESCORT || mode == GAME_MODE_ESCORT_NIGHT)
     {
         std::int16_t sarnHp = 0, tormoHp = 0;
-        if (GetDataFromPacket(sarnHp, data, cursor, length) || GetDataFromPacket(tormoHp, data, cursor, length))
+        if (GetDataFromPacket(sarnHp, data, cursor, length) ||
+            GetDataFromPacket(tormoHp, data, cursor, length))
             return;
         Mode::Mgr::GetEscort()->SnailUpdateHp(this, std::make_pair(sarnHp, tormoHp));
         return;
@@ -332,7 +333,8 @@ void GameScene::RecvModePointUpdate(int, const char* data, int length, unsigned 
     }
     std::int32_t fill = 0;
     std::uint8_t sarnPoints = 0, tormoPoints = 0;
-    if (GetDataFromPacket(fill, data, cursor, length) || GetDataFromPacket(sarnPoints, data, cursor, length) ||
+    if (GetDataFromPacket(fill, data, cursor, length) ||
+        GetDataFromPacket(sarnPoints, data, cursor, length) ||
         GetDataFromPacket(tormoPoints, data, cursor, length))
         return;
     Cloud::GameData::SetSarnPoint(sarnPoints);
@@ -371,7 +373,8 @@ void GameScene::RecvMatchEnd(int, const char* data, int length, unsigned char, i
     if (defaultServer)
     {
         std::uint8_t nextMap = 0;
-        if (GetDataFromPacket(nextMap, data, cursor, length) || GetDataFromPacket(nextMode, data, cursor, length))
+        if (GetDataFromPacket(nextMap, data, cursor, length) ||
+            GetDataFromPacket(nextMode, data, cursor, length))
             return;
         // A slot or mode that does not exist would break the next round's load.
         if (nextMap >= kMapSlots || nextMode > kLastMode)
@@ -400,7 +403,8 @@ void GameScene::RecvMatchEnd(int, const char* data, int length, unsigned char, i
         MyClientData& account = *Common::GetMyClientData();
         const int before = account.iLeaguePoint;
         GameSessionData::prevTotalLeaguePoint = static_cast<unsigned short>(before < 0 ? 0 : before);
-        GameSessionData::prevLeagueGrade = LeagueMatch::Grade::GetGrade(GameSessionData::prevTotalLeaguePoint);
+        GameSessionData::prevLeagueGrade =
+            LeagueMatch::Grade::GetGrade(GameSessionData::prevTotalLeaguePoint);
         GameSessionData::gainLeaguePoint = gain;
         account.iLeaguePoint = before + gain;
         account.btLeagueGrade = LeagueMatch::Grade::GetGrade(
@@ -412,10 +416,10 @@ void GameScene::RecvMatchEnd(int, const char* data, int length, unsigned char, i
         GameRecord* record = UsedHeroRecord();
         if (record != nullptr)
         {
-            GameSessionData::prevTotalRank = static_cast<int>(record->uTotalRank == 0 ? kUnrankedTotal
-                                                                                        : record->uTotalRank);
-            GameSessionData::prevCharRank = static_cast<int>(record->uCharRank == 0 ? kUnrankedHero
-                                                                                      : record->uCharRank);
+            GameSessionData::prevTotalRank =
+                static_cast<int>(record->uTotalRank == 0 ? kUnrankedTotal : record->uTotalRank);
+            GameSessionData::prevCharRank =
+                static_cast<int>(record->uCharRank == 0 ? kUnrankedHero : record->uCharRank);
         }
         std::uint32_t totalRank = 0, heroRank = 0;
         if (GetDataFromPacket(totalRank, data, cursor, length))
@@ -433,7 +437,8 @@ void GameScene::RecvMatchEnd(int, const char* data, int length, unsigned char, i
         for (int i = 0; i < kKillModeTargets; ++i)
         {
             std::uint8_t type = 0, point = 0;
-            if (GetDataFromPacket(type, data, cursor, length) || GetDataFromPacket(point, data, cursor, length))
+            if (GetDataFromPacket(type, data, cursor, length) ||
+                GetDataFromPacket(point, data, cursor, length))
                 return;
             Mode::Mgr::GetKillDevil()->ReceiveTargetTypeAndPoint(static_cast<unsigned char>(i), type, point);
         }
@@ -495,7 +500,8 @@ void GameScene::RecvMatchEnd(int, const char* data, int length, unsigned char, i
             const bool clanNow = Cloud::NetData::IsGuildServer();
             if (clanNow)
                 SystemPacketSend::ClanMatchReqReady();
-            if (Cloud::GameData::GetGameState() < kStateSarnWins || clanNow || Cloud::NetData::IsLeagueServer())
+            if (Cloud::GameData::GetGameState() < kStateSarnWins || clanNow ||
+                Cloud::NetData::IsLeagueServer())
                 return;
             if (Cloud::MapData::GetStageType() == kStageBomb && Cloud::MapData::GetMode() == GAME_MODE_BOMB)
             {
@@ -508,9 +514,9 @@ void GameScene::RecvMatchEnd(int, const char* data, int length, unsigned char, i
             if (Cloud::NetData::GetIsOffline())
                 SystemOfflinePacket::EntityAllObjectsSend(Cloud::MapData::GetMode());
         });
-    pf::Action* chain =
-        pf::Sequence::create({pf::Delay::create(kEndCountdownDelay), countdown, pf::Delay::create(kEndLoadingDelay),
-                              loading, pf::Delay::create(kEndResetDelay), next});
+    pf::Action* chain = pf::Sequence::create({pf::Delay::create(kEndCountdownDelay), countdown,
+                                              pf::Delay::create(kEndLoadingDelay), loading,
+                                              pf::Delay::create(kEndResetDelay), next});
     chain->setTag(kTagEndChain);
     runAction(chain);
 }
@@ -520,7 +526,8 @@ void GameScene::RecvLeagueEarlyOutNotice(int, const char*, int, unsigned char, i
     Cloud::NetData::SetMessageMode(kMessageModeLeagueEarlyOut);
     const char* text = ReferenceManager::Language.GetString(kTextLeagueEarlyOut);
     AlertPopupUI* alert = AlertPopupUI::OpenAlertPopup(
-        this, text != nullptr ? text : "", [this](pf::RefCounted* sender) { LeagueMatchEarlyOut(sender); }, 0);
+        this, text != nullptr ? text : "", [this](pf::RefCounted* sender) { LeagueMatchEarlyOut(sender); },
+        0);
     if (alert == nullptr)
         return;
     alert->SetIconRect(LayoutConstants::LeagueAlert::kIcon);
@@ -660,7 +667,8 @@ void GameScene::RecvEscortSnailStart(int, const char*, int, unsigned char, int&)
 void GameScene::RecvEscortSnailArrive(int, const char* data, int length, unsigned char, int& cursor)
 {
     std::uint8_t sarnPoints = 0, tormoPoints = 0;
-    if (GetDataFromPacket(sarnPoints, data, cursor, length) || GetDataFromPacket(tormoPoints, data, cursor, length))
+    if (GetDataFromPacket(sarnPoints, data, cursor, length) ||
+        GetDataFromPacket(tormoPoints, data, cursor, length))
         return;
     Cloud::GameData::SetSarnPoint(sarnPoints);
     Cloud::GameData::SetTormoPoint(tormoPoints);
@@ -734,7 +742,8 @@ void GameScene::RecvSprayPaint(int, const char* data, int length, unsigned char 
     const pf::Float3 at = user->pCharModel != nullptr ? user->pCharModel->getPosition3D() : user->vPosition;
     GameSoundMgr::s_inst.Play("spray.ogg", at, GameSoundMgr::kRangeBattle);
     std::uint8_t sarnPoints = 0, tormoPoints = 0;
-    if (GetDataFromPacket(sarnPoints, data, cursor, length) || GetDataFromPacket(tormoPoints, data, cursor, length))
+    if (GetDataFromPacket(sarnPoints, data, cursor, length) ||
+        GetDataFromPacket(tormoPoints, data, cursor, length))
         return;
     GetPointReSync(sarnPoints, tormoPoints);
 }
@@ -757,11 +766,12 @@ void GameScene::RecvSprayStateSync(int, const char* data, int length, unsigned c
             return;
         painter[kNameBytes - 1] = '\0';
         if (set)
-            spray->SyncFineArtState(static_cast<unsigned char>(frame ? i : i - kSprayFrames), frame, team, item,
-                                    value, frame ? painter : nullptr);
+            spray->SyncFineArtState(static_cast<unsigned char>(frame ? i : i - kSprayFrames), frame, team,
+                                    item, value, frame ? painter : nullptr);
     }
     std::uint8_t sarnPoints = 0, tormoPoints = 0;
-    if (GetDataFromPacket(sarnPoints, data, cursor, length) || GetDataFromPacket(tormoPoints, data, cursor, length))
+    if (GetDataFromPacket(sarnPoints, data, cursor, length) ||
+        GetDataFromPacket(tormoPoints, data, cursor, length))
         return;
     GetPointReSync(sarnPoints, tormoPoints);
 }
@@ -783,9 +793,12 @@ void GameScene::RecvKillTargetDamage(int, const char* data, int length, unsigned
         std::int16_t damage = 0;
         pf::Float3 offset;
         float distance = 0.0f;
-        if (GetDataFromPacket(index, data, cursor, length) || GetDataFromPacket(hitPart, data, cursor, length) ||
-            GetDataFromPacket(damage, data, cursor, length) || GetDataFromPacket(offset.x, data, cursor, length) ||
-            GetDataFromPacket(offset.y, data, cursor, length) || GetDataFromPacket(offset.z, data, cursor, length))
+        if (GetDataFromPacket(index, data, cursor, length) ||
+            GetDataFromPacket(hitPart, data, cursor, length) ||
+            GetDataFromPacket(damage, data, cursor, length) ||
+            GetDataFromPacket(offset.x, data, cursor, length) ||
+            GetDataFromPacket(offset.y, data, cursor, length) ||
+            GetDataFromPacket(offset.z, data, cursor, length))
             return;
         if ((kind == kKindBody || kind == kKindHead) && GetDataFromPacket(distance, data, cursor, length))
             return;
@@ -796,8 +809,8 @@ void GameScene::RecvKillTargetDamage(int, const char* data, int length, unsigned
         const bool visible = camera != nullptr && devil->IsVisibleTarget(index, camera);
         const int remaining = devil->GetTargetDamage(index, damage);
         AddTargetTracer(*user, kind, devil->GetTargetPosition(index, offset));
-        if (devil->DamageTarget(Cloud::MapData::GetLayer(), index, damage, kind, final, visible, hitPart, offset,
-                                user))
+        if (devil->DamageTarget(Cloud::MapData::GetLayer(), index, damage, kind, final, visible, hitPart,
+                                offset, user))
             ExplosionTarget(index);
         if (user == UserInfoManager::MyClient)
             FloatingDamageSprite(user, kind, static_cast<short>(remaining), distance, true);
@@ -819,12 +832,15 @@ void GameScene::RecvKillTargetDamage(int, const char* data, int length, unsigned
     const unsigned char mode = Cloud::MapData::GetMode();
     const unsigned char team = code == kCodeSarnSnail ? 0 : 1;
     Mode::Escort* escort = Mode::Mgr::GetEscort();
-    if ((mode != GAME_MODE_ESCORT && mode != GAME_MODE_ESCORT_NIGHT) || escort->GetSnailModel(team) == nullptr)
+    if ((mode != GAME_MODE_ESCORT && mode != GAME_MODE_ESCORT_NIGHT) ||
+        escort->GetSnailModel(team) == nullptr)
         return;
     std::int16_t damage = 0;
     pf::Float3 offset;
-    if (GetDataFromPacket(damage, data, cursor, length) || GetDataFromPacket(offset.x, data, cursor, length) ||
-        GetDataFromPacket(offset.y, data, cursor, length) || GetDataFromPacket(offset.z, data, cursor, length))
+    if (GetDataFromPacket(damage, data, cursor, length) ||
+        GetDataFromPacket(offset.x, data, cursor, length) ||
+        GetDataFromPacket(offset.y, data, cursor, length) ||
+        GetDataFromPacket(offset.z, data, cursor, length))
         return;
     AddTargetTracer(*user, kind, escort->GetSnailModel(team)->getPosition3D() + offset);
     Damage_Snail(team, damage, kind, final, offset, user, 0.0f);

@@ -143,7 +143,8 @@ void MissionGroup::OccurEvent(std::uint32_t type, std::uint16_t amount)
         if (it == m_mapMissions.end())
             continue;
         for (Mission& mission : it->second)
-            if (mission.GetEndTime() >= now && (mission.GetType() & 0xFF) == (type & 0xFF) && mission.IsActive())
+            if (mission.GetEndTime() >= now && (mission.GetType() & 0xFF) == (type & 0xFF) &&
+                mission.IsActive())
                 mission.addCurrentCount(amount);
     }
 }

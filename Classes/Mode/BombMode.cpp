@@ -186,7 +186,6 @@ void Bomb::ShowKillCam(GameScene& scene, std::uint32_t)
     scene.ShowKillMeUserInfo(killer);
 }
 
-
 void Bomb::ResetDataForNewGame() {}
 
 } // namespace Mode

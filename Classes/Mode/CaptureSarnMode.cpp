@@ -48,7 +48,6 @@ void CaptureSarn::CheckToMovePosition(const pf::Float3&, GameScene*, UserInfor*)
 // No user carries a can before the carrying rules exist.
 void CaptureSarn::UserDead(UserInfor&, bool) {}
 
-
 void CaptureSarn::GetSarnCan(UserInfor*, unsigned char, bool) {}
 
 void CaptureSarn::ArriveSarnCan(UserInfor*, unsigned char, bool) {}

@@ -105,7 +105,6 @@ void Escort::Load(pf::LayerNode*, float) {}
 
 void Escort::Initialize(GameScene*) {}
 
-
 void Escort::SnailUpdateHp(GameScene*, const std::pair<short, short>&) {}
 
 void Escort::SnailStart(GameScene*) {}

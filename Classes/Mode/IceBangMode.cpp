@@ -174,7 +174,6 @@ void IceBang::UserRespawn(GameScene*, UserInfor&, unsigned char) {}
 
 void IceBang::PlayBulletBillboard(pf::LayerNode*, const pf::Float3&, const pf::Float3&, bool) {}
 
-
 void IceBang::GameEnd(unsigned char) {}
 
 } // namespace Mode

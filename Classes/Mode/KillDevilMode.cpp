@@ -8,8 +8,8 @@
 #include "Mode/ModeMgr.h"
 #include "Network/SystemPacketSend.h"
 #include "Reference/ItemData.h"
-#include "UtilFunction/GameTypes.h"
 #include "System/RayTestInfo.h"
+#include "UtilFunction/GameTypes.h"
 #include "UtilFunction/UtilMath.h"
 
 #include "pf/World3D.h"
@@ -216,7 +216,6 @@ void KillDevil::Load(pf::LayerNode*, float) {}
 void KillDevil::Initialize(GameScene*) {}
 
 void KillDevil::CheckToMovePosition(const pf::Float3&, GameScene*, UserInfor*) {}
-
 
 void KillDevil::ReceiveTargetTypeAndPoint(unsigned char, unsigned char, unsigned char) {}
 

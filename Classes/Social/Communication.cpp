@@ -218,7 +218,7 @@ CommunicationSpriteInfo Communication::GetSpraySpriteInfo(std::uint16_t hero, st
 // The motion and the decal come with the communication box's drawing.
 void Communication::OnMotionSpray(UserInfor*, bool) {}
 
-void Communication::DrawSpray(pf::SceneNode*, UserInfor*, unsigned char, unsigned char, const float (&)[16], bool,
-                              unsigned char, bool)
+void Communication::DrawSpray(pf::SceneNode*, UserInfor*, unsigned char, unsigned char, const float (&)[16],
+                              bool, unsigned char, bool)
 {
 }

@@ -82,7 +82,8 @@ public:
     // A user's spray decal on the layer, placed by the 16 floats; in the spray mode on frame
     // frameIndex of the side or centre list.
     static void DrawSpray(pf::SceneNode* layer, UserInfor* user, unsigned char hero, unsigned char number,
-                          const float (&placement)[16], bool sprayMode, unsigned char frameIndex, bool centre);
+                          const float (&placement)[16], bool sprayMode, unsigned char frameIndex,
+                          bool centre);
 
 private:
     Communication() = default;

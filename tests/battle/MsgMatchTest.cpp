@@ -7,10 +7,10 @@
 #include "Events/MissionMgr.h"
 #include "Guide/GuideSystem.h"
 #include "Mode/ModeMgr.h"
-#include "Ranking/LeagueGrade.h"
-#include "UtilFunction/UtilGrade.h"
 #include "Network/SystemOfflinePacket.h"
+#include "Ranking/LeagueGrade.h"
 #include "UI/Game/CountdownGameEnd.h"
+#include "UtilFunction/UtilGrade.h"
 #include "support/PacketWriter.h"
 
 #include "pf/Model3D.h"
@@ -192,8 +192,9 @@ TEST_F(MsgMatchTest, ClanAndLeagueMatchesKeepTheirRoom)
         Cloud::GameData::SetGameState(1);
         Cloud::MapData::SetMapType(2);
         Cloud::MapData::SetNextMapType(5);
-        const Bytes end = tag == kClanTag ? PacketWriter().U8(70).U8(3).I32(0).I32(1).I32(2).I32(3).U32(1).U32(1).Bytes()
-                                          : PacketWriter().U8(70).U8(3).I32(0).I16(40).Bytes();
+        const Bytes end = tag == kClanTag
+                              ? PacketWriter().U8(70).U8(3).I32(0).I32(1).I32(2).I32(3).U32(1).U32(1).Bytes()
+                              : PacketWriter().U8(70).U8(3).I32(0).I16(40).Bytes();
         Feed(end);
         m_rig.AdvanceTime(22.1f);
         EXPECT_FALSE(LoadingScreenShown());
@@ -320,9 +321,27 @@ TEST_F(MsgMatchTest, MatchResultCreditsTheLocalPlayer)
              .U32(7)
              .U32(kOther)
              .U8(3)
-             .U32(99).U32(1).I32(1).I32(1).I32(1).U8(1).U8(1) // left the match
-             .U32(kOther).U32(5).I32(6).I32(7).I32(8).U8(0).U8(1)
-             .U32(7).U32(30).I32(20).I32(500000).I32(40).U8(1).U8(0)
+             .U32(99)
+             .U32(1)
+             .I32(1)
+             .I32(1)
+             .I32(1)
+             .U8(1)
+             .U8(1) // left the match
+             .U32(kOther)
+             .U32(5)
+             .I32(6)
+             .I32(7)
+             .I32(8)
+             .U8(0)
+             .U8(1)
+             .U32(7)
+             .U32(30)
+             .I32(20)
+             .I32(500000)
+             .I32(40)
+             .U8(1)
+             .U8(0)
              .Bytes());
     EXPECT_TRUE(scene->errors.empty());
     EXPECT_EQ(other->iLastRewardPoint, 5);
@@ -380,13 +399,33 @@ TEST_F(MsgMatchTest, KillTargetIndexPastSixIsDropped)
 {
     Cloud::MapData::SetMode(4);
     Feed(PacketWriter()
-             .U8(252).U8(3).U32(0xFFFFFFFDu).U32(kOther).U8(1).U8(7).U8(0).I16(20)
-             .F32(0).F32(0).F32(0).U8(9)
+             .U8(252)
+             .U8(3)
+             .U32(0xFFFFFFFDu)
+             .U32(kOther)
+             .U8(1)
+             .U8(7)
+             .U8(0)
+             .I16(20)
+             .F32(0)
+             .F32(0)
+             .F32(0)
+             .U8(9)
              .Bytes());
     EXPECT_EQ(Cloud::GameData::GetSarnPoint() + Cloud::GameData::GetTormoPoint(), 0);
     Feed(PacketWriter()
-             .U8(252).U8(3).U32(0xFFFFFFFDu).U32(kOther).U8(1).U8(6).U8(0).I16(20)
-             .F32(0).F32(0).F32(0).U8(9)
+             .U8(252)
+             .U8(3)
+             .U32(0xFFFFFFFDu)
+             .U32(kOther)
+             .U8(1)
+             .U8(6)
+             .U8(0)
+             .I16(20)
+             .F32(0)
+             .F32(0)
+             .F32(0)
+             .U8(9)
              .Bytes());
     EXPECT_EQ(Cloud::GameData::GetSarnPoint(), 9);
     EXPECT_TRUE(scene->errors.empty());
@@ -502,24 +541,60 @@ TEST_F(MsgMatchTest, TruncationSweep)
         {"end clan", mode(1, kClanTag),
          PacketWriter().U8(70).U8(1).I32(0).I32(1).I32(2).I32(3).U32(1).U32(1).Bytes()},
         {"end league", mode(1, kLeagueTag), PacketWriter().U8(70).U8(1).I32(0).I16(5).Bytes()},
-        {"mvp", mode(1), PacketWriter().U8(82).U32(7).U32(kOther).U8(2).U32(7).U32(1).U32(kOther).U32(2).Bytes()},
+        {"mvp", mode(1),
+         PacketWriter().U8(82).U32(7).U32(kOther).U8(2).U32(7).U32(1).U32(kOther).U32(2).Bytes()},
         {"result", mode(1),
-         PacketWriter().U8(83).U32(7).U32(kOther).U8(1).U32(kOther).U32(1).I32(2).I32(3).I32(4).U8(1).U8(0).Bytes()},
+         PacketWriter()
+             .U8(83)
+             .U32(7)
+             .U32(kOther)
+             .U8(1)
+             .U32(kOther)
+             .U32(1)
+             .I32(2)
+             .I32(3)
+             .I32(4)
+             .U8(1)
+             .U8(0)
+             .Bytes()},
         {"escort arrive", mode(11), PacketWriter().U8(107).U8(1).U8(2).I32(3).I32(4).Bytes()},
         {"open frames", mode(16), PacketWriter().U8(182).I32(0).I32(1).I32(2).Bytes()},
         {"paint", mode(16), paint.Bytes()},
         {"paint other", mode(16), paintOther.Bytes()},
         {"sync", mode(16), sync.Bytes()},
         {"target", mode(4),
-         PacketWriter().U8(252).U8(1).U32(0xFFFFFFFDu).U32(7).U8(1).U8(3).U8(0).I16(30).F32(0).F32(1).F32(0)
-             .F32(12.0f).U8(2).Bytes()},
+         PacketWriter()
+             .U8(252)
+             .U8(1)
+             .U32(0xFFFFFFFDu)
+             .U32(7)
+             .U8(1)
+             .U8(3)
+             .U8(0)
+             .I16(30)
+             .F32(0)
+             .F32(1)
+             .F32(0)
+             .F32(12.0f)
+             .U8(2)
+             .Bytes()},
         {"snail hit",
          [this, mode]
          {
              mode(2)();
              Mode::Mgr::GetEscort()->SetSnailModel(1, snail);
          },
-         PacketWriter().U8(252).U8(1).U32(0xFFFFFFFFu).U32(kOther).U8(0).I16(30).F32(0).F32(1).F32(0).Bytes()},
+         PacketWriter()
+             .U8(252)
+             .U8(1)
+             .U32(0xFFFFFFFFu)
+             .U32(kOther)
+             .U8(0)
+             .I16(30)
+             .F32(0)
+             .F32(1)
+             .F32(0)
+             .Bytes()},
         {"target active", mode(4), PacketWriter().U8(254).U8(3).U8(1).Bytes()},
         {"target active end", mode(4), PacketWriter().U8(255).U8(1).U8(3).U8(4).Bytes()},
     };
