@@ -9,6 +9,7 @@
 #include "Mode/ModeMgr.h"
 #include "Network/SystemOfflinePacket.h"
 #include "Ranking/LeagueGrade.h"
+#include "System/SystemShotLine.h"
 #include "UI/Game/CountdownGameEnd.h"
 #include "UtilFunction/UtilGrade.h"
 #include "support/PacketWriter.h"
@@ -181,6 +182,17 @@ TEST_F(MsgMatchTest, EndChainLeavesWhenTheServerEnds)
     EXPECT_EQ(scene->noticeConfirms[0].second, GameScene::TouchEventType::Ended);
     EXPECT_EQ(Cloud::NetData::GetMessageMode(), 1);
     EXPECT_EQ(Cloud::MapData::GetMapType(), 2);
+}
+
+TEST_F(MsgMatchTest, EndChainGoesBackToTheTownWhenAsked)
+{
+    Cloud::GameData::SetGameState(1);
+    Cloud::MapData::SetMapType(2);
+    GuideSystem::SetReturnToTown(true);
+    Feed(DefaultEnd(3, 5, 1));
+    m_rig.AdvanceTime(21.6f);
+    EXPECT_EQ(Cloud::NetData::GetMessageMode(), 1);
+    EXPECT_FALSE(LoadingScreenShown());
 }
 
 TEST_F(MsgMatchTest, ClanAndLeagueMatchesKeepTheirRoom)
@@ -358,6 +370,21 @@ TEST_F(MsgMatchTest, MatchResultCreditsTheLocalPlayer)
     EXPECT_EQ(account.iGold, 140 - account.iGoldSpend);
 }
 
+TEST_F(MsgMatchTest, MatchResultCutKeepsTheEntriesBefore)
+{
+    const Bytes result = PacketWriter()
+                             .U8(83).U32(7).U32(kOther).U8(2)
+                             .U32(kOther).U32(5).I32(6).I32(0).I32(0).U8(1).U8(1)
+                             .U32(7).U32(30).I32(20).I32(0).I32(0).U8(1).U8(0)
+                             .Bytes();
+    Feed(result, result.size() - 1);
+    EXPECT_EQ(other->iLastRewardPoint, 5);
+    EXPECT_EQ(other->btResult[0], 1);
+    EXPECT_EQ(me->iLastRewardPoint, 0);
+    ASSERT_EQ(scene->errors.size(), 1u);
+    EXPECT_EQ(scene->errors[0].first, 19u);
+}
+
 TEST_F(MsgMatchTest, ModePointUpdateOfAnotherModeChangesNothing)
 {
     Cloud::MapData::SetMode(0);
@@ -428,6 +455,42 @@ TEST_F(MsgMatchTest, KillTargetIndexPastSixIsDropped)
              .U8(9)
              .Bytes());
     EXPECT_EQ(Cloud::GameData::GetSarnPoint(), 9);
+    EXPECT_TRUE(scene->errors.empty());
+}
+
+TEST_F(MsgMatchTest, TargetHitsOfOthersDrawInvisibleTracers)
+{
+    Cloud::MapData::SetMode(2);
+    pf::Billboard* muzzle = pf::Billboard::create();
+    m_layer->addChild(muzzle);
+    muzzle->setPosition3D(pf::Float3{1.0f, 2.0f, 3.0f});
+    other->pShotBillboard[GameScene::kShotMain] = muzzle;
+    other->btCurWeaponSlot = 0;
+    me->pShotBillboard[GameScene::kShotMain] = muzzle;
+    snail->setPosition3D(pf::Float3{10.0f, 0.0f, 0.0f});
+    Mode::Mgr::GetEscort()->SetSnailModel(1, snail);
+    struct Case
+    {
+        unsigned int seq;
+        std::uint8_t kind;
+        std::size_t lines;
+    };
+    for (const Case& c : {Case{kOther, 1, 1}, Case{kOther, 14, 1}, Case{kOther, 3, 0}, Case{7, 1, 0}})
+    {
+        SCOPED_TRACE(std::to_string(c.seq) + " kind " + std::to_string(c.kind));
+        SystemShotLine::Clear();
+        Feed(PacketWriter().U8(252).U8(c.kind).U32(0xFFFFFFFFu).U32(c.seq).U8(0).I16(30).F32(0).F32(1).F32(0)
+                 .Bytes());
+        ASSERT_EQ(SystemShotLine::GetLines().size(), c.lines);
+        if (c.lines == 0)
+            continue;
+        const ShotLine& line = *SystemShotLine::GetLines().back();
+        EXPECT_EQ(line.colour.a, 0.0f);
+        EXPECT_EQ(line.colour.r + line.colour.g + line.colour.b, 0.0f);
+        EXPECT_EQ(line.end, (pf::Float3{10.0f, 1.0f, 0.0f}));
+    }
+    Mode::Mgr::GetEscort()->SetSnailModel(1, nullptr);
+    SystemShotLine::Clear();
     EXPECT_TRUE(scene->errors.empty());
 }
 
