@@ -13,9 +13,7 @@
 #include "pf/Visual2D.h"
 
 #include <cstdlib>
-#include <functional>
 #include <string>
-#include <utility>
 
 namespace UI
 {
@@ -58,7 +56,7 @@ int NumberOf(pf::SceneNode* label)
     return text ? std::atoi(text->getString().c_str()) : 0;
 }
 
-// Shows the next number and runs the next step; false when the label must go instead.
+// Shows the next number, runs the next step and beats once.
 void CountOn(pf::SceneNode* label, int number, void (*callback)(pf::SceneNode*))
 {
     if (auto* text = dynamic_cast<pf::Label*>(label))
