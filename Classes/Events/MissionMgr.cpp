@@ -1,6 +1,8 @@
 #include "Events/MissionMgr.h"
 
+#include "Common/MyClientData.h"
 #include "Events/EventMgr.h"
+#include "Network/SystemPacketSend.h"
 #include "Reference/ReferenceManager.h"
 
 #include <algorithm>
@@ -36,6 +38,31 @@ void Mission::SetCurrentCount(std::uint16_t count)
     m_usCurrent = count;
     if (m_usCurrent >= m_usGoal)
         m_bRewardReceived = true;
+}
+
+void Mission::addCurrentCount(std::uint16_t n)
+{
+    if (n == 0 || m_usCurrent == m_usGoal || m_bRewardReceived)
+        return;
+    m_usCurrent = static_cast<std::uint16_t>(m_usCurrent + n);
+    SystemPacketSend::SendChangeMissionCount(Common::GetMyClientData()->uUserSeq, m_ulTableSeq, m_uID,
+                                             std::min(m_usCurrent, m_usGoal));
+    if (m_usCurrent >= m_usGoal)
+    {
+        m_usCurrent = m_usGoal;
+        if (!m_bRewardReceived)
+        {
+            PaymentReward();
+            m_bRewardReceived = true;
+        }
+    }
+    m_bUpdate = true;
+}
+
+void Mission::PaymentReward()
+{
+    SystemPacketSend::SendMissionClear(Common::GetMyClientData()->uUserSeq, m_btReward,
+                                       static_cast<unsigned char>(m_uRewardCount), m_btPeriod);
 }
 
 MissionGroup::MissionGroup(const std::uint8_t (&counts)[kPeriods])
@@ -107,6 +134,21 @@ void MissionGroup::ResetMissionbyPeriod()
     // lists stand as they arrived.
 }
 
+void MissionGroup::OccurEvent(std::uint32_t type, std::uint16_t amount)
+{
+    const std::int64_t now = EventMgr::getInstance()->GetServerTime();
+    for (std::uint8_t period = 0; period < kPeriods; ++period)
+    {
+        auto it = m_mapMissions.find(period);
+        if (it == m_mapMissions.end())
+            continue;
+        for (Mission& mission : it->second)
+            if (mission.GetEndTime() >= now && (mission.GetType() & 0xFF) == (type & 0xFF) &&
+                mission.IsActive())
+                mission.addCurrentCount(amount);
+    }
+}
+
 MissionMgr* MissionMgr::s_inst = nullptr;
 
 MissionMgr* MissionMgr::GetInstance()
@@ -148,4 +190,12 @@ MissionGroup* MissionMgr::GetMissions(std::uint8_t group)
         CreateMissionGroup();
     auto it = m_mapGroups.find(group);
     return it == m_mapGroups.end() ? nullptr : &it->second;
+}
+
+void MissionMgr::OccurEvent(std::uint32_t type, std::uint16_t amount)
+{
+    if (MissionsSwitchedOff())
+        return;
+    for (auto& entry : m_mapGroups)
+        entry.second.OccurEvent(type, amount);
 }

@@ -33,6 +33,12 @@ public:
     void SetRewardState(bool received) { m_bRewardReceived = received; }
     void SetActive(bool active) { m_bActive = active; }
     void SetEndTime(std::int64_t time) { m_llEndTime = time; }
+    // Counts n toward the goal and tells the server; the reward is claimed once, when the goal is
+    // first reached. Nothing for 0, a reached goal or a paid reward.
+    void addCurrentCount(std::uint16_t n);
+    void PaymentReward();
+    // Set by a count until a match-end screen has shown the mission's banner.
+    bool IsUpdate() const { return m_bUpdate; }
 
 private:
     std::uint64_t m_ulTableSeq = 0;
@@ -47,6 +53,7 @@ private:
     bool m_bRewardReceived = false;
     bool m_bActive = false;
     std::int64_t m_llEndTime = 0;
+    bool m_bUpdate = false;
 };
 
 // The missions of one group, filed by period 0-3.
@@ -80,6 +87,8 @@ public:
     std::uint8_t GetGroup() const { return m_btGroup; }
     // Asks the server for replacements of periods whose missions have expired.
     void ResetMissionbyPeriod();
+    // Counts the event toward every active mission of its type whose end time has not passed.
+    void OccurEvent(std::uint32_t type, std::uint16_t amount);
 
 private:
     std::unordered_map<std::uint8_t, std::vector<Mission>> m_mapMissions;
@@ -107,6 +116,8 @@ public:
     // The player's group of that tag, built first when needed; only group 0 exists, and none while
     // the communication switch (event 200) is open.
     MissionGroup* GetMissions(std::uint8_t group);
+    // A game event with its amount, passed to every group; nothing while event 200 is open.
+    void OccurEvent(std::uint32_t type, std::uint16_t amount);
 
 private:
     // Group 0 with 0, 3, 3, 0 missions in its periods; nothing while event 200 is open.

@@ -9,6 +9,7 @@ bool s_bRewardCanGet = false;
 int s_iProceedCount = 0;
 GuideInfo s_guideInfo;
 bool s_bPackageAvailable = false;
+bool s_bReturnToTown = false;
 } // namespace
 
 GuideInfo GetGuideInfo()
@@ -78,6 +79,7 @@ void Reset()
     s_iProceedCount = 0;
     s_guideInfo = GuideInfo();
     s_bPackageAvailable = false;
+    s_bReturnToTown = false;
 }
 
 void Init() {}
@@ -141,6 +143,18 @@ long long GetGuideEndDate()
 int GetGameCount()
 {
     return g_progress.games;
+}
+void IncreaseGameCount()
+{
+    g_progress.games = (g_progress.games + 1) & 0xFF;
+}
+void SetReturnToTown(bool returnToTown)
+{
+    s_bReturnToTown = returnToTown;
+}
+bool GetReturnToTown()
+{
+    return s_bReturnToTown;
 }
 int GetEndGameCount()
 {

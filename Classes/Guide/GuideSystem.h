@@ -47,6 +47,11 @@ int GetGuideStep();
 int GetRewardBits();
 long long GetGuideEndDate();
 int GetGameCount();
+// One more game played within the guide (the count is a byte).
+void IncreaseGameCount();
+// Set when the player asked to go back to the town after the current match.
+void SetReturnToTown(bool returnToTown);
+bool GetReturnToTown();
 int GetEndGameCount();
 bool IsPackageAvailable();
 // Finds the first guide task unless it is known; there are no guide tasks in this build.

@@ -161,6 +161,12 @@ const pf::Rect2 kChargeIcon(96, 0, 96, 96);
 const pf::Rect2 kItem(0, 0, 128, 128);
 } // namespace TitleMessage
 
+namespace LeagueAlert
+{
+const pf::Rect2 kIcon(190, 0, 40, 70);
+const pf::Rect2 kAnimation(50, 575, 100, 40);
+} // namespace LeagueAlert
+
 namespace ChannelList
 {
 const pf::Rect2 kBar(0, 0, 303, 35);

@@ -60,6 +60,13 @@ extern const pf::Rect2 kChargeIcon;
 extern const pf::Rect2 kItem;
 } // namespace TitleMessage
 
+namespace LeagueAlert
+{
+// The league early-out alert's icon and its blinking picture.
+extern const pf::Rect2 kIcon;
+extern const pf::Rect2 kAnimation;
+} // namespace LeagueAlert
+
 namespace ChannelList
 {
 // The channel load bar at full width and the check icon.

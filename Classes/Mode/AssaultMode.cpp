@@ -101,4 +101,6 @@ void Assault::UserDead(pf::SceneNode* scene, unsigned char mode, const UserInfor
     UpdateSarnInBottle(scene, mode);
 }
 
+void Assault::TouchedSarnBottle(bool, bool) {}
+
 } // namespace Mode

@@ -61,6 +61,9 @@ public:
     void SetSarnSprite(pf::ModelNode* model) { m_pSarnSprite = model; }
     pf::ModelNode* GetSarnSprite() const { return m_pSarnSprite; }
 
+    // The server's word on which teams are at the bottle; kept with the bottle rules.
+    void TouchedSarnBottle(bool sarn, bool tormo);
+
 private:
     pf::Box3 m_aabbSarnBottle;
     pf::ModelNode* m_pSarnSprite = nullptr;

@@ -199,5 +199,6 @@ void Bomb::CallObserverCam(GameScene& scene)
     ObserverCamera::AttachObserverCam(scene);
     ObserverCamera::OnOffObserverHud(scene, true);
 }
+void Bomb::ResetDataForNewGame() {}
 
 } // namespace Mode

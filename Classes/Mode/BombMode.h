@@ -111,6 +111,9 @@ public:
     std::uint32_t m_uMySeq = 0;
     float m_fSpeedBonusTime = kSpeedBonusSeconds;
 
+    // Clears the per-game state between matches.
+    void ResetDataForNewGame();
+
 private:
     Row m_rows[2];
 };

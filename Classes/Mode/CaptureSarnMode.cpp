@@ -49,5 +49,8 @@ void CaptureSarn::CheckToMovePosition(const pf::Float3&, GameScene*, UserInfor*)
 void CaptureSarn::UserDead(UserInfor&, bool) {}
 
 void CaptureSarn::UserAdd(UserInfor&, bool) {}
+void CaptureSarn::GetSarnCan(UserInfor*, unsigned char, bool) {}
+
+void CaptureSarn::ArriveSarnCan(UserInfor*, unsigned char, bool) {}
 
 } // namespace Mode

@@ -44,6 +44,10 @@ public:
     void RespawnSarnCan(unsigned char mode);
     float GetBottleFill(unsigned char team) const { return team < 2 ? m_fBottleFill[team] : 0.0f; }
 
+    // A user picked up can 0-3, and brought it home; the cans' models come with the can rules.
+    void GetSarnCan(UserInfor* user, unsigned char can, bool isLocal);
+    void ArriveSarnCan(UserInfor* user, unsigned char can, bool isLocal);
+
 private:
     float m_fBottleFill[2] = {};
 };

@@ -105,4 +105,10 @@ void Escort::Load(pf::LayerNode*, float) {}
 
 void Escort::Initialize(GameScene*) {}
 
+void Escort::SnailUpdateHp(GameScene*, const std::pair<short, short>&) {}
+
+void Escort::SnailStart(GameScene*) {}
+
+void Escort::SnailEnd(GameScene*) {}
+
 } // namespace Mode

@@ -1,6 +1,7 @@
 // Game modes 2 and 11: each team escorts a snail. Only the state the offline server reads so far.
 #pragma once
 
+#include <utility>
 #include <vector>
 
 namespace pf
@@ -74,6 +75,12 @@ public:
     }
     // The snail model of team 0 or 1 that the ray and blast tests aim at; none for other teams.
     pf::ModelNode* GetSnailSprite(unsigned char team) const { return GetSnailModel(team); }
+
+    // The server's snail HP (first team's, second team's); the snails' HUD comes with the road.
+    void SnailUpdateHp(GameScene* scene, const std::pair<short, short>& hp);
+    // The snails set off, and reach the end of their road.
+    void SnailStart(GameScene* scene);
+    void SnailEnd(GameScene* scene);
 
 private:
     pf::ModelNode* m_pSnailModel[2] = {nullptr, nullptr};

@@ -195,4 +195,6 @@ bool IceBang::UserRemove(const UserInfor& user)
 
 void IceBang::PlayBulletBillboard(pf::LayerNode*, const pf::Float3&, const pf::Float3&, bool) {}
 
+void IceBang::GameEnd(unsigned char) {}
+
 } // namespace Mode

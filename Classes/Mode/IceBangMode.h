@@ -86,6 +86,9 @@ public:
     bool GetLobbySarnAllFrozen() const { return m_bLobbySarnAllFrozen; }
     bool GetLobbyTormoAllFrozen() const { return m_bLobbyTormoAllFrozen; }
 
+    // The end of a match: the last-one warning of mode 9 goes off.
+    void GameEnd(unsigned char mode);
+
 private:
     int m_nAliveCount = 0;
     bool m_bLobbySarnAllFrozen = false;

@@ -9,6 +9,7 @@
 #include "Network/SystemPacketSend.h"
 #include "Reference/ItemData.h"
 #include "System/RayTestInfo.h"
+#include "UtilFunction/GameTypes.h"
 #include "UtilFunction/UtilMath.h"
 
 #include "pf/World3D.h"
@@ -215,5 +216,30 @@ void KillDevil::Load(pf::LayerNode*, float) {}
 void KillDevil::Initialize(GameScene*) {}
 
 void KillDevil::CheckToMovePosition(const pf::Float3&, GameScene*, UserInfor*) {}
+
+void KillDevil::ReceiveTargetTypeAndPoint(unsigned char, unsigned char, unsigned char) {}
+
+bool KillDevil::DamageTarget(pf::LayerNode*, unsigned char, short, unsigned char, bool, bool, unsigned char,
+                             const pf::Float3&, UserInfor*)
+{
+    return false;
+}
+
+bool KillDevil::IsGotAPoint(unsigned char mode, unsigned char) const
+{
+    return mode == GAME_MODE_KILL_THE_DEVIL;
+}
+
+void KillDevil::NotifyPointForKillDevil(unsigned char) {}
+
+void KillDevil::ReceiveActiveTarget(unsigned char, bool) {}
+
+void KillDevil::ReceiveActiveEndTarget(pf::LayerNode*, unsigned char, unsigned char, unsigned char) {}
+
+pf::Float3 KillDevil::GetTargetPosition(unsigned char index, const pf::Float3& offset) const
+{
+    const CTarget* target = index < kTargetCount ? m_pkTarget[index] : nullptr;
+    return target == nullptr ? offset : target->GetPosition3D() + offset;
+}
 
 } // namespace Mode

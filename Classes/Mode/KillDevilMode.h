@@ -89,6 +89,23 @@ public:
     {
         return false;
     }
+
+    // The next match's target of that index: its type and spawn point.
+    void ReceiveTargetTypeAndPoint(unsigned char index, unsigned char type, unsigned char point);
+    // A hit the server confirmed; true when the target blows up. The targets' own damage rules come
+    // with the mode's build.
+    bool DamageTarget(pf::LayerNode* layer, unsigned char index, short damage, unsigned char kind, bool final,
+                      bool visible, unsigned char hitPart, const pf::Float3& offset, UserInfor* user);
+    // Whether a downed target gives its points in that mode: only in mode 4.
+    bool IsGotAPoint(unsigned char mode, unsigned char index) const;
+    // The target-down notice with that team's points.
+    void NotifyPointForKillDevil(unsigned char team);
+    // A target raised (up) or lowered, and the end of its active time.
+    void ReceiveActiveTarget(unsigned char index, bool up);
+    void ReceiveActiveEndTarget(pf::LayerNode* layer, unsigned char index, unsigned char kind,
+                                unsigned char nextPoint);
+    // The target's position plus offset; the offset alone without the target.
+    pf::Float3 GetTargetPosition(unsigned char index, const pf::Float3& offset) const;
 };
 
 } // namespace Mode

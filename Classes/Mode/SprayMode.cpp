@@ -14,4 +14,14 @@ void Spray::Initialize(GameScene*) {}
 
 void Spray::ProcessSpray(GameScene&) {}
 
+void Spray::OpenFrames(int, int, int) {}
+
+void Spray::OpenRemainFrames() {}
+
+void Spray::OpenCenterFrames() {}
+
+void Spray::SyncFineArtState(unsigned char, bool, unsigned char, unsigned short, unsigned char, const char*)
+{
+}
+
 } // namespace Mode

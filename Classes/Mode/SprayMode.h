@@ -30,6 +30,14 @@ public:
     void TransparentProcessCurtain(bool on) { m_bCurtainTransparent = on; }
     bool IsCurtainTransparent() const { return m_bCurtainTransparent; }
 
+    // The frames the server opens: three side frames (-1 for none), the rest, the centre ones.
+    void OpenFrames(int first, int second, int third);
+    void OpenRemainFrames();
+    void OpenCenterFrames();
+    // One frame (frame) or slot record of the server's full state; painter only for frames.
+    void SyncFineArtState(unsigned char index, bool frame, unsigned char team, unsigned short item,
+                          unsigned char value, const char* painter);
+
 private:
     bool m_bCurtainTransparent = false;
 };

@@ -223,3 +223,4 @@ CommunicationSpriteInfo Communication::GetSpraySpriteInfo(std::uint16_t hero, st
     return {kFiles[(hero - 1) / 5],
             pf::Rect2(column, kSprayCell * static_cast<float>((hero - 1) % 5), kSprayCell, kSprayCell)};
 }
+

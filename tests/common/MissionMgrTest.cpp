@@ -93,3 +93,33 @@ TEST_F(MissionMgrTest, TheCommunicationSwitchTurnsTheMissionsOff)
 }
 
 } // namespace
+
+TEST_F(MissionMgrTest, AnEventCountsTowardMatchingMissionsUntilTheGoal)
+{
+    EventMgr::getInstance()->SetServerTime(1000);
+    MissionGroup* group = MissionMgr::GetInstance()->GetMissions(0);
+    ASSERT_NE(group, nullptr);
+    std::vector<Mission>& list = group->GetMissionListByPeriod(1);
+    list.clear();
+    Mission kills, assists, expired;
+    kills.SetData(1, 11, 1, 5, 1, 1, 100, 1, 2000);
+    assists.SetData(2, 12, 2, 5, 1, 1, 100, 1, 2000);
+    expired.SetData(3, 13, 1, 5, 1, 1, 100, 1, 500);
+    list = {kills, assists, expired};
+
+    MissionMgr::GetInstance()->OccurEvent(1, 3);
+    EXPECT_EQ(list[0].GetCurrentCount(), 3);
+    EXPECT_TRUE(list[0].IsUpdate());
+    EXPECT_FALSE(list[0].IsReceiveReward());
+    EXPECT_EQ(list[1].GetCurrentCount(), 0);
+    EXPECT_FALSE(list[1].IsUpdate());
+    EXPECT_EQ(list[2].GetCurrentCount(), 0);
+
+    // Past the goal the count stops there and the reward is claimed once.
+    MissionMgr::GetInstance()->OccurEvent(1, 4);
+    EXPECT_EQ(list[0].GetCurrentCount(), 5);
+    EXPECT_TRUE(list[0].IsComplete());
+    EXPECT_TRUE(list[0].IsReceiveReward());
+    MissionMgr::GetInstance()->OccurEvent(1, 1);
+    EXPECT_EQ(list[0].GetCurrentCount(), 5);
+}
