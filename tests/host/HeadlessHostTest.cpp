@@ -5,6 +5,7 @@
 
 #include "pf/Input.h"
 #include "pf/Runtime.h"
+#include "pf/Scene.h"
 #include "pf/Scheduler.h"
 #include "pf/Stage.h"
 #include "support/TempDir.h"
@@ -92,6 +93,66 @@ TEST_F(HeadlessHostTest, ScriptedTouchesAndKeysReachTheEventRouter)
     const auto s = host.Run();
     EXPECT_EQ(s.inputDelivered, 5u); // the key is pressed, then released
     EXPECT_EQ(seen, (std::vector<std::string>{"began 100", "moved 110", "ended 220", "key 6"}));
+}
+
+// tap-tag finds its node when its frame comes: the first of the tag that shows with all its
+// parents, touched in the middle of its box; with none shown nothing is touched or counted.
+TEST_F(HeadlessHostTest, TapTagTouchesTheMiddleOfTheFirstShownNodeOfTheTag)
+{
+    m_options.frames = 4;
+    m_options.dt = 0.25;
+    m_options.inputFile = Write("in.txt", "0.25 tap-tag 7\n0.5 tap-tag 9\n0.75 tap-tag 7\n");
+    HeadlessHost host;
+    std::string error;
+    ASSERT_TRUE(host.Setup(m_options, error)) << error;
+    pf::ScreenRoot* screen = pf::Stage::Get().getRunningScene();
+    ASSERT_NE(screen, nullptr);
+    auto node = [](pf::SceneNode* parent, int tag, float x, float y, bool visible)
+    {
+        pf::SceneNode* n = pf::SceneNode::create();
+        n->setContentSize(pf::Extent2{40.0f, 20.0f});
+        n->setPosition(x, y);
+        n->setVisible(visible);
+        parent->addChild(n, 0, tag);
+        return n;
+    };
+    node(screen, 7, 10, 10, false);                      // hidden
+    node(node(screen, 1, 50, 50, false), 7, 0, 0, true); // shown, under a hidden parent
+    pf::SceneNode* panel = node(screen, 2, 300, 100, true);
+    pf::SceneNode* target = node(panel, 7, 20, 30, true); // this one
+    node(screen, 7, 600, 400, true);                      // shown, but later in the tree
+    node(screen, 9, 700, 400, false);
+
+    std::vector<std::string> seen;
+    auto* touches = pf::SingleTouchListener::create();
+    touches->onTouchBegan = [&](pf::Touch* t)
+    {
+        seen.push_back("began " + std::to_string(t->getId()) + " " +
+                       std::to_string(static_cast<int>(t->getLocation().x)) + "," +
+                       std::to_string(static_cast<int>(t->getLocation().y)));
+        return true;
+    };
+    touches->onTouchEnded = [&](pf::Touch* t)
+    {
+        seen.push_back("ended " + std::to_string(static_cast<int>(t->getLocation().x)) + "," +
+                       std::to_string(static_cast<int>(t->getLocation().y)));
+    };
+    pf::EventRouter::Get().addListenerWithFixedPriority(touches, -1);
+    // Moves between two taps: the second tap follows the node.
+    pf::Scheduler::Get().scheduleOnce(
+        target, "move", [target](float) { target->setPosition(120, 30); }, 0.6f, false);
+
+    const pf::Float2 first = target->convertToWorldSpace(pf::Float2{20.0f, 10.0f});
+    const auto s = host.Run();
+    const pf::Float2 second = target->convertToWorldSpace(pf::Float2{20.0f, 10.0f});
+    const auto at = [](const pf::Float2& p)
+    { return std::to_string(static_cast<int>(p.x)) + "," + std::to_string(static_cast<int>(p.y)); };
+    EXPECT_EQ(seen, (std::vector<std::string>{"began 0 " + at(first), "ended " + at(first),
+                                              "began 0 " + at(second), "ended " + at(second)}));
+    EXPECT_NE(at(first), at(second));
+    EXPECT_EQ(s.inputDelivered, 4u) << "the tap on tag 9, which does not show, is not delivered";
+    EXPECT_EQ(s.inputTotal, 6u);
+    EXPECT_TRUE(pf::SysLog::Get().Contains("tap-tag 9: nothing of that tag shows"));
 }
 
 TEST_F(HeadlessHostTest, LeavesTheLoopWhenTheApplicationAsksToEnd)
