@@ -429,6 +429,10 @@ void HeadlessHost::JoinOfflineBattle(long long frame, Summary& s)
         m_joined = false;
         return;
     }
+    // Once it runs, as a player would pick the match.
+    const auto* running = dynamic_cast<const FrameworkScene*>(pf::Stage::Get().getRunningScene());
+    if (running == nullptr || running->GetLayer() != battle)
+        return;
     if (m_joined || !Cloud::NetData::GetIsOffline() || Cloud::MapData::GetMode() == GAME_MODE_SINGLE ||
         UserInfoManager::MyClient != nullptr)
         return;

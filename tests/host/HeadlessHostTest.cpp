@@ -105,8 +105,6 @@ TEST_F(HeadlessHostTest, TapTagTouchesTheMiddleOfTheFirstShownNodeOfTheTag)
     HeadlessHost host;
     std::string error;
     ASSERT_TRUE(host.Setup(m_options, error)) << error;
-    pf::ScreenRoot* screen = pf::Stage::Get().getRunningScene();
-    ASSERT_NE(screen, nullptr);
     auto node = [](pf::SceneNode* parent, int tag, float x, float y, bool visible)
     {
         pf::SceneNode* n = pf::SceneNode::create();
@@ -116,12 +114,30 @@ TEST_F(HeadlessHostTest, TapTagTouchesTheMiddleOfTheFirstShownNodeOfTheTag)
         parent->addChild(n, 0, tag);
         return n;
     };
-    node(screen, 7, 10, 10, false);                      // hidden
-    node(node(screen, 1, 50, 50, false), 7, 0, 0, true); // shown, under a hidden parent
-    pf::SceneNode* panel = node(screen, 2, 300, 100, true);
-    pf::SceneNode* target = node(panel, 7, 20, 30, true); // this one
-    node(screen, 7, 600, 400, true);                      // shown, but later in the tree
-    node(screen, 9, 700, 400, false);
+    pf::SceneNode* target = nullptr;
+    pf::Float2 first, second;
+    // The screen runs from the first frame; the node moves between the two taps that find it.
+    host.SetFrameHook(
+        [&](long long frame)
+        {
+            pf::ScreenRoot* screen = pf::Stage::Get().getRunningScene();
+            if (frame == 0 && screen != nullptr)
+            {
+                node(screen, 7, 10, 10, false);                      // hidden
+                node(node(screen, 1, 50, 50, false), 7, 0, 0, true); // shown, under a hidden parent
+                pf::SceneNode* panel = node(screen, 2, 300, 100, true);
+                target = node(panel, 7, 20, 30, true); // this one
+                node(screen, 7, 600, 400, true);       // shown, but later in the tree
+                node(screen, 9, 700, 400, false);
+                first = target->convertToWorldSpace(pf::Float2{20.0f, 10.0f});
+            }
+            if (frame == 2 && target != nullptr)
+            {
+                target->setPosition(120, 30);
+                second = target->convertToWorldSpace(pf::Float2{20.0f, 10.0f});
+            }
+            return true;
+        });
 
     std::vector<std::string> seen;
     auto* touches = pf::SingleTouchListener::create();
@@ -138,13 +154,8 @@ TEST_F(HeadlessHostTest, TapTagTouchesTheMiddleOfTheFirstShownNodeOfTheTag)
                        std::to_string(static_cast<int>(t->getLocation().y)));
     };
     pf::EventRouter::Get().addListenerWithFixedPriority(touches, -1);
-    // Moves between two taps: the second tap follows the node.
-    pf::Scheduler::Get().scheduleOnce(
-        target, "move", [target](float) { target->setPosition(120, 30); }, 0.6f, false);
-
-    const pf::Float2 first = target->convertToWorldSpace(pf::Float2{20.0f, 10.0f});
     const auto s = host.Run();
-    const pf::Float2 second = target->convertToWorldSpace(pf::Float2{20.0f, 10.0f});
+    ASSERT_NE(target, nullptr) << "no screen ran";
     const auto at = [](const pf::Float2& p)
     { return std::to_string(static_cast<int>(p.x)) + "," + std::to_string(static_cast<int>(p.y)); };
     EXPECT_EQ(seen, (std::vector<std::string>{"began 0 " + at(first), "ended " + at(first),

@@ -115,16 +115,13 @@ TEST_F(OfflineMatchReplayTest, TheBattleOfTheSettingsIsJoinedOnceAsItStarts)
                             { return line.find(": offline join: ") != std::string::npos; }),
               1)
         << HeadlessHost::Describe(s);
-    std::string load, join;
+    std::string join;
     for (const std::string& line : s.match)
-    {
-        if (load.empty() && line.find(": load: map slot 1, mode 1") != std::string::npos)
-            load = line.substr(0, line.find(':'));
         if (join.empty() && line.find(": offline join: map slot 1, mode 1") != std::string::npos)
             join = line.substr(0, line.find(':'));
-    }
     EXPECT_FALSE(join.empty()) << HeadlessHost::Describe(s);
-    EXPECT_EQ(join, load) << "joined on the battle's first frame";
+    ASSERT_FALSE(s.screens.empty());
+    EXPECT_EQ(s.screens.back(), join + ": battle screen (GameScene)") << "joined on the battle's first frame";
     EXPECT_EQ(s.frames, 420);
     EXPECT_EQ(s.battle.rfind("map slot 1, mode 1,", 0), 0u) << s.battle;
     const std::string firstMessage = p.trace.substr(0, p.trace.find('\n'));
