@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <random>
 #include <string>
 #include <unistd.h>
 #include <vector>
@@ -164,6 +166,37 @@ TEST_F(HeadlessHostTest, TapTagTouchesTheMiddleOfTheFirstShownNodeOfTheTag)
     EXPECT_EQ(s.inputDelivered, 4u) << "the tap on tag 9, which does not show, is not delivered";
     EXPECT_EQ(s.inputTotal, 6u);
     EXPECT_TRUE(pf::SysLog::Get().Contains("tap-tag 9: nothing of that tag shows"));
+}
+
+// A seed sets the shared and the C generators; without one a seed is drawn from the device and
+// shown; offline the clocks start at one moment.
+TEST_F(HeadlessHostTest, TheSeedFixesBothGeneratorsAndTheClocksStartAtOneMoment)
+{
+    for (const bool given : {true, false})
+    {
+        pf::Runtime::ResetForTest();
+        HostOptions o = m_options;
+        o.frames = 1;
+        o.hasSeed = given;
+        o.seed = 42;
+        pf::Random::Get().SetDeviceSource([] { return 99u; });
+        HeadlessHost host;
+        std::string error;
+        ASSERT_TRUE(host.Setup(o, error)) << error;
+        const std::uint32_t seed = given ? 42u : 99u;
+        EXPECT_EQ(host.Seed(), seed);
+        std::mt19937 shared(seed);
+        EXPECT_EQ(pf::Random::Get().Shared()(), shared());
+        // The C generator's next draw is the first of the seed.
+        const int afterSetup = std::rand();
+        std::srand(seed);
+        EXPECT_EQ(std::rand(), afterSetup);
+        EXPECT_EQ(pf::Clock::Get().WallSeconds(), HostOptions::kStartWallSeconds);
+        EXPECT_EQ(pf::Clock::Get().SteadyNanos(), HostOptions::kStartWallSeconds * 1000000000LL);
+        const auto s = host.Run();
+        EXPECT_EQ(s.seed, seed);
+        EXPECT_NE(HeadlessHost::Describe(s).find("seed: " + std::to_string(seed) + "\n"), std::string::npos);
+    }
 }
 
 TEST_F(HeadlessHostTest, LeavesTheLoopWhenTheApplicationAsksToEnd)

@@ -143,9 +143,12 @@ TEST_F(OfflineMatchReplayTest, TheShootingRangeIsNotJoined)
 
 TEST_F(OfflineMatchReplayTest, ASeedAndTheSampleScriptReplayTheMatchToItsResult)
 {
-    const Played first = Play(7, "first");
-    const Played again = Play(7, "again");
-    const Played other = Play(8, "other");
+    // Thirty frames a second, one fixed step each; seven minutes: the four seconds of the title, the
+    // six minutes of the match at most, five seconds after it and some spare.
+    const std::vector<std::string> pace = {"--dt", "1/30", "--frames", "12600"};
+    const Played first = Play(7, "first", pace);
+    const Played again = Play(7, "again", pace);
+    const Played other = Play(8, "other", pace);
 
     for (const Played* p : {&first, &again, &other})
     {
@@ -163,7 +166,7 @@ TEST_F(OfflineMatchReplayTest, ASeedAndTheSampleScriptReplayTheMatchToItsResult)
         EXPECT_TRUE(AnyLineHas(s.match, ": result: the result window opens")) << HeadlessHost::Describe(s);
         ASSERT_GE(s.resultFrame, 0) << "the result window never opened";
         // The run stops five simulated seconds after it.
-        EXPECT_EQ(s.frames, s.resultFrame + 1 + 300);
+        EXPECT_EQ(s.frames, s.resultFrame + 1 + 150);
         EXPECT_EQ(p->trace.find("total kills 0 "), std::string::npos) << "nobody was killed";
         EXPECT_GT(s.inputDelivered, 0u);
     }
