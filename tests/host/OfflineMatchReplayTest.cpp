@@ -45,6 +45,15 @@ bool AnyLineHas(const std::vector<std::string>& lines, const std::string& part)
                        [&](const std::string& line) { return line.find(part) != std::string::npos; });
 }
 
+// The match as the host printed it, for failure messages.
+std::string MatchText(const HeadlessHost::Summary& s)
+{
+    std::string out = std::to_string(s.frames) + " frames\n";
+    for (const std::string& line : s.match)
+        out += line + "\n";
+    return out;
+}
+
 // The trace's lines of one whole second.
 std::vector<std::string> SecondLines(const std::string& trace, long long second)
 {
@@ -114,12 +123,12 @@ TEST_F(OfflineMatchReplayTest, TheBattleOfTheSettingsIsJoinedOnceAsItStarts)
                             [](const std::string& line)
                             { return line.find(": offline join: ") != std::string::npos; }),
               1)
-        << HeadlessHost::Describe(s);
+        << MatchText(s);
     std::string join;
     for (const std::string& line : s.match)
         if (join.empty() && line.find(": offline join: map slot 1, mode 1") != std::string::npos)
             join = line.substr(0, line.find(':'));
-    EXPECT_FALSE(join.empty()) << HeadlessHost::Describe(s);
+    EXPECT_FALSE(join.empty()) << MatchText(s);
     ASSERT_FALSE(s.screens.empty());
     EXPECT_EQ(s.screens.back(), join + ": battle screen (GameScene)") << "joined on the battle's first frame";
     EXPECT_EQ(s.frames, 420);
@@ -135,7 +144,7 @@ TEST_F(OfflineMatchReplayTest, TheBattleOfTheSettingsIsJoinedOnceAsItStarts)
 TEST_F(OfflineMatchReplayTest, TheShootingRangeIsNotJoined)
 {
     const Played p = PlayWith({"--offline-join", "--seed", "7", "--frames", "300"}, "range");
-    EXPECT_FALSE(AnyLineHas(p.summary.match, "offline join")) << HeadlessHost::Describe(p.summary);
+    EXPECT_FALSE(AnyLineHas(p.summary.match, "offline join")) << MatchText(p.summary);
     EXPECT_TRUE(AnyLineHas(p.summary.match, ": load: map slot 12, mode 12"));
     EXPECT_EQ(p.summary.battle, "map slot 12, mode 12, 148 map objects");
     EXPECT_EQ(p.trace.find(" recv "), std::string::npos) << "the range sent nothing";
@@ -155,18 +164,21 @@ TEST_F(OfflineMatchReplayTest, ASeedAndTheSampleScriptReplayTheMatchToItsResult)
         const HeadlessHost::Summary& s = p->summary;
         EXPECT_TRUE(s.traceError.empty()) << s.traceError;
         // The battle of the settings is joined as it starts, and the offline server answers.
-        EXPECT_TRUE(AnyLineHas(s.match, ": offline join: map slot 1, mode 1")) << HeadlessHost::Describe(s);
+        EXPECT_TRUE(AnyLineHas(s.match, ": offline join: map slot 1, mode 1")) << MatchText(s);
         EXPECT_NE(p->trace.find(" recv tag 2 len "), std::string::npos);
         // The player and nine bots.
-        EXPECT_TRUE(AnyLineHas(s.match, ": users: 10: ")) << HeadlessHost::Describe(s);
+        EXPECT_TRUE(AnyLineHas(s.match, ": users: 10: ")) << MatchText(s);
         EXPECT_EQ(SecondLines(p->trace, 30).size(), 10u);
         // A team wins on points or at time over, and the result window opens.
-        EXPECT_TRUE(AnyLineHas(s.match, ": points: ")) << HeadlessHost::Describe(s);
-        EXPECT_TRUE(AnyLineHas(s.match, ": end: state ")) << HeadlessHost::Describe(s);
-        EXPECT_TRUE(AnyLineHas(s.match, ": result: the result window opens")) << HeadlessHost::Describe(s);
-        ASSERT_GE(s.resultFrame, 0) << "the result window never opened";
+        EXPECT_TRUE(AnyLineHas(s.match, ": points: ")) << MatchText(s);
+        EXPECT_TRUE(AnyLineHas(s.match, ": end: state ")) << MatchText(s);
+        EXPECT_TRUE(AnyLineHas(s.match, ": result: the result window opens")) << MatchText(s);
+        EXPECT_GE(s.resultFrame, 0) << "the result window never opened";
         // The run stops five simulated seconds after it.
-        EXPECT_EQ(s.frames, s.resultFrame + 1 + 150);
+        if (s.resultFrame >= 0)
+        {
+            EXPECT_EQ(s.frames, s.resultFrame + 1 + 150);
+        }
         EXPECT_EQ(p->trace.find("total kills 0 "), std::string::npos) << "nobody was killed";
         EXPECT_GT(s.inputDelivered, 0u);
     }
