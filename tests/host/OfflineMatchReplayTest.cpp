@@ -129,6 +129,7 @@ TEST_F(OfflineMatchReplayTest, TheBattleOfTheSettingsIsJoinedOnceAsItStarts)
         if (join.empty() && line.find(": offline join: map slot 1, mode 1") != std::string::npos)
             join = line.substr(0, line.find(':'));
     EXPECT_FALSE(join.empty()) << MatchText(s);
+    EXPECT_TRUE(AnyLineHas(s.match, ": load: map slot 1, mode 1")) << MatchText(s);
     ASSERT_FALSE(s.screens.empty());
     EXPECT_EQ(s.screens.back(), join + ": battle screen (GameScene)") << "joined on the battle's first frame";
     EXPECT_EQ(s.frames, 420);
