@@ -532,6 +532,7 @@ HeadlessHost::Summary HeadlessHost::Run()
     }
     pf::Scheduler::Get().unscheduleUpdate(&steps);
     s.resultFrame = m_watch.ResultFrame();
+    s.untilResult = m_options.until == HostOptions::Until::Result;
     if (m_trace.IsOpen())
     {
         FrameworkScene::SetReceiveObserver(nullptr);
@@ -603,6 +604,8 @@ std::string HeadlessHost::Describe(const Summary& s)
     out += "seed: " + std::to_string(s.seed) + "\n";
     if (s.resultFrame >= 0)
         out += "result window opened after frame " + std::to_string(s.resultFrame) + "\n";
+    else if (s.untilResult)
+        out += "result window: did not open\n";
     out += "input events: " + std::to_string(s.inputDelivered) + " of " + std::to_string(s.inputTotal) +
            " delivered\n";
     if (s.endRequested)

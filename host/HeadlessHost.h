@@ -47,6 +47,7 @@ public:
         // The match as it went: joins, loads, users, points, ends, the result window.
         std::vector<std::string> match;
         long long resultFrame = -1; // the frame after which the result window opened; -1: never
+        bool untilResult = false;   // the run was to stop after the result
         std::string traceFile;      // written, when asked for
         std::string traceError;     // set when the trace could not be written whole
     };

@@ -139,6 +139,8 @@ TEST_F(OfflineMatchReplayTest, TheBattleOfTheSettingsIsJoinedOnceAsItStarts)
     EXPECT_NE(firstMessage.find(" hex 08"), std::string::npos) << firstMessage;
     EXPECT_NE(p.trace.find(join + " recv tag 2 len "), std::string::npos);
     EXPECT_NE(p.trace.find("\nsummary frames 420 messages "), std::string::npos);
+    // Fourteen seconds are no match: the summary says the result never came.
+    EXPECT_NE(HeadlessHost::Describe(s).find("\nresult window: did not open\n"), std::string::npos);
 }
 
 // Without settings the offline battle is the shooting range, which the host leaves to itself.
