@@ -6,14 +6,17 @@
 #include "App/CommonScene.h"
 #include "App/FrameworkScene.h"
 #include "App/GameApplication.h"
-#include "BuildSettings.h"
-#include "Common/DevConfig.h"
 #include "Battle/GameScene.h"
 #include "BuildSettings.h"
 #include "Cloud/MapData.h"
+#include "Cloud/NetData.h"
 #include "Common/CPList.h"
 #include "Common/DevConfig.h"
+#include "Common/Manager.h"
+#include "Common/UserInfoManager.h"
+#include "Network/SystemOfflinePacket.h"
 #include "Title/LobbyScene.h"
+#include "UtilFunction/GameTypes.h"
 #include "pf/Assets.h"
 #include "pf/Device.h"
 #include "pf/Draw.h"
@@ -26,6 +29,7 @@
 
 #include <cerrno>
 #include <chrono>
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -168,6 +172,21 @@ void PlayThePhone(const std::string& playerId)
                                  [](const std::string& loginKey) { return loginKey; });
 }
 
+// The first node of the tag, in tree order, that shows with all its parents.
+const pf::SceneNode* FindShown(const pf::SceneNode& node, int tag)
+{
+    for (const pf::SceneNode* child : node.getChildren())
+    {
+        if (child == nullptr || !child->isVisible())
+            continue;
+        if (child->getTag() == tag)
+            return child;
+        if (const pf::SceneNode* found = FindShown(*child, tag))
+            return found;
+    }
+    return nullptr;
+}
+
 void CollectLogProblems(HeadlessHost::Summary& s)
 {
     s.logProblems.clear();
@@ -258,14 +277,28 @@ bool HeadlessHost::Setup(const HostOptions& options, std::string& error)
     if (options.online)
         PlayThePhone(options.playerId);
 
-    // Simulated time: every frame moves the clocks by dt, however fast the loop runs.
-    pf::Clock::Get().SetFake(true);
+    // Simulated time: every frame moves the clocks by dt, however fast the loop runs. Offline they
+    // start at one fixed moment, so that a seed and a script replay a run; online the servers keep
+    // real time.
+    pf::Clock& clock = pf::Clock::Get();
+    clock.SetFake(true);
+    if (!options.online)
+    {
+        clock.SetWallSeconds(HostOptions::kStartWallSeconds);
+        clock.SetSteadyNanos(HostOptions::kStartWallSeconds * 1000000000LL);
+    }
     if (static_cast<double>(options.frames) * options.dt > pf::Clock::Get().SecondsLeft())
     {
         error = "the run's simulated time does not fit the clock, which holds " +
                 std::to_string(static_cast<long long>(pf::Clock::Get().SecondsLeft())) + " s more";
         return false;
     }
+
+    if (!options.traceFile.empty() && !m_trace.Open(options.traceFile, error))
+        return false;
+
+    m_seed = options.hasSeed ? options.seed : pf::Random::Get().DeviceSeed();
+    pf::Random::Get().SeedShared(m_seed);
 
     // The desktop's rewarded-ad class: there is no ad network, so no ad is ever ready.
     pf::HostBridge& bridge = pf::HostBridge::Get();
@@ -298,12 +331,14 @@ bool HeadlessHost::Setup(const HostOptions& options, std::string& error)
         empty->setName("empty");
         stage.runWithScene(empty);
     }
+    // The title seeds the C generator from the clock as it starts; the run's seed takes its place.
+    std::srand(m_seed);
     if (!stage.hasView())
         stage.createView("SarnTormo", pf::Extent2{kFrameWidth, kFrameHeight});
     return true;
 }
 
-void HeadlessHost::Deliver(const InputScript::Event& e)
+bool HeadlessHost::Deliver(const InputScript::Event& e)
 {
     auto& router = pf::EventRouter::Get();
     char line[160];
@@ -316,29 +351,99 @@ void HeadlessHost::Deliver(const InputScript::Event& e)
         else
             router.dispatchKey(static_cast<pf::KeyId>(e.key), pressed);
         std::snprintf(line, sizeof line, "%s %d", InputScript::KindName(e.kind), e.key);
+        pf::SysLog::Get().Write(pf::LogPriority::Debug, kTag, line);
+        return true;
     }
-    else
+
+    pf::Float2 point{e.x, e.y};
+    if (e.atTag)
     {
-        pf::TouchPhase phase = pf::TouchPhase::Began;
-        switch (e.kind)
+        // The node is looked for as the finger comes down; the lift follows where it touched.
+        if (e.kind == InputScript::Kind::TouchBegin)
         {
-        case InputScript::Kind::TouchMove:
-            phase = pf::TouchPhase::Moved;
-            break;
-        case InputScript::Kind::TouchEnd:
-            phase = pf::TouchPhase::Ended;
-            break;
-        case InputScript::Kind::TouchCancel:
-            phase = pf::TouchPhase::Cancelled;
-            break;
-        default:
-            break;
+            const pf::ScreenRoot* screen = pf::Stage::Get().getRunningScene();
+            const pf::SceneNode* node = screen != nullptr ? FindShown(*screen, e.nodeTag) : nullptr;
+            if (node == nullptr)
+            {
+                m_missedTagTouches.insert(e.touchId);
+                std::snprintf(line, sizeof line, "tap-tag %d: nothing of that tag shows", e.nodeTag);
+                pf::SysLog::Get().Write(pf::LogPriority::Debug, kTag, line);
+                return false;
+            }
+            const pf::Extent2& size = node->getContentSize();
+            point = node->convertToWorldSpace(pf::Float2{size.width * 0.5f, size.height * 0.5f});
+            m_tagTouches[e.touchId] = point;
         }
-        router.handleTouches(phase, {pf::EventRouter::TouchPoint{e.touchId, pf::Float2{e.x, e.y}}});
-        std::snprintf(line, sizeof line, "%s %d (%g, %g)", InputScript::KindName(e.kind), e.touchId,
-                      static_cast<double>(e.x), static_cast<double>(e.y));
+        else
+        {
+            if (m_missedTagTouches.erase(e.touchId) != 0)
+                return false;
+            const auto it = m_tagTouches.find(e.touchId);
+            if (it != m_tagTouches.end())
+            {
+                point = it->second;
+                m_tagTouches.erase(it);
+            }
+        }
     }
+    pf::TouchPhase phase = pf::TouchPhase::Began;
+    switch (e.kind)
+    {
+    case InputScript::Kind::TouchMove:
+        phase = pf::TouchPhase::Moved;
+        break;
+    case InputScript::Kind::TouchEnd:
+        phase = pf::TouchPhase::Ended;
+        break;
+    case InputScript::Kind::TouchCancel:
+        phase = pf::TouchPhase::Cancelled;
+        break;
+    default:
+        break;
+    }
+    router.handleTouches(phase, {pf::EventRouter::TouchPoint{e.touchId, point}});
+    std::snprintf(line, sizeof line, "%s %d (%g, %g)", InputScript::KindName(e.kind), e.touchId,
+                  static_cast<double>(point.x), static_cast<double>(point.y));
     pf::SysLog::Get().Write(pf::LogPriority::Debug, kTag, line);
+    return true;
+}
+
+void HeadlessHost::AddMatchLine(Summary& s, std::string line) const
+{
+    if (m_echo)
+    {
+        std::printf("%s\n", line.c_str());
+        std::fflush(stdout);
+    }
+    s.match.push_back(std::move(line));
+}
+
+// The shooting range's map choice, for the battle's own map and mode: they become the next ones,
+// the battle resets onto them and the offline server answers the join. The library leaves an
+// offline battle unjoined outside the range; the host plays the player who picks the match.
+void HeadlessHost::JoinOfflineBattle(long long frame, Summary& s)
+{
+    GameScene* battle = Cloud::MapData::GetGameScene();
+    if (battle == nullptr)
+    {
+        m_joined = false;
+        return;
+    }
+    // Once it runs, as a player would pick the match.
+    const auto* running = dynamic_cast<const FrameworkScene*>(pf::Stage::Get().getRunningScene());
+    if (running == nullptr || running->GetLayer() != battle)
+        return;
+    if (m_joined || !Cloud::NetData::GetIsOffline() || Cloud::MapData::GetMode() == GAME_MODE_SINGLE ||
+        UserInfoManager::MyClient != nullptr)
+        return;
+    m_joined = true;
+    Cloud::MapData::SetNextMapType(Cloud::MapData::GetMapType());
+    Cloud::MapData::SetNextMode(Cloud::MapData::GetMode());
+    AddMatchLine(s, "frame " + std::to_string(frame) + ": offline join: map slot " +
+                        std::to_string(Cloud::MapData::GetMapType()) + ", mode " +
+                        std::to_string(Cloud::MapData::GetMode()));
+    battle->ResetGame();
+    SystemOfflinePacket::JoinMatch();
 }
 
 HeadlessHost::Summary HeadlessHost::Run()
@@ -361,9 +466,18 @@ HeadlessHost::Summary HeadlessHost::Run()
             &steps, [&steps](float) { steps.Poll(); }, std::numeric_limits<int>::min(), false);
     const pf::ScreenRoot* shown = nullptr;
     std::string shownTitle;
+    s.seed = m_seed;
+    m_frame = -1;
+    if (m_trace.IsOpen())
+        FrameworkScene::SetReceiveObserver([this](int tag, const char* data, int length)
+                                           { m_trace.Message(m_frame, tag, data, length); });
+    const long long framesAfterResult =
+        static_cast<long long>(std::ceil(HostOptions::kAfterResultSeconds / m_options.dt - 1e-9));
+    long long lastSecond = 0;
     const auto start = std::chrono::steady_clock::now();
     for (long long frame = 0; frame < m_options.frames; ++frame)
     {
+        m_frame = frame;
         if (online && m_wallClockPacing)
         {
             // Frame n starts n dt after the first, so simulated and server time keep together.
@@ -372,7 +486,8 @@ HeadlessHost::Summary HeadlessHost::Run()
                                               std::chrono::duration<double>(frame * m_options.dt)));
         }
         for (const auto& e : m_input.TakeDue(frame))
-            Deliver(e);
+            if (!Deliver(e))
+                ++m_skipped;
         pf::Clock::Get().Advance(m_options.dt);
         stage.runFrame(dt);
         ++s.frames;
@@ -388,6 +503,21 @@ HeadlessHost::Summary HeadlessHost::Run()
         }
         if (online)
             steps.Poll();
+        if (m_options.offlineJoin)
+            JoinOfflineBattle(frame, s);
+        std::vector<std::string> lines;
+        m_watch.Look(frame, lines);
+        for (std::string& line : lines)
+            AddMatchLine(s, std::move(line));
+        // Each whole simulated second, every user of the battle.
+        const auto second =
+            static_cast<long long>(std::floor(static_cast<double>(frame + 1) * m_options.dt + 1e-9));
+        if (second > lastSecond)
+        {
+            lastSecond = second;
+            if (const UserInfoManager* users = Manager::User(); users != nullptr && m_trace.IsOpen())
+                m_trace.Users(frame, second, *users);
+        }
         TakePictures(frame, s);
         if (stage.isEndRequested())
         {
@@ -396,15 +526,27 @@ HeadlessHost::Summary HeadlessHost::Run()
         }
         if (m_hook && !m_hook(frame))
             break;
+        if (m_options.until == HostOptions::Until::Result && m_watch.ResultFrame() >= 0 &&
+            frame - m_watch.ResultFrame() >= framesAfterResult)
+            break;
     }
     pf::Scheduler::Get().unscheduleUpdate(&steps);
+    s.resultFrame = m_watch.ResultFrame();
+    s.untilResult = m_options.until == HostOptions::Until::Result;
+    if (m_trace.IsOpen())
+    {
+        FrameworkScene::SetReceiveObserver(nullptr);
+        s.traceFile = m_options.traceFile;
+        if (!m_trace.Finish(s.frames, Manager::User()))
+            s.traceError = "trace file '" + m_options.traceFile + "' was not written whole";
+    }
     for (const auto& request : m_options.snapshots)
         if (request.frame >= s.frames)
             s.pictureErrors.push_back("picture '" + request.file + "' not written: frame " +
                                       std::to_string(request.frame) + " was not reached");
     CollectLogProblems(s);
     s.seconds = static_cast<double>(s.frames) * m_options.dt;
-    s.inputDelivered = m_input.Delivered();
+    s.inputDelivered = m_input.Delivered() - m_skipped;
     s.inputTotal = m_input.Events().size();
     if (pf::ScreenRoot* running = stage.getRunningScene())
     {
@@ -459,6 +601,11 @@ std::string HeadlessHost::Describe(const Summary& s)
     out += "screen: " + s.screen + "\n";
     if (!s.battle.empty())
         out += "battle: " + s.battle + "\n";
+    out += "seed: " + std::to_string(s.seed) + "\n";
+    if (s.resultFrame >= 0)
+        out += "result window opened after frame " + std::to_string(s.resultFrame) + "\n";
+    else if (s.untilResult)
+        out += "result window: did not open\n";
     out += "input events: " + std::to_string(s.inputDelivered) + " of " + std::to_string(s.inputTotal) +
            " delivered\n";
     if (s.endRequested)
@@ -469,6 +616,10 @@ std::string HeadlessHost::Describe(const Summary& s)
         out += "picture: " + file + "\n";
     for (const auto& line : s.pictureErrors)
         out += "picture error: " + line + "\n";
+    if (!s.traceFile.empty())
+        out += "trace: " + s.traceFile + "\n";
+    if (!s.traceError.empty())
+        out += "trace error: " + s.traceError + "\n";
     out += "log warnings and errors: " + std::to_string(s.logProblems.size()) + "\n";
     for (const auto& line : s.logProblems)
         out += "  " + line + "\n";

@@ -5,9 +5,15 @@
 
 #include "HostOptions.h"
 #include "InputScript.h"
+#include "MatchWatch.h"
+#include "Trace.h"
+
+#include "pf/Math.h"
 
 #include <cstdint>
 #include <functional>
+#include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -37,6 +43,13 @@ public:
         std::vector<std::string> logProblems;   // the log's warning and error lines
         std::vector<std::string> steps;         // online: the connection steps reached, in order
         bool settingsSaved = true;              // every flush of the stored settings succeeded
+        std::uint32_t seed = 0;                 // of the shared and C generators
+        // The match as it went: joins, loads, users, points, ends, the result window.
+        std::vector<std::string> match;
+        long long resultFrame = -1; // the frame after which the result window opened; -1: never
+        bool untilResult = false;   // the run was to stop after the result
+        std::string traceFile;      // written, when asked for
+        std::string traceError;     // set when the trace could not be written whole
     };
     // Runs after every frame with the frame's number; false ends the run there.
     using FrameHook = std::function<bool(long long frame)>;
@@ -49,6 +62,9 @@ public:
     // Online frames keep to the wall clock; an embedding program that answers for the servers
     // between frames (the hook) may run them as fast as it likes.
     void SetWallClockPacing(bool on) { m_wallClockPacing = on; }
+    // The match lines are printed as they come (the default) or only kept in the summary.
+    void SetEcho(bool on) { m_echo = on; }
+    std::uint32_t Seed() const { return m_seed; }
     // The end of the process, once the screens are gone: writes what the stored settings still hold
     // and reads the log's problems again, now with those of the shut-down.
     static void Finish(Summary& summary);
@@ -57,13 +73,25 @@ public:
     const InputScript& Input() const { return m_input; }
 
 private:
-    void Deliver(const InputScript::Event& e);
+    // false when a tap-tag found nothing shown to touch.
+    bool Deliver(const InputScript::Event& e);
     void TakePictures(long long frame, Summary& s) const;
+    void JoinOfflineBattle(long long frame, Summary& s);
+    void AddMatchLine(Summary& s, std::string line) const;
 
     HostOptions m_options;
     InputScript m_input;
     FrameHook m_hook;
     bool m_wallClockPacing = true;
+    bool m_echo = true;
+    std::uint32_t m_seed = 0;
+    Trace m_trace;
+    MatchWatch m_watch;
+    long long m_frame = -1;                 // the frame running, for the trace of what arrives
+    bool m_joined = false;                  // the running battle was joined
+    std::size_t m_skipped = 0;              // input events not delivered (tap-tag with nothing shown)
+    std::map<int, pf::Float2> m_tagTouches; // tap-tag fingers down, where they touched
+    std::set<int> m_missedTagTouches;       // tap-tag fingers that found nothing
 };
 
 } // namespace headless

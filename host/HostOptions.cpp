@@ -2,6 +2,9 @@
 #include "Snapshot.h"
 #include "TextParse.h"
 
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <optional>
 
@@ -35,12 +38,24 @@ std::string HostOptions::Usage()
            "  --platform NAME     the device's system: android (default), ios, ipad, mac, windows, linux, "
            "other\n"
            "  --snapshot F:FILE   write a PNG picture of the screen after frame F (repeatable)\n"
+           "  --offline-join      join an offline battle outside the shooting range that has no local\n"
+           "                      player: its own map and mode, answered by the offline server; the run\n"
+           "                      then goes until the result\n"
+           "  --seed N            seed of the shared and C generators (0 to 4294967295); offline the\n"
+           "                      clocks start at 2026-01-01 00:00:00 UTC (default: drawn and printed)\n"
+           "  --trace FILE        write each received message, each user's state every second and the\n"
+           "                      kills and deaths to FILE\n"
+           "  --until WHAT        result: stop 5 s after the battle's result window opens (default with\n"
+           "                      --offline-join, then --frames defaults to 15 minutes); frames: run\n"
+           "                      the frames only (default)\n"
            "  --help              this text\n";
 }
 
 HostOptions::Result HostOptions::Parse(const std::vector<std::string>& args, HostOptions& out)
 {
     HostOptions opts;
+    bool framesGiven = false;
+    bool untilGiven = false;
     for (std::size_t i = 0; i < args.size(); ++i)
     {
         std::string name = args[i];
@@ -56,6 +71,11 @@ HostOptions::Result HostOptions::Parse(const std::vector<std::string>& args, Hos
             opts.online = true;
             continue;
         }
+        if (name == "--offline-join")
+        {
+            opts.offlineJoin = true;
+            continue;
+        }
         if (name.rfind("--", 0) != 0)
             return Fail("unexpected argument '" + name + "'");
         if (const auto eq = name.find('='); eq != std::string::npos)
@@ -67,7 +87,7 @@ HostOptions::Result HostOptions::Parse(const std::vector<std::string>& args, Hos
         const bool known = name == "--frames" || name == "--dt" || name == "--resources" ||
                            name == "--writable-dir" || name == "--input" || name == "--dev-config" ||
                            name == "--platform" || name == "--snapshot" || name == "--player-id" ||
-                           name == "--pref";
+                           name == "--pref" || name == "--seed" || name == "--trace" || name == "--until";
         if (!known)
             return Fail("unknown option '" + name + "'");
         if (!hasValue)
@@ -84,6 +104,26 @@ HostOptions::Result HostOptions::Parse(const std::vector<std::string>& args, Hos
                 return Fail("--frames wants a whole number from 0 to " + std::to_string(kMaxFrames) +
                             ", not '" + value + "'");
             opts.frames = *n;
+            framesGiven = true;
+        }
+        else if (name == "--seed")
+        {
+            const auto n = TextParse::Integer(value);
+            if (!n || *n < 0 || *n > UINT32_MAX)
+                return Fail("--seed wants a whole number from 0 to " + std::to_string(UINT32_MAX) +
+                            ", not '" + value + "'");
+            opts.hasSeed = true;
+            opts.seed = static_cast<std::uint32_t>(*n);
+        }
+        else if (name == "--until")
+        {
+            if (value == "result")
+                opts.until = Until::Result;
+            else if (value == "frames")
+                opts.until = Until::Frames;
+            else
+                return Fail("--until wants result or frames, not '" + value + "'");
+            untilGiven = true;
         }
         else if (name == "--dt")
         {
@@ -132,10 +172,17 @@ HostOptions::Result HostOptions::Parse(const std::vector<std::string>& args, Hos
                 opts.inputFile = value;
             else if (name == "--player-id")
                 opts.playerId = value;
+            else if (name == "--trace")
+                opts.traceFile = value;
             else
                 opts.devConfigFile = value;
         }
     }
+    if (opts.offlineJoin && !untilGiven)
+        opts.until = Until::Result;
+    if (opts.until == Until::Result && !framesGiven)
+        opts.frames = static_cast<long long>(
+            std::min(std::ceil(kResultRunSeconds / opts.dt - 1e-9), static_cast<double>(kMaxFrames)));
     if (static_cast<double>(opts.frames) * opts.dt > kMaxSimulatedSeconds)
     {
         char dt[32];

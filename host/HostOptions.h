@@ -3,6 +3,7 @@
 
 #include "pf/Device.h"
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,17 @@ struct HostOptions
     // Simulated time a step or a whole run may take: a hundred years, well inside what the clock
     // holds from today.
     static constexpr double kMaxSimulatedSeconds = 3155760000.0;
+
+    // Without --frames, a run that stops at the result may take this long before it gives up:
+    // twice the longest offline match.
+    static constexpr double kResultRunSeconds = 900.0;
+    // What ends the run besides --frames.
+    enum class Until
+    {
+        Frames, // only the frame count
+        Result, // five simulated seconds after the battle's result window opens
+    };
+    static constexpr double kAfterResultSeconds = 5.0;
 
     long long frames = 600;
     double dt = 1.0 / 60.0;
@@ -29,6 +41,15 @@ struct HostOptions
     bool online = false;
     // Online, the phone's game service is signed in as this player.
     std::string playerId = "headless";
+    // An offline battle outside the shooting range, with no local player yet, is joined as the
+    // range's map choice joins one: the match of the battle's own map and mode.
+    bool offlineJoin = false;
+    // Seeds the shared and the C generators; the clocks start at kStartWallSeconds. Unset: a seed
+    // is drawn at the start and printed.
+    bool hasSeed = false;
+    std::uint32_t seed = 0;
+    std::string traceFile;       // empty: no trace
+    Until until = Until::Frames; // --offline-join makes it Result unless --until says otherwise
     // Stored settings written before the title starts, in the order given.
     struct Pref
     {
@@ -51,8 +72,12 @@ struct HostOptions
         std::string error; // set when !ok: one line, names the offending argument
     };
 
+    // Offline, the simulated clocks start here: 2026-01-01 00:00:00 UTC.
+    static constexpr std::int64_t kStartWallSeconds = 1767225600;
+
     // Reads the arguments after the program name. "--name value" and "--name=value" both work;
     // a later occurrence of an option overrides an earlier one, except --snapshot and --pref, which add.
+    // Without --frames, a run until the result gets kResultRunSeconds of frames.
     static Result Parse(const std::vector<std::string>& args, HostOptions& out);
     static std::string Usage();
 };

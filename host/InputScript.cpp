@@ -187,6 +187,24 @@ InputScript::Result InputScript::Parse(const std::string& text, double dt, Input
             e.kind = Kind::TouchEnd;
             script.m_events.push_back(e);
         }
+        else if (cmd == "tap-tag")
+        {
+            if (nargs != 1)
+                return fail("tap-tag wants one node tag");
+            const auto tag = TextParse::Integer(f[2]);
+            if (!tag || *tag < INT_MIN || *tag > INT_MAX)
+                return fail("bad node tag " + TextParse::Quote(f[2]));
+            int id = 0;
+            while (down.count(id))
+                ++id;
+            e.touchId = id;
+            e.atTag = true;
+            e.nodeTag = static_cast<int>(*tag);
+            e.kind = Kind::TouchBegin;
+            script.m_events.push_back(e);
+            e.kind = Kind::TouchEnd;
+            script.m_events.push_back(e);
+        }
         else if (cmd == "key")
         {
             if (nargs != 1)

@@ -30,6 +30,10 @@ public:
         float x = 0, y = 0; // design coordinates, y up
         int key = 0;
         int line = 0; // script line it came from
+        // tap-tag: the touch goes to the middle of the running screen's first shown node of this
+        // tag, found when the touch begins; x and y are then unused.
+        bool atTag = false;
+        int nodeTag = 0;
     };
 
     struct Result

@@ -58,7 +58,20 @@ void FrameworkScene::OnError(int tag, int code, const char* text) const
         m_pLayer->OnError(tag, code, text);
 }
 
+FrameworkScene::ReceiveObserver& FrameworkScene::Observer()
+{
+    static ReceiveObserver observer;
+    return observer;
+}
+
+void FrameworkScene::SetReceiveObserver(ReceiveObserver observer)
+{
+    Observer() = std::move(observer);
+}
+
 bool FrameworkScene::OnReceive(int tag, const char* data, int length) const
 {
+    if (const ReceiveObserver& observer = Observer())
+        observer(tag, data, length);
     return m_pLayer != nullptr && m_pLayer->OnReceive(tag, data, length);
 }

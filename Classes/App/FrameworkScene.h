@@ -4,6 +4,7 @@
 
 #include "pf/Scene.h"
 
+#include <functional>
 #include <string>
 
 class CommonScene;
@@ -38,9 +39,16 @@ public:
     void OnError(int tag, int code, const std::string& text) const { OnError(tag, code, text.c_str()); }
     bool OnReceive(int tag, const char* data, int length) const;
 
+    // Sees every message as it reaches a hosting scene, before any reader takes it (a message held
+    // by the loading screen is seen once, on arrival). One at a time; empty removes it.
+    using ReceiveObserver = std::function<void(int tag, const char* data, int length)>;
+    static void SetReceiveObserver(ReceiveObserver observer);
+
     CommonScene* GetLayer() const { return m_pLayer; }
     SceneType GetSceneType() const { return static_cast<SceneType>(getSceneKind()); }
 
 private:
+    static ReceiveObserver& Observer();
+
     CommonScene* m_pLayer = nullptr;
 };

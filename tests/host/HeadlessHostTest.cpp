@@ -5,12 +5,15 @@
 
 #include "pf/Input.h"
 #include "pf/Runtime.h"
+#include "pf/Scene.h"
 #include "pf/Scheduler.h"
 #include "pf/Stage.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <random>
 #include <string>
 #include <unistd.h>
 #include <vector>
@@ -92,6 +95,108 @@ TEST_F(HeadlessHostTest, ScriptedTouchesAndKeysReachTheEventRouter)
     const auto s = host.Run();
     EXPECT_EQ(s.inputDelivered, 5u); // the key is pressed, then released
     EXPECT_EQ(seen, (std::vector<std::string>{"began 100", "moved 110", "ended 220", "key 6"}));
+}
+
+// tap-tag finds its node when its frame comes: the first of the tag that shows with all its
+// parents, touched in the middle of its box; with none shown nothing is touched or counted.
+TEST_F(HeadlessHostTest, TapTagTouchesTheMiddleOfTheFirstShownNodeOfTheTag)
+{
+    m_options.frames = 4;
+    m_options.dt = 0.25;
+    m_options.inputFile = Write("in.txt", "0.25 tap-tag 7\n0.5 tap-tag 9\n0.75 tap-tag 7\n");
+    HeadlessHost host;
+    std::string error;
+    ASSERT_TRUE(host.Setup(m_options, error)) << error;
+    auto node = [](pf::SceneNode* parent, int tag, float x, float y, bool visible)
+    {
+        pf::SceneNode* n = pf::SceneNode::create();
+        n->setContentSize(pf::Extent2{40.0f, 20.0f});
+        n->setPosition(x, y);
+        n->setVisible(visible);
+        parent->addChild(n, 0, tag);
+        return n;
+    };
+    pf::SceneNode* target = nullptr;
+    pf::Float2 first, second;
+    // The screen runs from the first frame; the node moves between the two taps that find it.
+    host.SetFrameHook(
+        [&](long long frame)
+        {
+            pf::ScreenRoot* screen = pf::Stage::Get().getRunningScene();
+            if (frame == 0 && screen != nullptr)
+            {
+                node(screen, 7, 10, 10, false);                      // hidden
+                node(node(screen, 1, 50, 50, false), 7, 0, 0, true); // shown, under a hidden parent
+                pf::SceneNode* panel = node(screen, 2, 300, 100, true);
+                target = node(panel, 7, 20, 30, true); // this one
+                node(screen, 7, 600, 400, true);       // shown, but later in the tree
+                node(screen, 9, 700, 400, false);
+                first = target->convertToWorldSpace(pf::Float2{20.0f, 10.0f});
+            }
+            if (frame == 2 && target != nullptr)
+            {
+                target->setPosition(120, 30);
+                second = target->convertToWorldSpace(pf::Float2{20.0f, 10.0f});
+            }
+            return true;
+        });
+
+    std::vector<std::string> seen;
+    auto* touches = pf::SingleTouchListener::create();
+    touches->onTouchBegan = [&](pf::Touch* t)
+    {
+        seen.push_back("began " + std::to_string(t->getId()) + " " +
+                       std::to_string(static_cast<int>(t->getLocation().x)) + "," +
+                       std::to_string(static_cast<int>(t->getLocation().y)));
+        return true;
+    };
+    touches->onTouchEnded = [&](pf::Touch* t)
+    {
+        seen.push_back("ended " + std::to_string(static_cast<int>(t->getLocation().x)) + "," +
+                       std::to_string(static_cast<int>(t->getLocation().y)));
+    };
+    pf::EventRouter::Get().addListenerWithFixedPriority(touches, -1);
+    const auto s = host.Run();
+    ASSERT_NE(target, nullptr) << "no screen ran";
+    const auto at = [](const pf::Float2& p)
+    { return std::to_string(static_cast<int>(p.x)) + "," + std::to_string(static_cast<int>(p.y)); };
+    EXPECT_EQ(seen, (std::vector<std::string>{"began 0 " + at(first), "ended " + at(first),
+                                              "began 0 " + at(second), "ended " + at(second)}));
+    EXPECT_NE(at(first), at(second));
+    EXPECT_EQ(s.inputDelivered, 4u) << "the tap on tag 9, which does not show, is not delivered";
+    EXPECT_EQ(s.inputTotal, 6u);
+    EXPECT_TRUE(pf::SysLog::Get().Contains("tap-tag 9: nothing of that tag shows"));
+}
+
+// A seed sets the shared and the C generators; without one a seed is drawn from the device and
+// shown; offline the clocks start at one moment.
+TEST_F(HeadlessHostTest, TheSeedFixesBothGeneratorsAndTheClocksStartAtOneMoment)
+{
+    for (const bool given : {true, false})
+    {
+        pf::Runtime::ResetForTest();
+        HostOptions o = m_options;
+        o.frames = 1;
+        o.hasSeed = given;
+        o.seed = 42;
+        pf::Random::Get().SetDeviceSource([] { return 99u; });
+        HeadlessHost host;
+        std::string error;
+        ASSERT_TRUE(host.Setup(o, error)) << error;
+        const std::uint32_t seed = given ? 42u : 99u;
+        EXPECT_EQ(host.Seed(), seed);
+        std::mt19937 shared(seed);
+        EXPECT_EQ(pf::Random::Get().Shared()(), shared());
+        // The C generator's next draw is the first of the seed.
+        const int afterSetup = std::rand();
+        std::srand(seed);
+        EXPECT_EQ(std::rand(), afterSetup);
+        EXPECT_EQ(pf::Clock::Get().WallSeconds(), HostOptions::kStartWallSeconds);
+        EXPECT_EQ(pf::Clock::Get().SteadyNanos(), HostOptions::kStartWallSeconds * 1000000000LL);
+        const auto s = host.Run();
+        EXPECT_EQ(s.seed, seed);
+        EXPECT_NE(HeadlessHost::Describe(s).find("seed: " + std::to_string(seed) + "\n"), std::string::npos);
+    }
 }
 
 TEST_F(HeadlessHostTest, LeavesTheLoopWhenTheApplicationAsksToEnd)

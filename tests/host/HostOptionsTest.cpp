@@ -103,6 +103,66 @@ TEST(HostOptionsTest, OfflineUnlessOnlineIsAsked)
     EXPECT_EQ(o.prefs[2].value, "");
 }
 
+TEST(HostOptionsTest, MatchOptions)
+{
+    HostOptions o;
+    ASSERT_TRUE(HostOptions::Parse({}, o).ok);
+    EXPECT_FALSE(o.offlineJoin);
+    EXPECT_FALSE(o.hasSeed);
+    EXPECT_TRUE(o.traceFile.empty());
+    EXPECT_EQ(o.until, HostOptions::Until::Frames);
+
+    using U = HostOptions::Until;
+    const struct
+    {
+        std::vector<std::string> args;
+        bool join;
+        bool hasSeed;
+        std::uint32_t seed;
+        std::string trace;
+        U until;
+        long long frames;
+    } cases[] = {
+        // Joining plays to the result, with fifteen simulated minutes of frames unless told.
+        {{"--offline-join"}, true, false, 0, "", U::Result, 54000},
+        {{"--offline-join", "--frames", "100"}, true, false, 0, "", U::Result, 100},
+        {{"--frames=100", "--offline-join"}, true, false, 0, "", U::Result, 100},
+        {{"--offline-join", "--until", "frames"}, true, false, 0, "", U::Frames, 600},
+        {{"--until", "frames", "--offline-join"}, true, false, 0, "", U::Frames, 600},
+        {{"--until=result"}, false, false, 0, "", U::Result, 54000},
+        {{"--until", "result", "--dt", "0.5"}, false, false, 0, "", U::Result, 1800},
+        {{"--until", "result", "--dt", "1/7"}, false, false, 0, "", U::Result, 6300},
+        {{"--until", "result", "--until", "frames"}, false, false, 0, "", U::Frames, 600},
+        {{"--seed", "7"}, false, true, 7, "", U::Frames, 600},
+        {{"--seed=0"}, false, true, 0, "", U::Frames, 600},
+        {{"--seed", "+4294967295"}, false, true, 4294967295u, "", U::Frames, 600},
+        {{"--seed", "1", "--seed", "2"}, false, true, 2, "", U::Frames, 600},
+        {{"--trace", "t.txt"}, false, false, 0, "t.txt", U::Frames, 600},
+        {{"--trace=run 1.trace", "--offline-join", "--seed", "8"},
+         true,
+         true,
+         8,
+         "run 1.trace",
+         U::Result,
+         54000},
+    };
+    for (const auto& c : cases)
+    {
+        HostOptions p;
+        const auto r = HostOptions::Parse(c.args, p);
+        ASSERT_TRUE(r.ok) << c.args[0] << ": " << r.error;
+        EXPECT_EQ(p.offlineJoin, c.join) << c.args[0];
+        EXPECT_EQ(p.hasSeed, c.hasSeed) << c.args[0];
+        if (c.hasSeed)
+        {
+            EXPECT_EQ(p.seed, c.seed) << c.args[0];
+        }
+        EXPECT_EQ(p.traceFile, c.trace) << c.args[0];
+        EXPECT_EQ(p.until, c.until) << c.args[0];
+        EXPECT_EQ(p.frames, c.frames) << c.args[0];
+    }
+}
+
 struct BadCase
 {
     std::vector<std::string> args;
@@ -138,6 +198,15 @@ TEST(HostOptionsTest, BadArgumentsGiveAClearErrorAndLeaveTheOptions)
         {{"--pref", "NewTTR"}, "--pref wants KEY=VALUE"},
         {{"--pref", "=false"}, "'=false'"},
         {{"--pref"}, "--pref needs a value"},
+        {{"--seed"}, "--seed needs a value"},
+        {{"--seed", "-1"}, "--seed wants a whole number from 0 to 4294967295, not '-1'"},
+        {{"--seed", "4294967296"}, "'4294967296'"},
+        {{"--seed", "seven"}, "'seven'"},
+        {{"--seed", "0x10"}, "'0x10'"},
+        {{"--until", "end"}, "--until wants result or frames, not 'end'"},
+        {{"--until"}, "--until needs a value"},
+        {{"--trace="}, "--trace needs a non-empty value"},
+        {{"--offline-join=yes"}, "unknown option '--offline-join'"},
         {{"--speed", "2"}, "unknown option '--speed'"},
         {{"-f", "2"}, "unexpected argument '-f'"},
         {{"frames"}, "unexpected argument 'frames'"},

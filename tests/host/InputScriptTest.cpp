@@ -122,6 +122,12 @@ TEST(InputScriptTest, BadLinesNameTheLineAndTheFault)
         {"0 touch-move 3 1 2\n", "line 1: touch 3 is not down"},
         {"0 touch-begin 3 1 2\n1 touch-end 3 1 2\n2 touch-end 3 1 2\n", "line 3: touch 3 is not down"},
         {"0 tap 1\n", "line 1: tap wants X Y"},
+        {"0 tap-tag\n", "line 1: tap-tag wants one node tag"},
+        {"0 tap-tag 7 8\n", "line 1: tap-tag wants one node tag"},
+        {"0 tap-tag 480 270\n", "line 1: tap-tag wants one node tag"},
+        {"0 tap-tag button\n", "line 1: bad node tag 'button'"},
+        {"0 tap-tag 1.5\n", "line 1: bad node tag '1.5'"},
+        {"0 tap-tag 99999999999\n", "line 1: bad node tag '99999999999'"},
         {"0 key\n", "line 1: key wants one key"},
         {"0 key home\n", "line 1: unknown key 'home'"},
         {"1 key back\n0.5 key back\n", "line 2: '0.5' is earlier than the line before"},
@@ -146,6 +152,41 @@ TEST(InputScriptTest, BadLinesNameTheLineAndTheFault)
         EXPECT_FALSE(r.ok) << c.text;
         EXPECT_NE(r.error.find(c.error), std::string::npos) << c.text << " -> " << r.error;
         EXPECT_TRUE(s.Events().empty());
+    }
+}
+
+// A tap on a node is a down and an up on the lowest free finger, resolved to a point only when
+// its frame comes.
+TEST(InputScriptTest, TapTagIsATapOnTheNodeOfThatTag)
+{
+    InputScript s;
+    ASSERT_TRUE(InputScript::Parse("0 touch-begin 0 100 100\n1 tap-tag 1007\n1 touch-end 0 100 100\n"
+                                   "2 tap-tag -3\n",
+                                   kDt, s)
+                    .ok);
+    ASSERT_EQ(s.Events().size(), 6u);
+    const struct
+    {
+        long long frame;
+        K kind;
+        int id;
+        bool atTag;
+        int tag;
+    } want[] = {
+        {0, K::TouchBegin, 0, false, 0}, {60, K::TouchBegin, 1, true, 1007}, {60, K::TouchEnd, 1, true, 1007},
+        {60, K::TouchEnd, 0, false, 0},  {120, K::TouchBegin, 0, true, -3},  {120, K::TouchEnd, 0, true, -3},
+    };
+    for (std::size_t i = 0; i < 6; ++i)
+    {
+        const auto& e = s.Events()[i];
+        EXPECT_EQ(e.frame, want[i].frame) << i;
+        EXPECT_EQ(e.kind, want[i].kind) << i;
+        EXPECT_EQ(e.touchId, want[i].id) << i;
+        EXPECT_EQ(e.atTag, want[i].atTag) << i;
+        if (want[i].atTag)
+        {
+            EXPECT_EQ(e.nodeTag, want[i].tag) << i;
+        }
     }
 }
 

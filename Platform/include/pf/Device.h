@@ -78,6 +78,7 @@ public:
     void SetFake(bool fake);
     bool IsFake() const { return m_fake; }
     void SetWallSeconds(std::int64_t seconds); // fake only; moves the real clock with it
+    void SetSteadyNanos(std::int64_t nanos);   // fake only
     // Fake only: moves every clock. A clock that would pass the end of its range stops there (and
     // says so once) instead of wrapping round.
     void Advance(double seconds);

@@ -135,6 +135,12 @@ void Clock::SetWallSeconds(std::int64_t seconds)
     m_realNanos = seconds * 1000000000LL;
 }
 
+void Clock::SetSteadyNanos(std::int64_t nanos)
+{
+    if (m_fake)
+        m_steadyNanos = nanos;
+}
+
 void Clock::Saturated()
 {
     if (m_saturated)

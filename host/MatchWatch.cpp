@@ -1,0 +1,110 @@
+#include "MatchWatch.h"
+
+#include "Battle/GameScene.h"
+#include "Cloud/GameData.h"
+#include "Cloud/MapData.h"
+#include "Common/Manager.h"
+#include "Common/UserInfoManager.h"
+#include "Common/UserInfor.h"
+#include "UI/Foundation/UIMediatorGame.h"
+
+namespace headless
+{
+
+namespace
+{
+
+const char* EndWords(unsigned char state)
+{
+    switch (state)
+    {
+    case 3:
+        return "Sarn won";
+    case 4:
+        return "Tormo won";
+    case 5:
+        return "decided by the most valuable player";
+    default:
+        return "a draw";
+    }
+}
+
+bool IsEndState(unsigned char state)
+{
+    return state >= 3 && state <= 6;
+}
+
+// "10: 4000000000 (hero 1, team 0), ..." in list order; empty without users.
+std::string UserList()
+{
+    const UserInfoManager* users = Manager::User();
+    if (users == nullptr || users->IsEmpty())
+        return {};
+    std::string out = std::to_string(users->Size()) + ":";
+    const char* sep = " ";
+    users->ForEach(
+        [&](const UserInfor& user)
+        {
+            out += sep + std::to_string(user.uUserSeq) + " (hero " + std::to_string(user.btChar) + ", team " +
+                   std::to_string(user.btTeam) + ")";
+            sep = ", ";
+        });
+    return out;
+}
+
+} // namespace
+
+void MatchWatch::Look(long long frame, std::vector<std::string>& lines)
+{
+    const GameScene* battle = Cloud::MapData::GetGameScene();
+    const std::string at = "frame " + std::to_string(frame) + ": ";
+    if (battle == nullptr)
+    {
+        m_battle = nullptr;
+        m_resultShown = false;
+        return;
+    }
+    const unsigned char state = Cloud::GameData::GetGameState();
+    const unsigned char map = Cloud::MapData::GetMapType();
+    const unsigned char mode = Cloud::MapData::GetMode();
+    const int sarn = Cloud::GameData::GetSarnPoint();
+    const int tormo = Cloud::GameData::GetTormoPoint();
+    // A new battle, another map or mode, or a new match after an end.
+    const bool loaded =
+        battle != m_battle || map != m_map || mode != m_mode || (IsEndState(m_state) && state == 0);
+    if (loaded)
+    {
+        lines.push_back(at + "load: map slot " + std::to_string(map) + ", mode " + std::to_string(mode));
+        m_battle = battle;
+        m_map = map;
+        m_mode = mode;
+        m_sarn = sarn;
+        m_tormo = tormo;
+    }
+    if (std::string users = UserList(); users != m_users)
+    {
+        m_users = std::move(users);
+        lines.push_back(at + "users: " + (m_users.empty() ? std::string("none") : m_users));
+    }
+    if (sarn != m_sarn || tormo != m_tormo)
+    {
+        m_sarn = sarn;
+        m_tormo = tormo;
+        lines.push_back(at + "points: Sarn " + std::to_string(sarn) + ", Tormo " + std::to_string(tormo));
+    }
+    if (IsEndState(state) && !IsEndState(m_state))
+        lines.push_back(at + "end: state " + std::to_string(state) + " (" + EndWords(state) + "), Sarn " +
+                        std::to_string(sarn) + ", Tormo " + std::to_string(tormo));
+    m_state = state;
+    const bool shown =
+        GameScene::mediator != nullptr && GameScene::mediator->IsDisplayed(UITag::Game::UIGameResult);
+    if (shown && !m_resultShown)
+    {
+        lines.push_back(at + "result: the result window opens");
+        if (m_resultFrame < 0)
+            m_resultFrame = frame;
+    }
+    m_resultShown = shown;
+}
+
+} // namespace headless

@@ -1,0 +1,33 @@
+// What a player of the offline match sees come and go, read from the battle after each frame: the
+// users, the team points, each map load, each end and the result window.
+#pragma once
+
+#include <string>
+#include <vector>
+
+class GameScene;
+
+namespace headless
+{
+
+class MatchWatch
+{
+public:
+    // Appends a line for each change since the last look, e.g. "frame 2410: points: Sarn 1, Tormo 0".
+    void Look(long long frame, std::vector<std::string>& lines);
+    // The frame after which the result window was first seen open; -1 until then.
+    long long ResultFrame() const { return m_resultFrame; }
+
+private:
+    const GameScene* m_battle = nullptr;
+    std::string m_users;
+    int m_sarn = 0;
+    int m_tormo = 0;
+    unsigned char m_state = 0;
+    unsigned char m_map = 0;
+    unsigned char m_mode = 0;
+    bool m_resultShown = false;
+    long long m_resultFrame = -1;
+};
+
+} // namespace headless
