@@ -4,6 +4,8 @@
 #include "Common/DevConfig.h"
 #include "Common/Manager.h"
 #include "App/FrameworkScene.h"
+#include "Battle/GameScene.h"
+#include "Cloud/MapData.h"
 #include "Title/LobbyScene.h"
 #include "Reference/ReferenceManager.h"
 #include "pf/Assets.h"
@@ -93,6 +95,9 @@ void GameApplication::InitResourcePath()
 
 void GameApplication::Finalize()
 {
+    // A battle still standing lets go of its users' nodes while the registry holding them exists.
+    if (GameScene* battle = Cloud::MapData::GetGameScene())
+        battle->ClearUsers();
     Manager::Finalize();
     ReferenceManager::Release();
     pf::AudioRecorder::Get().End();

@@ -110,8 +110,11 @@ void GameScene::ReleaseUser(UserInfor* user)
     for (pf::SceneNode* node :
          {static_cast<pf::SceneNode*>(user->pBillboard[0]), static_cast<pf::SceneNode*>(user->pBillboard[1]),
           static_cast<pf::SceneNode*>(user->pEffectBillboard),
-          static_cast<pf::SceneNode*>(user->pWindBillboard), user->pPropModel[0]})
+          static_cast<pf::SceneNode*>(user->pWindBillboard)})
         ReleaseStoredAction(node);
+    // Every prop keeps its repeating clip the same way, and the clip holds the prop.
+    for (pf::SceneNode* prop : user->pPropModel)
+        ReleaseStoredAction(prop);
     if (Cloud::MapData::GetLayer() != nullptr)
         Detach(user->pPropModel[0]);
     user->pPropModel[0] = nullptr;

@@ -14,7 +14,15 @@ UserInfoManager::UserInfoManager()
 UserInfoManager::~UserInfoManager()
 {
     for (UserInfor* user : m_lstUsers)
-        delete user;
+        Free(user);
+}
+
+// The local player pointer never outlives the record it names.
+void UserInfoManager::Free(UserInfor* user)
+{
+    if (MyClient == user)
+        MyClient = nullptr;
+    delete user;
 }
 
 UserInfor* UserInfoManager::AllocUser(unsigned int seq)
@@ -53,7 +61,7 @@ void UserInfoManager::ClearUsers(const std::function<void(UserInfor&)>& func)
     {
         if (func)
             func(*user);
-        delete user;
+        Free(user);
     }
     m_lstUsers.clear();
     m_mapUsers.clear();
@@ -79,5 +87,5 @@ void UserInfoManager::RemoveUserByUserSeq(unsigned int seq, const std::function<
     }
     m_lstUsers.erase(found->second);
     m_mapUsers.erase(found);
-    delete user;
+    Free(user);
 }

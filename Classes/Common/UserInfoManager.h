@@ -47,6 +47,8 @@ public:
     static UserInfor* MyClient;
 
 private:
+    static void Free(UserInfor* user);
+
     // Records in insertion order, so that iteration is stable; the map finds them by sequence.
     std::list<UserInfor*> m_lstUsers;
     std::unordered_map<unsigned int, std::list<UserInfor*>::iterator> m_mapUsers;

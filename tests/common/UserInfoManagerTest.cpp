@@ -129,7 +129,7 @@ TEST_F(UserInfoManagerTest, RemovalRunsTheCallbackFirstAndNeverForSequenceZero)
     EXPECT_EQ(m_users.Size(), 1u);
 }
 
-TEST_F(UserInfoManagerTest, ClearUsersReleasesEveryRecordAndLeavesMyClientAlone)
+TEST_F(UserInfoManagerTest, ClearUsersReleasesEveryRecordAndForgetsTheLocalPlayer)
 {
     UserInfoManager::MyClient = Add(1);
     Add(2);
@@ -137,7 +137,7 @@ TEST_F(UserInfoManagerTest, ClearUsersReleasesEveryRecordAndLeavesMyClientAlone)
     m_users.ClearUsers([&released](UserInfor& user) { released.push_back(user.uUserSeq); });
     EXPECT_EQ(released, (std::vector<unsigned int>{1, 2}));
     EXPECT_TRUE(m_users.IsEmpty());
-    EXPECT_NE(UserInfoManager::MyClient, nullptr); // the scenes clear it
+    EXPECT_EQ(UserInfoManager::MyClient, nullptr); // no pointer to a freed record
 }
 
 // Carried items.
