@@ -7,6 +7,7 @@
 #include "App/GameApplication.h"
 #include "BuildSettings.h"
 #include "Common/DevConfig.h"
+#include "Common/MyClientData.h"
 #include "pf/Runtime.h"
 #include "support/TempDir.h"
 
@@ -97,6 +98,8 @@ protected:
         Played out;
         {
             pf::Runtime::ResetForTest();
+            // A new process starts with an empty account: the last match's ranks must not carry over.
+            *Common::GetMyClientData() = MyClientData();
             auto app = std::make_unique<GameApplication>();
             HeadlessHost host;
             host.SetEcho(false);
