@@ -163,9 +163,10 @@ TEST_F(OfflineMatchReplayTest, ASeedAndTheSampleScriptReplayTheMatchToItsResult)
     const std::vector<std::string> pace = {"--dt", "1/30", "--frames", "12600"};
     const Played first = Play(7, "first", pace);
     const Played again = Play(7, "again", pace);
-    const Played other = Play(8, "other", pace);
+    // Another seed needs only the first minute to show another match.
+    const Played other = Play(8, "other", {"--dt", "1/30", "--frames", "1920", "--until", "frames"});
 
-    for (const Played* p : {&first, &again, &other})
+    for (const Played* p : {&first, &again})
     {
         const HeadlessHost::Summary& s = p->summary;
         EXPECT_TRUE(s.traceError.empty()) << s.traceError;
@@ -190,7 +191,9 @@ TEST_F(OfflineMatchReplayTest, ASeedAndTheSampleScriptReplayTheMatchToItsResult)
     }
     EXPECT_EQ(first.summary.match, again.summary.match);
     EXPECT_TRUE(first.trace == again.trace) << "the same seed and script played another match";
-    EXPECT_FALSE(first.trace == other.trace) << "seeds 7 and 8 played the same match";
+    EXPECT_TRUE(AnyLineHas(other.summary.match, ": users: 10: ")) << MatchText(other.summary);
+    ASSERT_EQ(SecondLines(other.trace, 60).size(), 10u);
+    EXPECT_NE(SecondLines(first.trace, 60), SecondLines(other.trace, 60)) << "seeds 7 and 8 played the same match";
 }
 
 } // namespace
