@@ -1044,6 +1044,31 @@ public:
     // The leave confirmation: back to the town or the title.
     virtual void menuExitOKCallback(pf::SceneNode* sender);
 
+public:
+    // ---- Field items and item messages ----
+    // (end of field items and item messages)
+
+    // ---- Battle-royale inventory, armour look and messages ----
+    // (end of battle-royale inventory, armour look and messages)
+
+    // ---- Interest grid, aim assist and draw filter ----
+    // (end of interest grid, aim assist and draw filter)
+
+    // ---- Area hit skills and the volley ----
+    // (end of area hit skills and the volley)
+
+    // ---- Ghost step, air jump, carrot teleport and skill screen animations ----
+    // (end of ghost step, air jump, carrot teleport and skill screen animations)
+
+    // ---- Weapon slots and crosshair ----
+    // (end of weapon slots and crosshair)
+
+    // ---- HP bars, damage feedback and the flash-bang test ----
+    // (end of hp bars, damage feedback and the flash-bang test)
+
+    // ---- Kill feed, killer panel and battle chat ----
+    // (end of kill feed, killer panel and battle chat)
+
 private:
     // The colour team of an object owned by the user.
     unsigned char EntityColorTeam(const UserInfor& user) const;
