@@ -1049,6 +1049,15 @@ public:
     // (end of field items and item messages)
 
     // ---- Battle-royale inventory, armour look and messages ----
+    // The server's by-item weapon change (opcode 38); also called locally.
+    virtual void ChangeWeaponByItem(UserInfor* user, unsigned char slot, unsigned char weaponNum,
+                                    unsigned char firedCount, unsigned char reserve);
+    // After a carried item was removed; true when handled.
+    virtual bool ProcessRemoveItem(UserInfor* user, unsigned char type, int itemKey, unsigned short itemSeq);
+    // After a picked-up item became a new carried item; replace is the message's flag.
+    virtual void ProcessGetItem(UserInfor* user, const ITEM::ItemInfo& record, bool replace);
+    // The server's equipment message (opcode 36).
+    virtual void EquipArmorByItem(UserInfor* user, unsigned char bit);
     // (end of battle-royale inventory, armour look and messages)
 
     // ---- Interest grid, aim assist and draw filter ----

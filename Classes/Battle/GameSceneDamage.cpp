@@ -589,17 +589,6 @@ void GameScene::ChangeCharByItem(UserInfor* user, unsigned char hero, short hp, 
     }
 }
 
-// Filled where the grenade, kill-feed, skill button and model areas are built.
-bool GameScene::isFlashEffect(UserInfor*, const pf::Float3&)
-{
-    return true;
-}
-
-void GameScene::GameStatusMessage(UserInfor*, UserInfor*, unsigned char) {}
-
-
-void GameScene::ChangeCharColorByItem(UserInfor*) {}
-
 void GameScene::HideUserCorpseMark(UserInfor* user)
 {
     if (user == nullptr || user->pCharModel == nullptr)

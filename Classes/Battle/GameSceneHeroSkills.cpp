@@ -2,7 +2,6 @@
 // hero's area fills its own here.
 #include "Battle/GameScene.h"
 
-void GameScene::ShowDesperadoSkillEffect(UserInfor*) {}
 void GameScene::PlayBladeSkillEffect() {}
 void GameScene::PlayMagoSkillEffect() {}
 void GameScene::PlayVivellySkillEffect() {}

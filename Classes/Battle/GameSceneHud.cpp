@@ -1156,22 +1156,7 @@ void GameScene::SetMessageOn(const char*, int mode, bool, bool, bool)
     if (pf::SceneNode* box = getChildByTag(kTagMessageBox))
         box->setVisible(true);
 }
-
-// The chat list, the scoreboard and the kill feed's pending rows are the HUD's; until they are built a
-// line, the scoreboard and a pending row are nothing.
-void GameScene::InputChat(char*, const char*, unsigned char)
-{
-}
-
+// The scoreboard comes with its own window; until then there is nothing to open.
 void GameScene::OpenGameUserInfo()
-{
-}
-
-pf::Widget* GameScene::GetReservedGameStatus(unsigned int, unsigned char)
-{
-    return nullptr;
-}
-
-void GameScene::EffectDamageOnTheScreen(UserInfor*, unsigned char)
 {
 }

@@ -589,21 +589,12 @@ void GameScene::touchUseTypeItemSlotEvent(pf::SceneNode* sender, TouchEventType 
 
 // ---- Filled where each hero's skill, the item use and the skill screen effects are built ----
 
-void GameScene::UpdateAssaultSkill(UserInfor*) {}
 void GameScene::UpdateMedicSkill(UserInfor*) {}
-void GameScene::UpdateBomberSkill(UserInfor*) {}
-void GameScene::UpdateGhostSkill(UserInfor*) {}
-void GameScene::UpdateLauncherSkill(UserInfor*) {}
 void GameScene::UpdateHookSkill(UserInfor*) {}
-void GameScene::UpdateDesperadoSkill(UserInfor*) {}
-void GameScene::UpdateMyocatSkill(UserInfor*) {}
 void GameScene::UpdateCarogSkill(UserInfor*) {}
 void GameScene::UpdateWheellegSkill(UserInfor*) {}
 void GameScene::UpdateCreamySkill(UserInfor*) {}
-void GameScene::UpdateAirSkill(UserInfor*) {}
 void GameScene::UpdateElectricSkill(UserInfor*) {}
-void GameScene::UpdateBlade(UserInfor*) {}
-void GameScene::UpdateSwinySkill(UserInfor*) {}
 void GameScene::UpdateMagoSkill(UserInfor*) {}
 void GameScene::UpdatePlugSkill(UserInfor*) {}
 void GameScene::UpdateChooChooSkill(UserInfor*) {}
@@ -618,12 +609,7 @@ bool GameScene::CanHeal(UserInfor*, UserInfor*)
 
 void GameScene::PlayBebeSkillEffect() {}
 
-
-// Hero 18's kill slash and hero 26's mushroom on a kill come with those heroes' skills.
-void GameScene::PlayBladeKillSkillEffect()
-{
-}
-
+// Hero 26's mushroom on a kill comes with that hero's skill.
 void GameScene::ReqMushSkill(UserInfor*, const pf::Float3&, bool)
 {
 }
