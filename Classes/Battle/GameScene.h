@@ -569,6 +569,8 @@ public:
     virtual void onChangeGrenadeBattleRoyal(pf::SceneNode* sender, TouchEventType type);
     pf::Label* CreateScoreActionLabel(bool pooled);
     void GetMedal(unsigned char id);
+    // The short text printed on the medal of that id (0-based); empty for an id out of range.
+    static const char* GetMedalLabel(unsigned char id);
     void PopupKillDevilUI(unsigned char kind);
     int ApplyExpBonusIfExpEventOpened(int exp);
     // Writes the text, cut at whole characters and ended with "..." when wider than maxWidth.

@@ -790,13 +790,6 @@ pf::SceneNode* GameScene::GetHPLayerChildByTag(int tag) const
     return inner->getChildByTag(tag);
 }
 
-void GameScene::CloseGameUserInfo()
-{
-    auto* board = dynamic_cast<CommonUI*>(getChildByTag(kTagScoreboard));
-    if (board != nullptr && board->isOpened())
-        board->closeUISelf(this);
-}
-
 void GameScene::LoadDamageSprite()
 {
     // The pooled objects live on the map layer.
@@ -816,7 +809,6 @@ void GameScene::menuFriendModeHelpCallback(pf::SceneNode*, TouchEventType) {}
 void GameScene::menuExitCallback(pf::SceneNode*, TouchEventType) {}
 void GameScene::MenuChatCallback(pf::SceneNode*, TouchEventType) {}
 void GameScene::MenuChangeChatTypeCallback(pf::SceneNode*, TouchEventType) {}
-void GameScene::MenuUsersCallback(pf::SceneNode*, TouchEventType) {}
 void GameScene::menuTeamSarnCallback(pf::SceneNode*, TouchEventType) {}
 void GameScene::menuTeamTormoCallback(pf::SceneNode*, TouchEventType) {}
 void GameScene::menuNoticeConfirmCallback(pf::SceneNode*, TouchEventType) {}
@@ -1155,8 +1147,4 @@ void GameScene::SetMessageOn(const char*, int mode, bool, bool, bool)
     Cloud::NetData::SetMessageMode(mode);
     if (pf::SceneNode* box = getChildByTag(kTagMessageBox))
         box->setVisible(true);
-}
-// The scoreboard comes with its own window; until then there is nothing to open.
-void GameScene::OpenGameUserInfo()
-{
 }

@@ -1,5 +1,7 @@
 #include "UI/Game/GameEnd/BattleRoyalGameEndUI.h"
 
+#include "UI/Game/EventNotifier.h"
+
 #include "pf/Visual2D.h"
 
 #include <cstdio>
@@ -12,6 +14,25 @@ BattleRoyalGameEndUI* BattleRoyalGameEndUI::openUI(CommonScene* scene)
     ui->setVisible(true);
     ui->openUISelf(scene, 0, kRegistZOrder);
     return ui;
+}
+
+bool BattleRoyalGameEndUI::createUIByProgramer()
+{
+    m_pEventItemNotifier = EventItemNotifier::Create(0);
+    if (m_pEventItemNotifier != nullptr)
+        addChild(m_pEventItemNotifier);
+    m_pEventGoldNotifier = EventGoldNotifier::Create(0);
+    if (m_pEventGoldNotifier != nullptr)
+        addChild(m_pEventGoldNotifier);
+    return true;
+}
+
+void BattleRoyalGameEndUI::onOpenUI(CommonScene*)
+{
+    if (m_pEventItemNotifier != nullptr)
+        m_pEventItemNotifier->ShowAcquiredEventItemCount();
+    if (m_pEventGoldNotifier != nullptr)
+        m_pEventGoldNotifier->ShowAcquiredEventItemCount();
 }
 
 void BattleRoyalGameEndUI::SetRewardADs(int reward)

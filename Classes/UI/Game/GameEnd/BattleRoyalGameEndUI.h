@@ -6,6 +6,9 @@
 
 #include <cstdint>
 
+class EventItemNotifier;
+class EventGoldNotifier;
+
 class BattleRoyalGameEndUI : public CommonUI
 {
 public:
@@ -16,7 +19,10 @@ public:
     // The scene's result screen, made when it has none, shown and opened; none without a scene.
     static BattleRoyalGameEndUI* openUI(CommonScene* scene);
 
-    bool createUIByProgramer() override { return true; }
+    // The event item and gold notifiers.
+    bool createUIByProgramer() override;
+    // The notifiers show the battle's event counts anew at every opening.
+    void onOpenUI(CommonScene* scene) override;
     int getRegistTag() override { return kRegistTag; }
     std::uint8_t getRegistPopupStyle() override { return kRegistStyle; }
     int getRegistZOrder() override { return kRegistZOrder; }
@@ -30,6 +36,11 @@ public:
     // Set once the final result has been received.
     bool m_bReceivedResult = false;
 
+    EventItemNotifier* GetEventItemNotifier() const { return m_pEventItemNotifier; }
+    EventGoldNotifier* GetEventGoldNotifier() const { return m_pEventGoldNotifier; }
+
 private:
     int m_iRewardADs = 0;
+    EventItemNotifier* m_pEventItemNotifier = nullptr;
+    EventGoldNotifier* m_pEventGoldNotifier = nullptr;
 };
