@@ -179,6 +179,7 @@ namespace BattleHud
 const pf::Rect2 kScoreBackground[2] = {pf::Rect2(60, 400, 60, 90), pf::Rect2(180, 400, 60, 90)};
 const pf::Rect2 kScoreBackgroundSpray[2] = {pf::Rect2(830, 610, 70, 90), pf::Rect2(900, 610, 70, 90)};
 const pf::Rect2 kScoreSprite = kFirstRects[1];
+const pf::Rect2 kTeamGauge[2] = {kFirstRects[1], kFirstRects[2]};
 const pf::Rect2 kScoreIcon = kFirstRects[3];
 const pf::Rect2 kScoreMarker[2] = {kFirstArrayPairRects[0], kFirstArrayPairRects[1]};
 const pf::Rect2 kRankingRow = kNineSliceFrames[0];

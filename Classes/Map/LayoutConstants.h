@@ -80,6 +80,8 @@ namespace BattleHud
 extern const pf::Rect2 kScoreBackground[2];
 extern const pf::Rect2 kScoreBackgroundSpray[2];
 extern const pf::Rect2 kScoreSprite;
+// The team gauges of the score panel, full: the first team's, then the second team's.
+extern const pf::Rect2 kTeamGauge[2];
 extern const pf::Rect2 kScoreIcon;
 // The two frames of the score panel's looping markers.
 extern const pf::Rect2 kScoreMarker[2];
