@@ -66,7 +66,7 @@ constexpr int kLastGrenade = 9;
 // Where a dropped item starts and which way it is thrown.
 constexpr float kDropReach = 2.0f;
 constexpr float kDropLift = 5.0f;
-constexpr float kToyTurn = 1.2217305f;  // 70 degrees
+constexpr float kToyTurn = 1.2217305f;   // 70 degrees
 constexpr float kItemTurn = 0.08726646f; // 5 degrees
 constexpr float kToySpeed = 2.5f;
 
@@ -135,14 +135,16 @@ void MoveWindow(pf::SceneNode* node, const pf::Float2& origin)
 std::string FirstDiffuse(const pf::ModelData* data, const std::string& material)
 {
     const pf::MaterialRecord* record = data != nullptr ? data->FindMaterial(material) : nullptr;
-    const pf::TextureRecord* texture = record != nullptr ? record->FirstTexture(pf::TextureUsage::Diffuse) : nullptr;
+    const pf::TextureRecord* texture =
+        record != nullptr ? record->FirstTexture(pf::TextureUsage::Diffuse) : nullptr;
     return texture != nullptr ? texture->file : std::string();
 }
 
 std::string MaterialDiffuse(const pf::ModelData* data, std::size_t material)
 {
     const pf::MaterialRecord* record = data != nullptr ? data->MaterialAt(material) : nullptr;
-    const pf::TextureRecord* texture = record != nullptr ? record->FirstTexture(pf::TextureUsage::Diffuse) : nullptr;
+    const pf::TextureRecord* texture =
+        record != nullptr ? record->FirstTexture(pf::TextureUsage::Diffuse) : nullptr;
     return texture != nullptr ? texture->file : std::string();
 }
 
@@ -385,7 +387,8 @@ bool GameScene::ProcessRemoveItem(UserInfor* user, unsigned char type, int itemK
     case kTypeSub:
     {
         const StWeaponData* weapon = ReferenceManager::Item.GetWeaponByNumType(itemKey, type);
-        if (weapon != nullptr && weapon->m_nItemNumber != 0 && weapon->m_nItemNumber == WeaponNumber(*user, type))
+        if (weapon != nullptr && weapon->m_nItemNumber != 0 &&
+            weapon->m_nItemNumber == WeaponNumber(*user, type))
             ChangeNextWeaponByItem(type);
         ShowCarriedCount(*user, type);
         break;
@@ -578,9 +581,9 @@ void GameScene::ChangeCharColorByItem(UserInfor* user)
         SetMeshTexture(helmetModel, 3, MeshTexture(model, 1));
         const pf::Rgb8 colour = helmet ? pf::Color3B::TORMO : pf::Color3B::SARN;
         // The hero's tail and its two gloves.
-        for (pf::SceneNode* prop : {user->pSkillEffectNode[UserInfor::kTailNode],
-                                    user->pHeroPartModel[(kHeroProps - 1) * 2],
-                                    user->pHeroPartModel[(kHeroProps - 1) * 2 + 1]})
+        for (pf::SceneNode* prop :
+             {user->pSkillEffectNode[UserInfor::kTailNode], user->pHeroPartModel[(kHeroProps - 1) * 2],
+              user->pHeroPartModel[(kHeroProps - 1) * 2 + 1]})
             if (prop != nullptr)
                 prop->setColor(colour);
     }
@@ -596,16 +599,19 @@ void GameScene::ChangeCharColorByItem(UserInfor* user)
 
     for (pf::SceneNode* print : user->pFootprint[0])
         if (print != nullptr)
-            SetRect(print->getChildByTag(0), helmet ? pf::Rect2{190, 640, 20, 25} : pf::Rect2{150, 640, 20, 25});
+            SetRect(print->getChildByTag(0),
+                    helmet ? pf::Rect2{190, 640, 20, 25} : pf::Rect2{150, 640, 20, 25});
     for (pf::SceneNode* print : user->pFootprint[1])
         if (print != nullptr)
-            SetRect(print->getChildByTag(0), helmet ? pf::Rect2{210, 665, 20, 25} : pf::Rect2{170, 665, 20, 25});
+            SetRect(print->getChildByTag(0),
+                    helmet ? pf::Rect2{210, 665, 20, 25} : pf::Rect2{170, 665, 20, 25});
 
     if (model != nullptr)
     {
         if (pf::SceneNode* plate = model->getChildByTag(kTagModelNamePanel))
         {
-            SetRect(plate->getChildByTag(2), armour ? pf::Rect2{870, 252, 75, 14} : pf::Rect2{870, 225, 75, 14});
+            SetRect(plate->getChildByTag(2),
+                    armour ? pf::Rect2{870, 252, 75, 14} : pf::Rect2{870, 225, 75, 14});
             if (auto* name = dynamic_cast<pf::Label*>(plate->getChildByTag(6)))
             {
                 name->setTextColor(pf::Rgba8(armour ? pf::Color3B::TORMO : pf::Color3B::SARN, 255));
@@ -617,13 +623,15 @@ void GameScene::ChangeCharColorByItem(UserInfor* user)
             {
                 gauge->setPosition(pf::Float2(-0.5f * kGaugeWidth, 1.0f));
                 const int full = user->iMaxHP + user->iMaxBarrier;
-                const float share = full > 0 ? static_cast<float>(user->sHP) / static_cast<float>(full) : 0.0f;
+                const float share =
+                    full > 0 ? static_cast<float>(user->sHP) / static_cast<float>(full) : 0.0f;
                 if (pf::SceneNode* marker = plate->getChildByTag(1))
                     marker->setPosition(pf::Float2(gauge->getPosition().x + kGaugeWidth * share, 1.0f));
             }
         }
         if (pf::SceneNode* holder = model->getChildByTag(kTagModelPumpMark))
-            SetRect(holder->getChildByTag(0), helmet ? pf::Rect2{330, 400, 90, 90} : pf::Rect2{240, 400, 90, 90});
+            SetRect(holder->getChildByTag(0),
+                    helmet ? pf::Rect2{330, 400, 90, 90} : pf::Rect2{240, 400, 90, 90});
     }
 
     if (pf::ModelNode* grenade = user->pGrenadeModel[0])

@@ -111,8 +111,9 @@ void GameScene::RecvBattleRoyalGameResult(int, const char* data, int length, uns
     if (GetDataFromPacket(rank, data, cursor, length) || GetDataFromPacket(kills, data, cursor, length) ||
         GetDataFromPacket(gold, data, cursor, length) || GetDataFromPacket(hero, data, cursor, length) ||
         GetDataFromPacket(exp, data, cursor, length) || GetDataFromPacket(eventItems, data, cursor, length) ||
-        GetDataFromPacket(survivalMs, data, cursor, length) || GetDataFromPacket(first, data, cursor, length) ||
-        GetDataFromPacket(second, data, cursor, length) || GetDataFromPacket(eventGold, data, cursor, length))
+        GetDataFromPacket(survivalMs, data, cursor, length) ||
+        GetDataFromPacket(first, data, cursor, length) || GetDataFromPacket(second, data, cursor, length) ||
+        GetDataFromPacket(eventGold, data, cursor, length))
         return;
     Cloud::GameData::SetAcquiredEventItemCount(eventItems);
     Cloud::GameData::SetAcquiredEventGoldCount(eventGold);
@@ -137,8 +138,8 @@ void GameScene::RecvBattleRoyalGameResult(int, const char* data, int length, uns
 
     if (BattleRoyalGameEndUI* screen = BattleRoyalGameEndUI::openUI(this))
         screen->onSettingReceivedData(rank, kills, gold, exp,
-                                      static_cast<unsigned int>(static_cast<double>(survivalMs) * 0.001), first,
-                                      second);
+                                      static_cast<unsigned int>(static_cast<double>(survivalMs) * 0.001),
+                                      first, second);
 
     AcquireEventItem();
     AcquireEventGold();

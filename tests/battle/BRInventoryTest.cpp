@@ -10,8 +10,8 @@
 #include "UI/Game/UIBuff.h"
 #include "UI/Game/UIWeapon.h"
 
-#include "support/SentMessages.h"
 #include "support/PacketWriter.h"
+#include "support/SentMessages.h"
 
 #include "pf/Model3D.h"
 #include "pf/Visual2D.h"
@@ -125,7 +125,8 @@ protected:
         const unsigned char slot = item.btType;
         (slot == kMain ? me->btWeapon1 : me->btWeapon2) = static_cast<unsigned char>(item.iIndex);
         me->pWeaponData[slot] = ReferenceManager::Item.GetWeaponByNumType(item.iIndex, slot);
-        me->btShotCount[slot] = static_cast<unsigned char>(me->pWeaponData[slot]->m_nMagazine - item.btCount1);
+        me->btShotCount[slot] =
+            static_cast<unsigned char>(me->pWeaponData[slot]->m_nMagazine - item.btCount1);
         me->btSpareAmmo[slot] = item.btCount2;
     }
 
@@ -389,7 +390,8 @@ protected:
         std::vector<float> v(24, 0.0f);
         for (int i = 0; i < 3; ++i)
             model->addMesh(pf::MeshPart::createFromArrays(
-                "m", v, {0, 1, 2}, {pf::VertexAttrib::Position, pf::VertexAttrib::Normal, pf::VertexAttrib::TexCoord}));
+                "m", v, {0, 1, 2},
+                {pf::VertexAttrib::Position, pf::VertexAttrib::Normal, pf::VertexAttrib::TexCoord}));
         m_layer->addChild(model);
         me->pCharModel = model;
         plate = pf::SceneNode::create();
@@ -454,12 +456,48 @@ TEST_F(ArmourLookTest, TheLookFollowsTheWornBits)
         pf::Rgb8 text, grenade;
         float gaugeY;
     } cases[] = {
-        {"armour", 1, 0, 6, true, "body1.png", "eye.png", "body1.png", {870, 252, 75, 14}, {150, 640, 20, 25},
-         {240, 400, 90, 90}, pf::Color3B::TORMO, pf::Color3B::SARN, 266},
-        {"helmet", 2, 0, 6, true, "eye.png", "body1.png", "eye.png", {870, 225, 75, 14}, {190, 640, 20, 25},
-         {330, 400, 90, 90}, pf::Color3B::SARN, pf::Color3B::TORMO, 239},
-        {"both", 3, 0, 10, true, "body1.png", "eye.png", "eye.png", {870, 252, 75, 14}, {190, 640, 20, 25},
-         {330, 400, 90, 90}, pf::Color3B::TORMO, pf::Color3B::TORMO, 266},
+        {"armour",
+         1,
+         0,
+         6,
+         true,
+         "body1.png",
+         "eye.png",
+         "body1.png",
+         {870, 252, 75, 14},
+         {150, 640, 20, 25},
+         {240, 400, 90, 90},
+         pf::Color3B::TORMO,
+         pf::Color3B::SARN,
+         266},
+        {"helmet",
+         2,
+         0,
+         6,
+         true,
+         "eye.png",
+         "body1.png",
+         "eye.png",
+         {870, 225, 75, 14},
+         {190, 640, 20, 25},
+         {330, 400, 90, 90},
+         pf::Color3B::SARN,
+         pf::Color3B::TORMO,
+         239},
+        {"both",
+         3,
+         0,
+         10,
+         true,
+         "body1.png",
+         "eye.png",
+         "eye.png",
+         {870, 252, 75, 14},
+         {190, 640, 20, 25},
+         {330, 400, 90, 90},
+         pf::Color3B::TORMO,
+         pf::Color3B::TORMO,
+         266},
         {"belt only", 4, 0, 6, false, "", "", "", {}, {}, {}, {}, {}, 0},
         {"dead", 3, kDead, 6, false, "", "", "", {}, {}, {}, {}, {}, 0},
         {"outside battle royale", 3, 0, 1, false, "", "", "", {}, {}, {}, {}, {}, 0},

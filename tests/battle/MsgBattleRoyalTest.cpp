@@ -128,7 +128,8 @@ TEST_F(MsgBattleRoyalTest, TheResultIsReadOnlyInBattleRoyalAndRankZeroStoresTheC
 
     me->fMoveInput[0] = 0.5f;
     Feed(Result(3));
-    auto* screen = dynamic_cast<BattleRoyalGameEndUI*>(scene->getChildByTag(BattleRoyalGameEndUI::kRegistTag));
+    auto* screen =
+        dynamic_cast<BattleRoyalGameEndUI*>(scene->getChildByTag(BattleRoyalGameEndUI::kRegistTag));
     ASSERT_NE(screen, nullptr);
     EXPECT_TRUE(screen->m_bReceivedResult);
     EXPECT_EQ(screen->GetResult().uRank, 3u);
@@ -156,7 +157,8 @@ TEST_F(MsgBattleRoyalTest, GameOutMarksUsersOutAndShowsTheOverlayOnlyForTheLocal
     Feed(PacketWriter().U8(11).U32(kMe).U8(0));
     EXPECT_EQ(scene->getChildByTag(GameScene::kTagBattleRoyalGameOut), nullptr) << "rank 0";
     Feed(PacketWriter().U8(11).U32(kMe).U8(2));
-    auto* overlay = dynamic_cast<UIBattleRoyalGameOut*>(scene->getChildByTag(GameScene::kTagBattleRoyalGameOut));
+    auto* overlay =
+        dynamic_cast<UIBattleRoyalGameOut*>(scene->getChildByTag(GameScene::kTagBattleRoyalGameOut));
     ASSERT_NE(overlay, nullptr);
     EXPECT_EQ(overlay->getLocalZOrder(), 5200);
     EXPECT_EQ(overlay->GetRankLabel()->getString(), "#2");

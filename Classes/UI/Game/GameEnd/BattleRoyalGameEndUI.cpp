@@ -57,7 +57,8 @@ void BattleRoyalGameEndUI::onSettingReceivedData(unsigned int rank, unsigned int
     if (survivalSeconds == 0)
         std::snprintf(text, sizeof text, "0:00");
     else
-        std::snprintf(text, sizeof text, "%u:%02d", survivalSeconds / 60, static_cast<int>(survivalSeconds % 60));
+        std::snprintf(text, sizeof text, "%u:%02d", survivalSeconds / 60,
+                      static_cast<int>(survivalSeconds % 60));
     SetText(kTagTimeLabel, text);
 }
 
