@@ -33,6 +33,7 @@
 
 #include "pf/Model3D.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -312,7 +313,8 @@ void GameScene::RecvPingMark(int, const char* data, int length, unsigned char, i
     UIBattleRoyalMiniMap* map = MiniMap(m_pUIBRHUD);
     if (user == nullptr || map == nullptr || !map->isVisible())
         return;
-    const std::string name(user->szNickname, strnlen(user->szNickname, kNicknameChars));
+    const std::string name(user->szNickname,
+                           strnlen(user->szNickname, std::min(kNicknameChars, sizeof user->szNickname)));
     char line[160];
     std::snprintf(line, sizeof line, "[%s] send a signal.", name.c_str());
     InputChat(line, nullptr, kChatSystem);
@@ -355,6 +357,8 @@ void GameScene::OnChangeDropAreaState(int, const char* data, int length, unsigne
         count == 0)
         return;
     auto* areas = Cloud::MapData::GetBattleRoyalAreas();
+    if (areas == nullptr)
+        return;
     std::vector<unsigned char> listed;
     for (int i = 0; i < count; ++i)
     {
@@ -412,6 +416,8 @@ void GameScene::AddBattleRoyalAreaList(unsigned char area, MapObject* object)
 void GameScene::ReleaseDropDownArea(unsigned char area)
 {
     auto* areas = Cloud::MapData::GetBattleRoyalAreas();
+    if (areas == nullptr)
+        return;
     const auto found = areas->find(area);
     if (found == areas->end())
         return;

@@ -219,6 +219,35 @@ TEST_F(BRInventoryTest, TheNextGrenadeCyclesThroughTheKindsCarried)
     EXPECT_EQ(Cloud::CharData::GetNextGrenadeInBattleRoyal(), 0);
 }
 
+TEST_F(BRInventoryTest, TheInventoryAndGrenadeButtonsEquipUnlessBusy)
+{
+    Carry(7, kMain, 1, 30, 0);
+    weapons->OpenInven(0, 0, {}, {});
+    me->uState = 8; // shooting
+    scene->CallInvenGunEvent(7, 0);
+    EXPECT_TRUE(weapons->IsOpenInven(0));
+    me->uState = 0;
+    pf::SceneNode* button = pf::SceneNode::create();
+    button->setUserData(reinterpret_cast<void*>(std::uintptr_t{7}));
+    scene->addChild(button);
+    scene->touchInvenGunEvent(button, TouchEventType::Ended, 0);
+    EXPECT_FALSE(weapons->IsOpenInven(0));
+    EXPECT_EQ(me->btWeapon1, 1);
+    EXPECT_EQ(Take(19).size(), 1u);
+
+    Carry(20, kGrenade, 1, 2);
+    Carry(21, kGrenade, 2, 2);
+    me->btThrow = 1;
+    Cloud::CharData::SetIsEnableGrenade(false);
+    scene->onChangeGrenadeBattleRoyal(nullptr, TouchEventType::Ended);
+    EXPECT_EQ(me->btThrow, 1) << "grenades disabled";
+    Cloud::CharData::SetIsEnableGrenade(true);
+    scene->onChangeGrenadeBattleRoyal(nullptr, TouchEventType::Began);
+    EXPECT_EQ(me->btThrow, 1);
+    scene->onChangeGrenadeBattleRoyal(nullptr, TouchEventType::Ended);
+    EXPECT_EQ(me->btThrow, 2);
+}
+
 TEST_F(BRInventoryTest, AHelmetIsRefusedWhileCastingOrEquipping)
 {
     Carry(30, kHelmet, 4, 1);

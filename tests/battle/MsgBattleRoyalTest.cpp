@@ -301,6 +301,18 @@ TEST_F(MsgBattleRoyalTest, ARemovedUserIsOutAndTheLocalPlayerDropsItsItems)
     EXPECT_FALSE(me->lstItems.IsEmpty());
     Feed(PacketWriter().U8(111).U32(kMe));
     EXPECT_TRUE(me->lstItems.IsEmpty());
+    EXPECT_TRUE(scene->chats.empty());
+
+    // The duo partner's removal is called out in the chat.
+    UserInfor& mate = AddUser(11);
+    std::strcpy(mate.szNickname, "Mate");
+    Cloud::GameData::SetIsUseCustomTeam(true);
+    Cloud::GameData::SetCustomTeamIndex(11);
+    Feed(PacketWriter().U8(111).U32(11));
+    Cloud::GameData::SetIsUseCustomTeam(false);
+    Cloud::GameData::SetCustomTeamIndex(0);
+    ASSERT_EQ(scene->chats.size(), 1u);
+    EXPECT_EQ(scene->chats[0].text, "[Mate] has gone.");
 }
 
 } // namespace
