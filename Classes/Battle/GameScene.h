@@ -1060,6 +1060,27 @@ public:
     virtual void ProcessGetItem(UserInfor* user, const ITEM::ItemInfo& record, bool replace);
     // The server's equipment message (opcode 36).
     virtual void EquipArmorByItem(UserInfor* user, unsigned char bit);
+    // Asks to equip the local player's carried item; defer holds a grenade change until the running
+    // throw ends. True when the request was sent.
+    virtual bool ItemEquipInGame(unsigned short itemSeq, bool defer);
+    // A button of a slot's weapon inventory; its user data holds the item sequence.
+    void touchInvenGunEvent(pf::SceneNode* sender, TouchEventType type, unsigned char slot);
+    void CallInvenGunEvent(unsigned short itemSeq, unsigned char slot);
+    void ChangeGrenadeByItem(unsigned short itemSeq);
+    // The next carried weapon of the slot, or the slot emptied, once its weapon is used up or gone.
+    void ChangeNextWeaponByItem(unsigned char slot);
+    // The next kind of carried grenade, cycling through the kinds carried.
+    void ChangeNextGrenadeByItem(bool defer);
+    // Takes the item out of the carried list and asks the server to throw it down behind the user.
+    bool DropUserItem(UserInfor* user, unsigned short itemSeq, unsigned char type);
+    // Appends a map object to the area's list, making the area when it is missing.
+    void AddBattleRoyalAreaList(unsigned char area, class MapObject* object);
+    // Takes a dropped area's objects out of the world: models, collision, grid cells, merged meshes.
+    virtual void ReleaseDropDownArea(unsigned char area);
+    // The drop-in of a user to its landing point.
+    virtual void BeginMoveBettleRoyalRespawnPos(const pf::Float3& target, UserInfor* user);
+    // The duo partner's small HP bar and its chat calls (hurt: the change was damage).
+    virtual void UpdateCustomTeamHPUI(UserInfor* user, bool hurt);
     // (end of battle-royale inventory, armour look and messages)
 
     // ---- Interest grid, aim assist and draw filter ----

@@ -972,7 +972,6 @@ void GameScene::ResetBattleRoyalUI()
 }
 
 void GameScene::menuBRChangeCharCallback(pf::SceneNode*, TouchEventType) {}
-void GameScene::onChangeGrenadeBattleRoyal(pf::SceneNode*, TouchEventType) {}
 
 void GameScene::GameModeLoad(unsigned char mode)
 {

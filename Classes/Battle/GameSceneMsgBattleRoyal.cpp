@@ -1,50 +1,494 @@
-// The battle royale's own messages: landing, areas, signals, game out and the result.
+// The battle royale's own messages: landing, areas, signals, game out and the result; the drop areas'
+// states and their release.
 #include "Battle/GameScene.h"
 
-void GameScene::RecvBattleRoyalGameResult(int, const char*, int, unsigned char, int&)
+#include "Ads/AdManager.h"
+#include "App/CommonFunc.h"
+#include "App/GameSoundMgr.h"
+#include "Cloud/GameData.h"
+#include "Cloud/MapData.h"
+#include "Cloud/NetData.h"
+#include "Cloud/PurchaseData.h"
+#include "Common/CPList.h"
+#include "Common/ItemUtil.h"
+#include "Common/MyClient.h"
+#include "Common/MyClientData.h"
+#include "Common/UserInfoManager.h"
+#include "Common/UserInfor.h"
+#include "Events/MissionMgr.h"
+#include "Map/GridMap.h"
+#include "Map/MapObject.h"
+#include "Map/Sprite3DMergeExtend.h"
+#include "Map/Sprite3DMerged.h"
+#include "Network/SystemPacketSend.h"
+#include "Reference/ReferenceManager.h"
+#include "UI/Game/GameEnd/BattleRoyalGameEndUI.h"
+#include "UI/Game/UIBRHUD.h"
+#include "UI/Game/UIBattleRoyalGameOut.h"
+#include "UI/Game/UIBattleRoyalMiniMap.h"
+#include "UI/Game/UIBattleRoyalUserCount.h"
+#include "UtilFunction/UtilLanguage.h"
+#include "UtilFunction/UtilModeCommon.h"
+#include "UtilFunction/UtilTeam.h"
+
+#include "pf/Model3D.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <iterator>
+#include <string>
+#include <vector>
+
+namespace
 {
+constexpr unsigned int kStateMove = 1;
+constexpr unsigned int kStateDead = 16;
+constexpr short kHpOut = -1;
+constexpr unsigned char kModeSolo = 6;
+constexpr unsigned char kModeDuo = 10;
+constexpr std::size_t kNicknameChars = 127;
+constexpr unsigned char kChatSystem = 2;
+
+// Missions counted by the result.
+constexpr std::uint32_t kMissionKills = 1;
+constexpr std::uint32_t kMissionGames = 3;
+constexpr std::uint32_t kMissionSolo = 5;
+constexpr std::uint32_t kMissionDuo = 6;
+
+// Area states and their notices.
+constexpr unsigned char kAreaMarked = 5;
+constexpr unsigned char kAreaFinalWarning = 6;
+constexpr unsigned char kAreaExplode = 7;
+constexpr unsigned char kAreaReleased = 8;
+constexpr int kTextAreaMarked = 8;
+constexpr int kTextAreaFinalWarning = 9;
+constexpr int kTextAreaExplode = 10;
+constexpr int kFinalWarningSeconds = 5;
+constexpr float kAreaNoticeSeconds = 2.5f;
+
+std::string Text(int id)
+{
+    const char* text = ReferenceManager::Language.GetString(id);
+    return text != nullptr ? text : "";
 }
 
-void GameScene::RecvBattleRoyalGameOut(int, const char*, int, unsigned char, int&)
+UIBattleRoyalMiniMap* MiniMap(const UIBRHUD* hud)
 {
+    return hud != nullptr ? hud->GetMiniMap() : nullptr;
 }
 
-void GameScene::RecvBattleRoyalAdReward(int, const char*, int, unsigned char, int&)
+void RecountAlive(const UIBRHUD* hud)
 {
+    if (UIBattleRoyalUserCount* counter = hud != nullptr ? hud->GetUserCount() : nullptr)
+        counter->resetBattleRoyalAliveUserCount();
 }
 
-void GameScene::RecvBattleRoyalAdAccept(int, const char*, int, unsigned char, int&)
+// Takes the list's disabled objects out of it (the records themselves stay).
+void RemoveDisabled(CPList* list)
 {
+    if (list == nullptr)
+        return;
+    for (__Position pos = list->GetHeadPosition(); pos;)
+    {
+        __Position at = pos;
+        const auto* object = static_cast<const MapObject*>(list->GetNext(pos));
+        if (object != nullptr && !object->m_bEnable)
+            list->RemoveAt(at);
+    }
+}
+} // namespace
+
+void GameScene::RecvBattleRoyalGameResult(int, const char* data, int length, unsigned char, int& cursor)
+{
+    if (!UtilModeCommon::IsBattleRoyal())
+        return;
+    std::uint8_t rank = 0, hero = 0;
+    std::uint32_t kills = 0, survivalMs = 0;
+    std::int32_t gold = 0, exp = 0, eventItems = 0, eventGold = 0;
+    bool first = false, second = false;
+    if (GetDataFromPacket(rank, data, cursor, length) || GetDataFromPacket(kills, data, cursor, length) ||
+        GetDataFromPacket(gold, data, cursor, length) || GetDataFromPacket(hero, data, cursor, length) ||
+        GetDataFromPacket(exp, data, cursor, length) || GetDataFromPacket(eventItems, data, cursor, length) ||
+        GetDataFromPacket(survivalMs, data, cursor, length) ||
+        GetDataFromPacket(first, data, cursor, length) || GetDataFromPacket(second, data, cursor, length) ||
+        GetDataFromPacket(eventGold, data, cursor, length))
+        return;
+    Cloud::GameData::SetAcquiredEventItemCount(eventItems);
+    Cloud::GameData::SetAcquiredEventGoldCount(eventGold);
+    if (rank == 0)
+        return;
+    if (Common::PeekLobbyScene() != nullptr && rank > Cloud::GameData::GetBattleRoyalMaxUserCount())
+        return;
+
+    CloseIngamePopup();
+    if (!Cloud::NetData::GetIsOffline())
+    {
+        // The mission manager itself counts nothing while the communication switch is open.
+        MissionMgr* missions = MissionMgr::GetInstance();
+        missions->OccurEvent(kMissionKills, static_cast<std::uint16_t>(kills));
+        missions->OccurEvent(kMissionGames, 1);
+        const unsigned char mode = Cloud::MapData::GetMode();
+        if (mode == kModeSolo)
+            missions->OccurEvent(kMissionSolo, 1);
+        else if (mode == kModeDuo)
+            missions->OccurEvent(kMissionDuo, 1);
+    }
+
+    if (BattleRoyalGameEndUI* screen = BattleRoyalGameEndUI::openUI(this))
+        screen->onSettingReceivedData(rank, kills, gold, exp,
+                                      static_cast<unsigned int>(static_cast<double>(survivalMs) * 0.001),
+                                      first, second);
+
+    AcquireEventItem();
+    AcquireEventGold();
+    Cloud::GameData::SetAcquiredEventGoldCount(0);
+    Common::MyClient::AddMoney(0, gold);
+    MyClientData& account = *Common::GetMyClientData();
+    if (hero >= 1 && hero <= std::size(account.stRecord))
+        account.stRecord[hero - 1].uExp += static_cast<unsigned int>(exp);
+
+    PutStickHome();
+    if (UserInfor* me = UserInfoManager::MyClient)
+    {
+        me->fMoveInput[0] = 0.0f;
+        me->fMoveInput[1] = 0.0f;
+        if ((me->uState & kStateMove) != 0)
+            OffMotion(me, static_cast<int>(kStateMove));
+    }
 }
 
-void GameScene::RecvBattleRoyalLanding(int, const char*, int, unsigned char, int&)
+void GameScene::RecvBattleRoyalGameOut(int, const char* data, int length, unsigned char, int& cursor)
 {
+    if (!UtilModeCommon::IsBattleRoyal())
+        return;
+    std::uint32_t seq = 0;
+    std::uint8_t rank = 0;
+    if (GetDataFromPacket(seq, data, cursor, length) || GetDataFromPacket(rank, data, cursor, length))
+        return;
+    UserInfor* user = FindUser(seq);
+    if (rank == 0 || user == nullptr)
+        return;
+    if ((user->uState & kStateDead) != 0 && user->sHP != kHpOut)
+    {
+        user->sHP = kHpOut;
+        RecountAlive(m_pUIBRHUD);
+    }
+    if (user != UserInfoManager::MyClient)
+        return;
+    auto* overlay = dynamic_cast<UIBattleRoyalGameOut*>(getChildByTag(kTagBattleRoyalGameOut));
+    if (overlay == nullptr)
+    {
+        overlay = UIBattleRoyalGameOut::create();
+        if (overlay == nullptr)
+            return;
+        addChild(overlay, UIBattleRoyalGameOut::kZOrder, kTagBattleRoyalGameOut);
+    }
+    overlay->setLocalZOrder(UIBattleRoyalGameOut::kZOrder);
+    overlay->setVisible(true);
+    overlay->SetRank(rank, Cloud::GameData::GetBattleRoyalStartUserCount());
+}
+
+void GameScene::RecvBattleRoyalAdReward(int, const char* data, int length, unsigned char, int& cursor)
+{
+    std::uint32_t reward = 0;
+    std::int64_t time = 0;
+    std::uint8_t count = 0;
+    if (GetDataFromPacket(reward, data, cursor, length) || GetDataFromPacket(time, data, cursor, length) ||
+        GetDataFromPacket(count, data, cursor, length))
+        return;
+    AdSlot& slot = Common::GetMyClientData()->stAd[AD_SLOT_BATTLE_ROYAL];
+    slot.llNextTime = time;
+    slot.btCount = count;
+    ShowRewardAD_BattleRoyal(static_cast<int>(reward));
+    if (Korvanta::AdManager* ads = Cloud::PurchaseData::GetAdManager())
+        ads->OnRewarded();
+}
+
+void GameScene::RecvBattleRoyalAdAccept(int, const char* data, int length, unsigned char, int& cursor)
+{
+    std::uint8_t accepted = 0;
+    if (GetDataFromPacket(accepted, data, cursor, length))
+        return;
+    if (Korvanta::AdManager* ads = Cloud::PurchaseData::GetAdManager())
+        ads->OnAccecptedToShowAds_BattleRoyal(accepted != 0);
+}
+
+void GameScene::RecvBattleRoyalLanding(int, const char* data, int length, unsigned char, int& cursor)
+{
+    std::uint32_t seq = 0;
+    if (GetDataFromPacket(seq, data, cursor, length))
+        return;
+    UserInfor* user = FindUser(seq);
+    if (user == nullptr)
+        return;
+    std::uint8_t area = 0;
+    pf::Float3 point;
+    if (GetDataFromPacket(area, data, cursor, length) || GetDataFromPacket(point.x, data, cursor, length) ||
+        GetDataFromPacket(point.y, data, cursor, length) || GetDataFromPacket(point.z, data, cursor, length))
+        return;
+    BeginMoveBettleRoyalRespawnPos(point, user);
+    UIBattleRoyalMiniMap* map = MiniMap(m_pUIBRHUD);
+    if (map == nullptr)
+        return;
+    UserInfor* me = UserInfoManager::MyClient;
+    if (user == me)
+        map->StartGame();
+    else
+        map->addMapUserInfo(area, UtilTeam::IsSameTeam(user, me));
 }
 
 void GameScene::RecvBattleRoyalSelectArea(int, const char*, int, unsigned char, int&)
 {
+    if (UserInfoManager::MyClient == nullptr)
+        return;
+    int area = 0;
+    if (UIBattleRoyalMiniMap* map = MiniMap(m_pUIBRHUD))
+    {
+        area = map->GetSelectAreaButton();
+        if (area == 0)
+            area = map->GetRandomArea();
+    }
+    else
+    {
+        // Tile 0 is the waiting area: with fewer than two tiles there is no area to land in.
+        const int tiles = ReferenceManager::Map.GetTileMapCount(Cloud::MapData::GetMapType());
+        if (tiles < 2)
+            return;
+        area = 1 + std::rand() % (tiles - 1);
+    }
+    const auto zone = static_cast<unsigned char>(area);
+    SystemPacketSend::MoveFieldBattleRoyal(zone, GetBattleRoyalRespawnPos(zone));
 }
 
-void GameScene::RecvBattleRoyalTeamSelectArea(int, const char*, int, unsigned char, int&)
+void GameScene::RecvBattleRoyalTeamSelectArea(int, const char* data, int length, unsigned char, int& cursor)
 {
+    std::uint32_t seq = 0;
+    std::uint8_t area = 0;
+    float x = 0.0f, y = 0.0f;
+    if (GetDataFromPacket(seq, data, cursor, length) || GetDataFromPacket(area, data, cursor, length) ||
+        GetDataFromPacket(x, data, cursor, length) || GetDataFromPacket(y, data, cursor, length))
+        return;
+    const UserInfor* user = FindUser(seq);
+    if (user == nullptr || !UtilTeam::IsSameTeam(user, UserInfoManager::MyClient))
+        return;
+    if (UIBattleRoyalMiniMap* map = MiniMap(m_pUIBRHUD))
+        map->SetTeamSelectArea(area, pf::Float2(x, y));
 }
 
-void GameScene::RecvBattleRoyalUserRemove(int, const char*, int, unsigned char, int&)
+void GameScene::RecvBattleRoyalUserRemove(int, const char* data, int length, unsigned char, int& cursor)
 {
+    if (!UtilModeCommon::IsBattleRoyal())
+        return;
+    std::uint32_t seq = 0;
+    if (GetDataFromPacket(seq, data, cursor, length))
+        return;
+    UserInfor* user = FindUser(seq);
+    if (user == nullptr)
+        return;
+    user->sHP = kHpOut;
+    if (user->pCharModel != nullptr)
+        user->pCharModel->setVisible(false);
+    HideUserCorpseMark(user);
+    if (user == UserInfoManager::MyClient)
+        ItemUtil::ClearUserItems(*user);
+    if (Cloud::GameData::GetIsUseCustomTeam() && Cloud::GameData::GetCustomTeamIndex() == seq)
+    {
+        UpdateCustomTeamHPUI(user, false);
+        GameSoundMgr::s_inst.Play2D("die.ogg", 0.2f);
+    }
+    RecountAlive(m_pUIBRHUD);
 }
 
-void GameScene::RecvPingMark(int, const char*, int, unsigned char, int&)
+void GameScene::RecvPingMark(int, const char* data, int length, unsigned char, int& cursor)
 {
+    std::uint32_t seq = 0;
+    pf::Float3 point;
+    if (GetDataFromPacket(seq, data, cursor, length) || GetDataFromPacket(point.x, data, cursor, length) ||
+        GetDataFromPacket(point.y, data, cursor, length) || GetDataFromPacket(point.z, data, cursor, length))
+        return;
+    const UserInfor* user = FindUser(seq);
+    UIBattleRoyalMiniMap* map = MiniMap(m_pUIBRHUD);
+    if (user == nullptr || map == nullptr || !map->isVisible())
+        return;
+    const std::string name(user->szNickname,
+                           strnlen(user->szNickname, std::min(kNicknameChars, sizeof user->szNickname)));
+    char line[160];
+    std::snprintf(line, sizeof line, "[%s] send a signal.", name.c_str());
+    InputChat(line, nullptr, kChatSystem);
+    map->DrawPingMark(user, point);
 }
 
-void GameScene::RecvPingMarkRemove(int, const char*, int, unsigned char, int&)
+void GameScene::RecvPingMarkRemove(int, const char* data, int length, unsigned char, int& cursor)
 {
+    std::uint32_t seq = 0;
+    if (GetDataFromPacket(seq, data, cursor, length))
+        return;
+    const UserInfor* user = FindUser(seq);
+    UIBattleRoyalMiniMap* map = MiniMap(m_pUIBRHUD);
+    if (user != nullptr && map != nullptr && map->isVisible())
+        map->RemovePingMark(user);
 }
 
-void GameScene::RecvBattleRoyalClosedAreas(int, const char*, int, unsigned char, int&)
+void GameScene::RecvBattleRoyalClosedAreas(int, const char* data, int length, unsigned char, int& cursor)
 {
+    std::int32_t count = 0;
+    if (GetDataFromPacket(count, data, cursor, length) || count <= 0)
+        return;
+    std::vector<int> closed;
+    for (std::int32_t i = 0; i < count; ++i)
+    {
+        std::uint8_t area = 0;
+        if (GetDataFromPacket(area, data, cursor, length))
+            return;
+        ReleaseDropDownArea(area);
+        closed.push_back(area);
+    }
+    if (UIBattleRoyalMiniMap* map = MiniMap(m_pUIBRHUD))
+        map->SetExceptArea(closed);
 }
 
-void GameScene::OnChangeDropAreaState(int, const char*, int, unsigned char, int&)
+void GameScene::OnChangeDropAreaState(int, const char* data, int length, unsigned char, int& cursor)
 {
+    std::uint8_t state = 0, count = 0;
+    if (GetDataFromPacket(state, data, cursor, length) || GetDataFromPacket(count, data, cursor, length) ||
+        count == 0)
+        return;
+    auto* areas = Cloud::MapData::GetBattleRoyalAreas();
+    if (areas == nullptr)
+        return;
+    std::vector<unsigned char> listed;
+    for (int i = 0; i < count; ++i)
+    {
+        std::uint8_t zone = 0;
+        if (GetDataFromPacket(zone, data, cursor, length))
+            return;
+        const auto found = areas->find(zone);
+        if (found == areas->end())
+            return;
+        found->second.m_byState = state;
+        listed.push_back(zone);
+    }
+
+    if (state == kAreaMarked)
+    {
+        const float now = Cloud::GameData::GetGameTime();
+        for (unsigned char zone : listed)
+        {
+            Cloud::MapData::BattleRoyalArea& area = (*areas)[zone];
+            if (area.m_pMarker != nullptr)
+                area.m_pMarker->setVisible(true);
+            area.m_fStateTime = now;
+        }
+        ShowNoticeStrip(Text(kTextAreaMarked), kAreaNoticeSeconds);
+    }
+    else if (state == kAreaFinalWarning)
+    {
+        ShowNoticeStrip(UtilLanguage::Format(Text(kTextAreaFinalWarning), kFinalWarningSeconds),
+                        kAreaNoticeSeconds);
+    }
+    else if (state == kAreaExplode && UserInfoManager::MyClient != nullptr)
+    {
+        if (listed.front() != 0)
+            ShowNoticeStrip(Text(kTextAreaExplode), kAreaNoticeSeconds);
+        for (unsigned char zone : listed)
+        {
+            Cloud::MapData::BattleRoyalArea& area = (*areas)[zone];
+            if (area.m_pMarker != nullptr)
+                area.m_pMarker->setVisible(false);
+            area.m_byState = kAreaReleased;
+            ReleaseDropDownArea(zone);
+        }
+    }
+    if (UIBattleRoyalMiniMap* map = MiniMap(m_pUIBRHUD))
+        map->SetAreaSpriteColor();
+}
+
+void GameScene::AddBattleRoyalAreaList(unsigned char area, MapObject* object)
+{
+    Cloud::MapData::BattleRoyalArea& entry = (*Cloud::MapData::GetBattleRoyalAreas())[area];
+    entry.m_byZone = area;
+    entry.m_vecMapObject.push_back(object);
+}
+
+void GameScene::ReleaseDropDownArea(unsigned char area)
+{
+    auto* areas = Cloud::MapData::GetBattleRoyalAreas();
+    if (areas == nullptr)
+        return;
+    const auto found = areas->find(area);
+    if (found == areas->end())
+        return;
+    std::vector<MapObject*>& objects = found->second.m_vecMapObject;
+    if (objects.empty())
+        return;
+    for (MapObject* object : objects)
+        if (object != nullptr)
+            object->m_bEnable = false;
+
+    const unsigned char slot = Cloud::MapData::GetMapType();
+    RemoveDisabled(Cloud::MapData::GetMapObjects(slot));
+    RemoveDisabled(Cloud::MapData::GetMapCollisionObjects(slot));
+    // The floor list holds the same records: none may outlive them there.
+    RemoveDisabled(Cloud::MapData::GetMapBaseObjects(slot));
+    if (GridMap* grid = Cloud::MapData::GetGridMap(slot))
+        grid->clearInVailds();
+
+    std::map<int, Sprite3DMerged*>* merged = Cloud::MapData::GetMerge3DPtrMap(slot);
+    for (MapObject* object : objects)
+    {
+        if (object == nullptr)
+            continue;
+        if (Sprite3DMergeExtend* model = object->m_pSpr3d)
+        {
+            if (merged != nullptr && model->m_nMergeGroup >= 0)
+            {
+                const auto batch = merged->find(model->m_nMergeGroup);
+                if (batch != merged->end())
+                {
+                    if (batch->second != nullptr)
+                        batch->second->removeFromParent();
+                    merged->erase(batch);
+                }
+            }
+            model->removeFromParent();
+        }
+        delete object;
+    }
+    objects.clear();
+}
+
+void GameScene::BeginMoveBettleRoyalRespawnPos(const pf::Float3& target, UserInfor* user)
+{
+    if (user == nullptr || user->pCharModel == nullptr)
+        return;
+    // The flight itself is the drop-in's own; the user lands at once.
+    user->vPosition = target;
+    user->pCharModel->setPosition3D(target);
+    user->fSpawnTime = Cloud::GameData::GetGameTime();
+    if (user == UserInfoManager::MyClient)
+        UpdatePossibleAttack();
+}
+
+void GameScene::UpdateCustomTeamHPUI(UserInfor* user, bool)
+{
+    const UserInfor* me = UserInfoManager::MyClient;
+    if (user == nullptr || me == nullptr || user == me || !Cloud::GameData::GetIsUseCustomTeam() ||
+        Cloud::GameData::GetCustomTeamIndex() != user->uUserSeq)
+        return;
+    if (user->sHP >= 1)
+        return;
+    const std::string name(user->szNickname, strnlen(user->szNickname, sizeof user->szNickname));
+    // Falls and area blasts take the partner out for good: nobody can help then.
+    const bool down = user->sHP == 0 && user->btKillCause[0] != 7 && user->btKillCause[0] != 101;
+    char line[64];
+    if (down)
+        std::snprintf(line, sizeof line, "[%s] needs your help.", name.c_str());
+    else if (user->sHP < 0)
+        std::snprintf(line, sizeof line, "[%s] has gone.", name.c_str());
+    else
+        return;
+    InputChat(line, nullptr, kChatSystem);
 }

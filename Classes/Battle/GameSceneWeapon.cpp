@@ -482,7 +482,8 @@ void GameScene::UpdateEquipedItemCount(unsigned char slot)
             const int loaded = weapon->m_nMagazine - me->btShotCount[slot];
             item->btCount1 = static_cast<unsigned char>(loaded < 0 ? 0 : std::min(loaded, kMaxStack));
             item->btCount2 = static_cast<unsigned char>(std::min<int>(me->btSpareAmmo[slot], kMaxStack));
-            // An emptied weapon hands over to the next carried one with the battle-royale inventory.
+            if (item->btCount1 == 0 && item->btCount2 == 0)
+                ChangeNextWeaponByItem(slot);
             return;
         }
         return;

@@ -87,7 +87,21 @@ public:
     virtual void UpdateBattleRoyalWeaponTabImg() {}
     virtual void KeyDownBattleRoyalDpadDownBtn() {}
 
+    // ---- Battle royale: carried-weapon counts of the slots and the belt marker ----
+    // The "+%d" label of slot 0 or 1.
+    void setLabelWeaponCount(int slot, int count)
+    {
+        if (slot >= 0 && slot < 2)
+            m_iWeaponCount[slot] = count;
+    }
+    int GetLabelWeaponCount(int slot) const { return slot >= 0 && slot < 2 ? m_iWeaponCount[slot] : 0; }
+    // The belt marker on both weapon slots.
+    void setBeltItem() { m_bBeltItem = true; }
+    bool IsBeltItemShown() const { return m_bBeltItem; }
+
 private:
+    int m_iWeaponCount[2] = {};
+    bool m_bBeltItem = false;
     CommonScene* m_pScene = nullptr;
     Slot m_slots[2];
     int m_iSelectedSlot = 0;

@@ -33,6 +33,26 @@ public:
     int GetRewardADs() const { return m_iRewardADs; }
     static constexpr int kTagRewardLabel = 1;
 
+    // The match-end data: rank of the users at the start, kills, rewards and the survival time.
+    struct Result
+    {
+        unsigned int uRank = 0;
+        unsigned long ulUsers = 0;
+        unsigned int uKills = 0;
+        int iGold = 0;
+        int iExp = 0;
+        unsigned int uSurvivalSeconds = 0;
+        bool bFirst = false;
+        bool bSecond = false;
+    };
+    // Fills the screen from the match-end data and marks the result as received.
+    void onSettingReceivedData(unsigned int rank, unsigned int kills, int gold, int exp,
+                               unsigned int survivalSeconds, bool first, bool second);
+    const Result& GetResult() const { return m_result; }
+    static constexpr int kTagRankLabel = 2;
+    static constexpr int kTagKillLabel = 3;
+    static constexpr int kTagTimeLabel = 4;
+
     // Set once the final result has been received.
     bool m_bReceivedResult = false;
 
@@ -40,7 +60,10 @@ public:
     EventGoldNotifier* GetEventGoldNotifier() const { return m_pEventGoldNotifier; }
 
 private:
+    void SetText(int tag, const char* text);
+
     int m_iRewardADs = 0;
     EventItemNotifier* m_pEventItemNotifier = nullptr;
     EventGoldNotifier* m_pEventGoldNotifier = nullptr;
+    Result m_result;
 };
