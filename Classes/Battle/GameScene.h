@@ -1087,6 +1087,10 @@ public:
     // (end of interest grid, aim assist and draw filter)
 
     // ---- Area hit skills and the volley ----
+    // Whether the attacker may damage the target whether or not it can be seen: never itself unless
+    // ice-locked, no battle-royale corpse, what the local player sees, enemies or frozen mates, past the
+    // target's spawn protection.
+    bool CanAtkWithoutVisible(UserInfor* attacker, UserInfor* target);
     // (end of area hit skills and the volley)
 
     // ---- Ghost step, air jump, carrot teleport and skill screen animations ----
