@@ -32,3 +32,5 @@ void ItemManager::FreeWaitList()
 }
 
 void ItemManager::CheckItemsDistance(unsigned int, const pf::Float3&) {}
+
+void ItemManager::UpdateDrawFilterAll() {}

@@ -29,6 +29,8 @@ public:
     void InitItem();
     // Picks up what lies near the user's position (no item pick-up rules yet).
     void CheckItemsDistance(unsigned int userSeq, const pf::Float3& position);
+    // The camera-reach filter of every item model (no item models yet).
+    void UpdateDrawFilterAll();
 
     const std::list<DropItemInfo*>& GetWaitList() const { return m_lstWait; }
 
