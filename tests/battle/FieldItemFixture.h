@@ -148,7 +148,7 @@ protected:
         ReferenceManager::ItemDrop.Release();
         Cloud::MapData::SetMode(0);
         Cloud::GameData::SetGameState(0);
-        Cloud::GameData::SetIsOptimizeTest(false);
+        Cloud::GameData::SetIsOptimizeTest(true);
         MapViewFixture::TearDown();
     }
 

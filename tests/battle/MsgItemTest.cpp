@@ -297,6 +297,7 @@ TEST_F(MsgItemTest, SpillsNeedASourceThatIsThereAndAMatchInPlay)
         EXPECT_TRUE(items->GetItems().empty());
     }
     Cloud::GameData::SetGameState(1);
+    Cloud::GameData::SetIsOptimizeTest(false);
     foe->pCharModel->setPosition3D({0, 2, 0});
     Feed(Spill({10, 0, 10}));
     ASSERT_NE(ModelOf(40), nullptr);
