@@ -18,6 +18,7 @@
 #include "Cloud/MapData.h"
 #include "Cloud/NetData.h"
 #include "Common/Manager.h"
+#include "Common/MyClientData.h"
 #include "Common/UserInfoManager.h"
 #include "Common/UserInfor.h"
 #include "Network/SystemOfflinePacket.h"
@@ -177,26 +178,19 @@ void ClearWalkways(unsigned char slot)
     }
 }
 
-// The aim-assist step as the fixed step calls it for the local player: the crosshair ray from the camera
-// and the candidate search over every user; what is done with the target is left out.
+// The aim-assist step as the fixed step calls it for the local player, counted: a step that turned the
+// view had a target.
 class AimAssistScene : public GameScene
 {
 public:
-    void UpdateAimAssist(float) override
+    void UpdateAimAssist(float step) override
     {
-        const pf::ViewCamera* camera = Cloud::CameraData::GetCamera();
-        if (camera == nullptr)
-            return;
-        const pf::Extent2 visible = pf::Stage::Get().getVisibleSize();
-        AimAssistSearch search;
-        search.vScreenCenter = {visible.width * 0.5f, visible.height * 0.5f};
-        const pf::Float3 forward = camera->getNodeToWorldTransform().forward();
-        search.vRayOrigin = camera->getPosition3D();
-        if (!Cloud::InputData::GetIsZoom())
-            search.vRayOrigin = search.vRayOrigin - forward * Cloud::CameraData::GetCameraDistanceZ();
-        SearchAimAssistTarget(search, *camera);
+        const float yaw = Cloud::CameraData::GetCameraAngleX();
+        const float pitch = Cloud::CameraData::GetCameraAngleY();
+        GameScene::UpdateAimAssist(step);
         ++steps;
-        targets += search.pBestTarget != nullptr;
+        targets +=
+            yaw != Cloud::CameraData::GetCameraAngleX() || pitch != Cloud::CameraData::GetCameraAngleY();
     }
 
     int steps = 0;
@@ -255,6 +249,7 @@ public:
         // audio keeps a record of every sound played); the bots start on their routes' first points.
         m_me = Add(*users, 1, 0, {50.0f, 0.0f, 50.0f}, true);
         UserInfoManager::MyClient = m_me;
+        Common::GetMyClientData()->bAimAssist = true;
         for (int i = 0; i < 2 * kBotsPerTeam; ++i)
         {
             const unsigned char team = static_cast<unsigned char>(i % 2);

@@ -1084,6 +1084,8 @@ public:
     // (end of battle-royale inventory, armour look and messages)
 
     // ---- Interest grid, aim assist and draw filter ----
+    // False without a local player; hero 10 only while its skill is off.
+    bool IsAimAssist() const;
     // (end of interest grid, aim assist and draw filter)
 
     // ---- Area hit skills and the volley ----

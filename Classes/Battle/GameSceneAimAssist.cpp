@@ -1,28 +1,105 @@
-// The target of aim assist: whom the local player may lock onto, and the user nearest the screen
-// centre with a clear line of sight.
+// Aim assist: whom the local player may lock onto, the user nearest the screen centre with a clear
+// line of sight, and the step that turns the view toward it.
 #include "Battle/GameScene.h"
 
+#include "Cloud/CameraData.h"
+#include "Cloud/CharData.h"
 #include "Cloud/GameData.h"
+#include "Cloud/InputData.h"
 #include "Cloud/MapData.h"
+#include "Cloud/NetData.h"
 #include "Common/Manager.h"
+#include "Common/MyClientData.h"
 #include "Common/UserInfoManager.h"
 #include "Common/UserInfor.h"
+#include "Map/UtilMap.h"
 #include "UtilFunction/UtilChar.h"
 #include "UtilFunction/UtilGfx.h"
 #include "UtilFunction/UtilModeCommon.h"
 #include "UtilFunction/UtilTeam.h"
 
 #include "pf/Model3D.h"
+#include "pf/Stage.h"
 #include "pf/World3D.h"
 
 namespace
 {
 constexpr unsigned int kStateDead = 16;
+constexpr unsigned int kStateSkill = 256;
 constexpr unsigned int kStateUnattackable = 2048;
 constexpr unsigned int kStateFrozen = 8192;
 constexpr unsigned char kModeFreeze = 9;
 constexpr float kSpawnProtection = 5.0f;
+// Hero 10 aims its skill itself.
+constexpr unsigned char kHeroOwnAim = 10;
+// The step waits this long after the last drag turn.
+constexpr float kRotateEventWait = 0.01f;
+// Inside this many screen points the view is pulled by a fixed fraction, beyond it by distance.
+constexpr float kInnerRadius = 20.0f;
+constexpr float kInnerRadiusZoom = 40.0f;
+constexpr float kOuterRadius = 45.0f;
+constexpr float kInnerPull = 0.25f;
+constexpr float kPullWhileDragging = 3.0f;
+constexpr float kPullZoom = 4.0f;
+constexpr float kPull = 5.5f;
 } // namespace
+
+bool GameScene::IsAimAssist() const
+{
+    const UserInfor* me = UserInfoManager::MyClient;
+    if (me == nullptr)
+        return false;
+    if (me->btChar == kHeroOwnAim)
+        return !UtilChar::IsState(*me, kStateSkill);
+    return true;
+}
+
+void GameScene::UpdateAimAssist(float step)
+{
+    if (Cloud::NetData::IsGuildServer() || Cloud::NetData::IsLeagueServer() || !IsAimAssist())
+        return;
+    const MyClientData* account = Common::GetMyClientData();
+    UserInfor* me = UserInfoManager::MyClient;
+    if (account == nullptr || !account->bAimAssist || UtilChar::IsState(*me, kStateDead) ||
+        UtilChar::IsState(*me, kStateFrozen))
+        return;
+    const float waited = Cloud::InputData::GetWaitRotateEventTime() + step;
+    Cloud::InputData::SetWaitRotateEventTime(waited);
+    if (waited < kRotateEventWait)
+        return;
+    pf::ViewCamera* camera = Cloud::CameraData::GetCamera();
+    if (camera == nullptr)
+        return;
+
+    const bool zoom = Cloud::InputData::GetIsZoom();
+    const pf::Extent2 visible = pf::Stage::Get().getVisibleSize();
+    const pf::Matrix4 toWorld = camera->getNodeToWorldTransform();
+    const pf::Float3 forward = toWorld.forward();
+    AimAssistSearch search;
+    search.pScene = this;
+    search.vScreenCenter = {visible.width * 0.5f, visible.height * 0.5f};
+    search.vRayOrigin = toWorld.translation();
+    if (!zoom)
+        search.vRayOrigin = search.vRayOrigin - forward * Cloud::CameraData::GetCameraDistanceZ();
+    search.fBestScreenDistance = kOuterRadius;
+    SearchAimAssistTarget(search, *camera);
+    if (search.pBestTarget == nullptr || search.pBestTarget->pCharModel == nullptr)
+        return;
+
+    const pf::Float3 toTarget = search.pBestTarget->pCharModel->getWorldBox().center() - search.vRayOrigin;
+    const pf::Float3 towards = toTarget.normalized();
+    const float offCentre = search.vBestScreenPoint.distance(search.vScreenCenter);
+    if (offCentre < (zoom ? kInnerRadiusZoom : kInnerRadius))
+    {
+        RotateToWards(forward, towards, kInnerPull);
+        return;
+    }
+    const float pull = Cloud::CharData::GetStartRotationTime() > 0.0f ? kPullWhileDragging
+                       : zoom                                         ? kPullZoom
+                                                                      : kPull;
+    const float far = UtilMap::Camera::GetFar(Cloud::MapData::GetMapType());
+    RotateToWards(forward, towards, (1.0f - toTarget.length() / far) * step * pull);
+}
 
 bool GameScene::CanTrackTargetForAimAssist(UserInfor* a, UserInfor* t)
 {

@@ -8,9 +8,4 @@
 #include "Common/UserInfor.h"
 #include "System/CharStatusCalculator.h"
 
-
 void GameScene::UpdateSwitchingMagoSkill(UserInfor&, float) {}
-
-void GameScene::UpdateAimAssist(float) {}
-
-void GameScene::UpdateDrawFilter() {}

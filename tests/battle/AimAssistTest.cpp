@@ -1,7 +1,8 @@
-// Aim assist's target: who may be locked onto, and the search for the user nearest the screen centre
-// with a clear line of sight.
+// Aim assist: who may be locked onto, the search for the user nearest the screen centre with a clear
+// line of sight, and the step that turns the view toward it.
 #include "BattleHudFixture.h"
 
+#include "Map/UtilMap.h"
 #include "UtilFunction/UtilGfx.h"
 
 #include "pf/Model3D.h"
@@ -229,6 +230,144 @@ TEST_F(AimAssistTest, SkippedAndPickedByTheirState)
     older.sHP = 100;
     me->vPullDir = pf::Float3(0.0f, 0.0f, 1.0f);
     EXPECT_EQ(Search(), nullptr);
+}
+
+} // namespace
+
+namespace
+{
+
+// The step on top of the search: the view turned toward the target, by the fixed fraction near the
+// centre and by the distance rate farther out, and the cases where it stays off.
+class AimAssistStepTest : public AimAssistTest
+{
+protected:
+    void SetUp() override
+    {
+        AimAssistTest::SetUp();
+        Cloud::CameraData::SetCamera(camera);
+        // The ray starts 5 in front of the camera, between it and the enemies.
+        Cloud::CameraData::SetCameraDistanceZ(-5.0f);
+        Common::GetMyClientData()->bAimAssist = true;
+        Cloud::InputData::SetWaitRotateEventTime(1.0f);
+    }
+    void TearDown() override
+    {
+        Common::GetMyClientData()->bAimAssist = false;
+        Cloud::CameraData::SetCamera(nullptr);
+        AimAssistTest::TearDown();
+    }
+
+    pf::Float3 Forward() const { return camera->getNodeToWorldTransform().forward(); }
+    pf::Float3 RayOrigin() const
+    {
+        const pf::Float3 eye = camera->getPosition3D();
+        return Cloud::InputData::GetIsZoom() ? eye : eye + Forward() * 5.0f;
+    }
+
+    // The yaw one call turns, from a level view.
+    static float Yaw(const std::function<void()>& turn)
+    {
+        Cloud::CameraData::SetCameraAngleX(0.0f);
+        Cloud::CameraData::SetCameraAngleY(0.0f);
+        turn();
+        return Cloud::CameraData::GetCameraAngleX();
+    }
+    // The yaw of turning toward the user's box centre by that fraction of the way.
+    float YawToward(const UserInfor& user, float rate)
+    {
+        const pf::Float3 to = (user.pCharModel->getWorldBox().center() - RayOrigin()).normalized();
+        return Yaw([&] { walls->RotateToWards(Forward(), to, rate); });
+    }
+    float Step(float dt = 0.1f)
+    {
+        return Yaw([&] { walls->UpdateAimAssist(dt); });
+    }
+    // The rate farther out: the nearer the target, the firmer the pull.
+    float DistanceRate(const UserInfor& user, float dt, float k) const
+    {
+        const float d = (user.pCharModel->getWorldBox().center() - RayOrigin()).length();
+        return (1.0f - d / UtilMap::Camera::GetFar(Cloud::MapData::GetMapType())) * dt * k;
+    }
+};
+
+TEST_F(AimAssistStepTest, PulledByTheFixedFractionNearTheCentre)
+{
+    UserInfor& near = EnemyAt(2, 15.0f);
+    const float want = YawToward(near, 0.25f);
+    ASSERT_NE(want, 0.0f);
+    EXPECT_NEAR(Step(), want, 1e-5f);
+}
+
+TEST_F(AimAssistStepTest, PulledByTheDistanceRateFartherOut)
+{
+    struct Row
+    {
+        const char* what;
+        float points;
+        bool zoom;
+        bool dragging;
+        float k; // 0: the fixed fraction
+    };
+    const Row rows[] = {
+        {"30 points", 30.0f, false, false, 5.5f},
+        {"30 points while dragging", 30.0f, false, true, 3.0f},
+        {"30 points zoomed: inside the wider zone", 30.0f, true, false, 0.0f},
+        {"42 points zoomed", 42.0f, true, false, 4.0f},
+    };
+    for (const Row& row : rows)
+    {
+        SCOPED_TRACE(row.what);
+        Cloud::InputData::SetIsZoom(row.zoom);
+        Cloud::CharData::SetStartRotationTime(row.dragging ? 99.0f : 0.0f);
+        UserInfor& target = EnemyAt(2, row.points);
+        const float want = YawToward(target, row.k == 0.0f ? 0.25f : DistanceRate(target, 0.1f, row.k));
+        ASSERT_NE(want, 0.0f);
+        EXPECT_NEAR(Step(0.1f), want, 1e-5f);
+        Manager::User()->RemoveUserByUserSeq(2, [](UserInfor&) {});
+    }
+}
+
+TEST_F(AimAssistStepTest, StaysOff)
+{
+    struct Row
+    {
+        const char* what;
+        std::function<void(UserInfor& me)> setup;
+    };
+    const Row rows[] = {
+        {"clan-match server", [](UserInfor&) { Cloud::NetData::SetSelectedNetTag(4); }},
+        {"league server", [](UserInfor&) { Cloud::NetData::SetSelectedNetTag(8); }},
+        {"setting off", [](UserInfor&) { Common::GetMyClientData()->bAimAssist = false; }},
+        {"dead", [](UserInfor& me) { me.uState = kDead; }},
+        {"ice-locked", [](UserInfor& me) { me.uState = kFrozen; }},
+        {"hero 10 in its skill",
+         [](UserInfor& me)
+         {
+             me.btChar = 10;
+             me.uState = 256;
+         }},
+        {"just dragged", [](UserInfor&) { Cloud::InputData::SetWaitRotateEventTime(0.0f); }},
+    };
+    EnemyAt(2, 15.0f);
+    for (const Row& row : rows)
+    {
+        SCOPED_TRACE(row.what);
+        row.setup(*me);
+        EXPECT_EQ(Step(0.005f), 0.0f);
+        Cloud::NetData::SetSelectedNetTag(0);
+        Common::GetMyClientData()->bAimAssist = true;
+        me->uState = 0;
+        me->btChar = 0;
+        Cloud::InputData::SetWaitRotateEventTime(1.0f);
+    }
+    me->btChar = 10;
+    EXPECT_NE(Step(), 0.0f) << "hero 10 outside its skill";
+    Cloud::InputData::SetWaitRotateEventTime(0.0f);
+    EXPECT_EQ(Step(0.005f), 0.0f);
+    EXPECT_NE(Step(0.005f), 0.0f) << "the wait adds up";
+    UserInfoManager::MyClient = nullptr;
+    EXPECT_FALSE(walls->IsAimAssist());
 }
 
 } // namespace
