@@ -27,6 +27,7 @@ namespace
 constexpr unsigned char kBot = 2;
 constexpr unsigned char kModeBottle = 0;
 constexpr unsigned int kStateMove = 1;
+constexpr unsigned int kStateSkill = 256;
 constexpr int kMotionJump = 2;
 constexpr float kGhostFadeOut = 0.6f;
 constexpr float kGhostMove = 0.86f;
@@ -204,7 +205,8 @@ void GameScene::UpdateGhostSkill(UserInfor* user)
 
 void GameScene::UpdateAirSkill(UserInfor* user)
 {
-    if (user == nullptr)
+    // The jump belongs to the skill motion's step; a stray call outside it must not launch the user.
+    if (user == nullptr || (user->uState & kStateSkill) == 0)
         return;
     user->bLaunch = true;
     user->vLaunchVelocity = pf::Float3{0.0f, 1.0f, 0.0f};

@@ -224,6 +224,7 @@ TEST_P(AirJumpTest, LaunchesStraightUpWithTheModesClock)
     jump->setVisible(false);
     m_layer->addChild(jump);
     me->pSkillEffectNode[UserInfor::kJumpEffectNode] = jump;
+    me->uState = 256;
     scene->UpdateAirSkill(me);
 
     EXPECT_TRUE(me->bLaunch);
@@ -236,6 +237,7 @@ TEST_P(AirJumpTest, LaunchesStraightUpWithTheModesClock)
     EXPECT_EQ(scene->motionsOn, std::vector<int>{2});
     ASSERT_EQ(offline.size(), 1u);
     EXPECT_EQ(offline[0].at(0), kAirJump);
+    EXPECT_EQ(offline[0].at(1), kMySeq);
 }
 
 INSTANTIATE_TEST_SUITE_P(
