@@ -1096,6 +1096,8 @@ public:
     // (end of area hit skills and the volley)
 
     // ---- Ghost step, air jump, carrot teleport and skill screen animations ----
+    // Hero 21's drone call over the middle of the screen, at its placing moment.
+    virtual void PlayPlugSkillEffect();
     // (end of ghost step, air jump, carrot teleport and skill screen animations)
 
     // ---- Weapon slots and crosshair ----

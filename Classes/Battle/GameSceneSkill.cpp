@@ -607,8 +607,6 @@ bool GameScene::CanHeal(UserInfor*, UserInfor*)
     return false;
 }
 
-void GameScene::PlayBebeSkillEffect() {}
-
 // Hero 26's mushroom on a kill comes with that hero's skill.
 void GameScene::ReqMushSkill(UserInfor*, const pf::Float3&, bool)
 {

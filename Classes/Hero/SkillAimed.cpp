@@ -24,6 +24,7 @@ namespace
 constexpr unsigned char kHeroMedic = 2;
 constexpr unsigned char kHeroHook = 9;
 constexpr unsigned char kHeroElectric = 17;
+constexpr unsigned char kHeroSwiny = 19;
 constexpr unsigned char kShotNothing = 0;
 constexpr unsigned char kShotBody = 2;
 constexpr unsigned char kShotHead = 3;
@@ -152,12 +153,44 @@ bool CheckAndThenOn(unsigned char kind, float distance, GameScene& scene)
 }
 } // namespace Electric
 
-// The carrot's second press is the teleport's own.
+// While the carrot waits for the second press the armed state would hold auto-fire back; this keeps
+// it firing at what the crosshair holds.
 namespace Swiny
 {
-bool CheckAndThenOn(unsigned char, float, GameScene&, bool)
+bool CheckAndThenOn(unsigned char kind, float distance, GameScene& scene, bool autoFire)
 {
-    return false;
+    UserInfor* me = ArmedMe(kHeroSwiny);
+    if (me == nullptr)
+        return false;
+    const bool noTarget = !(distance < FLT_MAX) || kind == kShotNothing;
+    if (autoFire && UtilChar::IsState(*me, kStateShot))
+    {
+        if (noTarget)
+        {
+            scene.CallShootEnd();
+            return true;
+        }
+        if (kind == kShotBody || kind == kShotHead)
+        {
+            scene.CallShootStart();
+            return true;
+        }
+    }
+    if (!(distance < FLT_MAX) || kind < kShotBody || kind > kShotTarget || !autoFire)
+        return false;
+    const StWeaponData* weapon = UtilWeapon::GetEquipped(*me);
+    if (weapon == nullptr)
+        return true;
+    if (weapon->m_byWeaponType == kWeaponKindZoomOnly && !Cloud::InputData::GetIsZoom())
+        return true;
+    const pf::SceneNode* crosshair = scene.getChildByTag(GameScene::kTagCrosshair);
+    if ((crosshair == nullptr || !crosshair->isVisible()) && !UtilWeapon::IsMeleeWeapon(*weapon))
+        return true;
+    if (weapon->m_byChargeWeapon == 0)
+        scene.CallShootStart();
+    else if (UtilChar::IsState(*me, kStateWeaponCharge))
+        scene.CallWeaponChargeEnd(true);
+    return true;
 }
 } // namespace Swiny
 } // namespace Skill
