@@ -233,7 +233,8 @@ public:
     virtual void ShotTestUser(UserInfor& shooter, UserInfor& user, const sRayTestInfo& candidate,
                               const pf::Ray3& ray, const ShotView& view, float& distance, unsigned char& kind,
                               void*& target, bool bot);
-    // Barrier first, then health; a user already at 0 health reports -1.
+    // Damage (above 0) takes the barrier first, then health; a hit on a user already at 0 health reports
+    // -1. Healing (below 0) stops at the maximum. The user record is left as it is.
     virtual void ProcessDamage(UserInfor* user, short damage, short& hp, short& barrier);
     virtual void PlayKnivesEffect(UserInfor* user);
     // Per step for the local player.
@@ -462,7 +463,8 @@ public:
     // Pools: each call adds one ready, hidden object and returns it (none when it cannot be made).
     virtual pf::Billboard* LoadBulletSprite(unsigned char cartridgeType);
     virtual pf::Billboard* LoadHurtSprite(unsigned char team, unsigned char kind, bool last);
-    virtual void LoadDamageSprite();
+    // The damage label is made on the scene, hidden, with its show action kept as its user data.
+    virtual pf::Label* LoadDamageSprite();
     virtual pf::Billboard* LoadBulletMarkSprite(unsigned char cartridgeType);
     virtual pf::Billboard* LoadRespawnSprite(unsigned char team);
     virtual pf::Billboard* LoadDeadSprite(unsigned char team);
@@ -1104,6 +1106,12 @@ public:
     // (end of weapon slots and crosshair)
 
     // ---- HP bars, damage feedback and the flash-bang test ----
+    static constexpr int kTagHPPartnerPanel = 60;
+    // The partner panel under the HP bar (none hides it); hurt when damage caused the redraw.
+    virtual void UpdateCustomTeamHPUI(UserInfor* user, bool hurt);
+    virtual void Dead(UserInfor* user);
+    // The node's 3D position; the origin for none.
+    static pf::Float3 GetNodePosition3DOrZero(const pf::SceneNode* node);
     // (end of hp bars, damage feedback and the flash-bang test)
 
     // ---- Kill feed, killer panel and battle chat ----

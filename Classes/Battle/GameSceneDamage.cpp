@@ -156,14 +156,7 @@ void AddForeignShotLine(const UserInfor& attacker, const pf::Float3& end)
     SystemShotLine::Add(start, end, pf::RgbaF(0.0f, 0.0f, 0.0f, 0.0f));
 }
 
-pf::TimedAction* LabelShowAction()
-{
-    return pf::Sequence::create(
-        {pf::ScaleTo::create(0.3f, 1.0f), pf::Delay::create(0.5f),
-         pf::Parallel::create({pf::MoveBy::create(1.0f, pf::Float2(0.0f, 80.0f)), pf::FadeOut::create(1.0f)}),
-         pf::Hide::create()});
-}
-
+// The label's kept show action (pop in, stay, rise and fade, hide) is replayed.
 void ShowLabel(pf::Label* label, int damage, float offset)
 {
     char text[16];
@@ -171,13 +164,14 @@ void ShowLabel(pf::Label* label, int damage, float offset)
     label->setString(text);
     const pf::Extent2 size = pf::Stage::Get().getVisibleSize();
     const pf::Float2 origin = pf::Stage::Get().getVisibleOrigin();
-    label->stopAllActions();
     label->setPosition(
         pf::Float2(origin.x + size.width * 0.5f + offset, origin.y + size.height * 0.5f + kLabelRise));
-    label->setScale(3.0f);
-    label->setOpacity(255);
     label->setVisible(true); // at once: the next number must find it in use
-    label->runAction(LabelShowAction());
+    if (auto* show = static_cast<pf::Action*>(label->getUserData()))
+    {
+        label->stopAction(show);
+        label->runAction(show);
+    }
 }
 
 pf::Rgba8 RedOrYellow(short damage)
@@ -438,14 +432,9 @@ void GameScene::FloatingDamageSprite(UserInfor* attacker, unsigned char type, sh
 
 pf::Label* GameScene::CreateDamageSprite(int damage, float offset)
 {
-    std::list<pf::Label*>* labels = Cloud::GUIData::GetDamageLabels();
-    if (labels == nullptr)
+    pf::Label* label = LoadDamageSprite();
+    if (label == nullptr)
         return nullptr;
-    const size_t before = labels->size();
-    LoadDamageSprite();
-    if (labels->size() == before)
-        return nullptr;
-    pf::Label* label = labels->back();
     label->setTextColor(RedOrYellow(static_cast<short>(damage)));
     ShowLabel(label, damage, offset);
     return label;
@@ -535,7 +524,7 @@ unsigned char GameScene::ProcessGetHurtEntityObject(int, const char* data, int l
     UserInfor* attacker = FindUser(attackerSeq);
     if (attacker == nullptr)
         return 0;
-    const pf::Float3 base = object->GetSprite3D() ? object->GetModelPosition() : pf::Float3();
+    const pf::Float3 base = GetNodePosition3DOrZero(object->GetSprite3D());
     if (DrawsForeignShot(*attacker, type))
         AddForeignShotLine(*attacker, base + offset);
     if (object->NeedPlayHurtSprite())

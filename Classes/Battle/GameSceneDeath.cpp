@@ -159,9 +159,10 @@ void GameScene::PlayBlinkAction(UserInfor* user, float seconds, int times, bool 
         return;
     pf::SceneNode* model = user->pCharModel;
     model->stopActionByTag(kTagRespawnBlink);
-    pf::Action* blink = pf::Sequence::create(
-        {pf::Blink::create(seconds, times), endVisible ? static_cast<pf::TimedAction*>(pf::Show::create())
-                                                       : static_cast<pf::TimedAction*>(pf::Hide::create())});
+    pf::Action* blink =
+        pf::Sequence::create({pf::Show::create(), pf::Blink::create(seconds, times),
+                              endVisible ? static_cast<pf::TimedAction*>(pf::Show::create())
+                                         : static_cast<pf::TimedAction*>(pf::Hide::create())});
     blink->setTag(kTagRespawnBlink);
     model->runAction(blink);
 }

@@ -91,6 +91,8 @@ constexpr int kZCaptainMark = 110;
 constexpr int kZZoom = 310;
 constexpr int kZDamageDirection = 50;
 constexpr int kZRangeRecords = 810;
+constexpr int kZDamageLabel = 320;
+constexpr float kDamageLabelFontSize = 32.0f;
 
 constexpr unsigned char kStageSingle = 1;
 
@@ -787,20 +789,43 @@ pf::SceneNode* GameScene::GetHPLayerChildByTag(int tag) const
     pf::SceneNode* inner = layer->getChildByTag(kTagHPInner);
     if (tag == kTagHPInner || inner == nullptr)
         return inner;
-    return inner->getChildByTag(tag);
+    switch (tag)
+    {
+    case kTagHPLabel:
+    case kTagHPPortrait:
+    case kTagHPFrameAnimation:
+    case kTagHPMark:
+    case kTagHPFreeze:
+    case kTagHPPartnerPanel:
+    case kTagHPGauge:
+    case kTagHPGaugeBack:
+        return inner->getChildByTag(tag);
+    default:
+        return nullptr;
+    }
 }
 
-void GameScene::LoadDamageSprite()
+pf::Label* GameScene::LoadDamageSprite()
 {
-    // The pooled objects live on the map layer.
-    pf::LayerNode* layer = Cloud::MapData::GetLayer();
-    if (layer == nullptr)
-        return;
-    pf::Label* label = TTF("", 24.0f);
+    pf::Label* label = pf::Label::createWithTTF("", kHudFont, kDamageLabelFontSize);
+    if (label == nullptr)
+        label = pf::Label::createWithSystemFont("", kSystemFont, kDamageLabelFontSize);
+    if (label == nullptr)
+        return nullptr;
+    label->enableOutline(pf::Rgba8::BLACK, 2);
+    label->setAnchorPoint(pf::Float2(0.5f, 0.5f));
     label->setVisible(false);
-    label->setCameraMask(2, true);
-    layer->addChild(label);
-    Cloud::GUIData::GetDamageLabels()->push_back(label);
+    pf::Action* show = pf::Sequence::create(
+        {pf::FadeIn::create(0.0f), pf::ScaleTo::create(0.0f, 3.0f), pf::ScaleTo::create(0.3f, 1.0f),
+         pf::Delay::create(0.5f),
+         pf::Parallel::create({pf::FadeOut::create(1.0f), pf::MoveBy::create(1.0f, pf::Float2(0.0f, 80.0f))}),
+         pf::Hide::create()});
+    m_vecHudActions.emplace_back(show);
+    label->setUserData(show);
+    addChild(label, kZDamageLabel);
+    if (std::list<pf::Label*>* labels = Cloud::GUIData::GetDamageLabels())
+        labels->push_back(label);
+    return label;
 }
 
 // ---- Callbacks the HUD installs; the areas that own them fill them in ----

@@ -1058,7 +1058,7 @@ void GameScene::OnMotionCastingItem(UserInfor* user, float castTime)
 
 void GameScene::CorrectionBarrier(UserInfor* user)
 {
-    if (!user || !Has(*user, kDeadOrFrozen))
+    if (!user || !Has(*user, kDeadOrFrozen) || user->sBarrier <= 0)
         return;
     user->sBarrier = 0;
     ResetHPUI(0, user);

@@ -632,25 +632,3 @@ void GameScene::ShotTestUser(UserInfor& shooter, UserInfor& user, const sRayTest
     if (nearer)
         target = best;
 }
-
-void GameScene::ProcessDamage(UserInfor* user, short damage, short& hp, short& barrier)
-{
-    if (!user)
-        return;
-    if (user->sHP <= 0)
-    {
-        hp = -1;
-        barrier = user->sBarrier;
-        return;
-    }
-    int left = damage;
-    int shield = user->sBarrier;
-    if (left > 0 && shield > 0)
-    {
-        const int taken = std::min(left, shield);
-        shield -= taken;
-        left -= taken;
-    }
-    barrier = static_cast<short>(shield);
-    hp = static_cast<short>(std::clamp(user->sHP - left, -32768, 32767));
-}

@@ -149,7 +149,12 @@ TEST_F(GameSceneDamageTest, GrenadeMessagesByKind)
     scene->Damage(me, 10, 0, 6, &at, other, 0.0f, 0);
     EXPECT_EQ(me->sHP, 100);
     EXPECT_EQ(me->btKillCause[0], 0);
-    // A flash whites the screen out; without the blast row it ends there.
+    // A flash in sight whites the screen out; without the blast row it ends there.
+    StGrenadeData four{};
+    four.m_nGrenadeNumber = 4;
+    four.m_fFlashAngle = 360.0f;
+    ReferenceManager::Item.AllocItemGrenade(sizeof four, 1, sizeof four);
+    ReferenceManager::Item.InsertItem(0, four);
     StGrenadeData flash{};
     flash.m_byEffectKind = 1;
     other->pGrenadeData = &flash;
@@ -170,6 +175,7 @@ TEST_F(GameSceneDamageTest, GrenadeMessagesByKind)
     EXPECT_FLOAT_EQ(other->fFlashStart, 7.0f);
     EXPECT_GE(other->fFlashLength, 1.5f);
     EXPECT_LT(other->fFlashLength, 3.0f);
+    ReferenceManager::Item.Release();
 }
 
 TEST_F(GameSceneDamageTest, QuickNumbersStandFiftyApartAndAHiddenFrontLabelIsReused)

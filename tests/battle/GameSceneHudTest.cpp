@@ -90,9 +90,12 @@ TEST_F(GameSceneHudTest, NodesStandUnderTheirTagsAndZOrders)
     // Inside the panels.
     for (int tag = 0; tag < 24; ++tag)
         EXPECT_NE(Tag(GameScene::kTagScorePanel)->getChildByTag(tag), nullptr) << "score child " << tag;
-    for (int tag : {GameScene::kTagHPPortrait, GameScene::kTagHPHurtFlash, 57, 58, GameScene::kTagHPFreeze,
-                    GameScene::kTagHPGauge, GameScene::kTagHPGaugeBack, GameScene::kTagHPLabel})
+    for (int tag : {GameScene::kTagHPPortrait, 57, 58, GameScene::kTagHPFreeze, GameScene::kTagHPGauge,
+                    GameScene::kTagHPGaugeBack, GameScene::kTagHPLabel})
         EXPECT_NE(scene->GetHPLayerChildByTag(tag), nullptr) << "HP child " << tag;
+    // The hurt overlay is reached through the shared store, not the HP lookup.
+    EXPECT_EQ(scene->GetHPLayerChildByTag(GameScene::kTagHPInner)->getChildByTag(GameScene::kTagHPHurtFlash),
+              Cloud::GUIData::GetCharacterHurtSprite());
     EXPECT_EQ(scene->GetHPLayerChildByTag(GameScene::kTagHPPanel), Tag(GameScene::kTagHPPanel));
     pf::LayerNode* chat = Cloud::GUIData::GetMainChattingLayer();
     ASSERT_NE(chat, nullptr);

@@ -92,6 +92,10 @@ TEST_F(GameSceneMapBuffTest, IconShowsTheBuffsStrengthInPercent)
         const char* text;
     } cases[] = {{9, "+20%"}, {11, "+25%"}, {10, "+-5%"}};
     std::vector<std::string> expected;
+    pf::SceneNode* gauge = scene->GetHPLayerChildByTag(GameScene::kTagHPGauge);
+    ASSERT_NE(gauge, nullptr);
+    // Where the gauge stood when the strip was made (the maximum-health buff redraws it).
+    const pf::Rect2 g = gauge->getBoundingBox();
     for (const auto& c : cases)
     {
         ASSERT_NE(scene->CreateMapBuff(c.kind), nullptr) << c.kind;
@@ -105,9 +109,6 @@ TEST_F(GameSceneMapBuffTest, IconShowsTheBuffsStrengthInPercent)
     EXPECT_EQ(strip->getItemsMargin(), 7.0f);
     EXPECT_EQ(strip->getDirection(), pf::ListView::Direction::Horizontal);
     // The strip's top-left corner sits 10 right of and 8 below the HP gauge's bottom-left corner.
-    pf::SceneNode* gauge = scene->GetHPLayerChildByTag(GameScene::kTagHPGauge);
-    ASSERT_NE(gauge, nullptr);
-    const pf::Rect2 g = gauge->getBoundingBox();
     const pf::Rect2 s = strip->getBoundingBox();
     EXPECT_FLOAT_EQ(s.minX(), g.minX() + 10.0f);
     EXPECT_FLOAT_EQ(s.maxY(), g.minY() - 8.0f);

@@ -128,6 +128,16 @@ TEST(ImageNodeTest, RectanglesFrameCutsAndRawTextures)
     ImageNode* mark = ImageNode::createWithTexture(raw);
     ASSERT_NE(mark, nullptr);
     EXPECT_EQ(mark->getContentSize(), (Extent2{32, 32}));
+
+    // A nine-slice image takes the whole texture for a zero rectangle only: a bar cut to no width stays
+    // empty.
+    pf::NineSliceImage* bar = pf::NineSliceImage::create("atlas.png", pf::Rect2(10, 20, 30, 40));
+    ASSERT_NE(bar, nullptr);
+    ASSERT_TRUE(bar->setTexture("atlas.png", pf::Rect2(10, 20, 0, 40)));
+    EXPECT_EQ(bar->getTextureRect(), pf::Rect2(10, 20, 0, 40));
+    EXPECT_EQ(bar->getContentSize(), (Extent2{0, 40}));
+    ASSERT_TRUE(bar->setTexture("atlas.png", pf::Rect2()));
+    EXPECT_EQ(bar->getContentSize(), (Extent2{512, 512}));
 }
 
 TEST(ImageNodeTest, TextureBookJsonSkipsFaultyEntries)

@@ -54,8 +54,9 @@ bool NineSliceImage::setTexture(const std::string& file, const Rect2& rect)
         return false;
     m_texture = Ref<Texture>(texture);
     m_file = file;
-    // An empty rectangle means the whole texture.
-    m_rect = rect.size.isEmpty() ? Rect2(Float2(), texture->getContentSize()) : rect;
+    // A zero rectangle means the whole texture; one with a single side of 0 (a bar at 0) draws nothing.
+    const bool whole = rect.size.width == 0.0f && rect.size.height == 0.0f;
+    m_rect = whole ? Rect2(Float2(), texture->getContentSize()) : rect;
     setContentSize(m_rect.size);
     return true;
 }
