@@ -519,6 +519,11 @@ pf::SceneNode* GameScene::PlayScoreActionLabel(short value, unsigned char team)
 
 // ---- Medals ----
 
+const char* GameScene::GetMedalLabel(unsigned char id)
+{
+    return id < kMedalCount ? kMedals[id].label : "";
+}
+
 void GameScene::GetMedal(unsigned char id)
 {
     if (id >= kMedalCount || Cloud::MapData::GetStageType() == kStagePrivate)
