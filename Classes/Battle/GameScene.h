@@ -1115,6 +1115,34 @@ public:
     // (end of hp bars, damage feedback and the flash-bang test)
 
     // ---- Kill feed, killer panel and battle chat ----
+    static constexpr int kTagChatList = 1013;
+    // One feed row and the local killer's banner, head-shot effects, sounds and multi-kills; none in
+    // the tutorial or without a victim.
+    virtual pf::Widget* CreateGameStatusLayout(UserInfor* killer, UserInfor* victim,
+                                               unsigned char damageType);
+    // Appends a row to the feed (list 91), dropping the oldest past the cap, and restarts the hide timer.
+    virtual void AddGameStatus(pf::Widget* row);
+    // Holds a frozen victim's row back under (killer, victim slot).
+    virtual void ReserveGameStatus(pf::Widget* row, UserInfor* killer, UserInfor* victim);
+    static std::uint64_t MakeGameStatusKey(unsigned int killerSeq, unsigned char slot);
+    // Releases a held-back row into the feed.
+    virtual void GameStatusMessageFromReserved(unsigned int killerSeq, unsigned char slot);
+    // Builds the killer panel (scene child 1008), adds it and returns it.
+    virtual pf::SceneNode* CreateKillMeUserUI();
+    // The battle scene is the chat edit box's delegate: a flagged return sends the line.
+    void editBoxReturn(pf::TextInput* input) override;
+    // Refreshes (and with toggle switches) the local chat type and its label.
+    virtual void ChangeChatTypeVisible(pf::Label* label, bool toggle);
+    virtual bool IsStunState();
+    // Opens the battle-royale helmet change for a local player who is neither dead nor stunned.
+    virtual void BRChangeChar();
+
+private:
+    pf::ListView* GetOrCreateKillFeedList();
+    pf::ListView* GetOrCreateChatList();
+    void CountMultiKill(UserInfor& killer, unsigned char colourTeam);
+
+public:
     // (end of kill feed, killer panel and battle chat)
 
 private:

@@ -629,26 +629,3 @@ void GameScene::ClearJumpMapUser(UserInfor* user)
     user->fSkillTime = 0.0f;
     user->fPrevSkillTime = 0.0f;
 }
-
-// ---- What the death asks of the HUD and combat areas, in their least form ----
-
-pf::SceneNode* GameScene::ShowKillMeUserInfo(UserInfor* killer)
-{
-    pf::SceneNode* panel = getChildByTag(kTagKillerPanel);
-    if (!panel)
-    {
-        panel = pf::LayerNode::create();
-        panel->addChild(pf::Label::createWithSystemFont("", pf::Label::kDefaultSystemFont, 20.0f), 0, 0);
-        addChild(panel, kZSelectWindow, kTagKillerPanel);
-    }
-    panel->setVisible(true);
-    if (auto* name = dynamic_cast<pf::Label*>(panel->getChildByTag(0)))
-    {
-        name->setVisible(true);
-        name->setString(killer ? killer->szNickname : "");
-    }
-    return panel;
-}
-
-void GameScene::ProcessReservedKillDeathByDeadUser(UserInfor*) {}
-

@@ -504,6 +504,7 @@ void GameScene::InitControlUI()
         input->setInputMode(pf::TextInput::InputMode::SingleLine);
         input->setPosition(pf::Float2(visible.width / 2, visible.height / 2));
         input->setEnabled(false);
+        input->setDelegate(this);
         addChild(input, kZControl, kTagChatInput);
     }
 
@@ -832,8 +833,6 @@ pf::Label* GameScene::LoadDamageSprite()
 
 void GameScene::menuFriendModeHelpCallback(pf::SceneNode*, TouchEventType) {}
 void GameScene::menuExitCallback(pf::SceneNode*, TouchEventType) {}
-void GameScene::MenuChatCallback(pf::SceneNode*, TouchEventType) {}
-void GameScene::MenuChangeChatTypeCallback(pf::SceneNode*, TouchEventType) {}
 void GameScene::menuTeamSarnCallback(pf::SceneNode*, TouchEventType) {}
 void GameScene::menuTeamTormoCallback(pf::SceneNode*, TouchEventType) {}
 void GameScene::menuNoticeConfirmCallback(pf::SceneNode*, TouchEventType) {}
@@ -996,7 +995,6 @@ void GameScene::ResetBattleRoyalUI()
         weapons->showLabelWeaponCount();
 }
 
-void GameScene::menuBRChangeCharCallback(pf::SceneNode*, TouchEventType) {}
 
 void GameScene::GameModeLoad(unsigned char mode)
 {

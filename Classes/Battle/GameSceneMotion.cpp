@@ -1042,20 +1042,6 @@ void GameScene::OnMotionWeaponCharge(UserInfor& user)
         user.fMotionTime = 0.0f;
 }
 
-// The user holds its pose while casting; the motion ends after the casting time.
-void GameScene::OnMotionCastingItem(UserInfor* user, float castTime)
-{
-    if (!user || !user->pCharModel)
-        return;
-    const unsigned int seq = user->uUserSeq;
-    StopMotionClip(*user);
-    pf::Action* wait =
-        pf::Sequence::create({pf::Delay::create(std::max(0.0f, castTime)),
-                              pf::Call::create([this, seq] { EndAni(nullptr, seq, kCasting); })});
-    wait->setTag(kTagMotionClip);
-    user->pCharModel->runAction(wait);
-}
-
 void GameScene::CorrectionBarrier(UserInfor* user)
 {
     if (!user || !Has(*user, kDeadOrFrozen) || user->sBarrier <= 0)

@@ -1,10 +1,15 @@
-// The observer notification centre: per notification id, the observers registered for it.
+// The observer notification centre: per notification id, the observers registered for it, in the
+// order they registered.
 #pragma once
 
 #include "Common/Singleton.h"
 
+#include <algorithm>
 #include <cstdint>
+#include <functional>
 #include <map>
+#include <utility>
+#include <vector>
 
 namespace Korvanta
 {
@@ -14,19 +19,15 @@ namespace Pattern
 template <class Info> class NotiCenter : public Singleton<NotiCenter<Info>>
 {
 public:
-    using Observer = void (*)(const Info&);
-    using ObserverMap = std::map<void*, Observer>;
+    // Called with the notification id and its record.
+    using Observer = std::function<void(int, const Info&)>;
+    // An observer that only needs the record.
+    using RecordObserver = void (*)(const Info&);
 
     NotiCenter() = default;
     NotiCenter(const NotiCenter&) = delete;
     NotiCenter& operator=(const NotiCenter&) = delete;
-    // Frees the observer map of every id, then the map of ids.
-    ~NotiCenter() override
-    {
-        for (auto& entry : m_mapObservers)
-            delete entry.second;
-        m_mapObservers.clear();
-    }
+    ~NotiCenter() override = default;
 
     // The instance, made on first use.
     static NotiCenter* Get()
@@ -36,42 +37,77 @@ public:
         return Singleton<NotiCenter<Info>>::GetInstance();
     }
 
-    void AddObserver(std::uint32_t id, void* owner, Observer observer)
+    // An owner registered again under the id keeps its place and takes the new observer.
+    void AddObserver(int id, void* owner, Observer observer)
     {
-        ObserverMap*& map = m_mapObservers[id];
-        if (map == nullptr)
-            map = new ObserverMap();
-        (*map)[owner] = observer;
+        std::vector<Entry>& list = m_mapObservers[id];
+        const auto it = Find(list, owner);
+        if (it != list.end())
+            it->second = std::move(observer);
+        else
+            list.emplace_back(owner, std::move(observer));
+    }
+    void AddObserver(int id, void* owner, RecordObserver observer)
+    {
+        AddObserver(id, owner, Observer([observer](int, const Info& info) { observer(info); }));
     }
 
-    void RemoveObserver(std::uint32_t id, void* owner)
+    void RemoveObserver(int id, void* owner)
     {
-        const auto it = m_mapObservers.find(id);
-        if (it != m_mapObservers.end())
-            it->second->erase(owner);
-    }
-
-    void Notify(std::uint32_t id, const Info& info) const
-    {
-        const auto it = m_mapObservers.find(id);
-        if (it == m_mapObservers.end())
+        const auto found = m_mapObservers.find(id);
+        if (found == m_mapObservers.end())
             return;
-        for (const auto& observer : *it->second)
-            observer.second(info);
+        const auto it = Find(found->second, owner);
+        if (it != found->second.end())
+            found->second.erase(it);
     }
+
+    // Delivers to every observer under the id, in list order; an observer may remove itself or others
+    // while it runs, and those removed are not called afterwards.
+    void SendNotification(int id, const Info& info)
+    {
+        const auto found = m_mapObservers.find(id);
+        if (found == m_mapObservers.end())
+            return;
+        std::vector<void*> owners;
+        owners.reserve(found->second.size());
+        for (const Entry& entry : found->second)
+            owners.push_back(entry.first);
+        for (void* owner : owners)
+        {
+            const auto list = m_mapObservers.find(id);
+            if (list == m_mapObservers.end())
+                return;
+            const auto it = Find(list->second, owner);
+            if (it == list->second.end() || !it->second)
+                continue;
+            Observer call = it->second;
+            call(id, info);
+        }
+    }
+    void Notify(int id, const Info& info) { SendNotification(id, info); }
 
     std::size_t GetIdCount() const { return m_mapObservers.size(); }
 
 private:
-    std::map<std::uint32_t, ObserverMap*> m_mapObservers;
+    using Entry = std::pair<void*, Observer>;
+
+    static typename std::vector<Entry>::iterator Find(std::vector<Entry>& list, void* owner)
+    {
+        return std::find_if(list.begin(), list.end(),
+                            [owner](const Entry& entry) { return entry.first == owner; });
+    }
+
+    std::map<int, std::vector<Entry>> m_mapObservers;
 };
 
 } // namespace Pattern
 } // namespace Korvanta
 
-// One in-battle notification: what happened and to whom.
+// One in-battle notification: whose account, with which hero, and when (game time).
 struct InGameNotiInfo
 {
-    std::uint32_t uKind = 0;
-    std::uint32_t uUserSeq = 0;
+    std::uint32_t uAccountValue = 0;
+    unsigned char btChar = 0;
+    float fGameTime = 0.0f;
 };

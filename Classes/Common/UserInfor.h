@@ -253,4 +253,15 @@ struct UserInfor
     bool bIceLocked = false;     // frozen by a killing hit in the freeze mode
     unsigned int uScore = 0;     // this match's score (scoreboard, MVP and result messages)
     bool bLoaded = false;        // the user's record was read to its end
+
+    // kill feed and chat
+    // The local player's multi-kill run: game time of the last counted kill and the run's length.
+    float fMultiKillTime = 0.0f;
+    unsigned int uMultiKillCount = 0;
+    // The chosen chat type: 0 all, 1 team.
+    int iChatType = 0;
+    // Shown while stunned.
+    pf::SceneNode* pStunMark = nullptr;
+    // Time into the running item cast.
+    float fCastingTimer = 0.0f;
 };

@@ -418,7 +418,16 @@ TEST_F(GameSceneDeathTest, TheRespawnScreenFollowsTheFatalHit)
         pf::SceneNode* panel = scene->getChildByTag(GameScene::kTagKillerPanel);
         ASSERT_NE(panel, nullptr);
         EXPECT_EQ(panel->isVisible(), c.panelShown);
-        EXPECT_EQ(dynamic_cast<pf::Label*>(panel->getChildByTag(0))->getString(), c.panelName);
+        pf::SceneNode* card = panel->getChildByTag(0);
+        ASSERT_NE(card, nullptr);
+        if (*c.panelName != '\0')
+        {
+            EXPECT_EQ(dynamic_cast<pf::Label*>(card->getChildByTag(9))->getString(), c.panelName);
+        }
+        else
+        {
+            EXPECT_FALSE(card->isVisible()) << "no killer, no card";
+        }
         EXPECT_TRUE(Cloud::InputData::GetIsEnableTouch());
         auto* countdown = dynamic_cast<pf::Label*>(scene->getChildByTag(UI::CountdownDead::kTag));
         ASSERT_NE(countdown, nullptr);

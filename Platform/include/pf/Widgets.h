@@ -606,6 +606,10 @@ public:
     // (return, then the keyboard closes). Nothing while the keyboard is closed.
     void keyboardTyped(const std::string& text);
     void keyboardReturn();
+    // Extension: the return flag, set by the return key before the delegate hears of it; the game
+    // clears it once it has acted on the return.
+    void setReturnFlag(bool on) { m_returnFlag = on; }
+    bool getReturnFlag() const { return m_returnFlag; }
 
     // The text as it would be stored: cut to the maximum length, then filtered, then cut again.
     std::string limitText(const std::string& text) const;
@@ -632,6 +636,7 @@ private:
     Ref<NineSliceImage> m_pressedBackground;
     Ref<NineSliceImage> m_disabledBackground;
     bool m_keyboardOpen = false;
+    bool m_returnFlag = false;
 };
 
 } // namespace pf

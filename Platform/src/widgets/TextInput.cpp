@@ -116,6 +116,7 @@ void TextInput::keyboardReturn()
     if (!m_keyboardOpen)
         return;
     Ref<TextInput> hold(this);
+    m_returnFlag = true;
     if (m_delegate)
         m_delegate->editBoxReturn(this);
     closeKeyboard();
