@@ -1107,8 +1107,6 @@ public:
 
     // ---- HP bars, damage feedback and the flash-bang test ----
     static constexpr int kTagHPPartnerPanel = 60;
-    // The partner panel under the HP bar (none hides it); hurt when damage caused the redraw.
-    virtual void UpdateCustomTeamHPUI(UserInfor* user, bool hurt);
     virtual void Dead(UserInfor* user);
     // The node's 3D position; the origin for none.
     static pf::Float3 GetNodePosition3DOrZero(const pf::SceneNode* node);
