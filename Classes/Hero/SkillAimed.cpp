@@ -30,7 +30,7 @@ constexpr unsigned char kShotHead = 3;
 constexpr unsigned char kShotTarget = 5;
 constexpr unsigned char kShotObject = 7;
 constexpr unsigned char kShotObjectWeak = 8;
-constexpr unsigned char kCrosshairOutOfRange = 1;
+constexpr auto kCrosshairOutOfRange = InGameCrosshairUI::CROSSHAIR_COLOR_RED;
 constexpr unsigned int kStateShot = 8;
 constexpr unsigned int kStateWeaponCharge = 16384;
 // A weapon kind that fires by itself only while zoomed.

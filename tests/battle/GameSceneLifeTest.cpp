@@ -29,6 +29,7 @@
 #include "support/SentMessages.h"
 
 #include "pf/Visual2D.h"
+#include "pf/Widgets.h"
 #include "pf/test/Rig.h"
 
 #include <gtest/gtest.h>
@@ -199,8 +200,9 @@ TEST_F(GameSceneLifeTest, TheTutorialPlaysOnItsOwnArena)
     const UIWeapon* weapons = Cloud::GUIData::GetWeaponUI();
     ASSERT_NE(weapons, nullptr);
     EXPECT_EQ(weapons->GetSlot(0).iReserve, 40);
-    EXPECT_EQ(weapons->GetSlot(1).iMagazine, 1);
     EXPECT_EQ(weapons->GetSlot(1).pWeapon, noWeapon);
+    ASSERT_NE(weapons->GetSlotButton(1), nullptr);
+    EXPECT_FALSE(weapons->GetSlotButton(1)->isVisible()) << "no second weapon to show";
 }
 
 TEST_F(GameSceneLifeTest, TheEndClearsEveryUsersRoundAndShowsTheResult)
