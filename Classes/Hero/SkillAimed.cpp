@@ -99,8 +99,12 @@ bool CheckAndThenOn(unsigned char kind, float distance, GameScene& scene, bool a
         return false;
     if (weapon->m_byWeaponType == kWeaponKindZoomOnly && !Cloud::InputData::GetIsZoom())
         return false;
-    const pf::SceneNode* crosshair = scene.getChildByTag(GameScene::kTagCrosshair);
-    if ((crosshair == nullptr || !crosshair->isVisible()) && !UtilWeapon::IsMeleeWeapon(*weapon))
+    // The aim mark counts only while it shows.
+    const auto* crosshair =
+        dynamic_cast<const InGameCrosshairUI*>(scene.getChildByTag(GameScene::kTagCrosshair));
+    const bool aimShown = crosshair != nullptr && crosshair->isVisible() && crosshair->GetCrossHairUI() &&
+                          crosshair->GetCrossHairUI()->IsVisible();
+    if (!aimShown && !UtilWeapon::IsMeleeWeapon(*weapon))
         return false;
     if (weapon->m_byChargeWeapon == 0)
         scene.CallShootStart();
