@@ -318,12 +318,12 @@ void GameScene::UpdateCrossHairUI(unsigned char kind)
     const StWeaponData& weapon = *UtilWeapon::GetEquipped(*me);
     if (kind != 0)
     {
-        unsigned char code = 0;
+        auto code = InGameCrosshairUI::CROSSHAIR_COLOR_DEFAULT;
         if (distance > CharStatusCalculator::GetLimitedRangeMax(*me, weapon))
-            code = 3;
+            code = InGameCrosshairUI::CROSSHAIR_COLOR_GREY;
         else if (distance >= CharStatusCalculator::GetAttackRangeMin(*me, weapon) &&
                  distance <= CharStatusCalculator::GetAttackRangeMax(*me, weapon))
-            code = 1;
+            code = InGameCrosshairUI::CROSSHAIR_COLOR_RED;
         crosshair->SetCrosshairColor(code);
         crosshair->SetDistance(distance);
     }
@@ -333,12 +333,12 @@ void GameScene::UpdateCrossHairUI(unsigned char kind)
         const float last = me->btCurWeaponSlot < 2 ? me->fLastShotTime[me->btCurWeaponSlot] : 0.0f;
         if (last + 2.0f * delay < Cloud::GameData::GetGameTime() || delay >= kSlowShotDelay)
         {
-            crosshair->SetCrosshairColor(0);
+            crosshair->SetCrosshairColor(InGameCrosshairUI::CROSSHAIR_COLOR_DEFAULT);
             crosshair->SetDistance(distance);
         }
     }
     if (Cloud::CharData::GetStartSkill() && (me->btChar == 9 || me->btChar == 17 || me->btChar == 2))
-        crosshair->SetCrosshairColor(2);
+        crosshair->SetCrosshairColor(InGameCrosshairUI::CROSSHAIR_COLOR_BLUE);
 }
 
 void GameScene::CheckFirePosOnMove3D()

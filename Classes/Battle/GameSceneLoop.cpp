@@ -203,7 +203,8 @@ void GameScene::UpdateStep(float step, unsigned int index)
             // The aim mark counts only while its window shows.
             InGameCrosshairUI* crosshair = Crosshair();
             const bool crosshairShown =
-                crosshair != nullptr && crosshair->isVisible() && crosshair->GetCrossHairUI().IsVisible();
+                crosshair != nullptr && crosshair->isVisible() && crosshair->GetCrossHairUI() &&
+                                        crosshair->GetCrossHairUI()->IsVisible();
             if (zoomAllows && aimed && (crosshairShown || UtilWeapon::IsMeleeWeapon(*weapon)))
             {
                 if (weapon->m_byChargeWeapon == 0)

@@ -672,7 +672,7 @@ void GameScene::EndSkillMotion(UserInfor& user)
             Cloud::CharData::SetSkillTime(Cloud::GameData::GetGameTime());
             ResetCoolTime(true);
             if (InGameCrosshairUI* crosshair = Crosshair())
-                crosshair->SetCrosshairColor(0);
+                crosshair->SetCrosshairColor(InGameCrosshairUI::CROSSHAIR_COLOR_DEFAULT);
         }
         break;
     case 24:

@@ -440,9 +440,7 @@ void GameScene::RecvGameUserList(int, const char* data, int length, unsigned cha
                     const StWeaponData* row = me->pWeaponData[s];
                     if (s == 1 && row == nullptr)
                         break;
-                    // The panel shows the bullets still loaded.
-                    const int loaded = row ? row->m_nMagazine - me->btShotCount[s] : 0;
-                    weapons->UpdateWeapon(s, row, loaded, me->btSpareAmmo[s]);
+                    weapons->UpdateWeapon(s, row, me->btShotCount[s], me->btSpareAmmo[s]);
                 }
             ChangeWeapon(me);
         }

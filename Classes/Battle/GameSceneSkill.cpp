@@ -77,8 +77,8 @@ constexpr unsigned char kHeroBebe = 27;
 constexpr unsigned char kHeroWithoutSkill = 28;
 
 constexpr int kPlacedTank = 5;
-constexpr unsigned char kCrosshairNormal = 0;
-constexpr unsigned char kCrosshairArmed = 2;
+constexpr auto kCrosshairNormal = InGameCrosshairUI::CROSSHAIR_COLOR_DEFAULT;
+constexpr auto kCrosshairArmed = InGameCrosshairUI::CROSSHAIR_COLOR_BLUE;
 // Hero 6 may end its running skill with the button after this long.
 constexpr float kShieldCancelAfter = 0.5f;
 // An armed skill of heroes 2, 9 and 17 lapses after this long.

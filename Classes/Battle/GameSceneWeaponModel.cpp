@@ -379,8 +379,6 @@ void GameScene::UpdateWeaponSpr(UserInfor* user)
         if (UIWeapon* ui = Cloud::GUIData::GetWeaponUI())
             for (unsigned char slot = 0; slot < 2; ++slot)
             {
-                const StWeaponData* row = user->pWeaponData[slot];
-                const int magazine = row ? row->m_nMagazine - user->btShotCount[slot] : 0;
-                ui->UpdateWeapon(slot, row, magazine, user->btSpareAmmo[slot]);
+                ui->UpdateWeapon(slot, user->pWeaponData[slot], user->btShotCount[slot], user->btSpareAmmo[slot]);
             }
 }

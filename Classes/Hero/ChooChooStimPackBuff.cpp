@@ -122,7 +122,8 @@ void ChooChooStimPackBuff::ChangeBulletAnimationDelay(bool stimmed)
         if (stimmed && weapon != nullptr)
             rate = GetAttackSpeedRate(static_cast<eWeaponDataType>(weapon->m_byWeaponType));
         // No rate counts as the normal one, as in the shot-delay products.
-        weapons->ResetBulletSpriteAnimation(slot, weapon, rate > 0.0f ? rate : 1.0f);
+        if (weapon != nullptr)
+            weapons->ResetBulletSpriteAnimation(slot, *weapon, rate > 0.0f ? rate : 1.0f);
     }
 }
 

@@ -31,7 +31,7 @@ constexpr unsigned char kShotHead = 3;
 constexpr unsigned char kShotTarget = 5;
 constexpr unsigned char kShotObject = 7;
 constexpr unsigned char kShotObjectWeak = 8;
-constexpr unsigned char kCrosshairOutOfRange = 1;
+constexpr auto kCrosshairOutOfRange = InGameCrosshairUI::CROSSHAIR_COLOR_RED;
 constexpr unsigned int kStateShot = 8;
 constexpr unsigned int kStateWeaponCharge = 16384;
 // A weapon kind that fires by itself only while zoomed.
@@ -100,8 +100,12 @@ bool CheckAndThenOn(unsigned char kind, float distance, GameScene& scene, bool a
         return false;
     if (weapon->m_byWeaponType == kWeaponKindZoomOnly && !Cloud::InputData::GetIsZoom())
         return false;
-    const pf::SceneNode* crosshair = scene.getChildByTag(GameScene::kTagCrosshair);
-    if ((crosshair == nullptr || !crosshair->isVisible()) && !UtilWeapon::IsMeleeWeapon(*weapon))
+    // The aim mark counts only while it shows.
+    const auto* crosshair =
+        dynamic_cast<const InGameCrosshairUI*>(scene.getChildByTag(GameScene::kTagCrosshair));
+    const bool aimShown = crosshair != nullptr && crosshair->isVisible() && crosshair->GetCrossHairUI() &&
+                          crosshair->GetCrossHairUI()->IsVisible();
+    if (!aimShown && !UtilWeapon::IsMeleeWeapon(*weapon))
         return false;
     if (weapon->m_byChargeWeapon == 0)
         scene.CallShootStart();

@@ -77,7 +77,8 @@ void Update(float dt, GameScene& scene)
     const float stateGap = GetAimGapByCurState();
     s_fAimGap = std::max(s_fAimGap, stateGap);
     if (InGameCrosshairUI* crosshair = InGameCrosshairUI::openUI(&scene))
-        crosshair->GetCrossHairUI().SetGap(s_fAimGap);
+        if (InGameCrosshairUI::CrossHairUI* aim = crosshair->GetCrossHairUI())
+            aim->SetGap(s_fAimGap);
 }
 
 void ApplyToShotRay(pf::Ray3& ray)

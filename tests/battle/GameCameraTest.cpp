@@ -277,11 +277,11 @@ TEST_F(GameCameraTest, AttachingToAnotherUserHidesTheLocalAimingNodes)
     UserInfor& other = AddUser(9);
     scene->AttachCamera(&other, true, false); // no model: nothing happens
     EXPECT_EQ(Cloud::CameraData::GetCameraUserInformation(), nullptr);
-    EXPECT_TRUE(crosshair->isVisible());
+    EXPECT_TRUE(crosshair->GetCrossHairUI()->IsVisible());
     GiveModel(other, {0.0f, 0.0f, 30.0f});
     scene->AttachCamera(&other, true, false);
     EXPECT_EQ(Cloud::CameraData::GetCameraUserInformation(), &other);
-    EXPECT_FALSE(crosshair->isVisible());
+    EXPECT_FALSE(crosshair->GetCrossHairUI()->IsVisible());
 }
 
 class TownCameraTest : public MapViewFixture

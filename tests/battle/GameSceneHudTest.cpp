@@ -262,9 +262,8 @@ TEST_F(GameSceneHudTest, TutorialRegistersItsNodesShownOrHidden)
 {
     Cloud::GameData::SetIsTutorial(true);
     BuildHud();
-    auto* crosshair = new InGameCrosshairUI();
-    scene->addChild(crosshair, 111, GameScene::kTagCrosshair);
-    crosshair->release();
+    InGameCrosshairUI* crosshair = InGameCrosshairUI::openUI(scene);
+    ASSERT_NE(crosshair, nullptr);
     scene->RegisterTutorialNodes();
 
     TutorialMgr& tutorial = *TutorialMgr::m_pThis;
@@ -289,7 +288,7 @@ TEST_F(GameSceneHudTest, TutorialRegistersItsNodesShownOrHidden)
     EXPECT_FALSE(Cloud::GUIData::GetMainChattingLayer()
                      ->getChildByTag(GameScene::kTagCommunicationButton)
                      ->isVisible());
-    EXPECT_FALSE(crosshair->isVisible());
+    EXPECT_FALSE(crosshair->GetCrossHairUI()->IsVisible());
 }
 
 } // namespace

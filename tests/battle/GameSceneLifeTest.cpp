@@ -29,6 +29,7 @@
 #include "support/SentMessages.h"
 
 #include "pf/Visual2D.h"
+#include "pf/Widgets.h"
 #include "pf/test/Rig.h"
 
 #include <gtest/gtest.h>
@@ -198,9 +199,13 @@ TEST_F(GameSceneLifeTest, TheTutorialPlaysOnItsOwnArena)
     // Both slots shown from the local player's record.
     const UIWeapon* weapons = Cloud::GUIData::GetWeaponUI();
     ASSERT_NE(weapons, nullptr);
-    EXPECT_EQ(weapons->GetSlot(0).iReserve, 40);
-    EXPECT_EQ(weapons->GetSlot(1).iMagazine, 1);
+    // The slots follow the record: a slot without a weapon stays hidden.
+    ASSERT_NE(weapons->GetSlotButton(0), nullptr);
+    EXPECT_EQ(weapons->GetSlot(0).pWeapon, me.pWeaponData[0]);
+    EXPECT_EQ(weapons->GetSlotButton(0)->isVisible(), me.pWeaponData[0] != nullptr);
     EXPECT_EQ(weapons->GetSlot(1).pWeapon, noWeapon);
+    ASSERT_NE(weapons->GetSlotButton(1), nullptr);
+    EXPECT_FALSE(weapons->GetSlotButton(1)->isVisible()) << "no second weapon to show";
 }
 
 TEST_F(GameSceneLifeTest, TheEndClearsEveryUsersRoundAndShowsTheResult)

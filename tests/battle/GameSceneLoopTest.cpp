@@ -265,10 +265,10 @@ TEST_F(GameSceneLoopTest, AutoFireWaitsForTheZoomOfAZoomOnlyWeapon)
     }
     // The aim mark hidden, or nothing aimed: nothing fired.
     Cloud::InputData::SetIsZoom(false);
-    crosshair->GetCrossHairUI().SetVisible(false);
+    crosshair->SetCrosshairVisible(false);
     const auto hidden = Frame(0.034f);
     EXPECT_EQ(std::find(hidden.begin(), hidden.end(), "shoot"), hidden.end());
-    crosshair->GetCrossHairUI().SetVisible(true);
+    crosshair->SetCrosshairVisible(true);
     spy->aimKind = 0;
     const auto got = Frame(0.034f);
     EXPECT_EQ(std::find(got.begin(), got.end(), "shoot"), got.end());

@@ -156,7 +156,7 @@ TEST_F(GameSceneMotionEndsTest, TheLocalTankDriversSkillEndResetsTheButtonAndThe
     me.btChar = 23;
     InGameCrosshairUI* crosshair = InGameCrosshairUI::openUI(scene);
     ASSERT_NE(crosshair, nullptr);
-    crosshair->SetCrosshairColor(3);
+    crosshair->SetCrosshairColor(InGameCrosshairUI::CROSSHAIR_COLOR_GREY);
     pf::SceneNode* button = pf::SceneNode::create();
     scene->addChild(button, 0, GameScene::kTagSkillButton);
     pf::ImageNode* icon = pf::ImageNode::create();

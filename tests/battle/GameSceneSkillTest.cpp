@@ -541,7 +541,7 @@ TEST_F(GameSceneSkillTest, AnArmedSkillLapsesOnTheEleventhTick)
         ExpectOverlay(Bottom((5.0f - 0.5f * tick) * kFull / 5.0f), pf::Rgb8::BLUE, __LINE__);
     }
     captain->setVisible(true);
-    crosshair->SetCrosshairColor(1);
+    crosshair->SetCrosshairColor(InGameCrosshairUI::CROSSHAIR_COLOR_RED);
     Tick(5.5f);
     EXPECT_FALSE(Cloud::CharData::GetStartSkill());
     EXPECT_FALSE(Cloud::CharData::GetEnableSkill());

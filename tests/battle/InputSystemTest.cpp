@@ -49,7 +49,7 @@ private:
 class SpyWeaponUI : public UIWeapon
 {
 public:
-    explicit SpyWeaponUI(CommonScene* scene) : UIWeapon(scene, scene) {}
+    explicit SpyWeaponUI(GameScene* scene) : UIWeapon(scene, scene) {}
     void UpdateBattleRoyalWeaponTabImg() override { ++tabPictures; }
     void KeyDownBattleRoyalDpadDownBtn() override { ++downActions; }
     int tabPictures = 0;

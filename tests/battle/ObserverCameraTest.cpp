@@ -358,14 +358,14 @@ TEST_F(ObserverCameraTest, TheHudSwapsTheControlsExceptInBattleRoyaleDuo)
         EXPECT_TRUE(Cloud::GUIData::GetMainChattingLayer()->isVisible());
         EXPECT_TRUE(List()->isVisible());
         EXPECT_TRUE(Toggle()->isVisible());
-        EXPECT_FALSE(crosshair->isVisible());
+        EXPECT_FALSE(crosshair->GetCrossHairUI()->IsVisible());
 
         ObserverCamera::OnOffObserverHud(*scene, false);
         for (pf::SceneNode* node : controls)
             EXPECT_TRUE(node->isVisible());
         EXPECT_FALSE(List()->isVisible());
         EXPECT_FALSE(Toggle()->isVisible());
-        EXPECT_TRUE(crosshair->isVisible());
+        EXPECT_TRUE(crosshair->GetCrossHairUI()->IsVisible());
         EXPECT_EQ(List()->getItemCount(), 0u);
         EXPECT_EQ(ObserverCamera::GetObserverViewState(), ObserverCamera::kViewOff);
         EXPECT_TRUE(ObserverCamera::GetObserverCameraUserInfo().empty());

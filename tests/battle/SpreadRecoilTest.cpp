@@ -47,7 +47,7 @@ TEST_F(SpreadRecoilTest, TheGapJumpsUpToAWiderStateAndShrinksByThirtyASecond)
     // The crosshair window is made on the way and its aim mark follows the gap.
     auto* crosshair = dynamic_cast<InGameCrosshairUI*>(scene->getChildByTag(InGameCrosshairUI::kRegistTag));
     ASSERT_NE(crosshair, nullptr);
-    EXPECT_NEAR(crosshair->GetCrossHairUI().GetGap(), 2.0f, 1e-4f);
+    EXPECT_NEAR(crosshair->GetCrossHairUI()->GetGap(), 2.0f, 1e-4f);
     me->uState = kMoving | kShooting; // moving comes first
     EXPECT_FLOAT_EQ(Step(0.016f), 4.0f);
 }

@@ -1,9 +1,13 @@
-// The weapon HUD of the battle (not a node itself): the two weapon slots with their bullet counts.
+// The weapon HUD of the battle (not a node itself): the two weapon slots with their icons, bullet
+// counts and sliding bullet images, and the reload button with its auto-reload cool sprite.
 #pragma once
+
+#include "pf/Math.h"
 
 #include <vector>
 
 class CommonScene;
+class GameScene;
 struct StWeaponData;
 struct StItemData;
 struct Table_Item_Etc;
@@ -11,40 +15,86 @@ namespace ITEM
 {
 struct ItemInfo;
 }
+namespace pf
+{
+class Button;
+class LayerNode;
+class SceneNode;
+class NineSliceImage;
+} // namespace pf
 
 class UIWeapon
 {
 public:
+    // What a slot shows now: its weapon and the counts written into it.
     struct Slot
     {
         const StWeaponData* pWeapon = nullptr;
-        int iMagazine = 0;
+        int iMagazine = 0; // loaded
         int iReserve = 0;
     };
 
-    UIWeapon(CommonScene* scene, CommonScene* owner);
+    // Children of a weapon slot button.
+    enum SlotChildTag
+    {
+        kTagCountAnchor = 0,
+        kTagIcon = 1,
+        kTagBullet = 2,
+        kTagEmptyMark = 3,
+        kTagSlash = 4,
+        kTagLoaded = 5,
+        kTagReserve = 6,
+        kTagUnlimited = 7,
+        kTagReloadButton = 8,
+        kTagReloadCool = 9,
+        kTagWeaponCount = 10,
+        kTagBeltMark = 11,
+    };
+    static constexpr int kTagListLayer = 49;
+    static constexpr int kZListLayer = 301;
+
+    // With a scene, builds the HUD on the layer (the battle scene is both).
+    UIWeapon(pf::LayerNode* layer, GameScene* scene);
     UIWeapon(const UIWeapon&) = delete;
     UIWeapon& operator=(const UIWeapon&) = delete;
 
-    // Shows a weapon in slot 0 or 1 with its loaded and reserve bullets; other slots are ignored.
-    void UpdateWeapon(unsigned char slot, const StWeaponData* weapon, int magazine, int reserve);
+    // Builds the list layer, the two slots and the reload button; only with both a layer and a scene.
+    void CreateUI(pf::LayerNode* layer, GameScene* scene);
+
+    // Shows a weapon in slot 0 or 1 (hides the slot without one) with its used and reserve bullets.
+    void UpdateWeapon(int slot, const StWeaponData* weapon, unsigned char used, unsigned char reserve);
     const Slot& GetSlot(unsigned char slot) const { return m_slots[slot < 2 ? slot : 0]; }
-    // Marks the slot in use (0 or 1); the buttons' highlight comes with the HUD's nodes.
+    // Marks the selected slot; the other slot dims.
     void ChangeWeaponType(int slot, const StWeaponData* weapon);
     int GetSelectedSlot() const { return m_iSelectedSlot; }
-    // Redraws a slot's counts: loaded (magazine size minus the fired count) and reserve.
-    void UpdateBullet(int slot, const StWeaponData* weapon, unsigned char fired, unsigned char reserve,
+    // Redraws a slot's counts: loaded (magazine size minus the used count) and reserve (255 unlimited).
+    void UpdateBullet(int slot, const StWeaponData* weapon, unsigned char used, unsigned char reserve,
                       bool reloading);
-    // One shot out of the slot's magazine (fired counts the bullets spent), and the re-chamber
-    // movement after a single shot.
-    void ShootBullet(int slot, const StWeaponData* weapon, unsigned char fired);
+    // The loaded count after a shot, and the bullet image's slide.
+    void ShootBullet(int slot, const StWeaponData* weapon, unsigned char used);
     void RunBulletAction(int slot);
-    int GetBulletActionCount(int slot) const { return slot >= 0 && slot < 2 ? m_iBulletActions[slot] : 0; }
-    // The bullet animation of slot 0 or 1 rebuilt at that speed rate (1.0 normal); other slots are ignored.
-    void ResetBulletSpriteAnimation(int slot, const StWeaponData* weapon, float rate);
+    // The bullet image's slide rebuilt for the weapon at that speed rate (1.0 normal).
+    void ResetBulletSpriteAnimation(int slot, const StWeaponData& weapon, float speed);
     float GetBulletAnimationRate(int slot) const
     {
         return slot >= 0 && slot < 2 ? m_fBulletRate[slot] : 1.0f;
+    }
+    // Places the reload button over the slot and shows it when the weapon can reload now.
+    void UpdateReloadButton(int slot, const StWeaponData* weapon);
+    // The cool sprite shows exactly while auto reload is off.
+    void SetReloadCoolSpr();
+
+    pf::LayerNode* GetListLayer() const { return m_pListLayer; }
+    pf::Button* GetSlotButton(int slot) const
+    {
+        return slot >= 0 && slot < 2 ? m_pSlotButton[slot] : nullptr;
+    }
+    pf::Button* GetReloadButton() const { return m_pReloadButton; }
+    pf::NineSliceImage* GetReloadCoolSprite() const { return m_pReloadCool; }
+    bool IsReloadButtonShown() const { return m_bReloadShown; }
+    pf::Float2 GetBulletStartPos(int slot) const
+    {
+        return slot >= 0 && slot < 2 ? m_vBulletStart[slot] : pf::Float2{};
     }
 
     // Battle royale: the carried weapons of a slot with their item rows (same order) and the item
@@ -80,7 +130,7 @@ public:
     unsigned short m_usEquipUseTypeItemSeq = 0;
 
     // ---- Battle-royale weapon tabs, chosen by the desktop keys ----
-    virtual ~UIWeapon() = default;
+    virtual ~UIWeapon();
     void SetBattleRoyalWeaponTab(int tab) { m_iBattleRoyalWeaponTab = tab; }
     int GetBattleRoyalWeaponTab() const { return m_iBattleRoyalWeaponTab; }
     // The tab picture and the window's down action; their pictures come with the weapon window.
@@ -106,9 +156,15 @@ private:
     Slot m_slots[2];
     int m_iSelectedSlot = 0;
     Inventory m_inventory[2];
-    int m_iBulletActions[2] = {};
     bool m_bWeaponCountShown = false;
     const Table_Item_Etc* m_pUseTypeItemRow = nullptr;
     float m_fBulletRate[2] = {1.0f, 1.0f};
     int m_iBattleRoyalWeaponTab = 0;
+    GameScene* m_pGameScene = nullptr;
+    pf::LayerNode* m_pListLayer = nullptr;
+    pf::Button* m_pSlotButton[2] = {};
+    pf::Button* m_pReloadButton = nullptr;
+    pf::NineSliceImage* m_pReloadCool = nullptr;
+    pf::Float2 m_vBulletStart[2];
+    bool m_bReloadShown = false;
 };

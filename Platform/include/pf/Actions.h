@@ -571,6 +571,34 @@ private:
     unsigned m_shownLoop = 0;
 };
 
+// ---- Progress ----
+
+// A node that shows a percentage (the ring gauges implement it).
+class PercentSink
+{
+public:
+    virtual ~PercentSink() = default;
+    virtual void setPercentage(float percent) = 0;
+    virtual float getPercentage() const = 0;
+};
+
+// Moves a PercentSink target's percentage from where it stands to the given one; a duration of 0
+// sets it at once. Other targets are left alone.
+class ProgressTo : public TimedAction
+{
+public:
+    static ProgressTo* create(float d, float percent) { return Create<ProgressTo>(d, percent); }
+    ProgressTo(float d, float percent);
+    ProgressTo* clone() const override;
+    void startWithTarget(SceneNode* target) override;
+    void update(float t) override;
+
+private:
+    float m_to;
+    float m_from = 0.0f;
+    PercentSink* m_sink = nullptr;
+};
+
 // ---- Runner ----
 
 // Steps every running action once per frame: targets in the order they first got an action, each

@@ -1,6 +1,8 @@
-// Nodes the screens use beside the plain 2D ones: the off-screen render target.
+// Nodes the screens use beside the plain 2D ones: the off-screen render target and the radial
+// progress ring.
 #pragma once
 
+#include "pf/Actions.h"
 #include "pf/Core.h"
 #include "pf/Math.h"
 #include "pf/Scene.h"
@@ -89,6 +91,25 @@ private:
     bool m_drawing = false;
     std::vector<Pass> m_passes;
     Ref<ImageNode> m_sprite;
+};
+
+// A radial progress ring over an image: the percentage (0-100) is the part of a full turn shown.
+// State only: nothing is drawn.
+class RingGauge : public SceneNode, public PercentSink
+{
+public:
+    // None without an image.
+    static RingGauge* create(ImageNode* image);
+    explicit RingGauge(ImageNode* image);
+
+    ImageNode* getSprite() const { return m_image.get(); }
+    // Clamped to 0..100.
+    void setPercentage(float percent) override;
+    float getPercentage() const override { return m_percent; }
+
+private:
+    Ref<ImageNode> m_image;
+    float m_percent = 0.0f;
 };
 
 } // namespace pf
