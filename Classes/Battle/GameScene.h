@@ -1049,9 +1049,6 @@ public:
     virtual void menuExitOKCallback(pf::SceneNode* sender);
 
 public:
-    // ---- Field items and item messages ----
-    // (end of field items and item messages)
-
     // ---- Battle-royale inventory, armour look and messages ----
     // The server's by-item weapon change (opcode 38); also called locally.
     virtual void ChangeWeaponByItem(UserInfor* user, unsigned char slot, unsigned char weaponNum,
@@ -1083,34 +1080,26 @@ public:
     virtual void BeginMoveBettleRoyalRespawnPos(const pf::Float3& target, UserInfor* user);
     // The duo partner's small HP bar and its chat calls (hurt: the change was damage).
     virtual void UpdateCustomTeamHPUI(UserInfor* user, bool hurt);
-    // (end of battle-royale inventory, armour look and messages)
 
     // ---- Interest grid, aim assist and draw filter ----
     // False without a local player; hero 10 only while its skill is off.
     bool IsAimAssist() const;
-    // (end of interest grid, aim assist and draw filter)
 
     // ---- Area hit skills and the volley ----
     // Whether the attacker may damage the target whether or not it can be seen: never itself unless
     // ice-locked, no battle-royale corpse, what the local player sees, enemies or frozen mates, past the
     // target's spawn protection.
     bool CanAtkWithoutVisible(UserInfor* attacker, UserInfor* target);
-    // (end of area hit skills and the volley)
 
     // ---- Ghost step, air jump, carrot teleport and skill screen animations ----
     // Hero 21's drone call over the middle of the screen, at its placing moment.
     virtual void PlayPlugSkillEffect();
-    // (end of ghost step, air jump, carrot teleport and skill screen animations)
-
-    // ---- Weapon slots and crosshair ----
-    // (end of weapon slots and crosshair)
 
     // ---- HP bars, damage feedback and the flash-bang test ----
     static constexpr int kTagHPPartnerPanel = 60;
     virtual void Dead(UserInfor* user);
     // The node's 3D position; the origin for none.
     static pf::Float3 GetNodePosition3DOrZero(const pf::SceneNode* node);
-    // (end of hp bars, damage feedback and the flash-bang test)
 
     // ---- Kill feed, killer panel and battle chat ----
     static constexpr int kTagChatList = 1013;
@@ -1141,7 +1130,6 @@ private:
     void CountMultiKill(UserInfor& killer, unsigned char colourTeam);
 
 public:
-    // (end of kill feed, killer panel and battle chat)
 
 private:
     // The colour team of an object owned by the user.

@@ -393,7 +393,7 @@ TEST_F(AreaSkillTest, TheShootingRangeDamagesAtOnceAndABladeKillReadiesTheSkill)
     area->UpdateBlade(me);
     ASSERT_EQ(area->local.size(), 1u);
     EXPECT_EQ(area->local[0].user, &target);
-    EXPECT_EQ(area->local[0].hp, 30 - kBladeDamage) << "more than was left";
+    EXPECT_EQ(area->local[0].hp, 0) << "more than was left stops at 0 and is a kill";
     EXPECT_EQ(area->local[0].type, 23);
     EXPECT_EQ(area->local[0].attacker, me);
     EXPECT_EQ(area->skillReadies, 1);

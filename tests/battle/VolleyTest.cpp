@@ -261,12 +261,13 @@ TEST_F(VolleyTest, TheShootingRangeDamagesUsersAtOnce)
 {
     Cloud::MapData::SetMode(12);
     UserInfor& target = Body(20, {0.0f, 0.0f, -20.0f}, 1);
+    target.sHP = 200;
     Fire();
     EXPECT_TRUE(Hits().empty());
     ASSERT_EQ(area->local.size(), 1u);
     EXPECT_EQ(area->local[0].user, &target);
     EXPECT_EQ(area->local[0].type, 17);
-    EXPECT_EQ(area->local[0].hp, 100 - kAllTen);
+    EXPECT_EQ(area->local[0].hp, 200 - kAllTen);
     EXPECT_EQ(area->local[0].attacker, me);
     // Not lowered for the server.
     EXPECT_EQ(area->local[0].point, (pf::Float3{0.0f, 5.0f, 0.0f}));
