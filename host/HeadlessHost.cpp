@@ -26,6 +26,7 @@
 #include "pf/Scene.h"
 #include "pf/Scheduler.h"
 #include "pf/Stage.h"
+#include "pf/Widgets.h"
 
 #include <cerrno>
 #include <chrono>
@@ -351,6 +352,26 @@ bool HeadlessHost::Deliver(const InputScript::Event& e)
         else
             router.dispatchKey(static_cast<pf::KeyId>(e.key), pressed);
         std::snprintf(line, sizeof line, "%s %d", InputScript::KindName(e.kind), e.key);
+        pf::SysLog::Get().Write(pf::LogPriority::Debug, kTag, line);
+        return true;
+    }
+
+    if (e.kind == InputScript::Kind::Type)
+    {
+        const pf::ScreenRoot* screen = pf::Stage::Get().getRunningScene();
+        const pf::SceneNode* node = screen != nullptr ? FindShown(*screen, e.nodeTag) : nullptr;
+        auto* input = dynamic_cast<pf::TextInput*>(const_cast<pf::SceneNode*>(node));
+        if (input == nullptr)
+        {
+            std::snprintf(line, sizeof line, "type %d: no text input of that tag shows", e.nodeTag);
+            pf::SysLog::Get().Write(pf::LogPriority::Debug, kTag, line);
+            return false;
+        }
+        // As a player does: the keyboard opens, the text goes in, the return key sends it.
+        input->openKeyboard();
+        input->keyboardTyped(e.text);
+        input->keyboardReturn();
+        std::snprintf(line, sizeof line, "type %d: %.100s", e.nodeTag, e.text.c_str());
         pf::SysLog::Get().Write(pf::LogPriority::Debug, kTag, line);
         return true;
     }

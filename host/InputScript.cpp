@@ -66,6 +66,8 @@ const char* InputScript::KindName(Kind kind)
         return "touch-cancel";
     case Kind::KeyPress:
         return "key-press";
+    case Kind::Type:
+        return "type";
     case Kind::KeyRelease:
         return "key-release";
     }
@@ -203,6 +205,20 @@ InputScript::Result InputScript::Parse(const std::string& text, double dt, Input
             e.kind = Kind::TouchBegin;
             script.m_events.push_back(e);
             e.kind = Kind::TouchEnd;
+            script.m_events.push_back(e);
+        }
+        else if (cmd == "type")
+        {
+            if (nargs < 2)
+                return fail("type wants a node tag and a text");
+            const auto tag = TextParse::Integer(f[2]);
+            if (!tag || *tag < INT_MIN || *tag > INT_MAX)
+                return fail("bad node tag " + TextParse::Quote(f[2]));
+            e.nodeTag = static_cast<int>(*tag);
+            // The words after the tag, one space between them.
+            for (std::size_t i = 3; i < f.size(); ++i)
+                e.text += (i > 3 ? " " : "") + f[i];
+            e.kind = Kind::Type;
             script.m_events.push_back(e);
         }
         else if (cmd == "key")

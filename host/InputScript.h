@@ -20,6 +20,8 @@ public:
         TouchCancel,
         KeyPress,
         KeyRelease,
+        // Text typed into a text input, then its return key.
+        Type,
     };
 
     struct Event
@@ -34,6 +36,8 @@ public:
         // tag, found when the touch begins; x and y are then unused.
         bool atTag = false;
         int nodeTag = 0;
+        // type: the text, typed into the first shown text input of nodeTag.
+        std::string text;
     };
 
     struct Result

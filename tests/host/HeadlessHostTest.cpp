@@ -8,6 +8,7 @@
 #include "pf/Scene.h"
 #include "pf/Scheduler.h"
 #include "pf/Stage.h"
+#include "pf/Widgets.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -170,6 +171,45 @@ TEST_F(HeadlessHostTest, TapTagTouchesTheMiddleOfTheFirstShownNodeOfTheTag)
 
 // A seed sets the shared and the C generators; without one a seed is drawn from the device and
 // shown; offline the clocks start at one moment.
+// type fills the first shown text input of its tag and presses its return key; with none shown
+// nothing is typed or counted.
+TEST_F(HeadlessHostTest, TypeFillsTheTextInputOfTheTagAndReturns)
+{
+    m_options.frames = 4;
+    m_options.dt = 0.25;
+    m_options.inputFile = Write("in.txt", "0.25 type 9 good game\n0.5 type 8 lost\n");
+    HeadlessHost host;
+    std::string error;
+    ASSERT_TRUE(host.Setup(m_options, error)) << error;
+    struct Returns : pf::TextInputDelegate
+    {
+        std::vector<std::string> texts;
+        void editBoxReturn(pf::TextInput* input) override
+        {
+            texts.push_back(input->getText() + (input->getReturnFlag() ? " (return)" : ""));
+        }
+    } returns;
+    host.SetFrameHook(
+        [&](long long frame)
+        {
+            pf::ScreenRoot* screen = pf::Stage::Get().getRunningScene();
+            if (frame == 0 && screen != nullptr)
+            {
+                pf::TextInput* input = pf::TextInput::create(pf::Extent2{200.0f, 40.0f}, "box.png");
+                input->setDelegate(&returns);
+                screen->addChild(input, 0, 9);
+                pf::SceneNode* other = pf::SceneNode::create();
+                screen->addChild(other, 0, 8); // not a text input
+            }
+            return true;
+        });
+    const auto s = host.Run();
+    EXPECT_EQ(returns.texts, (std::vector<std::string>{"good game (return)"}));
+    EXPECT_EQ(s.inputDelivered, 1u);
+    EXPECT_EQ(s.inputTotal, 2u);
+    EXPECT_TRUE(pf::SysLog::Get().Contains("type 8: no text input of that tag shows"));
+}
+
 TEST_F(HeadlessHostTest, TheSeedFixesBothGeneratorsAndTheClocksStartAtOneMoment)
 {
     for (const bool given : {true, false})

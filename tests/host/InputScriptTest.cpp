@@ -128,6 +128,8 @@ TEST(InputScriptTest, BadLinesNameTheLineAndTheFault)
         {"0 tap-tag button\n", "line 1: bad node tag 'button'"},
         {"0 tap-tag 1.5\n", "line 1: bad node tag '1.5'"},
         {"0 tap-tag 99999999999\n", "line 1: bad node tag '99999999999'"},
+        {"0 type 1009\n", "line 1: type wants a node tag and a text"},
+        {"0 type box hello\n", "line 1: bad node tag 'box'"},
         {"0 key\n", "line 1: key wants one key"},
         {"0 key home\n", "line 1: unknown key 'home'"},
         {"1 key back\n0.5 key back\n", "line 2: '0.5' is earlier than the line before"},
@@ -188,6 +190,17 @@ TEST(InputScriptTest, TapTagIsATapOnTheNodeOfThatTag)
             EXPECT_EQ(e.nodeTag, want[i].tag) << i;
         }
     }
+}
+
+TEST(InputScriptTest, TypeKeepsItsWordsForTheInputOfThatTag)
+{
+    InputScript s;
+    ASSERT_TRUE(InputScript::Parse("1 type 1009 good   game, all\n", kDt, s).ok);
+    ASSERT_EQ(s.Events().size(), 1u);
+    EXPECT_EQ(s.Events()[0].kind, K::Type);
+    EXPECT_EQ(s.Events()[0].frame, 60);
+    EXPECT_EQ(s.Events()[0].nodeTag, 1009);
+    EXPECT_EQ(s.Events()[0].text, "good game, all");
 }
 
 TEST(InputScriptTest, EventsAreTakenOnceWhenTheirFrameComes)
