@@ -4,6 +4,7 @@
 #pragma once
 
 #include "BattleHudFixture.h"
+#include "MapBoxes.h"
 
 #include "App/GameSoundMgr.h"
 
@@ -202,23 +203,7 @@ protected:
     }
 
     // A map collision object of the slot whose model spans the box.
-    MapObject* AddObject(const pf::Box3& box)
-    {
-        auto* object = new MapObject();
-        object->m_nIndex = static_cast<int>(Cloud::MapData::GetMapObjects(0)->GetCount()) + 1;
-        Sprite3DMergeExtend* model = Sprite3DMergeExtend::create();
-        std::vector<float> v;
-        std::vector<std::uint16_t> i;
-        const pf::Float3 c = box.center(), h = box.extent() * 0.5f;
-        Sprite3DMergeExtend::createBoxGeometry(v, i, c.x, c.y, c.z, h.x, h.y, h.z);
-        model->addMesh(pf::MeshPart::createFromArrays(
-            "box", v, i, {pf::VertexAttrib::Position, pf::VertexAttrib::Normal, pf::VertexAttrib::TexCoord}));
-        m_layer->addChild(model);
-        object->m_pSpr3d = model;
-        Cloud::MapData::GetMapObjects(0)->AddTail(object);
-        Cloud::MapData::GetMapCollisionObjects(0)->AddTail(object);
-        return object;
-    }
+    MapObject* AddObject(const pf::Box3& box) { return AddMapBox(m_layer, box); }
 
     // Every body sent since the last read, and how many of them start with the opcode.
     std::vector<testsupport::SentMessages::Bytes> TakeSent() { return sent.Take(); }

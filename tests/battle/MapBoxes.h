@@ -16,10 +16,13 @@ namespace battletest
 {
 
 // A map object of the slot whose model spans box, on the layer; the slot's lists own the record.
-inline MapObject* AddMapBox(pf::SceneNode* layer, const pf::Box3& box, unsigned char slot = 0)
+// It joins the slot's collision list unless collides is false.
+inline MapObject* AddMapBox(pf::SceneNode* layer, const pf::Box3& box, unsigned char slot = 0,
+                            bool collides = true, bool stopsCamera = false)
 {
     auto* object = new MapObject();
     object->m_nIndex = static_cast<int>(Cloud::MapData::GetMapObjects(slot)->GetCount()) + 1;
+    object->m_bCamCollision = stopsCamera;
     Sprite3DMergeExtend* model = Sprite3DMergeExtend::create();
     std::vector<float> v;
     std::vector<std::uint16_t> i;
@@ -30,7 +33,8 @@ inline MapObject* AddMapBox(pf::SceneNode* layer, const pf::Box3& box, unsigned 
     layer->addChild(model);
     object->m_pSpr3d = model;
     Cloud::MapData::GetMapObjects(slot)->AddTail(object);
-    Cloud::MapData::GetMapCollisionObjects(slot)->AddTail(object);
+    if (collides)
+        Cloud::MapData::GetMapCollisionObjects(slot)->AddTail(object);
     return object;
 }
 

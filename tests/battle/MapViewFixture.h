@@ -3,6 +3,7 @@
 #pragma once
 
 #include "BattleHudFixture.h"
+#include "MapBoxes.h"
 
 #include "Common/CPList.h"
 #include "Map/GridMap.h"
@@ -53,22 +54,7 @@ protected:
     MapObject* AddObject(const pf::Box3& box, bool collides = true, bool stopsCamera = false,
                          unsigned char slot = kSlot)
     {
-        auto* object = new MapObject();
-        object->m_nIndex = static_cast<int>(Cloud::MapData::GetMapObjects(slot)->GetCount()) + 1;
-        object->m_bCamCollision = stopsCamera;
-        Sprite3DMergeExtend* model = Sprite3DMergeExtend::create();
-        std::vector<float> v;
-        std::vector<std::uint16_t> i;
-        const pf::Float3 c = box.center(), h = box.extent() * 0.5f;
-        Sprite3DMergeExtend::createBoxGeometry(v, i, c.x, c.y, c.z, h.x, h.y, h.z);
-        model->addMesh(pf::MeshPart::createFromArrays(
-            "box", v, i, {pf::VertexAttrib::Position, pf::VertexAttrib::Normal, pf::VertexAttrib::TexCoord}));
-        m_layer->addChild(model);
-        object->m_pSpr3d = model;
-        Cloud::MapData::GetMapObjects(slot)->AddTail(object);
-        if (collides)
-            Cloud::MapData::GetMapCollisionObjects(slot)->AddTail(object);
-        return object;
+        return AddMapBox(m_layer, box, slot, collides, stopsCamera);
     }
 
     void BuildGrid(unsigned char slot = kSlot)
