@@ -1130,6 +1130,29 @@ private:
     void CountMultiKill(UserInfor& killer, unsigned char colourTeam);
 
 public:
+    // ---- can-capture mode ----
+    // (end of can-capture mode)
+
+    // ---- escort mode ----
+    // (end of escort mode)
+
+    // ---- spray mode ----
+    // (end of spray mode)
+
+    // ---- frog turret ----
+    // (end of frog turret)
+
+    // ---- placing skills and medic heal ----
+    // (end of placing skills and medic heal)
+
+    // ---- hook, electric shot and debuff ----
+    // (end of hook, electric shot and debuff)
+
+    // ---- freeze mode and its panels ----
+    // (end of freeze mode and its panels)
+
+    // ---- pop-up targets and target mode ----
+    // (end of pop-up targets and target mode)
 
 private:
     // The colour team of an object owned by the user.

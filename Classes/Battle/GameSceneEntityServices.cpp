@@ -11,4 +11,3 @@ bool GameScene::IsEquipedArmor(const UserInfor& user, unsigned char bits) const
     return (user.btArmorBits & bits) == bits;
 }
 
-void GameScene::ElectricDebuffToUserSkill(UserInfor* /*user*/) {}

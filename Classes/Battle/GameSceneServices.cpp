@@ -8,4 +8,3 @@
 #include "Common/UserInfor.h"
 #include "System/CharStatusCalculator.h"
 
-void GameScene::UpdateSwitchingMagoSkill(UserInfor&, float) {}

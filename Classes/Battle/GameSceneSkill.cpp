@@ -586,28 +586,3 @@ void GameScene::touchUseTypeItemSlotEvent(pf::SceneNode* sender, TouchEventType 
     PlayCastingBar(me, casting, row->m_szIconTexture, iconRect, kCastingItem);
     SystemPacketSend::ItemUseBegin(casting);
 }
-
-// ---- Filled where each hero's skill, the item use and the skill screen effects are built ----
-
-void GameScene::UpdateMedicSkill(UserInfor*) {}
-void GameScene::UpdateHookSkill(UserInfor*) {}
-void GameScene::UpdateCarogSkill(UserInfor*) {}
-void GameScene::UpdateWheellegSkill(UserInfor*) {}
-void GameScene::UpdateCreamySkill(UserInfor*) {}
-void GameScene::UpdateElectricSkill(UserInfor*) {}
-void GameScene::UpdateMagoSkill(UserInfor*) {}
-void GameScene::UpdatePlugSkill(UserInfor*) {}
-void GameScene::UpdateChooChooSkill(UserInfor*) {}
-void GameScene::UpdateCookerSkill(UserInfor*) {}
-void GameScene::UpdateBavaSkill(UserInfor*) {}
-void GameScene::UpdateMushSkill(UserInfor*) {}
-
-bool GameScene::CanHeal(UserInfor*, UserInfor*)
-{
-    return false;
-}
-
-// Hero 26's mushroom on a kill comes with that hero's skill.
-void GameScene::ReqMushSkill(UserInfor*, const pf::Float3&, bool)
-{
-}
