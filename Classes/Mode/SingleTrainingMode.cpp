@@ -9,6 +9,7 @@
 #include "Hero/CBuffManager.h"
 #include "Hero/CElectricDeBuff.h"
 #include "Hero/CEntityObjectMgr.h"
+#include "Hero/CKarogTurret.h"
 #include "Mode/RangeTarget.h"
 #include "Hero/CTotemSlowDebuff.h"
 #include "Hero/CWheellegSpeedUpBuff.h"
@@ -32,6 +33,8 @@ std::uint32_t s_uNextBuffId = 1;
 constexpr unsigned char kElectricHero = 17;
 constexpr unsigned char kElectricDamageType = 22;
 constexpr unsigned char kPlayerKind = 1;
+// The slot of UserInfor::uPlacedObjectId that holds the turret.
+constexpr int kPlacedTurret = 0;
 // The motions an electric hit takes from a player, in this order.
 constexpr int kElectricMotions[] = {8, 64, 128, 256, 1, 1024};
 
@@ -76,6 +79,16 @@ CEntityObject* SingleTraining::CreateEntityProcess(GameScene* scene, EEntityObje
     object->SetGameScene(scene);
     if (info != nullptr)
         object->SetObjectInfo(*info);
+    if (auto* turret = dynamic_cast<CKarogTurret*>(object))
+    {
+        // No server here: the turret starts whole, in the player's team and placing.
+        turret->SetHP(turret->GetMaxHP());
+        turret->SetTeam(me->btTeam);
+        turret->CreateHPUI();
+        turret->SetMaterialOnTeam();
+        turret->SetState(CKarogTurret::kStatePlacing);
+        me->uPlacedObjectId[kPlacedTurret] = object->GetEntityId();
+    }
     if (pf::ModelNode* model = object->GetSprite3D())
     {
         model->setPosition3D(position);
