@@ -66,6 +66,10 @@ public:
         pf::ModelEntry body;
         body.box = pf::Box3({-3.0f, 0.0f, -3.0f}, {3.0f, 7.5f, 3.0f});
         pf::ModelBook::Get().Register(kBody, body);
+        // The sample turret's box: its rays leave from 2.5 above the floor.
+        pf::ModelEntry frog;
+        frog.box = pf::Box3({-4.0f, 0.0f, -4.0f}, {4.0f, 10.0f, 4.0f});
+        pf::ModelBook::Get().Register(CKarogTurret::kModelFile, frog);
 
         m_scene = pf::Create<GameScene>();
         m_layer = pf::LayerNode::create();

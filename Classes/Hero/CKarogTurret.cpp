@@ -216,11 +216,18 @@ void CKarogTurret::FaceFlat(const pf::Float3& direction)
     UtilCharSprite::ApplyRotation(m_pSpr3d, pf::Float3{direction.x, 0.0f, direction.z});
 }
 
+void CKarogTurret::ReportState()
+{
+    // The shooting range has no server to tell.
+    if (!Mode::SingleTraining::IsIn(m_pGameScene))
+        SendChangeStateEntityObject();
+}
+
 void CKarogTurret::LoseTarget()
 {
     m_nState = kStateSearching;
     m_dwTargetUserSeq = 0;
-    SendChangeStateEntityObject();
+    ReportState();
 }
 
 void CKarogTurret::SearchTarget()
@@ -330,7 +337,7 @@ void CKarogTurret::ShootTarget()
         SystemPacketSend::HitUserFromKarogTurret(*me, damageType, *hit, offset, m_sDamage, m_uEntityId);
     SystemShotLine::Add(origin, point, Cloud::MapData::GetMode() == kModeFreeze ? kLineFreeze : kLineDefault);
     FaceFlat(direction);
-    SendChangeStateEntityObject();
+    ReportState();
 }
 
 void CKarogTurret::OnUpdate(float dt)

@@ -77,6 +77,8 @@ public:
     pf::Billboard* GetDestroyFlash() const { return m_pBillDestroy; }
 
 private:
+    // The state report, outside the shooting range.
+    void ReportState();
     // Back to searching without a target, reported.
     void LoseTarget();
     // Turns the model toward the direction with its vertical part taken out.

@@ -9,7 +9,6 @@
 #include "Hero/CBuffManager.h"
 #include "Hero/CElectricDeBuff.h"
 #include "Hero/CEntityObjectMgr.h"
-#include "Hero/CKarogTurret.h"
 #include "Mode/RangeTarget.h"
 #include "Hero/CTotemSlowDebuff.h"
 #include "Hero/CWheellegSpeedUpBuff.h"
@@ -19,6 +18,7 @@
 #include "System/CharStatusCalculator.h"
 #include "UtilFunction/UtilTeam.h"
 
+#include "Hero/CKarogTurret.h"
 #include "UtilFunction/UtilCharSprite.h"
 
 #include "pf/Model3D.h"
@@ -33,8 +33,6 @@ std::uint32_t s_uNextBuffId = 1;
 constexpr unsigned char kElectricHero = 17;
 constexpr unsigned char kElectricDamageType = 22;
 constexpr unsigned char kPlayerKind = 1;
-// The slot of UserInfor::uPlacedObjectId that holds the turret.
-constexpr int kPlacedTurret = 0;
 // The motions an electric hit takes from a player, in this order.
 constexpr int kElectricMotions[] = {8, 64, 128, 256, 1, 1024};
 
@@ -81,6 +79,7 @@ CEntityObject* SingleTraining::CreateEntityProcess(GameScene* scene, EEntityObje
         object->SetObjectInfo(*info);
     if (auto* turret = dynamic_cast<CKarogTurret*>(object))
     {
+        constexpr int kPlacedTurret = 0;
         // No server here: the turret starts whole, in the player's team and placing.
         turret->SetHP(turret->GetMaxHP());
         turret->SetTeam(me->btTeam);

@@ -336,6 +336,41 @@ TEST_F(CKarogTurretTest, InTheRangeItIsDestroyedLocallyWithFlashSoundAndRemoval)
     EXPECT_EQ(g_EntityObjectManager.FindEntityObject(kTurretId), nullptr);
 }
 
+TEST_F(CKarogTurretTest, TheRangeMakesItWholeInThePlayersTeamAndPlacing)
+{
+    Cloud::MapData::SetMode(12);
+    me->btTeam = 1;
+    area->SendCreateEntityObject(ENTITY_OBJECT_KAROG_TURRET, nullptr);
+    EXPECT_TRUE(TakeSent().empty());
+    auto* turret =
+        dynamic_cast<CKarogTurret*>(g_EntityObjectManager.FindEntityObject(me->uPlacedObjectId[0]));
+    ASSERT_NE(turret, nullptr);
+    EXPECT_EQ(turret->GetHP(), kTurretMaxHP);
+    EXPECT_EQ(turret->GetTeam(), 1);
+    EXPECT_EQ(turret->GetState(), CKarogTurret::kStatePlacing);
+    EXPECT_EQ(turret->GetOwnerUserSeq(), kMySeq);
+    ASSERT_NE(turret->GetHPGauge(), nullptr);
+    EXPECT_EQ(turret->GetModelPosition(), me->pCharModel->getPosition3D());
+    // Placing, it does nothing of its own.
+    StepAt(*turret, kNow);
+    EXPECT_EQ(turret->GetState(), CKarogTurret::kStatePlacing);
+}
+
+TEST_F(CKarogTurretTest, InTheRangeAShotDamagesAtOnceWithoutMessages)
+{
+    Cloud::MapData::SetMode(12);
+    UserInfor& target = Body(21, {40, 0, 0}, 1);
+    CKarogTurret* turret = Turret();
+    StepAt(*turret, kNow);
+    EXPECT_TRUE(TakeSent().empty());
+    ASSERT_EQ(area->local.size(), 1u);
+    EXPECT_EQ(area->local[0].user, &target);
+    EXPECT_EQ(area->local[0].hp, 100 - kTurretDamage);
+    EXPECT_EQ(area->local[0].type, CKarogTurret::kHitKind);
+    EXPECT_EQ(area->local[0].attacker, me);
+    EXPECT_FLOAT_EQ(area->local[0].point.x, -1.0f) << "the offset from the target";
+}
+
 TEST_F(CKarogTurretTest, TheServersDestroyRemovesItAfterItsFlash)
 {
     CKarogTurret* turret = Turret();
