@@ -25,7 +25,7 @@ const char* const meshNames[kObjectCount] = {
 };
 const float angles[kObjectCount] = {0, 0, 0, 0, 0, 0};
 const pf::Float3 positions[kObjectCount] = {
-    {626.51355f, -170.0f, -106.89613f},   {646.6986f, -170.0f, -102.733f},
+    {626.51355f, -170.0f, -106.89613f},     {646.6986f, -170.0f, -102.733f},
     {646.69867f, -169.99986f, -123.29986f}, {-169.99976f, 646.6987f, -102.733f},
     {-169.99977f, 626.51355f, -106.89627f}, {-169.9999f, 646.69867f, -123.30014f},
 };
@@ -100,7 +100,8 @@ std::vector<pf::Float3> GetSnailMovePoint(unsigned char team)
                                  static_cast<unsigned int>(team));
         return {};
     }
-    return ArenaSampleData::ReadPoints(ArenaSampleData::Find("Map19", team == 0 ? "snailRoad0" : "snailRoad1"));
+    return ArenaSampleData::ReadPoints(
+        ArenaSampleData::Find("Map19", team == 0 ? "snailRoad0" : "snailRoad1"));
 }
 
 MapRoute::MoveTable aiMovePoints;

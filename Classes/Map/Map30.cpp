@@ -25,7 +25,7 @@ const char* const meshNames[kObjectCount] = {
 };
 const float angles[kObjectCount] = {0, 0, 0, 0, 0, 0};
 const pf::Float3 positions[kObjectCount] = {
-    {-45.181f, -2.796f, -2.658f}, {45.028f, 23.028f, -6.821f}, {-45.181f, -22.981f, -6.821f},
+    {-45.181f, -2.796f, -2.658f}, {45.028f, 23.028f, -6.821f},   {-45.181f, -22.981f, -6.821f},
     {45.028f, 2.843f, -23.225f},  {-45.181f, -2.796f, -23.225f}, {45.028f, 2.843f, -2.658f},
 };
 const bool skipOpacity[kObjectCount] = {false, true, true, true, true, false};

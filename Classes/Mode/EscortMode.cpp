@@ -66,8 +66,8 @@ bool IsTeam(unsigned int team, const char* what)
 {
     if (team < 2)
         return true;
-    pf::SysLog::Get().Printf(pf::LogPriority::Warn, kLogTag, "%s: team %u is not 0 or 1; nothing changed", what,
-                             team);
+    pf::SysLog::Get().Printf(pf::LogPriority::Warn, kLogTag, "%s: team %u is not 0 or 1; nothing changed",
+                             what, team);
     return false;
 }
 
@@ -262,8 +262,8 @@ void Escort::SnailDead(unsigned char team, float height)
     if (right.isZero())
         right = pf::Float3(1.0f, 0.0f, 0.0f);
     const pf::Float3 ahead = -back;
-    dead->setAdditionalTransform(pf::Matrix4({right.x, right.y, right.z, 0.0f, ahead.x, ahead.y, ahead.z, 0.0f,
-                                              kUp.x, kUp.y, kUp.z, 0.0f, 0.0f, height, 0.0f, 1.0f}));
+    dead->setAdditionalTransform(pf::Matrix4({right.x, right.y, right.z, 0.0f, ahead.x, ahead.y, ahead.z,
+                                              0.0f, kUp.x, kUp.y, kUp.z, 0.0f, 0.0f, height, 0.0f, 1.0f}));
     dead->setPosition3D(snail->getPosition3D());
     dead->setVisible(true);
     SnailDieNotify(team);
@@ -317,8 +317,9 @@ void Escort::UpdateSarnInBottle(unsigned char mode, const std::vector<float>& fr
         }
         bottle->setVisible(true);
         bottle->setScaleY(fraction * Cloud::MapData::GetMapScale());
-        auto* gauge = panel ? dynamic_cast<pf::ImageNode*>(panel->getChildByTag(kTagGauge + static_cast<int>(team)))
-                            : nullptr;
+        auto* gauge =
+            panel ? dynamic_cast<pf::ImageNode*>(panel->getChildByTag(kTagGauge + static_cast<int>(team)))
+                  : nullptr;
         if (gauge != nullptr)
         {
             gauge->setVisible(true);

@@ -105,11 +105,17 @@ public:
     // Stores the team's escort bottle (not owned); a bottle stored before for the team is flattened (y
     // scale 0) and hidden first.
     void SetSarnSprite(unsigned short team, pf::ModelNode* model);
-    pf::ModelNode* GetSarnSprite(unsigned short team) const { return team < 2 ? m_pSpr3dSnailSarn[team] : nullptr; }
+    pf::ModelNode* GetSarnSprite(unsigned short team) const
+    {
+        return team < 2 ? m_pSpr3dSnailSarn[team] : nullptr;
+    }
 
     // The team's snail model (not owned), built by Load; a test may set its own.
     void SetSnailModel(unsigned char team, pf::ModelNode* model);
-    pf::ModelNode* GetSnailModel(unsigned char team) const { return team < 2 ? m_pSpr3dSnail[team] : nullptr; }
+    pf::ModelNode* GetSnailModel(unsigned char team) const
+    {
+        return team < 2 ? m_pSpr3dSnail[team] : nullptr;
+    }
     // The snail model of team 0 or 1 that the ray and blast tests aim at; none for other teams.
     pf::ModelNode* GetSnailSprite(unsigned char team) const { return GetSnailModel(team); }
     pf::ModelNode* GetDeadSnailModel(unsigned char team) const

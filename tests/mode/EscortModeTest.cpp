@@ -157,10 +157,10 @@ TEST_F(EscortModeTest, OneRoadMapsSendTheSecondSnailAlongTheNegatedRoad)
     };
     const Case cases[] = {
         {0.0f, {158.5f, 0, 160}, 180},
-        {27.5f, {81.5f, 0, -33.5f}, 180},                          // 270.5 along, on the third segment
+        {27.5f, {81.5f, 0, -33.5f}, 180}, // 270.5 along, on the third segment
         {54.9f, {-14.5f, 0, -110.5f + 541.0f * 54.9f / 55.0f - 443.5f}, 0}, // near the end of the last
-        {55.0f, {-14.5f, 0, -13}, 0},                              // the end, heading as before
-        {70.0f, {-14.5f, 0, -13}, 0},                              // and it stays there
+        {55.0f, {-14.5f, 0, -13}, 0},                                       // the end, heading as before
+        {70.0f, {-14.5f, 0, -13}, 0},                                       // and it stays there
     };
     for (const Case& c : cases)
     {
@@ -308,19 +308,20 @@ TEST_F(EscortModeTest, HpDisplaysShowTheBarTheMarksAndAtNightTheGauge)
     StartOn(14, 11);
     auto fill = [this](unsigned char team)
     {
-        return dynamic_cast<pf::ImageNode*>(Snail(team)->getChildByTag(Mode::kTagSnailBillboard)->getChildByTag(
-            Mode::kTagSnailHPFill));
+        return dynamic_cast<pf::ImageNode*>(
+            Snail(team)->getChildByTag(Mode::kTagSnailBillboard)->getChildByTag(Mode::kTagSnailHPFill));
     };
     const pf::Rect2 bar = LayoutConstants::Escort::kSnailHPBar[0];
     const pf::Rect2 gauge = LayoutConstants::BattleHud::kTeamGauge[0];
 
     EXPECT_EQ(escort().SnailDamage(scene, 0, 1250), 1250);
-    EXPECT_EQ(fill(0)->getTextureRect(), pf::Rect2(bar.origin.x, bar.origin.y, bar.size.width / 2, bar.size.height));
+    EXPECT_EQ(fill(0)->getTextureRect(),
+              pf::Rect2(bar.origin.x, bar.origin.y, bar.size.width / 2, bar.size.height));
     EXPECT_TRUE(Shown(panel, 12));
     EXPECT_FALSE(Shown(panel, 14));
     EXPECT_TRUE(Shown(panel, 2));
-    EXPECT_EQ(Rect(panel, 2), pf::Rect2(gauge.origin.x, gauge.origin.y + gauge.size.height / 2, gauge.size.width,
-                                        gauge.size.height / 2));
+    EXPECT_EQ(Rect(panel, 2), pf::Rect2(gauge.origin.x, gauge.origin.y + gauge.size.height / 2,
+                                        gauge.size.width, gauge.size.height / 2));
 
     EXPECT_EQ(escort().SnailDamage(scene, 0, 0), 1250);
     EXPECT_EQ(fill(0)->getTextureRect().size.width, 0.0f);
@@ -336,7 +337,8 @@ TEST_F(EscortModeTest, HpDisplaysShowTheBarTheMarksAndAtNightTheGauge)
     EXPECT_FALSE(Shown(panel, 14));
     EXPECT_TRUE(Shown(panel, 13));
     EXPECT_FALSE(Shown(panel, 3));
-    EXPECT_FLOAT_EQ(fill(1)->getTextureRect().size.width, LayoutConstants::Escort::kSnailHPBar[1].size.width / 5);
+    EXPECT_FLOAT_EQ(fill(1)->getTextureRect().size.width,
+                    LayoutConstants::Escort::kSnailHPBar[1].size.width / 5);
 
     // Between rounds no mark is shown for a living snail.
     escort().SnailEnd(scene);
@@ -357,8 +359,8 @@ TEST_F(EscortModeTest, BottlesShowThePointsInMode2AndStayHiddenInMode11)
     EXPECT_FLOAT_EQ(sarn->getScaleY(), 0.5f * Cloud::MapData::GetMapScale());
     EXPECT_FALSE(tormo->isVisible());
     const pf::Rect2 gauge = LayoutConstants::BattleHud::kTeamGauge[0];
-    EXPECT_EQ(Rect(panel, 2), pf::Rect2(gauge.origin.x, gauge.origin.y + gauge.size.height / 2, gauge.size.width,
-                                        gauge.size.height / 2));
+    EXPECT_EQ(Rect(panel, 2), pf::Rect2(gauge.origin.x, gauge.origin.y + gauge.size.height / 2,
+                                        gauge.size.width, gauge.size.height / 2));
 
     tormo->setVisible(true);
     escort().UpdateSarnInBottle(11, {0.75f, 1.0f});
