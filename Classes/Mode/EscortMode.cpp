@@ -197,8 +197,7 @@ pf::ModelNode* BuildSnail(pf::LayerNode* layer, float scale, unsigned char team)
     shadowHolder->setCameraMask(kWorldCamera);
     snail->addChild(shadowHolder);
 
-    if (layer != nullptr)
-        layer->addChild(snail);
+    layer->addChild(snail);
     return snail;
 }
 
@@ -213,8 +212,7 @@ pf::ModelNode* BuildDeadSnail(pf::LayerNode* layer)
     dead->setVisible(false);
     dead->setCameraMask(kWorldCamera);
     dead->setLightMask(kMapLight);
-    if (layer != nullptr)
-        layer->addChild(dead);
+    layer->addChild(dead);
     return dead;
 }
 
@@ -397,6 +395,12 @@ void Escort::SetLobbyStatus(float snailTime)
 
 void Escort::Load(pf::LayerNode* layer, float scale)
 {
+    // The map layer keeps the models; without it they would not outlive the frame.
+    if (layer == nullptr)
+    {
+        pf::SysLog::Get().Write(pf::LogPriority::Error, kLogTag, "no map layer; no snails built");
+        return;
+    }
     for (unsigned char team = 0; team < 2; ++team)
     {
         m_pSpr3dSnail[team] = BuildSnail(layer, scale, team);

@@ -382,6 +382,45 @@ TEST_F(EscortModeTest, TeamsOtherThanTheTwoChangeNothingAndAreLogged)
     EXPECT_EQ(pf::SysLog::Get().Lines(pf::LogPriority::Warn, "Mode::Escort").size(), 4u);
 }
 
+TEST_F(EscortModeTest, LoadBuildsEachSnailWithItsHpBarShadowAndDeadModelOnTheMapLayer)
+{
+    escort().Load(layer, 0.4f);
+    for (unsigned char team = 0; team < 2; ++team)
+    {
+        SCOPED_TRACE(int(team));
+        pf::ModelNode* snail = Snail(team);
+        ASSERT_NE(snail, nullptr);
+        EXPECT_EQ(snail->getParent(), layer);
+        EXPECT_EQ(snail->getFile(), Mode::kSnailModelFile);
+        EXPECT_FLOAT_EQ(snail->getScale(), 0.4f);
+        EXPECT_EQ(snail->getCameraMask(), 2);
+        EXPECT_EQ(snail->getLightMask(), 1u);
+        EXPECT_EQ(snail->getRunningActionCount(), 1u) << "the crawl clip, for ever";
+        auto* board = dynamic_cast<pf::Billboard*>(snail->getChildByTag(Mode::kTagSnailBillboard));
+        ASSERT_NE(board, nullptr);
+        EXPECT_EQ(board->getMode(), pf::Billboard::Mode::ViewPlaneOriented);
+        EXPECT_EQ(board->getPosition3D(), pf::Float3(0, 12, 0));
+        auto* fill = dynamic_cast<pf::ImageNode*>(board->getChildByTag(Mode::kTagSnailHPFill));
+        ASSERT_NE(fill, nullptr);
+        const pf::Rect2& bar = LayoutConstants::Escort::kSnailHPBar[team];
+        EXPECT_EQ(fill->getTextureRect(), bar);
+        EXPECT_EQ(fill->getPosition(), pf::Float2(-bar.size.width / 2, 0));
+        EXPECT_NE(board->getChildByTag(Mode::kTagSnailHPFrame), nullptr);
+        pf::ModelNode* dead = escort().GetDeadSnailModel(team);
+        ASSERT_NE(dead, nullptr);
+        EXPECT_EQ(dead->getParent(), layer);
+        EXPECT_FALSE(dead->isVisible());
+    }
+    EXPECT_EQ(Mode::mat0, "snail01_a.png");
+    EXPECT_EQ(Mode::mat1, "snail01_b.png");
+
+    // Without a map layer nothing is built that could not outlive the frame.
+    escort().Release();
+    escort().Load(nullptr, 0.4f);
+    EXPECT_EQ(Snail(0), nullptr);
+    EXPECT_TRUE(pf::SysLog::Get().Contains("no map layer"));
+}
+
 TEST_F(EscortModeTest, ReleaseForgetsTheModelsTexturesAndRoads)
 {
     StartOn(2);
