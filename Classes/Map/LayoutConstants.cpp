@@ -247,3 +247,15 @@ const pf::Rect2 kNextArrow(600, 420, 40, 44);
 } // namespace LeagueGuide
 
 } // namespace LayoutConstants
+
+namespace LayoutConstants
+{
+namespace Escort
+{
+const pf::Rect2 kSnailHPFrame(0, 900, 210, 28);
+const pf::Rect2 kSnailHPBar[2] = {pf::Rect2(0, 930, 200, 20), pf::Rect2(0, 950, 200, 20)};
+const pf::Rect2 kSnailTeamIcon[2] = {pf::Rect2(0, 0, 64, 64), pf::Rect2(64, 0, 64, 64)};
+const pf::Rect2 kDeadSnail(0, 0, 256, 128);
+const pf::Rect2 kSnailShadow(0, 0, 128, 128);
+} // namespace Escort
+} // namespace LayoutConstants

@@ -161,3 +161,19 @@ extern const pf::Rect2 kNextArrow;
 } // namespace LeagueGuide
 
 } // namespace LayoutConstants
+
+namespace LayoutConstants
+{
+namespace Escort
+{
+// The snail's HP bar over its head ("ui_a8.pvr.ccz"): the frame, and the fill by team (entries 13 and 14
+// of the team-gauge rectangles, whose entries 0 and 1 are BattleHud::kTeamGauge).
+extern const pf::Rect2 kSnailHPFrame;
+extern const pf::Rect2 kSnailHPBar[2];
+// The team icon over the bar ("ui4_a8.pvr.ccz"), by team.
+extern const pf::Rect2 kSnailTeamIcon[2];
+// The dead snail ("basic2_a4.pvr.ccz") and the snail's shadow ("effect1_a8.pvr.ccz").
+extern const pf::Rect2 kDeadSnail;
+extern const pf::Rect2 kSnailShadow;
+} // namespace Escort
+} // namespace LayoutConstants
