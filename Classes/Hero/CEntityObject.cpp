@@ -16,9 +16,21 @@
 
 #include "pf/Model3D.h"
 #include "pf/Scene.h"
+#include "pf/Visual2D.h"
 #include "pf/World3D.h"
 
+#include <algorithm>
 #include <limits>
+
+namespace
+{
+constexpr float kHPBarLift = 10.0f;
+constexpr float kHPBarScale = 0.15f;
+constexpr float kHPBackDepth = -0.1f;
+} // namespace
+
+const pf::Rect2 CEntityObject::kHPBackRects[2] = {{870, 225, 75, 14}, {870, 252, 75, 14}};
+const pf::Rect2 CEntityObject::kHPBarRects[2] = {{876, 239, 61, 13}, {876, 266, 61, 13}};
 
 CEntityObject* CEntityObject::Create()
 {
@@ -188,6 +200,12 @@ UserInfor* CEntityObject::GetSendUser() const
     return users->GetUserByUserSeq(m_pSendUser);
 }
 
+bool CEntityObject::IsOwnersClient() const
+{
+    const UserInfor* me = GetSendUser();
+    return me != nullptr && m_uOwnerUserSeq != 0 && me->uUserSeq == m_uOwnerUserSeq;
+}
+
 void CEntityObject::SetSendUser(const UserInfor* user)
 {
     m_pSendUser = user != nullptr ? user->uUserSeq : 0;
@@ -297,4 +315,54 @@ bool CEntityObject::SendDestroyEntityObject()
     if (sender == nullptr)
         return false;
     return SystemPacketSend::EntityDestroy(*sender, m_uEntityId);
+}
+
+float CEntityObject::HPBarWidth(float fullWidth, short hp, short maxHp)
+{
+    // A maximum of 0 or less has no share to show.
+    if (maxHp <= 0)
+        return 0.0f;
+    const float share = static_cast<float>(hp) / static_cast<float>(maxHp);
+    return fullWidth * std::min(1.0f, std::max(0.0f, share));
+}
+
+void CEntityObject::CreateTeamHPBar(unsigned char team)
+{
+    if (m_pSpr3d == nullptr)
+        return;
+    pf::Billboard* board = pf::Billboard::create(pf::Billboard::Mode::ViewPlaneOriented);
+    if (board == nullptr)
+        return;
+    board->setPosition3D(pf::Float3{0.0f, kHPBarLift, 0.0f});
+    board->setScale(kHPBarScale);
+    m_pSpr3d->addChild(board);
+    m_pHPBoard = board;
+    if (team <= 1)
+    {
+        if (pf::ImageNode* back = pf::ImageNode::create(kHPAtlas, kHPBackRects[team]))
+        {
+            back->setPosition3D(pf::Float3{0.0f, 0.0f, kHPBackDepth});
+            board->addChild(back, 0);
+            m_pHPFrame = back;
+        }
+        const pf::Rect2& rect = kHPBarRects[team];
+        if (pf::ImageNode* bar = pf::ImageNode::create(kHPAtlas, rect))
+        {
+            bar->setPosition(pf::Float2{-rect.size.width * 0.5f, 0.0f});
+            bar->setAnchorPoint(pf::Float2{0.0f, 0.5f});
+            board->addChild(bar);
+            m_pHPGauge = bar;
+        }
+    }
+    if (m_pParentLayer != nullptr)
+        board->setCameraMask(m_pParentLayer->getCameraMask());
+}
+
+void CEntityObject::UpdateTeamHPBar(unsigned char team)
+{
+    if (m_pHPGauge == nullptr)
+        return;
+    pf::Rect2 rect = kHPBarRects[team == 0 ? 0 : 1];
+    rect.size.width = HPBarWidth(rect.size.width, m_sHP, m_sMaxHP);
+    m_pHPGauge->setTextureRect(rect);
 }

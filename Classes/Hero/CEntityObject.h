@@ -102,6 +102,8 @@ public:
     // The user the object's messages go out for, looked up by sequence at every read: null once that
     // user has left (its record is freed) or when none was set.
     UserInfor* GetSendUser() const;
+    // Whether this client runs the object: the sender (the local player) is there and owns it.
+    bool IsOwnersClient() const;
     void SetSendUser(const UserInfor* user);
     std::uint32_t GetSendUserSeq() const { return m_pSendUser; }
 
@@ -114,6 +116,8 @@ public:
     short GetMaxHP() const { return m_sMaxHP; }
     void SetMaxHP(short hp) { m_sMaxHP = hp; }
     pf::ModelNode* GetSprite3D() const { return m_pSpr3d; }
+    pf::Billboard* GetHPBoard() const { return m_pHPBoard; }
+    pf::ImageNode* GetHPGauge() const { return m_pHPGauge; }
     // The model; with a parent layer already set it joins that layer.
     void SetSprite3D(pf::ModelNode* model);
     pf::LayerNode* GetParentLayer() const { return m_pParentLayer; }
@@ -133,6 +137,15 @@ public:
     // Whether the model exists and is shown.
     bool IsModelVisible() const;
 
+    // ---- the skill objects' health bar ----
+    static constexpr const char* kHPAtlas = "ui_a8.pvr.ccz";
+    // Background and fill rectangles in the atlas: team 0, then every other team.
+    static const pf::Rect2 kHPBackRects[2];
+    static const pf::Rect2 kHPBarRects[2];
+    // The fill's width for the health: the full width scaled by hp / maxHp, kept within 0 and the full
+    // width; no width for a maximum of 0 or less.
+    static float HPBarWidth(float fullWidth, short hp, short maxHp);
+
     // new, Initialize (deleted on failure), the kind, then the layer when one is given.
     template <class T> static T* CreateKind(pf::LayerNode* layer)
     {
@@ -151,6 +164,11 @@ public:
     }
 
 protected:
+    // The health-bar billboard over the model in the team's colours (none for a team other than 0 and
+    // 1), and the fill shortened from the right by the health.
+    void CreateTeamHPBar(unsigned char team);
+    void UpdateTeamHPBar(unsigned char team);
+
     std::uint32_t m_uEntityId = 0;
     std::uint32_t m_uOwnerUserSeq = 0;
     EEntityObjectType m_eType = ENTITY_OBJECT_NONE;

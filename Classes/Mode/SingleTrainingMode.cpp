@@ -20,6 +20,7 @@
 #include "System/CharStatusCalculator.h"
 #include "UtilFunction/UtilTeam.h"
 
+#include "Hero/CKarogTurret.h"
 #include "UtilFunction/UtilCharSprite.h"
 
 #include "pf/Model3D.h"
@@ -80,6 +81,17 @@ CEntityObject* SingleTraining::CreateEntityProcess(GameScene* scene, EEntityObje
     object->SetGameScene(scene);
     if (info != nullptr)
         object->SetObjectInfo(*info);
+    if (auto* turret = dynamic_cast<CKarogTurret*>(object))
+    {
+        constexpr int kPlacedTurret = 0;
+        // No server here: the turret starts whole, in the player's team and placing.
+        turret->SetHP(turret->GetMaxHP());
+        turret->SetTeam(me->btTeam);
+        turret->CreateHPUI();
+        turret->SetMaterialOnTeam();
+        turret->SetState(CKarogTurret::kStatePlacing);
+        me->uPlacedObjectId[kPlacedTurret] = object->GetEntityId();
+    }
     if (pf::ModelNode* model = object->GetSprite3D())
     {
         model->setPosition3D(position);

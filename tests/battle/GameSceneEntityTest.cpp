@@ -200,7 +200,8 @@ TEST_F(EntityMessageTest, TheKindsTakeTheirTails)
     auto* turret = dynamic_cast<CKarogTurret*>(Find(1));
     ASSERT_NE(turret, nullptr);
     EXPECT_EQ(turret->GetOwnerUserSeq(), kMe);
-    EXPECT_EQ(turret->GetState(), 2u);
+    EXPECT_EQ(turret->GetState(), 2);
+    EXPECT_NE(turret->GetHPGauge(), nullptr) << "its bar, in the owner's team";
     EXPECT_EQ(me->uPlacedObjectId[0], 1u);
     EXPECT_EQ(turret->GetSendUser(), me);
 
@@ -245,7 +246,7 @@ TEST_F(EntityMessageTest, AnUpdateKeepsTheTurretsOwner)
     auto* turret = dynamic_cast<CKarogTurret*>(Find(4));
     ASSERT_NE(turret, nullptr);
     EXPECT_EQ(turret->GetOwnerUserSeq(), kOther);
-    EXPECT_EQ(turret->GetState(), 3u);
+    EXPECT_EQ(turret->GetState(), 3);
     EXPECT_EQ(turret->GetHP(), 20);
     EXPECT_EQ(me->uPlacedObjectId[0], 0u);
 }
