@@ -30,6 +30,7 @@ namespace
 constexpr unsigned int kStateMove = 1;
 constexpr unsigned int kStateSkill = 256;
 constexpr unsigned char kHeroTank = 23;
+constexpr unsigned char kHeroCarog = 13;
 constexpr unsigned char kHeroMago = 20;
 constexpr unsigned char kHeroChooChoo = 22;
 
@@ -49,8 +50,7 @@ constexpr float kMushroomAhead = 3.0f;
 // Mushrooms a hero 26 keeps before the oldest goes.
 constexpr std::size_t kMushroomsKept = 4;
 
-// Placed objects: searching turret, armed trap, active totem.
-constexpr std::uint32_t kTurretSearching = 2;
+// Placed objects: armed trap, active totem.
 constexpr std::uint32_t kTrapArmed = 2;
 constexpr unsigned char kTotemActive = 1;
 
@@ -155,7 +155,8 @@ void GameScene::UpdateCarogSkill(UserInfor* user)
         auto* turret = dynamic_cast<CKarogTurret*>(MyPlacedObject(kPlacedTurret));
         if (turret == nullptr)
             return;
-        turret->SetState(kTurretSearching);
+        turret->SetState(CKarogTurret::kStateSearching);
+        turret->SetDamage(CharStatusCalculator::GetSkillDamage(kHeroCarog));
         if (!InRange(*this))
             turret->SendChangeStateEntityObject();
     }

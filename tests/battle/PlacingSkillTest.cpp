@@ -135,10 +135,11 @@ TEST_F(PlacingSkillTest, OneLongStepAcrossBothTurretMomentsDoesBoth)
     ASSERT_EQ(sent[2][0], kOpEntityStatus);
     EXPECT_EQ(At<std::uint32_t>(sent[2], 5), 5u);
     EXPECT_EQ(sent[2].back(), 2);
-    EXPECT_EQ(turret->GetState(), 2u);
+    EXPECT_EQ(turret->GetState(), CKarogTurret::kStateSearching);
+    EXPECT_EQ(turret->GetDamage(), 12);
 
     // Steps that cross neither moment do nothing; one across 1.5 only arms.
-    turret->SetState(1);
+    turret->SetState(CKarogTurret::kStatePlacing);
     Step(*me, &GameScene::UpdateCarogSkill, 0.1f, 1.4f);
     EXPECT_TRUE(Opcodes().empty());
     Step(*me, &GameScene::UpdateCarogSkill, 1.4f, 1.5f);
