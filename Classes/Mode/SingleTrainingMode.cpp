@@ -10,6 +10,8 @@
 #include "Hero/CElectricDeBuff.h"
 #include "Hero/CEntityObjectMgr.h"
 #include "Mode/RangeTarget.h"
+#include "Reference/ReferenceManager.h"
+#include "UtilFunction/UtilMath.h"
 #include "Hero/CTotemSlowDebuff.h"
 #include "Hero/CWheellegSpeedUpBuff.h"
 #include "Hero/ChooChooStimPackBuff.h"
@@ -33,6 +35,8 @@ std::uint32_t s_uNextBuffId = 1;
 constexpr unsigned char kElectricHero = 17;
 constexpr unsigned char kElectricDamageType = 22;
 constexpr unsigned char kPlayerKind = 1;
+constexpr unsigned char kMedicHero = 2;
+constexpr unsigned char kMedicDamageType = 12;
 // The motions an electric hit takes from a player, in this order.
 constexpr int kElectricMotions[] = {8, 64, 128, 256, 1, 1024};
 
@@ -249,6 +253,16 @@ short SingleTraining::DamageProcess(GameScene& scene, UserInfor& attacker, UserI
     pf::Float3 point = position;
     scene.Damage(&target, hp, barrier, damageType, &point, &attacker, 0.0f, 0);
     return hp;
+}
+
+void SingleTraining::MedicSkillProcess(GameScene& scene, UserInfor& user)
+{
+    const short amount = UtilMath::TruncToShort(ReferenceManager::Character.GetArg1(kMedicHero));
+    short hp = user.sHP;
+    short barrier = user.sBarrier;
+    scene.ProcessDamage(&user, amount, hp, barrier);
+    pf::Float3 point;
+    scene.Damage(&user, hp, barrier, kMedicDamageType, &point, &user, 0.0f, 0);
 }
 
 } // namespace Mode

@@ -62,6 +62,9 @@ public:
     // already at 0).
     static short DamageProcess(GameScene& scene, UserInfor& attacker, UserInfor& target, short damage,
                                unsigned char damageType, const pf::Float3& position);
+    // The medic's own share of a heal: hero 2's first table value applied to the medic at once (a
+    // negative value heals).
+    static void MedicSkillProcess(GameScene& scene, UserInfor& user);
 
 private:
     unsigned char m_btChangedHero = 0;
