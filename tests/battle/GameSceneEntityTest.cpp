@@ -545,7 +545,8 @@ TEST_F(BuffMessageTest, TheWholeBuffList)
     EXPECT_EQ(me->setBuffId.count(6), 1u);
     auto* electric = dynamic_cast<CElectricDeBuff*>(buffs.FindBuff(6));
     ASSERT_NE(electric, nullptr);
-    EXPECT_EQ(electric->GetSetupCount(), 1);
+    ASSERT_NE(electric->GetSpark(), nullptr) << "set up";
+    EXPECT_EQ(electric->GetSpark()->getParent(), layer);
     EXPECT_EQ(buffs.FindBuff(7), nullptr);
 }
 
