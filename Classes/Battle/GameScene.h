@@ -1146,6 +1146,12 @@ public:
     // (end of placing skills and medic heal)
 
     // ---- hook, electric shot and debuff ----
+    // A hooked user is drawn to dest from where it stands now; the pull effect shows and hero 9's sound
+    // plays only when there is somewhere to go.
+    void SetUpHookPull(UserInfor& target, const pf::Float3& dest);
+    // The electric debuff that landed on a player, with its caster: hero 12's lasting skill ends, hero 13's
+    // turrets in state 1 are reported shocked. The one-argument form takes the user's first electric debuff.
+    void ElectricDebuffToUserSkill(UserInfor* user, const CBuff* buff);
     // (end of hook, electric shot and debuff)
 
     // ---- freeze mode and its panels ----

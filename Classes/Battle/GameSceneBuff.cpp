@@ -157,7 +157,7 @@ void GameScene::ProcessBuffInfo(int /*tag*/, const char* data, int length, unsig
                     user->fElectricHitTime = now;
                     if (user->btUserType == kPlayerKind)
                     {
-                        ElectricDebuffToUserSkill(user);
+                        ElectricDebuffToUserSkill(user, buff);
                         for (int motion : kElectricMotions)
                             OffMotion(user, motion);
                     }
@@ -411,7 +411,11 @@ void GameScene::ProcessAllBuffInfo(int /*tag*/, const char* data, int length, un
                     object->SetElectricHitTime(now);
             }
             if (auto* electric = dynamic_cast<CElectricDeBuff*>(buff))
+            {
+                const UserInfor* buffOwner = FindUser(owner);
+                electric->SetOwnerTeam(buffOwner != nullptr ? buffOwner->btTeam : 0);
                 electric->Setup();
+            }
             break;
         }
         case BUFF_TYPE_DAMAGE_REDUCTION:

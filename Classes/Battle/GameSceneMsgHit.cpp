@@ -55,11 +55,9 @@ constexpr unsigned char kHitBodyHeal = 28;
 constexpr unsigned char kHitMushSkill = 30;
 constexpr unsigned char kEffectNone = 14;
 constexpr unsigned char kEffectPurple = 19;
-constexpr unsigned char kHeroPusher = 9;
 constexpr unsigned char kHeroAir = 16;
 constexpr unsigned char kGrenadeKinds = 9;
 constexpr unsigned char kGrenadeBase = 1;
-constexpr float kPushPeakLift = 3.75f;
 
 const pf::RgbaF kTracerYellow{1.0f, 1.0f, 0.0f, 1.0f};
 const pf::RgbaF kTracerBlue{0.0f, 0.56f, 1.0f, 1.0f};
@@ -219,17 +217,9 @@ void GameScene::RecvUserHit(int, const char* data, int length, unsigned char, in
             pf::Float3 target;
             if (!readF3(target))
                 return;
-            victim->vPushTarget = target;
-            victim->vPushVelocity = (victim->vPushTarget - victim->vPosition).normalized();
-            if (!victim->vPushVelocity.isZero())
-            {
-                if (pf::SceneNode* board = victim->pSkillEffectNode[UserInfor::kPullEffectNode])
-                    board->setVisible(true);
-                GameSoundMgr::s_inst.PlaySkill(kHeroPusher, victim->vPosition, GameSoundMgr::kRangeBattle);
-                if (victim->btChar == kHeroAir)
-                    EffectManager::StopEffect(victim->pSkillEffectNode[UserInfor::kSkillEffectNode]);
-            }
-            victim->vPushPeak = victim->vPushTarget + pf::Float3{0.0f, kPushPeakLift, 0.0f};
+            SetUpHookPull(*victim, target);
+            if (!victim->vPushVelocity.isZero() && victim->btChar == kHeroAir)
+                EffectManager::StopEffect(victim->pSkillEffectNode[UserInfor::kSkillEffectNode]);
         }
     }
     else

@@ -546,7 +546,9 @@ TEST_F(BuffMessageTest, TheWholeBuffList)
     EXPECT_EQ(me->setBuffId.count(6), 1u);
     auto* electric = dynamic_cast<CElectricDeBuff*>(buffs.FindBuff(6));
     ASSERT_NE(electric, nullptr);
-    EXPECT_EQ(electric->GetSetupCount(), 1);
+    EXPECT_EQ(electric->GetOwnerTeam(), 1) << "the owner's team, as for a single buff";
+    ASSERT_NE(electric->GetSpark(), nullptr) << "set up";
+    EXPECT_EQ(electric->GetSpark()->getParent(), layer);
     EXPECT_EQ(buffs.FindBuff(7), nullptr);
 }
 
