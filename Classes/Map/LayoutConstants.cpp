@@ -144,6 +144,11 @@ namespace Map
 const pf::Rect2 kGuideArrow(870, 505, 70, 65);
 } // namespace Map
 
+namespace SarnCan
+{
+const pf::Rect2 kIcons[2] = {pf::Rect2(360, 620, 120, 150), pf::Rect2(240, 620, 120, 150)};
+} // namespace SarnCan
+
 namespace WeaponType
 {
 // Type 0 (and every unknown type), then types 1 to 6.

@@ -45,6 +45,12 @@ namespace Map
 extern const pf::Rect2 kGuideArrow;
 } // namespace Map
 
+namespace SarnCan
+{
+// The can icon of each team in "ui4_a8.pvr.ccz", first team first.
+extern const pf::Rect2 kIcons[2];
+} // namespace SarnCan
+
 namespace WeaponType
 {
 // The weapon-type icons: type 0 (and any type past 6), then types 1 to 6.

@@ -1,13 +1,23 @@
-// A capture arena.
+// A can-capture arena (slot 3, map type 3).
 #pragma once
 
 #include "Map/MapRouteTable.h"
+
+class MapObject;
 
 namespace Map04
 {
 
 void Load();
+// The per-object callback: the two team bottles of the can mode.
+void DoExtraProcess(MapObject* object, int index);
+// Hands both team bottles met while loading back to the can mode.
 void Reset();
+
+// Can home places (team 0 or 1, can 0-3; the origin otherwise) and team bottle boxes (min x, max x,
+// min y, max y, min z, max z; null when there is none), from the sample map book.
+pf::Float3 GetSarnCanPos(unsigned char team, unsigned char can);
+const float* GetSarnBottleSize(unsigned short team);
 
 // Fixed bot routes for the map without a way-point graph: [team][route][step], all zero (no step)
 // until the map's routes are set; a test may set them.

@@ -281,7 +281,7 @@ TEST_F(GameSceneDamageTest, DeathsReachTheHooksOfTheirMode)
     } cases[] = {
         {0, true, true, false},
         {8, true, true, false},
-        {3, false, false, true},
+        {3, true, false, true}, // the carrier drops its can
         {1, false, false, false},
     };
     for (const Case& c : cases)

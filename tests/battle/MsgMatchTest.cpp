@@ -409,6 +409,7 @@ TEST_F(MsgMatchTest, CanTouchesOfTheCaptureMode)
     // Picked up can 2.
     Feed(PacketWriter().U8(50).U8(0).U8(1).U32(kOther).U8(1).U8(1).U8(2).Bytes());
     EXPECT_TRUE(other->bPumping);
+    EXPECT_EQ(Mode::m_uCanUserSeq[1 * 4 + 2], static_cast<int>(kOther)) << "the carrier holds Tormo's can 2";
     // An invalid touch drops the flag.
     Feed(PacketWriter().U8(50).U8(0).U8(1).U32(kOther).U8(1).U8(0).Bytes());
     EXPECT_FALSE(other->bPumping);
@@ -419,6 +420,7 @@ TEST_F(MsgMatchTest, CanTouchesOfTheCaptureMode)
     Feed(PacketWriter().U8(50).U8(0).U8(0).U32(kOther).U8(0).U8(1).U8(2).Bytes());
     EXPECT_EQ(Cloud::GameData::GetTormoPoint(), 1);
     EXPECT_EQ(Cloud::GameData::GetSarnPoint(), 0);
+    EXPECT_TRUE(Mode::IsCaptureCompleteSarnCan(1, 2));
     EXPECT_TRUE(scene->errors.empty());
 }
 

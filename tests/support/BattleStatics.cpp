@@ -92,6 +92,9 @@ void BattleStatics::Reset()
     Mode::Mgr::GetEscort()->Reset(nullptr, 0);
     Mode::Mgr::GetEscort()->Release();
     Mode::Mgr::GetAssault()->Reset(nullptr);
+    // The cans and bottles are a test's own nodes: forgotten first, then every can at home.
+    Mode::Mgr::GetCaptureSarn()->Release();
+    Mode::Mgr::GetCaptureSarn()->Reset(nullptr);
     // Snails and targets are a test's own nodes.
     Mode::Mgr::GetEscort()->SetSnailModel(0, nullptr);
     Mode::Mgr::GetEscort()->SetSnailModel(1, nullptr);
