@@ -92,6 +92,7 @@ void BattleStatics::Reset()
     Mode::Mgr::GetEscort()->Reset(nullptr, 0);
     Mode::Mgr::GetEscort()->Release();
     Mode::Mgr::GetAssault()->Reset(nullptr);
+    Mode::Mgr::GetSpray()->Release();
     // Snails and targets are a test's own nodes.
     Mode::Mgr::GetEscort()->SetSnailModel(0, nullptr);
     Mode::Mgr::GetEscort()->SetSnailModel(1, nullptr);
