@@ -1,13 +1,22 @@
 #include "Social/Communication.h"
 
+#include "Battle/GameScene.h"
+#include "Cloud/MapData.h"
+#include "Common/Manager.h"
+#include "Common/UserInfoManager.h"
 #include "Common/UserInfor.h"
-
 #include "Events/EventMgr.h"
 #include "Events/PassMgr.h"
+#include "Mode/ModeMgr.h"
 #include "Reference/ReferenceManager.h"
+#include "System/Animate3DExtends.h"
+#include "Town/TownScene.h"
+#include "UtilFunction/UtilAnimation.h"
 
+#include "pf/Actions.h"
 #include "pf/Device.h"
 #include "pf/Model3D.h"
+#include "pf/Visual2D.h"
 
 Communication* Communication::s_inst = nullptr;
 Communication::SubObjectList Communication::subObjList;
@@ -21,6 +30,51 @@ constexpr std::uint8_t kItemTypes[3] = {101, 102, 100};
 constexpr std::uint8_t kPassCurrency = 5;
 constexpr float kEmoticonCell = 80.0f;
 constexpr float kSprayCell = 200.0f;
+
+constexpr unsigned int kStateMove = 1;
+constexpr unsigned int kStateCommunication = 0x8000;
+constexpr int kTagMotionClip = 2000;
+constexpr int kTagModelCompanion = 0;
+constexpr unsigned char kSprayMotion = 0;
+constexpr unsigned char kClipSpray = 26;
+constexpr unsigned char kClipKindStanding = 1;
+constexpr unsigned char kClipKindRunning = 2;
+constexpr float kSprayMotionTail = 0.2f;
+constexpr const char* kSprayCanBone = "ch02_Bip001 R Hand";
+constexpr const char* kSprayCanName = "Spray";
+constexpr const char* kSprayCanModel = "spray1.c3b";
+constexpr std::uint16_t kWorldCameraMask = 2;
+
+constexpr int kTagDecalPicture = 0;
+constexpr int kTagDecalEffect = 1;
+constexpr float kDecalScale = 0.1f;
+constexpr float kDecalPictureScale = 0.3f;
+constexpr float kDecalEffectScale = 0.6f;
+constexpr float kDecalFadeSeconds = 1.0f;
+constexpr unsigned char kDecalRing = 3;
+constexpr const char* kBurstAtlas = "effect14p_a8.pvr.ccz";
+constexpr int kBurstFrames = 5;
+constexpr float kBurstFrameSeconds = 0.05f;
+
+// The can in the right hand, made on first use; none on a model without that bone.
+pf::SceneNode* SprayCan(pf::ModelNode& model)
+{
+    pf::BoneSocket* hand = model.hasBone(kSprayCanBone) ? model.getAttachNode(kSprayCanBone) : nullptr;
+    if (hand == nullptr)
+        return nullptr;
+    if (pf::SceneNode* can = hand->getChildByName(kSprayCanName))
+        return can;
+    pf::ModelNode* can = pf::ModelNode::create(kSprayCanModel);
+    if (can == nullptr)
+        return nullptr;
+    can->setRotation3D(pf::Float3(-90.0f, 0.0f, 0.0f));
+    can->setPosition3D(pf::Float3(2.0f, 0.0f, 0.0f));
+    can->setName(kSprayCanName);
+    can->setCameraMask(kWorldCameraMask, true);
+    can->setLightMask(1);
+    hand->addChild(can);
+    return can;
+}
 } // namespace
 
 Communication* Communication::GetInstance()
@@ -45,6 +99,11 @@ void Communication::RegistSubObject()
 
 void Communication::InactiveSubObject(pf::ModelNode* model)
 {
+    HideSubObjects(model, false);
+}
+
+void Communication::HideSubObjects(pf::ModelNode* model, bool keepSprayCan)
+{
     if (!model)
         return;
     // Only attach nodes the model already has: looking one up by bone would make it.
@@ -56,7 +115,7 @@ void Communication::InactiveSubObject(pf::ModelNode* model)
         for (const auto& motion : subObjList)
             for (const auto& [prop, bone] : motion.second)
             {
-                if (bone != socket->getBoneName())
+                if (bone != socket->getBoneName() || (keepSprayCan && motion.first == kSprayMotion))
                     continue;
                 if (pf::SceneNode* node = socket->getChildByName(prop))
                 {
@@ -70,16 +129,150 @@ void Communication::InactiveSubObject(pf::ModelNode* model)
 void Communication::OffAllSubObject(UserInfor* user)
 {
     if (user)
-        InactiveSubObject(user->pCharModel);
+        HideSubObjects(user->pCharModel, user->fCommMotionTime > 0.0f);
 }
 
 void Communication::OnMotionComunicationMotion(UserInfor*, std::uint8_t, std::uint8_t) {}
 
-void Communication::OnMotionSpray(UserInfor*, bool) {}
-
-void Communication::DrawSpray(pf::LayerNode*, UserInfor*, std::uint8_t, std::uint8_t, const float*, bool,
-                              std::uint8_t, bool)
+void Communication::OnMotionSpray(UserInfor* user, bool timed)
 {
+    if (user == nullptr)
+        return;
+    user->uState |= kStateCommunication;
+    pf::ModelNode* model = user->pCharModel;
+    if (model == nullptr)
+        return;
+    model->stopActionByTag(kTagMotionClip);
+    Animate3DExtends* clip = UtilAnimation::CreateCharacterAnimate(
+        kClipSpray, (user->uState & kStateMove) != 0 ? kClipKindRunning : kClipKindStanding);
+    if (timed && clip != nullptr)
+    {
+        user->fCommMotionTime = clip->getDuration();
+        user->fMotionTime = 0.0f;
+    }
+    if (pf::SceneNode* can = SprayCan(*model))
+        can->setVisible(true);
+    if (clip == nullptr)
+        return;
+    const unsigned int seq = user->uUserSeq;
+    pf::Sequence* motion = pf::Sequence::create(
+        {clip, pf::Delay::create(kSprayMotionTail), pf::Call::create([seq] { EndSprayMotion(seq); })});
+    motion->setTag(kTagMotionClip);
+    model->runAction(motion);
+    if (pf::SceneNode* companion = model->getChildByTag(kTagModelCompanion))
+    {
+        companion->stopActionByTag(kTagMotionClip);
+        pf::Action* copy = motion->clone();
+        copy->setTag(kTagMotionClip);
+        companion->runAction(copy);
+    }
+}
+
+void Communication::EndSprayMotion(unsigned int userSeq)
+{
+    if (GameScene* battle = Cloud::MapData::GetGameScene())
+    {
+        // The battle's own end also takes the can out of the hand.
+        battle->EndCommunicationMotion(userSeq);
+        return;
+    }
+    TownScene* town = Cloud::MapData::GetTownScene();
+    UserInfoManager* users = Manager::User();
+    UserInfor* user = users != nullptr ? users->GetUserByUserSeq(userSeq) : nullptr;
+    if (town == nullptr || user == nullptr)
+        return;
+    town->OffMotion(user, static_cast<int>(kStateCommunication));
+    if (user->pCharModel != nullptr)
+        if (pf::SceneNode* can = SprayCan(*user->pCharModel))
+            can->setVisible(false);
+}
+
+pf::ModelNode* Communication::CreateSprayDecal(float scale)
+{
+    pf::ModelNode* node = pf::ModelNode::create();
+    node->setScale(scale);
+    node->setVisible(true);
+    node->setLightMask(1);
+    pf::ImageNode* picture = pf::ImageNode::create();
+    picture->setScale(kDecalPictureScale);
+    picture->setAnchorPoint(pf::Float2(0.5f, 0.5f));
+    picture->setVisible(true);
+    node->addChild(picture, 0, kTagDecalPicture);
+    pf::ImageNode* effect = pf::ImageNode::create();
+    effect->setScale(kDecalEffectScale);
+    effect->setPosition3D(pf::Float3(-0.01f, 0.0f, 0.0f));
+    effect->setAnchorPoint(pf::Float2(0.5f, 0.5f));
+    effect->setVisible(true);
+    node->addChild(effect, 0, kTagDecalEffect);
+    node->setCameraMask(kWorldCameraMask, true);
+    return node;
+}
+
+pf::Matrix4 Communication::SprayPlacement(const float m[16])
+{
+    pf::Matrix4 placement;
+    for (int row = 0; row < 3; ++row)
+        for (int col = 0; col < 4; ++col)
+            placement.at(row, col) = m[row * 4 + col];
+    placement.at(3, 0) = 0.0f;
+    placement.at(3, 1) = 0.0f;
+    placement.at(3, 2) = 0.0f;
+    placement.at(3, 3) = m[15];
+    return placement;
+}
+
+void Communication::DrawSpray(pf::LayerNode* layer, UserInfor* user, std::uint8_t hero, std::uint8_t number,
+                              const float m[16], bool modeArt, std::uint8_t artIndex, bool artFlag)
+{
+    if (m == nullptr)
+        return;
+    pf::SceneNode* node = nullptr;
+    if (modeArt)
+        node = Mode::Mgr::GetSpray()->GetDrawnFineArt(layer, artIndex, user, artFlag);
+    else if (user != nullptr && layer != nullptr)
+    {
+        const unsigned char cursor = static_cast<unsigned char>(user->btSprayIndex % kDecalRing);
+        pf::SceneNode*& decal = user->pSprayModel[cursor];
+        if (decal == nullptr)
+        {
+            decal = CreateSprayDecal(kDecalScale);
+            layer->addChild(decal);
+        }
+        node = decal;
+        user->btSprayIndex = static_cast<unsigned char>((cursor + 1) % kDecalRing);
+    }
+    if (node == nullptr)
+        return;
+    node->setPosition3D(pf::Float3(m[12], m[13], m[14]));
+    node->setAdditionalTransform(SprayPlacement(m));
+    if (auto* picture = dynamic_cast<pf::ImageNode*>(node->getChildByTag(kTagDecalPicture)))
+    {
+        const CommunicationSpriteInfo info = GetSpraySpriteInfo(hero, number);
+        picture->stopAllActions();
+        picture->setPosition(pf::Float2(0.0f, 0.0f));
+        if (!picture->setTexture(info.first))
+            pf::SysLog::Get().Printf(pf::LogPriority::Warn, "Communication",
+                                     "[!!WAR!!]spray atlas %s missing", info.first.c_str());
+        picture->setTextureRect(info.second);
+        picture->setVisible(true);
+        picture->setOpacity(0);
+        picture->runAction(pf::FadeIn::create(kDecalFadeSeconds));
+    }
+    SpawnSprayEffectAnimation(node);
+}
+
+void Communication::SpawnSprayEffectAnimation(pf::SceneNode* node)
+{
+    auto* effect =
+        node != nullptr ? dynamic_cast<pf::ImageNode*>(node->getChildByTag(kTagDecalEffect)) : nullptr;
+    if (effect == nullptr)
+        return;
+    effect->stopAllActions();
+    effect->setOpacity(255);
+    pf::FrameAnimation* burst = pf::FrameAnimation::create(kBurstFrameSeconds);
+    for (int i = 0; i < kBurstFrames; ++i)
+        burst->addFrame(kBurstAtlas, pf::Rect2(200.0f * static_cast<float>(i), 860.0f, 200.0f, 160.0f));
+    effect->runAction(pf::Sequence::create({pf::FramePlayer::create(burst), pf::FadeOut::create(1.0f)}));
 }
 
 void Communication::Release()
@@ -181,6 +374,18 @@ const std::vector<CommunicationData>& Communication::GetCommunicationDataList(in
     return type >= 0 && type <= COMMUNICATION_SPRAY ? m_vecTabs[type] : none;
 }
 
+const CommunicationData* Communication::GetSelectedCommunicationInfo(CommunicationType type,
+                                                                     std::uint8_t n) const
+{
+    const std::vector<CommunicationData>& list = GetCommunicationDataList(type);
+    if (n < list.size())
+        return &list[n];
+    pf::SysLog::Get().Printf(pf::LogPriority::Warn, "Communication",
+                             "[!!WAR!!]communication entry %d of tab %d is outside its %zu entries", n, type,
+                             list.size());
+    return nullptr;
+}
+
 CommunicationSpriteInfo Communication::GetEmoticonSpriteInfo(std::uint16_t hero, std::uint8_t number)
 {
     if (number == 0)
@@ -223,4 +428,3 @@ CommunicationSpriteInfo Communication::GetSpraySpriteInfo(std::uint16_t hero, st
     return {kFiles[(hero - 1) / 5],
             pf::Rect2(column, kSprayCell * static_cast<float>((hero - 1) % 5), kSprayCell, kSprayCell)};
 }
-

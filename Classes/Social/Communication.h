@@ -14,6 +14,7 @@ namespace pf
 {
 class LayerNode;
 class ModelNode;
+class SceneNode;
 } // namespace pf
 
 enum CommunicationType : std::uint8_t
@@ -61,6 +62,8 @@ public:
     // season. Returns 0.
     int SetCommunicationDataList(std::uint8_t hero, CommunicationType type);
     const std::vector<CommunicationData>& GetCommunicationDataList(int type) const;
+    // Entry n of a tab list; null (logged) for a position outside the list.
+    const CommunicationData* GetSelectedCommunicationInfo(CommunicationType type, std::uint8_t n) const;
 
     // The pictures of an emoticon (80 x 80 cells) and of a spray (200 x 200 cells); built-ins are
     // asked with hero 0. A number without a cell gives an empty rectangle.
@@ -74,21 +77,40 @@ public:
     static const SubObjectList& GetSubObjectList() { return subObjList; }
     // Hides every registered prop found under the model's bone attach nodes and stops its actions.
     void InactiveSubObject(pf::ModelNode* model);
-    // Takes every communication prop off the user's model (a new motion drops the emote's props).
+    // Takes every communication prop off the user's model (a new motion drops the emote's props); the
+    // spray can stays in the hand while the user's spray motion runs.
     void OffAllSubObject(UserInfor* user);
 
-    // A received motion, spray motion and spray decal of a user. Nothing is played or drawn yet.
-    // isTableItem: the motion comes from the item table (else a built-in); timed: the spray mode's own
-    // spray, which also starts the user's spray time; m: the 4 x 4 placement of the decal.
+    // A received motion of a user. Nothing is played yet.
+    // isTableItem: the motion comes from the item table (else a built-in).
     static void OnMotionComunicationMotion(UserInfor* user, std::uint8_t isTableItem, std::uint8_t number);
+    // The spray clip with the can in the right hand, ending the communication motion after a short tail;
+    // timed (the spray mode's own spray) also starts the user's spray motion time.
     static void OnMotionSpray(UserInfor* user, bool timed);
+    // Paints a spray decal placed by m (rows of a 4 x 4 transform; the position in m[12..14]). With
+    // modeArt the spray mode supplies the node (frame artIndex of its centre list when artFlag, else
+    // of its side list) and nothing is drawn without one; otherwise the user's three decals are used in
+    // turn, each made on first use on the layer.
     static void DrawSpray(pf::LayerNode* layer, UserInfor* user, std::uint8_t hero, std::uint8_t number,
                           const float m[16], bool modeArt, std::uint8_t artIndex, bool artFlag);
+    // The paint burst on the decal's effect sprite (tag 1), then its fade.
+    static void SpawnSprayEffectAnimation(pf::SceneNode* node);
+
+    // A new decal node: an empty 3D node of that scale holding the picture (tag 0) and the effect
+    // sprite (tag 1), seen by the world camera.
+    static pf::ModelNode* CreateSprayDecal(float scale);
+    // The decal's additional transform: the first three rows from m[0..11], the last (0, 0, 0, m[15]).
+    static pf::Matrix4 SprayPlacement(const float m[16]);
 
 private:
     Communication() = default;
     // Position of a type's set within a hero's sets (101, 102, 100); -1 for another type.
     static int SetIndex(unsigned char type);
+    // Hides and stops the registered props under the model's attach nodes, the spray can too unless
+    // keepSprayCan.
+    static void HideSubObjects(pf::ModelNode* model, bool keepSprayCan);
+    // The end of a spray motion, the user looked up again by sequence in the battle or the town.
+    static void EndSprayMotion(unsigned int userSeq);
 
     std::uint64_t m_ulUserBits[28][3] = {};
     std::vector<CommunicationData> m_vecTabs[3];

@@ -1,11 +1,15 @@
 #include "Social/Communication.h"
 
+#include "Common/UserInfor.h"
 #include "Events/EventMgr.h"
 #include "Events/PassMgr.h"
 #include "Reference/ReferenceManager.h"
+#include "UtilFunction/UtilAnimation.h"
 
+#include "pf/Device.h"
 #include "pf/Model3D.h"
 #include "pf/Stage.h"
+#include "pf/Visual2D.h"
 #include "pf/test/Rig.h"
 
 #include <gtest/gtest.h>
@@ -210,6 +214,131 @@ TEST_F(CommunicationListTest, UnownedItemsFollowTheirEventAndThePassSeason)
     EXPECT_EQ(TableEntries(3), (Entries{{1, 3}, {2, 3}, {4, 3}})) << "the current season gives 2";
     Communication::GetInstance()->SetUserCommunicationBit(3, COMMUNICATION_EMOTICON, 0b10100);
     EXPECT_EQ(TableEntries(3), (Entries{{1, 3}, {2, 3}, {3, 3}, {4, 3}, {5, 3}})) << "owned: 3 and 5";
+}
+
+} // namespace
+
+namespace
+{
+
+// Sprays and the spray motion on a user of a running screen.
+class CommunicationSprayTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        m_screen = pf::ScreenRoot::create();
+        m_rig.Stage().runWithScene(m_screen);
+        m_rig.Advance();
+        m_layer = pf::LayerNode::create();
+        m_screen->addChild(m_layer);
+    }
+    void TearDown() override { Communication::Release(); }
+
+    // A placement at (x, 0, 0) with every other float its index.
+    static std::vector<float> Placement(float x)
+    {
+        std::vector<float> m(16);
+        for (int i = 0; i < 16; ++i)
+            m[static_cast<std::size_t>(i)] = static_cast<float>(i);
+        m[12] = x;
+        return m;
+    }
+
+    pf::test::Rig m_rig;
+    pf::ScreenRoot* m_screen = nullptr;
+    pf::LayerNode* m_layer = nullptr;
+    UserInfor m_user;
+};
+
+TEST_F(CommunicationSprayTest, AUsersThreeDecalsAreUsedInTurn)
+{
+    pf::SceneNode* seen[4] = {};
+    for (int i = 0; i < 4; ++i)
+    {
+        const std::vector<float> m = Placement(static_cast<float>(i));
+        Communication::DrawSpray(m_layer, &m_user, 7, 5, m.data(), false, 0, false);
+        seen[i] = m_user.pSprayModel[i % 3];
+        ASSERT_NE(seen[i], nullptr);
+        EXPECT_EQ(seen[i]->getParent(), m_layer);
+        EXPECT_EQ(m_user.btSprayIndex, (i + 1) % 3);
+    }
+    EXPECT_NE(seen[0], seen[1]);
+    EXPECT_NE(seen[1], seen[2]);
+    EXPECT_EQ(seen[3], seen[0]) << "the fourth spray moves the oldest decal";
+    EXPECT_EQ(seen[0]->getPosition3D(), pf::Float3(3, 13, 14));
+    EXPECT_FLOAT_EQ(seen[0]->getScale(), 0.1f);
+    EXPECT_EQ(m_layer->getChildrenCount(), 3u);
+
+    // Rows of the placement, the last one (0, 0, 0, m[15]).
+    const std::vector<float> m = Placement(3);
+    const pf::Matrix4 placement = Communication::SprayPlacement(m.data());
+    for (int row = 0; row < 3; ++row)
+        for (int col = 0; col < 4; ++col)
+            EXPECT_EQ(placement.at(row, col), m[static_cast<std::size_t>(row * 4 + col)]);
+    EXPECT_EQ(placement.at(3, 0), 0.0f);
+    EXPECT_EQ(placement.at(3, 3), 15.0f);
+
+    auto* picture = dynamic_cast<pf::ImageNode*>(seen[0]->getChildByTag(0));
+    auto* effect = dynamic_cast<pf::ImageNode*>(seen[0]->getChildByTag(1));
+    ASSERT_NE(picture, nullptr);
+    ASSERT_NE(effect, nullptr);
+    EXPECT_EQ(picture->getTexture()->getPath(), "basic29_a4.pvr.ccz");
+    EXPECT_EQ(picture->getTextureRect(), pf::Rect2(0, 200, 200, 200));
+    EXPECT_EQ(picture->getOpacity(), 0);
+    EXPECT_EQ(effect->getPosition3D(), pf::Float3(-0.01f, 0, 0));
+    m_rig.AdvanceTime(1.1f, 0.05f);
+    EXPECT_EQ(picture->getOpacity(), 255) << "faded in over 1 s";
+    EXPECT_GT(effect->getOpacity(), 0) << "the burst plays, then fades";
+    m_rig.AdvanceTime(1.0f, 0.05f);
+    EXPECT_EQ(effect->getOpacity(), 0);
+    EXPECT_EQ(effect->getTexture()->getPath(), "effect14p_a8.pvr.ccz");
+    EXPECT_EQ(effect->getTextureRect(), pf::Rect2(800, 860, 200, 160)) << "the last burst frame stays";
+}
+
+TEST_F(CommunicationSprayTest, SelectedInfoIsAnEntryOfItsListOrNone)
+{
+    Communication* box = Communication::GetInstance();
+    box->SetCommunicationDataList(0, COMMUNICATION_SPRAY);
+    const CommunicationData* fourth = box->GetSelectedCommunicationInfo(COMMUNICATION_SPRAY, 3);
+    ASSERT_NE(fourth, nullptr);
+    EXPECT_EQ(fourth->btNumber, 4);
+    EXPECT_EQ(fourth, &box->GetCommunicationDataList(COMMUNICATION_SPRAY)[3]);
+    EXPECT_EQ(box->GetSelectedCommunicationInfo(COMMUNICATION_SPRAY, Communication::Max_Spray), nullptr);
+    EXPECT_EQ(box->GetSelectedCommunicationInfo(COMMUNICATION_EMOTICON, 0), nullptr) << "a list not built";
+    EXPECT_TRUE(pf::SysLog::Get().Contains("outside its"));
+}
+
+TEST_F(CommunicationSprayTest, TheSprayMotionPutsTheCanInTheHandForItsClip)
+{
+    UtilAnimation::RegisterCharacterAnimations();
+    m_user.pCharModel = pf::ModelNode::create("ch02_01.c3b");
+    ASSERT_NE(m_user.pCharModel, nullptr);
+    m_layer->addChild(m_user.pCharModel);
+
+    Communication::OnMotionSpray(&m_user, false);
+    EXPECT_EQ(m_user.fCommMotionTime, 0.0f) << "only the mode's own spray is timed";
+    m_user.fMotionTime = 3.0f;
+    Communication::OnMotionSpray(&m_user, true);
+    EXPECT_TRUE(m_user.uState & 0x8000u);
+    EXPECT_FLOAT_EQ(m_user.fCommMotionTime, 1.4f) << "the length of the standing spray clip";
+    EXPECT_EQ(m_user.fMotionTime, 0.0f);
+    EXPECT_NE(m_user.pCharModel->getActionByTag(2000), nullptr);
+    pf::SceneNode* hand = m_user.pCharModel->getAttachNode("ch02_Bip001 R Hand");
+    ASSERT_NE(hand, nullptr);
+    pf::SceneNode* can = hand->getChildByName("Spray");
+    ASSERT_NE(can, nullptr);
+    EXPECT_TRUE(can->isVisible());
+    EXPECT_EQ(can->getRotation3D(), pf::Float3(-90, 0, 0));
+    EXPECT_EQ(can->getPosition3D(), pf::Float3(2, 0, 0));
+    EXPECT_EQ(hand->getChildrenCount(), 1u) << "one can, reused";
+
+    // Another motion's prop sweep leaves the can while the spray runs.
+    Communication::GetInstance()->OffAllSubObject(&m_user);
+    EXPECT_TRUE(can->isVisible());
+    m_user.fCommMotionTime = 0.0f;
+    Communication::GetInstance()->OffAllSubObject(&m_user);
+    EXPECT_FALSE(can->isVisible());
 }
 
 } // namespace

@@ -95,6 +95,7 @@ void BattleStatics::Reset()
     // The cans and bottles are a test's own nodes: forgotten first, then every can at home.
     Mode::Mgr::GetCaptureSarn()->Release();
     Mode::Mgr::GetCaptureSarn()->Reset(nullptr);
+    Mode::Mgr::GetSpray()->Release();
     // Snails and targets are a test's own nodes.
     Mode::Mgr::GetEscort()->SetSnailModel(0, nullptr);
     Mode::Mgr::GetEscort()->SetSnailModel(1, nullptr);
