@@ -100,7 +100,9 @@ TEST_F(IceBangModeTest, UpdatePointByKindTeamFlagAndPoints)
                     EXPECT_EQ(Cloud::GameData::GetSarnPoint(), sarn);
                     EXPECT_EQ(Cloud::GameData::GetTormoPoint(), tormo);
                     if (kind == 3 && team < 2)
+                    {
                         EXPECT_TRUE(Ice().IsAllDead(team)) << "the flag is set by the first report";
+                    }
                     EXPECT_EQ(Plays("freeze_all_kill.ogg") - killSounds, kind == 3 && ok ? 1 : 0);
                 }
 }
@@ -282,6 +284,42 @@ TEST_F(IceBangModeTest, InitializeOpensBothPanelsAndShowsTheRule)
     Ice().Initialize(scene);
     EXPECT_EQ(scene->getChildByTag(99), team) << "reused";
     EXPECT_TRUE(team->isOpenedFlag());
+}
+
+TEST_F(IceBangModeTest, FreezingAMateSwitchesHisGaugeAndMarksHisIcon)
+{
+    UserInfor& me = AddUser(1, 0);
+    UserInfor& mate = AddUser(2, 0);
+    UserInfor& enemy = AddUser(3, 1);
+    mate.btOrder = 4;
+    enemy.btOrder = 5;
+    UserInfoManager::MyClient = &me;
+    Ice().Initialize(scene);
+    auto* team = dynamic_cast<IceTeamStateUI*>(scene->getChildByTag(99));
+    auto* cool = dynamic_cast<IceCoolTimeStateUI*>(scene->getChildByTag(100));
+    ASSERT_NE(team, nullptr);
+    ASSERT_NE(cool, nullptr);
+
+    mate.uState = kFrozen;
+    enemy.uState = kFrozen;
+    Ice().UserIcing(scene, mate, true, true);
+    Ice().UserIcing(scene, enemy, false, true);
+    EXPECT_EQ(Mode::GetAliveCount(0), 1);
+    EXPECT_EQ(Mode::GetAliveCount(1), 0);
+    EXPECT_TRUE(cool->GetIcons()[4].pRoot->isVisible());
+    EXPECT_FALSE(cool->GetIcons()[5].pRoot->isVisible()) << "gauges for the local player's team only";
+    EXPECT_TRUE(
+        team->FindStateIconByUser(&enemy)->getChildByTag(IceTeamStateUI::kTagFrozenMark)->isVisible());
+
+    mate.uState = 0;
+    Ice().UserIcing(scene, mate, true, false);
+    EXPECT_FALSE(cool->GetIcons()[4].pRoot->isVisible());
+    EXPECT_FALSE(
+        team->FindStateIconByUser(&mate)->getChildByTag(IceTeamStateUI::kTagFrozenMark)->isVisible());
+
+    Ice().UserExit(scene, enemy, 9);
+    EXPECT_EQ(team->FindStateIconByUser(&enemy), nullptr);
+    EXPECT_EQ(team->GetActiveCount(1), 0);
 }
 
 } // namespace
