@@ -710,7 +710,7 @@ void GameScene::RecvGameUserLeave(int, const char* data, int length, unsigned ch
         freeze->UserExit(this, *user, mode);
         if (GuildMgr::IsPlayingGuildMatch() || Cloud::MapData::GetStageType() == kStageClan)
         {
-            if (!Mode::IceBang::UserRemove(*user))
+            if (Mode::IceBang::UserRemove(*user) == 0)
                 UpdateIceModePoint(IceModeConfig::POINT_ALL_FROZEN, user->btTeam, nullptr);
         }
         else

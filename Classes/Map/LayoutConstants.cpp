@@ -221,6 +221,24 @@ const pf::Rect2 kMapBuffAttackSpeed(160, 880, 80, 80);
 // clang-format on
 } // namespace BattleHud
 
+namespace IceBang
+{
+// clang-format off
+const pf::Rect2 kFireTrail[kTrailFrames] = {
+    pf::Rect2(0, 896, 128, 32),   pf::Rect2(128, 896, 128, 32), pf::Rect2(256, 896, 128, 32),
+    pf::Rect2(384, 896, 128, 32), pf::Rect2(512, 896, 128, 32), pf::Rect2(640, 896, 128, 32),
+};
+const pf::Float2 kFireTrailPivot(8, 912);
+const pf::Rect2 kIceTrail[kTrailFrames] = {
+    pf::Rect2(0, 928, 128, 32),   pf::Rect2(128, 928, 128, 32), pf::Rect2(256, 928, 128, 32),
+    pf::Rect2(384, 928, 128, 32), pf::Rect2(512, 928, 128, 32), pf::Rect2(640, 928, 128, 32),
+};
+const pf::Float2 kIceTrailPivot(8, 944);
+const pf::Rect2 kWarning(620, 0, 64, 64);
+const pf::Rect2 kBottleIcons[2] = {pf::Rect2(0, 0, 128, 128), pf::Rect2(128, 0, 128, 128)};
+// clang-format on
+} // namespace IceBang
+
 namespace SkillEffect
 {
 const float kAirDropHeight = 1.0f;

@@ -130,6 +130,21 @@ extern const pf::Rect2 kMapBuffMaxHp;
 extern const pf::Rect2 kMapBuffAttackSpeed;
 } // namespace BattleHud
 
+namespace IceBang
+{
+// The freeze mode's trails ("effect1_a4.pvr.ccz"): six frames each and the pixel that sits on the shot
+// line, fire then ice.
+constexpr std::size_t kTrailFrames = 6;
+extern const pf::Rect2 kFireTrail[kTrailFrames];
+extern const pf::Float2 kFireTrailPivot;
+extern const pf::Rect2 kIceTrail[kTrailFrames];
+extern const pf::Float2 kIceTrailPivot;
+// The last-survivor warning ("ui2_a8.pvr.ccz").
+extern const pf::Rect2 kWarning;
+// The ice bottles' team icons ("ui4_a8.pvr.ccz"): the second for team 0, the first for team 1.
+extern const pf::Rect2 kBottleIcons[2];
+} // namespace IceBang
+
 namespace SkillEffect
 {
 // How far below the model hero 16's skill start and jump effect sits.

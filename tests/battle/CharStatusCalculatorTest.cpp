@@ -6,6 +6,7 @@
 #include "Common/UserInfoManager.h"
 #include "Common/UserInfor.h"
 #include "Hero/CBuffManager.h"
+#include "Mode/ModeMgr.h"
 #include "Reference/ItemData.h"
 #include "Reference/ReferenceManager.h"
 #include "support/OfflineServerRig.h"
@@ -368,6 +369,8 @@ TEST_F(HeroValuesTest, TheLastUnfrozenPlayerRunsFasterAndShowsItsMarker)
     }
     Cloud::MapData::SetMode(9);
     mate.uState = 8192;
+    // The battle scene recounts the freeze mode's alive users at every freeze, thaw and respawn.
+    Mode::Mgr::GetIceBang()->CalcAliveCount();
     EXPECT_FLOAT_EQ(CharStatusCalculator::GetMoveSpeed(me), 3.0f + 6.0f * 0.3f);
     EXPECT_TRUE(me.pEffectBillboard->isVisible());
     me.uState = kJump;
@@ -380,6 +383,7 @@ TEST_F(HeroValuesTest, TheLastUnfrozenPlayerRunsFasterAndShowsItsMarker)
     EXPECT_FALSE(me.pEffectBillboard->isVisible()) << "hidden under a speed buff";
     // Not the last one: no bonus, marker hidden.
     mate.uState = 0;
+    Mode::Mgr::GetIceBang()->CalcAliveCount();
     EXPECT_FLOAT_EQ(CharStatusCalculator::GetMoveSpeed(mate), 3.0f);
     EXPECT_FALSE(mate.pEffectBillboard->isVisible());
     // Outside the freeze mode nothing changes.

@@ -2,6 +2,7 @@
 // the landing step and the drawn-model smoothing.
 #include "MapViewFixture.h"
 
+#include "Mode/ModeMgr.h"
 #include "Reference/ItemData.h"
 #include "Reference/ReferenceManager.h"
 #include "System/UserMoveSystem.h"
@@ -200,11 +201,14 @@ TEST_F(UserMoveTest, LastOneOfTheFreezeModeRunsFaster)
     me->uState = kMove;
     UserInfor& mate = Other(40, 0, {50, 0, 0});
     mate.uState = 8192;
+    // The battle scene recounts the freeze mode's alive users at every freeze, thaw and respawn.
+    Mode::Mgr::GetIceBang()->CalcAliveCount();
     float speed = 0.0f;
     ASSERT_TRUE(UserMoveSystem::CalculateSpeed(speed, *scene, *me, kStep));
     EXPECT_NEAR(speed, 1.3f * kWalk * kStep, 1e-5f);
 
     mate.uState = 0;
+    Mode::Mgr::GetIceBang()->CalcAliveCount();
     ASSERT_TRUE(UserMoveSystem::CalculateSpeed(speed, *scene, *me, kStep));
     EXPECT_NEAR(speed, kWalk * kStep, 1e-5f);
     Cloud::MapData::SetMode(0);

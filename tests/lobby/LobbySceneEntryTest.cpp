@@ -527,8 +527,8 @@ TEST_F(SceneEntryTest, StartGameHandsTheFreezeFlagsOnlyOfModeNine)
         w.Raw(row.block).U8(0);
         Send(w);
         ASSERT_NE(Cloud::MapData::GetGameScene(), nullptr);
-        EXPECT_EQ(iceBang.GetLobbySarnAllFrozen(), row.sarn);
-        EXPECT_EQ(iceBang.GetLobbyTormoAllFrozen(), row.tormo);
+        EXPECT_EQ(iceBang.IsAllDead(0), row.sarn);
+        EXPECT_EQ(iceBang.IsAllDead(1), row.tormo);
     }
 }
 

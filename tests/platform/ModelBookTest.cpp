@@ -181,6 +181,8 @@ TEST_F(ModelBookTest, FaultyEntriesAreSkippedWithALogLine)
         {R"({"clips": {"": {"duration": -1}}})", "duration"},
         {R"({"clips": {"run": {"duration": 1, "frameRate": 0}}})", "frameRate"},
         {R"({"clips": [1, 2]})", "clips"},
+        {R"({"children": {"name": "c"}})", "children"},
+        {R"({"children": [{"name": "c", "meshes": [{"box": 3}]}]})", "children 0"},
         {R"([])", "wants an object"},
     };
     for (const auto& c : cases)

@@ -200,4 +200,27 @@ TEST_F(ModelNodeTest, ProgramsMaterialsAndRecordedUniforms)
     EXPECT_FALSE(pass->UniformFloat("u_color").has_value());
 }
 
+TEST_F(ModelNodeTest, AFilesChildModelsBecomeChildNodesOnceEachLoad)
+{
+    ASSERT_TRUE(ModelBook::Get().LoadJson(R"({"models": {"nested.c3b": {"children": [
+        {"name": "base", "meshes": [{"name": "b", "box": {"min": [-1, 0, -1], "max": [1, 1, 1]}}]},
+        {"name": "top", "box": {"min": [-2, 1, -2], "max": [2, 5, 2]}}]}}})",
+                                          "nested.json"));
+    auto model = Load("nested.c3b");
+    ASSERT_TRUE(model);
+    ASSERT_EQ(model->getChildrenCount(), 2u);
+    auto* base = dynamic_cast<ModelNode*>(model->getChildren()[0]);
+    auto* top = dynamic_cast<ModelNode*>(model->getChildren()[1]);
+    ASSERT_NE(base, nullptr);
+    ASSERT_NE(top, nullptr);
+    EXPECT_EQ(base->getName(), "base");
+    EXPECT_EQ(base->getMeshCount(), 1u);
+    EXPECT_EQ(top->getLocalBox(), pf::Box3({-2, 1, -2}, {2, 5, 2}));
+    model->setPosition3D(pf::Float3(10, 0, 0));
+    EXPECT_EQ(top->getWorldBox(), pf::Box3({8, 1, -2}, {12, 5, 2}));
+
+    ASSERT_TRUE(model->initWithFile("nested.c3b"));
+    EXPECT_EQ(model->getChildrenCount(), 2u) << "a second load replaces the children";
+}
+
 } // namespace

@@ -89,6 +89,7 @@ void BattleStatics::Reset()
     g_vecRayTestInfos.clear();
     Mode::Mgr::GetBomb()->ResetData();
     Mode::Mgr::GetIceBang()->Reset(nullptr);
+    Mode::Mgr::GetIceBang()->Release();
     Mode::Mgr::GetEscort()->Reset(nullptr, 0);
     Mode::Mgr::GetEscort()->Release();
     Mode::Mgr::GetAssault()->Reset(nullptr);

@@ -91,11 +91,20 @@ struct ClipRecord
     std::map<std::string, std::vector<CurveKey>> curves;
 };
 
+// A model node inside the file: loading makes it a child model (in book order) with these meshes.
+struct ChildModelRecord
+{
+    std::string name;
+    Box3 box; // empty: the meshes' boxes merged
+    std::vector<MeshRecord> meshes;
+};
+
 struct ModelEntry
 {
     std::string nodeId; // default: the file name without folder and extension
     Box3 box;
     std::vector<MeshRecord> meshes;
+    std::vector<ChildModelRecord> children;
     std::vector<MaterialRecord> materials;
     std::vector<BoneRecord> bones;
     std::vector<ClipRecord> clips; // in book order
@@ -428,7 +437,8 @@ private:
     std::string m_file;
     Box3 m_box;
     std::vector<Ref<MeshPart>> m_meshes;
-    ModelEntry m_rig; // the bones only
+    ModelEntry m_rig;                           // the bones only
+    std::vector<Ref<ModelNode>> m_fileChildren; // the file's child models
     std::map<std::string, Ref<BoneSocket>> m_sockets;
     BlendMode m_blend = BlendMode::ALPHA_NON_PREMULTIPLIED;
     bool m_forceDepthWrite = false;

@@ -300,6 +300,18 @@ std::optional<Fault> ReadList(const Json& entry, const char* key, std::vector<Re
     return std::nullopt;
 }
 
+std::optional<Fault> ReadChild(const Json& c, ChildModelRecord& out)
+{
+    if (!c.IsObject())
+        return Fault{"wants an object"};
+    if (auto f = ReadString(c, "name", out.name, false))
+        return f;
+    if (c.HasMember("box"))
+        if (auto f = ReadBox(c["box"], "box", out.box))
+            return f;
+    return ReadList(c, "meshes", out.meshes, ReadMesh);
+}
+
 std::optional<Fault> ReadEntry(const Json& e, ModelEntry& out)
 {
     if (!e.IsObject())
@@ -310,6 +322,8 @@ std::optional<Fault> ReadEntry(const Json& e, ModelEntry& out)
         if (auto f = ReadBox(e["box"], "box", out.box))
             return f;
     if (auto f = ReadList(e, "meshes", out.meshes, ReadMesh))
+        return f;
+    if (auto f = ReadList(e, "children", out.children, ReadChild))
         return f;
     if (auto f = ReadList(e, "materials", out.materials, ReadMaterial))
         return f;

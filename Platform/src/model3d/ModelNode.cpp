@@ -42,6 +42,10 @@ bool ModelNode::initWithFile(const std::string& file)
             removeChild(socket.get(), true);
     m_sockets.clear();
     m_meshes.clear();
+    for (auto& child : m_fileChildren)
+        if (child->getParent() == this)
+            removeChild(child.get(), true);
+    m_fileChildren.clear();
 
     m_file = file;
     m_worldBoxValid = false;
@@ -58,6 +62,24 @@ bool ModelNode::initWithFile(const std::string& file)
     }
     m_rig = ModelEntry();
     m_rig.bones = std::move(entry->bones);
+    for (const auto& rec : entry->children)
+    {
+        auto* child = new ModelNode();
+        child->setName(rec.name);
+        for (const auto& mesh : rec.meshes)
+        {
+            auto* part = new MeshPart(mesh);
+            child->addMesh(part);
+            part->release(); // held by the child
+        }
+        if (!rec.box.isEmpty())
+            child->m_box = rec.box;
+        const Float3 childSize = child->m_box.isEmpty() ? Float3{} : child->m_box.extent();
+        child->setContentSize(Extent2{childSize.x, childSize.y});
+        m_fileChildren.emplace_back(child);
+        addChild(child);
+        child->release(); // held by m_fileChildren and the tree
+    }
 
     const Float3 size = m_box.isEmpty() ? Float3{} : m_box.extent();
     setContentSize(Extent2{size.x, size.y});
