@@ -103,22 +103,38 @@ struct EffectLook
     float scale;
 };
 
-const EffectLook kDeadLook{"effect2_a4.pvr.ccz", LayoutConstants::Target::kDeathFrames, 5,
-                           &LayoutConstants::Target::kDeathPivot, 0.07f, 0.15f};
-const EffectLook kExplosionLook{"effect6_a4.pvr.ccz", LayoutConstants::Target::kExplosionFrames, 4,
-                                &LayoutConstants::Target::kExplosionPivot, 0.08f, 0.16f};
-const EffectLook kHurtNormalLook{"effect3_a4.pvr.ccz", LayoutConstants::Target::kHurtNormalFrames, 4,
-                                 &LayoutConstants::Target::kHurtNormalPivot, 0.05f, 0.07f};
-const EffectLook kHurtWaterLook{"effect3_a4.pvr.ccz", LayoutConstants::Target::kHurtWaterFrames, 4,
-                                &LayoutConstants::Target::kHurtWaterPivot, 0.05f, 0.07f};
+const EffectLook kDeadLook{"effect2_a4.pvr.ccz",
+                           LayoutConstants::Target::kDeathFrames,
+                           5,
+                           &LayoutConstants::Target::kDeathPivot,
+                           0.07f,
+                           0.15f};
+const EffectLook kExplosionLook{"effect6_a4.pvr.ccz",
+                                LayoutConstants::Target::kExplosionFrames,
+                                4,
+                                &LayoutConstants::Target::kExplosionPivot,
+                                0.08f,
+                                0.16f};
+const EffectLook kHurtNormalLook{"effect3_a4.pvr.ccz",
+                                 LayoutConstants::Target::kHurtNormalFrames,
+                                 4,
+                                 &LayoutConstants::Target::kHurtNormalPivot,
+                                 0.05f,
+                                 0.07f};
+const EffectLook kHurtWaterLook{"effect3_a4.pvr.ccz",
+                                LayoutConstants::Target::kHurtWaterFrames,
+                                4,
+                                &LayoutConstants::Target::kHurtWaterPivot,
+                                0.05f,
+                                0.07f};
 
 pf::Billboard* LoadSprite(pf::LayerNode* layer, TargetSpriteList& pool, const EffectLook& look)
 {
     if (layer == nullptr)
         return nullptr;
     const std::vector<pf::Rect2> frames(look.frames, look.frames + look.frameCount);
-    pf::Billboard* board = Korvanta::Util::Gfx::GenerateAnimationBillboard(look.file, frames, *look.pivot,
-                                                                            look.frameSeconds, look.scale, false);
+    pf::Billboard* board = Korvanta::Util::Gfx::GenerateAnimationBillboard(
+        look.file, frames, *look.pivot, look.frameSeconds, look.scale, false);
     if (board == nullptr)
     {
         pf::SysLog::Get().Write(pf::LogPriority::Warn, kLogTag, std::string("no effect from ") + look.file);
@@ -145,7 +161,8 @@ void EmptyPools()
     EmptyPool(m_TargetHurtSpriteList[HURT_SPRITE_WATER]);
 }
 
-void PlaySprite(pf::LayerNode* layer, TargetSpriteList& pool, const EffectLook& look, const pf::Float3& position)
+void PlaySprite(pf::LayerNode* layer, TargetSpriteList& pool, const EffectLook& look,
+                const pf::Float3& position)
 {
     pf::Billboard* board = nullptr;
     if (!pool.empty() && !pool.front()->isVisible())
@@ -391,8 +408,9 @@ bool KillDevil::DamageTarget(pf::LayerNode* layer, unsigned char index, short ne
     target->SetHP(newHP);
     if (showHurt)
         PlayTargetHurtSprite(layer, at + hitOffset,
-                             Cloud::GUIData::GetDamageType(user, damageKind) == kWaterDamage ? HURT_SPRITE_WATER
-                                                                                              : HURT_SPRITE_NORMAL);
+                             Cloud::GUIData::GetDamageType(user, damageKind) == kWaterDamage
+                                 ? HURT_SPRITE_WATER
+                                 : HURT_SPRITE_NORMAL);
     if (oldHP - newHP > 0 && newHP > 0)
         PlaySoundAt("target.ogg", at);
     if (dead)
@@ -449,7 +467,8 @@ bool KillDevil::IfStateValidateThenGetTargetPosition(unsigned char index, pf::Fl
     if (target == nullptr)
         return false;
     const unsigned char state = target->GetState();
-    if (state != CTarget::kStateStanding && state != CTarget::kStateGoingDown && !Cloud::NetData::GetIsOffline())
+    if (state != CTarget::kStateStanding && state != CTarget::kStateGoingDown &&
+        !Cloud::NetData::GetIsOffline())
         return false;
     position = target->GetPosition3D();
     return true;

@@ -1,6 +1,7 @@
 // The target mode over its seven targets on a battle scene: asking a target up, grenade and skill hits,
 // bots' aim, the score notices, the server's hits and ends, the effect pools, the free spawn points and
 // the offline set-up, and a whole target cycle through the offline server.
+#include "Mode/KillDevilMode.h"
 #include "Battle/GameScene.h"
 #include "Cloud/GameData.h"
 #include "Cloud/MapData.h"
@@ -8,7 +9,6 @@
 #include "Common/UserInfor.h"
 #include "Map/LayoutConstants.h"
 #include "Mode/CTarget.h"
-#include "Mode/KillDevilMode.h"
 #include "Mode/ModeMgr.h"
 #include "Network/SystemOfflinePacket.h"
 #include "Network/SystemPacketSend.h"
@@ -227,8 +227,9 @@ TEST_F(KillDevilModeTest, AHiddenTargetIsAskedUpOnceFromNearerThanTwentyInClearS
     T(1).SetSpawnPoint(20);
     T(1).Spawn();
     const pf::Float3 near = T(1).GetPosition3D() + pf::Float3(0.0f, 0.0f, 10.0f);
-    battletest::AddMapBox(layer, pf::Box3(near + pf::Float3(-5.0f, 0.0f, -6.0f), near + pf::Float3(5.0f, 10.0f, -5.0f)),
-                          kMapType);
+    battletest::AddMapBox(
+        layer, pf::Box3(near + pf::Float3(-5.0f, 0.0f, -6.0f), near + pf::Float3(5.0f, 10.0f, -5.0f)),
+        kMapType);
     mode.CheckToMovePosition(near, scene, &me);
     T(2).SetSpawnPoint(2);
     T(2).Spawn();
@@ -264,7 +265,8 @@ TEST_F(KillDevilModeTest, AGrenadeHurtsStandingTargetsByTheSquaredDistance)
     EXPECT_EQ(F3At(hits[0], 9), centre);
 
     // Exactly on the radius is out.
-    mode.ThrowableEffectTargetProcess(me, weapon, T(0).GetPosition3D() + pf::Float3(0.0f, 0.0f, 10.0f), 100.0f);
+    mode.ThrowableEffectTargetProcess(me, weapon, T(0).GetPosition3D() + pf::Float3(0.0f, 0.0f, 10.0f),
+                                      100.0f);
     EXPECT_TRUE(sent.TakeOpcode(184).empty());
 }
 
@@ -282,8 +284,11 @@ TEST_F(KillDevilModeTest, SkillHitsCarryTheirOffsetsAndKindFifteenDoubles)
         unsigned char kind;
         pf::Float3 offset;
         short damage;
-    } cases[] = {{11, midpoint, 40}, {18, midpoint, 40}, {23, midpoint, 40},
-                 {15, {0.0f, 5.0f, 0.0f}, 80}, {3, {0.0f, 5.0f, 0.0f}, 40}};
+    } cases[] = {{11, midpoint, 40},
+                 {18, midpoint, 40},
+                 {23, midpoint, 40},
+                 {15, {0.0f, 5.0f, 0.0f}, 80},
+                 {3, {0.0f, 5.0f, 0.0f}, 40}};
     for (const auto& c : cases)
     {
         SCOPED_TRACE(int(c.kind));
@@ -332,8 +337,9 @@ TEST_F(KillDevilModeTest, BotsTakeNearTargetsWhateverTheirFacingFartherOnesOnlyA
         }
     }
     // A wall in between hides it.
-    battletest::AddMapBox(layer, pf::Box3(aim + pf::Float3(-5.0f, -5.0f, 10.0f), aim + pf::Float3(5.0f, 5.0f, 11.0f)),
-                          kMapType);
+    battletest::AddMapBox(
+        layer, pf::Box3(aim + pf::Float3(-5.0f, -5.0f, 10.0f), aim + pf::Float3(5.0f, 5.0f, 11.0f)),
+        kMapType);
     pf::Ray3 ray(aim + pf::Float3(0.0f, 0.0f, 30.0f), pf::Float3(0.0f, 0.0f, -1.0f));
     EXPECT_FALSE(mode.AIShootTheTargetProcess(ray, ray.direction, *scene, 4.0f, 3600.0f, 0.5f));
 }

@@ -3,6 +3,7 @@
 #include "Map/LayoutConstants.h"
 #include "Mode/CTarget.h"
 
+#include "pf/Device.h"
 #include "pf/Model3D.h"
 #include "pf/Scene.h"
 #include "pf/Sound.h"
@@ -112,6 +113,10 @@ TEST_F(PopUpTargetTest, ARaiseMidStandStartsTheSevenSecondsOver)
 {
     Ready(5);
     target.ProcessActive(true);
+    // Asked again while still rising: the one stand starts over rather than running twice.
+    pf::SysLog::Get().Clear();
+    target.ProcessActive(true);
+    EXPECT_TRUE(pf::SysLog::Get().Lines(pf::LogPriority::Error, pf::kAssertTag).empty());
     Frames(24); // 3 s standing, the countdown showing
     ASSERT_TRUE(CountdownShown());
 
