@@ -1157,6 +1157,27 @@ public:
     // ---- freeze mode and its panels ----
     // (end of freeze mode and its panels)
 
+    // ---- trap ----
+    // (end of trap)
+
+    // ---- drone ----
+    // (end of drone)
+
+    // ---- mushroom ----
+    // (end of mushroom)
+
+    // ---- ice block ----
+    // (end of ice block)
+
+    // ---- bomb mode ----
+    // (end of bomb mode)
+
+    // ---- bomb-mode messages ----
+    // (end of bomb-mode messages)
+
+    // ---- battle-royale areas and drop-in ----
+    // (end of battle-royale areas and drop-in)
+
     // ---- pop-up targets and target mode ----
     // (end of pop-up targets and target mode)
 
