@@ -21,6 +21,7 @@
 #include "UtilFunction/UtilTeam.h"
 
 #include "Hero/CKarogTurret.h"
+#include "Hero/CPupuTrap.h"
 #include "UtilFunction/UtilCharSprite.h"
 
 #include "pf/Model3D.h"
@@ -91,6 +92,16 @@ CEntityObject* SingleTraining::CreateEntityProcess(GameScene* scene, EEntityObje
         turret->SetMaterialOnTeam();
         turret->SetState(CKarogTurret::kStatePlacing);
         me->uPlacedObjectId[kPlacedTurret] = object->GetEntityId();
+    }
+    if (auto* trap = dynamic_cast<CPupuTrap*>(object))
+    {
+        constexpr int kPlacedTrap = 1;
+        constexpr short kRangeTrapHP = 80;
+        trap->SetHP(kRangeTrapHP);
+        trap->SetTeam(me->btTeam);
+        trap->CreateHPUI();
+        trap->SetState(CPupuTrap::kStatePlacing);
+        me->uPlacedObjectId[kPlacedTrap] = object->GetEntityId();
     }
     if (pf::ModelNode* model = object->GetSprite3D())
     {
