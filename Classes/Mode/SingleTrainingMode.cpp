@@ -9,19 +9,20 @@
 #include "Hero/CBuffManager.h"
 #include "Hero/CElectricDeBuff.h"
 #include "Hero/CEntityObjectMgr.h"
-#include "Mode/RangeTarget.h"
-#include "Reference/ReferenceManager.h"
-#include "UtilFunction/UtilMath.h"
 #include "Hero/CTotemSlowDebuff.h"
 #include "Hero/CWheellegSpeedUpBuff.h"
 #include "Hero/ChooChooStimPackBuff.h"
 #include "Hero/Cooker_MaxBarrierBuff.h"
 #include "Hero/Cooker_MoveSpeedBuff.h"
+#include "Mode/RangeTarget.h"
+#include "Reference/ReferenceManager.h"
 #include "System/CharStatusCalculator.h"
+#include "UtilFunction/UtilMath.h"
 #include "UtilFunction/UtilTeam.h"
 
 #include "Hero/CKarogTurret.h"
 #include "Hero/CPupuTrap.h"
+#include "Hero/PlugObject.h"
 #include "UtilFunction/UtilCharSprite.h"
 
 #include "pf/Model3D.h"
@@ -102,6 +103,16 @@ CEntityObject* SingleTraining::CreateEntityProcess(GameScene* scene, EEntityObje
         trap->CreateHPUI();
         trap->SetState(CPupuTrap::kStatePlacing);
         me->uPlacedObjectId[kPlacedTrap] = object->GetEntityId();
+    }
+    if (auto* drone = dynamic_cast<PlugObject*>(object))
+    {
+        constexpr int kPlacedDrone = 4;
+        drone->SetHP(drone->GetMaxHP());
+        drone->SetTeam(me->btTeam);
+        drone->CreateHPUI();
+        drone->SetMaterialOnTeam();
+        drone->SetState(PlugObject::kStateHovering);
+        me->uPlacedObjectId[kPlacedDrone] = object->GetEntityId();
     }
     if (pf::ModelNode* model = object->GetSprite3D())
     {
