@@ -21,6 +21,7 @@
 #include "UtilFunction/UtilTeam.h"
 
 #include "Hero/CKarogTurret.h"
+#include "Hero/MushMushroom.h"
 #include "UtilFunction/UtilCharSprite.h"
 
 #include "pf/Model3D.h"
@@ -91,6 +92,13 @@ CEntityObject* SingleTraining::CreateEntityProcess(GameScene* scene, EEntityObje
         turret->SetMaterialOnTeam();
         turret->SetState(CKarogTurret::kStatePlacing);
         me->uPlacedObjectId[kPlacedTurret] = object->GetEntityId();
+    }
+    if (auto* mushroom = dynamic_cast<MushMushroom*>(object))
+    {
+        // Every mushroom of the range counts among the player's standing ones.
+        mushroom->SetHP(1);
+        mushroom->SetTeam(me->btTeam);
+        me->setMushroomId.insert(static_cast<int>(object->GetEntityId()));
     }
     if (pf::ModelNode* model = object->GetSprite3D())
     {
