@@ -23,6 +23,7 @@
 #include "Hero/CKarogTurret.h"
 #include "Hero/CPupuTrap.h"
 #include "Hero/PlugObject.h"
+#include "Hero/MushMushroom.h"
 #include "UtilFunction/UtilCharSprite.h"
 
 #include "pf/Model3D.h"
@@ -113,6 +114,13 @@ CEntityObject* SingleTraining::CreateEntityProcess(GameScene* scene, EEntityObje
         drone->SetMaterialOnTeam();
         drone->SetState(PlugObject::kStateHovering);
         me->uPlacedObjectId[kPlacedDrone] = object->GetEntityId();
+    }
+    if (auto* mushroom = dynamic_cast<MushMushroom*>(object))
+    {
+        // Every mushroom of the range counts among the player's standing ones.
+        mushroom->SetHP(1);
+        mushroom->SetTeam(me->btTeam);
+        me->setMushroomId.insert(static_cast<int>(object->GetEntityId()));
     }
     if (pf::ModelNode* model = object->GetSprite3D())
     {
