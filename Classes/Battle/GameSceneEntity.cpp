@@ -446,7 +446,7 @@ bool GameScene::ReadEntityTail(CEntityObject* object, EEntityObjectType kind, bo
         if (!ownerIsMe)
         {
             ice->ChangeState(a);
-            ice->SetValue(v);
+            ice->SetSpeed(v);
             PlaceModel(*ice, position, nullptr);
         }
         if (ice->GetState() == kIceFixed)

@@ -274,7 +274,7 @@ void CEntityObject::SendChangeStateEntityObject()
             if (auto* ice = dynamic_cast<BebeIceObject*>(this))
                 if (m_uOwnerUserSeq == seq)
                     SystemPacketSend::EntitySetStatusFromBebeIce(m_uOwnerUserSeq, m_uEntityId, position,
-                                                                 facing, ice->GetState(), ice->GetValue());
+                                                                 facing, ice->GetState(), ice->GetSpeed());
             break;
         default:
             break;

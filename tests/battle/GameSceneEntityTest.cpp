@@ -221,8 +221,8 @@ TEST_F(EntityMessageTest, TheKindsTakeTheirTails)
     auto* ice = dynamic_cast<BebeIceObject*>(Find(5));
     ASSERT_NE(ice, nullptr);
     EXPECT_EQ(ice->GetState(), 3);
-    EXPECT_FLOAT_EQ(ice->GetValue(), 0.5f);
-    EXPECT_TRUE(ice->IsFixed());
+    EXPECT_FLOAT_EQ(ice->GetSpeed(), 0.5f);
+    EXPECT_TRUE(ice->IsObstacle());
     EXPECT_EQ(ice->GetDir(), (pf::Float3{0, 0, 1})) << "the record's facing";
 
     auto* tank = dynamic_cast<VivellyObject*>(Find(6));
