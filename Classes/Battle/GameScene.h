@@ -1190,6 +1190,12 @@ public:
     // ---- battle-royale item slot and partner panel ----
     // (end of battle-royale item slot and partner panel)
 
+    // ---- tank and totem ----
+    // (end of tank and totem)
+
+    // ---- cook objects and the Bava object ----
+    // (end of cook objects and the Bava object)
+
     // ---- pop-up targets and target mode ----
     // (end of pop-up targets and target mode)
 
