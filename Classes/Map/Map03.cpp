@@ -1,11 +1,7 @@
 #include "Map/Map03.h"
 
-#include "Cloud/MapData.h"
-#include "Common/CPList.h"
-#include "Map/MapLooks.h"
+#include "Map/EscortBottles.h"
 #include "Map/MapObject.h"
-#include "Map/Sprite3DMergeExtend.h"
-#include "Mode/ModeMgr.h"
 #include "System/MapLoadSystem.h"
 
 #include <string>
@@ -144,6 +140,20 @@ std::string NameAt(int index)
 
 int teamBottleIndex[2] = {-1, -1};
 
+namespace
+{
+
+const EscortBottles::Bottles kBottles = {
+    "Map03",
+    2,
+    {"map03_bottle01_1a_s.c3b", "map03_bottle01_1b_s.c3b", "map03_bottle02_1a_s.c3b",
+     "map03_bottle02_1b_s.c3b"},
+    {"map03_bottle01_2.c3b", "map03_bottle02_2.c3b"},
+    teamBottleIndex,
+};
+
+} // namespace
+
 void Load()
 {
     MapLoadSystem::CreateMapObjects(2, kObjectCount, meshNames, angles, positions, skipOpacity, isBase,
@@ -155,38 +165,17 @@ void Load()
 
 void DoExtraProcess(MapObject* object, int index)
 {
-    const std::string name = NameAt(index);
-    if (name == "map03_bottle01_1a_s.c3b" || name == "map03_bottle01_1b_s.c3b" ||
-        name == "map03_bottle02_1a_s.c3b" || name == "map03_bottle02_1b_s.c3b")
-        MapLooks::SetSeeThroughGlass(object, 150);
-    else if (name == "map03_bottle01_2.c3b")
-    {
-        Mode::Mgr::GetEscort()->SetSarnSprite(0, object->m_pSpr3d);
-        SetTeamBottleIndex(0, index);
-    }
-    else if (name == "map03_bottle02_2.c3b")
-    {
-        if (object->m_pSpr3d != nullptr)
-            object->m_pSpr3d->setColor(pf::Color3B::TORMO);
-        Mode::Mgr::GetEscort()->SetSarnSprite(1, object->m_pSpr3d);
-        SetTeamBottleIndex(1, index);
-    }
+    EscortBottles::DoExtraProcess(kBottles, NameAt(index), object, index);
 }
 
 void Reset()
 {
-    CPList* objects = Cloud::MapData::GetMapObjects(2);
-    if (objects == nullptr)
-        return;
-    for (unsigned short team = 0; team < 2; ++team)
-        if (auto* bottle = static_cast<MapObject*>(objects->GetAt(teamBottleIndex[team])))
-            Mode::Mgr::GetEscort()->SetSarnSprite(team, bottle->m_pSpr3d);
+    EscortBottles::Reset(kBottles);
 }
 
 void SetTeamBottleIndex(unsigned short team, int index)
 {
-    if (team < 2)
-        teamBottleIndex[team] = index;
+    EscortBottles::SetTeamBottleIndex(kBottles, team, index);
 }
 
 } // namespace Map03

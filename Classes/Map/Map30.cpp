@@ -1,15 +1,9 @@
 #include "Map/Map30.h"
 
-#include "Cloud/MapData.h"
-#include "Common/CPList.h"
 #include "Map/ArenaSampleData.h"
-#include "Map/MapLooks.h"
+#include "Map/EscortBottles.h"
 #include "Map/MapObject.h"
-#include "Map/Sprite3DMergeExtend.h"
-#include "Mode/ModeMgr.h"
 #include "System/MapLoadSystem.h"
-
-#include "pf/Device.h"
 
 #include <string>
 
@@ -45,6 +39,20 @@ std::string NameAt(int index)
 
 int teamBottleIndex[2] = {0, 0};
 
+namespace
+{
+
+const EscortBottles::Bottles kBottles = {
+    "Map30",
+    kSlot,
+    {"map30_bottle01_1a_s.c3b", "map30_bottle01_1b_s.c3b", "map30_bottle02_1a_s.c3b",
+     "map30_bottle02_1b_s.c3b"},
+    {"map30_bottle01_1.c3b", "map30_bottle02_1.c3b"},
+    teamBottleIndex,
+};
+
+} // namespace
+
 void Load()
 {
     MapLoadSystem::CreateMapObjects(kSlot, kObjectCount, meshNames, angles, positions, skipOpacity, isBase,
@@ -54,41 +62,17 @@ void Load()
 
 void DoExtraProcess(MapObject* object, int index)
 {
-    const std::string name = NameAt(index);
-    if (name == "map30_bottle01_1a_s.c3b" || name == "map30_bottle01_1b_s.c3b" ||
-        name == "map30_bottle02_1a_s.c3b" || name == "map30_bottle02_1b_s.c3b")
-        MapLooks::SetSeeThroughGlass(object, 150);
-    else if (name == "map30_bottle02_1.c3b")
-    {
-        if (object->m_pSpr3d != nullptr)
-            object->m_pSpr3d->setColor(pf::Color3B::TORMO);
-        Mode::Mgr::GetEscort()->SetSarnSprite(1, object->m_pSpr3d);
-        SetTeamBottleIndex(1, index);
-    }
-    if (name == "map30_bottle01_1.c3b")
-    {
-        Mode::Mgr::GetEscort()->SetSarnSprite(0, object->m_pSpr3d);
-        SetTeamBottleIndex(0, index);
-    }
+    EscortBottles::DoExtraProcess(kBottles, NameAt(index), object, index);
 }
 
 void Reset()
 {
-    CPList* objects = Cloud::MapData::GetMapObjects(kSlot);
-    if (objects == nullptr)
-        return;
-    for (unsigned short team = 0; team < 2; ++team)
-        if (auto* bottle = static_cast<MapObject*>(objects->GetAt(teamBottleIndex[team])))
-            Mode::Mgr::GetEscort()->SetSarnSprite(team, bottle->m_pSpr3d);
+    EscortBottles::Reset(kBottles);
 }
 
 void SetTeamBottleIndex(unsigned short team, int index)
 {
-    if (team < 2)
-        teamBottleIndex[team] = index;
-    else
-        pf::SysLog::Get().Printf(pf::LogPriority::Warn, "Map30", "SetTeamBottleIndex: team %u is not 0 or 1",
-                                 static_cast<unsigned int>(team));
+    EscortBottles::SetTeamBottleIndex(kBottles, team, index);
 }
 
 std::vector<pf::Float3> GetSnailMovePoint()
