@@ -24,6 +24,7 @@
 #include "pf/Model3D.h"
 #include "pf/Visual2D.h"
 
+#include <algorithm>
 #include <limits>
 #include <new>
 #include <string>
@@ -334,8 +335,8 @@ void PlugObject::PlayShootEffect()
         oldest->runAction(animation);
     }
     m_vShootPos = m_pSpr3d->getPosition3D() + m_pSpr3d->getNodeToWorldTransform().back() * kShotReach;
-    m_dqShootSprite.pop_front();
-    m_dqShootSprite.push_back(oldest);
+    // Oldest to the back in place: popping and pushing would free and take the deque's blocks.
+    std::rotate(m_dqShootSprite.begin(), m_dqShootSprite.begin() + 1, m_dqShootSprite.end());
 }
 
 void PlugObject::CreateDroneShootSprite()
