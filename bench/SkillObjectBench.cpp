@@ -2,9 +2,12 @@
 // player (hero 13) among sixteen users, half of them enemies walking circles past the turrets, so that
 // each step some turrets search (a sight ray per enemy in range) and others shoot (the map ray, every
 // user's box and the reports). The messages go nowhere (no connection). Counters: the step's time as a
-// share of its 50 us budget, heap allocations per step, and how many turrets were shooting.
+// share of its 50 us budget, heap allocations per step, how many turrets were shooting and how many traps
+// and mushrooms stayed armed.
 // Eight drones hover over eight of the walking users (hero 21, seen from this client: each step they
 // follow their owner, test the map above them on the grid, turn, and half of them play their shots).
+// Eight armed traps (hero 15) and ten armed mushrooms (hero 26) of the standing mates lie off the enemies'
+// paths and run their owners' side of the step: the search over every user, each step.
 #include "BenchMap.h"
 #include "CountingAllocator.h"
 
@@ -18,14 +21,18 @@
 #include "Common/UserInfor.h"
 #include "Hero/CEntityObjectMgr.h"
 #include "Hero/CKarogTurret.h"
+#include "Hero/CPupuTrap.h"
+#include "Hero/MushMushroom.h"
 #include "Hero/PlugObject.h"
 #include "Reference/CharacterData.h"
 #include "Reference/ReferenceManager.h"
 #include "System/SystemShotLine.h"
 #include "support/BattleStatics.h"
 
+#include "pf/Actions.h"
 #include "pf/Model3D.h"
 #include "pf/Scene.h"
+#include "pf/Stage.h"
 #include "pf/test/Rig.h"
 
 #include <benchmark/benchmark.h>
@@ -41,6 +48,8 @@ constexpr float kStep = 1.0f / 30.0f;
 constexpr double kBudgetNs = 50e3;
 constexpr int kTurrets = 8;
 constexpr int kDrones = 8;
+constexpr int kTraps = 8;
+constexpr int kMushrooms = 10;
 constexpr int kUsers = 16;
 constexpr const char* kBody = "skill_object_bench_body.c3b";
 constexpr float kOrbit = 35.0f;
@@ -56,7 +65,7 @@ public:
         Cloud::GameData::SetGameState(1);
         Cloud::GameData::SetGameTime(m_time);
         Cloud::MapData::SetMode(1);
-        ReferenceManager::Character.AllocChar(sizeof(StCharacterData), 2, sizeof(StCharacterData));
+        ReferenceManager::Character.AllocChar(sizeof(StCharacterData), 4, sizeof(StCharacterData));
         StCharacterData carog{};
         carog.m_nHeroNumber = CKarogTurret::kHero;
         carog.m_nMaxHP = 140;
@@ -74,6 +83,23 @@ public:
         plug.m_fArg2 = 35.0f;  // detection range
         plug.m_fArg3 = 30.0f;  // attack range
         ReferenceManager::Character.InsertChar(1, plug);
+        StCharacterData pupu{};
+        pupu.m_nHeroNumber = CPupuTrap::kHero;
+        pupu.m_nMaxHP = 140;
+        pupu.m_nSkillDamage = 40;
+        pupu.m_fArg1 = 80.0f; // the trap's health
+        pupu.m_fArg2 = 60.0f; // its life
+        ReferenceManager::Character.InsertChar(2, pupu);
+        StCharacterData mush{};
+        mush.m_nHeroNumber = MushMushroom::kHero;
+        mush.m_nMaxHP = 140;
+        mush.m_nSkillDamage = 5;
+        mush.m_fArg1 = 144.0f; // detection range, squared
+        mush.m_fArg2 = 60.0f;  // life
+        mush.m_fArg3 = 1.0f;   // health
+        mush.m_fArg4 = 1.5f;   // poison time
+        mush.m_fArg5 = 400.0f; // attack range, squared
+        ReferenceManager::Character.InsertChar(3, mush);
 
         pf::ModelEntry body;
         body.box = pf::Box3({-3.0f, 0.0f, -3.0f}, {3.0f, 7.5f, 3.0f});
@@ -86,7 +112,12 @@ public:
         drone.box = pf::Box3({-10.0f, -4.0f, -10.0f}, {10.0f, 4.0f, 10.0f});
         pf::ModelBook::Get().Register(PlugObject::kModelFile, drone);
 
+        // The effects' actions run only on a running screen.
+        m_root = pf::Ref<pf::ScreenRoot>(pf::ScreenRoot::create());
+        m_rig.Stage().runWithScene(m_root.get());
+        m_rig.Advance();
         m_scene = pf::Create<GameScene>();
+        m_root->addChild(m_scene.get());
         m_layer = pf::LayerNode::create();
         m_scene->addChild(m_layer.get());
         Cloud::MapData::SetLayer(m_layer.get());
@@ -110,6 +141,8 @@ public:
             UserInfor* user = Add(*users, static_cast<unsigned int>(i + 1), team, at + pf::Float3{10, 0, 0});
             if (team == 1)
                 m_enemies.push_back(user);
+            else
+                m_mates.push_back(user);
         }
         for (int i = 0; i < kTurrets; ++i)
         {
@@ -140,6 +173,39 @@ public:
             drone->SetState(i % 2 == 0 ? PlugObject::kStateShooting : PlugObject::kStateHovering);
             g_EntityObjectManager.InsertEntityObject(static_cast<std::uint32_t>(kTurrets + i + 1), drone);
         }
+        // The first four mates lay two traps each, the other three the mushrooms, each object 80 beyond a
+        // turret, where no enemy walks; each runs as on its owner's client and never runs out.
+        std::uint32_t id = kTurrets + kDrones;
+        for (int i = 0; i < kTraps; ++i)
+        {
+            UserInfor* owner = m_mates[static_cast<std::size_t>(i / 2)];
+            owner->btChar = CPupuTrap::kHero;
+            CPupuTrap* trap = CPupuTrap::Create(m_layer.get());
+            trap->SetSendUser(owner);
+            trap->SetGameScene(m_scene.get());
+            trap->SetOwnerUserSeq(owner->uUserSeq);
+            trap->SetTeam(owner->btTeam);
+            trap->SetLifeTime(1e9f);
+            trap->GetSprite3D()->setPosition3D(OffPath(i));
+            trap->SetState(CPupuTrap::kStateArmed);
+            g_EntityObjectManager.InsertEntityObject(++id, trap);
+            m_traps.push_back(trap);
+        }
+        for (int i = 0; i < kMushrooms; ++i)
+        {
+            UserInfor* owner = m_mates[4 + static_cast<std::size_t>(i) % 3];
+            owner->btChar = MushMushroom::kHero;
+            MushMushroom* mushroom = MushMushroom::Create(m_layer.get());
+            mushroom->SetSendUser(owner);
+            mushroom->SetGameScene(m_scene.get());
+            mushroom->SetOwnerUserSeq(owner->uUserSeq);
+            mushroom->SetTeam(owner->btTeam);
+            mushroom->SetLifeTime(1e9f);
+            mushroom->GetSprite3D()->setPosition3D(OffPath(kTraps + i));
+            mushroom->SetState(MushMushroom::kStateArmed);
+            g_EntityObjectManager.InsertEntityObject(++id, mushroom);
+            m_mushrooms.push_back(mushroom);
+        }
     }
     ~TurretField()
     {
@@ -149,12 +215,13 @@ public:
         Cloud::MapData::SetLayer(nullptr);
         UserInfoManager::MyClient = nullptr;
         ReferenceManager::Character.Release();
+        m_scene->removeFromParent();
         m_scene = nullptr;
         Manager::Finalize();
     }
 
     // The world between two entity steps: the enemies walk their circles (some pass out of range or
-    // behind boxes), the clock moves, the tracers age.
+    // behind boxes), the clock moves, the tracers age and the effects' actions run.
     void Between()
     {
         m_time += kStep;
@@ -169,6 +236,8 @@ public:
             m_enemies[i]->vPosition = at;
         }
         SystemShotLine::Update(kStep, *m_scene);
+        // The drones' muzzle flashes play out and hide, so their pool is reused as in a match.
+        pf::ActionRunner::Get().update(kStep);
     }
 
     void Step() { g_EntityObjectManager.OnUpdate(kStep); }
@@ -181,7 +250,25 @@ public:
         return n;
     }
 
+    // Traps and mushrooms still armed: a figure below 18 means one went off and the field changed.
+    int Armed() const
+    {
+        int n = 0;
+        for (const CPupuTrap* trap : m_traps)
+            n += trap->GetState() == CPupuTrap::kStateArmed ? 1 : 0;
+        for (const MushMushroom* mushroom : m_mushrooms)
+            n += mushroom->GetState() == MushMushroom::kStateArmed ? 1 : 0;
+        return n;
+    }
+
 private:
+    // Beyond the enemies' widest circle (55) around a turret, on alternating sides.
+    pf::Float3 OffPath(int i) const
+    {
+        const pf::Float3 at = m_centres[static_cast<std::size_t>(i / 2) % m_centres.size()];
+        return at + pf::Float3{0.0f, 0.0f, i % 2 == 0 ? 80.0f : -80.0f};
+    }
+
     UserInfor* Add(UserInfoManager& users, unsigned int seq, unsigned char team, const pf::Float3& at)
     {
         UserInfor* user = users.AllocUser(seq);
@@ -206,8 +293,12 @@ private:
     UserInfor* m_me = nullptr;
     std::vector<pf::Float3> m_centres;
     std::vector<UserInfor*> m_enemies;
+    std::vector<UserInfor*> m_mates;
     std::vector<CKarogTurret*> m_turrets;
+    std::vector<CPupuTrap*> m_traps;
+    std::vector<MushMushroom*> m_mushrooms;
     std::vector<pf::Ref<pf::ModelNode>> m_models;
+    pf::Ref<pf::ScreenRoot> m_root;
     pf::Ref<GameScene> m_scene;
     pf::Ref<pf::LayerNode> m_layer;
 };
@@ -225,6 +316,7 @@ void BM_TurretEntityStep(benchmark::State& state)
     double ns = 0;
     std::int64_t allocations = 0;
     int shooting = 0;
+    int armed = 0;
     for (auto _ : state)
     {
         field.Between();
@@ -234,11 +326,13 @@ void BM_TurretEntityStep(benchmark::State& state)
         ns += std::chrono::duration<double, std::nano>(Clock::now() - t0).count();
         allocations += benchsupport::Allocations() - before;
         shooting += field.Shooting();
+        armed += field.Armed();
     }
     const double steps = static_cast<double>(state.iterations());
     state.counters["share_of_50us"] = benchmark::Counter(ns / steps / kBudgetNs);
     state.counters["allocs_per_step"] = benchmark::Counter(static_cast<double>(allocations) / steps);
     state.counters["turrets_shooting"] = benchmark::Counter(static_cast<double>(shooting) / steps);
+    state.counters["traps_mushrooms_armed"] = benchmark::Counter(static_cast<double>(armed) / steps);
 }
 BENCHMARK(BM_TurretEntityStep);
 
