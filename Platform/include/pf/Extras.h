@@ -1,5 +1,5 @@
-// Nodes the screens use beside the plain 2D ones: the off-screen render target and the radial
-// progress ring.
+// Nodes the screens use beside the plain 2D ones: the off-screen render target, the radial progress
+// ring and the 3D particle system.
 #pragma once
 
 #include "pf/Actions.h"
@@ -8,6 +8,7 @@
 #include "pf/Scene.h"
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 namespace pf
@@ -110,6 +111,29 @@ public:
 private:
     Ref<ImageNode> m_image;
     float m_percent = 0.0f;
+};
+
+// A 3D particle system read from a particle file with its material (recorded only: the files, the
+// starts and stops; no particle is simulated or drawn). Placed, scaled and masked as any node.
+class ParticleEmitter : public SceneNode
+{
+public:
+    // None for an empty file or material name.
+    static ParticleEmitter* create(const std::string& file, const std::string& material);
+    ParticleEmitter(std::string file, std::string material);
+
+    const std::string& getFile() const { return m_file; }
+    const std::string& getMaterial() const { return m_material; }
+    void startParticleSystem();
+    void stopParticleSystem();
+    bool isRunning() const { return m_running; }
+    int getStartCount() const { return m_starts; }
+
+private:
+    std::string m_file;
+    std::string m_material;
+    bool m_running = false;
+    int m_starts = 0;
 };
 
 } // namespace pf
