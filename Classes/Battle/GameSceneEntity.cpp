@@ -378,10 +378,10 @@ bool GameScene::ReadEntityTail(CEntityObject* object, EEntityObjectType kind, bo
             food->SetTeam(EntityColorTeam(*owner));
         }
         if (!ownerIsMe)
-            food->SetFoodKind(a);
+            food->SetState(static_cast<unsigned char>(a));
         if (isNew)
         {
-            food->SetFoodState(b);
+            food->SetCookType(static_cast<unsigned char>(b));
             food->ResetResources();
         }
         return true;

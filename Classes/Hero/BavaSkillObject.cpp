@@ -160,8 +160,8 @@ void BavaSkillObject::StartEffect()
         return;
     if (m_pBlast == nullptr && m_pGameScene != nullptr)
     {
-        m_pBlast = CEffectMgr::CreateBillBoard(kAtlas, kBlastFrames, kBlastPivot, kBlastScale, kBlastFrameCount,
-                                               kBlastFrameDelay, false);
+        m_pBlast = CEffectMgr::CreateBillBoard(kAtlas, kBlastFrames, kBlastPivot, kBlastScale,
+                                               kBlastFrameCount, kBlastFrameDelay, false);
         if (m_pBlast != nullptr)
         {
             m_pBlast->setCameraMask(kWorldCamera);

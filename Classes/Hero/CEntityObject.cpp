@@ -263,7 +263,7 @@ void CEntityObject::SendChangeStateEntityObject()
         case ENTITY_OBJECT_COOK:
             if (auto* food = dynamic_cast<CookObject*>(this))
                 SystemPacketSend::EntitySetStatusFromCookObject(seq, m_uEntityId, position, facing,
-                                                                food->GetFoodKind(), food->GetFoodState());
+                                                                food->GetState(), food->GetCookType());
             break;
         case ENTITY_OBJECT_MUSH_MUSHROOM:
             if (auto* mushroom = dynamic_cast<MushMushroom*>(this))

@@ -213,9 +213,9 @@ TEST_F(EntityMessageTest, TheKindsTakeTheirTails)
 
     auto* food = dynamic_cast<CookObject*>(Find(3));
     ASSERT_NE(food, nullptr);
-    EXPECT_EQ(food->GetFoodKind(), 3);
-    EXPECT_EQ(food->GetFoodState(), 4);
-    EXPECT_EQ(food->GetResourceLoads(), 1);
+    EXPECT_EQ(food->GetState(), 3);
+    EXPECT_EQ(food->GetCookType(), 4);
+    EXPECT_NE(food->GetSprite3D(), nullptr) << "its model reloaded for the type";
 
     EXPECT_EQ(me->setMushroomId.count(4), 1u);
     auto* ice = dynamic_cast<BebeIceObject*>(Find(5));

@@ -19,8 +19,8 @@ using battletest::AreaSkillFixture;
 constexpr std::uint32_t kId = 60;
 constexpr unsigned int kTheirOwner = 30;
 constexpr short kDamage = 33;
-constexpr float kRadius = 100.0f;  // squared: 10 units
-constexpr float kReach = 900.0f;   // the owner's skill distance to entity objects, squared
+constexpr float kRadius = 100.0f; // squared: 10 units
+constexpr float kReach = 900.0f;  // the owner's skill distance to entity objects, squared
 constexpr std::uint8_t kOpHit = 26;
 constexpr std::uint8_t kOpSnailHit = 184;
 constexpr std::uint8_t kOpEntityDamage = 234;
@@ -107,11 +107,11 @@ TEST_F(BavaSkillObjectTest, TheOwnersClientHitsEveryEnemyInsideTheRadiusOnce)
         unsigned int state;
         bool hit;
     } cases[] = {
-        {20, {3, 0, 0}, 1, 0, true},    // inside
-        {21, {10, 0, 0}, 1, 0, false},  // exactly at the radius
+        {20, {3, 0, 0}, 1, 0, true},     // inside
+        {21, {10, 0, 0}, 1, 0, false},   // exactly at the radius
         {22, {0, 0, 9.9f}, 1, 16, true}, // dead: reported, the server decides
-        {23, {0, 0, 2}, 0, 0, false},   // a mate
-        {24, {0, 0, 30}, 1, 0, false},  // far
+        {23, {0, 0, 2}, 0, 0, false},    // a mate
+        {24, {0, 0, 30}, 1, 0, false},   // far
     };
     for (const Case& c : cases)
         Body(c.seq, c.at, c.team).uState = c.state;
