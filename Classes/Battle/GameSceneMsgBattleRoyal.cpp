@@ -53,12 +53,6 @@ constexpr std::uint32_t kMissionGames = 3;
 constexpr std::uint32_t kMissionSolo = 5;
 constexpr std::uint32_t kMissionDuo = 6;
 
-std::string Text(int id)
-{
-    const char* text = ReferenceManager::Language.GetString(id);
-    return text != nullptr ? text : "";
-}
-
 UIBattleRoyalMiniMap* MiniMap(const UIBRHUD* hud)
 {
     return hud != nullptr ? hud->GetMiniMap() : nullptr;
