@@ -3,8 +3,10 @@
 #include "MapViewFixture.h"
 
 #include "Reference/ReferenceManager.h"
+#include "Reference/TileMapData.h"
 #include "UI/Foundation/NotifyUI.h"
 #include "UI/Foundation/UIFactory.h"
+#include "UI/Game/BattleRoyalHelpPopupUI.h"
 #include "UI/Game/UIBRHUD.h"
 #include "UI/Game/UIBattleRoyalMiniMap.h"
 
@@ -15,6 +17,7 @@
 #include "pf/Device.h"
 #include "pf/Model3D.h"
 #include "pf/Sound.h"
+#include "pf/Stage.h"
 #include "pf/Visual2D.h"
 
 #include <cstring>
@@ -32,6 +35,7 @@ constexpr unsigned int kFoe = 9;
 constexpr std::uint8_t kOpDamage = 186;
 constexpr std::uint8_t kOpItemsRemoved = 10;
 constexpr std::uint8_t kOpWaitingPlace = 49;
+constexpr unsigned char kTileSlot = 9;
 
 class BattleRoyalAreasTest : public MapViewFixture
 {
@@ -51,6 +55,7 @@ protected:
         Cloud::MapData::GetBattleRoyalAreas()->clear();
         Cloud::MapData::GetBattleRoyalRespawnPositions()->clear();
         ReferenceManager::Language.Release();
+        ReferenceManager::Map.Release();
         Cloud::MapData::SetMode(0);
         MapViewFixture::TearDown();
     }
@@ -73,11 +78,28 @@ protected:
         ASSERT_TRUE(ReferenceManager::Language.LoadLanguage(0));
     }
 
+    // The minimap of a tile map with zones 0-5; the scenery stays in the fixture's slot.
     UIBattleRoyalMiniMap* Hud()
     {
         UIBRHUD* hud = UIFactory::CreateUI<UIBRHUD>();
         scene->addChild(hud);
         scene->m_pUIBRHUD = hud;
+        std::vector<Table_Tile_Map> rows(6);
+        for (std::size_t i = 0; i < rows.size(); ++i)
+        {
+            std::memset(static_cast<void*>(&rows[i]), 0, sizeof rows[i]);
+            rows[i].m_nID = static_cast<int>(i);
+            rows[i].m_byZone = static_cast<std::uint8_t>(i);
+        }
+        StBinaryFileHeader header;
+        header.m_nRecordSize = sizeof(Table_Tile_Map);
+        header.m_nRecordCount = rows.size();
+        header.m_nDataSize = rows.size() * sizeof(Table_Tile_Map);
+        const int data = MapDataRef::DataIndexOfMapSlot(kTileSlot);
+        EXPECT_NE(ReferenceManager::Map.AllocTileMapData(data, header), nullptr);
+        for (std::size_t i = 0; i < rows.size(); ++i)
+            ReferenceManager::Map.InsertTileMapData(data, static_cast<int>(i), rows[i]);
+        hud->GetMiniMap()->SetMap(kTileSlot);
         return hud->GetMiniMap();
     }
 
@@ -125,6 +147,21 @@ protected:
         for (const auto& event : m_rig.Audio().Events(pf::AudioRecorder::Op::PlayEffect))
             n += event.file == file ? 1 : 0;
         return n;
+    }
+
+    // The lengths a0-a3 of the four camera clips.
+    static void CameraClips(const std::vector<float>& seconds)
+    {
+        const char* files[4] = {"camera00_70.c3b", "camera01_70.c3b", "camera02_70.c3b", "camera03_70.c3b"};
+        for (std::size_t i = 0; i < 4; ++i)
+        {
+            pf::ModelEntry entry;
+            pf::ClipRecord clip;
+            clip.name = "Take 001";
+            clip.duration = seconds.at(i);
+            entry.clips.push_back(clip);
+            pf::ModelBook::Get().Register(files[i], entry);
+        }
     }
 
     testsupport::SentMessages sent;
@@ -248,17 +285,7 @@ TEST_F(BattleRoyalAreasTest, AReleasedAreaIsFreedOnce)
 
 TEST_F(BattleRoyalAreasTest, AnotherUsersDropInLandsAfterTheFirstTwoCameraClips)
 {
-    const float clips[4] = {1.0f, 1.5f, 0.5f, 0.5f};
-    const char* files[4] = {"camera00_70.c3b", "camera01_70.c3b", "camera02_70.c3b", "camera03_70.c3b"};
-    for (int i = 0; i < 4; ++i)
-    {
-        pf::ModelEntry entry;
-        pf::ClipRecord clip;
-        clip.name = "Take 001";
-        clip.duration = clips[i];
-        entry.clips.push_back(clip);
-        pf::ModelBook::Get().Register(files[i], entry);
-    }
+    CameraClips({1.0f, 1.5f, 0.5f, 0.5f});
     UserInfor& foe = AddUser(kFoe);
     GiveModel(foe, {5.0f, 0.0f, 5.0f});
     m_layer->addChild(camera.get());
@@ -284,6 +311,47 @@ TEST_F(BattleRoyalAreasTest, AnotherUsersDropInLandsAfterTheFirstTwoCameraClips)
     EXPECT_EQ(bare.uState & 2048u, 0u);
 }
 
+TEST_F(BattleRoyalAreasTest, TheLocalDropInDrivesTheCameraWipeSoundsAndSpawnTime)
+{
+    // Take-off effect at 2.35 s, landing at 2.675 s, landing effect at 3.675 s, end at 4.675 s.
+    CameraClips({1.0f, 1.5f, 0.8f, 1.2f});
+    m_layer->addChild(camera.get());
+    const float fov = camera->getFov();
+    pf::Ref<pf::ColorLayer> wipe(pf::ColorLayer::create(pf::Rgba8::BLACK));
+    scene->addChild(wipe.get());
+    Cloud::GameData::SetBattleRoyalFadeInOutLayer(wipe.get());
+    const float height = pf::Stage::Get().getVisibleSize().height;
+    me->fSpawnTime = -1.0f;
+    const pf::Float3 target{30.0f, 1.0f, 30.0f};
+
+    scene->BeginMoveBettleRoyalRespawnPos(target, me);
+    m_rig.AdvanceTime(1.0f);
+    EXPECT_NEAR(camera->getFov(), 70.0f, 1e-3f) << "zoomed over a0";
+    EXPECT_TRUE(wipe->isVisible());
+    EXPECT_NEAR(wipe->getPosition().y, height, 1e-3f) << "the wipe waits above the screen";
+    m_rig.AdvanceTime(1.4f);
+    EXPECT_EQ(Played("battle_char_jump.ogg"), 1u) << "take-off after a0 + 1.35 s";
+    EXPECT_EQ(Played("battle_char_landing.ogg"), 0u);
+    m_rig.AdvanceTime(0.2f);
+    EXPECT_NE(me->vPosition, target) << "still flying";
+    EXPECT_LT(wipe->getPosition().y, height) << "the wipe comes down";
+    m_rig.AdvanceTime(0.1f);
+    EXPECT_EQ(me->vPosition, target) << "landed";
+    EXPECT_LT(wipe->getPosition().y, 0.2f * height) << "the screen was covered as it landed";
+    EXPECT_FLOAT_EQ(me->fSpawnTime, -1.0f);
+    m_rig.AdvanceTime(1.0f);
+    EXPECT_EQ(Played("battle_char_landing.ogg"), 1u);
+    EXPECT_FLOAT_EQ(me->fSpawnTime, Cloud::GameData::GetGameTime()) << "spawn time at the landing effect";
+    EXPECT_FALSE(wipe->isVisible());
+    EXPECT_NE(me->uState & 2048u, 0u);
+    m_rig.AdvanceTime(1.1f);
+    EXPECT_EQ(me->uState & 2048u, 0u) << "the flight is over";
+    EXPECT_NEAR(camera->getFov(), fov, 1e-3f) << "the field of view is back";
+    EXPECT_NE(scene->getChildByTag(BattleRoyalHelpPopupUI::kRegistTag), nullptr)
+        << "the help opens once landed";
+    Cloud::GameData::SetBattleRoyalFadeInOutLayer(nullptr);
+}
+
 TEST_F(BattleRoyalAreasTest, TheWaitingPlaceJittersInsideZoneZero)
 {
     Cloud::GameData::SetGameState(0);
@@ -291,6 +359,7 @@ TEST_F(BattleRoyalAreasTest, TheWaitingPlaceJittersInsideZoneZero)
     const pf::Float3 spawn{0.0f, -0.5f, 0.0f};
     scene->AddBattleRoyalRespawnList(0, spawn);
     Area(0, pf::Box3({-20, -1, -20}, {20, 0, 20}));
+    BuildGrid();
     EXPECT_EQ((*Cloud::MapData::GetBattleRoyalRespawnPositions())[0].size(), 1u);
 
     bool moved = false;
@@ -300,7 +369,11 @@ TEST_F(BattleRoyalAreasTest, TheWaitingPlaceJittersInsideZoneZero)
         ASSERT_TRUE(scene->GameScene::MoveBattleRoyalWaitingZone());
         const pf::Float3 at = me->vPosition;
         EXPECT_TRUE(at.x >= -20.0f && at.x <= 20.0f && at.z >= -20.0f && at.z <= 20.0f) << seed;
-        moved = moved || at.x != spawn.x || at.z != spawn.z;
+        if (at.x != spawn.x || at.z != spawn.z)
+        {
+            moved = true;
+            EXPECT_NEAR(at.y, 0.1f, 1e-4f) << "just above the ground found";
+        }
         ASSERT_EQ(sent.TakeOpcode(kOpWaitingPlace).size(), 1u);
         pf::Random::Get().SeedShared(seed);
         scene->GameScene::MoveBattleRoyalWaitingZone();
