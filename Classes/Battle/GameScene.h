@@ -1028,14 +1028,14 @@ public:
     void RecvPingMarkRemove(int tag, const char* data, int length, unsigned char opcode, int& cursor);
     void RecvBattleRoyalClosedAreas(int tag, const char* data, int length, unsigned char opcode, int& cursor);
     // 239: the drop areas' new state.
-    void OnChangeDropAreaState(int tag, const char* data, int length, unsigned char opcode, int& cursor);
+    bool OnChangeDropAreaState(int tag, const char* data, int length, unsigned char opcode, int& cursor);
 
     // ---- Services the battle's messages call ----
     // A chat line into the chat list (sender may be null).
     virtual void InputChat(char* text, const char* senderNickname, unsigned char chatType);
     // The battle-royale partner of the local player's custom team (none clears it).
     virtual void SetCustomTeamMember(UserInfor* user);
-    virtual void MoveBattleRoyalWaitingZone();
+    virtual bool MoveBattleRoyalWaitingZone();
     // The scoreboard with the users' fresh counts.
     virtual void OpenGameUserInfo();
     // The pending kill-feed row of that killer in that slot; null when none.
@@ -1176,6 +1176,15 @@ public:
     // (end of bomb-mode messages)
 
     // ---- battle-royale areas and drop-in ----
+    // Appends a spawn point to the zone's list, making the list for a new zone.
+    void AddBattleRoyalRespawnList(unsigned char zone, const pf::Float3& position);
+    // State 7 for one listed area: effects and damage (not the waiting area), items, corpses, release.
+    void ExplodeDropArea(unsigned char zone);
+    // The local player's landing: the partner's sight and the interest grid switched on.
+    void PrepareDropInLanding(UserInfor& me);
+    // Kept between area-state messages: the zones of the latest one and one area's destroyed items.
+    std::vector<unsigned char> m_vecDropAreaZones;
+    std::vector<unsigned short> m_vecDropAreaItems;
     // (end of battle-royale areas and drop-in)
 
     // ---- respawn selection, armour icons and countdowns ----

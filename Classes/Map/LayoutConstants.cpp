@@ -300,3 +300,17 @@ const pf::Rect2 kDeadSnail(0, 0, 256, 128);
 const pf::Rect2 kSnailShadow(0, 0, 128, 128);
 } // namespace Escort
 } // namespace LayoutConstants
+
+namespace LayoutConstants
+{
+namespace DropIn
+{
+const pf::Rect2 kTakeOffFrames[5] = {pf::Rect2(0, 0, 128, 128), pf::Rect2(128, 0, 128, 128),
+                                     pf::Rect2(256, 0, 128, 128), pf::Rect2(384, 0, 128, 128),
+                                     pf::Rect2(512, 0, 128, 128)};
+const pf::Float2 kTakeOffPivot(64, 120);
+const pf::Rect2 kLandingFrames[4] = {pf::Rect2(0, 256, 128, 128), pf::Rect2(128, 256, 128, 128),
+                                     pf::Rect2(256, 256, 128, 128), pf::Rect2(384, 256, 128, 128)};
+const pf::Float2 kLandingPivot(64, 120);
+} // namespace DropIn
+} // namespace LayoutConstants

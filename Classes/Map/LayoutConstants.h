@@ -214,3 +214,16 @@ extern const pf::Rect2 kDeadSnail;
 extern const pf::Rect2 kSnailShadow;
 } // namespace Escort
 } // namespace LayoutConstants
+
+namespace LayoutConstants
+{
+namespace DropIn
+{
+// The drop-in's take-off puff ("effect2_a4.pvr.ccz") and landing dust ("effect4_a8.pvr.ccz"): their frames
+// and the pixel of the first frame that sits on the point.
+extern const pf::Rect2 kTakeOffFrames[5];
+extern const pf::Float2 kTakeOffPivot;
+extern const pf::Rect2 kLandingFrames[4];
+extern const pf::Float2 kLandingPivot;
+} // namespace DropIn
+} // namespace LayoutConstants

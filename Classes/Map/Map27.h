@@ -14,5 +14,7 @@ void Load(unsigned char slot);
 void CantEscapeWaitingRoom(pf::Float3& position);
 // A jump pad's launch toward a random drop zone; the zones' flights come with the map.
 void JumpingRandom(const pf::Float3& point, UserInfor& user);
+// Appends a spawn point to the zone's respawn list, making the list for a new zone.
+void AddBattleRoyalRespawnList(unsigned char zone, const pf::Float3& position);
 
 } // namespace Map27

@@ -176,7 +176,11 @@ public:
         chats.push_back({text ? text : "", sender ? sender : "", sender != nullptr, kind});
     }
     void SetCustomTeamMember(UserInfor* user) override { partners.push_back(user ? user->uUserSeq : 0); }
-    void MoveBattleRoyalWaitingZone() override { ++waitingZoneMoves; }
+    bool MoveBattleRoyalWaitingZone() override
+    {
+        ++waitingZoneMoves;
+        return false;
+    }
     void OpenGameUserInfo() override { ++scoreboardOpens; }
     pf::Widget* GetReservedGameStatus(unsigned int killerSeq, unsigned char slot) override
     {

@@ -196,7 +196,8 @@ TEST_F(MsgBattleRoyalTest, LandingTeamMarksAndSignals)
     PacketWriter landing;
     landing.U8(60).U32(kFoe).U8(3).F32(10.0f).F32(2.0f).F32(-4.0f);
     Feed(landing);
-    EXPECT_EQ(foe->vPosition, (pf::Float3{10.0f, 2.0f, -4.0f}));
+    m_rig.AdvanceTime(3.0f);
+    EXPECT_EQ(foe->vPosition, (pf::Float3{10.0f, 2.0f, -4.0f})) << "landed after the flight";
     EXPECT_EQ(map->GetAreaUserCount(3), 1);
     EXPECT_FALSE(map->IsStarted());
     Feed(PacketWriter().U8(60).U32(kMe).U8(3).F32(1.0f).F32(0.0f).F32(1.0f));
