@@ -1194,6 +1194,8 @@ public:
     // (end of message box and leaving)
 
     // ---- in-battle menu and options ----
+    // The leave confirmation the in-battle menu's exit button opens.
+    virtual void CallMenu();
     // (end of in-battle menu and options)
 
     // ---- battle-royale item slot and partner panel ----

@@ -836,6 +836,7 @@ void GameScene::menuExitCallback(pf::SceneNode*, TouchEventType) {}
 void GameScene::menuTeamSarnCallback(pf::SceneNode*, TouchEventType) {}
 void GameScene::menuTeamTormoCallback(pf::SceneNode*, TouchEventType) {}
 void GameScene::menuNoticeConfirmCallback(pf::SceneNode*, TouchEventType) {}
+void GameScene::CallMenu() {}
 
 // ---- HUD windows, permissions, zoom, consumables, continue, bomb sides, game end ----
 

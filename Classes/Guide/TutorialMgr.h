@@ -46,6 +46,12 @@ public:
     void AddToNodeMap(const std::string& name, pf::SceneNode* node);
     pf::SceneNode* FindNode(const std::string& name) const;
 
+    // Whether the opening cut scene still plays; skipping ends it.
+    bool IsCutScene() const { return m_bCutScene; }
+    void SkipCutScene() { m_bCutScene = false; }
+    // Set by the script while its opening cut scene plays.
+    bool m_bCutScene = false;
+
     bool IsPermitted(TouchSubType type) const;
     void SetPermitted(TouchSubType type, bool permitted);
 
