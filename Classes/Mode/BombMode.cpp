@@ -201,4 +201,15 @@ void Bomb::CallObserverCam(GameScene& scene)
 }
 void Bomb::ResetDataForNewGame() {}
 
+void Bomb::ResetDataForNextRound() {}
+void Bomb::EnterUser() {}
+void Bomb::PlantingBomb(std::uint8_t) {}
+void Bomb::DisplantingBomb(std::uint8_t) {}
+void Bomb::ResetBombOwner() {}
+void Bomb::SetNewBombOwner(std::uint32_t) {}
+void Bomb::DropBomb(const pf::Float3&) {}
+void Bomb::ShowBombSiteGuideMark() {}
+void Bomb::SetVisibleBombSiteGuideMark(bool) {}
+void Bomb::HideDroppedBomb() {}
+
 } // namespace Mode

@@ -114,6 +114,19 @@ public:
     // Clears the per-game state between matches.
     void ResetDataForNewGame();
 
+    // Operations the bomb-mode messages call; the rounds' own build fills them.
+    void ResetDataForNextRound();
+    void EnterUser();
+    void PlantingBomb(std::uint8_t site);
+    void DisplantingBomb(std::uint8_t site);
+    void ResetBombOwner();
+    void SetNewBombOwner(std::uint32_t userSeq);
+    void DropBomb(const pf::Float3& position);
+    void ShowBombSiteGuideMark();
+    void SetVisibleBombSiteGuideMark(bool visible);
+    // A bomb taken up is no longer on the ground.
+    void HideDroppedBomb();
+
 private:
     Row m_rows[2];
 };
