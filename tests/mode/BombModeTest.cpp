@@ -359,4 +359,50 @@ TEST_F(BombModeTest, TheBombSiteArenaGivesItsSitesFromTheSampleBook)
     ArenaSampleData::Reset();
 }
 
+// A new bomb match in the same scene: the finished match's counters, flags, clocks and props go;
+// HP and team stay; the next spray decal goes into slot 0.
+TEST_F(BombModeTest, TheNewMatchResetClearsWhatTheLastMatchLeftOnAUser)
+{
+    UserInfor& user = WithModel(server.AddUser(40, 1, 2));
+    UserInfor& bare = server.AddUser(41, 0, 3);
+    user.sHP = 55;
+    user.bPumping = true;
+    user.uKill = user.uDeath = user.uAssist = user.uScore = 3;
+    user.uGainExp = 90;
+    user.iLastRewardPoint = 12;
+    user.btCorpsePumpKind = 2;
+    user.uCorpsePumpTarget = 41;
+    user.bWind = true;
+    user.fBarrierClock = user.fLastDamageTime = user.fLastRecharge = 4.0f;
+    user.fLastShotTime[0] = user.fLastShotTime[1] = 6.0f;
+    user.bVisible = false;
+    user.pCharModel->setDrawFiltered(true);
+    pf::Ref<pf::SceneNode> ice(pf::SceneNode::create());
+    user.pIceModel = ice.get();
+    pf::Ref<pf::SceneNode> spray(pf::SceneNode::create());
+    layer->addChild(spray.get());
+    user.pSprayModel[1] = spray.get();
+    user.btSprayIndex = 2;
+
+    scene->ResetUserForBombRound(user);
+    scene->ResetUserForBombRound(bare);
+    EXPECT_FALSE(user.bPumping);
+    EXPECT_EQ(user.uKill + user.uDeath + user.uAssist + user.uScore + user.uGainExp, 0u);
+    EXPECT_EQ(user.iLastRewardPoint, 0);
+    EXPECT_EQ(user.btCorpsePumpKind, 0);
+    EXPECT_EQ(user.uCorpsePumpTarget, 0u);
+    EXPECT_FALSE(user.bWind);
+    EXPECT_EQ(user.fBarrierClock + user.fLastDamageTime + user.fLastRecharge, 0.0f);
+    EXPECT_EQ(user.fLastShotTime[0] + user.fLastShotTime[1], 0.0f);
+    EXPECT_TRUE(user.bVisible);
+    EXPECT_FALSE(user.pCharModel->isDrawFiltered());
+    EXPECT_FALSE(ice->isVisible());
+    EXPECT_EQ(user.pSprayModel[1], nullptr);
+    EXPECT_EQ(spray->getParent(), nullptr);
+    EXPECT_EQ(user.btSprayIndex, 0);
+    EXPECT_EQ(user.sHP, 55);
+    EXPECT_EQ(user.btTeam, 1);
+    user.pIceModel = nullptr;
+}
+
 } // namespace
