@@ -2,6 +2,7 @@
 
 #include "App/GameSoundMgr.h"
 #include "Battle/GameScene.h"
+#include "Cloud/CameraData.h"
 #include "Cloud/CharData.h"
 #include "Cloud/GameData.h"
 #include "Cloud/MapData.h"
@@ -14,11 +15,13 @@
 #include "Reference/ReferenceManager.h"
 #include "System/ObserverCamera.h"
 #include "UtilFunction/UtilChar.h"
+#include "UtilFunction/UtilMath.h"
 
 #include "pf/Actions.h"
 #include "pf/Device.h"
 #include "pf/Model3D.h"
 #include "pf/Visual2D.h"
+#include "pf/World3D.h"
 
 #include <cstring>
 
@@ -52,6 +55,11 @@ constexpr unsigned char kBombMapType = 22;
 constexpr float kPlantStrokes = 7.0f;
 constexpr float kDefuseStrokes = 9.0f;
 constexpr int kSkipKillerKind = 7;
+constexpr const char* kExplodeAtlas = "effect1_a4.pvr.ccz";
+constexpr float kExplodeScale = 0.2f;
+constexpr float kExplodeFrameSeconds = 0.05f;
+// Squared hearing radius.
+constexpr float kExplodeSoundRange = 10000000.0f;
 constexpr const char* kKillCamKey = "Mode::Bomb::KillCam";
 
 bool ValidSite(std::uint8_t site, const char* what)
@@ -527,6 +535,93 @@ void Bomb::ShowTormoSpeedBuffEffect()
             effect->runAction(pf::Sequence::create(
                 {pf::Show::create(), pf::Delay::create(kSpeedBonusSeconds), pf::Hide::create()}));
         });
+}
+
+void Bomb::PlayBombExplodeCamera()
+{
+    PlayPumpSound(false);
+    GameScene* scene = Cloud::MapData::GetGameScene();
+    if (scene != nullptr)
+    {
+        scene->CallZoom(false);
+        if (ObserverCamera::IsObserverCamOn())
+        {
+            ObserverCamera::OnOffObserverHud(*scene, false);
+            scene->HideGameHUD();
+        }
+    }
+    Cloud::CameraData::SetCameraUserInformation(nullptr);
+    pf::ViewCamera* camera = Cloud::CameraData::GetCamera();
+    const std::uint8_t site = m_btPlantedSite < 2 ? m_btPlantedSite : 0;
+    if (camera == nullptr || m_pSiteBomb[site] == nullptr)
+        return;
+    const pf::Float3 stand = m_vExplodeCamPos[site];
+    const pf::Float3 target = m_pSiteBomb[site]->getPosition3D() + pf::Float3(0.0f, 12.0f, 0.0f);
+    auto shake = [camera, stand, target]()
+    {
+        camera->setPosition3D(stand);
+        camera->lookAt(target + pf::Float3(UtilMath::RandomValue(-1.0f, 1.0f),
+                                           UtilMath::RandomValue(-1.0f, 1.0f),
+                                           UtilMath::RandomValue(-1.0f, 1.0f)));
+    };
+    auto still = [camera, stand, target]()
+    {
+        camera->setPosition3D(stand);
+        camera->lookAt(target);
+    };
+    camera->stopAllActions();
+    camera->runAction(pf::RepeatForever::create(
+        pf::Sequence::create({pf::Call::create(shake), pf::Delay::create(0.1f), pf::Call::create(still)})));
+}
+
+void Bomb::ShowBombExplodeEffect()
+{
+    if (m_pExplodeEffect == nullptr)
+    {
+        m_pExplodeEffect = pf::Billboard::create(kExplodeAtlas, LayoutConstants::Bomb::kExplosionFrames[0],
+                                                 pf::Billboard::Mode::ViewPointOriented);
+        if (m_pExplodeEffect == nullptr)
+            return;
+        m_pExplodeEffect->setVisible(false);
+        m_pExplodeEffect->setCameraMask(kWorldCameraMask, true);
+        if (pf::LayerNode* layer = Cloud::MapData::GetLayer())
+            layer->addChild(m_pExplodeEffect);
+    }
+    SetVisibleBombSiteGuideMark(false);
+    const std::uint8_t site = m_btPlantedSite < 2 ? m_btPlantedSite : 0;
+    pf::ModelNode* model = m_pSiteBomb[site];
+    if (model == nullptr)
+        return;
+    pf::Billboard* effect = m_pExplodeEffect;
+    auto blast = [model, effect]()
+    {
+        const pf::Float3 at = model->getPosition3D() + pf::Float3(UtilMath::RandomValue(-20.0f, 20.0f),
+                                                                  UtilMath::RandomValue(0.0f, 20.0f),
+                                                                  UtilMath::RandomValue(-20.0f, 20.0f));
+        effect->setPosition3D(at);
+        effect->setScale(kExplodeScale);
+        effect->setVisible(true);
+        pf::FrameAnimation* frames = pf::FrameAnimation::create(kExplodeFrameSeconds);
+        for (const pf::Rect2& rect : LayoutConstants::Bomb::kExplosionFrames)
+            frames->addFrame(kExplodeAtlas, rect);
+        effect->stopAllActions();
+        effect->runAction(pf::FramePlayer::create(frames));
+        GameSoundMgr::s_inst.Play("grenade_expolsion.ogg", at, kExplodeSoundRange);
+    };
+    model->stopAllActions();
+    model->runAction(
+        pf::RepeatForever::create(pf::Sequence::create({pf::Call::create(blast), pf::Delay::create(0.5f)})));
+}
+
+void Bomb::HideBombExplodeEffect()
+{
+    for (pf::ModelNode* model : m_pSiteBomb)
+        if (model != nullptr)
+            model->stopAllActions();
+    if (pf::ViewCamera* camera = Cloud::CameraData::GetCamera())
+        camera->stopAllActions();
+    if (m_pExplodeEffect != nullptr)
+        m_pExplodeEffect->setVisible(false);
 }
 
 void Bomb::HideDeadUI(GameScene& scene)

@@ -79,6 +79,11 @@ public:
     void ShowTormoSpeedBuffEffect();
     static pf::Billboard* CreateTormoSpeedBuffEffect(UserInfor& user);
 
+    // The explosion: the camera shaking at the planted site, the blasts round its bomb, both stopped.
+    void PlayBombExplodeCamera();
+    void ShowBombExplodeEffect();
+    void HideBombExplodeEffect();
+
     // Hides the battle scene's death screen.
     static void HideDeadUI(GameScene& scene);
     // Whether the user's skill is running.

@@ -146,6 +146,7 @@ protected:
             siteBomb[site] = pf::ModelNode::create("glass.c3b");
             siteBomb[site]->setScaleY(2.8f);
             bomb().SetBombSiteSprite(siteBomb[site].get(), site);
+            layer->addChild(siteBomb[site].get());
         }
     }
 
@@ -403,6 +404,28 @@ TEST_F(BombModeTest, TheNewMatchResetClearsWhatTheLastMatchLeftOnAUser)
     EXPECT_EQ(user.sHP, 55);
     EXPECT_EQ(user.btTeam, 1);
     user.pIceModel = nullptr;
+}
+
+TEST_F(BombModeTest, TheExplosionBlastsRoundThePlantedSiteUntilHidden)
+{
+    bomb().Initialize();
+    bomb().SetVisibleBombSiteGuideMark(true);
+    bomb().m_bPlanted = true;
+    bomb().m_btPlantedSite = 1;
+    bomb().ShowBombExplodeEffect();
+    ASSERT_NE(bomb().m_pExplodeEffect, nullptr);
+    EXPECT_FALSE(bomb().m_pGuideMark[1]->isVisible());
+    for (int blast = 0; blast < 3; ++blast)
+    {
+        rig.AdvanceTime(0.5f);
+        ASSERT_TRUE(bomb().m_pExplodeEffect->isVisible());
+        const pf::Float3 d = bomb().m_pExplodeEffect->getPosition3D() - siteBomb[1]->getPosition3D();
+        EXPECT_TRUE(d.x >= -20 && d.x < 20 && d.y >= 0 && d.y < 20 && d.z >= -20 && d.z < 20);
+    }
+    bomb().HideBombExplodeEffect();
+    EXPECT_FALSE(bomb().m_pExplodeEffect->isVisible());
+    rig.AdvanceTime(1.0f);
+    EXPECT_FALSE(bomb().m_pExplodeEffect->isVisible()) << "the blasts stopped";
 }
 
 } // namespace
