@@ -60,6 +60,7 @@ constexpr float kExplodeScale = 0.2f;
 constexpr float kExplodeFrameSeconds = 0.05f;
 // Squared hearing radius.
 constexpr float kExplodeSoundRange = 10000000.0f;
+constexpr float kMatchSeconds = 150.0f;
 constexpr const char* kKillCamKey = "Mode::Bomb::KillCam";
 
 bool ValidSite(std::uint8_t site, const char* what)
@@ -185,6 +186,28 @@ void Bomb::ResetDataForNextRound()
     HideDroppedBomb();
     m_fSpeedBonusTime = kSpeedBonusSeconds;
     ReviveMembers();
+}
+
+bool Bomb::EnterBombMode()
+{
+    switch (m_btStep)
+    {
+    case 0:
+        SystemPacketSend::BOMB::SendReadyToSelect();
+        return true;
+    case kStepCombat:
+        ChangeGameRemainTime();
+        return true;
+    case 6:
+        return false;
+    default:
+        return true;
+    }
+}
+
+void Bomb::ChangeGameRemainTime()
+{
+    Cloud::GameData::SetGameTime(kMatchSeconds - static_cast<float>(m_btRemainSeconds));
 }
 
 void Bomb::ReviveMembers()

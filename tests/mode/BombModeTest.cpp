@@ -428,4 +428,28 @@ TEST_F(BombModeTest, TheExplosionBlastsRoundThePlantedSiteUntilHidden)
     EXPECT_FALSE(bomb().m_pExplodeEffect->isVisible()) << "the blasts stopped";
 }
 
+TEST_F(BombModeTest, EnteringTheOverlayActsByStep)
+{
+    testsupport::SentMessages sent;
+    ASSERT_TRUE(sent.Open());
+    Cloud::NetData::SetSelectedNetTag(2);
+    Cloud::NetData::SetIsOffline(false);
+    const struct
+    {
+        std::uint8_t step;
+        bool reenter;
+        std::vector<Bytes> sent;
+    } cases[] = {{0, true, {{246, 1}}}, {1, true, {}}, {5, true, {}}, {6, false, {}}};
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(int(c.step));
+        bomb().m_btStep = c.step;
+        bomb().m_btRemainSeconds = 40;
+        Cloud::GameData::SetGameTime(0.0f);
+        EXPECT_EQ(bomb().EnterBombMode(), c.reenter);
+        EXPECT_EQ(sent.Take(), c.sent);
+        EXPECT_FLOAT_EQ(Cloud::GameData::GetGameTime(), c.step == 5 ? 110.0f : 0.0f);
+    }
+}
+
 } // namespace
