@@ -671,6 +671,9 @@ bool Bomb::CheckUsingSkill(const UserInfor& user)
     case 17:
     case 23:
         return Cloud::CharData::GetStartSkill();
+    case 4:
+    case 12:
+        return user.bHeroSkill;
     default:
         return UtilChar::IsState(user.uState, kStateSkill);
     }

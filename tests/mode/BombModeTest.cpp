@@ -2,6 +2,7 @@
 // heights, the carrier and guide marks, the skill rules, the kill camera and the per-user reset.
 #include "Mode/BombMode.h"
 
+#include "Cloud/CharData.h"
 #include "Cloud/MapData.h"
 #include "Common/Manager.h"
 #include "Common/UserInfoManager.h"
@@ -450,6 +451,34 @@ TEST_F(BombModeTest, EnteringTheOverlayActsByStep)
         EXPECT_EQ(sent.Take(), c.sent);
         EXPECT_FLOAT_EQ(Cloud::GameData::GetGameTime(), c.step == 5 ? 110.0f : 0.0f);
     }
+}
+
+// A running skill keeps the local player from reporting a site: by hero, the state bit, the armed
+// flag or the skill-active flag; the heroes whose skill leaves the bomb alone never count.
+TEST(BombModeStore, SkillInUseByHero)
+{
+    const struct
+    {
+        unsigned char hero;
+        unsigned int state;
+        bool active;
+        bool armed;
+        bool inUse;
+    } cases[] = {
+        {1, 256, false, false, true},   {1, 0, true, true, false},     {8, 256, true, true, false},
+        {22, 256, false, false, false}, {2, 256, false, false, false}, {2, 0, false, true, true},
+        {4, 256, false, false, false},  {12, 0, true, false, true},    {26, 256, false, false, true},
+    };
+    for (const auto& c : cases)
+    {
+        UserInfor user;
+        user.btChar = c.hero;
+        user.uState = c.state;
+        user.bHeroSkill = c.active;
+        Cloud::CharData::SetStartSkill(c.armed);
+        EXPECT_EQ(Mode::Bomb::CheckUsingSkill(user), c.inUse) << int(c.hero);
+    }
+    Cloud::CharData::SetStartSkill(false);
 }
 
 } // namespace
