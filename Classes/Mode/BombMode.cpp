@@ -284,6 +284,8 @@ void Bomb::Release()
     if (m_pExplodeEffect != nullptr)
         m_pExplodeEffect->removeFromParent();
     m_pExplodeEffect = nullptr;
+    // The dropped bomb goes with the battle scene that holds it.
+    m_pDroppedBomb = nullptr;
 }
 
 void Bomb::Initialize()

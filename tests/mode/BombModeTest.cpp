@@ -481,4 +481,29 @@ TEST(BombModeStore, SkillInUseByHero)
     Cloud::CharData::SetStartSkill(false);
 }
 
+TEST_F(BombModeTest, TheDroppedBombLiesWhereItFellUntilTheRoundEnds)
+{
+    ASSERT_TRUE(ReferenceManager::Item.Initialize());
+    UserInfor& mate = WithModel(server.AddUser(40, 0, 2));
+    bomb().SetNewBombOwner(mate.uUserSeq);
+    bomb().DropBomb(pf::Float3(5, 0, 7));
+    ASSERT_NE(bomb().m_pDroppedBomb, nullptr);
+    EXPECT_EQ(bomb().m_pDroppedBomb->getFile(), "gr_balloon") << "item 1 of type 5";
+    EXPECT_EQ(bomb().m_pDroppedBomb->getParent(), scene);
+    EXPECT_TRUE(bomb().m_pDroppedBomb->isVisible());
+    EXPECT_EQ(bomb().m_pDroppedBomb->getPosition3D(), pf::Float3(5, 0, 7));
+    EXPECT_EQ(bomb().m_pDroppedBomb->getRotation3D(), pf::Float3(-90, 0, 0));
+    EXPECT_EQ(bomb().m_uBombOwner, 0u);
+    EXPECT_EQ(bomb().m_uPrevBombOwner, mate.uUserSeq);
+    EXPECT_FALSE(mate.pCharModel->getChildByTag(21)->isVisible());
+    pf::ModelNode* dropped = bomb().m_pDroppedBomb;
+    bomb().DropBomb(pf::Float3(1, 0, 1));
+    EXPECT_EQ(bomb().m_pDroppedBomb, dropped) << "made once";
+    bomb().ResetDataForNextRound();
+    EXPECT_FALSE(dropped->isVisible());
+    bomb().Release();
+    EXPECT_EQ(bomb().m_pDroppedBomb, nullptr);
+    ReferenceManager::Item.Release();
+}
+
 } // namespace
