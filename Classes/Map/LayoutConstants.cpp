@@ -300,3 +300,17 @@ const pf::Rect2 kDeadSnail(0, 0, 256, 128);
 const pf::Rect2 kSnailShadow(0, 0, 128, 128);
 } // namespace Escort
 } // namespace LayoutConstants
+
+namespace LayoutConstants
+{
+namespace Bomb
+{
+const pf::Rect2 kSiteGuideMark(0, 0, 128, 128);
+const pf::Rect2 kCarrierMark(128, 0, 128, 128);
+const pf::Rect2 kDroppedBombMarker(0, 980, 64, 64);
+const pf::Rect2 kSpeedBonus(0, 0, 256, 256);
+const pf::Rect2 kExplosionFrames[6] = {pf::Rect2(0, 0, 256, 256),   pf::Rect2(256, 0, 256, 256),
+                                       pf::Rect2(512, 0, 256, 256), pf::Rect2(768, 0, 256, 256),
+                                       pf::Rect2(0, 256, 256, 256), pf::Rect2(256, 256, 256, 256)};
+} // namespace Bomb
+} // namespace LayoutConstants
