@@ -127,16 +127,17 @@ protected:
         g_calls.clear();
         Manager::Initialize();
         Common::myClientData = MyClientData{};
-        Common::GetMyClientData()->uUserSeq = kMe;
-        GameRecord& record = Common::GetMyClientData()->stRecord[5 - 1];
-        record.btWeapon1 = 31;
-        record.btWeapon2 = 32;
-        record.btThrow = 33;
         Mode::Mgr::GetBomb()->ResetData();
         host = LobbyScene::createScene(true);
         ASSERT_NE(host, nullptr);
         title = dynamic_cast<LobbyScene*>(host->getChildByTag(0));
         ASSERT_NE(title, nullptr);
+        // After the title scene, which fills in its own default account.
+        Common::GetMyClientData()->uUserSeq = kMe;
+        GameRecord& record = Common::GetMyClientData()->stRecord[5 - 1];
+        record.btWeapon1 = 31;
+        record.btWeapon2 = 32;
+        record.btThrow = 33;
     }
     void TearDown() override
     {
