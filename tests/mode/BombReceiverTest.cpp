@@ -18,6 +18,8 @@
 #include "UI/Foundation/UITag.h"
 #include "UI/Game/UIBombMode.h"
 #include "support/PacketWriter.h"
+#include "ui/TownFixture.h"
+#include "ui/TownSpies.h"
 
 #include "pf/Device.h"
 #include "pf/Sound.h"
@@ -26,6 +28,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -61,7 +64,10 @@ public:
     {
         g_calls.push_back("InfoCharSprite " + std::to_string(slot) + " " + std::to_string(hero));
     }
-    void UpdateSelectWeapon(unsigned int seq) override { g_calls.push_back("SelectWeapon " + std::to_string(seq)); }
+    void UpdateSelectWeapon(unsigned int seq) override
+    {
+        g_calls.push_back("SelectWeapon " + std::to_string(seq));
+    }
     void UpdateWaitingCombatLayer() override { g_calls.push_back("WaitingCombat"); }
     void UpdateScore() override { g_calls.push_back("Score"); }
     void ResetInfo() override { g_calls.push_back("ResetInfo"); }
@@ -116,7 +122,16 @@ PacketWriter& Short(PacketWriter& w, const Member& m)
 // Long form (sub 7).
 PacketWriter& Long(PacketWriter& w, const Member& m)
 {
-    return w.U32(m.seq).U8(m.kind).FixedText(m.name, 37).FixedText("Clan", 37).U8(9).U8(m.hero).U8(11).U8(12).U8(13).U8(1);
+    return w.U32(m.seq)
+        .U8(m.kind)
+        .FixedText(m.name, 37)
+        .FixedText("Clan", 37)
+        .U8(9)
+        .U8(m.hero)
+        .U8(11)
+        .U8(12)
+        .U8(13)
+        .U8(1);
 }
 
 class BombReceiverTest : public ::testing::Test
@@ -174,7 +189,8 @@ protected:
     {
         Bytes message{kOpBomb};
         message.insert(message.end(), body.Bytes().begin(), body.Bytes().end());
-        title->OnReceive(tag, reinterpret_cast<const char*>(message.data()), static_cast<int>(message.size()));
+        title->OnReceive(tag, reinterpret_cast<const char*>(message.data()),
+                         static_cast<int>(message.size()));
     }
 
     // My row 0 with me, a mate and a bot; the foe's row 1.
@@ -194,6 +210,15 @@ protected:
     }
 
     Mode::Bomb& Bomb() { return *Mode::Mgr::GetBomb(); }
+    // The one-shot sounds played so far, at full gain.
+    std::vector<std::string> Sounds()
+    {
+        std::vector<std::string> files;
+        for (const auto& effect : rig.Audio().Effects())
+            if (!effect.loop && effect.gain == 1.0f)
+                files.push_back(effect.file);
+        return files;
+    }
 
     pf::test::Rig rig;
     FrameworkScene* host = nullptr;
@@ -313,7 +338,17 @@ TEST_F(BombReceiverTest, AFullNicknameStaysApartFromTheClanName)
     WithGame();
     PacketWriter entry;
     const std::string full(37, 'n');
-    entry.U8(24).U8(1).U32(kFoe).U8(1).FixedText(full, 37).FixedText("Clan", 37).U8(3).U8(4).U8(5).U8(6).U8(1);
+    entry.U8(24)
+        .U8(1)
+        .U32(kFoe)
+        .U8(1)
+        .FixedText(full, 37)
+        .FixedText("Clan", 37)
+        .U8(3)
+        .U8(4)
+        .U8(5)
+        .U8(6)
+        .U8(1);
     Send(entry);
     const Mode::ClientData* foe = Bomb().FindMemberData(1, kFoe);
     ASSERT_NE(foe, nullptr);
@@ -342,7 +377,12 @@ TEST_F(BombReceiverTest, HeroPicks)
         {"mine", PacketWriter().U8(3).U32(kMe).U8(5), kMe, 5, 31, {"SelectCharacter 0 5 0"}},
         {"mate", PacketWriter().U8(3).U32(kMate).U8(6), kMate, 6, 0, {"SelectCharacter 1 6 0"}},
         {"mine again", PacketWriter().U8(3).U32(kMe).U8(28), kMe, 28, 31, {"SelectCharacter 0 28 5"}},
-        {"auto, my row", PacketWriter().U8(25).U8(0).U32(kMate).U8(8), kMate, 8, 0, {"SelectCharacter 1 8 0"}},
+        {"auto, my row",
+         PacketWriter().U8(25).U8(0).U32(kMate).U8(8),
+         kMate,
+         8,
+         0,
+         {"SelectCharacter 1 8 0"}},
         {"auto, other row", PacketWriter().U8(25).U8(1).U32(kFoe).U8(9), kFoe, 9, 11, {}},
         {"friend match, mine", PacketWriter().U8(4).U32(kMe).U8(5), kMe, 5, 31, {"SelectCharacter 0 5 28"}},
         {"friend match, mate", PacketWriter().U8(4).U32(kMate).U8(2), kMate, 2, 0, {"InfoCharSprite 1 2"}},
@@ -431,9 +471,12 @@ TEST_F(BombReceiverTest, PlantingAndDefusing)
     EXPECT_EQ(Bomb().m_btRemainSeconds, 45);
     EXPECT_TRUE(g_calls.empty()) << "a carrier who is no user: nothing else";
 
+    EXPECT_TRUE(rig.Audio().Effects().empty());
     Bomb().m_uBombOwner = kMe;
     Send(planted);
-    EXPECT_EQ(g_calls, (std::vector<std::string>{"Motion 500 0", "Notice 2 3", "HideOwnerSprite", "RunBombTimer"}));
+    EXPECT_EQ(g_calls,
+              (std::vector<std::string>{"Motion 500 0", "Notice 2 3", "HideOwnerSprite", "RunBombTimer"}));
+    EXPECT_EQ(Sounds(), (std::vector<std::string>{"boom_in.ogg"}));
 
     g_calls.clear();
     PacketWriter touched;
@@ -449,7 +492,9 @@ TEST_F(BombReceiverTest, PlantingAndDefusing)
     defused.U8(17);
     Send(defused);
     EXPECT_FALSE(Bomb().m_bDefuserOnSite);
-    EXPECT_EQ(g_calls, (std::vector<std::string>{"Motion 600 0", "Motion 600 0", "StopBombTimer", "Notice 3 3"}));
+    EXPECT_EQ(g_calls,
+              (std::vector<std::string>{"Motion 600 0", "Motion 600 0", "StopBombTimer", "Notice 3 3"}));
+    EXPECT_EQ(Sounds(), (std::vector<std::string>{"boom_in.ogg", "boom_out.ogg"}));
 
     g_calls.clear();
     PacketWriter alone;
@@ -485,12 +530,12 @@ TEST_F(BombReceiverTest, ShortFieldsReachTheBattle)
         PacketWriter body;
         const char* error;
     } cases[] = {
-        {PacketWriter(), "22/230"},                                // sub-opcode byte
-        {PacketWriter().U8(1).U8(3), "22/230"},                    // byte
-        {PacketWriter().U8(13).U8(1).U8(2), "16/230"},             // uint32
-        {PacketWriter().U8(14).U8(0).U8(1), "18/230"},             // int32
-        {PacketWriter().U8(11).U32(kMe).U8(0), "19/230"},          // bool
-        {PacketWriter().U8(19).U32(kMe).F32(1.0f).U8(0), "20/230"}, // float32
+        {PacketWriter(), "22/230"},                                     // sub-opcode byte
+        {PacketWriter().U8(1).U8(3), "22/230"},                         // byte
+        {PacketWriter().U8(13).U8(1).U8(2), "16/230"},                  // uint32
+        {PacketWriter().U8(14).U8(0).U8(1), "18/230"},                  // int32
+        {PacketWriter().U8(11).U32(kMe).U8(0), "19/230"},               // bool
+        {PacketWriter().U8(19).U32(kMe).F32(1.0f).U8(0), "20/230"},     // float32
         {PacketWriter().U8(22).U32(kMe).FixedText("hi", 20), "23/230"}, // text
     };
     for (const auto& c : cases)
@@ -522,7 +567,18 @@ TEST_F(BombReceiverTest, BadRowAndSiteBytesEndTheHandler)
         PacketWriter().U8(2).U8(2).U32(0),
         PacketWriter().U8(7).U8(5).U32(0),
         PacketWriter().U8(8).U8(2).U8(1),
-        PacketWriter().U8(24).U8(3).U32(kFoe + 1).U8(1).FixedText("N", 37).FixedText("", 37).U8(1).U8(1).U8(1).U8(1).U8(1),
+        PacketWriter()
+            .U8(24)
+            .U8(3)
+            .U32(kFoe + 1)
+            .U8(1)
+            .FixedText("N", 37)
+            .FixedText("", 37)
+            .U8(1)
+            .U8(1)
+            .U8(1)
+            .U8(1)
+            .U8(1),
         PacketWriter().U8(25).U8(2).U32(kMe).U8(5),
         PacketWriter().U8(14).U8(2).I32(10),
         PacketWriter().U8(15).U8(7).I32(10),
@@ -554,6 +610,101 @@ TEST_F(BombReceiverTest, AProbeConnectionLeadsNoMatch)
     EXPECT_EQ(pf::SysLog::Get().Lines(pf::LogPriority::Warn, "BombModeReceiver").size(), 2u);
     Send(step, 8);
     EXPECT_EQ(Bomb().m_btRemainSeconds, 40);
+}
+
+class SpyFriendCancel : public SpyFriend
+{
+public:
+    void BombCancelMatching() override { Rec("Friend.BombCancelMatching"); }
+};
+
+// The matching result (sub 26) in the town: the loading overlay closed, the waiting window loaded,
+// the result's town events.
+class BombMatchingTest : public TownFixture
+{
+public:
+    BombMatchingTest()
+    {
+        Put<SpyFriendCancel>(Tag::UIPopupLobbyFriend);
+        Put<SpyBombWaiting>(Tag::UIBombModeWaiting);
+        host = pf::Ref<FrameworkScene>(LobbyScene::createScene(true));
+        title = host ? dynamic_cast<LobbyScene*>(host->getChildByTag(0)) : nullptr;
+    }
+
+    void Send(std::uint8_t result, std::uint32_t waiting)
+    {
+        PacketWriter body;
+        body.U8(26).U8(result).U32(waiting);
+        Send(body);
+    }
+    void Send(const PacketWriter& body)
+    {
+        Bytes message{kOpBomb};
+        message.insert(message.end(), body.Bytes().begin(), body.Bytes().end());
+        title->OnReceive(2, reinterpret_cast<const char*>(message.data()), static_cast<int>(message.size()));
+    }
+    bool WaitingLoaded() { return mediator->HasUI(Tag::UIBombModeWaiting); }
+    bool WaitingShown() { return mediator->IsDisplayed(Tag::UIBombModeWaiting); }
+
+    // Kept past the rig's frames, which would free it.
+    pf::Ref<FrameworkScene> host;
+    LobbyScene* title = nullptr;
+};
+
+TEST_F(BombMatchingTest, ResultsRaiseTheirTownEvents)
+{
+    ASSERT_NE(title, nullptr);
+    const struct
+    {
+        const char* name;
+        bool friendsShown;
+        std::uint8_t result;
+        std::vector<std::string> calls;
+        bool waitingShown;
+    } cases[] = {
+        {"0 shows the waiting window", false, 0, {"Bomb.SetWaitingUserCount(3)"}, true},
+        {"1 with the friends window",
+         true,
+         1,
+         {"Friend.ShowBombButton", "Friend.SetBombWaitingUserCount(3)"},
+         false},
+        {"1 without it", false, 1, {}, false},
+        {"2", true, 2, {"Friend.SetBombWaitingUserCount(3)"}, false},
+        {"3 with the friends window", true, 3, {"Friend.BombCancelMatching"}, false},
+        {"3 without it changes nothing", false, 3, {}, false},
+        {"other", true, 5, {}, false},
+    };
+    for (const auto& c : cases)
+    {
+        Build();
+        if (c.friendsShown)
+            mediator->GetValidUI<IUserInterface>(Tag::UIPopupLobbyFriend)->Show(false);
+        town->ShowLoadingPopup();
+        Calls().clear();
+        Send(c.result, 3);
+        EXPECT_EQ(Calls(), c.calls) << c.name;
+        EXPECT_EQ(town->GetLoadingPopup(), nullptr) << c.name;
+        EXPECT_TRUE(WaitingLoaded()) << c.name;
+        EXPECT_EQ(WaitingShown(), c.waitingShown) << c.name;
+    }
+}
+
+// Without the town the result is not even read; in the town a short one stops before any change.
+TEST_F(BombMatchingTest, NeedsTheTownAndItsFields)
+{
+    ASSERT_NE(title, nullptr);
+    Build();
+    town->ShowLoadingPopup();
+    Cloud::MapData::SetTownScene(nullptr);
+    Send(0, 3);
+    Cloud::MapData::SetTownScene(town);
+    EXPECT_NE(town->GetLoadingPopup(), nullptr);
+    EXPECT_FALSE(WaitingLoaded());
+
+    Send(PacketWriter().U8(26).U8(0).U8(3));
+    EXPECT_NE(town->GetLoadingPopup(), nullptr);
+    EXPECT_FALSE(WaitingLoaded());
+    EXPECT_TRUE(Calls().empty());
 }
 
 } // namespace
