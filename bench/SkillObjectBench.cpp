@@ -3,6 +3,8 @@
 // each step some turrets search (a sight ray per enemy in range) and others shoot (the map ray, every
 // user's box and the reports). The messages go nowhere (no connection). Counters: the step's time as a
 // share of its 50 us budget, heap allocations per step, and how many turrets were shooting.
+// Eight drones hover over eight of the walking users (hero 21, seen from this client: each step they
+// follow their owner, test the map above them on the grid, turn, and half of them play their shots).
 #include "BenchMap.h"
 #include "CountingAllocator.h"
 
@@ -16,6 +18,7 @@
 #include "Common/UserInfor.h"
 #include "Hero/CEntityObjectMgr.h"
 #include "Hero/CKarogTurret.h"
+#include "Hero/PlugObject.h"
 #include "Reference/CharacterData.h"
 #include "Reference/ReferenceManager.h"
 #include "System/SystemShotLine.h"
@@ -37,6 +40,7 @@ namespace
 constexpr float kStep = 1.0f / 30.0f;
 constexpr double kBudgetNs = 50e3;
 constexpr int kTurrets = 8;
+constexpr int kDrones = 8;
 constexpr int kUsers = 16;
 constexpr const char* kBody = "skill_object_bench_body.c3b";
 constexpr float kOrbit = 35.0f;
@@ -52,7 +56,7 @@ public:
         Cloud::GameData::SetGameState(1);
         Cloud::GameData::SetGameTime(m_time);
         Cloud::MapData::SetMode(1);
-        ReferenceManager::Character.AllocChar(sizeof(StCharacterData), 1, sizeof(StCharacterData));
+        ReferenceManager::Character.AllocChar(sizeof(StCharacterData), 2, sizeof(StCharacterData));
         StCharacterData carog{};
         carog.m_nHeroNumber = CKarogTurret::kHero;
         carog.m_nMaxHP = 140;
@@ -62,6 +66,14 @@ public:
         carog.m_fArg3 = 50.0f;  // attack range
         carog.m_fArg4 = 0.5f;   // shot delay
         ReferenceManager::Character.InsertChar(0, carog);
+        StCharacterData plug{};
+        plug.m_nHeroNumber = PlugObject::kHero;
+        plug.m_nMaxHP = 140;
+        plug.m_nSkillDamage = 10;
+        plug.m_fArg1 = 350.0f; // the drone's health
+        plug.m_fArg2 = 35.0f;  // detection range
+        plug.m_fArg3 = 30.0f;  // attack range
+        ReferenceManager::Character.InsertChar(1, plug);
 
         pf::ModelEntry body;
         body.box = pf::Box3({-3.0f, 0.0f, -3.0f}, {3.0f, 7.5f, 3.0f});
@@ -70,6 +82,9 @@ public:
         pf::ModelEntry frog;
         frog.box = pf::Box3({-4.0f, 0.0f, -4.0f}, {4.0f, 10.0f, 4.0f});
         pf::ModelBook::Get().Register(CKarogTurret::kModelFile, frog);
+        pf::ModelEntry drone;
+        drone.box = pf::Box3({-10.0f, -4.0f, -10.0f}, {10.0f, 4.0f, 10.0f});
+        pf::ModelBook::Get().Register(PlugObject::kModelFile, drone);
 
         m_scene = pf::Create<GameScene>();
         m_layer = pf::LayerNode::create();
@@ -109,6 +124,21 @@ public:
             turret->SetState(CKarogTurret::kStateSearching);
             g_EntityObjectManager.InsertEntityObject(static_cast<std::uint32_t>(i + 1), turret);
             m_turrets.push_back(turret);
+        }
+        for (int i = 0; i < kDrones; ++i)
+        {
+            UserInfor* owner = m_enemies[static_cast<std::size_t>(i) % m_enemies.size()];
+            owner->btChar = PlugObject::kHero;
+            PlugObject* drone = PlugObject::Create(m_layer.get());
+            drone->SetSendUser(m_me);
+            drone->SetGameScene(m_scene.get());
+            drone->SetOwnerUserSeq(owner->uUserSeq);
+            drone->SetTeam(owner->btTeam);
+            drone->CreateHPUI();
+            drone->SetMaterialOnTeam();
+            drone->GetSprite3D()->setPosition3D(owner->vPosition + pf::Float3{0.0f, 12.0f, 0.0f});
+            drone->SetState(i % 2 == 0 ? PlugObject::kStateShooting : PlugObject::kStateHovering);
+            g_EntityObjectManager.InsertEntityObject(static_cast<std::uint32_t>(kTurrets + i + 1), drone);
         }
     }
     ~TurretField()

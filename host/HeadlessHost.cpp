@@ -14,6 +14,7 @@
 #include "Common/DevConfig.h"
 #include "Common/Manager.h"
 #include "Common/UserInfoManager.h"
+#include "Mode/ModeMgr.h"
 #include "Network/SystemOfflinePacket.h"
 #include "Title/LobbyScene.h"
 #include "UtilFunction/GameTypes.h"
@@ -465,6 +466,9 @@ void HeadlessHost::JoinOfflineBattle(long long frame, Summary& s)
                         std::to_string(Cloud::MapData::GetMode()));
     battle->ResetGame();
     SystemOfflinePacket::JoinMatch();
+    // As the range's map choice does: the targets take the points the join just dealt.
+    if (Cloud::MapData::GetMode() == GAME_MODE_KILL_THE_DEVIL)
+        Mode::Mgr::GetKillDevil()->ProcessRespawnOnOffline();
 }
 
 HeadlessHost::Summary HeadlessHost::Run()

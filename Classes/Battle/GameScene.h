@@ -1178,6 +1178,18 @@ public:
     // ---- battle-royale areas and drop-in ----
     // (end of battle-royale areas and drop-in)
 
+    // ---- respawn selection, armour icons and countdowns ----
+    // (end of respawn selection, armour icons and countdowns)
+
+    // ---- message box and leaving ----
+    // (end of message box and leaving)
+
+    // ---- in-battle menu and options ----
+    // (end of in-battle menu and options)
+
+    // ---- battle-royale item slot and partner panel ----
+    // (end of battle-royale item slot and partner panel)
+
     // ---- pop-up targets and target mode ----
     // (end of pop-up targets and target mode)
 

@@ -268,6 +268,24 @@ namespace LeagueGuide
 const pf::Rect2 kPanel(0, 0, 640, 400);
 const pf::Rect2 kNextArrow(600, 420, 40, 44);
 } // namespace LeagueGuide
+namespace Target
+{
+const pf::Rect2 kHPFrame(870, 290, 80, 16);
+const pf::Rect2 kHPFill(874, 306, 72, 12);
+const pf::Rect2 kDeathFrames[5] = {pf::Rect2(0, 0, 128, 128), pf::Rect2(128, 0, 128, 128),
+                                   pf::Rect2(256, 0, 128, 128), pf::Rect2(384, 0, 128, 128),
+                                   pf::Rect2(512, 0, 128, 128)};
+const pf::Float2 kDeathPivot(64, 64);
+const pf::Rect2 kExplosionFrames[4] = {pf::Rect2(0, 400, 150, 150), pf::Rect2(150, 400, 150, 150),
+                                       pf::Rect2(300, 400, 150, 150), pf::Rect2(450, 400, 150, 150)};
+const pf::Float2 kExplosionPivot(75, 475);
+const pf::Rect2 kHurtNormalFrames[4] = {pf::Rect2(0, 0, 100, 100), pf::Rect2(100, 0, 100, 100),
+                                        pf::Rect2(200, 0, 100, 100), pf::Rect2(300, 0, 100, 100)};
+const pf::Float2 kHurtNormalPivot(50, 50);
+const pf::Rect2 kHurtWaterFrames[4] = {pf::Rect2(0, 100, 100, 100), pf::Rect2(100, 100, 100, 100),
+                                       pf::Rect2(200, 100, 100, 100), pf::Rect2(300, 100, 100, 100)};
+const pf::Float2 kHurtWaterPivot(50, 150);
+} // namespace Target
 
 } // namespace LayoutConstants
 

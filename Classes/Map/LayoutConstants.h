@@ -180,6 +180,22 @@ namespace LeagueGuide
 extern const pf::Rect2 kPanel;
 extern const pf::Rect2 kNextArrow;
 } // namespace LeagueGuide
+namespace Target
+{
+// The pop-up targets' HP bar frame and fill ("ui_a8.pvr.ccz").
+extern const pf::Rect2 kHPFrame;
+extern const pf::Rect2 kHPFill;
+// The target mode's effects: death ("effect2_a4.pvr.ccz"), explosion ("effect6_a4.pvr.ccz") and the
+// normal and water hurts ("effect3_a4.pvr.ccz"), each with the pixel of its first frame on the spot.
+extern const pf::Rect2 kDeathFrames[5];
+extern const pf::Float2 kDeathPivot;
+extern const pf::Rect2 kExplosionFrames[4];
+extern const pf::Float2 kExplosionPivot;
+extern const pf::Rect2 kHurtNormalFrames[4];
+extern const pf::Float2 kHurtNormalPivot;
+extern const pf::Rect2 kHurtWaterFrames[4];
+extern const pf::Float2 kHurtWaterPivot;
+} // namespace Target
 
 } // namespace LayoutConstants
 

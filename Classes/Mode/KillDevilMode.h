@@ -1,24 +1,26 @@
-// Game mode 4: seven pop-up targets on 30 spawn points. Only what the offline server reads so far; the
-// per-match target data lives in Cloud::GameData.
+// Game mode 4: seven pop-up targets on 30 spawn points. A target near a player of this client that can
+// see it is asked up; the server raises it for everybody, keeps its HP and scores it for the team that
+// brings it down. The mode's state lives in namespace statics; the instance is empty.
 #pragma once
 
+#include "pf/Core.h"
 #include "pf/Math.h"
 
+#include <deque>
+#include <string>
 #include <vector>
 
 namespace pf
 {
+class Billboard;
+class LayerNode;
 class ViewCamera;
-}
+} // namespace pf
 class CTarget;
 class GameScene;
 struct UserInfor;
 struct StWeaponData;
 struct sRayTestInfo;
-namespace pf
-{
-class LayerNode;
-} // namespace pf
 
 namespace Mode
 {
@@ -27,35 +29,76 @@ constexpr unsigned char kTargetCount = 7;
 constexpr unsigned char kTargetSpawnPointCount = 30;
 // The shot kind of a target hit.
 constexpr unsigned char kShotKindTarget = 5;
+// Closer than this (squared) a player of this client asks a hidden target up.
+constexpr float kTargetRaiseDistanceSquared = 400.0f;
+// Closer than this (squared) a bot takes a target whatever its facing.
+constexpr float kBotTargetNearSquared = 2438.9f;
 
-// The seven targets by index (not owned here); none until the mode makes them.
+// The seven targets by index; none until the mode makes them.
 extern CTarget* m_pkTarget[kTargetCount];
+// Per team (0 Sarn, 1 Tormo): the 5- and the 10-point notice was shown this match.
+extern bool notifyPointFiveOrMore[2];
+extern bool notifyPointTenOrMore[2];
+
+enum HurtSpriteType
+{
+    HURT_SPRITE_NORMAL = 0,
+    HURT_SPRITE_WATER = 1,
+};
+// Pools of effect billboards: an idle one at the front is reused before a new one is made.
+using TargetSpriteList = std::deque<pf::Ref<pf::Billboard>>;
+extern TargetSpriteList m_TargetDeadSpriteList;
+extern TargetSpriteList m_TargetExplosionSpriteList;
+extern TargetSpriteList m_TargetHurtSpriteList[2];
+
+// The score notice (text 452 with the team word and 5 or 10), once per team for each.
+void TargetDieNotify(unsigned char team, int points);
+// The start notice: text 462 for 10 s.
+void KillDevilStartNotify(GameScene* scene);
+// One new effect billboard on the layer, at the front of its pool; none when it cannot be made.
+pf::Billboard* LoadTargetDeadSprite(pf::LayerNode* layer);
+pf::Billboard* LoadTargetExplosionSprite(pf::LayerNode* layer);
+pf::Billboard* LoadTargetHurtNormalSprite(pf::LayerNode* layer);
+pf::Billboard* LoadTargetHurtWaterSprite(pf::LayerNode* layer);
+// Plays an effect of its pool at the position.
+void PlayTargetDeadSprite(pf::LayerNode* layer, const pf::Float3& position);
+// Also plays "target_explosion.ogg" there.
+void PlayTargetExplosionSprite(pf::LayerNode* layer, const pf::Float3& position);
+void PlayTargetHurtSprite(pf::LayerNode* layer, const pf::Float3& position, HurtSpriteType type);
 
 class KillDevil
 {
 public:
-    // The mode's reaction to a user's new position; nothing yet outside its rules.
+    // Mode 4, for the local player or a bot this client drives, alive and not frozen: the targets it may
+    // ask up.
     void CheckToMovePosition(const pf::Float3& position, GameScene* scene, UserInfor* user);
-    // The target's current HP (as unsigned 16-bit) minus the damage. An index outside 0-6 counts as HP 0 and
-    // kind 0.
-    int GetTargetDamage(unsigned char index, short damage) const;
+    // Each target that may rise, nearer than 20 and in clear sight of the eye above position, is asked up
+    // once (state 1, message 187); it rises when the server says so.
+    void ReadyToTargetProcess(const pf::Float3& position, GameScene* scene);
+    // The target's current HP (as unsigned 16-bit) minus the value; without the target HP counts as 0.
+    int GetTargetDamage(unsigned char index, short value) const;
+    // The target's type; none (255) without the target.
     unsigned char GetTargetTypeOffline(unsigned char index) const;
-    // A spawn point 0-29 that none of the seven targets holds now; the index is not used.
+    // A spawn point 0-29 that none of the seven targets holds or waits to take; the index is not used.
     unsigned char CalculateNextRespawnPoint(unsigned char index) const;
-    // Offline: as the bottle mode, with the target mode's end points.
+    // Offline: by points or time, with the target mode's end points.
     unsigned char ProcessGameStateOnOffline() const;
-    // Readies the targets for an offline game; the targets' own state is the title's reset.
-    void InitializeOnOffline() {}
+    // Offline: target 0 of type 0, the others of type 1, on distinct random spawn points, full HP, into
+    // the match data.
+    void InitializeOnOffline();
+    // Offline: each target comes back at the spawn point of the match data.
+    void ProcessRespawnOnOffline();
     // Round reset of the seven targets (respawned in mode 4).
     void Reset(unsigned char mode, unsigned char mapType);
-    // Advances the targets' action cycles.
+    // Advances the targets' countdowns.
     void Update(float dt);
+    // Destroys the seven targets and empties the effect pools.
     void DeleteAllTargets();
-    // The seven targets of a match in progress.
+    // Makes the seven targets from the match data.
     void SetLobbyStatus(unsigned char mapType);
-    // Builds the targets' models on the map layer.
+    // Builds the targets' models and seven billboards of each effect on the map layer.
     void Load(pf::LayerNode* layer, float scale);
-    // Starts mode 4 for a match.
+    // Starts mode 4 for a match: end reports, targets placed, notices cleared, the start notice.
     void Initialize(GameScene* scene);
     // Whether the target's box lies in the camera's view; false without the target or the camera.
     bool IsVisibleTarget(unsigned char index, const pf::ViewCamera* camera) const;
@@ -70,7 +113,7 @@ public:
     bool SearchRayTestHitTarget(float& distance, unsigned char& kind, unsigned char& index,
                                 pf::Float3& hitPoint, const pf::Ray3& ray, const pf::ViewCamera* camera,
                                 const CTarget* target, bool ignoreView) const;
-    // The target's position when it is raised or standing (state 2 or 3), or any target offline.
+    // The target's position when it is standing or going down (state 2 or 3), or any target offline.
     bool IfStateValidateThenGetTargetPosition(unsigned char index, pf::Float3& position) const;
     // The target's explosion hit a user or a bot (damage kind 103).
     void SendExplosionDamage(unsigned char index, short damage, const UserInfor& user) const;
@@ -81,27 +124,26 @@ public:
     // A skill hit on each standing target not beyond the squared range; true when one was in range.
     bool DamageTargetFromSkill(const UserInfor& user, const pf::Float3& centre, float rangeSquared,
                                unsigned char skillKind, GameScene& scene) const;
-    // A bot's shot at the mode's target: aims the ray at a target within the squared range seen from
-    // the eye (at height above the feet) within the facing tolerance. The targets come with the mode's
-    // own build, so none yet.
-    bool AIShootTheTargetProcess(pf::Ray3& /*ray*/, const pf::Float3& /*facing*/, GameScene& /*scene*/,
-                                 float /*height*/, float /*squaredRange*/, float /*tolerance*/) const
-    {
-        return false;
-    }
+    // A bot's shot at a standing target within the squared range of the ray's origin, aimed height above
+    // its feet: near ones whatever the facing, farther ones within the tolerance of it, and only in clear
+    // sight. True when one was found; the ray then points at it.
+    bool AIShootTheTargetProcess(pf::Ray3& ray, const pf::Float3& aimDirection, GameScene& scene,
+                                 float height, float rangeSquared, float tolerance) const;
 
-    // The next match's target of that index: its type and spawn point.
-    void ReceiveTargetTypeAndPoint(unsigned char index, unsigned char type, unsigned char point);
-    // A hit the server confirmed; true when the target blows up. The targets' own damage rules come
-    // with the mode's build.
-    bool DamageTarget(pf::LayerNode* layer, unsigned char index, short damage, unsigned char kind, bool final,
-                      bool visible, unsigned char hitPart, const pf::Float3& offset, UserInfor* user);
+    // The next match's target of that index: its type and next spawn point.
+    void ReceiveTargetTypeAndPoint(unsigned char index, unsigned char type, unsigned char nextPoint);
+    // A hit the server confirmed: the new HP, the hurt effect when shown, and a deadly hit brings the
+    // target down towards the next spawn point. Always false.
+    bool DamageTarget(pf::LayerNode* layer, unsigned char index, short newHP, unsigned char damageKind,
+                      bool dead, bool showHurt, unsigned char nextPoint, const pf::Float3& hitOffset,
+                      UserInfor* user);
     // Whether a downed target gives its points in that mode: only in mode 4.
     bool IsGotAPoint(unsigned char mode, unsigned char index) const;
-    // The target-down notice with that team's points.
+    // The score notice with that team's points.
     void NotifyPointForKillDevil(unsigned char team);
-    // A target raised (up) or lowered, and the end of its active time.
-    void ReceiveActiveTarget(unsigned char index, bool up);
+    // The server raised the target; with reportEnd this client reports the end of its stand.
+    void ReceiveActiveTarget(unsigned char index, bool reportEnd);
+    // The server ended the target's stand: the death effect for kind 7, then down towards nextPoint.
     void ReceiveActiveEndTarget(pf::LayerNode* layer, unsigned char index, unsigned char kind,
                                 unsigned char nextPoint);
     // The target's position plus offset; the offset alone without the target.

@@ -9,18 +9,21 @@
 #include "Hero/CBuffManager.h"
 #include "Hero/CElectricDeBuff.h"
 #include "Hero/CEntityObjectMgr.h"
-#include "Mode/RangeTarget.h"
-#include "Reference/ReferenceManager.h"
-#include "UtilFunction/UtilMath.h"
 #include "Hero/CTotemSlowDebuff.h"
 #include "Hero/CWheellegSpeedUpBuff.h"
 #include "Hero/ChooChooStimPackBuff.h"
 #include "Hero/Cooker_MaxBarrierBuff.h"
 #include "Hero/Cooker_MoveSpeedBuff.h"
+#include "Mode/RangeTarget.h"
+#include "Reference/ReferenceManager.h"
 #include "System/CharStatusCalculator.h"
+#include "UtilFunction/UtilMath.h"
 #include "UtilFunction/UtilTeam.h"
 
 #include "Hero/CKarogTurret.h"
+#include "Hero/CPupuTrap.h"
+#include "Hero/PlugObject.h"
+#include "Hero/MushMushroom.h"
 #include "UtilFunction/UtilCharSprite.h"
 
 #include "pf/Model3D.h"
@@ -91,6 +94,33 @@ CEntityObject* SingleTraining::CreateEntityProcess(GameScene* scene, EEntityObje
         turret->SetMaterialOnTeam();
         turret->SetState(CKarogTurret::kStatePlacing);
         me->uPlacedObjectId[kPlacedTurret] = object->GetEntityId();
+    }
+    if (auto* trap = dynamic_cast<CPupuTrap*>(object))
+    {
+        constexpr int kPlacedTrap = 1;
+        constexpr short kRangeTrapHP = 80;
+        trap->SetHP(kRangeTrapHP);
+        trap->SetTeam(me->btTeam);
+        trap->CreateHPUI();
+        trap->SetState(CPupuTrap::kStatePlacing);
+        me->uPlacedObjectId[kPlacedTrap] = object->GetEntityId();
+    }
+    if (auto* drone = dynamic_cast<PlugObject*>(object))
+    {
+        constexpr int kPlacedDrone = 4;
+        drone->SetHP(drone->GetMaxHP());
+        drone->SetTeam(me->btTeam);
+        drone->CreateHPUI();
+        drone->SetMaterialOnTeam();
+        drone->SetState(PlugObject::kStateHovering);
+        me->uPlacedObjectId[kPlacedDrone] = object->GetEntityId();
+    }
+    if (auto* mushroom = dynamic_cast<MushMushroom*>(object))
+    {
+        // Every mushroom of the range counts among the player's standing ones.
+        mushroom->SetHP(1);
+        mushroom->SetTeam(me->btTeam);
+        me->setMushroomId.insert(static_cast<int>(object->GetEntityId()));
     }
     if (pf::ModelNode* model = object->GetSprite3D())
     {

@@ -70,10 +70,12 @@ bool SystemPacketSend::CorpsePumpCancel()
     return CorpsePump(false);
 }
 
+// Offline the bottle touch, the bot's touch and the pump report go to the offline server, which
+// keeps the fill and the points: without them an offline bottle match could never score.
 bool SystemPacketSend::IsTouchedBottleOnAssaultMode(const UserInfor& user)
 {
-    if (OfflineRule::Drops())
-        return false;
+    if (auto sent = OfflineRule::HandOver([&] { SystemOfflinePacket::IsTouchedBottleOnAssaultMode(user); }))
+        return *sent;
     SendWriter out(33);
     return Objective(out).U8(user.bPumping ? 1 : 0).Send();
 }
@@ -95,8 +97,9 @@ bool SystemPacketSend::CorpsePumpEnd(unsigned char a, unsigned int b)
 
 bool SystemPacketSend::IncompleteFillBottleOnAssaultMode(const UserInfor& user)
 {
-    if (OfflineRule::Drops())
-        return false;
+    if (auto sent =
+            OfflineRule::HandOver([&] { SystemOfflinePacket::IncompleteFillBottleOnAssaultMode(user); }))
+        return *sent;
     SendWriter out(34);
     return Objective(out).U8(user.btTeam).U32(user.uUserSeq).Send();
 }
@@ -115,8 +118,9 @@ bool SystemPacketSend::ItemUseBegin(float value)
 
 bool SystemPacketSend::IsTouchedBottleOnAssaultModeFromAiUser(const UserInfor& bot)
 {
-    if (OfflineRule::Drops())
-        return false;
+    if (auto sent =
+            OfflineRule::HandOver([&] { SystemOfflinePacket::ItTouchedBottleOnAssaultModeFromAiUser(bot); }))
+        return *sent;
     SendWriter out(78);
     out.U32(bot.uUserSeq);
     return Objective(out).U8(bot.bPumping ? 1 : 0).Send();

@@ -153,7 +153,7 @@ TEST_F(PlacingSkillTest, TrapAndTotemAreArmedAtTheirMomentsAndTheRangeSendsNoSta
     me->uPlacedObjectId[1] = 8;
     Step(*me, &GameScene::UpdateCreamySkill, 0.05f, 0.5f);
     EXPECT_EQ(Opcodes(), (std::vector<std::uint8_t>{kOpEntityCreate, kOpEntityStatus}));
-    EXPECT_EQ(trap->GetState(), 2u);
+    EXPECT_EQ(trap->GetState(), 2);
 
     // An id naming an object that is no trap arms nothing.
     Place<MushMushroom>(9, kMySeq);
@@ -185,7 +185,7 @@ TEST_F(PlacingSkillTest, TrapAndTotemAreArmedAtTheirMomentsAndTheRangeSendsNoSta
     Step(*me, &GameScene::UpdateCreamySkill, 0.4f, 0.5f);
     EXPECT_TRUE(Opcodes().empty());
     EXPECT_EQ(old->GetTotemKind(), 1);
-    EXPECT_EQ(trap->GetState(), 2u);
+    EXPECT_EQ(trap->GetState(), 2);
 }
 
 TEST_F(PlacingSkillTest, DroneAndCookingSpotAreAskedForAtTheirMomentsOnly)

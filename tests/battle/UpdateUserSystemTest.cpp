@@ -3,8 +3,10 @@
 #include "MotionFixture.h"
 
 #include "App/GameSoundMgr.h"
+#include "Cloud/NetData.h"
 #include "Hero/CBuffManager.h"
 #include "Mode/ModeMgr.h"
+#include "Network/SystemOfflinePacket.h"
 #include "Reference/ReferenceManager.h"
 #include "System/MapWayPoint.h"
 #include "System/MapWayPointMgr.h"
@@ -392,6 +394,53 @@ TEST_F(UpdateUserSystemTest, PumpingByMode)
     Cloud::MapData::SetMode(0);
     assault->SetFillValue(0);
     Mode::_bSarnInBottle = false;
+}
+
+// With the offline server answering, a bot of this client pumping at the bottle fills it in ten
+// cycles of 600 and scores its team's point; the fill starts again from empty.
+TEST_F(UpdateUserSystemTest, TenPumpCyclesOfABotScoreAPointThroughTheOfflineServer)
+{
+    Mode::Assault* assault = Mode::Mgr::GetAssault();
+    ASSERT_NE(assault, nullptr);
+    UserInfor& me = Me(1);
+    me.btTeam = 1;
+    UserInfor& bot = Armed(2);
+    bot.btUserType = 2;
+    bot.btTeam = 0;
+    bot.uControlUserSeq = me.uUserSeq;
+    Cloud::NetData::SetIsOffline(true);
+    Cloud::MapData::SetMode(0);
+    Cloud::GameData::SetGameState(1);
+    Cloud::GameData::SetSarnPoint(0);
+    Cloud::GameData::SetTormoPoint(0);
+    assault->SetFillValue(0);
+    std::vector<unsigned char> answers;
+    SystemOfflinePacket::SetReceiveFunction(
+        [this, &answers](int tag, char* data, int length)
+        {
+            answers.push_back(static_cast<unsigned char>(data[0]));
+            return scene->PacketReceiveProcess(tag, data, length, static_cast<unsigned char>(data[0]), 1);
+        });
+
+    bot.bPumping = true;
+    Cloud::GameData::SetPumpMotionStartTime(0.0f);
+    float t = 0.0f;
+    for (int cycle = 1; cycle <= 9; ++cycle)
+        StepAt(bot, t += 0.61f, 0.0f);
+    EXPECT_EQ(answers, std::vector<unsigned char>(9, 51));
+    EXPECT_EQ(assault->GetFillValue(), 5400);
+    EXPECT_EQ(Cloud::GameData::GetSarnPoint(), 0);
+    StepAt(bot, t += 0.61f, 0.0f);
+    EXPECT_EQ(assault->GetFillValue(), 0);
+    EXPECT_EQ(Cloud::GameData::GetSarnPoint(), 1);
+    EXPECT_EQ(Cloud::GameData::GetTormoPoint(), 0);
+    EXPECT_TRUE(scene->errors.empty());
+
+    SystemOfflinePacket::SetReceiveFunction(nullptr);
+    Cloud::NetData::SetIsOffline(false);
+    Cloud::GameData::SetGameState(0);
+    Cloud::GameData::SetSarnPoint(0);
+    assault->SetFillValue(0);
 }
 
 TEST_F(UpdateUserSystemTest, TheTutorialBringsThePlayerBackUpToTwoSecondsEarly)

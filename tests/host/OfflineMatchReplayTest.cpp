@@ -161,8 +161,8 @@ TEST_F(OfflineMatchReplayTest, ASeedAndTheSampleScriptReplayTheMatchToItsResult)
     // Thirty frames a second, one fixed step each; seven minutes: the four seconds of the title, the
     // six minutes of the match at most, five seconds after it and some spare.
     const std::vector<std::string> pace = {"--dt", "1/30", "--frames", "12600"};
-    const Played first = Play(7, "first", pace);
-    const Played again = Play(7, "again", pace);
+    const Played first = Play(9, "first", pace);
+    const Played again = Play(9, "again", pace);
     // Another seed needs only the first minute to show another match.
     const Played other = Play(8, "other", {"--dt", "1/30", "--frames", "1920", "--until", "frames"});
 
@@ -193,7 +193,7 @@ TEST_F(OfflineMatchReplayTest, ASeedAndTheSampleScriptReplayTheMatchToItsResult)
     EXPECT_TRUE(first.trace == again.trace) << "the same seed and script played another match";
     EXPECT_TRUE(AnyLineHas(other.summary.match, ": users: 10: ")) << MatchText(other.summary);
     ASSERT_EQ(SecondLines(other.trace, 60).size(), 10u);
-    EXPECT_NE(SecondLines(first.trace, 60), SecondLines(other.trace, 60)) << "seeds 7 and 8 played the same match";
+    EXPECT_NE(SecondLines(first.trace, 60), SecondLines(other.trace, 60)) << "seeds 9 and 8 played the same match";
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "Cloud/GameData.h"
+#include "Mode/CTarget.h"
 #include "Mode/ModeMgr.h"
 #include "Network/SystemOfflinePacket.h"
 #include "support/OfflineServerRig.h"
@@ -20,7 +21,26 @@ namespace Offline = SystemOfflinePacket;
 class OfflineModeEventTest : public ::testing::Test
 {
 protected:
+    void TearDown() override
+    {
+        for (CTarget*& target : Mode::m_pkTarget)
+            target = nullptr;
+    }
+
+    // The mode's seven targets on the points, with full HP and their types.
+    void Targets(const unsigned char (&points)[7], const unsigned char (&types)[7])
+    {
+        for (unsigned char t = 0; t < 7; ++t)
+        {
+            targets[t].SetSpawnPoint(points[t]);
+            targets[t].SetHP(CTarget::kFullHP);
+            targets[t].SetType(types[t]);
+            Mode::m_pkTarget[t] = &targets[t];
+        }
+    }
+
     OfflineServerRig rig;
+    CTarget targets[7] = {CTarget(0), CTarget(1), CTarget(2), CTarget(3), CTarget(4), CTarget(5), CTarget(6)};
 };
 
 TEST_F(OfflineModeEventTest, BottleTouchReportsTeamOneFirst)
@@ -140,12 +160,7 @@ TEST_F(OfflineModeEventTest, SnailHitsHealsAndTraps)
 TEST_F(OfflineModeEventTest, TargetHits)
 {
     UserInfor& user = rig.AddUser(10, 0, 3);
-    for (unsigned char t = 0; t < 7; ++t)
-    {
-        Cloud::GameData::SetTargetCurrentPoint(t, static_cast<unsigned char>(t * 4));
-        Cloud::GameData::SetTargetHP(t, 200);
-        Cloud::GameData::SetTargetType(t, t < 3 ? t : 1);
-    }
+    Targets({0, 4, 8, 12, 16, 20, 24}, {0, 1, 2, 1, 1, 1, 1});
     const pf::Float3 p(1, 2, 3);
     pf::Random::Get().SeedShared(3);
     Offline::HitKillDevilTarget(user, 1, 4, p, 50, 2.5f);
@@ -180,8 +195,7 @@ TEST_F(OfflineModeEventTest, TargetHits)
 
 TEST_F(OfflineModeEventTest, TargetRaiseAndEnd)
 {
-    for (unsigned char t = 0; t < 7; ++t)
-        Cloud::GameData::SetTargetCurrentPoint(t, t);
+    Targets({0, 1, 2, 3, 4, 5, 6}, {0, 1, 1, 1, 1, 1, 1});
     Offline::KillDevilTargetActiveOnKillDevilMode(6);
     Offline::KillDevilTargetActiveEndOnKillDevilMode(2);
     const auto got = rig.TakeBodies();

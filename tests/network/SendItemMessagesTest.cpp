@@ -115,11 +115,14 @@ TEST_F(SendItemMessagesTest, OfflineRulesOfTheObjectives)
 
     // Nothing offline.
     EXPECT_FALSE(SystemPacketSend::Throw({0, 0, 0}, local, false));
-    EXPECT_FALSE(SystemPacketSend::IsTouchedBottleOnAssaultMode(local));
     EXPECT_TRUE(rig.TakeBodies().empty());
 
-    // Handed to the offline server.
+    // Handed to the offline server: the can, and the bottle's touch and pump report.
     ASSERT_TRUE(SystemPacketSend::IsHasSarnCanOnCaptureTheSarnMode(local, 1));
+    EXPECT_FALSE(rig.TakeBodies().empty());
+    ASSERT_TRUE(SystemPacketSend::IsTouchedBottleOnAssaultMode(local));
+    EXPECT_FALSE(rig.TakeBodies().empty());
+    ASSERT_TRUE(SystemPacketSend::IncompleteFillBottleOnAssaultMode(local));
     EXPECT_FALSE(rig.TakeBodies().empty());
     EXPECT_TRUE(Sent().empty());
 

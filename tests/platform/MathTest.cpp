@@ -119,4 +119,35 @@ TEST(MathTest, AxisRotationsTurnRightHandedAndKeepVolume)
     EXPECT_EQ(M::Scaling({1, 0, 1}).determinant(), 0.0f);
 }
 
+// A matrix's rotation read back as a quaternion turns points as the matrix does, its scale aside; the
+// spherical blend keeps unit length, meets its ends and halves the angle midway, taking the short way.
+TEST(MathTest, QuaternionsComeBackFromMatricesAndBlendAlongTheArc)
+{
+    using M = pf::Matrix4;
+    const pf::Float3 eulers[] = {{0, 0, 0},   {30, -60, 10}, {0, 180, 0},
+                                 {180, 0, 0}, {0, 0, 180},   {90, 90, 0}};
+    const pf::Float3 p{0.3f, -1.2f, 2.5f};
+    for (const auto& e : eulers)
+    {
+        SCOPED_TRACE(e.x * 10000 + e.y * 100 + e.z);
+        const pf::Quat q = pf::Quat::FromEulerDegrees(e);
+        const pf::Quat back = pf::Quat::FromMatrix(M::Compose({4, 5, 6}, q, {0.3f, 0.3f, 0.3f}));
+        ExpectNear(M::Rotation(back).transformPoint(p), M::Rotation(q).transformPoint(p));
+    }
+    EXPECT_EQ(pf::Quat::FromMatrix(M::Scaling({1, 0, 1})).w, 1.0f) << "no rotation in a flat matrix";
+
+    const pf::Quat a;
+    const pf::Quat b = pf::Quat::FromAxisAngle(pf::Float3::UNIT_Y, pf::DegToRad(90.0f));
+    ExpectNear(pf::Quat::Slerp(a, b, 0.0f).rotate(p), p);
+    ExpectNear(pf::Quat::Slerp(a, b, 1.0f).rotate(p), b.rotate(p));
+    const pf::Quat half = pf::Quat::FromAxisAngle(pf::Float3::UNIT_Y, pf::DegToRad(45.0f));
+    ExpectNear(pf::Quat::Slerp(a, b, 0.5f).rotate(p), half.rotate(p));
+    // -b is b: the blend still goes the 90-degree way, not the 270-degree one.
+    const pf::Quat negative{-b.x, -b.y, -b.z, -b.w};
+    ExpectNear(pf::Quat::Slerp(a, negative, 0.5f).rotate(p), half.rotate(p));
+    const pf::Quat same = pf::Quat::Slerp(b, b, 0.3f);
+    EXPECT_NEAR(same.dot(same), 1.0f, 1e-5f);
+    ExpectNear(same.rotate(p), b.rotate(p));
+}
+
 } // namespace

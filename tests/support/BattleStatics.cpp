@@ -97,11 +97,10 @@ void BattleStatics::Reset()
     Mode::Mgr::GetCaptureSarn()->Release();
     Mode::Mgr::GetCaptureSarn()->Reset(nullptr);
     Mode::Mgr::GetSpray()->Release();
-    // Snails and targets are a test's own nodes.
+    // Snails are a test's own nodes; the mode's targets and effect pools go with it.
     Mode::Mgr::GetEscort()->SetSnailModel(0, nullptr);
     Mode::Mgr::GetEscort()->SetSnailModel(1, nullptr);
-    for (CTarget*& target : Mode::m_pkTarget)
-        target = nullptr;
+    Mode::Mgr::GetKillDevil()->DeleteAllTargets();
     UserInfoManager::MyClient = nullptr;
     LobbyScene::mailMapReleaseFree = false;
 }

@@ -134,6 +134,8 @@ struct Float4
     Float3 xyz() const { return {x, y, z}; }
 };
 
+class Matrix4;
+
 // Unit rotation quaternion.
 struct Quat
 {
@@ -152,6 +154,12 @@ struct Quat
     Float3 rotate(const Float3& v) const;
     Quat conjugate() const { return {-x, -y, -z, w}; }
     Quat normalized() const;
+    float dot(const Quat& o) const { return x * o.x + y * o.y + z * o.z + w * o.w; }
+    // Spherical interpolation from a (t 0) to b (t 1) along the shorter arc; t is not clamped.
+    static Quat Slerp(const Quat& a, const Quat& b, float t);
+    // The rotation part of a transform (its scale divided out of the columns); identity when a column
+    // has no length.
+    static Quat FromMatrix(const Matrix4& m);
 };
 
 class Matrix4
