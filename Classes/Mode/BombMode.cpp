@@ -797,4 +797,6 @@ void Bomb::CallObserverCam(GameScene& scene)
     ObserverCamera::OnOffObserverHud(scene, true);
 }
 
+void Bomb::EnterUser() {}
+
 } // namespace Mode

@@ -173,6 +173,11 @@ public:
     // Clears the per-game state between matches; my row and my team stay.
     void ResetDataForNewGame();
 
+    // After a member joined: the overlay's hero and weapon pictures and panels follow.
+    void EnterUser();
+    // A bomb taken up is no longer on the ground.
+    void HideDroppedBomb();
+
     static constexpr float kFullHeightUnset = 0.0f;
     pf::ModelNode* m_pSiteBomb[2] = {};
     float m_fSiteFullHeight[2] = {kFullHeightUnset, kFullHeightUnset};
@@ -185,7 +190,6 @@ public:
 private:
     // Members alive again, the site models flat and the dropped bomb hidden.
     void ReviveMembers();
-    void HideDroppedBomb();
     Row m_rows[2];
 };
 
