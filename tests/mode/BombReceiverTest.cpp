@@ -22,6 +22,7 @@
 #include "ui/TownSpies.h"
 
 #include "pf/Device.h"
+#include "pf/Model3D.h"
 #include "pf/Sound.h"
 #include "pf/Stage.h"
 #include "pf/test/Rig.h"
@@ -507,6 +508,27 @@ TEST_F(BombReceiverTest, PlantingAndDefusing)
     change.U8(21).U32(kMate);
     Send(change);
     EXPECT_EQ(g_calls, (std::vector<std::string>{"Notice 4 3", "HideOwnerSprite", "HideOwnerSprite"}));
+}
+
+// The dropped bomb lies where the server says; taken up (sub 20) it is no longer on the ground.
+TEST_F(BombReceiverTest, DroppedBombIsHiddenWhenTakenUp)
+{
+    WithGame();
+    AddUser(kMate, 0);
+    Teams();
+    pf::ModelNode* bomb = pf::ModelNode::create("map21_bomb01.c3b");
+    ASSERT_NE(bomb, nullptr);
+    game->addChild(bomb);
+    Bomb().m_pDroppedBomb = bomb;
+    Send(PacketWriter().U8(19).U32(kMe).F32(1.0f).F32(2.0f).F32(3.0f));
+    EXPECT_TRUE(bomb->isVisible());
+    EXPECT_EQ(bomb->getPosition3D().z, 3.0f);
+    EXPECT_EQ(Bomb().m_uBombOwner, 0u);
+    Send(PacketWriter().U8(20).U32(kMate));
+    EXPECT_FALSE(bomb->isVisible());
+    EXPECT_EQ(Bomb().m_uBombOwner, kMate);
+    // The battle is never left here, so the node is forgotten by hand before the scene goes.
+    Bomb().Release();
 }
 
 // A chat line that fills its 61 bytes is shown whole, as kind 0.
