@@ -1173,6 +1173,7 @@ public:
     // (end of bomb mode)
 
     // ---- bomb-mode messages ----
+    UIBombMode* GetUIBombMode() const { return m_pUIBombMode; }
     // (end of bomb-mode messages)
 
     // ---- battle-royale areas and drop-in ----

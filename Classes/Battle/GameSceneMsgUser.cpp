@@ -676,7 +676,7 @@ void GameScene::RecvGameUserEnter(int, const char* data, int length, unsigned ch
             const bool member =
                 bomb->FindMemberData(0, seq) != nullptr || bomb->FindMemberData(1, seq) != nullptr;
             if (member && m_pUIBombMode != nullptr)
-                m_pUIBombMode->UpdateChatting(seq, line);
+                m_pUIBombMode->UpdateChatting(seq, line, 2);
         }
         else
             InputChat(&line[0], nullptr, 2);

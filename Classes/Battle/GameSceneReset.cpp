@@ -234,14 +234,6 @@ void GameScene::ClearUsers()
         users->ClearUsers([this](UserInfor& user) { ReleaseUser(&user); });
 }
 
-// The per-user parts of the two resets. What a round leaves on a user that the later battle areas
-// keep (flags, timers, props, sprays, the HP bar) is cleared by those areas; here the state, the
-// buffs, HP and the carried items.
-void GameScene::ResetUserForBombRound(UserInfor& user)
-{
-    ClearUserRound(user);
-}
-
 void GameScene::ClearUserRound(UserInfor& user)
 {
     user.uState = 0;

@@ -313,4 +313,14 @@ const pf::Rect2 kLandingFrames[4] = {pf::Rect2(0, 256, 128, 128), pf::Rect2(128,
                                      pf::Rect2(256, 256, 128, 128), pf::Rect2(384, 256, 128, 128)};
 const pf::Float2 kLandingPivot(64, 120);
 } // namespace DropIn
+namespace Bomb
+{
+const pf::Rect2 kSiteGuideMark(0, 0, 128, 128);
+const pf::Rect2 kCarrierMark(128, 0, 128, 128);
+const pf::Rect2 kDroppedBombMarker(0, 980, 64, 64);
+const pf::Rect2 kSpeedBonus(0, 0, 256, 256);
+const pf::Rect2 kExplosionFrames[6] = {pf::Rect2(0, 0, 256, 256),   pf::Rect2(256, 0, 256, 256),
+                                       pf::Rect2(512, 0, 256, 256), pf::Rect2(768, 0, 256, 256),
+                                       pf::Rect2(0, 256, 256, 256), pf::Rect2(256, 256, 256, 256)};
+} // namespace Bomb
 } // namespace LayoutConstants

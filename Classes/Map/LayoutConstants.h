@@ -226,4 +226,15 @@ extern const pf::Float2 kTakeOffPivot;
 extern const pf::Rect2 kLandingFrames[4];
 extern const pf::Float2 kLandingPivot;
 } // namespace DropIn
+namespace Bomb
+{
+// The site guide marks and the carrier marks ("ui5_a8.pvr.ccz"), the dropped bomb's marker
+// ("ui_a8.pvr.ccz"), the defenders' speed bonus ("effect8_a4.pvr.ccz") and the six explosion frames
+// ("effect1_a4.pvr.ccz").
+extern const pf::Rect2 kSiteGuideMark;
+extern const pf::Rect2 kCarrierMark;
+extern const pf::Rect2 kDroppedBombMarker;
+extern const pf::Rect2 kSpeedBonus;
+extern const pf::Rect2 kExplosionFrames[6];
+} // namespace Bomb
 } // namespace LayoutConstants

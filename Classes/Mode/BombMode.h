@@ -1,5 +1,6 @@
-// Game mode 15, the bomb rounds: the round state and the two member rows that the server sends.
-// Only the store so far; the sites, marks, cameras and the round messages come with the battle.
+// Game mode 15, the bomb rounds: the round state and the two member rows that the server sends,
+// the two sites with their growing bomb models, the carrier and guide marks, the defenders' speed
+// bonus and the cameras of the explosion and of a dead player.
 #pragma once
 
 #include "pf/Math.h"
@@ -9,6 +10,13 @@
 
 class GameScene;
 struct UserInfor;
+
+namespace pf
+{
+class Billboard;
+class ModelNode;
+class SceneNode;
+} // namespace pf
 
 namespace Mode
 {
@@ -37,8 +45,57 @@ struct ClientData
 class Bomb
 {
 public:
-    // The mode's reaction to a user's new position; nothing yet outside its rules.
+    // The movement hook: reports the local carrier's or defuser's site contacts to the server, once
+    // until the server confirms, and starts the pump motion's clock.
     void CheckToMovePosition(const pf::Float3& position, GameScene* scene, UserInfor* user);
+    void CheckSarnBombSiteCollision(const pf::Float3& position, UserInfor* user);
+    void CheckTormoBombSiteCollision(const pf::Float3& position, UserInfor* user);
+    // Before planting: site 0's box, else site 1's; after planting only the planted site's. -1: none.
+    int IsTouchedBombSite(const pf::Float3& position) const;
+
+    // Sites, given by the bomb-site map while it places its objects.
+    void SetBombSiteAABB(pf::ModelNode* model, const pf::Float3& extents, std::uint8_t site);
+    void SetBombSiteSprite(pf::ModelNode* model, std::uint8_t site);
+    void SetBombExplodeCameraPosition(std::uint8_t mapType);
+    // The site bomb model's Y scale; opaque above 0, transparent otherwise.
+    void SetSiteValue(float value, std::uint8_t site);
+    // One pump stroke: planting adds a seventh of the full height, defusing takes a ninth away.
+    void PlantingBomb(std::uint8_t site);
+    void DisplantingBomb(std::uint8_t site);
+
+    // Carrier marks (attackers only) and the bomb lying on the ground.
+    void SetNewBombOwner(std::uint32_t userSeq);
+    void ResetBombOwner();
+    void DropBomb(const pf::Float3& position);
+    void CreateBombObject();
+
+    // Guide marks over the sites.
+    pf::Billboard* CreateBombSiteGuideBillboard(const pf::Float3& centre);
+    void SetVisibleBombSiteGuideMark(bool visible);
+    void ShowBombSiteGuideMark();
+
+    // The defenders' speed bonus.
+    void ResetTormoSpeedBuffTime() { m_fSpeedBonusTime = kSpeedBonusSeconds; }
+    void ShowTormoSpeedBuffEffect();
+    static pf::Billboard* CreateTormoSpeedBuffEffect(UserInfor& user);
+
+    // The explosion: the camera shaking at the planted site, the blasts round its bomb, both stopped.
+    void PlayBombExplodeCamera();
+    void ShowBombExplodeEffect();
+    void HideBombExplodeEffect();
+
+    // Hides the battle scene's death screen.
+    static void HideDeadUI(GameScene& scene);
+    // Whether the user's skill is running.
+    static bool CheckUsingSkill(const UserInfor& user);
+
+    void ResetDataForNextRound();
+    // The overlay opened in a bomb match: step 0 says ready to the server, step 5 sets the clock;
+    // false in step 6 (the overlay enters the round end instead of re-entering the step).
+    bool EnterBombMode();
+    // The game time that makes the 150-s match clock show the server's remaining seconds.
+    void ChangeGameRemainTime();
+    void Reset(GameScene*) {}
     static constexpr std::uint8_t kRowUnset = 2;
     static constexpr float kSpeedBonusSeconds = 4.0f;
     static constexpr std::uint8_t kStepCombat = 5;
@@ -56,9 +113,9 @@ public:
     // Step 0, round 1, the rest of the round state 0, my row unset, my team 0, both rows empty, my
     // sequence 0, the speed bonus time full.
     void ResetData();
-    // Removes the mode's billboards and effects from the map layer.
+    // Removes the mode's billboards and effects from the map layer and forgets them.
     void Release();
-    // Starts a bomb match or round.
+    // Both site bomb models flat; the missing guide marks made over the site boxes.
     void Initialize();
 
     // Inserts the record under its user sequence, or overwrites the record already there. Rows other
@@ -72,13 +129,13 @@ public:
     void SetBombSiteTouchedResult(std::uint32_t userSeq, std::uint8_t team, bool on);
     // The looped pump sound on (once) or off.
     void PlayPumpSound(bool on);
-    // After the local player's death: the camera on the last attacker with the killer panel (the
-    // spectator hand-over after 2 s comes with the bomb rounds' cameras).
+    // After the local player's death: the camera on the last attacker with the killer panel (unless
+    // kind 7 killed it), and after 2 s in combat the spectator camera.
     void ShowKillCam(GameScene& scene, std::uint32_t userSeq);
-    // A user left the match: its member record goes from both rows (the player-state panel comes with
-    // the bomb-round screens).
+    // A user left the match: its member record goes from the row that holds it (row 0 first), whose
+    // slots are sorted again.
     void ExitUser(std::uint32_t userSeq);
-    // The spectator camera on, with its HUD.
+    // The death screen hidden, the spectator camera on, with its HUD.
     void CallObserverCam(GameScene& scene);
     // Display slots of the row, only once my row is known: the local player 0, the other players next
     // in their order (from 1 in my row, from 0 in the other), the bots after them.
@@ -106,15 +163,33 @@ public:
     std::uint32_t m_uDefuser = 0;
     bool m_bPlanterOnSite = false;
     bool m_bDefuserOnSite = false;
+    // The local player's last contact report still waits for the server's answer.
+    bool m_bSiteReportPending = false;
     std::uint8_t m_btMyRow = kRowUnset;
     std::uint8_t m_btMyTeam = 0;
     std::uint32_t m_uMySeq = 0;
     float m_fSpeedBonusTime = kSpeedBonusSeconds;
 
-    // Clears the per-game state between matches.
+    // Clears the per-game state between matches; my row and my team stay.
     void ResetDataForNewGame();
 
+    // After a member joined: the overlay's hero and weapon pictures and panels follow.
+    void EnterUser();
+    // A bomb taken up is no longer on the ground.
+    void HideDroppedBomb();
+
+    static constexpr float kFullHeightUnset = 0.0f;
+    pf::ModelNode* m_pSiteBomb[2] = {};
+    float m_fSiteFullHeight[2] = {kFullHeightUnset, kFullHeightUnset};
+    pf::Box3 m_siteBox[2];
+    pf::ModelNode* m_pDroppedBomb = nullptr;
+    pf::Billboard* m_pExplodeEffect = nullptr;
+    pf::Float3 m_vExplodeCamPos[2];
+    pf::Billboard* m_pGuideMark[2] = {};
+
 private:
+    // Members alive again, the site models flat and the dropped bomb hidden.
+    void ReviveMembers();
     Row m_rows[2];
 };
 

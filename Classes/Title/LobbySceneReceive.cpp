@@ -72,7 +72,7 @@ void LobbyScene::HandleOwnPacket(int tag, const char* data, int length, std::uin
         LeagueMatch::SettingRoom::g_leagueMatchSettingRoomReceiver.onRecvPacket(tag, data, length, opcode, position);
         break;
     case kOpBombMode:
-        BOMB::Receiver::Get().onRecvPacket(tag, data, length, opcode, position);
+        BOMB::g_bombModeReceiver.onRecvPacket(tag, data, length, opcode, position);
         break;
     default:
         // A family this build does not read is consumed: it must not reach the town or battle.

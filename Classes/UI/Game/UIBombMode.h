@@ -31,10 +31,26 @@ public:
     }
     bool IsPlayerDead(unsigned int seq) const { return m_setDead.count(seq) != 0; }
     // A line of the bomb round's chat (the list itself comes with the bomb-round screens).
-    virtual void UpdateChatting(unsigned int senderSeq, const std::string& text)
+    virtual void UpdateChatting(unsigned int senderSeq, const std::string& text, unsigned char /*kind*/)
     {
         m_vecChat.emplace_back(senderSeq, text);
     }
+
+    // What the bomb-mode messages ask of the overlay; its pictures come with the bomb-round screens.
+    // The step is the mode's: the overlay only shows it.
+    virtual void ChangeStep(unsigned char step);
+    virtual void UpdateSelectCharacter(unsigned char /*slot*/, unsigned char /*hero*/, unsigned char /*previous*/) {}
+    virtual void UpdateInfoCharSprite(unsigned char /*slot*/, unsigned char /*hero*/) {}
+    virtual void UpdateSelectWeapon(unsigned int /*userSeq*/) {}
+    virtual void UpdateWaitingCombatLayer() {}
+    virtual void UpdateScore() {}
+    virtual void ResetInfo() {}
+    virtual void ResetBombOwnerSprite() {}
+    virtual void UpdateBombOwnerSprite(unsigned char /*slot*/) {}
+    virtual void HideInCombatBombOwnerSprite() {}
+    virtual void RunBombTimer() {}
+    virtual void StopBombTimer() {}
+    virtual void ShowNoticeMessage(unsigned char /*kind*/, float /*seconds*/) {}
     const std::vector<std::pair<unsigned int, std::string>>& GetChatLines() const { return m_vecChat; }
 
 private:
