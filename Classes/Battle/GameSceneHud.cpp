@@ -829,14 +829,6 @@ pf::Label* GameScene::LoadDamageSprite()
     return label;
 }
 
-// ---- Callbacks the HUD installs; the areas that own them fill them in ----
-
-void GameScene::menuFriendModeHelpCallback(pf::SceneNode*, TouchEventType) {}
-void GameScene::menuExitCallback(pf::SceneNode*, TouchEventType) {}
-void GameScene::menuTeamSarnCallback(pf::SceneNode*, TouchEventType) {}
-void GameScene::menuTeamTormoCallback(pf::SceneNode*, TouchEventType) {}
-void GameScene::menuNoticeConfirmCallback(pf::SceneNode*, TouchEventType) {}
-
 // ---- HUD windows, permissions, zoom, consumables, continue, bomb sides, game end ----
 
 namespace
@@ -1163,10 +1155,3 @@ void GameScene::HideGameHUD()
                 node->setVisible(false);
 }
 
-// The box's texts and buttons come with the message box itself; here it is shown with its mode.
-void GameScene::SetMessageOn(const char*, int mode, bool, bool, bool)
-{
-    Cloud::NetData::SetMessageMode(mode);
-    if (pf::SceneNode* box = getChildByTag(kTagMessageBox))
-        box->setVisible(true);
-}
