@@ -249,6 +249,8 @@ struct MyClientData
     bool bGuildHelp[2] = {};
     unsigned char btRedDotGuide = 0;
     bool bPartyMatching = false;
+    // Non-zero while the new tutorial is still to be played.
+    unsigned char btTutorialPending = 0;
 
     // clan
     MyGuildInfor stGuild;

@@ -9,15 +9,15 @@
 #include "Hero/CBuffManager.h"
 #include "Hero/CElectricDeBuff.h"
 #include "Hero/CEntityObjectMgr.h"
-#include "Mode/RangeTarget.h"
-#include "Reference/ReferenceManager.h"
-#include "UtilFunction/UtilMath.h"
 #include "Hero/CTotemSlowDebuff.h"
 #include "Hero/CWheellegSpeedUpBuff.h"
 #include "Hero/ChooChooStimPackBuff.h"
 #include "Hero/Cooker_MaxBarrierBuff.h"
 #include "Hero/Cooker_MoveSpeedBuff.h"
+#include "Mode/RangeTarget.h"
+#include "Reference/ReferenceManager.h"
 #include "System/CharStatusCalculator.h"
+#include "UtilFunction/UtilMath.h"
 #include "UtilFunction/UtilTeam.h"
 
 #include "Hero/CKarogTurret.h"
@@ -57,7 +57,26 @@ void SingleTraining::Update(float, GameScene&) {}
 
 void SingleTraining::ResetUI(GameScene*, GameScene*) {}
 
-void SingleTraining::OpenSettingUI(GameScene&) {}
+// The setup window and the range's rounds come with the range itself.
+void SingleTraining::OpenSettingUI(GameScene&, int step)
+{
+    m_iSettingStep = step;
+}
+
+void SingleTraining::Load(pf::SceneNode*, float scale, GameScene&)
+{
+    m_fModelScale = scale;
+}
+
+void SingleTraining::BackToLobby(GameScene&)
+{
+    m_bPlayingGame = false;
+}
+
+void SingleTraining::Exit(GameScene&, LobbyScene*)
+{
+    m_bPlayingGame = false;
+}
 
 void SingleTraining::CharacterChange(GameScene&, unsigned char hero)
 {
