@@ -1154,4 +1154,3 @@ void GameScene::HideGameHUD()
             if (node != nullptr && node->isVisible())
                 node->setVisible(false);
 }
-

@@ -2,8 +2,8 @@
 // back and Enter keys, and the small team, help and friend-match handlers.
 #include "Battle/GameScene.h"
 
-#include "App/GameSoundMgr.h"
 #include "App/CommonFunc.h"
+#include "App/GameSoundMgr.h"
 #include "Cloud/GameData.h"
 #include "Cloud/MapData.h"
 #include "Cloud/NetData.h"
