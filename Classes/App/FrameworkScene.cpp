@@ -36,7 +36,8 @@ void FrameworkScene::update(float dt)
 {
     pf::ScreenRoot::update(dt);
     SystemPacketReceive::UpdateSocketManager(dt);
-    if (m_pLayer != nullptr)
+    // A paused screen (the range's leave question) stands still; the network still runs.
+    if (m_pLayer != nullptr && !m_pLayer->isPaused())
         m_pLayer->update(dt);
 }
 

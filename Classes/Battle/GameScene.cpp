@@ -80,6 +80,8 @@ constexpr unsigned char kModeCaptionInSarnColour = 11;
 // The tutorial's arena and mode, whatever the lobby chose.
 constexpr unsigned char kTutorialMapType = 16;
 constexpr unsigned char kTutorialMode = 8;
+// The shooting range is built at this model scale.
+constexpr float kRangeModelScale = 0.4f;
 // The HUD nodes hidden at the end of the game, by tag.
 constexpr int kTagsHiddenAtGameEnd[] = {53, 30, 49, 95, 62, 65, 67, 68};
 constexpr unsigned char kSprayModels = 3;
@@ -374,7 +376,11 @@ void GameScene::onEnter()
 {
     CommonScene::onEnter();
     if (Mode::SingleTraining::IsIn(this))
-        Mode::Mgr::GetSingleTraining()->OpenSettingUI(*this);
+    {
+        Mode::SingleTraining* range = Mode::Mgr::GetSingleTraining();
+        range->Load(Cloud::MapData::GetLayer(), kRangeModelScale, *this);
+        range->OpenSettingUI(*this, 0);
+    }
 }
 
 void GameScene::onKeyPressed(pf::KeyId) {}

@@ -1192,11 +1192,40 @@ public:
     // (end of respawn selection, armour icons and countdowns)
 
     // ---- message box and leaving ----
+    // The box (scene child 1004): its frame is the backdrop's child 1, the rest are the frame's.
+    static constexpr int kZMessageBox = 100000;
+    static constexpr int kTagMessageFrame = 1;
+    static constexpr int kTagMessageText = 0;
+    static constexpr int kTagMessageIcon = 3;
+    static constexpr int kTagMessageOK = 5;
+    static constexpr int kTagMessageCancel = 6;
+    static constexpr int kTagMessageConfirm = 7;
+    // The box's OK and cancel; like confirm they act on the message mode set before.
+    virtual void menuNoticeOKCallback(pf::SceneNode* sender, TouchEventType type);
+    virtual void menuNoticeCancelCallback(pf::SceneNode* sender, TouchEventType type);
+    // The leave confirmation, asked with the text and message mode that fit the match.
+    virtual void CallMenu();
+    // The match-end screens' exit in a friend match: asks before the match restarts.
+    virtual void menuFMatchResetCallback(pf::SceneNode* sender, TouchEventType type);
+    void onKeyReleased(pf::KeyId key) override;
+    bool IsMessageBoxShown() const;
+
+private:
+    // Pops the battle back to the screen beneath, taking the shared windows along.
+    void ReturnToTitle(bool titleMusic);
+    // Leaving the shooting range ends the application.
+    void QuitFromRange();
+    void ShowIngameMenu();
+    void HideIngameMenu();
+    // The range's "end the round?" question, asked with the scene paused.
+    void AskToEndRangeRound();
+    // A team button: the wanted team, 0 Sarn or 1 Tormo.
+    void ChooseTeam(unsigned char team);
+
+public:
     // (end of message box and leaving)
 
     // ---- in-battle menu and options ----
-    // The leave confirmation the in-battle menu's exit button opens.
-    virtual void CallMenu();
     // (end of in-battle menu and options)
 
     // ---- battle-royale item slot and partner panel ----

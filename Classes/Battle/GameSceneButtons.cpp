@@ -283,8 +283,3 @@ void GameScene::CallJump()
     }
     CloseGameUserInfo();
 }
-
-// Leaving the battle by the exit confirmation comes with the in-battle menu.
-void GameScene::menuExitOKCallback(pf::SceneNode*)
-{
-}

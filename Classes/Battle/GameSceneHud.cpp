@@ -829,15 +829,6 @@ pf::Label* GameScene::LoadDamageSprite()
     return label;
 }
 
-// ---- Callbacks the HUD installs; the areas that own them fill them in ----
-
-void GameScene::menuFriendModeHelpCallback(pf::SceneNode*, TouchEventType) {}
-void GameScene::menuExitCallback(pf::SceneNode*, TouchEventType) {}
-void GameScene::menuTeamSarnCallback(pf::SceneNode*, TouchEventType) {}
-void GameScene::menuTeamTormoCallback(pf::SceneNode*, TouchEventType) {}
-void GameScene::menuNoticeConfirmCallback(pf::SceneNode*, TouchEventType) {}
-void GameScene::CallMenu() {}
-
 // ---- HUD windows, permissions, zoom, consumables, continue, bomb sides, game end ----
 
 namespace
@@ -1162,12 +1153,4 @@ void GameScene::HideGameHUD()
         for (pf::SceneNode* node : *nodes)
             if (node != nullptr && node->isVisible())
                 node->setVisible(false);
-}
-
-// The box's texts and buttons come with the message box itself; here it is shown with its mode.
-void GameScene::SetMessageOn(const char*, int mode, bool, bool, bool)
-{
-    Cloud::NetData::SetMessageMode(mode);
-    if (pf::SceneNode* box = getChildByTag(kTagMessageBox))
-        box->setVisible(true);
 }

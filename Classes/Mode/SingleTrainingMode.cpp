@@ -60,7 +60,26 @@ void SingleTraining::Update(float, GameScene&) {}
 
 void SingleTraining::ResetUI(GameScene*, GameScene*) {}
 
-void SingleTraining::OpenSettingUI(GameScene&) {}
+// The setup window and the range's rounds come with the range itself.
+void SingleTraining::OpenSettingUI(GameScene&, int step)
+{
+    m_iSettingStep = step;
+}
+
+void SingleTraining::Load(pf::SceneNode*, float scale, GameScene&)
+{
+    m_fModelScale = scale;
+}
+
+void SingleTraining::BackToLobby(GameScene&)
+{
+    m_bPlayingGame = false;
+}
+
+void SingleTraining::Exit(GameScene&, LobbyScene*)
+{
+    m_bPlayingGame = false;
+}
 
 void SingleTraining::CharacterChange(GameScene&, unsigned char hero)
 {

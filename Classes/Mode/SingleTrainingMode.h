@@ -10,10 +10,15 @@
 #include <vector>
 
 class GameScene;
+class LobbyScene;
 class CBuff;
 class CEntityObject;
 struct UserInfor;
 struct EntityObjectInfo;
+namespace pf
+{
+class SceneNode;
+}
 
 namespace Mode
 {
@@ -29,8 +34,16 @@ public:
     void Update(float dt, GameScene& scene);
     // In the range: the chat and unused HUD parts hidden, the range's own parts shown.
     static void ResetUI(GameScene* scene, GameScene* owner);
-    // Opens, or toggles, the range's setup popup while no round runs.
-    void OpenSettingUI(GameScene& scene);
+    // Opens, or toggles, the range's setup popup at a setup step while no round runs.
+    void OpenSettingUI(GameScene& scene, int step = 0);
+    int GetSettingStep() const { return m_iSettingStep; }
+    // Sets the range up on the battle's map layer, its models at that scale.
+    void Load(pf::SceneNode* layer, float scale, GameScene& scene);
+    float GetModelScale() const { return m_fModelScale; }
+    // Ends the range round (the player's respawn in the range comes with the range's rounds).
+    void BackToLobby(GameScene& scene);
+    // The range's clean-up when the battle is left.
+    void Exit(GameScene& scene, LobbyScene* title);
     // The range player's hero changed at once (the rebuild comes with the range's hero change); the
     // last hero asked for is kept.
     void CharacterChange(GameScene& scene, unsigned char hero);
@@ -69,6 +82,8 @@ public:
 private:
     unsigned char m_btChangedHero = 0;
     bool m_bPlayingGame = false;
+    int m_iSettingStep = 0;
+    float m_fModelScale = 1.0f;
 };
 
 } // namespace Mode

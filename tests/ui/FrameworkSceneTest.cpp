@@ -26,6 +26,13 @@ TEST_F(ScreenFixture, HostsTheLayerAndRunsItsUpdateOncePerFrame)
     rig.Advance();
     EXPECT_EQ(screen->updates, before + 4);
     Cloud::NetData::SetIsSkipUpdate(false);
+    // A paused layer stands still until resumed.
+    screen->pauseTree();
+    rig.AdvanceFrames(2);
+    EXPECT_EQ(screen->updates, before + 4);
+    screen->resumeTree();
+    rig.Advance();
+    EXPECT_EQ(screen->updates, before + 5);
 }
 
 TEST_F(ScreenFixture, NetworkPumpRunsBeforeTheLayersUpdate)

@@ -211,9 +211,15 @@ public:
     void unschedule(const std::string& key);
     bool isScheduled(const std::string& key) const;
     void unscheduleAllCallbacks();
-    // Pauses or resumes this node's actions, update and timers (not its children's).
+    // Pauses or resumes this node's actions, update and timers (not its children's). Actions and
+    // timers added while paused wait for the resume.
     void pause();
     void resume();
+    bool isPaused() const { return m_paused; }
+    // The whole subtree at once: every node's actions, update and timers, and the input listeners
+    // bound to any of them. Nodes added later start unpaused.
+    void pauseTree();
+    void resumeTree();
 
 protected:
     // Called on the parent after a child's local z-order changed.
@@ -234,6 +240,7 @@ private:
     bool m_visible = true;
     bool m_drawFiltered = false;
     bool m_running = false;
+    bool m_paused = false;
     bool m_ignoreAnchor = false;
     bool m_hasAdditional = false;
     bool m_cascadeOpacity = false;

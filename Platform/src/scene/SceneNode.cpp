@@ -526,7 +526,7 @@ Action* SceneNode::runAction(Action* action)
     if (!action)
         return nullptr;
     m_usedActions = true;
-    ActionRunner::Get().addAction(action, this, !m_running);
+    ActionRunner::Get().addAction(action, this, !m_running || m_paused);
     return action;
 }
 
@@ -570,7 +570,7 @@ void SceneNode::scheduleUpdateWithPriority(int priority)
 {
     m_usedScheduler = true;
     Scheduler::Get().scheduleUpdate(
-        this, [this](float dt) { update(dt); }, priority, !m_running);
+        this, [this](float dt) { update(dt); }, priority, !m_running || m_paused);
 }
 
 void SceneNode::unscheduleUpdate()
@@ -589,13 +589,13 @@ void SceneNode::schedule(TimerFn fn, float interval, const std::string& key)
 void SceneNode::schedule(TimerFn fn, float interval, unsigned repeat, float delay, const std::string& key)
 {
     m_usedScheduler = true;
-    Scheduler::Get().schedule(this, key, std::move(fn), interval, repeat, delay, !m_running);
+    Scheduler::Get().schedule(this, key, std::move(fn), interval, repeat, delay, !m_running || m_paused);
 }
 
 void SceneNode::scheduleOnce(TimerFn fn, float delay, const std::string& key)
 {
     m_usedScheduler = true;
-    Scheduler::Get().scheduleOnce(this, key, std::move(fn), delay, !m_running);
+    Scheduler::Get().scheduleOnce(this, key, std::move(fn), delay, !m_running || m_paused);
 }
 
 void SceneNode::unschedule(const std::string& key)
@@ -617,6 +617,7 @@ void SceneNode::unscheduleAllCallbacks()
 
 void SceneNode::pause()
 {
+    m_paused = true;
     if (m_usedScheduler)
         Scheduler::Get().pauseTarget(this);
     if (m_usedActions)
@@ -625,10 +626,36 @@ void SceneNode::pause()
 
 void SceneNode::resume()
 {
+    m_paused = false;
     if (m_usedScheduler)
         Scheduler::Get().resumeTarget(this);
     if (m_usedActions)
         ActionRunner::Get().resumeTarget(this);
+}
+
+namespace
+{
+template <class Visit> void ForEachInTree(SceneNode* node, Visit visit)
+{
+    visit(node);
+    // A copy: nothing here should change the tree, but a node's hook may.
+    const std::vector<Ref<SceneNode>> kids(node->getChildren().begin(), node->getChildren().end());
+    for (const auto& c : kids)
+        if (c->getParent() == node)
+            ForEachInTree(c.get(), visit);
+}
+} // namespace
+
+void SceneNode::pauseTree()
+{
+    ForEachInTree(this, [](SceneNode* n) { n->pause(); });
+    EventRouter::Get().pauseListenersForTarget(this, true);
+}
+
+void SceneNode::resumeTree()
+{
+    ForEachInTree(this, [](SceneNode* n) { n->resume(); });
+    EventRouter::Get().resumeListenersForTarget(this, true);
 }
 
 } // namespace pf
