@@ -128,13 +128,14 @@ protected:
         Manager::Initialize();
         Common::myClientData = MyClientData{};
         Common::GetMyClientData()->uUserSeq = kMe;
+        Mode::Mgr::GetBomb()->ResetData();
+        host = LobbyScene::createScene(true);
+        ASSERT_NE(host, nullptr);
+        // After the title's start, which gives every hero its default loadout.
         GameRecord& record = Common::GetMyClientData()->stRecord[5 - 1];
         record.btWeapon1 = 31;
         record.btWeapon2 = 32;
         record.btThrow = 33;
-        Mode::Mgr::GetBomb()->ResetData();
-        host = LobbyScene::createScene(true);
-        ASSERT_NE(host, nullptr);
         title = dynamic_cast<LobbyScene*>(host->getChildByTag(0));
         ASSERT_NE(title, nullptr);
     }
