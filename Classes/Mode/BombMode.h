@@ -122,6 +122,10 @@ public:
     // than 0 and 1 are ignored.
     void AddMemberData(std::uint8_t row, const ClientData& record);
     ClientData* FindMemberData(std::uint8_t row, std::uint32_t userSeq);
+    // The same in my row.
+    ClientData* FindTeamMemberData(std::uint32_t userSeq) { return FindMemberData(m_btMyRow, userSeq); }
+    // My row, or none while my row is unset.
+    Row* GetMyTeamData() { return GetRow(m_btMyRow); }
     // The local player's record in my row, or none.
     ClientData* GetMyClientData();
     // The server's word on a site contact: team 0 the planter, team 1 the defuser (kept only while on);
