@@ -90,8 +90,9 @@ public:
     static bool CheckUsingSkill(const UserInfor& user);
 
     void ResetDataForNextRound();
-    // The overlay opened in a bomb match: step 0 says ready to the server, step 5 sets the clock;
-    // false in step 6 (the overlay enters the round end instead of re-entering the step).
+    // The overlay opened in a bomb match shows what its step needs: step 0 also says ready to the
+    // server, step 5 sets the clock; false in step 6 (the overlay enters the round end instead of
+    // re-entering the step).
     bool EnterBombMode();
     // The game time that makes the 150-s match clock show the server's remaining seconds.
     void ChangeGameRemainTime();
