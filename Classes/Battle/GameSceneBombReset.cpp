@@ -28,9 +28,12 @@ void GameScene::ResetUserForBombRound(UserInfor& user)
     if (user.pCharModel != nullptr)
         user.pCharModel->setDrawFiltered(false);
     user.bVisible = true;
+    if (user.pEffectBillboard != nullptr)
+        user.pEffectBillboard->setVisible(false);
     if (user.pWindBillboard != nullptr)
         user.pWindBillboard->setVisible(false);
     user.fLastShotTime[0] = user.fLastShotTime[1] = 0.0f;
+    user.vPushPeak = pf::Float3();
     Mode::CaptureSarn::ResetSarnICon(user);
     // The state, the spray decals (next one into slot 0) and the carried items.
     ClearUserRound(user);

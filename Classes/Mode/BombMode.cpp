@@ -14,6 +14,7 @@
 #include "Network/SystemPacketSend.h"
 #include "Reference/ReferenceManager.h"
 #include "System/ObserverCamera.h"
+#include "UI/Game/UIBombMode.h"
 #include "UtilFunction/UtilChar.h"
 #include "UtilFunction/UtilMath.h"
 
@@ -100,6 +101,28 @@ void HideUserMarks(UserInfor* user)
     for (int tag : {kTagHeadMark, kTagMyMark})
         if (pf::SceneNode* mark = UserMark(*user, tag, 0.0f, false))
             mark->setVisible(false);
+}
+
+UIBombMode* Overlay()
+{
+    GameScene* scene = Cloud::MapData::GetGameScene();
+    return scene != nullptr ? scene->GetUIBombMode() : nullptr;
+}
+
+// The overlay's player-state panel and hero pictures, rebuilt after a member came or went.
+void RebuildPlayerState()
+{
+    if (UIBombMode* overlay = Overlay())
+    {
+        overlay->ResetPlayerStateLayer();
+        overlay->UpdatePlayerStateCharSprite();
+    }
+}
+
+// A hero's skill object shows while its skill runs; without one the state bit tells.
+bool SkillObjectShown(const pf::SceneNode* object, const UserInfor& user)
+{
+    return object != nullptr ? object->isVisible() : UtilChar::IsState(user.uState, kStateSkill);
 }
 
 UserInfor* FindUser(std::uint32_t userSeq)
@@ -190,18 +213,58 @@ void Bomb::ResetDataForNextRound()
 
 bool Bomb::EnterBombMode()
 {
+    UIBombMode* overlay = Overlay();
     switch (m_btStep)
     {
     case 0:
+        if (overlay != nullptr)
+            overlay->StepWaitingPlayers();
         SystemPacketSend::BOMB::SendReadyToSelect();
         return true;
+    case 1:
+    case 2:
+        if (overlay != nullptr)
+        {
+            overlay->InitMapImage();
+            overlay->UpdateAllCharMemberInfo();
+            if (m_btStep == 2)
+                overlay->RunTimer();
+        }
+        return true;
     case kStepCombat:
+        if (overlay != nullptr)
+            overlay->StepStartRound();
         ChangeGameRemainTime();
         return true;
     case 6:
+        if (overlay != nullptr)
+            overlay->EnterStepEndRound();
         return false;
     default:
         return true;
+    }
+}
+
+void Bomb::EnterUser()
+{
+    UIBombMode* overlay = Overlay();
+    if (overlay == nullptr)
+        return;
+    switch (m_btStep)
+    {
+    case 1:
+        overlay->UpdateAllCharMemberInfo();
+        break;
+    case 2:
+        overlay->UpdateAllCharMemberInfo();
+        overlay->UpdateAllWeaponMemberInfo();
+        break;
+    case 4:
+    case kStepCombat:
+        RebuildPlayerState();
+        break;
+    default:
+        break;
     }
 }
 
@@ -426,6 +489,8 @@ void Bomb::SetNewBombOwner(std::uint32_t userSeq)
     m_uBombOwner = userSeq;
     if (m_btMyTeam == 1)
         return;
+    if (UIBombMode* overlay = Overlay())
+        overlay->ShowInCombatBombOwnerSprite();
     UserInfor* carrier = FindUser(userSeq);
     if (carrier == nullptr)
         return;
@@ -676,6 +741,14 @@ bool Bomb::CheckUsingSkill(const UserInfor& user)
     case 4:
     case 12:
         return user.bHeroSkill;
+    case 1:
+    case 6:
+    case 7:
+        return SkillObjectShown(user.pHeroModel[user.btChar - 1], user);
+    case 10:
+    case 11:
+    case 18:
+        return SkillObjectShown(user.pHeroPartModel[(user.btChar - 1) * 2 + 1], user);
     default:
         return UtilChar::IsState(user.uState, kStateSkill);
     }
@@ -785,6 +858,8 @@ void Bomb::ExitUser(std::uint32_t userSeq)
             {
                 members.erase(it);
                 SortMemberIndex(row);
+                if (m_btStep >= 4 && m_btStep <= 6)
+                    RebuildPlayerState();
                 return;
             }
     }
@@ -796,7 +871,5 @@ void Bomb::CallObserverCam(GameScene& scene)
     ObserverCamera::AttachObserverCam(scene);
     ObserverCamera::OnOffObserverHud(scene, true);
 }
-
-void Bomb::EnterUser() {}
 
 } // namespace Mode

@@ -90,8 +90,9 @@ public:
     static bool CheckUsingSkill(const UserInfor& user);
 
     void ResetDataForNextRound();
-    // The overlay opened in a bomb match: step 0 says ready to the server, step 5 sets the clock;
-    // false in step 6 (the overlay enters the round end instead of re-entering the step).
+    // The overlay opened in a bomb match shows what its step needs: step 0 also says ready to the
+    // server, step 5 sets the clock; false in step 6 (the overlay enters the round end instead of
+    // re-entering the step).
     bool EnterBombMode();
     // The game time that makes the 150-s match clock show the server's remaining seconds.
     void ChangeGameRemainTime();
@@ -122,6 +123,10 @@ public:
     // than 0 and 1 are ignored.
     void AddMemberData(std::uint8_t row, const ClientData& record);
     ClientData* FindMemberData(std::uint8_t row, std::uint32_t userSeq);
+    // The same in my row.
+    ClientData* FindTeamMemberData(std::uint32_t userSeq) { return FindMemberData(m_btMyRow, userSeq); }
+    // My row, or none while my row is unset.
+    Row* GetMyTeamData() { return GetRow(m_btMyRow); }
     // The local player's record in my row, or none.
     ClientData* GetMyClientData();
     // The server's word on a site contact: team 0 the planter, team 1 the defuser (kept only while on);

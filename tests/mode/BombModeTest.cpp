@@ -13,6 +13,7 @@
 #include "Mode/ModeMgr.h"
 #include "ModeSceneFixture.h"
 #include "System/ObserverCamera.h"
+#include "UI/Game/UIBombMode.h"
 #include "support/SentMessages.h"
 
 #include "pf/Device.h"
@@ -20,10 +21,32 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <utility>
 #include <vector>
 
 namespace
 {
+
+// Records what the bomb rounds ask of the overlay.
+class SpyOverlay : public UIBombMode
+{
+public:
+    void StepWaitingPlayers() override { calls.push_back("WaitingPlayers"); }
+    void StepStartRound() override { calls.push_back("StartRound"); }
+    void EnterStepEndRound() override { calls.push_back("EndRound"); }
+    void InitMapImage() override { calls.push_back("MapImage"); }
+    void RunTimer() override { calls.push_back("Timer"); }
+    void UpdateAllCharMemberInfo() override { calls.push_back("Heroes"); }
+    void UpdateAllWeaponMemberInfo() override { calls.push_back("Weapons"); }
+    void ResetPlayerStateLayer() override { calls.push_back("StateLayer"); }
+    void UpdatePlayerStateCharSprite() override { calls.push_back("StateHeroes"); }
+    void ShowInCombatBombOwnerSprite() override { calls.push_back("ShowOwner"); }
+
+    std::vector<std::string> Take() { return std::exchange(calls, {}); }
+
+    std::vector<std::string> calls;
+};
 
 TEST(BombModeStore, SlotsWaitForMyRow)
 {
@@ -165,6 +188,15 @@ protected:
     }
 
     static Mode::Bomb& bomb() { return *Mode::Mgr::GetBomb(); }
+
+    SpyOverlay& WithOverlay()
+    {
+        auto* overlay = new SpyOverlay();
+        scene->addChild(overlay);
+        overlay->release();
+        scene->m_pUIBombMode = overlay;
+        return *overlay;
+    }
 
     UserInfor& WithModel(UserInfor& user)
     {
@@ -377,10 +409,15 @@ TEST_F(BombModeTest, TheNewMatchResetClearsWhatTheLastMatchLeftOnAUser)
     user.bWind = true;
     user.fBarrierClock = user.fLastDamageTime = user.fLastRecharge = 4.0f;
     user.fLastShotTime[0] = user.fLastShotTime[1] = 6.0f;
+    user.vPushPeak = pf::Float3(1, 2, 3);
     user.bVisible = false;
     user.pCharModel->setDrawFiltered(true);
     pf::Ref<pf::SceneNode> ice(pf::SceneNode::create());
     user.pIceModel = ice.get();
+    pf::Ref<pf::Billboard> lastOne(pf::Billboard::create());
+    pf::Ref<pf::Billboard> wind(pf::Billboard::create());
+    user.pEffectBillboard = lastOne.get();
+    user.pWindBillboard = wind.get();
     pf::Ref<pf::SceneNode> spray(pf::SceneNode::create());
     layer->addChild(spray.get());
     user.pSprayModel[1] = spray.get();
@@ -396,6 +433,9 @@ TEST_F(BombModeTest, TheNewMatchResetClearsWhatTheLastMatchLeftOnAUser)
     EXPECT_FALSE(user.bWind);
     EXPECT_EQ(user.fBarrierClock + user.fLastDamageTime + user.fLastRecharge, 0.0f);
     EXPECT_EQ(user.fLastShotTime[0] + user.fLastShotTime[1], 0.0f);
+    EXPECT_EQ(user.vPushPeak, pf::Float3());
+    EXPECT_FALSE(lastOne->isVisible());
+    EXPECT_FALSE(wind->isVisible());
     EXPECT_TRUE(user.bVisible);
     EXPECT_FALSE(user.pCharModel->isDrawFiltered());
     EXPECT_FALSE(ice->isVisible());
@@ -405,6 +445,7 @@ TEST_F(BombModeTest, TheNewMatchResetClearsWhatTheLastMatchLeftOnAUser)
     EXPECT_EQ(user.sHP, 55);
     EXPECT_EQ(user.btTeam, 1);
     user.pIceModel = nullptr;
+    user.pEffectBillboard = user.pWindBillboard = nullptr;
 }
 
 TEST_F(BombModeTest, TheExplosionBlastsRoundThePlantedSiteUntilHidden)
@@ -435,12 +476,23 @@ TEST_F(BombModeTest, EnteringTheOverlayActsByStep)
     ASSERT_TRUE(sent.Open());
     Cloud::NetData::SetSelectedNetTag(2);
     Cloud::NetData::SetIsOffline(false);
+    SpyOverlay& overlay = WithOverlay();
+    using Calls = std::vector<std::string>;
     const struct
     {
         std::uint8_t step;
         bool reenter;
         std::vector<Bytes> sent;
-    } cases[] = {{0, true, {{246, 1}}}, {1, true, {}}, {5, true, {}}, {6, false, {}}};
+        Calls calls;
+    } cases[] = {
+        {0, true, {{246, 1}}, {"WaitingPlayers"}},
+        {1, true, {}, {"MapImage", "Heroes"}},
+        {2, true, {}, {"MapImage", "Heroes", "Timer"}},
+        {3, true, {}, {}},
+        {4, true, {}, {}},
+        {5, true, {}, {"StartRound"}},
+        {6, false, {}, {"EndRound"}},
+    };
     for (const auto& c : cases)
     {
         SCOPED_TRACE(int(c.step));
@@ -449,7 +501,122 @@ TEST_F(BombModeTest, EnteringTheOverlayActsByStep)
         Cloud::GameData::SetGameTime(0.0f);
         EXPECT_EQ(bomb().EnterBombMode(), c.reenter);
         EXPECT_EQ(sent.Take(), c.sent);
+        EXPECT_EQ(overlay.Take(), c.calls);
         EXPECT_FLOAT_EQ(Cloud::GameData::GetGameTime(), c.step == 5 ? 110.0f : 0.0f);
+    }
+    scene->m_pUIBombMode = nullptr;
+    bomb().m_btStep = 1;
+    EXPECT_TRUE(bomb().EnterBombMode()) << "without the overlay";
+}
+
+// A member coming or going refreshes the overlay's pictures of the step on screen.
+TEST_F(BombModeTest, MembersComingAndGoingRefreshTheOverlayByStep)
+{
+    SpyOverlay& overlay = WithOverlay();
+    using Calls = std::vector<std::string>;
+    const Calls rebuild{"StateLayer", "StateHeroes"};
+    const struct
+    {
+        std::uint8_t step;
+        Calls enter;
+        Calls exit;
+    } cases[] = {
+        {0, {}, {}},      {1, {"Heroes"}, {}},   {2, {"Heroes", "Weapons"}, {}},
+        {3, {}, {}},      {4, rebuild, rebuild}, {5, rebuild, rebuild},
+        {6, {}, rebuild},
+    };
+    bomb().m_btMyRow = 0;
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(int(c.step));
+        bomb().m_btStep = c.step;
+        Mode::ClientData member;
+        member.m_uUserSeq = 70;
+        bomb().AddMemberData(1, member);
+        bomb().EnterUser();
+        EXPECT_EQ(overlay.Take(), c.enter);
+        bomb().ExitUser(70);
+        EXPECT_EQ(bomb().FindMemberData(1, 70), nullptr);
+        EXPECT_EQ(overlay.Take(), c.exit);
+    }
+    bomb().m_btStep = 5;
+    bomb().ExitUser(71);
+    EXPECT_EQ(overlay.Take(), Calls{}) << "nobody left";
+}
+
+// Attackers see the new carrier in the overlay's combat panel; defenders do not.
+TEST_F(BombModeTest, TheOverlayShowsTheCarrierToAttackersOnly)
+{
+    SpyOverlay& overlay = WithOverlay();
+    WithModel(server.AddUser(40, 0, 2));
+    bomb().m_btMyTeam = 0;
+    bomb().SetNewBombOwner(40);
+    EXPECT_EQ(overlay.Take(), std::vector<std::string>{"ShowOwner"});
+    bomb().ResetBombOwner();
+    bomb().m_btMyTeam = 1;
+    bomb().SetNewBombOwner(40);
+    EXPECT_TRUE(overlay.Take().empty());
+}
+
+TEST_F(BombModeTest, TheDefendersSpeedBonusShowsForFourSecondsOnTeam1)
+{
+    UserInfor& me = WithModel(server.AddMe(1, 1));
+    UserInfor& foe = WithModel(server.AddUser(40, 0, 2));
+    UserInfor& mate = WithModel(server.AddUser(41, 1, 3));
+    UserInfor& bare = server.AddUser(42, 1, 3);
+    for (UserInfor* user : {&me, &mate})
+        layer->addChild(user->pCharModel);
+    auto effect = [](UserInfor& user) { return user.pCharModel->getChildByTag(24); };
+
+    bomb().m_fSpeedBonusTime = 0.0f;
+    bomb().ShowTormoSpeedBuffEffect();
+    EXPECT_EQ(effect(me), nullptr) << "the bonus is spent";
+
+    bomb().ResetTormoSpeedBuffTime();
+    bomb().ShowTormoSpeedBuffEffect();
+    ASSERT_NE(effect(me), nullptr);
+    ASSERT_NE(effect(mate), nullptr);
+    EXPECT_EQ(effect(foe), nullptr);
+    EXPECT_EQ(bare.pCharModel, nullptr);
+    rig.AdvanceTime(0.1f);
+    EXPECT_TRUE(effect(me)->isVisible());
+    EXPECT_TRUE(effect(mate)->isVisible());
+    EXPECT_EQ(effect(me)->getPosition3D(), pf::Float3(0, 28, 0));
+    rig.AdvanceTime(4.0f);
+    EXPECT_FALSE(effect(me)->isVisible());
+    pf::SceneNode* first = effect(me);
+    bomb().ShowTormoSpeedBuffEffect();
+    EXPECT_EQ(effect(me), first) << "made once";
+}
+
+// Only the local defender in combat, while the bonus lasts, runs faster.
+TEST_F(BombModeTest, TheSpeedBonusIsTheLocalDefendersInCombatOnly)
+{
+    UserInfor& me = server.AddMe(1, 1);
+    UserInfor& mate = server.AddUser(41, 1, 3);
+    const struct
+    {
+        unsigned char mode;
+        std::uint8_t step;
+        float time;
+        std::uint8_t team;
+        bool mine;
+        bool faster;
+    } cases[] = {
+        {15, 5, 4.0f, 1, true, true},  {15, 5, 0.0f, 1, true, true},  {15, 5, -0.1f, 1, true, false},
+        {15, 2, 4.0f, 1, true, false}, {15, 5, 4.0f, 0, true, false}, {15, 5, 4.0f, 1, false, false},
+        {3, 5, 4.0f, 1, true, false},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(testing::Message() << int(c.mode) << "/" << int(c.step) << "/" << c.time << "/"
+                                        << int(c.team) << "/" << c.mine);
+        Cloud::MapData::SetMode(c.mode);
+        bomb().m_btStep = c.step;
+        bomb().m_fSpeedBonusTime = c.time;
+        UserInfor& user = c.mine ? me : mate;
+        user.btTeam = c.team;
+        EXPECT_EQ(Mode::Bomb::CheckTormoSpeedBuff(user), c.faster);
     }
 }
 
@@ -468,6 +635,7 @@ TEST(BombModeStore, SkillInUseByHero)
         {1, 256, false, false, true},   {1, 0, true, true, false},     {8, 256, true, true, false},
         {22, 256, false, false, false}, {2, 256, false, false, false}, {2, 0, false, true, true},
         {4, 256, false, false, false},  {12, 0, true, false, true},    {26, 256, false, false, true},
+        {18, 256, false, false, true},
     };
     for (const auto& c : cases)
     {
@@ -479,6 +647,38 @@ TEST(BombModeStore, SkillInUseByHero)
         EXPECT_EQ(Mode::Bomb::CheckUsingSkill(user), c.inUse) << int(c.hero);
     }
     Cloud::CharData::SetStartSkill(false);
+}
+
+// Heroes 1, 6 and 7 show their skill object while the skill runs, heroes 10, 11 and 18 their second
+// one; the object, once there, tells instead of the state bit.
+TEST(BombModeStore, SkillInUseByTheHerosSkillObject)
+{
+    const struct
+    {
+        unsigned char hero;
+        int part; // -1: the hero's object, else the part index
+        bool shown;
+        unsigned int state;
+        bool inUse;
+    } cases[] = {
+        {6, -1, true, 0, true},   {6, -1, false, 256, false}, {1, -1, true, 0, true},
+        {7, -1, false, 0, false}, {11, 21, true, 0, true},    {11, 21, false, 256, false},
+        {18, 34, true, 0, false}, {18, 35, true, 0, true},    {10, 18, true, 256, true},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(testing::Message() << int(c.hero) << "/" << c.part << "/" << c.shown);
+        pf::Ref<pf::SceneNode> object(pf::SceneNode::create());
+        object->setVisible(c.shown);
+        UserInfor user;
+        user.btChar = c.hero;
+        user.uState = c.state;
+        if (c.part < 0)
+            user.pHeroModel[c.hero - 1] = object.get();
+        else
+            user.pHeroPartModel[c.part] = object.get();
+        EXPECT_EQ(Mode::Bomb::CheckUsingSkill(user), c.inUse);
+    }
 }
 
 TEST_F(BombModeTest, TheDroppedBombLiesWhereItFellUntilTheRoundEnds)

@@ -27,6 +27,7 @@ namespace modetest
 class SpyScene : public GameScene
 {
 public:
+    using GameScene::m_pUIBombMode;
     void GameModeLoad(unsigned char mode) override { loadedModes.push_back(mode); }
     void CloseGameUserInfo() override { ++scoreboardCloses; }
 

@@ -51,6 +51,17 @@ public:
     virtual void RunBombTimer() {}
     virtual void StopBombTimer() {}
     virtual void ShowNoticeMessage(unsigned char /*kind*/, float /*seconds*/) {}
+    // What the bomb rounds ask of it when the overlay opens and members come and go.
+    virtual void StepWaitingPlayers() {}
+    virtual void StepStartRound() {}
+    virtual void EnterStepEndRound() {}
+    virtual void InitMapImage() {}
+    virtual void RunTimer() {}
+    virtual void UpdateAllCharMemberInfo() {}
+    virtual void UpdateAllWeaponMemberInfo() {}
+    virtual void ResetPlayerStateLayer() {}
+    virtual void UpdatePlayerStateCharSprite() {}
+    virtual void ShowInCombatBombOwnerSprite() {}
     const std::vector<std::pair<unsigned int, std::string>>& GetChatLines() const { return m_vecChat; }
 
 private:
