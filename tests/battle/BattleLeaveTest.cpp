@@ -603,7 +603,11 @@ TEST_F(BattleLeaveTest, ExitButtonPrecedence)
         scene->menuExitCallback(nullptr, TouchEventType::Ended);
         EXPECT_EQ(menu->IsDisplayed(), c.menuShown);
         EXPECT_EQ(scene->IsMessageBoxShown(), c.boxShown);
-        auto* warning = dynamic_cast<UIExitWarning*>(scene->getChildByTag(UIExitWarning::kTag));
+        // Tag -1 is no tag: look the warning up by its kind.
+        UIExitWarning* warning = nullptr;
+        for (pf::SceneNode* child : scene->getChildren())
+            if (auto* found = dynamic_cast<UIExitWarning*>(child))
+                warning = found;
         EXPECT_EQ(warning != nullptr && warning->isVisible(), c.warningShown);
         if (warning != nullptr)
             EXPECT_EQ(warning->getLocalZOrder(), UIExitWarning::kZOrder);
