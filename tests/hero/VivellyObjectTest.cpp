@@ -431,4 +431,18 @@ TEST_F(VivellyObjectTest, InTheRangeTheExplosionHurtsLocallyAndAHeroChangeRemove
     EXPECT_EQ(g_EntityObjectManager.FindEntityObject(kId), nullptr);
 }
 
+TEST_F(VivellyObjectTest, AClipChangeKeepsTheSetUpAndTheRemoval)
+{
+    VivellyObject* tank = Tank(false);
+    tank->SetState(VIVELLY_TANK_RUN); // as an entity message may set it before the set-up
+    tank->PlayAnim(VIVELLY_TANK_IDLE);
+    m_rig.AdvanceTime(0.4f);
+    EXPECT_TRUE(tank->IsMeshVisible()) << "the set-up still came";
+
+    tank->StartDestroyAction();
+    tank->PlayAnim(VIVELLY_TANK_RUN);
+    m_rig.AdvanceTime(0.3f);
+    EXPECT_EQ(g_EntityObjectManager.FindEntityObject(kId), nullptr) << "the removal still came";
+}
+
 } // namespace
