@@ -300,13 +300,13 @@ bool GameScene::ReadEntityTail(CEntityObject* object, EEntityObjectType kind, bo
         {
             totem->SetOwnerUserSeq(owner->uUserSeq);
             const bool custom = Cloud::GameData::GetIsUseCustomTeam();
-            totem->SetUseCustomTeam(custom);
+            totem->SetCustomTeamMode(custom);
             totem->SetTeam(custom ? static_cast<unsigned char>(owner->cCustomTeam) : owner->btTeam);
             totem->SetTotem(b);
             if (ownerIsMe)
                 owner->uPlacedObjectId[kPlacedTotem] = id;
         }
-        totem->SetTotemKind(a);
+        totem->SetState(a);
         return true;
     }
     case ENTITY_OBJECT_PLUG_DRONE:

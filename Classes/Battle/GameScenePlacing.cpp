@@ -201,7 +201,7 @@ void GameScene::UpdateMagoSkill(UserInfor* user)
         auto* totem = dynamic_cast<CMagoTotem*>(MyPlacedObject(kPlacedTotem));
         if (totem == nullptr)
             return;
-        totem->SetTotemKind(kTotemActive);
+        totem->SetState(kTotemActive);
         if (!InRange(*this))
             totem->SendChangeStateEntityObject();
     }

@@ -253,7 +253,7 @@ void CEntityObject::SendChangeStateEntityObject()
         case ENTITY_OBJECT_MAGO_TOTEM:
             if (auto* totem = dynamic_cast<CMagoTotem*>(this))
                 SystemPacketSend::EntitySetStatusFromMagoTotem(seq, m_uEntityId, position, facing,
-                                                               totem->GetTotemKind());
+                                                               totem->GetState());
             break;
         case ENTITY_OBJECT_PLUG_DRONE:
             if (auto* drone = dynamic_cast<PlugObject*>(this))

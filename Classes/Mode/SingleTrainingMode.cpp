@@ -1,6 +1,7 @@
 #include "Mode/SingleTrainingMode.h"
 
 #include "Battle/GameScene.h"
+#include "Cloud/CharData.h"
 #include "Cloud/GameData.h"
 #include "Cloud/MapData.h"
 #include "Common/Manager.h"
@@ -24,6 +25,7 @@
 #include "Hero/CPupuTrap.h"
 #include "Hero/PlugObject.h"
 #include "Hero/MushMushroom.h"
+#include "Hero/CMagoTotem.h"
 #include "UtilFunction/UtilCharSprite.h"
 
 #include "pf/Model3D.h"
@@ -140,6 +142,14 @@ CEntityObject* SingleTraining::CreateEntityProcess(GameScene* scene, EEntityObje
         mushroom->SetHP(1);
         mushroom->SetTeam(me->btTeam);
         me->setMushroomId.insert(static_cast<int>(object->GetEntityId()));
+    }
+    if (auto* totem = dynamic_cast<CMagoTotem*>(object))
+    {
+        constexpr int kPlacedTotem = 3;
+        totem->SetTeam(me->btTeam);
+        totem->SetTotem(Cloud::CharData::GetPrevChangeMagoSkillState());
+        totem->SetState(CMagoTotem::kStateActive);
+        me->uPlacedObjectId[kPlacedTotem] = object->GetEntityId();
     }
     if (pf::ModelNode* model = object->GetSprite3D())
     {

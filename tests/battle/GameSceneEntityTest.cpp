@@ -207,8 +207,8 @@ TEST_F(EntityMessageTest, TheKindsTakeTheirTails)
 
     auto* totem = dynamic_cast<CMagoTotem*>(Find(2));
     ASSERT_NE(totem, nullptr);
-    EXPECT_EQ(totem->GetTotemKind(), 1);
-    EXPECT_EQ(totem->GetTotemState(), 2);
+    EXPECT_EQ(totem->GetState(), 1);
+    EXPECT_EQ(totem->GetSkillState(), MAGO_SKILL_SLOW);
     EXPECT_EQ(totem->GetTeam(), 1);
 
     auto* food = dynamic_cast<CookObject*>(Find(3));
@@ -384,11 +384,16 @@ TEST_F(EntityMessageTest, TankActions)
     scene->TankAction(2, reinterpret_cast<const char*>(body.data()), static_cast<int>(body.size()), 143,
                       cursor);
     EXPECT_EQ(cursor, static_cast<int>(body.size()));
-    EXPECT_EQ(tank->GetShotCount(), 1);
-    EXPECT_EQ(tank->GetLastTarget(), (pf::Float3{4, 0, 4}));
-    EXPECT_EQ(tank->GetLastShot(), (pf::Float3{5, 0, 5}));
+    EXPECT_EQ(tank->GetBoomCount(), 1u) << "a shell on its way to the message's target";
     EXPECT_EQ(other->vPosition, (pf::Float3{1, 0, 1}));
     EXPECT_EQ(other->vSkillTarget, (pf::Float3{2, 0, 2}));
+    EXPECT_EQ(other->vSkillAimDir, (pf::Float3{3, 0, 3}));
+
+    // The explosion hurts whoever stands at the target the message gives (here the origin).
+    Cloud::GameData::SetGameTime(100.0f);
+    Cloud::MapData::SetGameScene(scene);
+    me->vPosition = pf::Float3{};
+    sent.Take();
 
     // The local player's own action carries nothing more.
     body = PacketWriter().U8(2).U32(kMe).U32(6).Bytes();
@@ -396,12 +401,13 @@ TEST_F(EntityMessageTest, TankActions)
     scene->TankAction(2, reinterpret_cast<const char*>(body.data()), static_cast<int>(body.size()), 143,
                       cursor);
     EXPECT_EQ(cursor, 9);
-    EXPECT_EQ(tank->GetExplosionCount(), 0);
+    EXPECT_TRUE(Sent(26).empty());
     body = PacketWriter().U8(2).U32(kOther).U32(6).Raw(std::vector<std::uint8_t>(60, 0)).Bytes();
     cursor = 0;
     scene->TankAction(2, reinterpret_cast<const char*>(body.data()), static_cast<int>(body.size()), 143,
                       cursor);
-    EXPECT_EQ(tank->GetExplosionCount(), 1);
+    EXPECT_EQ(Sent(26).size(), 1u);
+    Cloud::MapData::SetGameScene(nullptr);
 }
 
 TEST_F(EntityMessageTest, ASenderGoneWithTheUserListSendsNothing)

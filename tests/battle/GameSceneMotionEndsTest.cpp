@@ -299,11 +299,21 @@ TEST_F(GameSceneMotionEndsTest, HeroTwentyThreesTankTakesTheIdleAndRunDuringTheS
     user.btChar = 23;
     user.uSkillEntityId = 40;
     user.uState = kSkill;
+    tank->SetGameScene(scene);
+    tank->SetOwnerUserSeq(user.uUserSeq);
+    tank->SetState(VIVELLY_TANK_SHOT);
     scene->OnMotion(&user, 0);
-    EXPECT_EQ(tank->GetAnimState(), 1);
+    EXPECT_EQ(tank->GetState(), 1u);
+    auto riderClip = [&user]
+    {
+        auto* clip =
+            dynamic_cast<pf::ClipPlayer*>(user.pCharModel->getActionByTag(VivellyObject::kTagRiderClip));
+        return clip != nullptr && clip->getClip() != nullptr ? clip->getClip()->getFile() : std::string();
+    };
+    EXPECT_EQ(riderClip(), VivellyObject::kClipCharIdle) << "the tank idle, not the weapon's";
     scene->OnMotion(&user, kMove, true);
-    EXPECT_EQ(tank->GetAnimState(), 2);
-    EXPECT_EQ(Running(user.pCharModel), nullptr) << "the rider plays no clip of its own";
+    EXPECT_EQ(tank->GetState(), 2u);
+    EXPECT_EQ(riderClip(), VivellyObject::kClipCharRun);
     g_EntityObjectManager.DestroyEntityObject(tank);
 }
 

@@ -402,9 +402,10 @@ TEST_F(GameSceneSkillTest, HeroTwentyThreeRidesItsTankAndFiresItWithFurtherPress
     VivellyObject* tank = VivellyObject::Create();
     ASSERT_TRUE(g_EntityObjectManager.InsertEntityObject(41, tank));
     me->uPlacedObjectId[5] = 41;
+    tank->SetOwnerUserSeq(me->uUserSeq);
+    tank->SetVisibleMesh(true);
     Release();
-    EXPECT_EQ(tank->GetShotCount(), 1);
-    EXPECT_EQ(tank->GetLastTarget(), pf::Float3());
+    EXPECT_EQ(tank->GetLastShootTime(), Cloud::GameData::GetGameTime()) << "the first shot at once";
     EXPECT_EQ(scene->skillStarts, 0);
 }
 

@@ -450,7 +450,7 @@ TEST_F(MsgMoveTest, SkillOnForTheLocalPlayer)
     ASSERT_NE(tank, nullptr);
     EXPECT_EQ(tank->GetOwnerUserSeq(), kMe);
     EXPECT_EQ(tank->GetState(), 0u);
-    EXPECT_EQ(tank->GetStartActionCount(), 1);
+    EXPECT_FALSE(tank->IsMeshVisible()) << "set up after its delay";
     EXPECT_EQ(tank->GetGameScene(), scene);
     EXPECT_EQ(me->uSkillEntityId, 77u);
     EXPECT_EQ(me->uPlacedObjectId[5], 77u) << "the skill button's shots find it";
@@ -468,11 +468,14 @@ TEST_F(MsgMoveTest, SkillOnForTheLocalPlayer)
     }
     scene->errors.clear();
 
+    m_rig.AdvanceTime(0.4f);
+    EXPECT_EQ(tank->GetState(), 1u);
+    EXPECT_TRUE(tank->IsMeshVisible());
     PacketWriter again = Message(102, kMe);
     again.U8(1).U32(77).I16(500);
     Feed(again);
     EXPECT_EQ(g_EntityObjectManager.Size(), 1u);
-    EXPECT_EQ(tank->GetStartActionCount(), 1) << "an existing tank is left alone";
+    EXPECT_EQ(tank->GetState(), 1u) << "an existing tank is left alone";
 }
 
 // Another user's skill-on starts the skill motion from its fields; hero 7 also sends its aim, hero 23

@@ -174,17 +174,17 @@ TEST_F(PlacingSkillTest, TrapAndTotemAreArmedAtTheirMomentsAndTheRangeSendsNoSta
     EXPECT_EQ(sent[1].back(), 2) << "the kind chosen on the button";
     Step(*me, &GameScene::UpdateMagoSkill, kMagoInvoke - 0.01f, kMagoInvoke);
     EXPECT_EQ(Opcodes(), std::vector<std::uint8_t>{kOpEntityStatus});
-    EXPECT_EQ(old->GetTotemKind(), 1);
+    EXPECT_EQ(old->GetState(), 1);
 
     // In the range the state is set all the same but not sent.
     Cloud::MapData::SetMode(Mode::SingleTraining::kMode);
-    old->SetTotemKind(0);
+    old->SetState(0);
     trap->SetState(1);
     me->uPlacedObjectId[1] = 8;
     Step(*me, &GameScene::UpdateMagoSkill, kMagoInvoke - 0.01f, kMagoInvoke);
     Step(*me, &GameScene::UpdateCreamySkill, 0.4f, 0.5f);
     EXPECT_TRUE(Opcodes().empty());
-    EXPECT_EQ(old->GetTotemKind(), 1);
+    EXPECT_EQ(old->GetState(), 1);
     EXPECT_EQ(trap->GetState(), 2);
 }
 

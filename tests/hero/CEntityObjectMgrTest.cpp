@@ -93,6 +93,14 @@ using battletest::EntityFixture;
 using testsupport::PacketWriter;
 using Bytes = std::vector<std::uint8_t>;
 
+// A bare object that can be attacked; its kind only tells it apart from the turrets.
+class Plain : public CEntityObject
+{
+public:
+    static constexpr EEntityObjectType kType = ENTITY_OBJECT_BAVA_SKILL;
+    static Plain* Create(pf::LayerNode* layer) { return CreateKind<Plain>(layer); }
+};
+
 constexpr std::uint8_t kOpEntityHurt = 234;
 constexpr std::uint8_t kOpEntityDestroy = 235;
 
@@ -155,10 +163,10 @@ TEST_F(RegistryTest, TheFactoryMakesEachKindAndRefusesATakenId)
 
 TEST_F(RegistryTest, RayQueriesTakeOnlyStrictlyNearerHitsAndTheLowerIdOnATie)
 {
-    // Two enemy turrets in one place and an enemy totem beyond them, all on the ray along +x.
+    // Two enemy turrets in one place and another enemy object beyond them, all on the ray along +x.
     Place<CKarogTurret>(5, {10, 0, 0}, 2);
     Place<CKarogTurret>(3, {10, 0, 0}, 2);
-    Place<CMagoTotem>(7, {20, 0, 0}, 2);
+    Place<Plain>(7, {20, 0, 0}, 2);
     const pf::Ray3 ray({0, 0, 0}, {1, 0, 0});
 
     float best = std::numeric_limits<float>::max();
@@ -177,10 +185,9 @@ TEST_F(RegistryTest, RayQueriesTakeOnlyStrictlyNearerHitsAndTheLowerIdOnATie)
         nullptr);
     EXPECT_FLOAT_EQ(same, 9.5f);
 
-    // Only totems: the one behind the turrets.
+    // Only that kind: the one behind the turrets.
     float totemBest = std::numeric_limits<float>::max();
-    hit = registry.GetNearestEnemyEntityObject(me, camera.get(), ray, totemBest, kind, true,
-                                               ENTITY_OBJECT_MAGO_TOTEM);
+    hit = registry.GetNearestEnemyEntityObject(me, camera.get(), ray, totemBest, kind, true, Plain::kType);
     ASSERT_NE(hit, nullptr);
     EXPECT_EQ(hit->GetEntityId(), 7u);
 
@@ -220,7 +227,7 @@ TEST_F(RegistryTest, AnOrphanIsEveryonesEnemy)
     for (UserInfor* user : {me, enemy})
     {
         std::vector<CEntityObject*> near;
-        CEntityObject* centre = Place<CMagoTotem>(50 + user->uUserSeq, {12, 0, 0}, user->uUserSeq);
+        CEntityObject* centre = Place<Plain>(50 + user->uUserSeq, {12, 0, 0}, user->uUserSeq);
         registry.GetEnemyEntityObjectsInDistance(user, centre, 5.0f, true, near);
         ASSERT_EQ(near.size(), 1u);
         EXPECT_EQ(near[0], orphan) << "distance 2: squared 4 is inside 5";
@@ -275,10 +282,10 @@ TEST_F(RegistryTest, GrenadeDamageFallsFromFullAtTheCentreToNothingAtTheReach)
     ReferenceManager::Item.InsertItem(0, grenade);
     me->btThrow = 3;
 
-    Place<CMagoTotem>(1, {0, 0, 0}, 2);
-    Place<CMagoTotem>(2, {5, 0, 0}, 2);  // d2 25: three quarters
-    Place<CMagoTotem>(3, {10, 0, 0}, 2); // at the reach
-    Place<CMagoTotem>(4, {1, 0, 0}, 1);  // the thrower's own
+    Place<Plain>(1, {0, 0, 0}, 2);
+    Place<Plain>(2, {5, 0, 0}, 2);  // d2 25: three quarters
+    Place<Plain>(3, {10, 0, 0}, 2); // at the reach
+    Place<Plain>(4, {1, 0, 0}, 1);  // the thrower's own
     registry.ProcessGetHurtByGrenade(me, {0, 0, 0});
     EXPECT_EQ(Sent(kOpEntityHurt),
               (std::vector<Bytes>{Hurt(1, 6, 1, 80, {0, 0, 0}), Hurt(1, 6, 2, 60, {0, 0, 0})}));
@@ -316,9 +323,9 @@ TEST_F(RegistryTest, AreaSkillsHitEachObjectAsOftenAsTheirHeroAllows)
         SCOPED_TRACE(static_cast<int>(c.kind));
         registry.Release();
         registry.SetGameScene(scene);
-        Place<CMagoTotem>(1, {3, 0, 0}, 2);
-        Place<CMagoTotem>(2, {0, 0, 4}, 2);
-        Place<CMagoTotem>(3, {0, 0, 6}, 2); // beyond the range
+        Place<Plain>(1, {3, 0, 0}, 2);
+        Place<Plain>(2, {0, 0, 4}, 2);
+        Place<Plain>(3, {0, 0, 6}, 2); // beyond the range
         scene->skillKind = c.kind;
         scene->skillRange = 16.0f; // exactly object 2's squared distance
         me->vecSkillHitList.clear();
@@ -347,7 +354,7 @@ TEST_F(RegistryTest, AreaSkillsHitEachObjectAsOftenAsTheirHeroAllows)
 
 TEST_F(RegistryTest, HeroOnesSkillHitsOnceInEachOfItsThreeWindows)
 {
-    Place<CMagoTotem>(1, {3, 0, 0}, 2);
+    Place<Plain>(1, {3, 0, 0}, 2);
     scene->skillKind = 11;
     scene->skillRange = 16.0f;
     struct Step
@@ -396,8 +403,8 @@ TEST_F(RegistryTest, TheMeleeSweepReachesExactlyItsRadiusAndNeedsAWeaponInHand)
     knife.m_fMeleeRadius = 3.0f;
     me->pWeaponData[0] = &knife;
     me->btCurWeaponSlot = 0;
-    Place<CMagoTotem>(1, {5, 0, 0}, 2); // 3 from the sweep centre at (2, 0, 0)
-    Place<CMagoTotem>(2, {5.5f, 0, 0}, 2);
+    Place<Plain>(1, {5, 0, 0}, 2); // 3 from the sweep centre at (2, 0, 0)
+    Place<Plain>(2, {5.5f, 0, 0}, 2);
     std::vector<sRayTestInfo> hits;
     registry.Test({0, 0, 0}, {1, 0, 0}, me, hits);
     ASSERT_EQ(hits.size(), 1u);
@@ -418,9 +425,9 @@ TEST_F(RegistryTest, ABotFiresAtTheNearestObjectItSees)
     UserInfor& bot = AddUser(3, 1);
     bot.pCharModel = pf::ModelNode::create();
     layer->addChild(bot.pCharModel);
-    Place<CMagoTotem>(1, {0, 4, 30}, 1); // the bot's own
-    Place<CMagoTotem>(2, {0, 4, 30}, 0);
-    Place<CMagoTotem>(3, {0, 4, 50}, 0); // beyond the bound
+    Place<Plain>(1, {0, 4, 30}, 1); // the bot's own
+    Place<Plain>(2, {0, 4, 30}, 0);
+    Place<Plain>(3, {0, 4, 50}, 0); // beyond the bound
     float bound = CEntityObjectMgr::kIceBlockSquaredReach;
     registry.AICanShotEntityObject(&bot, bound, ENTITY_OBJECT_ANY);
     EXPECT_FLOAT_EQ(bound, 900.0f);
