@@ -724,11 +724,7 @@ void GameScene::ShowRewardAD_BattleRoyal(int reward)
         end->SetRewardADs(reward);
 }
 
-// The battle royale's partner panel and waiting zone come with its drop-in.
-void GameScene::SetCustomTeamMember(UserInfor*)
-{
-}
-
+// The battle royale's waiting zone comes with its drop-in.
 void GameScene::MoveBattleRoyalWaitingZone()
 {
 }
