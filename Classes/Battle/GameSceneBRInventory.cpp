@@ -479,7 +479,7 @@ void GameScene::ProcessGetItem(UserInfor* user, const ITEM::ItemInfo& record, bo
     case kTypeConsumableA:
     case kTypeConsumableB:
         if (weapons != nullptr)
-            weapons->UpdateUseTypeItemSlot(ReferenceManager::Item.ItemEtcs().GetData(record.iIndex));
+            weapons->UpdateUseTypeItemSlot(&record, ReferenceManager::Item.ItemEtcs().GetData(record.iIndex));
         break;
     case kTypeToy:
         // Toys are kicked on, not kept.

@@ -136,16 +136,9 @@ bool GameScene::ItemUseInGame(unsigned short seq)
     --item->btCount1;
     UIWeapon* weapons = Cloud::GUIData::GetWeaponUI();
     if (item->btCount1 == 0)
-    {
-        // The move starts from the pack just emptied, which a finished cast has already let go of.
-        if (weapons != nullptr)
-            weapons->m_usEquipUseTypeItemSeq = seq;
         touchChangeNextUseTypeItemEvent(nullptr, TouchEventType::Ended);
-    }
     else if (weapons != nullptr)
-    {
-        weapons->UpdateUseTypeItemSlot(ReferenceManager::Item.ItemEtcs().GetData(item->iIndex));
-    }
+        weapons->UpdateUseTypeItemSlot(item, ReferenceManager::Item.ItemEtcs().GetData(item->iIndex));
     return SystemPacketSend::ItemUse(seq);
 }
 
@@ -313,7 +306,7 @@ bool GameScene::ProcessPlusItem(UserInfor& user, const ITEM::ItemInfo& picked, c
     case kTypeConsumableA:
     case kTypeConsumableB:
         if (weapons != nullptr)
-            weapons->UpdateUseTypeItemSlot(ReferenceManager::Item.ItemEtcs().GetData(picked.iIndex));
+            weapons->UpdateUseTypeItemSlot(&held, ReferenceManager::Item.ItemEtcs().GetData(picked.iIndex));
         break;
     default:
         return false;

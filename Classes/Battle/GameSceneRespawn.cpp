@@ -724,7 +724,3 @@ void GameScene::ShowRewardAD_BattleRoyal(int reward)
         end->SetRewardADs(reward);
 }
 
-// The battle royale's partner panel comes with its drop-in.
-void GameScene::SetCustomTeamMember(UserInfor*)
-{
-}

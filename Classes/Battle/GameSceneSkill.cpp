@@ -574,7 +574,7 @@ void GameScene::touchUseTypeItemSlotEvent(pf::SceneNode* sender, TouchEventType 
     if (weapon == nullptr)
         return;
     weapon->m_usEquipUseTypeItemSeq = seq;
-    if (weapon->GetEquipUseTypeItemSeq() == 0)
+    if (weapon->m_usEquipUseTypeItemSeq == 0)
         return;
     if (me->btChar == kHeroMedic && row->m_byEtcType == kHealKit)
         casting *= 0.5f;

@@ -6,6 +6,7 @@
 #include "Common/ItemInfo.h"
 #include "Common/ItemUtil.h"
 #include "Reference/ItemData.h"
+#include "Reference/ItemSideData.h"
 #include "Reference/ReferenceManager.h"
 #include "UI/Game/UIBuff.h"
 #include "UI/Game/UIWeapon.h"
@@ -15,6 +16,7 @@
 
 #include "pf/Model3D.h"
 #include "pf/Visual2D.h"
+#include "pf/Widgets.h"
 
 #include <cmath>
 #include <cstring>
@@ -384,7 +386,13 @@ TEST_F(BRInventoryTest, APickUpWithReplaceSwapsTheWeaponInHand)
     ItemUtil::NewUserItem(*me, picked);
     scene->ProcessGetItem(me, picked, false);
     EXPECT_EQ(me->btWeapon1, 2);
-    EXPECT_EQ(weapons->GetInventory(0).vecItems.size(), 2u);
+    for (const auto& [row, seq] : {std::pair{0, 8u}, std::pair{1, 9u}})
+    {
+        const pf::Button* cell = weapons->GetInvenCell(0, row);
+        ASSERT_NE(cell, nullptr);
+        EXPECT_TRUE(cell->isVisible());
+        EXPECT_EQ(reinterpret_cast<std::uintptr_t>(cell->getUserData()), seq) << "the weapon in hand first";
+    }
     EXPECT_EQ(weapons->GetLabelWeaponCount(0), 2);
 }
 
@@ -399,6 +407,64 @@ TEST_F(BRInventoryTest, RemovingTheWeaponInHandMovesOnAndRecountsTheSlot)
     EXPECT_EQ(weapons->GetLabelWeaponCount(0), 1);
     UserInfor& other = AddUser(5);
     EXPECT_FALSE(scene->ProcessRemoveItem(&other, kMain, 2, 8)) << "only the local player";
+}
+
+TEST_F(BRInventoryTest, TappingACellEquipsItsWeaponAndClosesTheColumn)
+{
+    ITEM::ItemInfo* a = Carry(7, kMain, 1, 30, 0);
+    ITEM::ItemInfo* b = Carry(8, kMain, 2, 12, 3);
+    Hold(*a);
+    weapons->OpenInven(0, 1, {a, b},
+                       {ReferenceManager::Item.GetItemByNumType(1, kMain),
+                        ReferenceManager::Item.GetItemByNumType(2, kMain)});
+    pf::Button* cell = weapons->GetInvenCell(0, 1);
+    ASSERT_NE(cell, nullptr);
+    cell->sendTouchEvent(pf::Widget::TouchEventType::Began);
+    cell->sendTouchEvent(pf::Widget::TouchEventType::Ended);
+    EXPECT_EQ(me->btWeapon1, 2);
+    EXPECT_FALSE(weapons->IsOpenInven(0));
+    std::vector<Sent> equips = Take(19);
+    ASSERT_EQ(equips.size(), 1u);
+    EXPECT_EQ(equips[0].Seq(), 8);
+}
+
+TEST_F(BRInventoryTest, TheDpadEquipsTheNextCarriedWeaponOrCyclesTheConsumable)
+{
+    Carry(7, kMain, 1, 30, 0);
+    ITEM::ItemInfo* b = Carry(8, kMain, 2, 12, 3);
+    Hold(*b);
+    weapons->SetBattleRoyalWeaponTab(0);
+    weapons->setLabelWeaponCount(0, 1);
+    weapons->KeyDownBattleRoyalDpadDownBtn();
+    EXPECT_TRUE(Take(19).empty()) << "one weapon: nothing to cycle";
+
+    weapons->setLabelWeaponCount(0, 2);
+    for (const auto& [number, seq] : {std::pair{1, 7}, std::pair{2, 8}})
+    {
+        me->uState = 0; // the last swap is over
+        weapons->KeyDownBattleRoyalDpadDownBtn();
+        EXPECT_EQ(me->btWeapon1, number) << "wraps from the last to the first";
+        std::vector<Sent> equips = Take(19);
+        ASSERT_EQ(equips.size(), 1u);
+        EXPECT_EQ(equips[0].Seq(), seq);
+    }
+    me->btWeapon1 = 6;
+    weapons->KeyDownBattleRoyalDpadDownBtn();
+    EXPECT_TRUE(Take(19).empty()) << "the weapon in hand is not among them";
+
+    Table_Item_Etc kit;
+    std::memset(static_cast<void*>(&kit), 0, sizeof kit);
+    kit.m_nKey = 1;
+    ReferenceManager::Item.AllocItemEtc(sizeof kit, 1, sizeof kit);
+    ReferenceManager::Item.InsertItem(0, kit);
+    Carry(20, 14, 1, 2);
+    Carry(21, 14, 1, 1);
+    weapons->SetBattleRoyalWeaponTab(2);
+    for (const unsigned short seq : {20, 21, 20})
+    {
+        weapons->KeyDownBattleRoyalDpadDownBtn();
+        EXPECT_EQ(weapons->GetEquipUseTypeItemSeq(), seq);
+    }
 }
 
 // ---- Armour and its look ----

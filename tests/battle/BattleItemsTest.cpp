@@ -21,6 +21,7 @@
 #include "pf/Prefs.h"
 #include "pf/Sound.h"
 #include "pf/Visual2D.h"
+#include "pf/Widgets.h"
 
 #include <cstring>
 #include <limits>
@@ -117,12 +118,18 @@ TEST_F(BattleItemsTest, ConsumablesAreRefusedOrUsedAndTheLastMovesTheSlot)
     EXPECT_TRUE(sent.TakeOpcode(18).empty());
     EXPECT_EQ(last->btCount1, 1);
 
-    weapons->m_usEquipUseTypeItemSeq = 6;
+    const Table_Item_Etc* row = ReferenceManager::Item.ItemEtcs().GetData(1);
+    weapons->UpdateUseTypeItemSlot(next, row);
     EXPECT_TRUE(scene->ItemUseInGame(6));
     EXPECT_EQ(next->btCount1, 2);
-    EXPECT_EQ(weapons->GetUseTypeItemRow(), ReferenceManager::Item.ItemEtcs().GetData(1));
+    auto* count = dynamic_cast<pf::Label*>(
+        weapons->GetUseTypeItemSlot()->getChildByTag(UIWeapon::kTagUseTypeItemCount));
+    ASSERT_NE(count, nullptr);
+    EXPECT_EQ(count->getString(), "2") << "the slot shows what is left";
     EXPECT_EQ(weapons->GetEquipUseTypeItemSeq(), 6);
 
+    weapons->ChangeNextUseTypeItem({last, next}, {row, row});
+    ASSERT_EQ(weapons->GetEquipUseTypeItemSeq(), 5);
     EXPECT_TRUE(scene->ItemUseInGame(5));
     EXPECT_EQ(last->btCount1, 0);
     EXPECT_EQ(weapons->GetEquipUseTypeItemSeq(), 6) << "the slot moved on to the next consumable";

@@ -239,7 +239,8 @@ TEST_F(GameSceneHudControlsTest, BattleRoyaleSetUpBuildsItsButtons)
     EXPECT_FLOAT_EQ(grenade->getScaleX(), 1.0f);
     EXPECT_EQ(grenade->getPosition(), pf::Float2(806.0f, -40.0f));
     EXPECT_EQ(grenade->getLocalZOrder(), 300);
-    EXPECT_TRUE(weapons->IsWeaponCountShown());
+    for (int slot = 0; slot < 2; ++slot)
+        EXPECT_TRUE(weapons->GetSlotButton(slot)->getChildByTag(UIWeapon::kTagWeaponCount)->isVisible());
     Cloud::GUIData::SetWeaponUI(nullptr);
     delete weapons;
 }

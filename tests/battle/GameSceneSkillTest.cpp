@@ -722,7 +722,7 @@ TEST_F(GameSceneSkillTest, TheConsumableSlotCastsOrUsesAtOnce)
     me->uState = 1;
     slot->setUserData(reinterpret_cast<void*>(std::uintptr_t{5}));
     scene->touchUseTypeItemSlotEvent(slot, TouchEventType::Ended);
-    EXPECT_EQ(weapon->GetEquipUseTypeItemSeq(), 5);
+    EXPECT_EQ(weapon->m_usEquipUseTypeItemSeq, 5) << "the cast waits on it";
     EXPECT_EQ(scene->motionsOff, std::vector<int>{1});
     EXPECT_EQ(scene->motionsOn, std::vector<int>{1024});
     EXPECT_EQ(scene->castTimes, std::vector<float>{1.0f});

@@ -5,11 +5,17 @@
 #include "Common/ItemInfo.h"
 #include "Common/ItemUtil.h"
 #include "Guide/TutorialMgr.h"
+#include "Reference/ItemData.h"
 #include "Reference/ReferenceManager.h"
 #include "UI/Game/UIWeapon.h"
 #include "UtilFunction/UtilCharSprite.h"
 
+#include "pf/Widgets.h"
 #include "pf/World3D.h"
+
+#include <cstdint>
+#include <cstring>
+#include <iterator>
 
 namespace
 {
@@ -232,37 +238,62 @@ TEST_F(GameSceneWeaponTest, TheEndOfFiringByWeapon)
 
 TEST_F(GameSceneWeaponTest, BattleRoyaleOpensTheInventoryOfTheSlotInUse)
 {
-    Cloud::GUIData::SetWeaponUI(&weapons);
+    const struct
+    {
+        int number;
+        unsigned char type;
+    } table[] = {{1, 0}, {2, 0}, {3, 1}};
+    ReferenceManager::Item.AllocItem(sizeof(StItemData), std::size(table), sizeof(StItemData));
+    ReferenceManager::Item.AllocItemWeapon(sizeof(StWeaponData), std::size(table), sizeof(StWeaponData));
+    for (std::size_t i = 0; i < std::size(table); ++i)
+    {
+        StItemData row;
+        std::memset(static_cast<void*>(&row), 0, sizeof row);
+        row.m_nKey = 100 + static_cast<int>(i);
+        row.m_nItemNumber = table[i].number;
+        row.m_byItemType = table[i].type;
+        ReferenceManager::Item.InsertItem(static_cast<int>(i), row);
+        StWeaponData weapon;
+        std::memset(static_cast<void*>(&weapon), 0, sizeof weapon);
+        weapon.m_nKey = row.m_nKey;
+        weapon.m_nMagazine = 30;
+        ReferenceManager::Item.InsertItem(static_cast<int>(i), weapon);
+    }
+    UIWeapon hud(scene, scene);
+    Cloud::GUIData::SetWeaponUI(&hud);
     UserInfor& me = Me(1);
     me.btWeapon2 = 3;
     me.pWeaponData[1] = &pistol;
     Carry(me, 7, 0, 1, 30, 60);
     Carry(me, 8, 0, 2, 20, 40);
     Carry(me, 9, 5, 1);
+    Carry(me, 10, 1, 3, 12, 24);
+    const auto seqAt = [&hud](int slot, int row) -> std::uintptr_t
+    {
+        const pf::Button* cell = hud.GetInvenCell(slot, row);
+        return cell != nullptr && cell->isVisible() ? reinterpret_cast<std::uintptr_t>(cell->getUserData())
+                                                    : 0;
+    };
 
     Cloud::MapData::SetMode(1);
     scene->CallChangeGun(0);
-    EXPECT_FALSE(weapons.IsOpenInven(0)) << "outside battle royale nothing happens";
+    EXPECT_FALSE(hud.IsOpenInven(0)) << "outside battle royale nothing happens";
 
     Cloud::MapData::SetMode(6);
     scene->CallChangeGun(0);
-    ASSERT_TRUE(weapons.IsOpenInven(0));
-    const UIWeapon::Inventory& mains = weapons.GetInventory(0);
-    ASSERT_EQ(mains.vecItems.size(), 2u) << "the carried weapons of the slot only";
-    EXPECT_EQ(mains.vecItems[0]->usSeq, 7);
-    EXPECT_EQ(mains.vecItems[1]->usSeq, 8);
-    EXPECT_EQ(mains.vecRows.size(), 2u);
-    EXPECT_EQ(mains.btEquipped, 1);
+    ASSERT_TRUE(hud.IsOpenInven(0));
+    EXPECT_EQ(seqAt(0, 0), 7u) << "the weapon in hand";
+    EXPECT_EQ(seqAt(0, 1), 8u) << "the carried weapons of the slot only";
+    EXPECT_EQ(seqAt(0, 2), 0u);
 
     me.btCurWeaponSlot = 1;
     scene->CallChangeGun(1);
-    ASSERT_TRUE(weapons.IsOpenInven(1));
-    EXPECT_FALSE(weapons.IsOpenInven(0));
-    const UIWeapon::Inventory& subs = weapons.GetInventory(1);
-    ASSERT_EQ(subs.vecItems.size(), 1u) << "an empty sub slot lists one placeholder";
-    EXPECT_EQ(subs.vecItems[0]->usSeq, 0);
-    EXPECT_EQ(subs.vecItems[0]->btCount1, 1);
-    EXPECT_EQ(subs.vecItems[0]->iIndex, 0);
+    ASSERT_TRUE(hud.IsOpenInven(1));
+    EXPECT_FALSE(hud.IsOpenInven(0));
+    EXPECT_TRUE(hud.GetSlotButton(0)->isVisible()) << "the other slot has its button back";
+    EXPECT_EQ(seqAt(1, 0), 10u);
+    Cloud::GUIData::SetWeaponUI(nullptr);
+    ReferenceManager::Item.Release();
 }
 
 TEST_F(GameSceneWeaponTest, ASwitchMarksTheSlotAndShowsTheZoomButtonForScopes)

@@ -60,6 +60,17 @@ public:
     void Toggle() { m_iForm = m_iForm == kFormLarge ? kFormSmall : kFormLarge; }
     int GetForm() const { return m_iForm; }
 
+    // The partner's HP; its markers take the partner colour above 0, the down colour at 0 and the
+    // removed colour below.
+    void SetTeamMemberHP(int hp) { m_iTeamMemberHP = hp; }
+    int GetTeamMemberHP() const { return m_iTeamMemberHP; }
+    pf::Rgb8 GetTeamMemberColor() const
+    {
+        return m_iTeamMemberHP > 0    ? pf::Rgb8::CUSTOM_TEAM
+               : m_iTeamMemberHP == 0 ? pf::Rgb8::DOWN
+                                      : pf::Rgb8::OUT;
+    }
+
     bool IsTeamMemberShown() const { return m_bTeamMemberShown; }
     const pf::Float3& GetTeamMemberPosition() const { return m_vTeamMemberPos; }
     const pf::Float3& GetTeamMemberFacing() const { return m_vTeamMemberDir; }
@@ -68,6 +79,7 @@ private:
     pf::Float3 m_vTeamMemberPos;
     pf::Float3 m_vTeamMemberDir;
     bool m_bTeamMemberShown = false;
+    int m_iTeamMemberHP = 0;
     int m_iForm = kFormSmall;
     std::vector<int> m_vecExceptArea;
     std::vector<int> m_vecAreas;

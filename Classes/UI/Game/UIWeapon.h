@@ -1,5 +1,6 @@
 // The weapon HUD of the battle (not a node itself): the two weapon slots with their icons, bullet
-// counts and sliding bullet images, and the reload button with its auto-reload cool sprite.
+// counts and sliding bullet images, the reload button with its auto-reload cool sprite, the
+// battle-royale inventories and the consumable item slot.
 #pragma once
 
 #include "pf/Math.h"
@@ -19,6 +20,7 @@ namespace pf
 {
 class Button;
 class LayerNode;
+class Widget;
 class SceneNode;
 class NineSliceImage;
 } // namespace pf
@@ -97,72 +99,81 @@ public:
         return slot >= 0 && slot < 2 ? m_vBulletStart[slot] : pf::Float2{};
     }
 
-    // Battle royale: the carried weapons of a slot with their item rows (same order) and the item
-    // number now in that slot; the cells come with the inventory's nodes.
-    struct Inventory
+    // ---- Battle royale: the inventory of each weapon slot, the carried-weapon counts and the belt ----
+    // Children of an inventory cell (tags 0-7 as on a slot) and of the item slot.
+    enum UseTypeItemChildTag
     {
-        bool bOpen = false;
-        unsigned char btEquipped = 0;
-        std::vector<const ITEM::ItemInfo*> vecItems;
-        std::vector<const StItemData*> vecRows;
+        kTagUseTypeItemIcon = 12,
+        kTagUseTypeItemCount = 13,
+        kTagNextUseTypeItemButton = 14,
     };
+    static constexpr int kInvenRows[2] = {4, 3};
+    static constexpr float kInvenRowGap = 88.0f;
+
+    // Opens a slot's column of cells for the carried weapons of that slot and their item rows (same
+    // order); the weapon whose item number is equipped takes row 0.
     void OpenInven(int slot, unsigned char equipped, const std::vector<const ITEM::ItemInfo*>& items,
                    const std::vector<const StItemData*>& rows);
+    // Clears and hides the cells and gives the slot's own button back.
     void CloseInven(int slot);
-    bool IsOpenInven(int slot) const { return slot >= 0 && slot < 2 && m_inventory[slot].bOpen; }
-    const Inventory& GetInventory(int slot) const { return m_inventory[slot == 1 ? 1 : 0]; }
+    // Open while the row-0 cell is shown.
+    bool IsOpenInven(int slot) const;
+    // Controller focus moved; leaving the slot's cells closes its inventory.
+    void onInvenFocusChanged(pf::Widget* lost, pf::Widget* got, int slot);
+    // Makes a cell if missing; null for a row out of range or without the list layer.
+    pf::Button* CreateInvenUI(int slot, int row);
+    void setInvenWeaponEmpty(pf::Button* cell, int slot);
+    pf::Button* GetInvenCell(int slot, int row) const;
 
-    // The consumable item slot: emptied, or moved on to the carried consumable after the one it
-    // holds (wrapping; the first when it holds none of them). Item i's etc row is rows[i] (may be
-    // null); a missing item or row empties the slot. The slot's nodes come with the item slot.
-    void InitUseTypeItemSlot();
-    void ChangeNextUseTypeItem(const std::vector<const ITEM::ItemInfo*>& items,
-                               const std::vector<const Table_Item_Etc*>& rows);
-    unsigned short GetEquipUseTypeItemSeq() const { return m_usEquipUseTypeItemSeq; }
-    // Redraws the consumable slot for the item's etc row (count and icon come with the slot's nodes).
-    void UpdateUseTypeItemSlot(const Table_Item_Etc* row) { m_pUseTypeItemRow = row; }
-    const Table_Item_Etc* GetUseTypeItemRow() const { return m_pUseTypeItemRow; }
-    // Shows the carried-weapon counts of both slots (battle royale).
-    void showLabelWeaponCount() { m_bWeaponCountShown = true; }
-    bool IsWeaponCountShown() const { return m_bWeaponCountShown; }
+    // The "+%d" label of slot 0 (0-4) or slot 1 (0-3); other values are ignored.
+    void setLabelWeaponCount(int slot, int count);
+    int GetLabelWeaponCount(int slot) const { return slot >= 0 && slot < 2 ? m_iWeaponCount[slot] : 0; }
+    void showLabelWeaponCount();
+    // The belt mark on both slots; the belt adds the last cell of each inventory.
+    void setBeltItem();
+    bool IsBeltItemShown() const { return m_bBeltItem; }
 
-    // The consumable waiting to be used, 0 when none.
-    unsigned short m_usEquipUseTypeItemSeq = 0;
-
-    // ---- Battle-royale weapon tabs, chosen by the desktop keys ----
+    // ---- Battle-royale tabs for controller play (0, 1 the weapon slots, 2 the item slot) ----
     virtual ~UIWeapon();
     void SetBattleRoyalWeaponTab(int tab) { m_iBattleRoyalWeaponTab = tab; }
     int GetBattleRoyalWeaponTab() const { return m_iBattleRoyalWeaponTab; }
-    // The tab picture and the window's down action; their pictures come with the weapon window.
-    virtual void UpdateBattleRoyalWeaponTabImg() {}
-    virtual void KeyDownBattleRoyalDpadDownBtn() {}
+    virtual void UpdateBattleRoyalWeaponTabImg();
+    // The item tab cycles the consumable; a weapon tab equips the next carried weapon of that slot.
+    virtual void KeyDownBattleRoyalDpadDownBtn();
 
-    // ---- Battle royale: carried-weapon counts of the slots and the belt marker ----
-    // The "+%d" label of slot 0 or 1.
-    void setLabelWeaponCount(int slot, int count)
-    {
-        if (slot >= 0 && slot < 2)
-            m_iWeaponCount[slot] = count;
-    }
-    int GetLabelWeaponCount(int slot) const { return slot >= 0 && slot < 2 ? m_iWeaponCount[slot] : 0; }
-    // The belt marker on both weapon slots.
-    void setBeltItem() { m_bBeltItem = true; }
-    bool IsBeltItemShown() const { return m_bBeltItem; }
+    // ---- The consumable item slot (every mode); it keeps the shown item's sequence as user data ----
+    void CreateUseTypeItemSlot();
+    // Empties and hides the slot.
+    void InitUseTypeItemSlot();
+    // Moves on to the carried consumable after the one shown (wrapping; the first when none of them
+    // is shown). Item i's etc row is rows[i]; a missing item or row empties the slot.
+    void ChangeNextUseTypeItem(const std::vector<const ITEM::ItemInfo*>& items,
+                               const std::vector<const Table_Item_Etc*>& rows);
+    // After a pick-up or a use.
+    void UpdateUseTypeItemSlot(const ITEM::ItemInfo* item, const Table_Item_Etc* row);
+    // The sequence the slot shows, 0 for none.
+    unsigned short GetEquipUseTypeItemSeq() const;
+    pf::Button* GetUseTypeItemSlot() const { return m_pUseTypeItemSlot; }
+
+    // The consumable whose use is being cast, 0 when none.
+    unsigned short m_usEquipUseTypeItemSeq = 0;
 
 private:
+    void ClearInvenCells(int slot);
+    void ShowUseTypeItem(const ITEM::ItemInfo& item, const Table_Item_Etc& row);
+
     int m_iWeaponCount[2] = {};
     bool m_bBeltItem = false;
     CommonScene* m_pScene = nullptr;
     Slot m_slots[2];
     int m_iSelectedSlot = 0;
-    Inventory m_inventory[2];
-    bool m_bWeaponCountShown = false;
-    const Table_Item_Etc* m_pUseTypeItemRow = nullptr;
     float m_fBulletRate[2] = {1.0f, 1.0f};
     int m_iBattleRoyalWeaponTab = 0;
     GameScene* m_pGameScene = nullptr;
     pf::LayerNode* m_pListLayer = nullptr;
     pf::Button* m_pSlotButton[2] = {};
+    pf::Button* m_pInvenCell[2][4] = {};
+    pf::Button* m_pUseTypeItemSlot = nullptr;
     pf::Button* m_pReloadButton = nullptr;
     pf::NineSliceImage* m_pReloadCool = nullptr;
     pf::Float2 m_vBulletStart[2];
