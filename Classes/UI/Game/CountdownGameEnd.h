@@ -1,8 +1,9 @@
-// The countdowns of scene child 132: the match end (from "10"), the friend-match start and the
-// shooting-range start (from "5"). Each number shrinks away over a second and the next one replaces it.
+// The match-end countdown (scene child 132, from "10") and the battle-royale start countdown (scene
+// child 1014, from "5"): a number that shrinks away each second and is replaced by the next one.
 #pragma once
 
 class CommonScene;
+class GameScene;
 
 namespace pf
 {
@@ -17,26 +18,24 @@ struct CountdownGameEnd
     static constexpr int kTag = 132;
     static constexpr int kZOrder = 5100;
 
-    // Goes at once unless the match is in an end state.
+    // A countdown already shown is replaced; it goes at once unless the match is in an end state.
     static void Create(CommonScene& scene);
 };
 
-struct CountdownFMatchStart
+struct CountdownBattleRoyalStart
 {
-    static constexpr int kTag = 132;
-    static void Create(CommonScene& scene);
-};
+    static constexpr int kTag = 1014;
+    static constexpr int kZOrder = 5100;
 
-struct CountdownSingleTrainingMode
-{
-    static constexpr int kTag = 132;
-    static void Create(CommonScene& scene);
+    static void Create(GameScene& scene);
 };
 
 // Removes the match-end countdown unless the game state is an end state (above 2).
 void StartCountdownCheckCallback(pf::SceneNode* label);
-// One step: the next number; at 1, or while a match is played, the label goes with the clan end window;
-// on the league server the battle is left for the title and the league connection closed.
+// One step of the match-end countdown: the next number, or the label removed at 1 or while a match is
+// played; the clan and league end windows hide with it.
 void GameEndCallback(pf::SceneNode* label);
+// One step of the battle-royale start countdown: the next number, or the label removed at 1.
+void BattleRoyalStartCallback(pf::SceneNode* label);
 
 } // namespace UI
