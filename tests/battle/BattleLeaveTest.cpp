@@ -610,7 +610,9 @@ TEST_F(BattleLeaveTest, ExitButtonPrecedence)
                 warning = found;
         EXPECT_EQ(warning != nullptr && warning->isVisible(), c.warningShown);
         if (warning != nullptr)
+        {
             EXPECT_EQ(warning->getLocalZOrder(), UIExitWarning::kZOrder);
+        }
         if (c.gameOut)
         {
             EXPECT_EQ(gameOut->isVisible(), c.gameOutShown);
