@@ -8,6 +8,7 @@
 #include "Common/UserInfoManager.h"
 #include "Common/UserInfor.h"
 #include "Effects/CEffectMgr.h"
+#include "Hero/SkillObjectShot.h"
 #include "Mode/SingleTrainingMode.h"
 #include "Network/SystemPacketSend.h"
 #include "System/CharStatusCalculator.h"
@@ -26,8 +27,6 @@
 namespace
 {
 constexpr std::uint32_t kLightMask = 1;
-constexpr unsigned int kMotionSkill = 256;
-constexpr unsigned char kShieldHero = 6;
 // The destroy sequence's tag: it runs once.
 constexpr int kTagDestroy = 0x4B54;
 
@@ -60,10 +59,6 @@ pf::Float3 ModelPosition(const UserInfor& user)
 }
 
 // A user the turret may take or hit: attackable by the local player and not below zero health.
-bool IsCandidate(GameScene& scene, UserInfor* me, UserInfor& user)
-{
-    return user.pCharModel != nullptr && user.sHP >= 0 && scene.CanAtkWithoutVisible(me, &user);
-}
 } // namespace
 
 CKarogTurret* CKarogTurret::Create()
@@ -243,7 +238,7 @@ void CKarogTurret::SearchTarget()
     users->ForEach(
         [&](UserInfor& user)
         {
-            if (!IsCandidate(scene, me, user))
+            if (!SkillObjectShot::IsCandidate(scene, me, user))
                 return;
             const pf::Float3 toward = ModelPosition(user) - from;
             const float distance = toward.length();
@@ -287,36 +282,8 @@ void CKarogTurret::ShootTarget()
     float best = std::numeric_limits<float>::max();
     scene.SearchNearMapObject(ray, &best, nullptr, true);
 
-    UserInfor* hit = nullptr;
     bool onShield = false;
-    users->ForEach(
-        [&](UserInfor& user)
-        {
-            if (!IsCandidate(scene, me, user))
-                return;
-            if (user.btChar == kShieldHero && (user.uState & kMotionSkill) != 0)
-            {
-                pf::OBox3 shield;
-                float d = best;
-                if (UtilCollision::GetCurrentOBBInChar(
-                        shield, user.pCharModel, user.obbHitBox[UtilCollision::HIT_BOX_SHIELD],
-                        UtilCollision::kBoneLeftForearm, UtilCollision::kTagShieldBox) &&
-                    ray.HitOBox(shield, d) && d < best)
-                {
-                    best = d;
-                    hit = &user;
-                    onShield = true;
-                    return;
-                }
-            }
-            float d = best;
-            if (ray.HitBox(user.pCharModel->getWorldBox(), d) && d < best)
-            {
-                best = d;
-                hit = &user;
-                onShield = false;
-            }
-        });
+    UserInfor* hit = SkillObjectShot::NearestUserOnRay(scene, me, *users, ray, best, onShield);
     if (hit == nullptr)
     {
         LoseTarget();

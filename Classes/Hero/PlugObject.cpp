@@ -9,6 +9,7 @@
 #include "Common/UserInfoManager.h"
 #include "Common/UserInfor.h"
 #include "Effects/CEffectMgr.h"
+#include "Hero/SkillObjectShot.h"
 #include "Map/GridMap.h"
 #include "Map/MapObject.h"
 #include "Map/Sprite3DMergeExtend.h"
@@ -33,9 +34,7 @@ namespace
 {
 constexpr const char* kLogTag = "PlugObject";
 constexpr std::uint32_t kLightMask = 1;
-constexpr unsigned int kMotionSkill = 256;
 constexpr unsigned int kMotionDead = 16;
-constexpr unsigned char kShieldHero = 6;
 // The removal's tag: it runs once.
 constexpr int kTagDestroy = 0x504C;
 
@@ -75,11 +74,6 @@ pf::Float3 ModelPosition(const UserInfor& user)
 }
 
 // A user the drone may take or hit: attackable by the local player and not below zero health.
-bool IsCandidate(GameScene& scene, UserInfor* me, UserInfor& user)
-{
-    return user.pCharModel != nullptr && user.sHP >= 0 && scene.CanAtkWithoutVisible(me, &user);
-}
-
 pf::Box3 DroneBox(const pf::Float3& at)
 {
     const pf::Float3 half{PlugObject::kHalfWidth, PlugObject::kHalfHeight, PlugObject::kHalfWidth};
@@ -489,7 +483,7 @@ bool PlugObject::SearchTarget()
     users->ForEach(
         [&](UserInfor& user)
         {
-            if (!IsCandidate(scene, me, user))
+            if (!SkillObjectShot::IsCandidate(scene, me, user))
                 return;
             const pf::Float3 toward = user.pCharModel->getWorldBox().center() - origin;
             const float distance = toward.length();
@@ -527,36 +521,8 @@ void PlugObject::ShootTarget(float dt)
     float best = std::numeric_limits<float>::max();
     scene.SearchNearMapObject(ray, &best, nullptr, true);
 
-    UserInfor* hit = nullptr;
     bool onShield = false;
-    users->ForEach(
-        [&](UserInfor& user)
-        {
-            if (!IsCandidate(scene, me, user))
-                return;
-            if (user.btChar == kShieldHero && (user.uState & kMotionSkill) != 0)
-            {
-                pf::OBox3 shield;
-                float d = best;
-                if (UtilCollision::GetCurrentOBBInChar(
-                        shield, user.pCharModel, user.obbHitBox[UtilCollision::HIT_BOX_SHIELD],
-                        UtilCollision::kBoneLeftForearm, UtilCollision::kTagShieldBox) &&
-                    ray.HitOBox(shield, d) && d < best)
-                {
-                    best = d;
-                    hit = &user;
-                    onShield = true;
-                    return;
-                }
-            }
-            float d = best;
-            if (ray.HitBox(user.pCharModel->getWorldBox(), d) && d < best)
-            {
-                best = d;
-                hit = &user;
-                onShield = false;
-            }
-        });
+    UserInfor* hit = SkillObjectShot::NearestUserOnRay(scene, me, *users, ray, best, onShield);
     if (hit == nullptr)
     {
         LoseTarget();
