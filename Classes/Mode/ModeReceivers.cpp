@@ -248,8 +248,8 @@ bool Receiver::RecvResultAutoSelectCharacter(const char* data, int length, int& 
     std::uint8_t row = 0;
     std::uint32_t seq = 0;
     std::uint8_t hero = 0;
-    if (!ReadRow(row, "auto hero", data, length, position) || GetDataFromPacket(seq, data, position, length) ||
-        GetDataFromPacket(hero, data, position, length))
+    if (!ReadRow(row, "auto hero", data, length, position) ||
+        GetDataFromPacket(seq, data, position, length) || GetDataFromPacket(hero, data, position, length))
         return false;
     Mode::Bomb* bomb = Mode::Mgr::GetBomb();
     Mode::ClientData* member = bomb->FindMemberData(row, seq);
@@ -353,7 +353,8 @@ bool Receiver::RecvAnotherTeamInformation(const char* data, int length, int& pos
 {
     std::uint8_t row = 0;
     std::uint32_t count = 0;
-    if (!ReadRow(row, "other team", data, length, position) || GetDataFromPacket(count, data, position, length))
+    if (!ReadRow(row, "other team", data, length, position) ||
+        GetDataFromPacket(count, data, position, length))
         return false;
     Mode::Bomb* bomb = Mode::Mgr::GetBomb();
     for (std::uint32_t i = 0; i < count; ++i)
@@ -374,7 +375,8 @@ bool Receiver::RecvRoundWinTeam(const char* data, int length, int& position)
 {
     std::uint8_t row = 0;
     std::uint8_t reason = 0;
-    if (!ReadRow(row, "round winner", data, length, position) || GetDataFromPacket(reason, data, position, length))
+    if (!ReadRow(row, "round winner", data, length, position) ||
+        GetDataFromPacket(reason, data, position, length))
         return false;
     Mode::Bomb* bomb = Mode::Mgr::GetBomb();
     ++bomb->GetRow(row)->m_btWinCount;
@@ -454,42 +456,39 @@ bool Receiver::RecvResultSelectBomb(const char* data, int length, int& position)
     return true;
 }
 
-bool Receiver::RecvResultPlantingBomb(const char* data, int length, int& position)
+bool Receiver::RecvSiteProgress(const char* data, int length, int& position, bool planting)
 {
     if (Scene() == nullptr)
         return false;
     std::uint8_t site = 0;
     std::int32_t progress = 0;
-    if (GetDataFromPacket(site, data, position, length) || GetDataFromPacket(progress, data, position, length))
+    if (GetDataFromPacket(site, data, position, length) ||
+        GetDataFromPacket(progress, data, position, length))
         return false;
     if (site >= kRowCount)
     {
-        Log("planting on site %d: no such site, message ended", site);
+        Log(planting ? "planting on site %d: no such site, message ended"
+                     : "defusing on site %d: no such site, message ended",
+            site);
         return false;
     }
     Mode::Bomb* bomb = Mode::Mgr::GetBomb();
     bomb->m_iSiteProgress[site] = progress;
-    bomb->PlantingBomb(site);
+    if (planting)
+        bomb->PlantingBomb(site);
+    else
+        bomb->DisplantingBomb(site);
     return true;
+}
+
+bool Receiver::RecvResultPlantingBomb(const char* data, int length, int& position)
+{
+    return RecvSiteProgress(data, length, position, true);
 }
 
 bool Receiver::RecvResultDisplantingBomb(const char* data, int length, int& position)
 {
-    if (Scene() == nullptr)
-        return false;
-    std::uint8_t site = 0;
-    std::int32_t progress = 0;
-    if (GetDataFromPacket(site, data, position, length) || GetDataFromPacket(progress, data, position, length))
-        return false;
-    if (site >= kRowCount)
-    {
-        Log("defusing on site %d: no such site, message ended", site);
-        return false;
-    }
-    Mode::Bomb* bomb = Mode::Mgr::GetBomb();
-    bomb->m_iSiteProgress[site] = progress;
-    bomb->DisplantingBomb(site);
-    return true;
+    return RecvSiteProgress(data, length, position, false);
 }
 
 bool Receiver::RecvBombPlanted(const char* data, int length, int& position)
@@ -500,8 +499,8 @@ bool Receiver::RecvBombPlanted(const char* data, int length, int& position)
     bool planted = false;
     std::uint8_t site = 0;
     std::uint8_t seconds = 0;
-    if (GetDataFromPacket(planted, data, position, length) || GetDataFromPacket(site, data, position, length) ||
-        GetDataFromPacket(seconds, data, position, length))
+    if (GetDataFromPacket(planted, data, position, length) ||
+        GetDataFromPacket(site, data, position, length) || GetDataFromPacket(seconds, data, position, length))
         return false;
     if (site >= kRowCount)
     {
@@ -602,7 +601,8 @@ bool Receiver::RecvChatting(const char* data, int length, int& position)
         return false;
     std::uint32_t seq = 0;
     char text[kChatBytes + 1] = {};
-    if (GetDataFromPacket(seq, data, position, length) || GetDataFromPacket(text, kChatBytes, data, position, length))
+    if (GetDataFromPacket(seq, data, position, length) ||
+        GetDataFromPacket(text, kChatBytes, data, position, length))
         return false;
     if (UIBombMode* overlay = Overlay(scene))
         overlay->UpdateChatting(seq, std::string(text, ::strnlen(text, kChatBytes)), 0);
@@ -650,7 +650,8 @@ bool Receiver::RecvResultMatching(const char* data, int length, int& position)
         return false;
     std::uint8_t result = 0;
     std::uint32_t waiting = 0;
-    if (GetDataFromPacket(result, data, position, length) || GetDataFromPacket(waiting, data, position, length))
+    if (GetDataFromPacket(result, data, position, length) ||
+        GetDataFromPacket(waiting, data, position, length))
         return false;
     town->CloseLoadingPopup();
     mediator->EnsureUI(UITag::Town::UIBombModeWaiting);

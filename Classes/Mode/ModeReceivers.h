@@ -75,6 +75,8 @@ private:
     bool ReadRow(std::uint8_t& row, const char* handler, const char* data, int length, int& position);
     // The local player's equipment for its hero, as the account keeps it.
     static void CopyMyEquipment(Mode::ClientData& member);
+    // A site's planting or defusing progress (site byte, 32-bit progress); a site above 1 ends it, logged.
+    bool RecvSiteProgress(const char* data, int length, int& position, bool planting);
 
     std::map<std::uint8_t, Handler> m_mapHandlers;
 };
