@@ -58,7 +58,6 @@ pf::Float3 ModelPosition(const UserInfor& user)
     return user.pCharModel != nullptr ? user.pCharModel->getPosition3D() : user.vPosition;
 }
 
-// A user the turret may take or hit: attackable by the local player and not below zero health.
 } // namespace
 
 CKarogTurret* CKarogTurret::Create()

@@ -73,7 +73,6 @@ pf::Float3 ModelPosition(const UserInfor& user)
     return user.pCharModel != nullptr ? user.pCharModel->getPosition3D() : user.vPosition;
 }
 
-// A user the drone may take or hit: attackable by the local player and not below zero health.
 pf::Box3 DroneBox(const pf::Float3& at)
 {
     const pf::Float3 half{PlugObject::kHalfWidth, PlugObject::kHalfHeight, PlugObject::kHalfWidth};
