@@ -303,7 +303,7 @@ void GameScene::ProcessBuffInfo(int /*tag*/, const char* data, int length, unsig
         return;
     }
     case kBuffCountdown:
-        UI::CountdownBuff::Create(this, id);
+        UI::CountdownBuff::Create(*this, static_cast<int>(id));
         return;
     case kBuffMap:
     {

@@ -1,6 +1,5 @@
-// A user's death and freeze lock, the respawn delay by mode, the local player's respawn screen and hero
-// change, the freeze mode's points, the corpse pump, and the resets that clear a user's motions for the
-// next life.
+// A user's death and freeze lock, the respawn delay by mode, the local player's hero change, the freeze
+// mode's points, the corpse pump, and the resets that clear a user's motions for the next life.
 #include "Battle/GameScene.h"
 
 #include "App/GameSoundMgr.h"
@@ -24,7 +23,6 @@
 #include "System/ObserverCamera.h"
 #include "System/UpdateUserSystem.h"
 #include "UI/Game/CountdownDead.h"
-#include "UI/Game/GameEnd/BattleRoyalGameEndUI.h"
 #include "UI/Game/InGameSelectUI.h"
 #include "UI/Game/UIWeapon.h"
 #include "UtilFunction/UtilAnimation.h"
@@ -47,24 +45,13 @@ constexpr unsigned int kSkill = 256;
 constexpr unsigned int kDead = 16;
 constexpr unsigned int kFrozen = 8192;
 constexpr unsigned char kClipDeath = 14;
-constexpr unsigned char kModeBattleRoyalSolo = 6;
-constexpr unsigned char kModeBattleRoyalDuo = 10;
 constexpr unsigned char kModeRange = 12;
 constexpr unsigned char kModeBomb = 15;
 constexpr unsigned char kHeroKeepsSkill = 7;
 constexpr unsigned char kHeroMedic = 2;
-constexpr unsigned char kHeroDesperado = 10;
 constexpr unsigned char kHeroIron = 12;
 constexpr unsigned char kHeroAir = 16;
 // The own skill effect node of a hero (hero 16's jump effect).
-// The fatal hit's damage types after which no killer is shown: a fall and the zone's kinds.
-constexpr unsigned char kDamageFall = 7;
-constexpr unsigned char kDamageZone = 100;
-constexpr unsigned char kDamageZoneBurn = 101;
-constexpr unsigned char kDamageNoKillerA = 102;
-constexpr unsigned char kDamageNoKillerB = 103;
-constexpr int kZSelectWindow = 540;
-constexpr float kDuoHandOverSeconds = 5.0f;
 constexpr float kFreezeBoardHeight = 5.5f;
 constexpr float kTimedPumpSeconds = 3.0f;
 constexpr float kCastingPumpSeconds = 12.0f;
@@ -124,11 +111,6 @@ void PlayFreezeBoard(UserInfor& user)
     board->stopAllActions();
     board->runAction(action);
     GameSoundMgr::s_inst.Play("iceblock_Freeze.ogg", point, GameSoundMgr::kRangeLoud);
-}
-
-bool NoKillerShown(unsigned char damageType)
-{
-    return damageType == kDamageFall || damageType == kDamageZone || damageType == kDamageZoneBurn;
 }
 
 void StopClips(UserInfor& user)
@@ -343,88 +325,6 @@ bool GameScene::UpdateIceModePoint(IceModeConfig::ePointType kind, unsigned int 
     return true;
 }
 
-void GameScene::OpenRespawnEquipUI()
-{
-    UserInfor* me = UserInfoManager::MyClient;
-    if (!me || Cloud::GameData::GetIsTutorial())
-        return;
-    if (Cloud::InputData::GetIsZoom())
-        CallZoom(false);
-    Cloud::InputData::SetIsReloadZoom(false);
-
-    const unsigned char mode = Cloud::MapData::GetMode();
-    const unsigned char damageType = me->btKillCause[0];
-    UserInfor* killer = me->uKiller ? FindUser(me->uKiller) : nullptr;
-    if (mode == kModeBattleRoyalSolo || mode == kModeBattleRoyalDuo)
-    {
-        BattleRoyalGameEndUI* result = BattleRoyalGameEndUI::openUI(this);
-        if (killer && !NoKillerShown(damageType))
-        {
-            AttachCamera(killer, true, true);
-            if (mode == kModeBattleRoyalSolo)
-                ShowKillMeUserInfo(killer);
-        }
-        if (mode == kModeBattleRoyalDuo && result && !result->m_bReceivedResult)
-            scheduleOnce([this](float) { HandOverToLivingMate(); }, kDuoHandOverSeconds,
-                         kKeyBattleRoyalGameEnd);
-        return;
-    }
-
-    if (me->btChar == kHeroDesperado)
-        SetShown(ModelChild(*me, kTagModelMuzzleLight), false);
-    CallShootEnd();
-
-    const bool frozen = UtilChar::IsInState(*me, kFrozen);
-    bool hidePanel = frozen;
-    if (damageType == kDamageNoKillerB || damageType == kDamageNoKillerA || damageType == kDamageFall)
-        killer = nullptr;
-    else if (!frozen && killer)
-        AttachCamera(killer, true, true);
-
-    Cloud::InputData::SetIsEnableTouch(true);
-
-    auto* select = dynamic_cast<InGameSelectUI*>(getChildByTag(kTagSelectUI));
-    if (select && select->isVisible() && select->isOpenedFlag())
-        select->closeUISelf(this);
-    else if (select && !select->isVisible())
-        select->openUISelf(this, 0, kZSelectWindow);
-    else if (!select)
-        InGameSelectUI::openUI(this, kZSelectWindow, 0, nullptr);
-
-    pf::SceneNode* panel = ShowKillMeUserInfo(killer);
-    if (hidePanel && panel)
-    {
-        panel->setVisible(false);
-        SetShown(panel->getChildByTag(0), false);
-    }
-    UI::CountdownDead::Create(*this);
-}
-
-void GameScene::HandOverToLivingMate()
-{
-    UserInfor* me = UserInfoManager::MyClient;
-    UserInfor* mate = nullptr;
-    if (UserInfoManager* users = Manager::User())
-        users->ForEachIf(
-            [&](UserInfor& user)
-            {
-                if (&user != me && !UtilChar::IsInState(user, kDead) && UtilTeam::IsSameTeam(&user, me))
-                {
-                    mate = &user;
-                    return false;
-                }
-                return true;
-            });
-    if (mate && me && UtilChar::IsInState(*me, kDead))
-    {
-        auto* result = dynamic_cast<BattleRoyalGameEndUI*>(getChildByTag(BattleRoyalGameEndUI::kRegistTag));
-        if (result && !result->m_bReceivedResult && result->isOpened())
-            result->closeUISelf(this);
-        ObserverCamera::AttachObserverCam_BR(*this, mate);
-    }
-    unschedule(kKeyBattleRoyalGameEnd);
-}
-
 void GameScene::menuCharChangeCallback(pf::SceneNode*, TouchEventType type)
 {
     if (type != TouchEventType::Ended || Cloud::GameData::GetIsTutorial())
@@ -436,9 +336,9 @@ void GameScene::menuCharChangeCallback(pf::SceneNode*, TouchEventType type)
             CallZoom(false);
         Cloud::InputData::SetIsReloadZoom(false);
         if (select)
-            select->openUISelf(this, 0, kZSelectWindow);
+            select->openUISelf(this, 0, InGameSelectUI::kRegistZOrder);
         else
-            InGameSelectUI::openUI(this, kZSelectWindow, 0, nullptr);
+            InGameSelectUI::openUI(this, 0, InGameSelectUI::kRegistZOrder, nullptr);
         return;
     }
 

@@ -28,6 +28,7 @@
 #include "System/UpdateCounterSystem.h"
 #include "Title/LobbyScene.h"
 #include "UI/Foundation/AlertPopupUI.h"
+#include "UI/Game/CountdownBattleRoyalStart.h"
 #include "UI/Game/CountdownGameEnd.h"
 #include "UI/Game/UIBombMode.h"
 #include "UtilFunction/GameTypes.h"

@@ -647,7 +647,7 @@ TEST_F(ArmourLookTest, EquipmentIsRecordedOnceAndShownOnTheBuffRow)
     model->getMeshByIndex(0)->setTexture("old.png");
     scene->EquipArmorByItem(me, 1);
     EXPECT_EQ(Mesh(0), "old.png") << "the same piece twice changes nothing";
-    EXPECT_EQ(buffs->GetShownBuffs(), (std::vector<int>{2, 0}));
+    EXPECT_EQ(buffs->GetShownBuffs(), (std::vector<int>{0, 2}));
     EXPECT_TRUE(scene->IsEquipedArmor(*me, 5));
     EXPECT_FALSE(scene->IsEquipedArmor(*me, 3));
 
@@ -658,7 +658,7 @@ TEST_F(ArmourLookTest, EquipmentIsRecordedOnceAndShownOnTheBuffRow)
     UserInfor& other = AddUser(5);
     scene->EquipArmorByItem(&other, 2);
     EXPECT_EQ(other.btArmorBits, 2);
-    EXPECT_EQ(buffs->GetShownBuffs(), (std::vector<int>{2, 0})) << "only the local player's row";
+    EXPECT_EQ(buffs->GetShownBuffs(), (std::vector<int>{0, 2})) << "only the local player's row";
 }
 
 } // namespace

@@ -319,16 +319,16 @@ TEST_F(GameSceneScoreTest, LeagueAndFriendMatchExitsConfirmTheMessageBox)
 
 TEST_F(GameSceneScoreTest, SelectionScreenOpensOnceAndIsReused)
 {
-    EXPECT_EQ(InGameSelectUI::openUI(nullptr, 540, -1, nullptr), nullptr);
+    EXPECT_EQ(InGameSelectUI::openUI(nullptr, -1, 540, nullptr), nullptr);
 
-    InGameSelectUI* first = InGameSelectUI::openUI(scene, 540, -1, nullptr);
+    InGameSelectUI* first = InGameSelectUI::openUI(scene, -1, 540, nullptr);
     ASSERT_NE(first, nullptr);
     EXPECT_EQ(scene->getChildByTag(InGameSelectUI::kRegistTag), first);
     EXPECT_TRUE(first->isOpenedFlag());
     EXPECT_EQ(first->getLocalZOrder(), 540);
 
     first->closeUISelf(scene);
-    EXPECT_EQ(InGameSelectUI::openUI(scene, 540, -1, nullptr), first);
+    EXPECT_EQ(InGameSelectUI::openUI(scene, -1, 540, nullptr), first);
     EXPECT_TRUE(first->isOpenedFlag());
 }
 

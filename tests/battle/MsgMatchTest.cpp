@@ -197,6 +197,8 @@ TEST_F(MsgMatchTest, EndChainGoesBackToTheTownWhenAsked)
 
 TEST_F(MsgMatchTest, ClanAndLeagueMatchesKeepTheirRoom)
 {
+    // The league's end countdown pops the battle: the scene is still read afterwards.
+    pf::Ref<pf::ScreenRoot> keep(m_root);
     for (int tag : {kClanTag, kLeagueTag})
     {
         SCOPED_TRACE(tag);

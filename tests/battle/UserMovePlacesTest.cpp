@@ -66,7 +66,9 @@ TEST_F(UserMovePlacesTest, AFallOutFinishesTheUserOnce)
     EXPECT_EQ(scene->damages[0].hp, 0);
     EXPECT_EQ(scene->damages[1].hp, -1);
     EXPECT_EQ(scene->damages[1].type, 7);
-    EXPECT_EQ(sent.Take(), (std::vector<Bytes>{PacketWriter().U8(47).U8(7).Bytes()}));
+    // The fall report, then the respawn screen's reservation of the selected hero.
+    const Bytes reservation = PacketWriter().U8(43).U8(Cloud::GUIData::GetSelectedCharacterIndex()).Bytes();
+    EXPECT_EQ(sent.Take(), (std::vector<Bytes>{PacketWriter().U8(47).U8(7).Bytes(), reservation}));
 
     // The next step finds it dead with health -1: nothing more.
     me->uState = kDead;

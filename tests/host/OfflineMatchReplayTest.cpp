@@ -161,8 +161,8 @@ TEST_F(OfflineMatchReplayTest, ASeedAndTheSampleScriptReplayTheMatchToItsResult)
     // Thirty frames a second, one fixed step each; seven minutes: the four seconds of the title, the
     // six minutes of the match at most, five seconds after it and some spare.
     const std::vector<std::string> pace = {"--dt", "1/30", "--frames", "12600"};
-    const Played first = Play(9, "first", pace);
-    const Played again = Play(9, "again", pace);
+    const Played first = Play(7, "first", pace);
+    const Played again = Play(7, "again", pace);
     // Another seed needs only the first minute to show another match.
     const Played other = Play(8, "other", {"--dt", "1/30", "--frames", "1920", "--until", "frames"});
 

@@ -1,13 +1,12 @@
-// The countdown label of a timed buff, counting down from "5".
+// The buff countdown (scene child 135, from "5"); it counts down only on map type 29.
 #pragma once
-
-#include <cstdint>
 
 class GameScene;
 
 namespace pf
 {
 class Label;
+class SceneNode;
 } // namespace pf
 
 namespace UI
@@ -16,12 +15,14 @@ namespace UI
 class CountdownBuff
 {
 public:
-    // The scene child that shows the count.
-    static constexpr int kTagCountdownBuff = 1011;
-    static constexpr int kZCountdownBuff = 210;
+    static constexpr int kTagCountdownBuff = 135;
+    static constexpr int kZCountdownBuff = 5100;
+    static constexpr unsigned char kCountingMapType = 29;
 
-    // The label for the buff, added to the scene; null without a scene.
-    static pf::Label* Create(GameScene* scene, std::uint32_t buffId);
+    // The label for the buff value, added to the scene.
+    static pf::Label* Create(GameScene& scene, int value);
+    // One step: on map type 29 the next number, the label gone at 1; elsewhere nothing.
+    static void GameBuffCallback(pf::SceneNode* label, int value);
 };
 
 } // namespace UI

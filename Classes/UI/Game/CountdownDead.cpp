@@ -1,12 +1,11 @@
 #include "UI/Game/CountdownDead.h"
 
 #include "App/CommonScene.h"
-#include "App/GameSoundMgr.h"
 #include "Cloud/GameData.h"
 #include "Common/UserInfoManager.h"
 #include "Common/UserInfor.h"
+#include "UI/Game/Countdown.h"
 
-#include "pf/Actions.h"
 #include "pf/Stage.h"
 #include "pf/Visual2D.h"
 
@@ -18,7 +17,6 @@ namespace UI
 namespace
 {
 
-constexpr const char* kFont = "fonts/ArchivoBlack-Regular.ttf";
 constexpr float kFontSize = 128.0f;
 constexpr float kTopMargin = 68.0f;
 constexpr int kOutline = 6;
@@ -32,29 +30,25 @@ int SecondsLeft()
     return static_cast<int>(std::floor(me->fRespawnTime - Cloud::GameData::GetGameTime() + 0.5f));
 }
 
-void RunStep(pf::SceneNode* label)
-{
-    label->runAction(pf::Sequence::create(
-        {pf::ScaleTo::create(1.0f, 0.0f), pf::Call::create([label] { GameDeadCallback(label); })}));
-}
-
 } // namespace
 
 void CountdownDead::Create(CommonScene& scene)
 {
     if (!UserInfoManager::MyClient)
         return;
-    Remove(scene);
     const std::string text = std::to_string(SecondsLeft());
-    pf::Label* label = pf::Label::createWithTTF(text, kFont, kFontSize);
+    pf::Label* label = pf::Label::createWithTTF(text, kCountdownFont, kFontSize, pf::Extent2::ZERO,
+                                                pf::TextHAlignment::Center, pf::TextVAlignment::Center);
     if (!label)
-        label = pf::Label::createWithSystemFont(text, pf::Label::kDefaultSystemFont, kFontSize);
+        label =
+            pf::Label::createWithSystemFont(text, pf::Label::kDefaultSystemFont, kFontSize, pf::Extent2::ZERO,
+                                            pf::TextHAlignment::Center, pf::TextVAlignment::Center);
     const pf::Extent2 visible = pf::Stage::Get().getVisibleSize();
     label->setPosition(pf::Float2(visible.width * 0.5f, visible.height - kTopMargin));
     label->setTextColor(pf::Rgba8(pf::Rgb8::TORMO, 255));
     label->enableOutline(pf::Rgba8(pf::Rgb8::SARN, 255), kOutline);
-    scene.addChild(label, kZOrder, kTag);
-    RunStep(label);
+    ReplaceCountdownLabel(scene, label, kTag);
+    RunCountdownStep(label, GameDeadCallback);
 }
 
 void CountdownDead::Remove(CommonScene& scene)
@@ -73,11 +67,7 @@ void GameDeadCallback(pf::SceneNode* label)
         label->removeFromParent();
         return;
     }
-    if (auto* text = dynamic_cast<pf::Label*>(label))
-        text->setString(std::to_string(seconds));
-    label->setScale(1.0f);
-    RunStep(label);
-    GameSoundMgr::s_inst.Play2D("count_biff.ogg");
+    CountOn(label, seconds, GameDeadCallback);
 }
 
 } // namespace UI

@@ -17,7 +17,8 @@ struct CountdownDead
     static constexpr int kTag = 1006;
     static constexpr int kZOrder = 5100;
 
-    // A countdown already shown is replaced; nothing without a local player.
+    // Seconds to the local player's respawn, counted down in the second team's colour; a countdown
+    // already shown is replaced; nothing without a local player.
     static void Create(CommonScene& scene);
     static void Remove(CommonScene& scene);
 };

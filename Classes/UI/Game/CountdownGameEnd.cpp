@@ -1,98 +1,69 @@
 #include "UI/Game/CountdownGameEnd.h"
 
+#include "App/CommonFunc.h"
 #include "App/CommonScene.h"
-#include "App/GameSoundMgr.h"
 #include "Battle/GameScene.h"
 #include "Cloud/GameData.h"
 #include "Cloud/NetData.h"
+#include "Network/TCPSocketManager.h"
+#include "Title/LobbyScene.h"
 #include "UI/Foundation/UIMediatorGame.h"
 #include "UI/Foundation/UITag.h"
+#include "UI/Game/Countdown.h"
 
 #include "pf/Actions.h"
 #include "pf/Stage.h"
 #include "pf/Visual2D.h"
-
-#include <cstdlib>
-#include <string>
 
 namespace UI
 {
 namespace
 {
 
-constexpr const char* kFont = "fonts/ArchivoBlack-Regular.ttf";
-constexpr const char* kBeat = "count_biff.ogg";
-constexpr float kFontSize = 100.0f;
-constexpr int kOutline = 6;
-constexpr unsigned char kOpacity = 180;
+constexpr int kLeagueTag = 8;
+constexpr unsigned char kStatePlaying = 1;
+constexpr unsigned char kLastPlayState = 2;
 
-// The common style of the countdowns other than the respawn one.
-pf::Label* CreateCountdownLabel(std::string&& text, int tag)
+// A countdown of tag 132 counting down from the text.
+pf::Label* Start(CommonScene& scene, std::string&& text)
 {
-    pf::Label* label = pf::Label::createWithTTF(text, kFont, kFontSize);
-    if (!label)
-        label = pf::Label::createWithSystemFont(text, pf::Label::kDefaultSystemFont, kFontSize);
-    const pf::Extent2 visible = pf::Stage::Get().getVisibleSize();
-    const pf::Float2 origin = pf::Stage::Get().getVisibleOrigin();
-    label->setPosition(pf::Float2(origin.x + visible.width * 0.5f, origin.y + visible.height * 0.8f));
-    label->setTextColor(pf::Rgba8(255, 255, 255, 255));
-    label->setOpacity(kOpacity);
-    label->enableShadow(pf::Rgba8::BLACK, pf::Extent2(5.0f, -5.0f), 10);
-    label->enableOutline(pf::Rgba8(pf::Rgb8::TORMO, 255), kOutline);
-    label->enableGlow(pf::Rgba8(pf::Rgb8::TORMO, 255));
-    label->setTag(tag);
+    pf::Label* label = CreateCountdownLabel(std::move(text), CountdownGameEnd::kTag);
+    ReplaceCountdownLabel(scene, label, CountdownGameEnd::kTag);
+    PlayCountdownBeat();
     return label;
 }
 
-void RunStep(pf::SceneNode* label, void (*callback)(pf::SceneNode*))
+void LeaveLeagueMatch(CommonScene* battle)
 {
-    label->runAction(pf::Sequence::create(
-        {pf::ScaleTo::create(1.0f, 0.0f), pf::Call::create([label, callback] { callback(label); })}));
-}
-
-int NumberOf(pf::SceneNode* label)
-{
-    auto* text = dynamic_cast<pf::Label*>(label);
-    return text ? std::atoi(text->getString().c_str()) : 0;
-}
-
-// Shows the next number, runs the next step and beats once.
-void CountOn(pf::SceneNode* label, int number, void (*callback)(pf::SceneNode*))
-{
-    if (auto* text = dynamic_cast<pf::Label*>(label))
-        text->setString(std::to_string(number));
-    label->setScale(1.0f);
-    RunStep(label, callback);
-    GameSoundMgr::s_inst.Play2D(kBeat, 1.0f);
+    if (TCPSocketManager* sockets = Cloud::NetData::GetTCPSocketManager())
+        sockets->disconnect(kLeagueTag);
+    pf::Stage::Get().popScene();
+    CommonScene::moveCommonUIAll(battle, Common::PeekLobbyScene());
 }
 
 } // namespace
 
 void CountdownGameEnd::Create(CommonScene& scene)
 {
-    if (pf::SceneNode* old = scene.getChildByTag(kTag))
-        old->removeFromParent();
-    pf::Label* label = CreateCountdownLabel("10", kTag);
-    scene.addChild(label, kZOrder, kTag);
+    pf::Label* label = Start(scene, "10");
     label->runAction(pf::Sequence::create({pf::Call::create([label] { StartCountdownCheckCallback(label); }),
                                            pf::ScaleTo::create(1.0f, 0.0f),
                                            pf::Call::create([label] { GameEndCallback(label); })}));
-    GameSoundMgr::s_inst.Play2D(kBeat, 1.0f);
 }
 
-void CountdownBattleRoyalStart::Create(GameScene& scene)
+void CountdownFMatchStart::Create(CommonScene& scene)
 {
-    if (pf::SceneNode* old = scene.getChildByTag(kTag))
-        old->removeFromParent();
-    pf::Label* label = CreateCountdownLabel("5", kTag);
-    scene.addChild(label, kZOrder, kTag);
-    RunStep(label, BattleRoyalStartCallback);
-    GameSoundMgr::s_inst.Play2D(kBeat, 1.0f);
+    RunCountdownStep(Start(scene, "5"), GameEndCallback);
+}
+
+void CountdownSingleTrainingMode::Create(CommonScene& scene)
+{
+    RunCountdownStep(Start(scene, "5"), GameEndCallback);
 }
 
 void StartCountdownCheckCallback(pf::SceneNode* label)
 {
-    if (label != nullptr && Cloud::GameData::GetGameState() <= 2)
+    if (label != nullptr && Cloud::GameData::GetGameState() <= kLastPlayState)
     {
         label->stopAllActions();
         label->removeFromParent();
@@ -103,30 +74,23 @@ void GameEndCallback(pf::SceneNode* label)
 {
     if (label == nullptr)
         return;
-    const int number = NumberOf(label);
-    if (number > 1 && Cloud::GameData::GetGameState() != 1)
+    const int number = CountdownNumber(label);
+    if (number > 1 && Cloud::GameData::GetGameState() != kStatePlaying)
     {
         CountOn(label, number - 1, GameEndCallback);
         return;
     }
+    // Held: the leave below needs the scene the label leaves.
+    pf::Ref<pf::SceneNode> scene(label->getParent());
     label->removeFromParent();
-    if (GameScene::mediator == nullptr)
-        return;
-    if (Cloud::NetData::IsGuildServer())
+    if (Cloud::NetData::IsGuildServer() && GameScene::mediator != nullptr)
         GameScene::mediator->Hide(UITag::Game::UIGameEndClan);
-    else if (Cloud::NetData::IsLeagueServer())
-        GameScene::mediator->Hide(UITag::Game::UIGameEndLeague);
-}
-
-void BattleRoyalStartCallback(pf::SceneNode* label)
-{
-    if (label == nullptr)
-        return;
-    const int number = NumberOf(label);
-    if (number > 1)
-        CountOn(label, number - 1, BattleRoyalStartCallback);
-    else
-        label->removeFromParent();
+    if (Cloud::NetData::IsLeagueServer())
+    {
+        if (GameScene::mediator != nullptr)
+            GameScene::mediator->Hide(UITag::Game::UIGameEndLeague);
+        LeaveLeagueMatch(dynamic_cast<CommonScene*>(scene.get()));
+    }
 }
 
 } // namespace UI

@@ -1,9 +1,8 @@
-// The match-end countdown (scene child 132, from "10") and the battle-royale start countdown (scene
-// child 1014, from "5"): a number that shrinks away each second and is replaced by the next one.
+// The countdowns of scene child 132: the match end (from "10"), the friend-match start and the
+// shooting-range start (from "5"). Each number shrinks away over a second and the next one replaces it.
 #pragma once
 
 class CommonScene;
-class GameScene;
 
 namespace pf
 {
@@ -18,24 +17,26 @@ struct CountdownGameEnd
     static constexpr int kTag = 132;
     static constexpr int kZOrder = 5100;
 
-    // A countdown already shown is replaced; it goes at once unless the match is in an end state.
+    // Goes at once unless the match is in an end state.
     static void Create(CommonScene& scene);
 };
 
-struct CountdownBattleRoyalStart
+struct CountdownFMatchStart
 {
-    static constexpr int kTag = 1014;
-    static constexpr int kZOrder = 5100;
+    static constexpr int kTag = 132;
+    static void Create(CommonScene& scene);
+};
 
-    static void Create(GameScene& scene);
+struct CountdownSingleTrainingMode
+{
+    static constexpr int kTag = 132;
+    static void Create(CommonScene& scene);
 };
 
 // Removes the match-end countdown unless the game state is an end state (above 2).
 void StartCountdownCheckCallback(pf::SceneNode* label);
-// One step of the match-end countdown: the next number, or the label removed at 1 or while a match is
-// played; the clan and league end windows hide with it.
+// One step: the next number; at 1, or while a match is played, the label goes with the clan end window;
+// on the league server the battle is left for the title and the league connection closed.
 void GameEndCallback(pf::SceneNode* label);
-// One step of the battle-royale start countdown: the next number, or the label removed at 1.
-void BattleRoyalStartCallback(pf::SceneNode* label);
 
 } // namespace UI
