@@ -233,6 +233,10 @@ void LobbyScene::BackToIntro(pf::SceneNode*)
     m_bLeavingToIntro = true;
 
     CloseLoadingOverlay();
+    // A battle still on the stage runs until the loading scene replaces it: it must not step on the
+    // managers released below (the server-ended notice comes here over a live battle).
+    if (GameScene* game = Cloud::MapData::GetGameScene())
+        game->pauseTree();
     if (TCPSocketManager* manager = Cloud::NetData::GetTCPSocketManager())
         manager->disconnectAll();
     UtilManager::ReleaseAllManagers();

@@ -13,12 +13,8 @@
 #include "Cloud/NetData.h"
 #include "Common/DevConfig.h"
 #include "Common/MyClientData.h"
-#include "App/CommonFunc.h"
 #include "Events/MissionMgr.h"
 #include "Events/PassMgr.h"
-#include "App/FrameworkScene.h"
-#include "Battle/GameScene.h"
-#include "App/LoadingScene.h"
 #include "LeagueRoomWindow.h"
 #include "LobbyTestNet.h"
 #include "Network/ServerListMgr.h"
@@ -327,6 +323,22 @@ TEST_F(BackToIntroTest, UnderATown)
     title->BackToIntro(nullptr);
     rig->AdvanceFrames(2);
     EXPECT_EQ(Cloud::MapData::GetTownScene(), nullptr);
+    ExpectFreshTitleStands();
+}
+
+// The server-ended notice leaves over a live battle: the battle stops stepping before the managers
+// it steps on are released, and stays still until the loading scene replaces it.
+TEST_F(BackToIntroTest, OverALiveBattle)
+{
+    pf::Ref<GameScene> battle(pf::Create<GameScene>());
+    Cloud::MapData::SetGameScene(battle.get());
+    MakeOldStores();
+    ASSERT_FALSE(battle->isPaused());
+    title->BackToIntro(nullptr);
+    EXPECT_TRUE(battle->isPaused());
+    EXPECT_TRUE(Cloud::GameData::GetCommonManagers().empty());
+    Cloud::MapData::SetGameScene(nullptr);
+    rig->AdvanceFrames(2);
     ExpectFreshTitleStands();
 }
 
