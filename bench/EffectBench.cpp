@@ -91,7 +91,8 @@ public:
                 SystemShotLine::Add(at, hit, pf::RgbaF(1.0f, 1.0f, 0.0f, 1.0f));
         }
         for (; lines < kLinesPerFrame; ++lines)
-            SystemShotLine::Add(pf::Float3{}, pf::Float3{0.0f, 0.0f, 5.0f}, pf::RgbaF(1.0f, 1.0f, 1.0f, 1.0f));
+            SystemShotLine::Add(pf::Float3{}, pf::Float3{0.0f, 0.0f, 5.0f},
+                                pf::RgbaF(1.0f, 1.0f, 1.0f, 1.0f));
         SystemShotLine::Update(kFrame, *m_scene);
     }
     void Step() { pf::ActionRunner::Get().update(kFrame); }

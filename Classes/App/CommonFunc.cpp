@@ -1,10 +1,10 @@
 #include "App/CommonFunc.h"
 
+#include "App/FrameworkScene.h"
 #include "Cloud/MapData.h"
 #include "Common/AssertLog.h"
-#include "App/FrameworkScene.h"
-#include "Title/LobbyScene.h"
 #include "Network/CommonMgr.h"
+#include "Title/LobbyScene.h"
 #include "UtilFunction/UtilGUI.h"
 #include "pf/Prefs.h"
 #include "pf/Stage.h"

@@ -12,7 +12,8 @@ namespace
 constexpr const char* kLogTag = "GameScene";
 } // namespace
 
-bool GameScene::PacketReceiveProcess(int tag, const char* data, int length, unsigned char opcode, int position)
+bool GameScene::PacketReceiveProcess(int tag, const char* data, int length, unsigned char opcode,
+                                     int position)
 {
     if (data == nullptr)
         return true;
@@ -27,7 +28,8 @@ bool GameScene::PacketReceiveProcess(int tag, const char* data, int length, unsi
     int cursor = position;
     switch (opcode)
     {
-    case 4: case 7:
+    case 4:
+    case 7:
         RecvGameUserList(tag, data, length, opcode, cursor);
         break;
     case 5:
@@ -221,7 +223,8 @@ bool GameScene::PacketReceiveProcess(int tag, const char* data, int length, unsi
     case 113:
         RecvPingMarkRemove(tag, data, length, opcode, cursor);
         break;
-    case 123: case 126:
+    case 123:
+    case 126:
         RecvSkillDamage(tag, data, length, opcode, cursor);
         break;
     case 127:
@@ -248,7 +251,8 @@ bool GameScene::PacketReceiveProcess(int tag, const char* data, int length, unsi
     case 184:
         RecvSprayOpenCenterFrames(tag, data, length, opcode, cursor);
         break;
-    case 185: case 187:
+    case 185:
+    case 187:
         RecvSprayPaint(tag, data, length, opcode, cursor);
         break;
     case 186:
@@ -266,7 +270,9 @@ bool GameScene::PacketReceiveProcess(int tag, const char* data, int length, unsi
     case 239:
         OnChangeDropAreaState(tag, data, length, opcode, cursor);
         break;
-    case 240: case 241: case 243:
+    case 240:
+    case 241:
+    case 243:
         ProcessEntityObjectInfo(tag, data, length, opcode, cursor);
         break;
     case 242:

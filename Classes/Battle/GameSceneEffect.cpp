@@ -230,8 +230,8 @@ pf::Billboard* MakeMuzzleNode(pf::SceneNode* model, const Cut& cut, float scale,
     holder->setScale(scale);
     if (side)
         holder->setRotation3D(pf::Float3{0.0f, 90.0f, 0.0f});
-    KeepAction(holder, pf::Sequence::create({pf::Delay::create(0.02f), pf::FadeOut::create(0.03f),
-                                             pf::Hide::create()}));
+    KeepAction(holder, pf::Sequence::create(
+                           {pf::Delay::create(0.02f), pf::FadeOut::create(0.03f), pf::Hide::create()}));
     holder->setVisible(false);
     holder->setCameraMask(2, true);
     model->addChild(holder);
@@ -279,7 +279,8 @@ void PlayMuzzle(UserInfor& user, int first, int firstFrame, bool sideFrames, con
                 frames[i]->setVisible(false);
         pf::Billboard* frame = frames[UtilMath::RandomValue(0u) % kMuzzleFrames];
         if (frame)
-            ShowMuzzle(frame, side.y < 0.0f ? pf::Float3{180.0f, 90.0f, 0.0f} : pf::Float3{0.0f, 90.0f, 0.0f});
+            ShowMuzzle(frame,
+                       side.y < 0.0f ? pf::Float3{180.0f, 90.0f, 0.0f} : pf::Float3{0.0f, 90.0f, 0.0f});
         return;
     }
     pf::Billboard* main = user.pShotBillboard[first + slot];
@@ -332,9 +333,10 @@ pf::Billboard* GameScene::LoadHurtSprite(unsigned char team, unsigned char kind,
     if (node && choice.heal)
     {
         node->setScale(kHealScale);
-        KeepAction(node, pf::Sequence::create({pf::Parallel::create({pf::ScaleBy::create(1.0f, 2.0f),
-                                                                     pf::MoveBy::create(1.0f, pf::Float3{0, 10, 0})}),
-                                               pf::Delay::create(1.0f), pf::Hide::create()}));
+        KeepAction(node, pf::Sequence::create(
+                             {pf::Parallel::create({pf::ScaleBy::create(1.0f, 2.0f),
+                                                    pf::MoveBy::create(1.0f, pf::Float3{0, 10, 0})}),
+                              pf::Delay::create(1.0f), pf::Hide::create()}));
     }
     return node;
 }

@@ -10,4 +10,3 @@ bool GameScene::IsEquipedArmor(const UserInfor& user, unsigned char bits) const
 {
     return (user.btArmorBits & bits) == bits;
 }
-

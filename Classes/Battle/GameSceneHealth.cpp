@@ -219,7 +219,6 @@ void GameScene::ResetHPUI(int change, UserInfor* user)
         UpdateCustomTeamHPUI(user, change < 0);
 }
 
-
 void GameScene::EffectDamageOnTheScreen(UserInfor* attacker, unsigned char damageType)
 {
     UserInfor* me = UserInfoManager::MyClient;

@@ -987,7 +987,6 @@ void GameScene::ResetBattleRoyalUI()
         weapons->showLabelWeaponCount();
 }
 
-
 void GameScene::GameModeLoad(unsigned char mode)
 {
     if (UserInfoManager* users = Manager::User())

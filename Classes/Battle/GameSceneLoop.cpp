@@ -202,8 +202,8 @@ void GameScene::UpdateStep(float step, unsigned int index)
                 weapon->m_byWeaponType != kWeaponKindZoomOnly || Cloud::InputData::GetIsZoom();
             // The aim mark counts only while its window shows.
             InGameCrosshairUI* crosshair = Crosshair();
-            const bool crosshairShown =
-                crosshair != nullptr && crosshair->isVisible() && crosshair->GetCrossHairUI() &&
+            const bool crosshairShown = crosshair != nullptr && crosshair->isVisible() &&
+                                        crosshair->GetCrossHairUI() &&
                                         crosshair->GetCrossHairUI()->IsVisible();
             if (zoomAllows && aimed && (crosshairShown || UtilWeapon::IsMeleeWeapon(*weapon)))
             {

@@ -1049,4 +1049,3 @@ void GameScene::CorrectionBarrier(UserInfor* user)
     user->sBarrier = 0;
     ResetHPUI(0, user);
 }
-

@@ -320,4 +320,3 @@ void GameScene::AddBattleRoyalAreaList(unsigned char area, MapObject* object)
     entry.m_byZone = area;
     entry.m_vecMapObject.push_back(object);
 }
-

@@ -723,4 +723,3 @@ void GameScene::ShowRewardAD_BattleRoyal(int reward)
     if (auto* end = dynamic_cast<BattleRoyalGameEndUI*>(getChildByTag(BattleRoyalGameEndUI::kRegistTag)))
         end->SetRewardADs(reward);
 }
-

@@ -67,7 +67,8 @@ void GameScene::MenuUsersCallback(pf::SceneNode*, TouchEventType type)
         return;
     }
     const float now = Cloud::GameData::GetGameTime();
-    if (!Cloud::NetData::GetIsOffline() && now > Cloud::GameData::GetSendContribPacketTime() + kRequestInterval)
+    if (!Cloud::NetData::GetIsOffline() &&
+        now > Cloud::GameData::GetSendContribPacketTime() + kRequestInterval)
     {
         SystemPacketSend::AssistRequestInGameRoomUsers();
         Cloud::GameData::SetSendContribPacketTime(now);

@@ -7,4 +7,3 @@
 #include "Cloud/MapData.h"
 #include "Common/UserInfor.h"
 #include "System/CharStatusCalculator.h"
-

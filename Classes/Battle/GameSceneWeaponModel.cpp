@@ -60,8 +60,9 @@ constexpr Cut kFreezeFrames[kFrames] = {
     {{202, 100, 58, 50}, {258, 123}}, {{262, 100, 58, 60}, {317, 126}}, {{152, 150, 48, 30}, {197, 164}}};
 constexpr const char* kOwnFlashAtlas = "effect1_a4.pvr.ccz";
 constexpr Cut kOwnFlashMain{{800, 800, 200, 150}, {900, 880}};
-constexpr Cut kOwnFlashFrames[kFrames] = {
-    {{400, 800, 200, 150}, {500, 880}}, {{600, 800, 200, 150}, {700, 880}}, {{800, 800, 200, 150}, {900, 880}}};
+constexpr Cut kOwnFlashFrames[kFrames] = {{{400, 800, 200, 150}, {500, 880}},
+                                          {{600, 800, 200, 150}, {700, 880}},
+                                          {{800, 800, 200, 150}, {900, 880}}};
 
 // The aiming camera is rebuilt only when the zoom of the weapon in slot 0 changes.
 float previousZoom = 0.0f;
@@ -174,8 +175,8 @@ void GameScene::UpdateWeaponSpr(UserInfor* user)
         const StWeaponData* row =
             ReferenceManager::Item.GetWeaponByNumType(number, static_cast<std::uint8_t>(slot));
         user->pWeaponData[slot] = row;
-        const StItemData* item = row ? ReferenceManager::Item.GetItemByNumType(number, static_cast<std::uint8_t>(slot))
-                                     : nullptr;
+        const StItemData* item =
+            row ? ReferenceManager::Item.GetItemByNumType(number, static_cast<std::uint8_t>(slot)) : nullptr;
         if (!item || !body)
             continue;
         model = pf::ModelNode::create(item->m_szModelName);
@@ -203,7 +204,8 @@ void GameScene::UpdateWeaponSpr(UserInfor* user)
         pf::Float3 muzzle;
         if (number != 0)
         {
-            const DatVec3 at = ReferenceManager::Item.GetWeaponShotPoint(number, static_cast<std::uint8_t>(slot));
+            const DatVec3 at =
+                ReferenceManager::Item.GetWeaponShotPoint(number, static_cast<std::uint8_t>(slot));
             muzzle = pf::Float3{at.x, at.y, at.z};
         }
         const int shotNodes[] = {kShotMain + slot, kShotIceMain + slot};
@@ -260,7 +262,8 @@ void GameScene::UpdateWeaponSpr(UserInfor* user)
     const StGrenadeData* grenade =
         grenades.FindFirst([kind](const StGrenadeData& g) { return g.m_nGrenadeNumber == kind; });
     if (!grenade)
-        grenade = grenades.FindFirst([](const StGrenadeData& g) { return g.m_nGrenadeNumber == kBaseGrenade; });
+        grenade =
+            grenades.FindFirst([](const StGrenadeData& g) { return g.m_nGrenadeNumber == kBaseGrenade; });
     user->pGrenadeData = grenade;
 
     pf::ModelNode*& held = user->pGrenadeModel[1];
@@ -379,6 +382,7 @@ void GameScene::UpdateWeaponSpr(UserInfor* user)
         if (UIWeapon* ui = Cloud::GUIData::GetWeaponUI())
             for (unsigned char slot = 0; slot < 2; ++slot)
             {
-                ui->UpdateWeapon(slot, user->pWeaponData[slot], user->btShotCount[slot], user->btSpareAmmo[slot]);
+                ui->UpdateWeapon(slot, user->pWeaponData[slot], user->btShotCount[slot],
+                                 user->btSpareAmmo[slot]);
             }
 }

@@ -144,10 +144,10 @@ struct UserInfor
         unsigned char btFound = 0; // bit per HitBox slot: its bone node was there
         pf::OBox3 obb[5];
     } stShotBoxes;
-    bool bVisibleToMe = true;    // the local player may see it (hiding skills clear it)
-    bool bDeadBodyShown = false; // lies as a corpse
-    bool bInSmoke = false;       // the local player's smoke overlay is shown
-    float fSpawnTime = 0.0f;     // game time of the last spawn; the first seconds protect it
+    bool bVisibleToMe = true;       // the local player may see it (hiding skills clear it)
+    bool bDeadBodyShown = false;    // lies as a corpse
+    bool bInSmoke = false;          // the local player's smoke overlay is shown
+    float fSpawnTime = 0.0f;        // game time of the last spawn; the first seconds protect it
     unsigned char btSpawnIndex = 0; // spawn point the server gave
     pf::Float3 vAIShotTarget;
     pf::Float3 vShotDir; // a bot's shot direction
@@ -237,22 +237,22 @@ struct UserInfor
     float fLastRecharge = 0.0f;
 
     // motion clocks and flags
-    float fShotMotionTime = 0.0f;             // game time at which the last shot clip started
-    float fLastShotTime[2] = {};              // game time of each slot's last shot; 0 = none yet
-    bool bJumpStart = false;                  // from the jump start until the jump is switched off
-    float fCommMotionTime = 0.0f;             // remaining time of a communication motion
-    bool bGrenadeExploded = false;            // the grenade of the running throw has gone off
-    float fThrowTime = 0.0f;                  // game time the grenade left the hand; its fuse runs from it
-    bool bSkillThrow = false;                 // the running throw is a skill throw
-    bool bLethalHit = false;                  // the last hit killed the user; cleared with the state word
-    pf::Float3 vLeapDir;                      // a forced leap's direction; zero once the leap is over
-    pf::Float3 vPushTarget;                   // where a running push ends
-    pf::Float3 vPushPeak;                     // the push target raised to the top of the push's arc
-    unsigned int uSkillEntityId = 0;          // hero 23's tank while its skill runs; 0 = none
-    float fLastHurtTime2 = 0.0f; // set with fLastDamageTime by every loss
-    bool bIceLocked = false;     // frozen by a killing hit in the freeze mode
-    unsigned int uScore = 0;     // this match's score (scoreboard, MVP and result messages)
-    bool bLoaded = false;        // the user's record was read to its end
+    float fShotMotionTime = 0.0f;    // game time at which the last shot clip started
+    float fLastShotTime[2] = {};     // game time of each slot's last shot; 0 = none yet
+    bool bJumpStart = false;         // from the jump start until the jump is switched off
+    float fCommMotionTime = 0.0f;    // remaining time of a communication motion
+    bool bGrenadeExploded = false;   // the grenade of the running throw has gone off
+    float fThrowTime = 0.0f;         // game time the grenade left the hand; its fuse runs from it
+    bool bSkillThrow = false;        // the running throw is a skill throw
+    bool bLethalHit = false;         // the last hit killed the user; cleared with the state word
+    pf::Float3 vLeapDir;             // a forced leap's direction; zero once the leap is over
+    pf::Float3 vPushTarget;          // where a running push ends
+    pf::Float3 vPushPeak;            // the push target raised to the top of the push's arc
+    unsigned int uSkillEntityId = 0; // hero 23's tank while its skill runs; 0 = none
+    float fLastHurtTime2 = 0.0f;     // set with fLastDamageTime by every loss
+    bool bIceLocked = false;         // frozen by a killing hit in the freeze mode
+    unsigned int uScore = 0;         // this match's score (scoreboard, MVP and result messages)
+    bool bLoaded = false;            // the user's record was read to its end
 
     // kill feed and chat
     // The local player's multi-kill run: game time of the last counted kill and the run's length.

@@ -1,8 +1,8 @@
 #include "Events/MailBoxSystem.h"
 
+#include "App/GameSoundMgr.h"
 #include "Cloud/MapData.h"
 #include "Common/MyClientData.h"
-#include "App/GameSoundMgr.h"
 #include "Reference/ReferenceManager.h"
 #include "Town/TownScene.h"
 #include "UI/Foundation/Event/Town/UIEvent.h"

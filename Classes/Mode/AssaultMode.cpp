@@ -92,7 +92,8 @@ void StopPumping(UserInfor& user)
     user.bPumping = false;
     if (IsLocal(user) && Cloud::GameData::GetPumpMotionSoundIndex() != -1)
     {
-        GameSoundMgr::s_inst.StopEffect(static_cast<std::uint32_t>(Cloud::GameData::GetPumpMotionSoundIndex()));
+        GameSoundMgr::s_inst.StopEffect(
+            static_cast<std::uint32_t>(Cloud::GameData::GetPumpMotionSoundIndex()));
         Cloud::GameData::SetPumpMotionSoundIndex(-1);
     }
     ShowPumpProp(user, false);
@@ -166,7 +167,6 @@ void Assault::SetSarnBottleAABB(pf::ModelNode* model, const pf::Float3& extents)
     const pf::Box3& box = model->getWorldBox();
     m_aabbAssaultBottle = pf::Box3(box.min - extents, box.max + extents);
 }
-
 
 void Assault::Reset(GameScene* scene)
 {
@@ -368,7 +368,8 @@ void Assault::UpdateSarnInBottle(pf::SceneNode* scene, unsigned char mode)
     }
     m_pSpr3dBottle->setVisible(true);
     m_pSpr3dBottle->setColor(_iFill > 0 ? pf::Rgb8::SARN : pf::Rgb8::TORMO);
-    m_pSpr3dBottle->setScaleY(static_cast<float>(std::abs(_iFill)) / kFullFill * Cloud::MapData::GetMapScale());
+    m_pSpr3dBottle->setScaleY(static_cast<float>(std::abs(_iFill)) / kFullFill *
+                              Cloud::MapData::GetMapScale());
 }
 
 void AssaultStartNotify(GameScene* scene)
@@ -390,13 +391,17 @@ void AssaultFillBottleNotify(unsigned char team, int points)
 {
     if (team > 1)
         return;
-    bool* flags = points == 3 ? notifyPoint3 : points == 6 ? notifyPoint6 : points == 9 ? notifyPoint9 : nullptr;
+    bool* flags = points == 3   ? notifyPoint3
+                  : points == 6 ? notifyPoint6
+                  : points == 9 ? notifyPoint9
+                                : nullptr;
     if (flags == nullptr || flags[team])
         return;
     // Set even without a scene to show it: the notice is for this moment only.
     flags[team] = true;
-    ShowNotice(Cloud::MapData::GetGameScene(), kEventNoticeSeconds,
-               UtilLanguage::Format(ReferenceManager::Language.GetString(kPointsText), TeamWord(team), points));
+    ShowNotice(
+        Cloud::MapData::GetGameScene(), kEventNoticeSeconds,
+        UtilLanguage::Format(ReferenceManager::Language.GetString(kPointsText), TeamWord(team), points));
 }
 
 } // namespace Mode

@@ -22,10 +22,10 @@
 #include "UtilFunction/UtilTeam.h"
 
 #include "Hero/CKarogTurret.h"
-#include "Hero/CPupuTrap.h"
-#include "Hero/PlugObject.h"
-#include "Hero/MushMushroom.h"
 #include "Hero/CMagoTotem.h"
+#include "Hero/CPupuTrap.h"
+#include "Hero/MushMushroom.h"
+#include "Hero/PlugObject.h"
 #include "UtilFunction/UtilCharSprite.h"
 
 #include "pf/Model3D.h"

@@ -1,9 +1,9 @@
 #include "Network/AES.h"
 
 #include "BuildSettings.h"
+#include "Common/CryptoCpu.h"
 #include "Network/AesOps.h"
 #include "Network/AesPath.h"
-#include "Common/CryptoCpu.h"
 
 #include <cstring>
 

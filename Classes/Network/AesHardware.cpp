@@ -1,7 +1,7 @@
 // AES-128 rounds in hardware. Each function carries its own target attribute, so the rest of the
 // library keeps the baseline instruction set and the path is chosen at run time.
-#include "Network/AesOps.h"
 #include "Common/CryptoCpu.h"
+#include "Network/AesOps.h"
 
 #if defined(__x86_64__) || defined(__i386__)
 #include <immintrin.h>

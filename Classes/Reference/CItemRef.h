@@ -118,7 +118,8 @@ public:
     StItemOptionData* AllocItemOption(std::uint64_t recordSize, std::uint64_t count, std::uint64_t dataSize);
     Table_Item_Etc* AllocItemEtc(std::uint64_t recordSize, std::uint64_t count, std::uint64_t dataSize);
     StGrenadeData* AllocItemGrenade(std::uint64_t recordSize, std::uint64_t count, std::uint64_t dataSize);
-    StWeaponEffect* AllocItemWeaponEffect(std::uint64_t recordSize, std::uint64_t count, std::uint64_t dataSize);
+    StWeaponEffect* AllocItemWeaponEffect(std::uint64_t recordSize, std::uint64_t count,
+                                          std::uint64_t dataSize);
     StGrenadeExtraData* AllocItemGrenadeExtra(std::uint64_t recordSize, std::uint64_t count,
                                               std::uint64_t dataSize);
     void InsertItem(int index, const StItemData& rec) { m_Items.Insert(index, rec); }

@@ -48,8 +48,8 @@ bool CMobileStringFilter::CheckFiltering(const std::string& text) const
         for (std::size_t j = 0; j + wordLength <= length; ++j)
         {
             std::size_t k = 0;
-            while (k < wordLength && CharacterCheck(static_cast<signed char>(word[k]),
-                                                    static_cast<signed char>(text[j + k])))
+            while (k < wordLength &&
+                   CharacterCheck(static_cast<signed char>(word[k]), static_cast<signed char>(text[j + k])))
                 ++k;
             if (k == wordLength)
                 return true;

@@ -2,7 +2,8 @@
 // the two ways out of a battle royale.
 #include "Title/LobbyScene.h"
 
-#include "Effects/CEffectMgr.h"
+#include "App/GameSoundMgr.h"
+#include "Battle/GameScene.h"
 #include "Cloud/GUIData.h"
 #include "Cloud/GameData.h"
 #include "Cloud/MapData.h"
@@ -10,8 +11,7 @@
 #include "Common/CPList.h"
 #include "Common/DropItemInfo.h"
 #include "Common/MyClientData.h"
-#include "Battle/GameScene.h"
-#include "App/GameSoundMgr.h"
+#include "Effects/CEffectMgr.h"
 #include "Hero/CBuffManager.h"
 #include "Hero/CEntityObjectMgr.h"
 #include "Map/VillageGridMgr.h"

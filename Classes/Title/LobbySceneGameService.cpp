@@ -1,10 +1,10 @@
 // The title layer's side of the platform game service.
 #include "Title/LobbyScene.h"
 
+#include "App/GameSoundMgr.h"
 #include "BuildSettings.h"
 #include "Cloud/NetData.h"
 #include "Common/MyClientData.h"
-#include "App/GameSoundMgr.h"
 #include "Network/SystemPacketSend.h"
 
 #include "pf/Device.h"

@@ -1,10 +1,10 @@
 // The title layer's receiver: every message of every connection and every offline answer starts here.
 #include "Title/LobbyScene.h"
 
+#include "App/LoadingScene.h"
+#include "Battle/GameScene.h"
 #include "Cloud/GameData.h"
 #include "Cloud/MapData.h"
-#include "Battle/GameScene.h"
-#include "App/LoadingScene.h"
 #include "Mode/ModeReceivers.h"
 #include "Network/CommonMgr.h"
 #include "Town/TownScene.h"
@@ -69,7 +69,8 @@ void LobbyScene::HandleOwnPacket(int tag, const char* data, int length, std::uin
     switch (opcode)
     {
     case kOpLeagueRoom:
-        LeagueMatch::SettingRoom::g_leagueMatchSettingRoomReceiver.onRecvPacket(tag, data, length, opcode, position);
+        LeagueMatch::SettingRoom::g_leagueMatchSettingRoomReceiver.onRecvPacket(tag, data, length, opcode,
+                                                                                position);
         break;
     case kOpBombMode:
         BOMB::g_bombModeReceiver.onRecvPacket(tag, data, length, opcode, position);

@@ -375,9 +375,24 @@ TEST_F(MsgMatchTest, MatchResultCreditsTheLocalPlayer)
 TEST_F(MsgMatchTest, MatchResultCutKeepsTheEntriesBefore)
 {
     const Bytes result = PacketWriter()
-                             .U8(83).U32(7).U32(kOther).U8(2)
-                             .U32(kOther).U32(5).I32(6).I32(0).I32(0).U8(1).U8(1)
-                             .U32(7).U32(30).I32(20).I32(0).I32(0).U8(1).U8(0)
+                             .U8(83)
+                             .U32(7)
+                             .U32(kOther)
+                             .U8(2)
+                             .U32(kOther)
+                             .U32(5)
+                             .I32(6)
+                             .I32(0)
+                             .I32(0)
+                             .U8(1)
+                             .U8(1)
+                             .U32(7)
+                             .U32(30)
+                             .I32(20)
+                             .I32(0)
+                             .I32(0)
+                             .U8(1)
+                             .U8(0)
                              .Bytes();
     Feed(result, result.size() - 1);
     EXPECT_EQ(other->iLastRewardPoint, 5);
@@ -483,7 +498,16 @@ TEST_F(MsgMatchTest, TargetHitsOfOthersDrawInvisibleTracers)
     {
         SCOPED_TRACE(std::to_string(c.seq) + " kind " + std::to_string(c.kind));
         SystemShotLine::Clear();
-        Feed(PacketWriter().U8(252).U8(c.kind).U32(0xFFFFFFFFu).U32(c.seq).U8(0).I16(30).F32(0).F32(1).F32(0)
+        Feed(PacketWriter()
+                 .U8(252)
+                 .U8(c.kind)
+                 .U32(0xFFFFFFFFu)
+                 .U32(c.seq)
+                 .U8(0)
+                 .I16(30)
+                 .F32(0)
+                 .F32(1)
+                 .F32(0)
                  .Bytes());
         ASSERT_EQ(SystemShotLine::GetLines().size(), c.lines);
         if (c.lines == 0)

@@ -234,7 +234,8 @@ TEST_F(ScoreboardTest, FreeForAllRanksByKillsThenFewerDeathsFiveLeft)
         left.push_back(Nick(row));
     for (KDAListItem* row : Rows(board, 1))
         right.push_back(Nick(row));
-    EXPECT_EQ(left, (std::vector<std::string>{"g", "c", "b", "e", "f"})) << "equal rows keep the registry's order";
+    EXPECT_EQ(left, (std::vector<std::string>{"g", "c", "b", "e", "f"}))
+        << "equal rows keep the registry's order";
     EXPECT_EQ(right, (std::vector<std::string>{"a", "d"}));
     EXPECT_EQ(Rows(board, 0)[3]->getBackGroundColor(), pf::Rgb8(193, 186, 186)) << "own row";
     EXPECT_EQ(Rows(board, 1)[0]->getBackGroundColor(), pf::Rgb8(236, 228, 207));

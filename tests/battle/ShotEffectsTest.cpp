@@ -78,21 +78,21 @@ TEST_F(ShotEffectsTest, HitKindsChooseTheirPool)
         unsigned char kind, team;
         BillBoardPool* pool;
     } cases[] = {
-        {5, 0, GetHurtWaterGunBillBoards()},    {11, 1, GetHurtSkillBillBoards()},
-        {13, 0, GetHurtSkillBillBoards()},      {12, 0, GetHurtMedicBillBoards()},
-        {24, 1, GetHurtMedicBillBoards()},      {28, 0, GetHurtMedicBillBoards()},
-        {104, 0, GetHurtMedicBillBoards()},     {14, 0, GetHurtShieldBillBoards()},
+        {5, 0, GetHurtWaterGunBillBoards()},     {11, 1, GetHurtSkillBillBoards()},
+        {13, 0, GetHurtSkillBillBoards()},       {12, 0, GetHurtMedicBillBoards()},
+        {24, 1, GetHurtMedicBillBoards()},       {28, 0, GetHurtMedicBillBoards()},
+        {104, 0, GetHurtMedicBillBoards()},      {14, 0, GetHurtShieldBillBoards()},
         {18, 0, GetHurtMyocatSkillBillBoards()}, {19, 0, GetHurtIronSkillBillBoards()},
-        {23, 1, GetHurtBladeSkillBillBoards()}, {1, 1, GetHurtTormoBillBoards()},
-        {1, 0, GetHurtLastBillBoards()},        {7, 2, GetHurtLastBillBoards()},
+        {23, 1, GetHurtBladeSkillBillBoards()},  {1, 1, GetHurtTormoBillBoards()},
+        {1, 0, GetHurtLastBillBoards()},         {7, 2, GetHurtLastBillBoards()},
     };
     for (const auto& c : cases)
     {
         SCOPED_TRACE(testing::Message() << "kind " << int(c.kind) << " team " << int(c.team));
-        for (BillBoardPool* pool : {GetHurtWaterGunBillBoards(), GetHurtSkillBillBoards(), GetHurtMedicBillBoards(),
-                                    GetHurtShieldBillBoards(), GetHurtMyocatSkillBillBoards(),
-                                    GetHurtIronSkillBillBoards(), GetHurtBladeSkillBillBoards(),
-                                    GetHurtTormoBillBoards(), GetHurtLastBillBoards()})
+        for (BillBoardPool* pool :
+             {GetHurtWaterGunBillBoards(), GetHurtSkillBillBoards(), GetHurtMedicBillBoards(),
+              GetHurtShieldBillBoards(), GetHurtMyocatSkillBillBoards(), GetHurtIronSkillBillBoards(),
+              GetHurtBladeSkillBillBoards(), GetHurtTormoBillBoards(), GetHurtLastBillBoards()})
             for (pf::Billboard* b : *pool)
                 b->setVisible(false);
         scene->PlayHurtSprite(pf::Float3{1.0f, 0.0f, 0.0f}, c.kind, c.team, false);
@@ -223,7 +223,8 @@ TEST_F(MuzzleTest, TheViewAngleChoosesTheMainFlashOrASideFrame)
         for (pf::Billboard* node : user.pShotBillboard)
             node->setVisible(false);
         rifle.m_byWeaponType = c.weaponType;
-        scene->PlayBillShotSprite(&user, pf::Float3{0, 0, 1}, pf::Float3{std::sin(c.angle), 0, std::cos(c.angle)},
+        scene->PlayBillShotSprite(&user, pf::Float3{0, 0, 1},
+                                  pf::Float3{std::sin(c.angle), 0, std::cos(c.angle)},
                                   pf::Float3{0, c.sideY, 0});
         pf::Billboard* main = user.pShotBillboard[GameScene::kShotMain];
         int framesShown = 0;

@@ -98,7 +98,10 @@ protected:
         user.btThrow = 1;
         return user;
     }
-    static pf::SceneNode* Bone(UserInfor& user, const char* name) { return user.pCharModel->getAttachNode(name); }
+    static pf::SceneNode* Bone(UserInfor& user, const char* name)
+    {
+        return user.pCharModel->getAttachNode(name);
+    }
 };
 
 TEST_F(WeaponModelTest, BothSlotsGoIntoTheHandAndStayWhileTheNumbersStay)

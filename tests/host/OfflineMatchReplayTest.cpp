@@ -193,7 +193,8 @@ TEST_F(OfflineMatchReplayTest, ASeedAndTheSampleScriptReplayTheMatchToItsResult)
     EXPECT_TRUE(first.trace == again.trace) << "the same seed and script played another match";
     EXPECT_TRUE(AnyLineHas(other.summary.match, ": users: 10: ")) << MatchText(other.summary);
     ASSERT_EQ(SecondLines(other.trace, 60).size(), 10u);
-    EXPECT_NE(SecondLines(first.trace, 60), SecondLines(other.trace, 60)) << "seeds 9 and 8 played the same match";
+    EXPECT_NE(SecondLines(first.trace, 60), SecondLines(other.trace, 60))
+        << "seeds 9 and 8 played the same match";
 }
 
 } // namespace

@@ -2,11 +2,11 @@
 // the messages it sends read back by a loopback server.
 #include "Ads/AdManager.h"
 
+#include "App/GameSoundMgr.h"
 #include "Cloud/MapData.h"
 #include "Cloud/NetData.h"
 #include "Cloud/PurchaseData.h"
 #include "Common/MyClientData.h"
-#include "App/GameSoundMgr.h"
 #include "UtilFunction/GameTypes.h"
 
 #include "pf/Device.h"

@@ -4,8 +4,8 @@
 
 #include "App/FrameworkScene.h"
 #include "Cloud/GameData.h"
-#include "Cloud/NetData.h"
 #include "Cloud/MapData.h"
+#include "Cloud/NetData.h"
 #include "Common/MyClientData.h"
 #include "Network/ServerListMgr.h"
 #include "Network/SystemOfflinePacket.h"
@@ -13,8 +13,8 @@
 #include "UI/Foundation/UIFactory.h"
 #include "UI/Lobby/UIPopupChannelList.h"
 
-#include "pf/Draw.h"
 #include "pf/Device.h"
+#include "pf/Draw.h"
 #include "pf/Sound.h"
 
 #include "pf/Stage.h"

@@ -2,10 +2,10 @@
 #include "TitleFixture.h"
 
 #include "Ads/AdManager.h"
+#include "App/GameApplication.h"
 #include "Cloud/NetData.h"
 #include "Cloud/PurchaseData.h"
 #include "Common/MyClientData.h"
-#include "App/GameApplication.h"
 
 #include "pf/Device.h"
 #include "pf/Host.h"

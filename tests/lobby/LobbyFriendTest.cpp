@@ -2,8 +2,8 @@
 // play-with kinds, slot expansion and errors, with what the town windows and the server hear.
 #include "MailFriendFixture.h"
 
-#include "Common/MyClient.h"
 #include "Battle/GameScene.h"
+#include "Common/MyClient.h"
 #include "Reference/ReferenceManager.h"
 #include "Town/TownScene.h"
 #include "UI/Foundation/AlertPopupUI.h"

@@ -1,9 +1,9 @@
 #include "Title/LobbyScene.h"
 
-#include "Cloud/GameData.h"
-#include "Cloud/NetData.h"
 #include "App/CommonFunc.h"
 #include "App/FrameworkScene.h"
+#include "Cloud/GameData.h"
+#include "Cloud/NetData.h"
 #include "Network/SystemOfflinePacket.h"
 #include "UtilFunction/UtilManager.h"
 #include "pf/Device.h"

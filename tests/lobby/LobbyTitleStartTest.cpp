@@ -23,8 +23,8 @@
 #include "support/ServerCodec.h"
 
 #include "pf/Device.h"
-#include "pf/Net.h"
 #include "pf/Input.h"
+#include "pf/Net.h"
 #include "pf/Prefs.h"
 #include "pf/Sound.h"
 #include "pf/Stage.h"

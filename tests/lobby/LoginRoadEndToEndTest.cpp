@@ -4,11 +4,11 @@
 // screen heads for the town.
 #include "Title/LobbyScene.h"
 
+#include "App/FrameworkScene.h"
+#include "App/LoadingScene.h"
 #include "Cloud/MapData.h"
 #include "Cloud/NetData.h"
 #include "Common/MyClientData.h"
-#include "App/FrameworkScene.h"
-#include "App/LoadingScene.h"
 #include "Network/ServerListMgr.h"
 #include "Network/SystemOfflinePacket.h"
 #include "Network/SystemPacketReceive.h"

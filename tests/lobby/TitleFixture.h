@@ -3,9 +3,9 @@
 
 #include "Title/LobbyScene.h"
 
+#include "App/FrameworkScene.h"
 #include "Cloud/NetData.h"
 #include "Common/MyClientData.h"
-#include "App/FrameworkScene.h"
 #include "Network/SystemOfflinePacket.h"
 
 #include "pf/test/Rig.h"

@@ -2,9 +2,9 @@
 // latency answer (opcode 12) feeds the average.
 #include "Town/TownScene.h"
 
-#include "Cloud/MapData.h"
 #include "App/FrameworkScene.h"
 #include "Battle/GameScene.h"
+#include "Cloud/MapData.h"
 #include "Network/SystemPingCheck.h"
 
 #include "pf/Device.h"

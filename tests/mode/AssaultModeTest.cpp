@@ -94,12 +94,13 @@ TEST_F(AssaultModeTest, MovementHookPumpsOnlyForOwnUsersAliveAndInMode0)
         unsigned int state;
         bool pumps;
     } cases[] = {
-        {&me, 0, 0, true},           {&bot, 0, 0, true},           {&other, 0, 0, false},
-        {&me, 8, 0, false},          {&me, 0, kStateDead, false},  {&bot, 0, kStateIceLock, false},
+        {&me, 0, 0, true},  {&bot, 0, 0, true},          {&other, 0, 0, false},
+        {&me, 8, 0, false}, {&me, 0, kStateDead, false}, {&bot, 0, kStateIceLock, false},
     };
     for (const Case& c : cases)
     {
-        SCOPED_TRACE(testing::Message() << c.user->uUserSeq << " mode " << int(c.mode) << " state " << c.state);
+        SCOPED_TRACE(testing::Message()
+                     << c.user->uUserSeq << " mode " << int(c.mode) << " state " << c.state);
         Cloud::MapData::SetMode(c.mode);
         c.user->uState = c.state;
         assault().CheckToMovePosition(in, scene, c.user);
@@ -111,7 +112,8 @@ TEST_F(AssaultModeTest, MovementHookPumpsOnlyForOwnUsersAliveAndInMode0)
     }
     Cloud::MapData::SetMode(0);
     using Bytes = testsupport::SentMessages::Bytes;
-    EXPECT_EQ(sent.Take(), (std::vector<Bytes>{{33, 0, 1}, {33, 0, 0}, {78, 20, 0, 0, 0, 0, 1}, {78, 20, 0, 0, 0, 0, 0}}))
+    EXPECT_EQ(sent.Take(),
+              (std::vector<Bytes>{{33, 0, 1}, {33, 0, 0}, {78, 20, 0, 0, 0, 0, 1}, {78, 20, 0, 0, 0, 0, 0}}))
         << "the flag as it stands after the change, the bot's with its sequence";
 
     // Standing still inside sends nothing more.
@@ -173,7 +175,8 @@ TEST_F(AssaultModeTest, PointNoticesOncePerTeamAtAnEmptyBottle)
     EXPECT_TRUE(NoticeTexts().empty());
     assault().SetFillValue(0);
     assault().SetFillValue(0);
-    EXPECT_EQ(NoticeTexts(), (std::vector<std::string>{"Sarn has filled 3 bottles!", "Tormo has filled 6 bottles!"}));
+    EXPECT_EQ(NoticeTexts(),
+              (std::vector<std::string>{"Sarn has filled 3 bottles!", "Tormo has filled 6 bottles!"}));
     Cloud::GameData::SetSarnPoint(4);
     assault().SetFillValue(0);
     EXPECT_EQ(NoticeTexts().size(), 2u);
@@ -191,8 +194,11 @@ TEST_F(AssaultModeTest, GaugesAndBottleModelFollowTheFill)
         bool sarnShown;
         float height;
         bool bottleShown;
-    } cases[] = {{0, false, 0.0f, false}, {1, true, 0.008f, true}, {125, true, 1.0f, true},
-                 {-600, false, 4.8f, true}, {6000, true, 48.0f, true}};
+    } cases[] = {{0, false, 0.0f, false},
+                 {1, true, 0.008f, true},
+                 {125, true, 1.0f, true},
+                 {-600, false, 4.8f, true},
+                 {6000, true, 48.0f, true}};
     for (const auto& c : cases)
     {
         SCOPED_TRACE(c.fill);
@@ -203,7 +209,8 @@ TEST_F(AssaultModeTest, GaugesAndBottleModelFollowTheFill)
         const pf::Rect2 full = c.sarnShown ? sarn : tormo;
         const pf::Rect2 cut = (c.sarnShown ? Panel(2) : Panel(3))->getTextureRect();
         EXPECT_FLOAT_EQ(cut.size.height, c.height);
-        EXPECT_FLOAT_EQ(cut.origin.y + cut.size.height, full.origin.y + full.size.height) << "cut from the bottom";
+        EXPECT_FLOAT_EQ(cut.origin.y + cut.size.height, full.origin.y + full.size.height)
+            << "cut from the bottom";
         EXPECT_EQ(bottle->isVisible(), c.bottleShown);
         if (c.bottleShown)
         {

@@ -1,6 +1,6 @@
 #include "Network/AES.h"
-#include "Network/AesPath.h"
 #include "Common/CryptoCpu.h"
+#include "Network/AesPath.h"
 
 #include <gtest/gtest.h>
 

@@ -176,9 +176,12 @@ TEST_F(TCPSocketTest, LogLinesNameTheConnectionByItsRole)
         int tag;
         const char* label;
     } cases[] = {
-        {7, "version connection (tag 7)"},   {2, "game connection (tag 2)"},
-        {4, "clan-match connection (tag 4)"}, {5, "battle-royale connection (tag 5)"},
-        {8, "league connection (tag 8)"},     {13, "region probe connection (tag 13)"},
+        {7, "version connection (tag 7)"},
+        {2, "game connection (tag 2)"},
+        {4, "clan-match connection (tag 4)"},
+        {5, "battle-royale connection (tag 5)"},
+        {8, "league connection (tag 8)"},
+        {13, "region probe connection (tag 13)"},
         {3, "connection (tag 3)"},
     };
     for (const auto& c : cases)

@@ -2,10 +2,10 @@
 // chosen rows first. Spies write what they were told into one call log, in order.
 #pragma once
 
-#include "Cloud/MapData.h"
-#include "Cloud/NetData.h"
 #include "App/CommonFunc.h"
 #include "App/FrameworkScene.h"
+#include "Cloud/MapData.h"
+#include "Cloud/NetData.h"
 #include "Guide/GuideSystem.h"
 #include "Reference/ReferenceManager.h"
 #include "Town/TownScene.h"

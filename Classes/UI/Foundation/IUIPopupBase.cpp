@@ -1,10 +1,10 @@
 #include "UI/Foundation/IUIPopupBase.h"
 
-#include "Cloud/MapData.h"
-#include "Common/AssertLog.h"
 #include "App/CommonFunc.h"
 #include "App/CommonScene.h"
 #include "Battle/GameScene.h"
+#include "Cloud/MapData.h"
+#include "Common/AssertLog.h"
 #include "Title/LobbyScene.h"
 #include "Town/TownScene.h"
 

@@ -10,7 +10,7 @@ namespace pf
 {
 class ImageNode;
 class Label;
-}
+} // namespace pf
 
 class EventNotifierBase : public pf::SceneNode
 {

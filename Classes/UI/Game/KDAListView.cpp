@@ -35,15 +35,17 @@ constexpr std::size_t kClanNameBytes = 34;
 
 const pf::Rect2 kPanelSarn(0.0f, 105.0f, 114.0f, 35.0f);
 const pf::Rect2 kPanelTormo(0.0f, 35.0f, 114.0f, 35.0f);
-const pf::Rect2 kKillIcon[2] = {pf::Rect2(544.0f, 400.0f, 33.0f, 31.0f), pf::Rect2(98.0f, 177.0f, 33.0f, 31.0f)};
-const pf::Rect2 kDeathIcon[2] = {pf::Rect2(577.0f, 400.0f, 33.0f, 31.0f), pf::Rect2(133.0f, 177.0f, 33.0f, 31.0f)};
+const pf::Rect2 kKillIcon[2] = {pf::Rect2(544.0f, 400.0f, 33.0f, 31.0f),
+                                pf::Rect2(98.0f, 177.0f, 33.0f, 31.0f)};
+const pf::Rect2 kDeathIcon[2] = {pf::Rect2(577.0f, 400.0f, 33.0f, 31.0f),
+                                 pf::Rect2(133.0f, 177.0f, 33.0f, 31.0f)};
 const pf::Rect2 kAssistIcon(760.0f, 740.0f, 50.0f, 50.0f);
 const pf::Rect2 kMvpIcon(70.0f, 220.0f, 40.0f, 20.0f);
 
 // Chosen-hero icons of heroes 1-27 (50 x 50 each; hero 27's shows nothing).
 const pf::Float2 kHeroIconOrigin[26] = {
-    {680, 610}, {730, 610}, {780, 610}, {830, 610}, {680, 660}, {730, 660}, {0, 620},   {50, 620},  {100, 620},
-    {890, 610}, {880, 660}, {840, 920}, {890, 920}, {0, 670},   {50, 670},  {100, 670}, {0, 720},   {50, 720},
+    {680, 610}, {730, 610}, {780, 610}, {830, 610}, {680, 660}, {730, 660}, {0, 620},   {50, 620}, {100, 620},
+    {890, 610}, {880, 660}, {840, 920}, {890, 920}, {0, 670},   {50, 670},  {100, 670}, {0, 720},  {50, 720},
     {100, 720}, {440, 810}, {150, 670}, {150, 720}, {170, 825}, {610, 325}, {960, 610}, {350, 0},
 };
 
@@ -106,22 +108,67 @@ const pf::Rgb8 KDAListView::kTormoOwnColour(109, 53, 53);
 
 namespace KDAGUI
 {
-float GetIconOffset() { return 2.0f; }
-float GetGradePositionX() { return 55.0f; }
-float GetMedalPositionX() { return League() ? GetIconOffset() : 91.0f; }
-float GetGuildMarkPositionX() { return League() ? 55.0f : 145.0f; }
-float GetNickNamePositionX() { return League() ? 145.0f : 240.0f; }
-float GetLeagueMatchGrade() { return 260.0f; }
-float GetChoosedCharacter() { return 310.0f; }
-float GetTitleRootX() { return League() ? 355.0f : 315.0f; }
-float GetKDALabelSize() { return 40.0f; }
-float GetTitleBGSize() { return League() ? 130.0f : 180.0f; }
-float GetTitleBGPositionX() { return League() ? 400.0f : 380.0f; }
-float GetKillIconPositionX() { return League() ? 25.0f : 30.0f; }
-float GetDeathIconPositionX() { return GetKillIconPositionX() + 40.0f; }
+float GetIconOffset()
+{
+    return 2.0f;
+}
+float GetGradePositionX()
+{
+    return 55.0f;
+}
+float GetMedalPositionX()
+{
+    return League() ? GetIconOffset() : 91.0f;
+}
+float GetGuildMarkPositionX()
+{
+    return League() ? 55.0f : 145.0f;
+}
+float GetNickNamePositionX()
+{
+    return League() ? 145.0f : 240.0f;
+}
+float GetLeagueMatchGrade()
+{
+    return 260.0f;
+}
+float GetChoosedCharacter()
+{
+    return 310.0f;
+}
+float GetTitleRootX()
+{
+    return League() ? 355.0f : 315.0f;
+}
+float GetKDALabelSize()
+{
+    return 40.0f;
+}
+float GetTitleBGSize()
+{
+    return League() ? 130.0f : 180.0f;
+}
+float GetTitleBGPositionX()
+{
+    return League() ? 400.0f : 380.0f;
+}
+float GetKillIconPositionX()
+{
+    return League() ? 25.0f : 30.0f;
+}
+float GetDeathIconPositionX()
+{
+    return GetKillIconPositionX() + 40.0f;
+}
 // The league has no death column: its assists follow the kills.
-float GetAssistIconPositionX() { return (League() ? GetKillIconPositionX() : GetDeathIconPositionX()) + 40.0f; }
-float GetMVPIconPositionX() { return GetAssistIconPositionX() + 40.0f; }
+float GetAssistIconPositionX()
+{
+    return (League() ? GetKillIconPositionX() : GetDeathIconPositionX()) + 40.0f;
+}
+float GetMVPIconPositionX()
+{
+    return GetAssistIconPositionX() + 40.0f;
+}
 } // namespace KDAGUI
 
 // ---- Rows ----
@@ -212,7 +259,8 @@ void KDAListItem::SetClanName(const std::string& text, const pf::Rgb8& colour)
     nick->setPosition(pf::Float2(KDAGUI::GetNickNamePositionX(), m_fRowCentre + 10.0f));
 
     char bracketed[40];
-    std::snprintf(bracketed, sizeof bracketed, "[%s]", Korvanta::Util::String::CutUtf8(text, kClanNameBytes).c_str());
+    std::snprintf(bracketed, sizeof bracketed, "[%s]",
+                  Korvanta::Util::String::CutUtf8(text, kClanNameBytes).c_str());
     const std::size_t bytes = text.size();
     const float size = bytes <= 21 ? 30.0f : 26.0f;
     const float shift = bytes >= 25 ? 5.0f : 0.0f;
@@ -260,9 +308,9 @@ void KDAListItem::SetChoosedCharacter(unsigned char heroIndex)
     if (heroIndex > 26)
         return;
     // Hero 27 has an empty rectangle.
-    const pf::Rect2 rect = heroIndex == 26
-                               ? pf::Rect2()
-                               : pf::Rect2(kHeroIconOrigin[heroIndex].x, kHeroIconOrigin[heroIndex].y, 50.0f, 50.0f);
+    const pf::Rect2 rect =
+        heroIndex == 26 ? pf::Rect2()
+                        : pf::Rect2(kHeroIconOrigin[heroIndex].x, kHeroIconOrigin[heroIndex].y, 50.0f, 50.0f);
     PlaceAt(Image(kAtlasUi, rect), KDAGUI::GetChoosedCharacter());
 }
 
@@ -405,8 +453,8 @@ void KDAListView::SetRankList(const std::vector<UserInfor*>& users)
         SetNormalList(users);
 }
 
-KDAListItem* KDAListView::MakeRow(const UserInfor& user, const pf::Rgb8& background, const pf::Rgb8& textColour,
-                                  unsigned char deathTeam, bool flagAndGrade)
+KDAListItem* KDAListView::MakeRow(const UserInfor& user, const pf::Rgb8& background,
+                                  const pf::Rgb8& textColour, unsigned char deathTeam, bool flagAndGrade)
 {
     KDAListItem* row = KDAListItem::create();
     row->SetBackGroundColor(pf::Extent2(470.0f, fAddHeight), background);

@@ -16,7 +16,7 @@ namespace pf
 {
 class NineSliceImage;
 class Texture;
-}
+} // namespace pf
 
 // The row height; the panel and window heights are built from it.
 extern float fAddHeight;
@@ -58,8 +58,8 @@ public:
     void SetNickName(const std::string& text, const pf::Rgb8& colour);
     // Only under an existing nickname and for a clan name that is not empty.
     void SetClanName(const std::string& text, const pf::Rgb8& colour);
-    void SetNickWithClanName(const std::string& nickname, const pf::Rgb8& nickColour, const std::string& clanName,
-                             const pf::Rgb8& clanColour);
+    void SetNickWithClanName(const std::string& nickname, const pf::Rgb8& nickColour,
+                             const std::string& clanName, const pf::Rgb8& clanColour);
     void SetCostomGuildMark(pf::Texture* texture);
     void SetNormalGuildMark(unsigned int clanId, unsigned char markVersion);
     void SetLeagueMatchGrade(unsigned char grade);
@@ -116,7 +116,10 @@ public:
     void CreateAssistIcon(int side);
     void CreateMvpPointIcon(int side);
 
-    pf::ListView* GetListView(int side) const { return side >= 0 && side < 2 ? m_vecListView[side] : nullptr; }
+    pf::ListView* GetListView(int side) const
+    {
+        return side >= 0 && side < 2 ? m_vecListView[side] : nullptr;
+    }
     pf::NineSliceImage* GetBackGround(int side) const
     {
         return side >= 0 && side < 2 ? m_vecBackGround[side] : nullptr;

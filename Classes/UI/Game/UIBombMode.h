@@ -39,7 +39,10 @@ public:
     // What the bomb-mode messages ask of the overlay; its pictures come with the bomb-round screens.
     // The step is the mode's: the overlay only shows it.
     virtual void ChangeStep(unsigned char step);
-    virtual void UpdateSelectCharacter(unsigned char /*slot*/, unsigned char /*hero*/, unsigned char /*previous*/) {}
+    virtual void UpdateSelectCharacter(unsigned char /*slot*/, unsigned char /*hero*/,
+                                       unsigned char /*previous*/)
+    {
+    }
     virtual void UpdateInfoCharSprite(unsigned char /*slot*/, unsigned char /*hero*/) {}
     virtual void UpdateSelectWeapon(unsigned int /*userSeq*/) {}
     virtual void UpdateWaitingCombatLayer() {}

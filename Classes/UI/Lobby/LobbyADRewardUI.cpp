@@ -1,9 +1,9 @@
 #include "UI/Lobby/LobbyADRewardUI.h"
 
 #include "Ads/AdManager.h"
-#include "Cloud/PurchaseData.h"
 #include "App/CommonScene.h"
 #include "App/GameSoundMgr.h"
+#include "Cloud/PurchaseData.h"
 #include "UtilFunction/UtilGUI.h"
 
 #include "pf/Actions.h"

@@ -1,12 +1,12 @@
 #include "UI/Lobby/LobbyPopups.h"
 #include "UI/Lobby/LobbyWidgets.h"
 
-#include "BuildSettings.h"
 #include "App/CommonFunc.h"
 #include "App/CommonScene.h"
 #include "App/GameSoundMgr.h"
-#include "Title/LobbyScene.h"
+#include "BuildSettings.h"
 #include "Reference/ReferenceManager.h"
+#include "Title/LobbyScene.h"
 
 #include "pf/Actions.h"
 #include "pf/Device.h"

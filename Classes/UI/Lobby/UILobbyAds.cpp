@@ -1,10 +1,10 @@
 #include "UI/Lobby/UILobbyAds.h"
 
 #include "Ads/AdManager.h"
+#include "App/GameSoundMgr.h"
 #include "Cloud/MapData.h"
 #include "Cloud/PurchaseData.h"
 #include "Common/AssertLog.h"
-#include "App/GameSoundMgr.h"
 #include "Reference/ReferenceManager.h"
 #include "Town/TownScene.h"
 #include "UI/Foundation/NotifyUI.h"

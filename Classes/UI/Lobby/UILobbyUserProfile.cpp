@@ -2,13 +2,13 @@
 
 #include "BuildSettings.h"
 
+#include "App/CommonFunc.h"
+#include "App/GameSoundMgr.h"
 #include "Cloud/GUIData.h"
 #include "Common/MyClientData.h"
 #include "Common/UserInfoManager.h"
 #include "Common/UserInfor.h"
-#include "App/CommonFunc.h"
 #include "Events/EventMgr.h"
-#include "App/GameSoundMgr.h"
 #include "Guide/GuideSystem.h"
 #include "Reference/ReferenceManager.h"
 #include "Town/TownScene.h"

@@ -1,8 +1,8 @@
 #include "UI/Lobby/UIPopupInputName.h"
 
-#include "Common/MyClientData.h"
 #include "App/CommonScene.h"
 #include "App/GameSoundMgr.h"
+#include "Common/MyClientData.h"
 #include "Reference/ReferenceManager.h"
 #include "UI/Foundation/CommonUI.h"
 #include "UtilFunction/UtilGUI.h"

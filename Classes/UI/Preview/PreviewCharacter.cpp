@@ -4,10 +4,10 @@
 #include "Common/AssertLog.h"
 #include "Common/MyClientData.h"
 #include "Common/UserInfor.h"
-#include "UI/Preview/PreviewEquipItem.h"
 #include "Reference/ReferenceManager.h"
 #include "Social/Communication.h"
 #include "System/Animate3DExtends.h"
+#include "UI/Preview/PreviewEquipItem.h"
 #include "UtilFunction/UtilAnimation.h"
 
 #include "pf/Visual2D.h"

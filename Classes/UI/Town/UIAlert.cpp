@@ -1,8 +1,8 @@
 #include "UI/Town/UIAlert.h"
 
-#include "BuildSettings.h"
 #include "App/CommonScene.h"
 #include "App/GameSoundMgr.h"
+#include "BuildSettings.h"
 #include "UtilFunction/UtilGUI.h"
 
 #include "pf/Actions.h"

@@ -1,7 +1,7 @@
 // The clan windows, told by the clan manager and the clan windows themselves.
+#include "App/CommonFunc.h"
 #include "Clan/GuildMgr.h"
 #include "Common/AssertLog.h"
-#include "App/CommonFunc.h"
 #include "Network/SystemPacketSend.h"
 #include "Reference/ReferenceManager.h"
 #include "Town/TownScene.h"

@@ -1,6 +1,6 @@
 // The beginner guide: its red dots on the HUD, the mode window and the hero shop, and its rewards.
-#include "Common/MyClient.h"
 #include "App/CommonFunc.h"
+#include "Common/MyClient.h"
 #include "Guide/GuideSystem.h"
 #include "Reference/ReferenceManager.h"
 #include "Town/TownScene.h"

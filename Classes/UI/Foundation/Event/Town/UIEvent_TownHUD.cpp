@@ -1,6 +1,6 @@
 // The town HUD with its profile and ads panels, and the windows that follow its timers.
-#include "Common/AssertLog.h"
 #include "App/CommonFunc.h"
+#include "Common/AssertLog.h"
 #include "Town/TownScene.h"
 #include "UI/Foundation/Event/Town/UIEvent.h"
 #include "UI/Foundation/Event/UIEventValues.h"

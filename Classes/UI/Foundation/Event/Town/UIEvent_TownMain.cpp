@@ -1,10 +1,10 @@
 // General town windows: wallets, boosts, the battle-royale server, league, rewards and packages.
 #include "Ads/AdManager.h"
+#include "App/GameSoundMgr.h"
 #include "Cloud/GameData.h"
 #include "Cloud/NetData.h"
 #include "Cloud/PurchaseData.h"
 #include "Common/AssertLog.h"
-#include "App/GameSoundMgr.h"
 #include "Reference/ReferenceManager.h"
 #include "Town/TownScene.h"
 #include "UI/Foundation/Event/Town/UIEvent.h"
