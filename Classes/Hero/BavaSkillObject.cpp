@@ -19,8 +19,6 @@
 #include "pf/Model3D.h"
 #include "pf/Visual2D.h"
 
-#include <new>
-
 namespace
 {
 constexpr std::uint16_t kWorldCamera = 2;
@@ -57,17 +55,9 @@ const pf::Float2 BavaSkillObject::kBlastPivot{250.0f, 336.0f};
 
 BavaSkillObject* BavaSkillObject::Create()
 {
-    auto* object = new (std::nothrow) BavaSkillObject();
+    BavaSkillObject* object = CreateKind<BavaSkillObject>(nullptr);
     if (object == nullptr)
         return nullptr;
-    object->m_bAttacked = false;
-    object->m_fPrevPlayTime = 0.0f;
-    object->m_fPlayTime = 0.0f;
-    if (!object->Initialize())
-    {
-        delete object;
-        return nullptr;
-    }
     // Without its circle the object still plays its moments.
     object->CreateResources();
     return object;

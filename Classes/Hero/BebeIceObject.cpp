@@ -17,7 +17,6 @@
 #include "pf/Visual2D.h"
 
 #include <algorithm>
-#include <new>
 
 namespace
 {
@@ -37,14 +36,9 @@ const pf::Rect2 BebeIceObject::kMarkerFrameRect{710, 620, 80, 75};
 
 BebeIceObject* BebeIceObject::Create()
 {
-    auto* ice = new (std::nothrow) BebeIceObject();
+    BebeIceObject* ice = CreateKind<BebeIceObject>(nullptr);
     if (ice == nullptr)
         return nullptr;
-    if (!ice->Initialize())
-    {
-        delete ice;
-        return nullptr;
-    }
     if (pf::ModelNode* model = pf::ModelNode::create(kModelFile))
     {
         ice->m_model = model;
@@ -61,7 +55,6 @@ BebeIceObject* BebeIceObject::Create()
         model->setTransparentDraw(true);
         ice->SetSprite3D(model);
     }
-    ice->SetType(kType);
     ice->m_eIceState = kStateGrowing;
     ice->m_sMaxHP = CharStatusCalculator::GetSkillObjectMaxHP(kHero);
     const CCharacterRef& heroes = ReferenceManager::Character;

@@ -21,7 +21,6 @@
 #include "pf/Visual2D.h"
 
 #include <limits>
-#include <new>
 #include <string>
 
 namespace
@@ -62,14 +61,9 @@ pf::Float3 ModelPosition(const UserInfor& user)
 
 CKarogTurret* CKarogTurret::Create()
 {
-    auto* turret = new (std::nothrow) CKarogTurret();
+    CKarogTurret* turret = CreateKind<CKarogTurret>(nullptr);
     if (turret == nullptr)
         return nullptr;
-    if (!turret->Initialize())
-    {
-        delete turret;
-        return nullptr;
-    }
     if (pf::ModelNode* model = pf::ModelNode::create(kModelFile))
     {
         turret->m_model = model;
@@ -81,7 +75,6 @@ CKarogTurret* CKarogTurret::Create()
             point->setVisible(false);
         turret->SetSprite3D(model);
     }
-    turret->SetType(kType);
     turret->m_nState = kStatePlacing;
     turret->m_sDamage = CharStatusCalculator::GetSkillDamage(kHero);
     turret->m_sMaxHP = CharStatusCalculator::GetSkillObjectMaxHP(kHero);

@@ -17,7 +17,6 @@
 
 #include <algorithm>
 #include <list>
-#include <new>
 
 namespace
 {
@@ -49,18 +48,12 @@ pf::Float3 ModelPosition(const UserInfor& user)
 
 CMagoTotem* CMagoTotem::Create()
 {
-    auto* totem = new (std::nothrow) CMagoTotem();
+    CMagoTotem* totem = CreateKind<CMagoTotem>(nullptr);
     if (totem == nullptr)
         return nullptr;
-    if (!totem->Initialize())
-    {
-        delete totem;
-        return nullptr;
-    }
     pf::ModelNode* model = pf::ModelNode::create();
     totem->m_model = model;
     totem->SetSprite3D(model);
-    totem->SetType(kType);
     totem->m_btState = kStateActive;
     totem->m_sMaxHP = kMaxHP;
     return totem;

@@ -20,7 +20,6 @@
 #include "pf/Model3D.h"
 #include "pf/Visual2D.h"
 
-#include <new>
 #include <string>
 #include <utility>
 #include <vector>
@@ -70,14 +69,9 @@ float SquaredDistance(const pf::Float3& a, const pf::Float3& b)
 
 CPupuTrap* CPupuTrap::Create()
 {
-    auto* trap = new (std::nothrow) CPupuTrap();
+    CPupuTrap* trap = CreateKind<CPupuTrap>(nullptr);
     if (trap == nullptr)
         return nullptr;
-    if (!trap->Initialize())
-    {
-        delete trap;
-        return nullptr;
-    }
     if (pf::ModelNode* model = pf::ModelNode::create(kModelFile))
     {
         trap->m_model = model;
@@ -88,7 +82,6 @@ CPupuTrap* CPupuTrap::Create()
         model->setVisible(false);
         trap->SetSprite3D(model);
     }
-    trap->SetType(kType);
     trap->m_nState = kStatePlacing;
     trap->m_fLifeTime = CharStatusCalculator::GetSkillHoldingTime(kHero);
     trap->m_sDamage = CharStatusCalculator::GetSkillDamage(kHero);

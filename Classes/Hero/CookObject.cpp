@@ -21,7 +21,6 @@
 
 #include <cstdio>
 #include <limits>
-#include <new>
 
 namespace
 {
@@ -88,16 +87,9 @@ Sprite3DEffect* MakeRing()
 
 CookObject* CookObject::Create()
 {
-    auto* food = new (std::nothrow) CookObject();
+    CookObject* food = CreateKind<CookObject>(nullptr);
     if (food == nullptr)
         return nullptr;
-    food->m_vVelocity = pf::Float3{};
-    food->m_btCookType = kTypeUnknown;
-    if (!food->Initialize())
-    {
-        delete food;
-        return nullptr;
-    }
     food->CreateResources();
     return food;
 }

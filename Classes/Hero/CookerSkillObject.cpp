@@ -16,7 +16,6 @@
 #include "pf/Visual2D.h"
 
 #include <cmath>
-#include <new>
 #include <utility>
 
 namespace
@@ -101,14 +100,9 @@ const pf::Float2 CookerSkillObject::kIconPivot{950.0f, 730.0f};
 
 CookerSkillObject* CookerSkillObject::Create()
 {
-    auto* spot = new (std::nothrow) CookerSkillObject();
+    CookerSkillObject* spot = CreateKind<CookerSkillObject>(nullptr);
     if (spot == nullptr)
         return nullptr;
-    if (!spot->Initialize())
-    {
-        delete spot;
-        return nullptr;
-    }
     spot->CreateResources();
     return spot;
 }

@@ -20,7 +20,6 @@
 #include "pf/Visual2D.h"
 
 #include <cmath>
-#include <new>
 #include <string>
 #include <vector>
 
@@ -82,14 +81,9 @@ const pf::Rgb8 MushMushroom::kTeamColours[2] = {{162, 3, 164}, {3, 162, 3}};
 
 MushMushroom* MushMushroom::Create()
 {
-    auto* mushroom = new (std::nothrow) MushMushroom();
+    MushMushroom* mushroom = CreateKind<MushMushroom>(nullptr);
     if (mushroom == nullptr)
         return nullptr;
-    if (!mushroom->Initialize())
-    {
-        delete mushroom;
-        return nullptr;
-    }
     if (pf::ModelNode* model = pf::ModelNode::create(kModelFile))
     {
         mushroom->m_model = model;
@@ -100,7 +94,6 @@ MushMushroom* MushMushroom::Create()
         model->setVisible(false);
         mushroom->SetSprite3D(model);
     }
-    mushroom->SetType(kType);
     mushroom->m_nState = kStateGrowing;
     mushroom->m_fLifeTime = CharStatusCalculator::GetSkillHoldingTime(kHero);
     mushroom->m_sDamage = CharStatusCalculator::GetSkillDamage(kHero);

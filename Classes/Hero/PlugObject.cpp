@@ -27,7 +27,6 @@
 
 #include <algorithm>
 #include <limits>
-#include <new>
 #include <string>
 
 namespace
@@ -82,14 +81,9 @@ pf::Box3 DroneBox(const pf::Float3& at)
 
 PlugObject* PlugObject::Create()
 {
-    auto* drone = new (std::nothrow) PlugObject();
+    PlugObject* drone = CreateKind<PlugObject>(nullptr);
     if (drone == nullptr)
         return nullptr;
-    if (!drone->Initialize())
-    {
-        delete drone;
-        return nullptr;
-    }
     if (pf::ModelNode* model = pf::ModelNode::create(kModelFile))
     {
         drone->m_model = model;
@@ -99,7 +93,6 @@ PlugObject* PlugObject::Create()
         model->setLightMask(kLightMask);
         drone->SetSprite3D(model);
     }
-    drone->SetType(kType);
     drone->m_nState = kStateHovering;
     drone->m_sDamage = CharStatusCalculator::GetSkillDamage(kHero);
     drone->m_sHP = CharStatusCalculator::GetSkillObjectMaxHP(kHero);

@@ -247,17 +247,12 @@ void TankBullet::ReleaseBall()
 
 VivellyObject* VivellyObject::Create()
 {
-    auto* tank = new (std::nothrow) VivellyObject();
+    VivellyObject* tank = CreateKind<VivellyObject>(nullptr);
     if (tank == nullptr)
         return nullptr;
     tank->m_mapBillBoom.reserve(10);
     tank->m_fCanonDelay = kCanonDelay;
     tank->m_fShootDelay = kShootDelay;
-    if (!tank->Initialize())
-    {
-        delete tank;
-        return nullptr;
-    }
     if (pf::ModelNode* model = pf::ModelNode::create(kModelFile))
     {
         tank->m_model = model;
@@ -270,7 +265,6 @@ VivellyObject* VivellyObject::Create()
         tank->SetSprite3D(model);
     }
     tank->m_eTankState = VIVELLY_TANK_NONE;
-    tank->SetType(kType);
     tank->m_sMaxHP = CharStatusCalculator::GetSkillObjectMaxHP(kHero);
     tank->m_sHP = tank->m_sMaxHP;
     tank->CreateAction();
