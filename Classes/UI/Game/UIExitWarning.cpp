@@ -11,25 +11,14 @@
 #include "Reference/ReferenceManager.h"
 #include "System/InputManager.h"
 #include "Title/LobbyScene.h"
+#include "UI/Foundation/WidgetTouch.h"
 
 #include "pf/Prefs.h"
 #include "pf/Stage.h"
 #include "pf/Visual2D.h"
 #include "pf/Widgets.h"
 
-namespace
-{
-template <class Fn> void OnTouchEnded(pf::Widget* widget, Fn&& fn)
-{
-    if (widget != nullptr)
-        widget->addTouchEventListener(
-            [fn = std::forward<Fn>(fn)](pf::SceneNode*, pf::Widget::TouchEventType type)
-            {
-                if (type == pf::Widget::TouchEventType::Ended)
-                    fn();
-            });
-}
-} // namespace
+using WidgetTouch::OnTouchEnded;
 
 void UIExitWarning::FillDefaultPopupInfo()
 {

@@ -14,6 +14,7 @@
 #include "Mode/IceBangMode.h"
 #include "Mode/ModeMgr.h"
 #include "Network/SystemPacketSend.h"
+#include "UI/Foundation/WidgetTouch.h"
 #include "UI/Game/UIWeapon.h"
 #include "UtilFunction/UtilModeCommon.h"
 #include "UtilFunction/UtilWeapon.h"
@@ -71,16 +72,7 @@ void SetNumber(pf::Label* label, int value)
         label->setString(std::to_string(value));
 }
 
-template <class Fn> void OnTouchEnded(pf::Widget* widget, Fn&& fn)
-{
-    if (widget != nullptr)
-        widget->addTouchEventListener(
-            [fn = std::forward<Fn>(fn)](pf::SceneNode*, pf::Widget::TouchEventType type)
-            {
-                if (type == pf::Widget::TouchEventType::Ended)
-                    fn();
-            });
-}
+using WidgetTouch::OnTouchEnded;
 } // namespace
 
 void UIPopupIngameOptionSetting::FillDefaultPopupInfo()

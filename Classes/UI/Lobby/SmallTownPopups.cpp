@@ -1,4 +1,5 @@
 // The small popups of the town: K/D reset, duo battle-royale menu, hero history and town user info.
+#include "UI/Foundation/WidgetTouch.h"
 #include "UI/Lobby/UIPopupBRMenu.h"
 #include "UI/Lobby/UIPopupHistory.h"
 #include "UI/Lobby/UIPopupResetKDA.h"
@@ -34,7 +35,6 @@
 namespace
 {
 using Tag = UITag::Town;
-using TouchType = pf::Widget::TouchEventType;
 constexpr int kLastHero = 28;
 constexpr int kStageTypeDuo = 4;
 
@@ -48,17 +48,7 @@ bool MessageOn()
     return TownScene::mediator && TownScene::mediator->IsMessageOn();
 }
 
-// A touch handler that acts on the completed touch only.
-template <class Fn> void OnTouchEnded(pf::Widget* widget, Fn&& fn)
-{
-    if (widget)
-        widget->addTouchEventListener(
-            [fn = std::forward<Fn>(fn)](pf::SceneNode* sender, TouchType type)
-            {
-                if (type == TouchType::Ended)
-                    fn(sender);
-            });
-}
+using WidgetTouch::OnTouchEnded;
 
 void TownPopupInfo(int& kind, bool& outside, bool& dim, bool dimOn)
 {
