@@ -19,14 +19,19 @@ constexpr unsigned char kOpacity = 180;
 
 } // namespace
 
-pf::Label* CreateCountdownLabel(std::string&& text, int tag)
+pf::Label* CreateCountdownText(const std::string& text, float size)
 {
-    pf::Label* label = pf::Label::createWithTTF(text, kCountdownFont, kFontSize, pf::Extent2::ZERO,
+    pf::Label* label = pf::Label::createWithTTF(text, kCountdownFont, size, pf::Extent2::ZERO,
                                                 pf::TextHAlignment::Center, pf::TextVAlignment::Center);
     if (!label)
-        label =
-            pf::Label::createWithSystemFont(text, pf::Label::kDefaultSystemFont, kFontSize, pf::Extent2::ZERO,
-                                            pf::TextHAlignment::Center, pf::TextVAlignment::Center);
+        label = pf::Label::createWithSystemFont(text, pf::Label::kDefaultSystemFont, size, pf::Extent2::ZERO,
+                                                pf::TextHAlignment::Center, pf::TextVAlignment::Center);
+    return label;
+}
+
+pf::Label* CreateCountdownLabel(std::string&& text, int tag)
+{
+    pf::Label* label = CreateCountdownText(text, kFontSize);
     const pf::Extent2 visible = pf::Stage::Get().getVisibleSize();
     const pf::Float2 origin = pf::Stage::Get().getVisibleOrigin();
     label->setPosition(pf::Float2(origin.x + visible.width * 0.5f, origin.y + visible.height * 0.8f));

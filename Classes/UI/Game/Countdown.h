@@ -18,6 +18,9 @@ constexpr int kZCountdown = 5100;
 constexpr const char* kCountdownFont = "fonts/ArchivoBlack-Regular.ttf";
 constexpr const char* kCountdownBeat = "count_biff.ogg";
 
+// The countdown font's centred text at that size; the system font when the font file is missing.
+pf::Label* CreateCountdownText(const std::string& text, float size);
+
 // The common style: size 100 in the upper middle, white at opacity 180 with a black shadow and a
 // Tormo outline and glow; tagged, not yet added.
 pf::Label* CreateCountdownLabel(std::string&& text, int tag);

@@ -37,12 +37,7 @@ void CountdownDead::Create(CommonScene& scene)
     if (!UserInfoManager::MyClient)
         return;
     const std::string text = std::to_string(SecondsLeft());
-    pf::Label* label = pf::Label::createWithTTF(text, kCountdownFont, kFontSize, pf::Extent2::ZERO,
-                                                pf::TextHAlignment::Center, pf::TextVAlignment::Center);
-    if (!label)
-        label =
-            pf::Label::createWithSystemFont(text, pf::Label::kDefaultSystemFont, kFontSize, pf::Extent2::ZERO,
-                                            pf::TextHAlignment::Center, pf::TextVAlignment::Center);
+    pf::Label* label = CreateCountdownText(text, kFontSize);
     const pf::Extent2 visible = pf::Stage::Get().getVisibleSize();
     label->setPosition(pf::Float2(visible.width * 0.5f, visible.height - kTopMargin));
     label->setTextColor(pf::Rgba8(pf::Rgb8::TORMO, 255));
