@@ -4,6 +4,7 @@
 
 #include "Hero/BavaSkillObject.h"
 #include "Mode/RangeTarget.h"
+#include "support/HeroRows.h"
 
 #include "pf/Actions.h"
 #include "pf/Extras.h"
@@ -33,21 +34,12 @@ protected:
     void SetUp() override
     {
         AreaSkillFixture::SetUp();
-        std::vector<StCharacterData> heroes(28);
-        for (int h = 1; h <= 28; ++h)
-        {
-            StCharacterData& r = heroes[static_cast<std::size_t>(h - 1)];
-            std::memset(static_cast<void*>(&r), 0, sizeof r);
-            r.m_nHeroNumber = h;
-            r.m_nMaxHP = 100;
-        }
+        std::vector<StCharacterData> heroes = testsupport::BlankHeroRows();
         StCharacterData& bava = heroes[BavaSkillObject::kHero - 1];
         bava.m_nSkillDamage = kDamage;
         bava.m_fArg1 = kReach;
         bava.m_fArg3 = kRadius;
-        ReferenceManager::Character.Characters().Replace(reinterpret_cast<const std::uint8_t*>(heroes.data()),
-                                                         heroes.size() * sizeof(StCharacterData),
-                                                         heroes.size());
+        testsupport::StoreHeroRows(heroes);
         me->btChar = BavaSkillObject::kHero;
     }
 

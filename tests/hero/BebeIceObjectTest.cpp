@@ -5,6 +5,7 @@
 #include "Hero/BebeIceObject.h"
 #include "Map/GridMap.h"
 #include "System/UserMoveSystem.h"
+#include "support/HeroRows.h"
 
 #include "pf/Model3D.h"
 #include "pf/Visual2D.h"
@@ -62,23 +63,14 @@ protected:
 
     static void FillIceHero(float deceleration = kDeceleration)
     {
-        std::vector<StCharacterData> heroes(28);
-        for (int h = 1; h <= 28; ++h)
-        {
-            StCharacterData& r = heroes[static_cast<std::size_t>(h - 1)];
-            std::memset(static_cast<void*>(&r), 0, sizeof r);
-            r.m_nHeroNumber = h;
-            r.m_nMaxHP = 100;
-        }
+        std::vector<StCharacterData> heroes = testsupport::BlankHeroRows();
         StCharacterData& bebe = heroes[BebeIceObject::kHero - 1];
         bebe.m_fArg1 = kIceMaxHP;
         bebe.m_fArg2 = kGrowTime;
         bebe.m_fArg3 = deceleration;
         bebe.m_fArg4 = kSpeedPerGrowSec;
         bebe.m_fArg5 = kLifeTime;
-        ReferenceManager::Character.Characters().Replace(reinterpret_cast<const std::uint8_t*>(heroes.data()),
-                                                         heroes.size() * sizeof(StCharacterData),
-                                                         heroes.size());
+        testsupport::StoreHeroRows(heroes);
     }
 
     // A block at the origin facing +x, in the registry, seen from this client (the local player sends).

@@ -6,6 +6,7 @@
 #include "Hero/CKarogTurret.h"
 #include "System/SystemShotLine.h"
 #include "UtilFunction/UtilCollision.h"
+#include "support/HeroRows.h"
 
 #include "pf/Actions.h"
 #include "pf/Sound.h"
@@ -65,23 +66,14 @@ protected:
 
     static void FillTurretHero()
     {
-        std::vector<StCharacterData> heroes(28);
-        for (int h = 1; h <= 28; ++h)
-        {
-            StCharacterData& r = heroes[static_cast<std::size_t>(h - 1)];
-            std::memset(static_cast<void*>(&r), 0, sizeof r);
-            r.m_nHeroNumber = h;
-            r.m_nMaxHP = 100;
-        }
+        std::vector<StCharacterData> heroes = testsupport::BlankHeroRows();
         StCharacterData& carog = heroes[CKarogTurret::kHero - 1];
         carog.m_nSkillDamage = kTurretDamage;
         carog.m_fArg1 = kTurretMaxHP;
         carog.m_fArg2 = kDetect;
         carog.m_fArg3 = kAttack;
         carog.m_fArg4 = kDelay;
-        ReferenceManager::Character.Characters().Replace(reinterpret_cast<const std::uint8_t*>(heroes.data()),
-                                                         heroes.size() * sizeof(StCharacterData),
-                                                         heroes.size());
+        testsupport::StoreHeroRows(heroes);
     }
 
     // The local player's turret at the origin, searching, in the registry.

@@ -7,6 +7,7 @@
 #include "Hero/CMagoTotem.h"
 #include "Hero/CTotemSlowDebuff.h"
 #include "Mode/SingleTrainingMode.h"
+#include "support/HeroRows.h"
 
 #include "pf/Visual2D.h"
 
@@ -49,20 +50,11 @@ protected:
 
     static void FillMagoHero()
     {
-        std::vector<StCharacterData> heroes(28);
-        for (int h = 1; h <= 28; ++h)
-        {
-            StCharacterData& r = heroes[static_cast<std::size_t>(h - 1)];
-            std::memset(static_cast<void*>(&r), 0, sizeof r);
-            r.m_nHeroNumber = h;
-            r.m_nMaxHP = 100;
-        }
+        std::vector<StCharacterData> heroes = testsupport::BlankHeroRows();
         StCharacterData& mago = heroes[CMagoTotem::kHero - 1];
         mago.m_fArg1 = kHold;
         mago.m_fArg2 = kHealDelay;
-        ReferenceManager::Character.Characters().Replace(reinterpret_cast<const std::uint8_t*>(heroes.data()),
-                                                         heroes.size() * sizeof(StCharacterData),
-                                                         heroes.size());
+        testsupport::StoreHeroRows(heroes);
     }
 
     // A totem at the origin seen from the local player's client, as the entity message sets it.

@@ -5,6 +5,7 @@
 #include "App/GameSoundMgr.h"
 #include "Hero/CPupuTrap.h"
 #include "Mode/SingleTrainingMode.h"
+#include "support/HeroRows.h"
 
 #include "pf/Actions.h"
 #include "pf/Sound.h"
@@ -70,22 +71,13 @@ protected:
 
     static void FillTrapHero()
     {
-        std::vector<StCharacterData> heroes(28);
-        for (int h = 1; h <= 28; ++h)
-        {
-            StCharacterData& r = heroes[static_cast<std::size_t>(h - 1)];
-            std::memset(static_cast<void*>(&r), 0, sizeof r);
-            r.m_nHeroNumber = h;
-            r.m_nMaxHP = 100;
-        }
+        std::vector<StCharacterData> heroes = testsupport::BlankHeroRows();
         StCharacterData& creamy = heroes[CPupuTrap::kHero - 1];
         creamy.m_nSkillDamage = kDamage;
         creamy.m_fArg1 = kMaxHP;
         creamy.m_fArg2 = kLife;
         heroes[2].m_nSkillDamage = kLocalDamage;
-        ReferenceManager::Character.Characters().Replace(reinterpret_cast<const std::uint8_t*>(heroes.data()),
-                                                         heroes.size() * sizeof(StCharacterData),
-                                                         heroes.size());
+        testsupport::StoreHeroRows(heroes);
     }
 
     // A trap of the owner at the point, set up in the state, in the registry.

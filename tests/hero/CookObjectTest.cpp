@@ -5,6 +5,7 @@
 #include "Hero/CBuffManager.h"
 #include "Hero/CookObject.h"
 #include "Hero/CookerSkillObject.h"
+#include "support/HeroRows.h"
 
 #include "pf/Device.h"
 
@@ -53,23 +54,14 @@ protected:
 
     static void FillCook(float arg4, float arg5)
     {
-        std::vector<StCharacterData> heroes(28);
-        for (int h = 1; h <= 28; ++h)
-        {
-            StCharacterData& r = heroes[static_cast<std::size_t>(h - 1)];
-            std::memset(static_cast<void*>(&r), 0, sizeof r);
-            r.m_nHeroNumber = h;
-            r.m_nMaxHP = 100;
-        }
+        std::vector<StCharacterData> heroes = testsupport::BlankHeroRows();
         StCharacterData& cook = heroes[CookerSkillObject::kHero - 1];
         cook.m_nSkillDamage = 25;
         cook.m_fArg1 = kHold;
         cook.m_fArg2 = kSpotRange;
         cook.m_fArg4 = arg4;
         cook.m_fArg5 = arg5;
-        ReferenceManager::Character.Characters().Replace(reinterpret_cast<const std::uint8_t*>(heroes.data()),
-                                                         heroes.size() * sizeof(StCharacterData),
-                                                         heroes.size());
+        testsupport::StoreHeroRows(heroes);
     }
 
     CookerSkillObject* Spot(const pf::Float3& at = {})

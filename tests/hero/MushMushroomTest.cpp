@@ -7,6 +7,7 @@
 #include "Hero/CBuffManager.h"
 #include "Hero/MushMushroom.h"
 #include "Hero/MushSlowDebuff.h"
+#include "support/HeroRows.h"
 
 #include "pf/Sound.h"
 #include "pf/Visual2D.h"
@@ -65,14 +66,7 @@ protected:
 
     static void FillMushHero(float duration)
     {
-        std::vector<StCharacterData> heroes(28);
-        for (int h = 1; h <= 28; ++h)
-        {
-            StCharacterData& r = heroes[static_cast<std::size_t>(h - 1)];
-            std::memset(static_cast<void*>(&r), 0, sizeof r);
-            r.m_nHeroNumber = h;
-            r.m_nMaxHP = 100;
-        }
+        std::vector<StCharacterData> heroes = testsupport::BlankHeroRows();
         StCharacterData& mush = heroes[MushMushroom::kHero - 1];
         mush.m_nSkillDamage = kPulseDamage;
         mush.m_fArg1 = kDetect;
@@ -80,9 +74,7 @@ protected:
         mush.m_fArg3 = kMaxHP;
         mush.m_fArg4 = duration;
         mush.m_fArg5 = kAttack;
-        ReferenceManager::Character.Characters().Replace(reinterpret_cast<const std::uint8_t*>(heroes.data()),
-                                                         heroes.size() * sizeof(StCharacterData),
-                                                         heroes.size());
+        testsupport::StoreHeroRows(heroes);
     }
 
     // A mushroom at the origin in the registry, seen from the local player's client; the local player's

@@ -5,6 +5,7 @@
 #include "App/GameSoundMgr.h"
 #include "Hero/PlugObject.h"
 #include "System/SystemShotLine.h"
+#include "support/HeroRows.h"
 
 #include "pf/Sound.h"
 #include "pf/Visual2D.h"
@@ -55,22 +56,13 @@ protected:
 
     static void FillDroneHero()
     {
-        std::vector<StCharacterData> heroes(28);
-        for (int h = 1; h <= 28; ++h)
-        {
-            StCharacterData& r = heroes[static_cast<std::size_t>(h - 1)];
-            std::memset(static_cast<void*>(&r), 0, sizeof r);
-            r.m_nHeroNumber = h;
-            r.m_nMaxHP = 100;
-        }
+        std::vector<StCharacterData> heroes = testsupport::BlankHeroRows();
         StCharacterData& plug = heroes[PlugObject::kHero - 1];
         plug.m_nSkillDamage = kDroneDamage;
         plug.m_fArg1 = kDroneMaxHP;
         plug.m_fArg2 = kDetect;
         plug.m_fArg3 = kAttack;
-        ReferenceManager::Character.Characters().Replace(reinterpret_cast<const std::uint8_t*>(heroes.data()),
-                                                         heroes.size() * sizeof(StCharacterData),
-                                                         heroes.size());
+        testsupport::StoreHeroRows(heroes);
     }
 
     // A drone of the owner, at rest over it, hovering, in the registry; this client is the local player's.

@@ -7,6 +7,7 @@
 #include "Hero/VivellyObject.h"
 #include "Mode/EscortMode.h"
 #include "Mode/ModeMgr.h"
+#include "support/HeroRows.h"
 
 #include "pf/Sound.h"
 
@@ -67,23 +68,14 @@ protected:
 
     static void FillTankHero()
     {
-        std::vector<StCharacterData> heroes(28);
-        for (int h = 1; h <= 28; ++h)
-        {
-            StCharacterData& r = heroes[static_cast<std::size_t>(h - 1)];
-            std::memset(static_cast<void*>(&r), 0, sizeof r);
-            r.m_nHeroNumber = h;
-            r.m_nMaxHP = 100;
-        }
+        std::vector<StCharacterData> heroes = testsupport::BlankHeroRows();
         StCharacterData& tank = heroes[VivellyObject::kHero - 1];
         tank.m_nSkillDamage = kDamage;
         tank.m_fArg1 = 10.0f;
         tank.m_fArg2 = kMaxHP;
         tank.m_fArg3 = kMinDamage;
         tank.m_fArg4 = kRange;
-        ReferenceManager::Character.Characters().Replace(reinterpret_cast<const std::uint8_t*>(heroes.data()),
-                                                         heroes.size() * sizeof(StCharacterData),
-                                                         heroes.size());
+        testsupport::StoreHeroRows(heroes);
     }
 
     // The rider's tank as the skill-on message makes it on the rider's client; set up unless asked not.
