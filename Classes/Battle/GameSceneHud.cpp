@@ -767,6 +767,12 @@ void GameScene::RegisterTutorialNodes()
     add("hp_bar_layer", getChildByTag(kTagHPPanel), true);
     add("hp_bar_sprite", GetHPLayerChildByTag(kTagHPGauge), true);
     add("hp_label", GetHPLayerChildByTag(kTagHPLabel), true);
+    if (const UIWeapon* weapons = Cloud::GUIData::GetWeaponUI())
+    {
+        add("rifle_btn", weapons->GetSlotButton(0), true);
+        add("pistol_btn", weapons->GetSlotButton(1), false);
+        add("reload_btn", weapons->GetReloadButton(), false);
+    }
     add("TIME", getChildByTag(kTagTimeLabel), false);
     if (pf::SceneNode* exit = getChildByTag(kTagExitButton))
     {

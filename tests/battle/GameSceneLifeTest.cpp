@@ -199,13 +199,39 @@ TEST_F(GameSceneLifeTest, TheTutorialPlaysOnItsOwnArena)
     // Both slots shown from the local player's record.
     const UIWeapon* weapons = Cloud::GUIData::GetWeaponUI();
     ASSERT_NE(weapons, nullptr);
-    // The slots follow the record: a slot without a weapon stays hidden.
+    // The slots follow the record; the main-weapon button is the tutorial's to show.
     ASSERT_NE(weapons->GetSlotButton(0), nullptr);
     EXPECT_EQ(weapons->GetSlot(0).pWeapon, me.pWeaponData[0]);
-    EXPECT_EQ(weapons->GetSlotButton(0)->isVisible(), me.pWeaponData[0] != nullptr);
+    EXPECT_TRUE(weapons->GetSlotButton(0)->isVisible());
     EXPECT_EQ(weapons->GetSlot(1).pWeapon, noWeapon);
     ASSERT_NE(weapons->GetSlotButton(1), nullptr);
     EXPECT_FALSE(weapons->GetSlotButton(1)->isVisible()) << "no second weapon to show";
+}
+
+// The tutorial's steps find the weapon HUD's buttons by name: the main weapon stays in view, the
+// second weapon and the reload button wait for their step.
+TEST_F(GameSceneLifeTest, TheTutorialNamesTheWeaponButtons)
+{
+    Cloud::GameData::SetIsTutorial(true);
+    UserInfor& me = server.AddMe(0, 3);
+    me.btCurWeaponSlot = 0;
+    ASSERT_NE(Start(), nullptr);
+    const UIWeapon* weapons = Cloud::GUIData::GetWeaponUI();
+    ASSERT_NE(weapons, nullptr);
+    struct Case
+    {
+        const char* name;
+        pf::SceneNode* node;
+        bool shown;
+    } cases[] = {{"rifle_btn", weapons->GetSlotButton(0), true},
+                 {"pistol_btn", weapons->GetSlotButton(1), false},
+                 {"reload_btn", weapons->GetReloadButton(), false}};
+    for (const Case& c : cases)
+    {
+        ASSERT_NE(c.node, nullptr) << c.name;
+        EXPECT_EQ(g_TutorialMgr.FindNode(c.name), c.node) << c.name;
+        EXPECT_EQ(c.node->isVisible(), c.shown) << c.name;
+    }
 }
 
 TEST_F(GameSceneLifeTest, TheEndClearsEveryUsersRoundAndShowsTheResult)
