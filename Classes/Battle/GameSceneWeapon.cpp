@@ -16,6 +16,7 @@
 #include "Common/UserInfor.h"
 #include "Guide/TutorialMgr.h"
 #include "Hero/CBuffManager.h"
+#include "Mode/ModeMgr.h"
 #include "Mode/SingleTrainingMode.h"
 #include "Network/SystemPacketSend.h"
 #include "Reference/ItemData.h"
@@ -215,7 +216,8 @@ void GameScene::CallChangeGun(unsigned char slot)
     const bool tutorial = Cloud::GameData::GetIsTutorial();
     if (tutorial && !g_TutorialMgr.IsPermitted(TutorialMgr::TOUCH_CHANGE_WEAPON))
         return;
-    if (InRange(this))
+    // The range lets the player change weapons between its rounds.
+    if (InRange(this) && Mode::Mgr::GetSingleTraining()->IsPlayingGame(this))
         return;
     if (UtilChar::IsInState(*me, 16))
     {

@@ -5,6 +5,8 @@
 #include "Common/ItemInfo.h"
 #include "Common/ItemUtil.h"
 #include "Guide/TutorialMgr.h"
+#include "Mode/ModeMgr.h"
+#include "Mode/SingleTrainingMode.h"
 #include "Reference/ItemData.h"
 #include "Reference/ReferenceManager.h"
 #include "UI/Game/UIWeapon.h"
@@ -105,8 +107,10 @@ TEST_F(GameSceneWeaponTest, ASwitchIsRefusedInBusyStates)
     Cloud::GameData::SetIsTutorial(false);
 
     Cloud::MapData::SetMode(12);
+    Mode::Mgr::GetSingleTraining()->SetPlayingGame(true);
     scene->CallChangeGun(1);
-    EXPECT_EQ(me.btCurWeaponSlot, 0) << "the shooting range";
+    EXPECT_EQ(me.btCurWeaponSlot, 0) << "a range round is playing";
+    Mode::Mgr::GetSingleTraining()->SetPlayingGame(false);
     Cloud::MapData::SetMode(0);
 
     me.pWeaponData[1] = nullptr;
@@ -114,6 +118,27 @@ TEST_F(GameSceneWeaponTest, ASwitchIsRefusedInBusyStates)
     EXPECT_EQ(me.btCurWeaponSlot, 0) << "no weapon record for the slot";
     scene->CallChangeGun(0);
     EXPECT_EQ(me.btCurWeaponSlot, 0) << "the slot in use: nothing outside battle royale";
+}
+
+// Between its rounds the range is a place to try weapons: the switch goes through, and only a
+// round ended by the range itself takes the refusal away again.
+TEST_F(GameSceneWeaponTest, TheRangeRefusesASwitchOnlyWhileARoundPlays)
+{
+    UserInfor& me = Me(1);
+    me.btWeapon2 = 3;
+    me.pWeaponData[1] = &pistol;
+    Cloud::MapData::SetMode(12);
+    Mode::SingleTraining& range = *Mode::Mgr::GetSingleTraining();
+    range.SetPlayingGame(true);
+    scene->CallChangeGun(1);
+    EXPECT_EQ(me.btCurWeaponSlot, 0) << "a round is playing";
+
+    range.BackToLobby(*scene);
+    scene->CallChangeGun(1);
+    EXPECT_EQ(me.btCurWeaponSlot, 1) << "the round is over";
+    scene->CallChangeGun(0);
+    EXPECT_EQ(me.btCurWeaponSlot, 0);
+    Cloud::MapData::SetMode(0);
 }
 
 TEST_F(GameSceneWeaponTest, ReloadMovesReserveIntoTheMagazine)
