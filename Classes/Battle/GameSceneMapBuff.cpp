@@ -11,6 +11,7 @@
 #include "Reference/ItemData.h"
 #include "System/CharStatusCalculator.h"
 #include "UtilFunction/UtilGUI.h"
+#include "UtilFunction/UtilMath.h"
 
 #include "pf/Device.h"
 #include "pf/Visual2D.h"
@@ -29,8 +30,8 @@ constexpr float kStripMargin = 7.0f;
 constexpr float kStripItemsWidth = 150.0f;
 constexpr float kStripHeight = 60.0f;
 
-// The strength of the kind's buff in percent, cut to an integer, and its icon; false for a kind without
-// an icon.
+// The strength of the kind's buff in percent, cut to an integer as the buff's notice cuts it, and its
+// icon; false for a kind without an icon.
 bool MapBuffLook(int kind, const CBuff* buff, int& percent, pf::Rect2& rect)
 {
     namespace Hud = LayoutConstants::BattleHud;
@@ -41,7 +42,7 @@ bool MapBuffLook(int kind, const CBuff* buff, int& percent, pf::Rect2& rect)
     {
     case BUFF_TYPE_MAP_MAX_HP:
         rect = Hud::kMapBuffMaxHp;
-        percent = static_cast<int>((buff->GetMaxHpRate() - 1.0f) * 100.0f);
+        percent = UtilMath::CutPercent((buff->GetMaxHpRate() - 1.0f) * 100.0f);
         return true;
     case BUFF_TYPE_MAP_ATTACK_SPEED:
     {
@@ -54,12 +55,12 @@ bool MapBuffLook(int kind, const CBuff* buff, int& percent, pf::Rect2& rect)
             return true;
         const float rate = buff->GetAttackSpeedRate(static_cast<eWeaponDataType>(weapon->m_byWeaponType));
         if (rate > 0.0f)
-            percent = static_cast<int>(1.0f / rate * 100.0f - 100.0f);
+            percent = UtilMath::CutPercent(1.0f / rate * 100.0f - 100.0f);
         return true;
     }
     case BUFF_TYPE_MAP_MOVE_SPEED:
         rect = Hud::kMapBuffMoveSpeed;
-        percent = static_cast<int>((buff->GetMoveSpeedRate() - 1.0f) * 100.0f);
+        percent = UtilMath::CutPercent((buff->GetMoveSpeedRate() - 1.0f) * 100.0f);
         return true;
     default:
         return false;

@@ -63,4 +63,17 @@ short TruncToShort(double v)
     return static_cast<short>(v);
 }
 
+int CutPercent(float percent)
+{
+    constexpr float kNoise = 1e-3f;
+    if (std::isnan(percent))
+        return 0;
+    const double v = percent >= 0.0f ? double(percent) + kNoise : double(percent) - kNoise;
+    if (v >= double(std::numeric_limits<int>::max()))
+        return std::numeric_limits<int>::max();
+    if (v <= double(std::numeric_limits<int>::min()))
+        return std::numeric_limits<int>::min();
+    return static_cast<int>(v);
+}
+
 } // namespace UtilMath

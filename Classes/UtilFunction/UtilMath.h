@@ -1,4 +1,5 @@
-// Uniform random numbers from the game's one shared generator (the platform's MT19937).
+// Uniform random numbers from the game's one shared generator (the platform's MT19937), and the
+// game's small number cuts.
 #pragma once
 
 namespace UtilMath
@@ -13,5 +14,10 @@ float RandomValue(float a, float b);
 
 // v truncated toward zero and held to the signed 16-bit range (NaN gives the lowest value).
 short TruncToShort(double v);
+
+// A percentage cut toward zero to the integer shown: the float noise of a rate (1.15 is 1.1499999)
+// is absorbed first so that an exact percentage is not cut to the one below. NaN gives 0; values
+// beyond the int range are held to it.
+int CutPercent(float percent);
 
 } // namespace UtilMath

@@ -12,6 +12,7 @@
 #include "pf/Visual2D.h"
 #include "pf/Widgets.h"
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -115,6 +116,38 @@ TEST_F(GameSceneMapBuffTest, IconShowsTheBuffsStrengthInPercent)
     pf::SceneNode* item = strip->getItem(0);
     ASSERT_NE(item, nullptr);
     EXPECT_EQ(item->getContentSize(), pf::Extent2(50.0f, 60.0f));
+}
+
+// A rate like 1.15 is 1.1499999 as a float: the icon of an announced buff shows the percentage the
+// announcement's notice names, not the one below it.
+TEST_F(GameSceneMapBuffTest, AnnouncedIconsShowTheWholePercentage)
+{
+    UserInfor& me = AddUser(1);
+    UserInfoManager::MyClient = &me;
+    m_weapon.m_byWeaponType = 2;
+    me.pWeaponData[0] = &m_weapon;
+    const struct
+    {
+        float move, maxHp, attack;
+        std::vector<std::string> texts; // kinds 9, 10, 11 in that order
+    } cases[] = {{1.15f, 1.15f, 0.8f, {"+15%", "+15%", "+25%"}},
+                 {1.3f, 1.3f, 0.5f, {"+30%", "+30%", "+100%"}},
+                 {0.95f, 0.7f, 1.25f, {"+-5%", "+-30%", "+-20%"}}};
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.move);
+        g_BuffManager.Release();
+        scene->ResetMapBuffIcon();
+        SetRates(c.move, c.maxHp, c.attack);
+        for (std::uint32_t kind : {9u, 10u, 11u})
+        {
+            const auto bytes = PacketWriter().U8(94).U8(5).U32(kind).Bytes();
+            int cursor = 1;
+            scene->ProcessBuffInfo(0, reinterpret_cast<const char*>(bytes.data()),
+                                   static_cast<int>(bytes.size()), 94, cursor);
+        }
+        EXPECT_EQ(Texts(), c.texts);
+    }
 }
 
 TEST_F(GameSceneMapBuffTest, AttackSpeedWithoutAWeaponInTheSlotShowsZero)
