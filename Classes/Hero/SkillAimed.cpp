@@ -56,6 +56,16 @@ void SetCaptainMarkShown(bool shown)
     if (pf::ImageNode* mark = Cloud::GUIData::GetCaptainXMarkIcon())
         mark->setVisible(shown);
 }
+
+// The crosshair's aim mark counts only while it shows: the window can stay up with the mark hidden
+// (the tutorial, a camera on another user).
+bool IsAimMarkShown(const GameScene& scene)
+{
+    const auto* crosshair =
+        dynamic_cast<const InGameCrosshairUI*>(scene.getChildByTag(GameScene::kTagCrosshair));
+    return crosshair != nullptr && crosshair->isVisible() && crosshair->GetCrossHairUI() &&
+           crosshair->GetCrossHairUI()->IsVisible();
+}
 } // namespace
 
 namespace Medic
@@ -100,12 +110,7 @@ bool CheckAndThenOn(unsigned char kind, float distance, GameScene& scene, bool a
         return false;
     if (weapon->m_byWeaponType == kWeaponKindZoomOnly && !Cloud::InputData::GetIsZoom())
         return false;
-    // The aim mark counts only while it shows.
-    const auto* crosshair =
-        dynamic_cast<const InGameCrosshairUI*>(scene.getChildByTag(GameScene::kTagCrosshair));
-    const bool aimShown = crosshair != nullptr && crosshair->isVisible() && crosshair->GetCrossHairUI() &&
-                          crosshair->GetCrossHairUI()->IsVisible();
-    if (!aimShown && !UtilWeapon::IsMeleeWeapon(*weapon))
+    if (!IsAimMarkShown(scene) && !UtilWeapon::IsMeleeWeapon(*weapon))
         return false;
     if (weapon->m_byChargeWeapon == 0)
         scene.CallShootStart();
@@ -187,8 +192,7 @@ bool CheckAndThenOn(unsigned char kind, float distance, GameScene& scene, bool a
         return true;
     if (weapon->m_byWeaponType == kWeaponKindZoomOnly && !Cloud::InputData::GetIsZoom())
         return true;
-    const pf::SceneNode* crosshair = scene.getChildByTag(GameScene::kTagCrosshair);
-    if ((crosshair == nullptr || !crosshair->isVisible()) && !UtilWeapon::IsMeleeWeapon(*weapon))
+    if (!IsAimMarkShown(scene) && !UtilWeapon::IsMeleeWeapon(*weapon))
         return true;
     if (weapon->m_byChargeWeapon == 0)
         scene.CallShootStart();

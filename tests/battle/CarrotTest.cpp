@@ -335,5 +335,41 @@ TEST_F(CarrotTest, AutoFireGoesOnWhileTheCarrotWaits)
     me->uState = 0;
 }
 
+// The crosshair window can stay up while its aim mark is hidden (the tutorial, a camera on another
+// user): only a melee weapon fires without the mark, as for the medic.
+TEST_F(CarrotTest, AutoFireWhileTheCarrotWaitsNeedsTheAimMark)
+{
+    StWeaponData weapon;
+    std::memset(static_cast<void*>(&weapon), 0, sizeof weapon);
+    me->pWeaponData[0] = &weapon;
+    me->btCurWeaponSlot = 0;
+    Cloud::CharData::SetStartSkill(true);
+    const struct
+    {
+        const char* label;
+        bool window, mark;
+        unsigned char weaponKind;
+        bool fires;
+    } cases[] = {
+        {"mark shown", true, true, 1, true},
+        {"mark hidden", true, false, 1, false},
+        {"window hidden", false, true, 1, false},
+        {"melee without the mark", true, false, 6, true},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.label);
+        scene->routines.clear();
+        weapon.m_byWeaponType = c.weaponKind;
+        crosshair->setVisible(c.window);
+        crosshair->SetCrosshairVisible(c.mark);
+        EXPECT_TRUE(Skill::Swiny::CheckAndThenOn(2, 5.0f, *scene, true));
+        EXPECT_EQ(scene->routines,
+                  c.fires ? std::vector<std::string>{"shoot start"} : std::vector<std::string>{});
+    }
+    crosshair->setVisible(true);
+    me->pWeaponData[0] = nullptr;
+}
+
 } // namespace
 } // namespace battletest
