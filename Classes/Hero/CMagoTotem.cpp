@@ -98,7 +98,6 @@ void CMagoTotem::Clear()
     DropNodes();
     m_uOwnerUserSeq = 0;
     m_bCustomTeamMode = false;
-    m_bHealDelaySet = false;
     m_btTeam = 0;
     m_btState = 0;
     m_eSkillState = MAGO_SKILL_NONE;
@@ -173,7 +172,6 @@ void CMagoTotem::SetSummoningEffect()
 
 void CMagoTotem::SetBuffSkillRemainTimeAni(float delay)
 {
-    m_bHealDelaySet = true;
     m_fHealDelay = delay;
     m_fHealTime = delay;
     if (m_pSpr3d == nullptr || m_pBillRemainTime != nullptr)
@@ -269,9 +267,6 @@ void CMagoTotem::OnUpdate(float dt)
         return;
     }
     UserInfor* owner = GetOwnerUserInfo();
-    // An owner missing at SetTotem gives its heal delay once found.
-    if (!m_bHealDelaySet && owner != nullptr)
-        SetBuffSkillRemainTimeAni(CharStatusCalculator::GetMagoHealDelayTime(*owner));
     m_fHealTime += dt;
     m_fLifeTime += dt;
     if (m_fLifeTime > CharStatusCalculator::GetSkillHoldingTime(kHero))
@@ -288,8 +283,8 @@ void CMagoTotem::OnUpdate(float dt)
             m_fCircleOpacity += dt * kPulsePerSecond;
         if (m_pSprCircle != nullptr)
             m_pSprCircle->setOpacity(static_cast<std::uint8_t>(std::min(m_fCircleOpacity, kOpaque)));
-        // Without a known delay there is no tick yet.
-        if (!m_bHealDelaySet || m_fHealTime < m_fHealDelay)
+        // An owner missing at SetTotem left the delay at 0: the tick is then due on every step.
+        if (m_fHealTime < m_fHealDelay)
             return;
         m_fHealTime = 0.0f;
         if (me != nullptr && m_btTeam == me->btTeam)

@@ -100,8 +100,6 @@ private:
     float m_fLifeTime = 0.0f;
     float m_fHealDelay = 0.0f;
     bool m_bCustomTeamMode = false;
-    // The owner's heal delay has been taken (late when the owner was missing at SetTotem).
-    bool m_bHealDelaySet = false;
     // The model stays alive while no layer holds it.
     pf::Ref<pf::ModelNode> m_model;
 };

@@ -1,5 +1,5 @@
 // Hero 20's totem: whom the heal lists and slow requests name, their rhythm, the colours players see it
-// in, its end, and an owner found only after the totem was set.
+// in, its end, and an owner missing when the totem was set.
 #include "battle/AreaSkillFixture.h"
 
 #include "Cloud/CharData.h"
@@ -268,22 +268,28 @@ TEST_F(CMagoTotemTest, TheOwnerSwitchingHeroAsksForTheDestroyAtTheNextStep)
     EXPECT_EQ(totem->GetState(), CMagoTotem::kStateEnding);
 }
 
-TEST_F(CMagoTotemTest, AnOwnerFoundLateGivesItsDelayAndRing)
+// An owner missing when the totem was set leaves it without a delay: the heal tick is due on every
+// step, also once the owner's record has come, and the owner's client then sends a list every step.
+TEST_F(CMagoTotemTest, AnOwnerMissingAtTheSetUpLeavesTheTickDueOnEveryStep)
 {
     CMagoTotem* totem = Totem(MAGO_SKILL_HEAL, 30);
     EXPECT_EQ(totem->GetRemainTimeRing(), nullptr);
-    totem->OnUpdate(kStep);
-    totem->OnUpdate(kStep);
     EXPECT_FLOAT_EQ(totem->GetHealDelay(), 0.0f);
+    for (int step = 0; step < 2; ++step)
+    {
+        totem->OnUpdate(kStep);
+        EXPECT_FLOAT_EQ(totem->GetHealTime(), 0.0f) << "ticked at step " << step;
+    }
+    EXPECT_TRUE(HealLists().empty()) << "not the owner's client";
 
-    // The owner arrives on this client: its delay counts from there, the first tick at once.
-    Body(30, {0.0f, 0.0f, 0.0f}, 0, CMagoTotem::kHero);
-    totem->OnUpdate(kStep);
-    EXPECT_FLOAT_EQ(totem->GetHealDelay(), kHealDelay);
-    ASSERT_NE(totem->GetRemainTimeRing(), nullptr);
-    EXPECT_TRUE(totem->GetRemainTimeRing()->isVisible());
-    totem->OnUpdate(kStep);
-    EXPECT_FALSE(totem->GetHealTime() >= kHealDelay) << "no tick on every step";
+    // The owner's record comes later, on its own client: no delay is taken from it.
+    UserInfor& owner = Body(30, {0.0f, 0.0f, 0.0f}, 0, CMagoTotem::kHero);
+    totem->SetSendUser(&owner);
+    for (int step = 0; step < 3; ++step)
+        totem->OnUpdate(kStep);
+    EXPECT_FLOAT_EQ(totem->GetHealDelay(), 0.0f);
+    EXPECT_EQ(totem->GetRemainTimeRing(), nullptr);
+    EXPECT_EQ(HealLists().size(), 3u);
 }
 
 TEST_F(CMagoTotemTest, TheRangeMakesTheLastChosenKindInThePlayersTeam)
