@@ -213,7 +213,7 @@ float ChargeGlowAngle(const UserInfor& user)
     pf::ViewCamera* camera = Cloud::CameraData::GetCamera();
     if (!camera || !user.pCharModel)
         return 0.0f;
-    const pf::Float3 facing = user.pCharModel->getNodeToWorldTransform().back();
+    const pf::Float3 facing = user.pCharModel->getNodeToWorldTransform().forward();
     const pf::Float3 view = camera->getNodeToWorldTransform().forward();
     return std::acos(std::clamp(facing.dot(view), -1.0f, 1.0f));
 }

@@ -356,7 +356,7 @@ void PlaceFootprint(UserInfor& user, float range)
     print->setVisible(true);
     // Flat on the ground along the walk: x the model's right, y its forward, z up, lifted a little.
     const pf::Matrix4 world = user.pCharModel->getNodeToWorldTransform();
-    const pf::Float3 forward = world.back().normalized();
+    const pf::Float3 forward = world.forward();
     const pf::Float3 right = forward.cross(pf::Float3{0.0f, 1.0f, 0.0f});
     print->setAdditionalTransform(
         pf::Matrix4({right.x, right.y, right.z, 0.0f, forward.x, forward.y, forward.z, 0.0f, 0.0f, 1.0f, 0.0f,

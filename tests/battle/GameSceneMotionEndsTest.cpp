@@ -3,6 +3,7 @@
 // motion and the barrier of a dead user.
 #include "MotionFixture.h"
 
+#include "Cloud/CameraData.h"
 #include "Effects/CEffectMgr.h"
 #include "Hero/CEntityObjectMgr.h"
 #include "Hero/VivellyObject.h"
@@ -13,6 +14,7 @@
 
 #include "pf/Sound.h"
 #include "pf/Visual2D.h"
+#include "pf/World3D.h"
 
 #include <cstdint>
 #include <string>
@@ -225,6 +227,33 @@ TEST_F(GameSceneMotionEndsTest, TheChargeReleaseRemovesItsGlow)
     EXPECT_EQ(me.uState, 0u);
     EXPECT_TRUE(CEffectMgr::m_pThis->CheckDuplicateEffectID(glow));
     EXPECT_EQ(ClipFile(me.pCharModel), "ch02_01_idle01.c3b");
+}
+
+// The glow turns round only when the model faces the camera: its facing is its forward (-z).
+TEST_F(GameSceneMotionEndsTest, TheChargeGlowTurnsOnlyForAModelFacingTheCamera)
+{
+    UserInfor& me = Me(1);
+    pf::ViewCamera* camera = pf::ViewCamera::createPerspective(60, 1.5f, 0.1f, 100);
+    m_layer->addChild(camera);
+    Cloud::CameraData::SetCamera(camera);
+    const struct
+    {
+        const char* label;
+        float cameraYaw;
+        bool turned;
+    } cases[] = {{"camera behind the model", 0.0f, false}, {"camera in front of the model", 180.0f, true}};
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.label);
+        camera->setRotation3D(pf::Float3{0.0f, c.cameraYaw, 0.0f});
+        scene->OnMotion(&me, kCharge);
+        ASSERT_FALSE(CEffectMgr::m_pThis->GetEffectData().empty());
+        const pf::ModelNode* glow = CEffectMgr::m_pThis->GetEffectData().back()->container.get();
+        ASSERT_NE(glow, nullptr);
+        EXPECT_EQ(glow->getRotation3D(), c.turned ? pf::Float3(0, 180, 0) : pf::Float3());
+        scene->OffMotion(&me, kCharge);
+    }
+    Cloud::CameraData::SetCamera(nullptr);
 }
 
 TEST_F(GameSceneMotionEndsTest, AReloadAnimatesTheCrosshairAtItsRateAndItsEndStopsIt)

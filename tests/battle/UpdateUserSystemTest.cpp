@@ -232,6 +232,32 @@ TEST_F(UpdateUserSystemTest, FootprintsFallEveryStrideAndTheEleventhReusesTheFir
     EXPECT_EQ(user.iFootprintCount, count);
 }
 
+// A print lies along the walk: its y axis is the model's forward (-z), its x axis the model's right.
+TEST_F(UpdateUserSystemTest, AFootprintPointsWhereTheModelWalks)
+{
+    UserInfor& user = Armed(1);
+    pf::SceneNode* print = pf::SceneNode::create();
+    m_layer->addChild(print);
+    user.pFootprint[1][0] = print;
+    user.iFootprintCount = 0;
+    user.uState = kMove;
+    user.pCharModel->setRotation3D({0.0f, 90.0f, 0.0f});
+    const pf::Matrix4 model = user.pCharModel->getNodeToWorldTransform();
+    const pf::Float3 forward = model.forward();
+    user.fMotionTime = 0.2f;
+    UpdateUserSystem::UpdateFrameTime(user, 0.07f);
+    UpdateUserSystem::ProcessFootPrinting(user);
+    ASSERT_EQ(user.iFootprintCount, 1);
+    const pf::Matrix4& placed = print->getNodeToParentTransform();
+    const pf::Float3 along = placed.column(1).xyz();
+    const pf::Float3 across = placed.column(0).xyz();
+    EXPECT_NEAR(along.x, forward.x, 1e-5f);
+    EXPECT_NEAR(along.z, forward.z, 1e-5f);
+    EXPECT_NEAR(across.dot(forward), 0.0f, 1e-5f);
+    EXPECT_LT(along.dot(model.back()), -0.99f) << "not the model's back";
+    user.pFootprint[1][0] = nullptr;
+}
+
 TEST_F(UpdateUserSystemTest, TheStateStepStartsTheJumpAndStopsArrivingBots)
 {
     UserInfor& user = Armed(1);
