@@ -138,6 +138,8 @@ bool GameScene::GetSkillDistance(UserInfor* user, unsigned char& damageKind, flo
     case 11:
     case 18:
     case 25:
+    // The tank's blast hurts skill objects too (its damage kind 27, its rider's skill range).
+    case 23:
         range = CharStatusCalculator::GetSkillRange(*user);
         damageKind = UtilChar::GetDamageType(user->btChar);
         return true;

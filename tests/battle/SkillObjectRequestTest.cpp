@@ -67,8 +67,8 @@ TEST_F(SkillObjectRequestTest, AreaSkillHeroesGiveTheirDamageKindAndRange)
         unsigned char hero;
         unsigned char kind;
         float range;
-    } cases[] = {{1, 11, 1.3f * 36.0f},   {3, 13, 3.1f},           {7, 15, 7.1f},
-                 {11, 18, 11.1f * 36.0f}, {18, 23, 18.2f * 36.0f}, {25, 29, 25.1f}};
+    } cases[] = {{1, 11, 1.3f * 36.0f},   {3, 13, 3.1f},   {7, 15, 7.1f},  {11, 18, 11.1f * 36.0f},
+                 {18, 23, 18.2f * 36.0f}, {25, 29, 25.1f}, {23, 27, 23.4f}};
     for (const auto& c : cases)
     {
         me->btChar = c.hero;
@@ -78,7 +78,7 @@ TEST_F(SkillObjectRequestTest, AreaSkillHeroesGiveTheirDamageKindAndRange)
         EXPECT_EQ(kind, c.kind) << int(c.hero);
         EXPECT_FLOAT_EQ(range, c.range) << int(c.hero);
     }
-    for (unsigned char hero : {2, 9, 13, 23, 26})
+    for (unsigned char hero : {2, 9, 13, 26})
     {
         me->btChar = hero;
         unsigned char kind = 99;

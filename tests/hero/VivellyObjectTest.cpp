@@ -7,6 +7,7 @@
 #include "Hero/VivellyObject.h"
 #include "Mode/EscortMode.h"
 #include "Mode/ModeMgr.h"
+#include "Mode/RangeTarget.h"
 #include "support/HeroRows.h"
 
 #include "pf/Sound.h"
@@ -29,6 +30,8 @@ constexpr std::uint8_t kOpShot = 63;
 constexpr std::uint8_t kOpHit = 26;
 constexpr std::uint8_t kOpSnail = 184;
 constexpr std::uint8_t kOpDestroy = 235;
+constexpr std::uint8_t kOpEntityDamage = 234;
+constexpr std::uint8_t kTankDamageKind = 27;
 constexpr const char* kRiderModel = "tank_rider.c3b";
 
 class VivellyObjectTest : public AreaSkillFixture
@@ -235,6 +238,35 @@ TEST_F(VivellyObjectTest, TheExplosionHurtsEnemiesUpToTheRangeOnTheRidersClient)
     EXPECT_EQ(hits[0].damage, kMinDamage) << "the damage falls to the minimum at the range";
     EXPECT_EQ(hits[1].victim, 23u);
     EXPECT_EQ(hits[1].damage, kDamage);
+}
+
+// The blast reaches skill objects as well as users: a shot's explosion hurts the objects within the
+// rider's skill range of its target with the tank's damage kind.
+TEST_F(VivellyObjectTest, TheExplosionHurtsSkillObjectsInRange)
+{
+    Body(20, {0.0f, 0.0f, -30.0f}, 1);
+    auto place = [this](std::uint32_t id, const pf::Float3& at)
+    {
+        RangeTarget* object = RangeTarget::Create(m_layer);
+        pf::ModelNode* model = pf::ModelNode::create(kBodyModel);
+        model->setPosition3D(at);
+        object->SetSprite3D(model);
+        object->SetHP(100);
+        object->SetGameScene(area);
+        EXPECT_TRUE(g_EntityObjectManager.InsertEntityObject(id, object));
+    };
+    place(40, {0.0f, 0.0f, -31.0f});
+    place(41, {30.0f, 0.0f, -30.0f}); // beyond the range
+    VivellyObject* tank = Tank();
+    tank->Shoot(pf::Float3(), pf::Float3());
+    m_rig.AdvanceTime(0.35f);
+    const std::vector<Bytes> hurts = sent.TakeOpcode(kOpEntityDamage);
+    ASSERT_EQ(hurts.size(), 1u);
+    ASSERT_GE(hurts[0].size(), 12u);
+    std::uint32_t entity = 0;
+    std::memcpy(&entity, hurts[0].data() + 6, 4);
+    EXPECT_EQ(hurts[0][5], kTankDamageKind);
+    EXPECT_EQ(entity, 40u);
 }
 
 TEST_F(VivellyObjectTest, TheOtherTeamsSnailTakesDoubleDamageOnlyWhileShown)
