@@ -81,12 +81,6 @@ pf::Label* ChatTypeLabel()
     return button ? dynamic_cast<pf::Label*>(button->getChildByTag(GameScene::kTagChatKindLabel)) : nullptr;
 }
 
-pf::SceneNode* ChatLayerButton()
-{
-    pf::LayerNode* chat = Cloud::GUIData::GetMainChattingLayer();
-    return chat ? chat->getChildByTag(GameScene::kTagCommunicationButton) : nullptr;
-}
-
 // Enables the edit box and opens it for typing, as a tap on it would.
 void OpenForTyping(pf::TextInput* input)
 {
@@ -197,7 +191,7 @@ void GameScene::editBoxReturn(pf::TextInput* input)
         chatType->setEnabled(false);
         chatType->setTouchEnabled(false);
     }
-    if (auto* button = dynamic_cast<pf::Button*>(ChatLayerButton()))
+    if (pf::Button* button = Cloud::InputData::GetChattingButton())
         button->setVisible(true);
 }
 
@@ -206,7 +200,9 @@ void GameScene::MenuChatCallback(pf::SceneNode*, TouchEventType type)
     if (type != TouchEventType::Ended || Cloud::GameData::GetIsTutorial())
         return;
     GameSoundMgr::s_inst.Play2D("button.ogg", 1.0f);
-    if (pf::SceneNode* button = ChatLayerButton())
+    // The chat button gives way to the chat-type button while typing; the communication button of the
+    // chat panel stays.
+    if (pf::Button* button = Cloud::InputData::GetChattingButton())
         button->setVisible(false);
     if (pf::Button* chatType = Cloud::InputData::GetChatTypeButton())
     {

@@ -312,12 +312,15 @@ void GameScene::editBoxEditingDidEnd(pf::TextInput* input)
         return;
     // The box is held, so the delayed step never writes into a freed one.
     pf::Ref<pf::TextInput> box(input);
+    // The chat button that opened the box comes back with it, sent or not.
     auto clear = [box]
     {
         box->setText("");
         if (pf::LayerNode* chat = Cloud::GUIData::GetMainChattingLayer())
             if (pf::SceneNode* communication = chat->getChildByTag(kTagCommunicationButton))
                 communication->setVisible(true);
+        if (pf::Button* button = Cloud::InputData::GetChattingButton())
+            button->setVisible(true);
     };
     chatType->runAction(pf::Sequence::create(
         {pf::Delay::create(kChatTypeHideDelay), pf::Call::create(clear), pf::Hide::create()}));

@@ -46,13 +46,14 @@ protected:
         Cloud::GameData::SetGameState(0);
         Cloud::GameData::SetIsTutorial(false);
         Cloud::InputData::SetChatTypeButton(nullptr);
+        Cloud::InputData::SetChattingButton(nullptr);
         Cloud::GUIData::SetMainChattingLayer(nullptr);
         Common::GetMyClientData()->iChatFilter = 0;
         BattleHudFixture::TearDown();
     }
 
-    // The HUD's chat widgets: the edit box, the chat-type button with its label and the chat layer's
-    // button that typing hides.
+    // The HUD's chat widgets: the edit box, the chat button that typing hides, the chat-type button with
+    // its label and the chat layer's communication button.
     void AddChatWidgets()
     {
         input = pf::TextInput::create(pf::Extent2(480.0f, 50.0f), pf::NineSliceImage::create());
@@ -67,9 +68,12 @@ protected:
                            GameScene::kTagChatKindLabel);
         layer = pf::LayerNode::create();
         layer->addChild(chatType, 1);
-        layerButton = pf::Button::create();
-        layer->addChild(layerButton, 1, GameScene::kTagCommunicationButton);
+        communication = pf::Button::create();
+        layer->addChild(communication, 1, GameScene::kTagCommunicationButton);
         scene->addChild(layer, 300);
+        chatButton = pf::Button::create();
+        scene->addChild(chatButton, 300, GameScene::kTagChatButton);
+        Cloud::InputData::SetChattingButton(chatButton);
         Cloud::InputData::SetChatTypeButton(chatType);
         Cloud::GUIData::SetMainChattingLayer(layer);
     }
@@ -117,7 +121,8 @@ protected:
     pf::TextInput* input = nullptr;
     pf::Button* chatType = nullptr;
     pf::LayerNode* layer = nullptr;
-    pf::Button* layerButton = nullptr;
+    pf::Button* chatButton = nullptr;
+    pf::Button* communication = nullptr;
 };
 
 TEST_F(BattleChatTest, TheChatOffSettingDropsOnlyOtherPlayersLines)
@@ -225,7 +230,8 @@ TEST_F(BattleChatTest, ASentLineIsCutAtWholeCharactersWithinSixtyBytes)
         EXPECT_FALSE(input->getReturnFlag());
         EXPECT_FALSE(input->isEnabled());
         EXPECT_FALSE(chatType->isVisible() || chatType->isEnabled() || chatType->isTouchEnabled());
-        EXPECT_TRUE(layerButton->isVisible());
+        EXPECT_TRUE(chatButton->isVisible());
+        EXPECT_TRUE(communication->isVisible());
     }
     Cloud::NetData::SetTCPSocketManager(nullptr);
 }
@@ -263,9 +269,10 @@ TEST_F(BattleChatTest, TheChatButtonsOpenTheBoxAndSwitchTheType)
 {
     AddChatWidgets();
     scene->GameScene::MenuChatCallback(nullptr, GameScene::TouchEventType::Began);
-    EXPECT_TRUE(layerButton->isVisible()) << "only an ended touch acts";
+    EXPECT_TRUE(chatButton->isVisible()) << "only an ended touch acts";
     scene->GameScene::MenuChatCallback(nullptr, GameScene::TouchEventType::Ended);
-    EXPECT_FALSE(layerButton->isVisible());
+    EXPECT_FALSE(chatButton->isVisible());
+    EXPECT_TRUE(communication->isVisible()) << "the communication button is not the chat button";
     EXPECT_TRUE(chatType->isVisible() && chatType->isEnabled() && chatType->isTouchEnabled());
     EXPECT_EQ(TypeLabel()->getString(), "ALL");
     EXPECT_TRUE(input->isEnabled());
@@ -280,6 +287,43 @@ TEST_F(BattleChatTest, TheChatButtonsOpenTheBoxAndSwitchTheType)
     EXPECT_EQ(input->getText(), "");
     scene->MenuChangeChatTypeCallback(chatType, GameScene::TouchEventType::Canceled);
     EXPECT_EQ(TypeLabel()->getString(), "ALL");
+}
+
+// On the HUD the battle builds, the chat button is the scene's 116 and 1016 in the chat panel is the
+// communication button: typing hides the first only, a sent line or the end of typing brings it back.
+TEST_F(BattleChatTest, OnTheBuiltHudTypingHidesTheChatButtonNotTheCommunicationButton)
+{
+    scene->InitControlUI();
+    pf::Button* chat = Cloud::InputData::GetChattingButton();
+    ASSERT_NE(chat, nullptr);
+    EXPECT_EQ(chat, scene->getChildByTag(GameScene::kTagChatButton));
+    pf::SceneNode* talk =
+        Cloud::GUIData::GetMainChattingLayer()->getChildByTag(GameScene::kTagCommunicationButton);
+    ASSERT_NE(talk, nullptr);
+    input = dynamic_cast<pf::TextInput*>(scene->getChildByTag(GameScene::kTagChatInput));
+    ASSERT_NE(input, nullptr);
+    Cloud::NetData::SetIsOffline(true);
+
+    const struct
+    {
+        const char* label;
+        bool sends;
+    } cases[] = {{"a line sent", true}, {"typing given up", false}};
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.label);
+        scene->GameScene::MenuChatCallback(chat, GameScene::TouchEventType::Ended);
+        EXPECT_FALSE(chat->isVisible());
+        EXPECT_TRUE(talk->isVisible());
+        EXPECT_TRUE(Cloud::InputData::GetChatTypeButton()->isVisible());
+        if (c.sends)
+            Send("gg");
+        else
+            scene->editBoxEditingDidEnd(input);
+        m_rig.AdvanceTime(0.2f);
+        EXPECT_TRUE(chat->isVisible());
+        EXPECT_TRUE(talk->isVisible());
+    }
 }
 
 TEST_F(BattleChatTest, TheServerAndTheBattleRoyaleForceTheChatType)
