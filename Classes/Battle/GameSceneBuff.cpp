@@ -21,6 +21,7 @@
 #include "System/CharStatusCalculator.h"
 #include "UI/Game/CountdownBuff.h"
 #include "UtilFunction/UtilLanguage.h"
+#include "UtilFunction/UtilMath.h"
 
 #include "pf/Actions.h"
 #include "pf/Model3D.h"
@@ -56,13 +57,8 @@ std::string Text(int id)
     return text != nullptr ? text : "";
 }
 
-// A percentage cut to an integer; the float noise of a rate (0.8 is 0.80000001) is absorbed first so that an
-// exact percentage is not cut to the one below.
-int CutPercent(float percent)
-{
-    constexpr float kNoise = 1e-3f;
-    return static_cast<int>(percent >= 0.0f ? percent + kNoise : percent - kNoise);
-}
+// The notice cuts its percentage as the map-buff icon does.
+using UtilMath::CutPercent;
 
 void RecomputeMaxBarrier(UserInfor& user)
 {
