@@ -711,8 +711,6 @@ public:
     // Launches the user's grenade.
     virtual void Throw(UserInfor* user);
     virtual pf::SceneNode* getUserCurrentGrenadeSpr3d(UserInfor* user);
-    // After a move: the custom-team mate's position, the shot start of the local player.
-    virtual void UpdateCustomTeamPosition(UserInfor& user);
     virtual void CheckFirePosOnMove3D();
     // One step of a thrown grenade's flight.
     virtual void UpdateThrow(UserInfor* user, float dt);
@@ -779,8 +777,9 @@ public:
     virtual void UpdateCharSpr(UserInfor* user);
     virtual void UpdateCostumeSpr(UserInfor* user);
     unsigned char GetUserCharColor(const UserInfor* user) const;
-    // The duo partner's place and facing on the battle-royale mini-map.
-    void UpdateCustomTeamPosition(UserInfor* user);
+    // The duo partner's place and facing on the battle-royale mini-map; the movement step calls it
+    // after each move of the partner.
+    virtual void UpdateCustomTeamPosition(UserInfor* user);
     // The name plate and partner mark of a user in a custom-team battle.
     void UpdateCustomTeamMark(UserInfor* user);
 

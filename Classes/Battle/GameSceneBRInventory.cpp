@@ -90,6 +90,19 @@ void SetWeaponNumber(UserInfor& user, unsigned char slot, unsigned char number)
     (slot == kTypeMain ? user.btWeapon1 : user.btWeapon2) = number;
 }
 
+// A carried record holds the key of its item row, as the pick-up handed it on; the row gives the
+// item number (the weapon or grenade number).
+const StItemData* ItemRow(const ITEM::ItemInfo& item)
+{
+    return ReferenceManager::Item.Items().GetData(item.iIndex);
+}
+
+int ItemNumber(const ITEM::ItemInfo& item)
+{
+    const StItemData* row = ItemRow(item);
+    return row != nullptr ? row->m_nItemNumber : 0;
+}
+
 // The carried weapons of a slot with their item rows, in carried order.
 void CarriedWeapons(const UserInfor& user, unsigned char slot, std::vector<const ITEM::ItemInfo*>& items,
                     std::vector<const StItemData*>& rows)
@@ -97,7 +110,7 @@ void CarriedWeapons(const UserInfor& user, unsigned char slot, std::vector<const
     for (const ITEM::ItemInfo* item : ItemUtil::GetItemInfos(user, slot))
     {
         items.push_back(item);
-        rows.push_back(ReferenceManager::Item.GetItemByNumType(item->iIndex, slot));
+        rows.push_back(ItemRow(*item));
     }
 }
 
@@ -180,7 +193,7 @@ bool GameScene::ItemEquipInGame(unsigned short itemSeq, bool defer)
     case kTypeSub:
     {
         const unsigned char slot = item->btType;
-        const StWeaponData* weapon = ReferenceManager::Item.GetWeaponByNumType(item->iIndex, slot);
+        const StWeaponData* weapon = ReferenceManager::Item.Weapons().GetData(item->iIndex);
         if (weapon == nullptr)
             return false;
         const auto number = static_cast<unsigned char>(weapon->m_nItemNumber);
@@ -195,7 +208,7 @@ bool GameScene::ItemEquipInGame(unsigned short itemSeq, bool defer)
     }
     case kTypeGrenade:
     {
-        const StItemData* row = ReferenceManager::Item.GetItemByNumType(item->iIndex, kTypeGrenade);
+        const StItemData* row = ItemRow(*item);
         if (row == nullptr)
             return false;
         const int number = row->m_nItemNumber;
@@ -331,7 +344,7 @@ void GameScene::ChangeNextWeaponByItem(unsigned char slot)
     const std::vector<ITEM::ItemInfo*> candidates = ItemUtil::GetItemInfos(*me, slot);
     const unsigned char inUse = WeaponNumber(*me, slot);
     for (const ITEM::ItemInfo* item : candidates)
-        if (item->iIndex != inUse)
+        if (ItemNumber(*item) != inUse)
         {
             ItemEquipInGame(item->usSeq, false);
             return;
@@ -366,12 +379,13 @@ void GameScene::ChangeNextGrenadeByItem(bool defer)
         return;
     }
     auto from = std::find_if(candidates.begin(), candidates.end(),
-                             [me](const ITEM::ItemInfo* item) { return item->iIndex == me->btThrow; });
+                             [me](const ITEM::ItemInfo* item) { return ItemNumber(*item) == me->btThrow; });
     if (from == candidates.end())
         from = candidates.begin();
-    const int current = (*from)->iIndex;
-    const auto next = std::find_if(from, candidates.end(),
-                                   [current](const ITEM::ItemInfo* item) { return item->iIndex != current; });
+    const int current = ItemNumber(**from);
+    const auto next =
+        std::find_if(from, candidates.end(),
+                     [current](const ITEM::ItemInfo* item) { return ItemNumber(*item) != current; });
     ItemEquipInGame(next != candidates.end() ? (*next)->usSeq : candidates.front()->usSeq, defer);
 }
 
@@ -386,7 +400,7 @@ bool GameScene::ProcessRemoveItem(UserInfor* user, unsigned char type, int itemK
     case kTypeMain:
     case kTypeSub:
     {
-        const StWeaponData* weapon = ReferenceManager::Item.GetWeaponByNumType(itemKey, type);
+        const StWeaponData* weapon = ReferenceManager::Item.Weapons().GetData(itemKey);
         if (weapon != nullptr && weapon->m_nItemNumber != 0 &&
             weapon->m_nItemNumber == WeaponNumber(*user, type))
             ChangeNextWeaponByItem(type);
@@ -503,7 +517,7 @@ void GameScene::ProcessGetItem(UserInfor* user, const ITEM::ItemInfo& record, bo
         const ITEM::ItemInfo* old = nullptr;
         if (held != 0)
             for (const ITEM::ItemInfo* item : ItemUtil::GetItemInfos(*user, type))
-                if (item->iIndex == held)
+                if (ItemNumber(*item) == held)
                 {
                     old = item;
                     break;

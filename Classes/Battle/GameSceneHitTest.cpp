@@ -352,9 +352,9 @@ void GameScene::CheckFirePosOnMove3D()
     if (auto* areas = Cloud::MapData::GetBattleRoyalAreas())
         for (auto& [index, area] : *areas)
         {
-            if (area.m_byKind != kFireAreaKindA && area.m_byKind != kFireAreaKindB)
+            if (area.m_byState != kFireAreaKindA && area.m_byState != kFireAreaKindB)
                 continue;
-            pf::SceneNode* node = area.m_pFireNode;
+            pf::SceneNode* node = area.m_pMarker;
             if (node != nullptr && node->getScaleX() == 0.0f)
                 continue;
             const pf::Box3& box = area.m_aabbArea;

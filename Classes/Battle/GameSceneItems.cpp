@@ -261,7 +261,7 @@ bool GameScene::ProcessPlusItem(UserInfor& user, const ITEM::ItemInfo& picked, c
     case kTypeWeaponSub:
     {
         const unsigned char slot = held.btType;
-        const StItemData* row = ReferenceManager::Item.GetItemByNumType(held.iIndex, slot);
+        const StItemData* row = ReferenceManager::Item.Items().GetData(held.iIndex);
         const unsigned char gun = slot == 0 ? user.btWeapon1 : user.btWeapon2;
         if (row != nullptr && row->m_nItemNumber == gun)
         {
@@ -281,7 +281,7 @@ bool GameScene::ProcessPlusItem(UserInfor& user, const ITEM::ItemInfo& picked, c
             for (const ITEM::ItemInfo* item : ItemUtil::GetItemInfos(user, slot))
             {
                 items.push_back(item);
-                rows.push_back(ReferenceManager::Item.GetItemByNumType(item->iIndex, slot));
+                rows.push_back(ReferenceManager::Item.Items().GetData(item->iIndex));
             }
             weapons->OpenInven(slot, gun, items, rows);
         }
@@ -289,7 +289,7 @@ bool GameScene::ProcessPlusItem(UserInfor& user, const ITEM::ItemInfo& picked, c
     }
     case kTypeGrenade:
     {
-        const StItemData* row = ReferenceManager::Item.GetItemByNumType(held.iIndex, kTypeGrenade);
+        const StItemData* row = ReferenceManager::Item.Items().GetData(held.iIndex);
         const int kind = row != nullptr ? row->m_nItemNumber : 0;
         if (kind >= 1 && kind <= static_cast<int>(std::size(user.usThrowCount)) &&
             user.usThrowCount[kind - 1] > 0)

@@ -526,6 +526,13 @@ void GameScene::OffMotion(UserInfor* user, int motion)
             if (pf::SceneNode* companion = user->pCharModel->getChildByTag(kTagModelCompanion))
                 companion->stopActionByTag(kTagDropInFlight);
         }
+        // The partner landed where the flight left it: its mark, map arrow and bars catch up.
+        if (UtilTeam::IsSameCustomTeam(user->uUserSeq))
+        {
+            UpdateCustomTeamMark(user);
+            UpdateCustomTeamPosition(user);
+            UpdateCustomTeamHPUI(user, false);
+        }
         break;
     case kFrozen:
     {

@@ -555,6 +555,8 @@ void GameScene::InitBattleRoyalArea()
         node->setPosition3D(area.m_vCenter);
         node->setVisible(false);
         const pf::Rect2* ground = LayoutConstants::Respawn::kFireGroundFrames;
+        if (area.m_pBillBoard != nullptr)
+            area.m_pBillBoard->removeFromParent();
         area.SetBillBoard(CEffectMgr::CreateBillBoard(kFireGround, ground, pf::Float2(0, 0),
                                                       area.m_vSize.x / ground[0].size.width * 1.414f, 4,
                                                       0.05f, false));
@@ -596,7 +598,10 @@ void GameScene::InitBattleRoyalArea()
             }
             node->addChild(flame, 0, k);
         }
-        area.m_pFireNode = node;
+        // One fire per area: the one the map loader built gives way.
+        if (area.m_pMarker != nullptr)
+            area.m_pMarker->removeFromParent();
+        area.m_pMarker = node;
         if (layer != nullptr)
             layer->addChild(node);
     }
@@ -613,23 +618,25 @@ void GameScene::ProcessBattleRoyalArea(UserInfor& user)
     const pf::Box3 userBox = ModelBox(user);
     for (auto& [number, area] : *areas)
     {
-        if ((area.m_byKind != kBurnStateA && area.m_byKind != kBurnStateB) || area.m_pFireNode == nullptr ||
-            area.m_fBurnTime == 0.0f)
+        // The area-state message sets the state and, with state 5, the burn start; the map loader
+        // built the fire at scale 0.
+        if ((area.m_byState != kBurnStateA && area.m_byState != kBurnStateB) || area.m_pMarker == nullptr ||
+            area.m_fStateTime == 0.0f)
             continue;
         // Growth over 25 s to the full size, the flames standing a little beyond it.
         const float full = area.m_vSize.x;
-        float c = area.m_pFireNode->getScaleX();
+        float c = area.m_pMarker->getScaleX();
         if (c < full)
         {
-            const float g = full * (now - area.m_fBurnTime) / kGrowSeconds;
+            const float g = full * (now - area.m_fStateTime) / kGrowSeconds;
             if (full <= g + kFireOverhang)
             {
-                area.m_pFireNode->setScale(full + kFireOverhang);
+                area.m_pMarker->setScale(full + kFireOverhang);
                 c = full;
             }
             else
             {
-                area.m_pFireNode->setScale(g + kFireOverhang);
+                area.m_pMarker->setScale(g + kFireOverhang);
                 c = g;
             }
             const float h = c / 2.0f + 1.0f;

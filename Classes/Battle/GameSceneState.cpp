@@ -141,5 +141,3 @@ void GameScene::updateState(UserInfor* user, float)
             UpdateBotWayPoint(*user);
     }
 }
-
-void GameScene::UpdateCustomTeamPosition(UserInfor&) {}

@@ -193,8 +193,10 @@ void OpenInventory(const UserInfor& me, unsigned char slot)
         items.push_back(&kNoSubWeapon);
     std::vector<const StItemData*> rows;
     rows.reserve(items.size());
+    // Carried records hold their row's key; the placeholder is the row of item number 0.
     for (const ITEM::ItemInfo* item : items)
-        rows.push_back(ReferenceManager::Item.GetItemByNumType(item->iIndex, slot));
+        rows.push_back(item == &kNoSubWeapon ? ReferenceManager::Item.GetItemByNumType(0, slot)
+                                             : ReferenceManager::Item.Items().GetData(item->iIndex));
     ui->OpenInven(slot, WeaponNumber(me, slot), items, rows);
 }
 
@@ -479,7 +481,7 @@ void GameScene::UpdateEquipedItemCount(unsigned char slot)
             return;
         for (ITEM::ItemInfo* item : ItemUtil::GetItemInfos(*me, slot))
         {
-            if (item->iIndex != weapon->m_nItemNumber)
+            if (item->iIndex != weapon->m_nKey)
                 continue;
             const int loaded = weapon->m_nMagazine - me->btShotCount[slot];
             item->btCount1 = static_cast<unsigned char>(loaded < 0 ? 0 : std::min(loaded, kMaxStack));
@@ -492,8 +494,11 @@ void GameScene::UpdateEquipedItemCount(unsigned char slot)
     }
     if (slot != kGrenadeSlot || me->btThrow < 1 || me->btThrow > std::size(me->usThrowCount))
         return;
+    const StItemData* grenade = ReferenceManager::Item.GetItemByNumType(me->btThrow, kGrenadeSlot);
+    if (grenade == nullptr)
+        return;
     for (ITEM::ItemInfo* item : ItemUtil::GetItemInfos(*me, kGrenadeSlot))
-        if (item->iIndex == me->btThrow)
+        if (item->iIndex == grenade->m_nKey)
         {
             item->btCount1 =
                 static_cast<unsigned char>(std::min<int>(me->usThrowCount[me->btThrow - 1], kMaxStack));

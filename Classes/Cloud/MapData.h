@@ -59,19 +59,14 @@ struct BattleRoyalArea
     pf::Float3 m_vSize;
     pf::Float3 m_vCenter;
     pf::Billboard* m_pBillBoard = nullptr;
-    // Kept for the battle-royale game code: a second box and its drop-area state.
+    // The battle-royale game code's part: the drop-area state (5 and 6 burn) and the game time the
+    // area was marked (the burn start, 0 while not burning). The marker above is the fire: it grows
+    // from scale 0 while the area burns, its children 0-3 turning while the local player stands
+    // inside; m_aabbDropArea is the burning box.
     pf::Box3 m_aabbDropArea;
     unsigned char m_byState = 0;
     float m_fStateTime = 0.0f;
-    unsigned int m_uStateValue = 0;
-    unsigned char m_byBurnState = 0;
-    float m_fBurnTime = 0.0f;
-    // Kind of the area (5 and 6 are fire areas) and the fire area's node, whose children 0-3 turn
-    // while the local player stands inside.
-    unsigned char m_byKind = 0;
-    pf::SceneNode* m_pFireNode = nullptr;
-    // The burning: 0.8 / the full fire size (0 without width), the rim sound and its next restart.
-    // m_fBurnTime is the burn start (0 not burning), m_aabbDropArea the burning box.
+    // 0.8 / the full fire size (0 without width), the rim sound and its next restart.
     float m_fSizeRatio = 0.0f;
     std::uint32_t m_uSoundId = 0;
     bool m_bSoundPlaying = false;

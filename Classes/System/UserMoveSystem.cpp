@@ -151,7 +151,7 @@ void UpdatePosition(GameScene& scene, UserInfor& user, float dt)
         Move(scene, user, dt);
         moved = true;
         if (UtilTeam::IsSameCustomTeam(user.uUserSeq))
-            scene.UpdateCustomTeamPosition(user);
+            scene.UpdateCustomTeamPosition(&user);
     }
     else
     {

@@ -8,9 +8,16 @@
 #include "Common/UserInfoManager.h"
 #include "Map/GridMap.h"
 #include "Map/MapObject.h"
+#include "Map/Sprite3DMergeExtend.h"
+#include "Map/Sprite3DMerged.h"
 #include "UtilFunction/GameTypes.h"
 
 #include "pf/Device.h"
+#include "pf/Scene.h"
+#include "pf/Visual2D.h"
+
+#include <algorithm>
+#include <vector>
 
 namespace UtilModeCommon
 {
@@ -127,7 +134,42 @@ void ReleaseBattleRoyalMapDatas()
         pf::SysLog::Get().Printf(pf::LogPriority::Error, kLogTag, "map type %d has no slot", slot);
         return;
     }
-    // The slot is built again at the next load: its objects go now, and the grid cells that held them.
+    // The slot is built again at the next load: its objects go now with their models, effects,
+    // batches and the areas' fires, and the grid cells that held them. A node can be listed twice
+    // (a pad's effect is also a placed node), so each is held until all are off the layer.
+    std::vector<pf::SceneNode*> nodes;
+    const auto collect = [&nodes](pf::SceneNode* node)
+    {
+        if (node != nullptr && std::find(nodes.begin(), nodes.end(), node) == nodes.end())
+        {
+            node->retain();
+            nodes.push_back(node);
+        }
+    };
+    if (CPList* list = Cloud::MapData::GetMapObjects(slot))
+        for (__Position at = list->GetHeadPosition(); at != nullptr;)
+            if (auto* object = static_cast<MapObject*>(list->GetNext(at)))
+            {
+                collect(object->m_pSpr3d);
+                collect(object->m_pEffect);
+            }
+    if (CPList* list = Cloud::MapData::GetMapPlacedObjects(slot))
+        for (__Position at = list->GetHeadPosition(); at != nullptr;)
+            collect(static_cast<pf::SceneNode*>(list->GetNext(at)));
+    if (auto* merged = Cloud::MapData::GetMerge3DPtrMap(slot))
+        for (const auto& entry : *merged)
+            collect(entry.second);
+    if (auto* areas = Cloud::MapData::GetBattleRoyalAreas())
+        for (const auto& entry : *areas)
+        {
+            collect(entry.second.m_pMarker);
+            collect(entry.second.m_pBillBoard);
+        }
+    for (pf::SceneNode* node : nodes)
+    {
+        node->removeFromParent();
+        node->release();
+    }
     if (CPList* list = Cloud::MapData::GetMapObjects(slot))
         while (!list->IsEmpty())
             delete static_cast<MapObject*>(list->RemoveHead());

@@ -2,6 +2,7 @@
 // grenade once one is used up, removal, drops, pick-ups; and the look that armour and helmets give.
 #include "MotionFixture.h"
 
+#include "Battle/ItemManager.h"
 #include "Cloud/CharData.h"
 #include "Common/ItemInfo.h"
 #include "Common/ItemUtil.h"
@@ -73,19 +74,23 @@ protected:
         {
             StItemData item;
             std::memset(static_cast<void*>(&item), 0, sizeof item);
-            item.m_nKey = 100 + static_cast<int>(i);
+            item.m_nKey = Key(i);
             item.m_nItemNumber = kRows[i].number;
             item.m_byItemType = kRows[i].type;
+            std::strcpy(item.m_szModelName, "wp_item");
             ReferenceManager::Item.InsertItem(static_cast<int>(i), item);
             StWeaponData weapon;
             std::memset(static_cast<void*>(&weapon), 0, sizeof weapon);
-            weapon.m_nKey = 100 + static_cast<int>(i);
+            weapon.m_nKey = Key(i);
             weapon.m_nItemNumber = kRows[i].number;
             weapon.m_byItemType = kRows[i].type;
             weapon.m_nMagazine = kRows[i].magazine;
             weapon.m_fReloadSpeedRate = 1.0f;
             ReferenceManager::Item.InsertItem(static_cast<int>(i), weapon);
         }
+        items = std::make_unique<ItemManager>();
+        items->SetGameLayer(m_layer);
+        Cloud::GameData::SetItemManager(items.get());
         weapons = std::make_unique<UIWeapon>(scene, scene);
         Cloud::GUIData::SetWeaponUI(weapons.get());
         buffs = std::make_unique<UIBuff>(scene);
@@ -100,6 +105,8 @@ protected:
 
     void TearDown() override
     {
+        Cloud::GameData::SetItemManager(nullptr);
+        items.reset();
         Cloud::GUIData::SetWeaponUI(nullptr);
         Cloud::GUIData::SetBuffUI(nullptr);
         Cloud::CharData::SetIsChangeGrenadeInBattleRoyal(false);
@@ -109,27 +116,67 @@ protected:
         MotionFixture::TearDown();
     }
 
-    ITEM::ItemInfo* Carry(unsigned short seq, unsigned char type, int number, unsigned char count1 = 0,
+    static int Key(std::size_t row) { return 101 + static_cast<int>(row); }
+
+    // The key of the weapon or grenade row of that number and type.
+    static int KeyOf(int number, unsigned char type)
+    {
+        for (std::size_t i = 0; i < std::size(kRows); ++i)
+            if (kRows[i].number == number && kRows[i].type == type)
+                return Key(i);
+        return 0;
+    }
+
+    void Feed(const testsupport::PacketWriter& w)
+    {
+        scene->PacketReceiveProcess(2, reinterpret_cast<const char*>(w.Bytes().data()),
+                                    static_cast<int>(w.Size()), w.Bytes().at(0), 1);
+    }
+
+    // A weapon or grenade of that number the server lays on the map and the local player picks up:
+    // the carried record is the field item's, key and all.
+    ITEM::ItemInfo* PickUp(unsigned short seq, unsigned char type, int number, unsigned char count1,
+                           unsigned char count2 = 0, bool replace = false)
+    {
+        ITEM::ItemInfo field;
+        field.usSeq = seq;
+        field.btType = type;
+        field.iIndex = KeyOf(number, type);
+        field.btCount1 = count1;
+        field.btCount2 = count2;
+        EXPECT_TRUE(items->CreateItem(field)) << seq;
+        Feed(testsupport::PacketWriter().U8(32).U32(me->uUserSeq).U16(seq).U8(replace ? 1 : 0));
+        return ItemUtil::GetItemBySeq(*me, seq);
+    }
+
+    // An item of the etc table (helmet, armour, consumable) carried under its key.
+    ITEM::ItemInfo* Carry(unsigned short seq, unsigned char type, int key, unsigned char count1 = 0,
                           unsigned char count2 = 0)
     {
         ITEM::ItemInfo item;
         item.usSeq = seq;
         item.btType = type;
-        item.iIndex = number;
+        item.iIndex = key;
         item.btCount1 = count1;
         item.btCount2 = count2;
         return ItemUtil::NewUserItem(*me, item);
     }
 
-    // Holds the carried weapon in its slot as an equip would have left it.
+    // Equips the carried weapon in its slot and lets the swap end; what was sent is dropped.
     void Hold(const ITEM::ItemInfo& item)
     {
-        const unsigned char slot = item.btType;
-        (slot == kMain ? me->btWeapon1 : me->btWeapon2) = static_cast<unsigned char>(item.iIndex);
-        me->pWeaponData[slot] = ReferenceManager::Item.GetWeaponByNumType(item.iIndex, slot);
-        me->btShotCount[slot] =
-            static_cast<unsigned char>(me->pWeaponData[slot]->m_nMagazine - item.btCount1);
-        me->btSpareAmmo[slot] = item.btCount2;
+        ASSERT_TRUE(scene->ItemEquipInGame(item.usSeq, false));
+        me->uState = 0;
+        sent.Take();
+    }
+
+    // The pick-up of the only grenade equips it: back to none in hand, nothing sent.
+    void NoGrenadeInHand()
+    {
+        me->btThrow = 0;
+        for (unsigned short& count : me->usThrowCount)
+            count = 0;
+        sent.Take();
     }
 
     std::vector<Sent> Take(std::uint8_t opcode)
@@ -141,6 +188,7 @@ protected:
     }
 
     testsupport::SentMessages sent;
+    std::unique_ptr<ItemManager> items;
     std::unique_ptr<UIWeapon> weapons;
     std::unique_ptr<UIBuff> buffs;
     UserInfor* me = nullptr;
@@ -148,7 +196,7 @@ protected:
 
 TEST_F(BRInventoryTest, AWeaponItemEquipsWithItsFiredCountAndReserve)
 {
-    Carry(7, kMain, 1, 20, 60);
+    PickUp(7, kMain, 1, 20, 60);
     EXPECT_TRUE(scene->ItemEquipInGame(7, false));
     EXPECT_EQ(me->btWeapon1, 1);
     EXPECT_EQ(me->btShotCount[0], 10) << "20 of 30 loaded is 10 fired";
@@ -161,7 +209,7 @@ TEST_F(BRInventoryTest, AWeaponItemEquipsWithItsFiredCountAndReserve)
     EXPECT_FALSE(scene->ItemEquipInGame(7, false)) << "the weapon already in the slot";
     EXPECT_FALSE(scene->ItemEquipInGame(99, false)) << "not carried";
     me->uState = kFrozen;
-    Carry(8, kMain, 2, 5, 0);
+    PickUp(8, kMain, 2, 5, 0);
     EXPECT_FALSE(scene->ItemEquipInGame(8, false)) << "frozen";
     me->uState = 0;
     EXPECT_TRUE(Take(19).empty());
@@ -175,9 +223,10 @@ TEST_F(BRInventoryTest, AWeaponItemEquipsWithItsFiredCountAndReserve)
 
 TEST_F(BRInventoryTest, GrenadesEquipByKindAndOnlyNumbersOneToNine)
 {
-    Carry(20, kGrenade, 2, 4);
-    Carry(21, kGrenade, 12, 3);
-    me->usThrowCount[1] = 0;
+    PickUp(20, kGrenade, 2, 4);
+    EXPECT_EQ(me->btThrow, 2) << "the only grenade picked up is equipped";
+    PickUp(21, kGrenade, 12, 3);
+    NoGrenadeInHand();
 
     EXPECT_FALSE(scene->ItemEquipInGame(21, false)) << "a grenade numbered past nine";
     EXPECT_EQ(me->btThrow, 0);
@@ -200,9 +249,10 @@ TEST_F(BRInventoryTest, GrenadesEquipByKindAndOnlyNumbersOneToNine)
 
 TEST_F(BRInventoryTest, TheNextGrenadeCyclesThroughTheKindsCarried)
 {
-    Carry(20, kGrenade, 1, 2);
-    Carry(21, kGrenade, 2, 2);
-    Carry(22, kGrenade, 1, 2);
+    PickUp(20, kGrenade, 1, 2);
+    PickUp(21, kGrenade, 2, 2);
+    PickUp(22, kGrenade, 1, 2);
+    NoGrenadeInHand();
     me->btThrow = 1;
     scene->ChangeNextGrenadeByItem(false);
     EXPECT_EQ(me->btThrow, 2);
@@ -223,7 +273,7 @@ TEST_F(BRInventoryTest, TheNextGrenadeCyclesThroughTheKindsCarried)
 
 TEST_F(BRInventoryTest, TheInventoryAndGrenadeButtonsEquipUnlessBusy)
 {
-    Carry(7, kMain, 1, 30, 0);
+    PickUp(7, kMain, 1, 30, 0);
     weapons->OpenInven(0, 0, {}, {});
     me->uState = 8; // shooting
     scene->CallInvenGunEvent(7, 0);
@@ -237,8 +287,9 @@ TEST_F(BRInventoryTest, TheInventoryAndGrenadeButtonsEquipUnlessBusy)
     EXPECT_EQ(me->btWeapon1, 1);
     EXPECT_EQ(Take(19).size(), 1u);
 
-    Carry(20, kGrenade, 1, 2);
-    Carry(21, kGrenade, 2, 2);
+    PickUp(20, kGrenade, 1, 2);
+    PickUp(21, kGrenade, 2, 2);
+    NoGrenadeInHand();
     me->btThrow = 1;
     Cloud::CharData::SetIsEnableGrenade(false);
     scene->onChangeGrenadeBattleRoyal(nullptr, TouchEventType::Ended);
@@ -269,22 +320,29 @@ TEST_F(BRInventoryTest, AHelmetIsRefusedWhileCastingOrEquipping)
 
 TEST_F(BRInventoryTest, TheLastBulletMovesToTheNextWeaponOrTheSubSlot)
 {
-    ITEM::ItemInfo* a = Carry(7, kMain, 1, 1, 0);
-    Carry(8, kMain, 2, 30, 10);
+    ITEM::ItemInfo* a = PickUp(7, kMain, 1, 1, 0);
+    ITEM::ItemInfo* b = PickUp(8, kMain, 2, 30, 10);
     Hold(*a);
     me->btShotCount[0] = 30; // the last bullet fired
     scene->UpdateEquipedItemCount(0);
+    EXPECT_EQ(a->btCount1 + a->btCount2, 0) << "the counts are written back into the carried item";
     EXPECT_EQ(me->btWeapon1, 2) << "the next carried weapon of the slot";
     EXPECT_EQ(me->btShotCount[0], 0);
     EXPECT_EQ(me->btSpareAmmo[0], 10);
     std::vector<Sent> equips = Take(19);
     ASSERT_EQ(equips.size(), 1u);
     EXPECT_EQ(equips[0].Seq(), 8);
+    me->uState = 0;
+    me->btShotCount[0] = 12;
+    scene->UpdateEquipedItemCount(0);
+    EXPECT_EQ(b->btCount1, 18);
+    EXPECT_EQ(b->btCount2, 10);
+    EXPECT_EQ(me->btWeapon1, 2);
 
     // Only the used-up weapon left: the pistol takes over.
     ItemUtil::ClearUserItems(*me);
-    a = Carry(7, kMain, 1, 1, 0);
-    Carry(9, kSub, 3, 12, 0);
+    a = PickUp(7, kMain, 1, 1, 0);
+    PickUp(9, kSub, 3, 12, 0);
     Hold(*a);
     Hold(*ItemUtil::GetItemBySeq(*me, 9));
     me->btCurWeaponSlot = 0;
@@ -297,7 +355,7 @@ TEST_F(BRInventoryTest, TheLastBulletMovesToTheNextWeaponOrTheSubSlot)
 
 TEST_F(BRInventoryTest, AnEmptySubSlotIsSentWhenNoOtherSubWeaponIsCarried)
 {
-    ITEM::ItemInfo* pistol = Carry(9, kSub, 3, 0, 0);
+    ITEM::ItemInfo* pistol = PickUp(9, kSub, 3, 1, 0);
     Hold(*pistol);
     me->btCurWeaponSlot = 0;
     scene->ChangeNextWeaponByItem(1);
@@ -310,7 +368,7 @@ TEST_F(BRInventoryTest, AnEmptySubSlotIsSentWhenNoOtherSubWeaponIsCarried)
 
 TEST_F(BRInventoryTest, DropsThrowFromBehindTheUserAndTheOnlyMainWeaponReplaces)
 {
-    ITEM::ItemInfo* a = Carry(7, kMain, 1, 30, 0);
+    ITEM::ItemInfo* a = PickUp(7, kMain, 1, 30, 0);
     Hold(*a);
     me->btCurWeaponSlot = 1;
     EXPECT_FALSE(scene->DropUserItem(me, 99, kMain)) << "not carried";
@@ -329,8 +387,8 @@ TEST_F(BRInventoryTest, DropsThrowFromBehindTheUserAndTheOnlyMainWeaponReplaces)
     EXPECT_NEAR(drop.F(23), 0.0f, 1e-5f);
     EXPECT_NEAR(drop.F(27), std::cos(0.08726646f), 1e-5f);
 
-    Carry(7, kMain, 1, 30, 0);
-    Carry(8, kMain, 2, 30, 0);
+    PickUp(7, kMain, 1, 30, 0);
+    PickUp(8, kMain, 2, 30, 0);
     EXPECT_TRUE(scene->DropUserItem(me, 7, kMain));
     drops = Take(9);
     ASSERT_EQ(drops.size(), 1u);
@@ -358,17 +416,10 @@ TEST_F(BRInventoryTest, DropsThrowFromBehindTheUserAndTheOnlyMainWeaponReplaces)
 
 TEST_F(BRInventoryTest, APickUpWithReplaceSwapsTheWeaponInHand)
 {
-    ITEM::ItemInfo* a = Carry(7, kMain, 1, 30, 5);
+    ITEM::ItemInfo* a = PickUp(7, kMain, 1, 30, 5);
     Hold(*a);
     weapons->OpenInven(0, 1, {}, {});
-    ITEM::ItemInfo picked;
-    picked.usSeq = 8;
-    picked.btType = kMain;
-    picked.iIndex = 2;
-    picked.btCount1 = 30;
-    picked.btCount2 = 20;
-    ItemUtil::NewUserItem(*me, picked);
-    scene->ProcessGetItem(me, picked, true);
+    PickUp(8, kMain, 2, 30, 20, true);
     EXPECT_EQ(me->btWeapon1, 2);
     EXPECT_EQ(me->btSpareAmmo[0], 20);
     EXPECT_FALSE(weapons->IsOpenInven(0));
@@ -381,10 +432,7 @@ TEST_F(BRInventoryTest, APickUpWithReplaceSwapsTheWeaponInHand)
 
     // Without replace an open inventory shows the new list.
     weapons->OpenInven(0, 2, {}, {});
-    picked.usSeq = 9;
-    picked.iIndex = 1;
-    ItemUtil::NewUserItem(*me, picked);
-    scene->ProcessGetItem(me, picked, false);
+    PickUp(9, kMain, 1, 30, 20);
     EXPECT_EQ(me->btWeapon1, 2);
     for (const auto& [row, seq] : {std::pair{0, 8u}, std::pair{1, 9u}})
     {
@@ -398,27 +446,32 @@ TEST_F(BRInventoryTest, APickUpWithReplaceSwapsTheWeaponInHand)
 
 TEST_F(BRInventoryTest, RemovingTheWeaponInHandMovesOnAndRecountsTheSlot)
 {
-    ITEM::ItemInfo* a = Carry(7, kMain, 1, 30, 0);
-    Carry(8, kMain, 2, 12, 3);
+    ITEM::ItemInfo* a = PickUp(7, kMain, 1, 30, 0);
+    PickUp(8, kMain, 2, 12, 3);
     Hold(*a);
-    ItemUtil::RemoveUserItem(*me, 7);
-    EXPECT_TRUE(scene->ProcessRemoveItem(me, kMain, 1, 7));
+    Feed(testsupport::PacketWriter().U8(30).U16(7));
+    EXPECT_EQ(ItemUtil::FindItemBySeq(*me, 7), nullptr);
     EXPECT_EQ(me->btWeapon1, 2);
     EXPECT_EQ(weapons->GetLabelWeaponCount(0), 1);
     UserInfor& other = AddUser(5);
-    EXPECT_FALSE(scene->ProcessRemoveItem(&other, kMain, 2, 8)) << "only the local player";
+    EXPECT_FALSE(scene->ProcessRemoveItem(&other, kMain, KeyOf(2, kMain), 8)) << "only the local player";
 }
 
 TEST_F(BRInventoryTest, TappingACellEquipsItsWeaponAndClosesTheColumn)
 {
-    ITEM::ItemInfo* a = Carry(7, kMain, 1, 30, 0);
-    ITEM::ItemInfo* b = Carry(8, kMain, 2, 12, 3);
+    ITEM::ItemInfo* a = PickUp(7, kMain, 1, 30, 0);
+    ITEM::ItemInfo* b = PickUp(8, kMain, 2, 12, 3);
     Hold(*a);
-    weapons->OpenInven(0, 1, {a, b},
-                       {ReferenceManager::Item.GetItemByNumType(1, kMain),
-                        ReferenceManager::Item.GetItemByNumType(2, kMain)});
+    me->btCurWeaponSlot = 0;
+    // A tap on the slot in hand opens its inventory with the carried weapons and their rows.
+    scene->touchGunEvent(nullptr, TouchEventType::Ended, 0);
+    ASSERT_TRUE(weapons->IsOpenInven(0));
+    ASSERT_NE(weapons->GetInvenCell(0, 0), nullptr);
+    EXPECT_EQ(reinterpret_cast<std::uintptr_t>(weapons->GetInvenCell(0, 0)->getUserData()), a->usSeq);
     pf::Button* cell = weapons->GetInvenCell(0, 1);
     ASSERT_NE(cell, nullptr);
+    EXPECT_TRUE(cell->isVisible());
+    EXPECT_EQ(reinterpret_cast<std::uintptr_t>(cell->getUserData()), b->usSeq);
     cell->sendTouchEvent(pf::Widget::TouchEventType::Began);
     cell->sendTouchEvent(pf::Widget::TouchEventType::Ended);
     EXPECT_EQ(me->btWeapon1, 2);
@@ -430,8 +483,8 @@ TEST_F(BRInventoryTest, TappingACellEquipsItsWeaponAndClosesTheColumn)
 
 TEST_F(BRInventoryTest, TheDpadEquipsTheNextCarriedWeaponOrCyclesTheConsumable)
 {
-    Carry(7, kMain, 1, 30, 0);
-    ITEM::ItemInfo* b = Carry(8, kMain, 2, 12, 3);
+    PickUp(7, kMain, 1, 30, 0);
+    ITEM::ItemInfo* b = PickUp(8, kMain, 2, 12, 3);
     Hold(*b);
     weapons->SetBattleRoyalWeaponTab(0);
     weapons->setLabelWeaponCount(0, 1);

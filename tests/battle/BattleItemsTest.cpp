@@ -62,13 +62,13 @@ protected:
         MapViewFixture::TearDown();
     }
 
-    ITEM::ItemInfo* Give(unsigned short seq, unsigned char type, int number, unsigned char count1,
+    ITEM::ItemInfo* Give(unsigned short seq, unsigned char type, int key, unsigned char count1,
                          unsigned char count2 = 0)
     {
         ITEM::ItemInfo item;
         item.usSeq = seq;
         item.btType = type;
-        item.iIndex = number;
+        item.iIndex = key;
         item.btCount1 = count1;
         item.btCount2 = count2;
         return ItemUtil::NewUserItem(*me, item);
@@ -192,10 +192,10 @@ TEST_F(BattleItemsTest, PickedUpItemsMergeIntoTheHeldOnes)
     me->btWeapon1 = 3;
     me->btSpareAmmo[0] = 248;
     me->btShotCount[0] = 4;
-    const ITEM::ItemInfo held = *Give(5, 0, 3, 20, 248);
+    const ITEM::ItemInfo held = *Give(5, 0, 100, 20, 248);
     ITEM::ItemInfo ammo;
     ammo.btType = 0;
-    ammo.iIndex = 3;
+    ammo.iIndex = 100;
     ammo.btCount1 = 10;
     ammo.btCount2 = 5;
     EXPECT_TRUE(scene->ProcessPlusItem(*me, ammo, held));
@@ -203,7 +203,7 @@ TEST_F(BattleItemsTest, PickedUpItemsMergeIntoTheHeldOnes)
     EXPECT_EQ(me->btShotCount[0], 0) << "not below 0";
 
     // Grenades of a kind the player holds none of are not added here.
-    const ITEM::ItemInfo grenades = *Give(6, 5, 4, 2);
+    const ITEM::ItemInfo grenades = *Give(6, 5, 101, 2);
     ITEM::ItemInfo more = grenades;
     more.btCount1 = 3;
     EXPECT_TRUE(scene->ProcessPlusItem(*me, more, grenades));

@@ -311,6 +311,51 @@ TEST_F(BattleRoyalAreasTest, AnotherUsersDropInLandsAfterTheFirstTwoCameraClips)
     EXPECT_EQ(bare.uState & 2048u, 0u);
 }
 
+TEST_F(BattleRoyalAreasTest, TheDuoPartnersLandingRefreshesItsMarkMiniMapAndBars)
+{
+    CameraClips({1.0f, 1.5f, 0.5f, 0.5f});
+    m_layer->addChild(camera.get());
+    UIBattleRoyalMiniMap* map = Hud();
+    pf::SceneNode* hp = pf::SceneNode::create();
+    scene->addChild(hp, 0, GameScene::kTagHPPanel);
+    pf::SceneNode* inner = pf::SceneNode::create();
+    hp->addChild(inner, 0, GameScene::kTagHPInner);
+    Cloud::MapData::SetMode(10);
+    Cloud::GameData::SetIsUseCustomTeam(true);
+    me->cCustomTeam = 3;
+    UserInfor& mate = AddUser(kFoe);
+    mate.cCustomTeam = 3;
+    mate.iMaxHP = 100;
+    mate.sHP = 100;
+    GiveModel(mate, {5.0f, 0.0f, 5.0f});
+    pf::SceneNode* plate = pf::SceneNode::create();
+    mate.pCharModel->addChild(plate, 0, GameScene::kTagModelNamePanel);
+    pf::SceneNode* mark = pf::SceneNode::create();
+    plate->addChild(mark, 0, 5);
+    scene->GameScene::SetCustomTeamMember(&mate);
+    ASSERT_EQ(Cloud::GameData::GetCustomTeamIndex(), kFoe);
+
+    // The server lands the partner in area 3; the flight ends a0 + a1 + 0.175 + a2 + a3 later.
+    const pf::Float3 target{40.0f, 2.0f, -4.0f};
+    PacketWriter landing;
+    landing.U8(60).U32(kFoe).U8(3).F32(target.x).F32(target.y).F32(target.z);
+    scene->PacketReceiveProcess(2, reinterpret_cast<const char*>(landing.Bytes().data()),
+                                static_cast<int>(landing.Size()), 60, 1);
+    ASSERT_NE(mate.uState & 2048u, 0u);
+    plate->setVisible(false);
+    mark->setVisible(false);
+    m_rig.AdvanceTime(4.0f);
+    ASSERT_EQ(mate.uState & 2048u, 0u) << "landed";
+    EXPECT_TRUE(map->IsTeamMemberShown());
+    EXPECT_EQ(map->GetTeamMemberPosition(), target) << "the partner's arrow stands where it landed";
+    EXPECT_TRUE(plate->isVisible());
+    EXPECT_TRUE(mark->isVisible()) << "the mate mark";
+    EXPECT_NE(inner->getChildByTag(GameScene::kTagHPPartnerPanel), nullptr);
+    EXPECT_EQ(map->GetTeamMemberHP(), 100);
+    Cloud::GameData::SetIsUseCustomTeam(false);
+    Cloud::GameData::SetCustomTeamIndex(0);
+}
+
 TEST_F(BattleRoyalAreasTest, TheLocalDropInDrivesTheCameraWipeSoundsAndSpawnTime)
 {
     // Take-off effect at 2.35 s, landing at 2.675 s, landing effect at 3.675 s, end at 4.675 s.

@@ -2,6 +2,7 @@
 // sound and the drop-area damage message.
 #include "MapViewFixture.h"
 
+#include "Map/Map08.h"
 #include "Map/UtilMap.h"
 #include "Reference/ReferenceManager.h"
 #include "UI/Game/GameEnd/BattleRoyalGameEndUI.h"
@@ -358,6 +359,7 @@ protected:
     void SetUp() override
     {
         GameSceneRespawnTest::SetUp();
+        Cloud::MapData::SetMode(6);
         Cloud::GameData::SetGameState(1);
         me->sHP = 100;
         me->uUserSeq = 7;
@@ -366,23 +368,39 @@ protected:
     {
         Cloud::MapData::GetBattleRoyalAreas()->clear();
         Cloud::MapData::GetBattleRoyalRespawnPositions()->clear();
+        Cloud::MapData::SetMode(0);
         GameSceneRespawnTest::TearDown();
     }
 
-    // A burning area of width size centred on the point, burning since start.
+    // A drop area of one map object of width size centred on the point, as the map loader adds it.
+    void Zone(unsigned char number, const pf::Float3& centre, float size)
+    {
+        const pf::Float3 half{size / 2.0f, 1.0f, size / 2.0f};
+        Map08::AddBattleRoyalAreaList(number, AddObject(pf::Box3(centre - half, centre + half)));
+    }
+
+    // The loader measures the areas and builds their fires; the server marks them at the time given,
+    // and they burn from then on.
+    void BuildAndMark(const std::vector<std::uint8_t>& zones, float at)
+    {
+        Map08::InitBattleRoyalArea();
+        Cloud::GameData::SetGameTime(at);
+        PacketWriter w;
+        w.U8(239).U8(5).U8(static_cast<std::uint8_t>(zones.size()));
+        for (std::uint8_t zone : zones)
+            w.U8(zone);
+        const auto& bytes = w.Bytes();
+        scene->PacketReceiveProcess(2, reinterpret_cast<const char*>(bytes.data()),
+                                    static_cast<int>(w.Size()), bytes.at(0), 1);
+    }
+
+    // A burning area of width size centred on the point, marked at start.
     Cloud::MapData::BattleRoyalArea& Burning(unsigned char number, const pf::Float3& centre, float size,
                                              float start)
     {
-        auto& area = (*Cloud::MapData::GetBattleRoyalAreas())[number];
-        area.m_byZone = number;
-        area.m_byKind = 5;
-        area.m_vCenter = centre;
-        area.m_vSize = {size, size, size};
-        area.m_fBurnTime = start;
-        area.m_pFireNode = pf::SceneNode::create();
-        area.m_pFireNode->setScale(0.0f);
-        m_layer->addChild(area.m_pFireNode);
-        return area;
+        Zone(number, centre, size);
+        BuildAndMark({number}, start);
+        return (*Cloud::MapData::GetBattleRoyalAreas())[number];
     }
 
     std::vector<pf::AudioRecorder::Event> FireSounds()
@@ -406,10 +424,17 @@ TEST_F(BattleRoyalAreaTest, AnAreaWithoutWidthStoresNoRatio)
     EXPECT_EQ(areas[1].m_fSizeRatio, 0.0f);
     EXPECT_FLOAT_EQ(areas[2].m_fSizeRatio, 0.1f);
     EXPECT_FLOAT_EQ(areas[2].m_vCenter.x, 24.0f);
-    ASSERT_NE(areas[2].m_pFireNode, nullptr);
-    EXPECT_EQ(areas[2].m_pFireNode->getScaleX(), 0.0f);
-    EXPECT_EQ(areas[2].m_pFireNode->getChildren().size(), 4u);
-    EXPECT_EQ(areas[2].m_pFireNode->getParent(), m_layer);
+    ASSERT_NE(areas[2].m_pMarker, nullptr);
+    EXPECT_EQ(areas[2].m_pMarker->getScaleX(), 0.0f);
+    EXPECT_EQ(areas[2].m_pMarker->getChildren().size(), 4u);
+    EXPECT_EQ(areas[2].m_pMarker->getParent(), m_layer);
+
+    // Built again, the area keeps one fire and one ground billboard on the layer.
+    const std::size_t children = m_layer->getChildrenCount();
+    pf::SceneNode* first = areas[2].m_pMarker;
+    scene->InitBattleRoyalArea();
+    EXPECT_NE(areas[2].m_pMarker, first);
+    EXPECT_EQ(m_layer->getChildrenCount(), children);
 }
 
 TEST_F(BattleRoyalAreaTest, SpawnPickWithOneArea)
@@ -429,23 +454,77 @@ TEST_F(BattleRoyalAreaTest, SpawnPickWithOneArea)
     EXPECT_FLOAT_EQ(other.x, 7.0f) << "never the first list";
 }
 
+TEST_F(BattleRoyalAreaTest, TheMarkedAreaBurnsSoundsHurtsAndShowsTheOverlay)
+{
+    pf::ColorLayer* overlay = pf::ColorLayer::create(pf::Rgba8(255, 0, 0, 80));
+    scene->addChild(overlay);
+    overlay->setVisible(false);
+    Cloud::GameData::SetBattleRoyalFireArea(overlay);
+    Cloud::GameData::SetBattleRoyalFireAreaCheckIndex(255);
+    testsupport::SentMessages sent;
+    ASSERT_TRUE(sent.Open(2));
+    Cloud::NetData::SetSelectedNetTag(2);
+    me->vPosition = {0, 0, 0};
+
+    auto& area = Burning(3, {0, 0, 0}, 40.0f, 10.0f);
+    pf::SceneNode* fire = area.m_pMarker;
+    ASSERT_NE(fire, nullptr);
+    EXPECT_TRUE(fire->isVisible()) << "the message shows the loader's fire";
+    EXPECT_EQ(fire->getScaleX(), 0.0f);
+
+    Cloud::GameData::SetGameTime(20.0f);
+    const int checks = scene->firePosChecks;
+    scene->ProcessBattleRoyalArea(*me);
+    EXPECT_FLOAT_EQ(fire->getScaleX(), 16.2f);
+    EXPECT_EQ(scene->firePosChecks, checks + 1) << "a player standing still checks the fire again";
+    scene->GameScene::CheckFirePosOnMove3D();
+    EXPECT_TRUE(overlay->isVisible());
+    ASSERT_NE(fire->getChildByTag(0), nullptr);
+    EXPECT_FLOAT_EQ(fire->getChildByTag(0)->getRotation3D().y, 180.0f) << "the edges turn round the player";
+    ASSERT_EQ(FireSounds().size(), 1u);
+    EXPECT_FLOAT_EQ(FireSounds()[0].gain, 1.0f);
+    const auto damage = sent.TakeOpcode(186);
+    ASSERT_EQ(damage.size(), 1u);
+    ASSERT_GT(damage[0].size(), 2u);
+    EXPECT_EQ(damage[0][2], 3) << "the area number";
+
+    // The last warning keeps it burning; once exploded it burns no more.
+    PacketWriter warn;
+    warn.U8(239).U8(6).U8(1).U8(3);
+    scene->PacketReceiveProcess(2, reinterpret_cast<const char*>(warn.Bytes().data()),
+                                static_cast<int>(warn.Size()), 239, 1);
+    Cloud::GameData::SetGameTime(30.0f);
+    scene->ProcessBattleRoyalArea(*me);
+    EXPECT_FLOAT_EQ(fire->getScaleX(), 32.2f);
+    PacketWriter blast;
+    blast.U8(239).U8(7).U8(1).U8(3);
+    scene->PacketReceiveProcess(2, reinterpret_cast<const char*>(blast.Bytes().data()),
+                                static_cast<int>(blast.Size()), 239, 1);
+    sent.Take();
+    Cloud::GameData::SetGameTime(32.0f);
+    scene->ProcessBattleRoyalArea(*me);
+    EXPECT_FLOAT_EQ(fire->getScaleX(), 32.2f);
+    EXPECT_TRUE(sent.TakeOpcode(186).empty());
+    Cloud::GameData::SetBattleRoyalFireArea(nullptr);
+}
+
 TEST_F(BattleRoyalAreaTest, AFullSizeFireStopsGrowing)
 {
     me->vPosition = {500, 0, 500};
     auto& area = Burning(1, {0, 0, 0}, 40.0f, 10.0f);
     Cloud::GameData::SetGameTime(20.0f);
     scene->ProcessBattleRoyalArea(*me);
-    EXPECT_FLOAT_EQ(area.m_pFireNode->getScaleX(), 16.0f + 0.2f);
+    EXPECT_FLOAT_EQ(area.m_pMarker->getScaleX(), 16.0f + 0.2f);
     EXPECT_FLOAT_EQ(area.m_aabbDropArea.max.x, 9.0f);
 
     Cloud::GameData::SetGameTime(40.0f);
     scene->ProcessBattleRoyalArea(*me);
-    EXPECT_FLOAT_EQ(area.m_pFireNode->getScaleX(), 40.2f);
+    EXPECT_FLOAT_EQ(area.m_pMarker->getScaleX(), 40.2f);
     EXPECT_FLOAT_EQ(area.m_aabbDropArea.max.x, 21.0f);
-    EXPECT_FLOAT_EQ(area.m_aabbDropArea.max.y, 40.0f);
+    EXPECT_FLOAT_EQ(area.m_aabbDropArea.max.y - area.m_vCenter.y, 40.0f);
     Cloud::GameData::SetGameTime(60.0f);
     scene->ProcessBattleRoyalArea(*me);
-    EXPECT_FLOAT_EQ(area.m_pFireNode->getScaleX(), 40.2f);
+    EXPECT_FLOAT_EQ(area.m_pMarker->getScaleX(), 40.2f);
     EXPECT_FLOAT_EQ(area.m_aabbDropArea.max.x, 21.0f);
 }
 
@@ -455,8 +534,9 @@ TEST_F(BattleRoyalAreaTest, TwoAreasSendOneDropAreaMessageASecond)
     ASSERT_TRUE(sent.Open(2));
     Cloud::NetData::SetSelectedNetTag(2);
     me->vPosition = {0, 0, 0};
-    Burning(1, {0, 0, 0}, 40.0f, 1.0f);
-    Burning(2, {5, 0, 0}, 40.0f, 1.0f);
+    Zone(1, {0, 0, 0}, 40.0f);
+    Zone(2, {5, 0, 0}, 40.0f);
+    BuildAndMark({1, 2}, 1.0f);
     const struct
     {
         float time;

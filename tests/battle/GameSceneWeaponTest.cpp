@@ -57,13 +57,14 @@ protected:
         Cloud::CameraData::SetCamera(normal);
     }
 
-    static ITEM::ItemInfo* Carry(UserInfor& user, unsigned short seq, unsigned char type, int number,
+    // A carried item as a pick-up leaves it: under the key of its item row.
+    static ITEM::ItemInfo* Carry(UserInfor& user, unsigned short seq, unsigned char type, int key,
                                  unsigned char loaded = 0, unsigned char reserve = 0)
     {
         ITEM::ItemInfo item;
         item.usSeq = seq;
         item.btType = type;
-        item.iIndex = number;
+        item.iIndex = key;
         item.btCount1 = loaded;
         item.btCount2 = reserve;
         return ItemUtil::NewUserItem(user, item);
@@ -289,10 +290,10 @@ TEST_F(GameSceneWeaponTest, BattleRoyaleOpensTheInventoryOfTheSlotInUse)
     UserInfor& me = Me(1);
     me.btWeapon2 = 3;
     me.pWeaponData[1] = &pistol;
-    Carry(me, 7, 0, 1, 30, 60);
-    Carry(me, 8, 0, 2, 20, 40);
+    Carry(me, 7, 0, 100, 30, 60);
+    Carry(me, 8, 0, 101, 20, 40);
     Carry(me, 9, 5, 1);
-    Carry(me, 10, 1, 3, 12, 24);
+    Carry(me, 10, 1, 102, 12, 24);
     const auto seqAt = [&hud](int slot, int row) -> std::uintptr_t
     {
         const pf::Button* cell = hud.GetInvenCell(slot, row);
@@ -446,8 +447,9 @@ TEST_F(GameSceneWeaponTest, BattleRoyaleWritesTheCountsBackIntoTheCarriedItem)
     Cloud::MapData::SetMode(6);
     UserInfor& me = Me(1);
     rifle.m_nItemNumber = 1;
-    ITEM::ItemInfo* carried = Carry(me, 7, 0, 1, 30, 60);
-    ITEM::ItemInfo* other = Carry(me, 8, 0, 2, 30, 60);
+    rifle.m_nKey = 101;
+    ITEM::ItemInfo* carried = Carry(me, 7, 0, 101, 30, 60);
+    ITEM::ItemInfo* other = Carry(me, 8, 0, 102, 30, 60);
     ASSERT_NE(carried, nullptr);
     me.btShotCount[0] = 12;
     me.btSpareAmmo[0] = 40;
@@ -464,9 +466,17 @@ TEST_F(GameSceneWeaponTest, BattleRoyaleWritesTheCountsBackIntoTheCarriedItem)
     EXPECT_EQ(carried->btCount1, 0);
     EXPECT_EQ(carried->btCount2, 250) << "capped";
 
+    // Grenade 2's item row, key 152.
+    StItemData row;
+    std::memset(static_cast<void*>(&row), 0, sizeof row);
+    row.m_nKey = 152;
+    row.m_nItemNumber = 2;
+    row.m_byItemType = 5;
+    ReferenceManager::Item.AllocItem(sizeof(StItemData), 1, sizeof(StItemData));
+    ReferenceManager::Item.InsertItem(0, row);
     me.btThrow = 2;
     me.usThrowCount[1] = 300;
-    ITEM::ItemInfo* grenade = Carry(me, 9, 5, 2);
+    ITEM::ItemInfo* grenade = Carry(me, 9, 5, 152);
     scene->UpdateEquipedItemCount(5);
     EXPECT_EQ(grenade->btCount1, 250);
 
@@ -474,6 +484,7 @@ TEST_F(GameSceneWeaponTest, BattleRoyaleWritesTheCountsBackIntoTheCarriedItem)
     me.usThrowCount[1] = 3;
     scene->UpdateEquipedItemCount(5);
     EXPECT_EQ(grenade->btCount1, 250) << "not while dead";
+    ReferenceManager::Item.Release();
 }
 
 TEST_F(GameSceneWeaponTest, TheMuzzleFlashIsCutForTheWeapon)

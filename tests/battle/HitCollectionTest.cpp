@@ -1,16 +1,20 @@
 // Attack permission, the crosshair's candidates and their evaluation, and the per-user shot tests on a
 // small body: a model whose head, spine and forearm bones carry the tagged collision nodes.
 #include "BattleHudFixture.h"
+#include "MapBoxes.h"
 
 #include "Cloud/WeaponData.h"
 
 #include "Hero/CBuffManager.h"
+#include "Map/Map08.h"
 #include "Reference/ItemData.h"
 #include "Reference/ReferenceManager.h"
 #include "System/RayTestInfo.h"
 #include "UI/Game/InGameCrosshairUI.h"
 #include "UtilFunction/GameTypes.h"
 #include "UtilFunction/UtilCollision.h"
+
+#include "support/PacketWriter.h"
 
 #include "pf/Model3D.h"
 #include "pf/Visual2D.h"
@@ -487,30 +491,43 @@ namespace
 TEST_F(HitCollectionTest, FireAreaTurnsItsChildrenAndShowsTheOverlay)
 {
     UserInfor& me = Me({5.0f, 0.0f, 5.0f});
+    me.sHP = 100;
+    Cloud::GameData::SetGameState(1);
     Cloud::MapData::SetMode(GAME_MODE_BATTLE_ROYAL_SOLO);
     pf::ColorLayer* overlay = pf::ColorLayer::create(pf::Rgba8(255, 0, 0, 80));
     scene->addChild(overlay);
     overlay->setVisible(false);
     Cloud::GameData::SetBattleRoyalFireArea(overlay);
     Cloud::GameData::SetBattleRoyalFireAreaCheckIndex(255);
+    // The loader's areas: 3 and 5 are marked (burning), 4 only announced; the check looks at x and z.
+    const pf::Box3 box({0.0f, 100.0f, 0.0f}, {10.0f, 200.0f, 10.0f});
+    for (unsigned char zone : {3, 4, 5})
+        Map08::AddBattleRoyalAreaList(zone, battletest::AddMapBox(m_layer, box));
+    Map08::InitBattleRoyalArea();
     auto& areas = *Cloud::MapData::GetBattleRoyalAreas();
     Cloud::MapData::BattleRoyalArea& fire = areas[3];
-    fire.m_byKind = 5;
-    fire.m_aabbArea = pf::Box3({0.0f, 100.0f, 0.0f}, {10.0f, 200.0f, 10.0f}); // x and z only
-    fire.m_pFireNode = pf::SceneNode::create();
-    m_layer->addChild(fire.m_pFireNode);
-    for (int tag = 0; tag < 4; ++tag)
-        fire.m_pFireNode->addChild(pf::ModelNode::create(), 0, tag);
-    areas[4].m_byKind = 2; // no fire area
-    areas[4].m_aabbArea = fire.m_aabbArea;
+    ASSERT_NE(fire.m_pMarker, nullptr);
+    auto feed = [&](testsupport::PacketWriter w)
+    {
+        scene->PacketReceiveProcess(2, reinterpret_cast<const char*>(w.Bytes().data()),
+                                    static_cast<int>(w.Size()), w.Bytes().at(0), 1);
+    };
+    feed(testsupport::PacketWriter().U8(239).U8(2).U8(1).U8(4));
+    feed(testsupport::PacketWriter().U8(239).U8(5).U8(1).U8(3));
     auto angles = [&]
     {
         std::vector<float> y;
         for (int tag = 0; tag < 4; ++tag)
-            y.push_back(fire.m_pFireNode->getChildByTag(tag)->getRotation3D().y);
+            y.push_back(fire.m_pMarker->getChildByTag(tag)->getRotation3D().y);
         return y;
     };
 
+    // Not yet grown, the fire counts for nothing.
+    scene->GameScene::CheckFirePosOnMove3D();
+    EXPECT_FALSE(overlay->isVisible());
+    Cloud::GameData::SetGameTime(110.0f);
+    scene->ProcessBattleRoyalArea(me);
+    EXPECT_GT(fire.m_pMarker->getScaleX(), 0.0f);
     scene->GameScene::CheckFirePosOnMove3D();
     EXPECT_TRUE(overlay->isVisible());
     EXPECT_EQ(Cloud::GameData::GetBattleRoyalFireAreaCheckIndex(), 3);
@@ -522,13 +539,15 @@ TEST_F(HitCollectionTest, FireAreaTurnsItsChildrenAndShowsTheOverlay)
     EXPECT_EQ(Cloud::GameData::GetBattleRoyalFireAreaCheckIndex(), 255);
     EXPECT_EQ(angles(), (std::vector<float>{0.0f, 90.0f, 180.0f, 270.0f}));
 
-    // A flattened area counts no more.
+    // Area 5, marked later and not yet grown, shows nothing either.
     me.vPosition = {5.0f, 0.0f, 5.0f};
-    fire.m_pFireNode->setScale(0.0f);
+    feed(testsupport::PacketWriter().U8(239).U8(7).U8(1).U8(3));
+    feed(testsupport::PacketWriter().U8(239).U8(5).U8(1).U8(5));
     scene->GameScene::CheckFirePosOnMove3D();
     EXPECT_FALSE(overlay->isVisible());
     areas.clear();
     Cloud::GameData::SetBattleRoyalFireArea(nullptr);
+    Cloud::MapData::SetMode(0);
 }
 
 } // namespace

@@ -2,6 +2,8 @@
 #include "BattleHudFixture.h"
 
 #include "Reference/ReferenceManager.h"
+#include "System/UpdateCounterSystem.h"
+#include "System/UserMoveSystem.h"
 #include "UI/Foundation/NotifyUI.h"
 #include "UI/Foundation/UIFactory.h"
 #include "UI/Game/UIBRHUD.h"
@@ -200,6 +202,31 @@ TEST_F(PartnerPanelTest, TheMinimapHearsThePartnersHP)
         EXPECT_EQ(hud->GetMiniMap()->GetTeamMemberHP(), hp);
         EXPECT_EQ(hud->GetMiniMap()->GetTeamMemberColor(), colour);
     }
+    scene->m_pUIBRHUD = nullptr;
+}
+
+TEST_F(PartnerPanelTest, ThePartnersMoveStepReachesTheMiniMap)
+{
+    UIBRHUD* hud = UIFactory::CreateUI<UIBRHUD>();
+    ASSERT_NE(hud, nullptr);
+    scene->addChild(hud);
+    scene->m_pUIBRHUD = hud;
+    Choose(partner);
+    UserInfor& stranger = Mate(4, "Eve", 5);
+    const struct
+    {
+        UserInfor* user;
+        bool shown;
+    } cases[] = {{&stranger, false}, {partner, true}};
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.user->szNickname);
+        c.user->vPosition = {10.0f, 0.0f, 0.0f};
+        scene->OnMotion(c.user, 1);
+        UserMoveSystem::UpdatePosition(*scene, *c.user, UpdateCounterSystem::kStepSeconds);
+        EXPECT_EQ(hud->GetMiniMap()->IsTeamMemberShown(), c.shown);
+    }
+    EXPECT_EQ(hud->GetMiniMap()->GetTeamMemberPosition(), partner->vPosition);
     scene->m_pUIBRHUD = nullptr;
 }
 

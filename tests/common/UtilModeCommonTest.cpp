@@ -7,6 +7,7 @@
 #include "Common/DevConfig.h"
 #include "Common/UserInfoManager.h"
 #include "pf/Runtime.h"
+#include "pf/Scene.h"
 
 #include <gtest/gtest.h>
 
@@ -151,10 +152,14 @@ TEST_F(UtilModeCommonTest, WaitingRoomClockRunsWithEnoughPlayers)
 TEST_F(UtilModeCommonTest, ReleaseOfABattleRoyalMapEmptiesItsSideLists)
 {
     int a = 1;
-    int b = 2;
     const unsigned char slot = 3;
+    // A placed node lives on the map layer; the release takes it off.
+    pf::Ref<pf::LayerNode> layer(pf::LayerNode::create());
+    pf::SceneNode* placed = pf::SceneNode::create();
+    layer->addChild(placed);
+    pf::Ref<pf::SceneNode> kept(placed);
     Cloud::MapData::GetMapCollisionObjects(slot)->AddTail(&a);
-    Cloud::MapData::GetMapPlacedObjects(slot)->AddTail(&b);
+    Cloud::MapData::GetMapPlacedObjects(slot)->AddTail(placed);
     Cloud::MapData::GetMapBaseObjects(slot)->AddTail(&a);
     (*Cloud::MapData::GetBattleRoyalAreas())[1].m_byZone = 1;
     (*Cloud::MapData::GetBattleRoyalRespawnPositions())[1].push_back(pf::Float3{1, 2, 3});
@@ -167,6 +172,7 @@ TEST_F(UtilModeCommonTest, ReleaseOfABattleRoyalMapEmptiesItsSideLists)
     UtilModeCommon::ReleaseBattleRoyalMapDatas();
     EXPECT_TRUE(Cloud::MapData::GetMapCollisionObjects(slot)->IsEmpty());
     EXPECT_TRUE(Cloud::MapData::GetMapPlacedObjects(slot)->IsEmpty());
+    EXPECT_EQ(placed->getParent(), nullptr);
     EXPECT_TRUE(Cloud::MapData::GetMapBaseObjects(slot)->IsEmpty());
     EXPECT_TRUE(Cloud::MapData::GetBattleRoyalAreas()->empty());
     EXPECT_TRUE(Cloud::MapData::GetBattleRoyalRespawnPositions()->empty());

@@ -6,6 +6,7 @@
 #include "Cloud/MapData.h"
 #include "Common/CPList.h"
 #include "Map/GridMap.h"
+#include "Map/Map08.h"
 #include "Map/MapObject.h"
 #include "Map/Sprite3DMergeExtend.h"
 #include "Map/Sprite3DMerged.h"
@@ -390,6 +391,44 @@ TEST_F(MapLoadSystemTest, ReleasedObjectsLeaveTheGridCells)
     Cloud::GameData::SetIsOptimizeTest(false);
     ASSERT_NE(nullptr, grid->getCellByPos(floor));
     EXPECT_TRUE(grid->getCellByPos(floor)->m_listObjects.empty());
+}
+
+// A battle-royale round reset releases the map and the next load builds it again: the layer holds
+// the new map only, and the new grouped models are merged.
+TEST_F(MapLoadSystemTest, ABattleRoyalResetLeavesNoOldMapOnTheLayer)
+{
+    Cloud::GameData::SetIsOptimizeTest(true);
+    UseFixture(6);
+    Cloud::MapData::SetMapType(6);
+    Cloud::MapData::SetMode(6);
+    MapLoadSystem::LoadMap(6);
+    const std::size_t children = m_pLayer->getChildrenCount();
+    // The map loader gives area 1 its fire and ground billboard on the layer.
+    Map08::AddBattleRoyalAreaList(1, Objects(6)[0]);
+    Map08::InitBattleRoyalArea();
+    ASSERT_GT(m_pLayer->getChildrenCount(), children);
+    std::vector<pf::Ref<pf::SceneNode>> old;
+    for (MapObject* object : Objects(6))
+        old.emplace_back(object->m_pSpr3d);
+    for (const auto& entry : *Cloud::MapData::GetMerge3DPtrMap(6))
+        old.emplace_back(entry.second);
+    old.emplace_back((*Cloud::MapData::GetBattleRoyalAreas())[1].m_pMarker);
+
+    UtilModeCommon::ReleaseBattleRoyalMapDatas();
+    MapLoadSystem::LoadMap(6);
+    EXPECT_EQ(m_builds[6], 2);
+    EXPECT_EQ(m_pLayer->getChildrenCount(), children);
+    for (const auto& node : old)
+        EXPECT_EQ(node->getParent(), nullptr);
+    auto* merged = Cloud::MapData::GetMerge3DPtrMap(6);
+    ASSERT_EQ(merged->size(), 1u);
+    Sprite3DMerged* batch = merged->at(1);
+    ASSERT_NE(batch, nullptr);
+    EXPECT_EQ(m_pLayer->getChildByTag(10601), batch);
+    EXPECT_TRUE(batch->isMade()) << "the new grouped models are merged";
+    const std::vector<MapObject*> objects = Objects(6);
+    EXPECT_TRUE(batch->isEnable(objects[0]->m_pSpr3d));
+    EXPECT_TRUE(batch->isEnable(objects[2]->m_pSpr3d));
 }
 
 TEST_F(MapLoadSystemTest, GuideArrowsShowAndHideWithTheirSlot)

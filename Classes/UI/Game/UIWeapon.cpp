@@ -740,7 +740,7 @@ void UIWeapon::KeyDownBattleRoyalDpadDownBtn()
     for (std::size_t i = 0; i < carried.size(); ++i)
     {
         const ITEM::ItemInfo* item = carried[i];
-        const StItemData* row = item ? ReferenceManager::Item.GetItemByNumType(item->iIndex, slot) : nullptr;
+        const StItemData* row = item ? ReferenceManager::Item.Items().GetData(item->iIndex) : nullptr;
         if (!row || row->m_nItemNumber != equipped)
             continue;
         std::size_t next = i + 1;
