@@ -31,6 +31,7 @@
 #include "UI/Game/InGameSelectUI.h"
 #include "UI/Game/UIBombMode.h"
 #include "UI/Game/UIWeapon.h"
+#include "UtilFunction/UtilAI.h"
 #include "UtilFunction/UtilChar.h"
 #include "UtilFunction/UtilGrade.h"
 #include "UtilFunction/UtilModeCommon.h"
@@ -272,23 +273,27 @@ void GameScene::ReSpawn(UserInfor* user, unsigned char hero, unsigned char spawn
         user->iMaxBarrier = CharStatusCalculator::GetMaxBarrier(*user);
         user->sBarrier = static_cast<short>(user->iMaxBarrier);
         user->sHP = static_cast<short>(user->iMaxHP);
-        for (unsigned char& way : user->btAIRoute)
-            way = 0;
+        // The bot's action bits, patrol flag, route and step: a walk of the last life must not
+        // survive it, or the bot's tick takes it for a walk still under way.
+        user->btAIAction = 0;
+        user->btAIRoute[UtilAI::kRoutePatrol] = 0;
+        user->btAIRoute[UtilAI::kRouteNumber] = 0;
+        user->btAIRoute[UtilAI::kRouteStep] = 0;
         user->btArmorBits = 0;
         if (!tutorial && mode == kModeFreeForAll)
         {
             UtilMap::GetRandomRespawnPosAndRot(position, facing, spawnIndex);
-            user->btAIRoute[2] = spawnIndex & 7;
+            user->btAIRoute[UtilAI::kRouteNumber] = spawnIndex & 7;
         }
         else
         {
             UtilMap::GetRespawnPosAndRot(position, facing, user->btTeam, user->btSpawnIndex);
             if (!tutorial)
-                user->btAIRoute[2] = static_cast<unsigned char>(std::rand() % 4);
+                user->btAIRoute[UtilAI::kRouteNumber] = static_cast<unsigned char>(std::rand() % 4);
         }
     }
     else
-        user->btAIRoute[0] = 0;
+        user->btAIAction = 0;
 
     // 7. The model.
     if (user->pCharModel != nullptr)

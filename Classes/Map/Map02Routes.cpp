@@ -9,23 +9,20 @@ namespace
 
 using MapRoute::SetRoute;
 
-// Team deathmatch: the teams start at the two ends of the lower floor; routes 1-3 climb the raised floors
-// that the pads reach.
+// Team deathmatch: each team comes down from its own raised floor and crosses the open ground
+// between the two, where the other team's routes cross; the walks keep clear of the centre's pads,
+// which would throw the bots back up.
 MapRoute::MoveTable MakeTeamTable()
 {
     MapRoute::MoveTable t;
-    SetRoute(t.point[0][0], {{-150, 0, -60}, {-80, 0, -20}, {-16, 0.32f, 0}, {0, 0.32f, 60}});
-    SetRoute(t.point[0][1], {{-133, 90.08f, -190}, {-60, 90.08f, -222}});
-    SetRoute(t.point[0][2], {{-150, 43.5f, 60}, {-153, 43.5f, 117}, {-100, 43.5f, 140}});
-    SetRoute(
-        t.point[0][3],
-        {{-140, 32.43f, 423}, {-70, 32.43f, 440}, {0, 32.43f, 471}, {70, 32.43f, 440}, {146, 32.43f, 423}});
-    SetRoute(t.point[1][0], {{150, 0, -60}, {80, 0, -20}, {16, 0.32f, 0}, {0, 0.32f, 60}});
-    SetRoute(t.point[1][1], {{133, 90.08f, -190}, {60, 90.08f, -222}});
-    SetRoute(t.point[1][2], {{150, 43.5f, 60}, {161, 43.5f, 117}, {100, 43.5f, 140}});
-    SetRoute(
-        t.point[1][3],
-        {{146, 32.43f, 423}, {70, 32.43f, 440}, {0, 32.43f, 471}, {-70, 32.43f, 440}, {-140, 32.43f, 423}});
+    SetRoute(t.point[0][0], {{-100, 0, 40}, {-40, 0, 50}, {0, 0, 60}, {30, 0, 70}});
+    SetRoute(t.point[0][1], {{-60, 0, 80}, {20, 0, 45}});
+    SetRoute(t.point[0][2], {{-100, 0, 70}, {-30, 0, 70}, {20, 0, 60}});
+    SetRoute(t.point[0][3], {{-100, 0, 20}, {-50, 0, 40}, {-10, 0, 80}, {20, 0, 90}, {40, 0, 60}});
+    SetRoute(t.point[1][0], {{100, 0, 40}, {40, 0, 50}, {0, 0, 60}, {-30, 0, 70}});
+    SetRoute(t.point[1][1], {{60, 0, 80}, {-20, 0, 45}});
+    SetRoute(t.point[1][2], {{100, 0, 70}, {30, 0, 70}, {-20, 0, 60}});
+    SetRoute(t.point[1][3], {{100, 0, 20}, {50, 0, 40}, {10, 0, 80}, {-20, 0, 90}, {-40, 0, 60}});
     return t;
 }
 

@@ -11,6 +11,7 @@
 #include "UtilFunction/GameTypes.h"
 #include "UtilFunction/UtilAnimation.h"
 #include "UtilFunction/UtilCharSprite.h"
+#include "UtilFunction/UtilCollision.h"
 #include "UtilFunction/UtilEffect.h"
 
 #include "pf/Model3D.h"
@@ -21,9 +22,24 @@
 #include <algorithm>
 #include <cstring>
 #include <string>
+#include <tuple>
+#include <utility>
 
 namespace
 {
+
+// The axis-aligned bounds of an oriented box.
+pf::Box3 Bounds(const pf::OBox3& box)
+{
+    const auto corners = box.corners();
+    pf::Box3 out(corners[0], corners[0]);
+    for (const pf::Float3& c : corners)
+    {
+        out.min = {std::min(out.min.x, c.x), std::min(out.min.y, c.y), std::min(out.min.z, c.z)};
+        out.max = {std::max(out.max.x, c.x), std::max(out.max.y, c.y), std::max(out.max.z, c.z)};
+    }
+    return out;
+}
 
 using battletest::BattleHudFixture;
 
@@ -608,11 +624,31 @@ TEST_F(GameSceneCharTest, SampleBookHoldsTheCharacterParts)
     const UserInfor* six = Manager::User()->GetUserByUserSeq(106);
     EXPECT_FALSE(six->obbHitBox[0].halfExtents.x == 0.0f);
     EXPECT_FALSE(six->obbHitBox[4].halfExtents.x == 0.0f) << "the shield's box";
-    const pf::Box3 head(six->obbHitBox[1].center - six->obbHitBox[1].halfExtents,
-                        six->obbHitBox[1].center + six->obbHitBox[1].halfExtents);
-    const pf::Box3 body(six->obbHitBox[3].center - six->obbHitBox[3].halfExtents,
-                        six->obbHitBox[3].center + six->obbHitBox[3].halfExtents);
-    EXPECT_GT(head.min.y, body.max.y);
+    // Each box is in the frame of its own bone: placed there as the shots place them, the body box
+    // stands on the feet, the head box on the body box, and the bots' aim point, 4 above the feet,
+    // lies inside the body.
+    using namespace UtilCollision;
+    pf::OBox3 placedBox[4];
+    const pf::Float3 feet = six->pCharModel->getPosition3D();
+    for (const auto& [slot, bone, tag] : {std::tuple{HIT_BOX_HEAD, kBoneHead, kTagHeadBox},
+                                          std::tuple{HIT_BOX_HEAD_BONE, kBoneHead, kTagHeadBox},
+                                          std::tuple{HIT_BOX_SPINE, kBoneSpine, kTagSpineBox},
+                                          std::tuple{HIT_BOX_SPINE_BONE, kBoneSpine, kTagSpineBox}})
+        ASSERT_TRUE(GetCurrentOBBInChar(placedBox[slot], six->pCharModel, six->obbHitBox[slot], bone, tag))
+            << int(slot);
+    for (const auto& [headSlot, bodySlot] :
+         {std::pair{HIT_BOX_HEAD, HIT_BOX_SPINE}, std::pair{HIT_BOX_HEAD_BONE, HIT_BOX_SPINE_BONE}})
+    {
+        SCOPED_TRACE(testing::Message() << "boxes " << int(headSlot) << " and " << int(bodySlot));
+        const pf::Box3 head = Bounds(placedBox[headSlot]), body = Bounds(placedBox[bodySlot]);
+        EXPECT_NEAR(body.min.y, feet.y, 0.05f);
+        EXPECT_NEAR(head.min.y, body.max.y, 0.25f);
+        EXPECT_GT(head.max.y, head.min.y);
+        EXPECT_GT(body.max.y, feet.y + 4.0f);
+        EXPECT_LT(body.min.y, feet.y + 4.0f);
+        EXPECT_GE(body.extent().x, 2.0f) << "a silhouette wider than the bots' aim error near by";
+        EXPECT_LE(body.extent().x, 6.0f) << "no wider than the character box";
+    }
     pf::ModelBook::Get().SetPolicy(pf::AssetPolicy::Lenient);
 }
 

@@ -5,7 +5,10 @@
 #include "Map/Map08.h"
 #include "Map/UtilMap.h"
 #include "Reference/ReferenceManager.h"
+#include "System/UpdateAISystem.h"
 #include "UI/Game/GameEnd/BattleRoyalGameEndUI.h"
+#include "UtilFunction/UtilAI.h"
+#include "UtilFunction/UtilChar.h"
 #include "support/PacketWriter.h"
 #include "support/SentMessages.h"
 
@@ -15,6 +18,7 @@
 #include "pf/Visual2D.h"
 
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 #include <vector>
 
@@ -351,6 +355,45 @@ TEST_F(RespawnMessageTest, UnknownUsersAndUsersWithoutAModelAreDropped)
     Feed(m.Write(0));
     EXPECT_FLOAT_EQ(other->fSpawnTime, kNever);
     EXPECT_FLOAT_EQ(me->fSpawnTime, kNever);
+}
+
+// A bot killed halfway along a route, its shot running, comes back by the respawn message and walks
+// again on its bot tick: to the first point of a fresh route of its own team, on the map's fixed points.
+TEST_F(RespawnMessageTest, ABotKilledOnItsWalkWalksAgainAfterItsRespawn)
+{
+    using namespace UtilAI;
+    constexpr unsigned int kMove = 1, kDead = 16;
+    Cloud::MapData::SetMode(1);
+    other->btUserType = 2;
+    other->bIsPlayer = false;
+    other->uControlUserSeq = me->uUserSeq;
+    for (unsigned int seed : {1u, 2u, 3u, 4u, 5u, 6u})
+    {
+        SCOPED_TRACE(testing::Message() << "rand seed " << seed);
+        Wounded(*other);
+        other->sHP = 0;
+        other->uState = kDead;
+        other->btAIAction = kActionAtRoute | kActionShooting;
+        other->btAIRoute[kRoutePatrol] = 1;
+        other->btAIRoute[kRouteNumber] = 6;
+        other->btAIRoute[kRouteStep] = 3;
+        RespawnMessage m;
+        m.seq = other->uUserSeq;
+        m.player = false;
+        std::srand(seed);
+        const unsigned char route = static_cast<unsigned char>(std::rand() % 4);
+        std::srand(seed);
+        Feed(m.Write(0));
+        ASSERT_FLOAT_EQ(other->fSpawnTime, kNow) << "respawned";
+
+        UpdateAISystem::MoveUpdate(*scene, *other);
+        EXPECT_TRUE(UtilChar::IsInState(*other, kMove)) << "the bot walks";
+        EXPECT_EQ(other->btAIAction, kActionAtRoute);
+        const pf::Float3* first = GetAIMovePos(0, route, 0, false);
+        ASSERT_NE(first, nullptr);
+        ASSERT_NE(*first, pf::Float3()) << "the map has the route";
+        EXPECT_EQ(other->vMoveTarget, *first) << "step 0 of team 0's route " << int(route);
+    }
 }
 
 class BattleRoyalAreaTest : public GameSceneRespawnTest

@@ -1,6 +1,7 @@
 // The sample offline match, from the title to its result, as scripts/play plays it with the sample
-// script: a seed replays it byte for byte, another seed plays another match. Each run starts from a
-// fresh application (the title's own return to the intro would start online).
+// script: a seed replays it byte for byte, another seed plays another match; left to the bots, the
+// match is a fight that both teams score in. Each run starts from a fresh application (the title's
+// own return to the intro would start online).
 #include "HeadlessHost.h"
 #include "HostOptions.h"
 
@@ -14,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <fstream>
 #include <memory>
 #include <sstream>
@@ -65,6 +67,43 @@ std::vector<std::string> SecondLines(const std::string& trace, long long second)
         if (line.find(mark) != std::string::npos)
             out.push_back(line);
     return out;
+}
+
+// The lines of frames before that one ("frame N ..." or "frame N: ..."), in order.
+std::vector<std::string> LinesBefore(const std::vector<std::string>& lines, long long frames)
+{
+    std::vector<std::string> out;
+    for (const std::string& line : lines)
+    {
+        if (line.rfind("frame ", 0) != 0)
+            continue;
+        std::size_t end = 0;
+        const long long frame = std::stoll(line.substr(6), &end);
+        if (end > 0 && frame < frames)
+            out.push_back(line);
+    }
+    return out;
+}
+
+std::vector<std::string> Lines(const std::string& text)
+{
+    std::vector<std::string> out;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);)
+        out.push_back(line);
+    return out;
+}
+
+// The number after the words in the first line that has them, or -1.
+long long NumberAfter(const std::vector<std::string>& lines, const std::string& words)
+{
+    for (const std::string& line : lines)
+    {
+        const std::size_t at = line.find(words);
+        if (at != std::string::npos)
+            return std::stoll(line.substr(at + words.size()));
+    }
+    return -1;
 }
 
 class OfflineMatchReplayTest : public ::testing::Test
@@ -160,41 +199,87 @@ TEST_F(OfflineMatchReplayTest, ASeedAndTheSampleScriptReplayTheMatchToItsResult)
 {
     // Thirty frames a second, one fixed step each; seven minutes: the four seconds of the title, the
     // six minutes of the match at most, five seconds after it and some spare.
-    const std::vector<std::string> pace = {"--dt", "1/30", "--frames", "12600"};
-    const Played first = Play(7, "first", pace);
-    const Played again = Play(7, "again", pace);
+    const Played whole = Play(7, "whole", {"--dt", "1/30", "--frames", "12600"});
+    // The same seed and script again for their first hundred seconds, in the same process: every byte
+    // up to there is the whole match's, so nothing the first match left behind changed the second.
+    constexpr long long kAgainFrames = 3000;
+    const Played again =
+        Play(7, "again", {"--dt", "1/30", "--frames", std::to_string(kAgainFrames), "--until", "frames"});
     // Another seed needs only the first minute to show another match.
     const Played other = Play(8, "other", {"--dt", "1/30", "--frames", "1920", "--until", "frames"});
 
-    for (const Played* p : {&first, &again})
-    {
-        const HeadlessHost::Summary& s = p->summary;
-        EXPECT_TRUE(s.traceError.empty()) << s.traceError;
-        // The battle of the settings is joined as it starts, and the offline server answers.
-        EXPECT_TRUE(AnyLineHas(s.match, ": offline join: map slot 1, mode 1")) << MatchText(s);
-        EXPECT_NE(p->trace.find(" recv tag 2 len "), std::string::npos);
-        // The player and nine bots.
-        EXPECT_TRUE(AnyLineHas(s.match, ": users: 10: ")) << MatchText(s);
-        EXPECT_EQ(SecondLines(p->trace, 30).size(), 10u);
-        // A team wins on points or at time over, and the result window opens.
-        EXPECT_TRUE(AnyLineHas(s.match, ": points: ")) << MatchText(s);
-        EXPECT_TRUE(AnyLineHas(s.match, ": end: state ")) << MatchText(s);
-        EXPECT_TRUE(AnyLineHas(s.match, ": result: the result window opens")) << MatchText(s);
-        EXPECT_GE(s.resultFrame, 0) << "the result window never opened";
-        // The run stops five simulated seconds after it.
-        if (s.resultFrame >= 0)
-        {
-            EXPECT_EQ(s.frames, s.resultFrame + 1 + 150);
-        }
-        EXPECT_EQ(p->trace.find("total kills 0 "), std::string::npos) << "nobody was killed";
-        EXPECT_GT(s.inputDelivered, 0u);
-    }
-    EXPECT_EQ(first.summary.match, again.summary.match);
-    EXPECT_TRUE(first.trace == again.trace) << "the same seed and script played another match";
+    const HeadlessHost::Summary& s = whole.summary;
+    EXPECT_TRUE(s.traceError.empty()) << s.traceError;
+    // The battle of the settings is joined as it starts, and the offline server answers.
+    EXPECT_TRUE(AnyLineHas(s.match, ": offline join: map slot 1, mode 1")) << MatchText(s);
+    EXPECT_NE(whole.trace.find(" recv tag 2 len "), std::string::npos);
+    // The player and nine bots.
+    EXPECT_TRUE(AnyLineHas(s.match, ": users: 10: ")) << MatchText(s);
+    EXPECT_EQ(SecondLines(whole.trace, 30).size(), 10u);
+    // A team wins on points or at time over, and the result window opens.
+    EXPECT_TRUE(AnyLineHas(s.match, ": points: ")) << MatchText(s);
+    EXPECT_TRUE(AnyLineHas(s.match, ": end: state ")) << MatchText(s);
+    EXPECT_TRUE(AnyLineHas(s.match, ": result: the result window opens")) << MatchText(s);
+    ASSERT_GE(s.resultFrame, 0) << "the result window never opened";
+    // The run stops five simulated seconds after it.
+    EXPECT_EQ(s.frames, s.resultFrame + 1 + 150);
+    EXPECT_EQ(whole.trace.find("total kills 0 "), std::string::npos) << "nobody was killed";
+    EXPECT_GT(s.inputDelivered, 0u);
+    EXPECT_GT(s.resultFrame, kAgainFrames) << "the second run ends before the match does";
+
+    const HeadlessHost::Summary& a = again.summary;
+    EXPECT_TRUE(a.traceError.empty()) << a.traceError;
+    EXPECT_EQ(a.frames, kAgainFrames);
+    EXPECT_GT(a.inputDelivered, 0u);
+    const std::vector<std::string> wholeTrace = Lines(whole.trace), againTrace = Lines(again.trace);
+    const std::vector<std::string> againFrames = LinesBefore(againTrace, kAgainFrames);
+    // Its frames' lines are all it traced before its summary.
+    ASSERT_FALSE(againFrames.empty());
+    ASSERT_LT(againFrames.size(), againTrace.size());
+    EXPECT_EQ(againTrace[againFrames.size()].rfind("summary frames ", 0), 0u)
+        << againTrace[againFrames.size()];
+    EXPECT_TRUE(LinesBefore(wholeTrace, kAgainFrames) == againFrames)
+        << "the same seed and script played another match";
+    EXPECT_EQ(LinesBefore(s.match, kAgainFrames), LinesBefore(a.match, kAgainFrames));
+
     EXPECT_TRUE(AnyLineHas(other.summary.match, ": users: 10: ")) << MatchText(other.summary);
     ASSERT_EQ(SecondLines(other.trace, 60).size(), 10u);
-    EXPECT_NE(SecondLines(first.trace, 60), SecondLines(other.trace, 60))
-        << "seeds 9 and 8 played the same match";
+    EXPECT_NE(SecondLines(whole.trace, 60), SecondLines(other.trace, 60))
+        << "seeds 7 and 8 played the same match";
+}
+
+// Left to the bots, the player only tapping the continue button, the sample match is a fight: many
+// kills, and both teams score. Three whole matches cost minutes under the sanitizers or an emulator,
+// so only an optimised build plays them.
+TEST_F(OfflineMatchReplayTest, LeftToTheBotsTheSampleMatchIsAFightBothTeamsScoreIn)
+{
+#ifndef NDEBUG
+    GTEST_SKIP() << "three whole matches: the release preset plays them";
+#endif
+    const std::string res = BuildSettings::kBuildResourcesDir;
+    for (const std::uint32_t seed : {1u, 2u, 3u})
+    {
+        SCOPED_TRACE(testing::Message() << "seed " << seed);
+        const Played p = PlayWith({"--dev-config", res + "/play/dev.ini", "--offline-join", "--seed",
+                                   std::to_string(seed), "--input", res + "/input/offline-continue.txt"},
+                                  "bots" + std::to_string(seed));
+        const HeadlessHost::Summary& s = p.summary;
+        ASSERT_GE(s.resultFrame, 0) << MatchText(s);
+        const long long kills = NumberAfter(Lines(p.trace), "total kills ");
+        // "frame N: end: state S (...), Sarn A, Tormo B"
+        std::vector<std::string> end;
+        for (const std::string& line : s.match)
+            if (line.find(": end: state ") != std::string::npos)
+                end.push_back(line);
+        ASSERT_EQ(end.size(), 1u) << MatchText(s);
+        const long long sarnPoints = NumberAfter(end, ", Sarn ");
+        const long long tormoPoints = NumberAfter(end, ", Tormo ");
+        std::printf("seed %u: %lld kills, Sarn %lld, Tormo %lld\n", static_cast<unsigned>(seed), kills,
+                    sarnPoints, tormoPoints);
+        EXPECT_GE(kills, 20) << MatchText(s);
+        EXPECT_GT(sarnPoints, 0) << MatchText(s);
+        EXPECT_GT(tormoPoints, 0) << MatchText(s);
+    }
 }
 
 } // namespace
