@@ -64,9 +64,10 @@ int CutPercent(float percent)
     return static_cast<int>(percent >= 0.0f ? percent + kNoise : percent - kNoise);
 }
 
+// By the user, not the hero alone: the cook's barrier buff the user carries raises it.
 void RecomputeMaxBarrier(UserInfor& user)
 {
-    user.iMaxBarrier = CharStatusCalculator::GetMaxBarrier(user.btChar);
+    user.iMaxBarrier = CharStatusCalculator::GetMaxBarrier(user);
 }
 } // namespace
 

@@ -19,6 +19,7 @@
 #include "Town/CCharDummy.h"
 #include "UI/Game/CountdownBuff.h"
 
+#include "support/HeroRows.h"
 #include "support/PacketWriter.h"
 
 #include "pf/Visual2D.h"
@@ -508,6 +509,41 @@ TEST_F(BuffMessageTest, DestroyCancelAndCountdown)
     auto* countdown = dynamic_cast<pf::Label*>(scene->getChildByTag(UI::CountdownBuff::kTagCountdownBuff));
     ASSERT_NE(countdown, nullptr);
     EXPECT_EQ(countdown->getString(), "5");
+}
+
+// The cook's barrier buff raises the maximum barrier of the user it lands on, by the table's food value,
+// and its end takes the raise back: hero 5's 45 becomes 70 while the buff holds.
+TEST_F(BuffMessageTest, TheCooksBarrierBuffRaisesTheMaximumBarrierWhileItHolds)
+{
+    struct Tables
+    {
+        Tables()
+        {
+            std::vector<StCharacterData> heroes = testsupport::BlankHeroRows();
+            heroes[4].m_nMaxBarrier = 45;
+            testsupport::StoreHeroRows(heroes);
+            ReferenceManager::Buff.AllocBuffData(sizeof(StBuffData), 1, sizeof(StBuffData));
+            ReferenceManager::Buff.InsertBuffData(0,
+                                                  StBuffData{BUFF_TYPE_COOKER_MAX_BARRIER, 8.0f, 25.9f, 0});
+        }
+        ~Tables()
+        {
+            ReferenceManager::Character.Release();
+            ReferenceManager::Buff.Release();
+        }
+    } tables;
+    other->btChar = 5;
+    const auto create = [](std::uint32_t id)
+    { return PacketWriter().U8(94).U8(1).U32(id).U32(kOther).U32(0).U32(7).U32(kOther).Bytes(); };
+
+    Buff(create(5));
+    EXPECT_EQ(other->iMaxBarrier, 70);
+    Buff(PacketWriter().U8(94).U8(2).U32(5).Bytes());
+    EXPECT_EQ(other->iMaxBarrier, 45) << "destroyed";
+
+    // The whole list after a join: the same raise.
+    Buff(PacketWriter().U8(95).U32(1).U32(7).U32(kOther).U32(0).U32(7).U32(kOther).Bytes(), true);
+    EXPECT_EQ(other->iMaxBarrier, 70);
 }
 
 TEST_F(BuffMessageTest, MapBuffsAreAnnouncedWithTheirPercentages)
