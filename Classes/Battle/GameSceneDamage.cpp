@@ -248,7 +248,7 @@ void GameScene::Damage(UserInfor* user, short hp, short barrier, unsigned char t
     if (loss > 0)
     {
         if (user->btChar == kHeroCloak)
-            user->fSkillTime = 0.0f;
+            user->fSkillHoldStart = 0.0f; // the cloak's hold runs from its start: no start, no cloak
         else if (mine && user->btChar == kHeroStim && hp <= CharStatusCalculator::GetSkillDamage(kHeroStim))
             MakeSkillUnavailable();
         user->fLastDamageTime = now;

@@ -496,10 +496,19 @@ TEST_F(GameSceneDamageTest, AnItemChangesTheHeroOfAStandingUserOnly)
 TEST_F(GameSceneDamageTest, ALossEndsTheCloakAndAStimmedPlayersSkillWhenItWouldCostTooMuch)
 {
     HeroTable heroes; // hero 22's skill costs 44
+    // Hero 8 cloaks with its skill for 3 s; enemy bots cannot target it meanwhile, until a hit ends it.
+    ReferenceManager::Character.Characters().GetData(8)->m_fArg2 = 3.0f;
+    Cloud::GameData::SetGameTime(50.0f);
     other->btChar = 8;
-    other->fSkillTime = 3.0f;
+    UserInfor& bot = AddUser(30);
+    bot.btUserType = 2;
+    bot.btTeam = 1;
+    scene->OnMotionSkill(other);
+    Cloud::GameData::SetGameTime(51.0f);
+    EXPECT_FALSE(scene->CanAtk(&bot, other, 1)) << "cloaked";
     scene->Damage(other, 90, 20, 1, nullptr, me, 5.0f, 0);
-    EXPECT_FLOAT_EQ(other->fSkillTime, 0.0f);
+    EXPECT_TRUE(scene->CanAtk(&bot, other, 1)) << "the hit ended the cloak";
+    Cloud::GameData::SetGameTime(0.0f);
     struct Case
     {
         bool local;
