@@ -2,6 +2,7 @@
 // and shows, the kill counts, falls, throws, smoke, barriers, pushes, last states, and cut messages.
 #include "MapViewFixture.h"
 
+#include "Common/Manager.h"
 #include "Hero/CEntityObject.h"
 #include "Hero/CEntityObjectMgr.h"
 #include "Map/VillageGridMgr.h"
@@ -9,6 +10,7 @@
 #include "System/Grenade.h"
 #include "System/SystemShotLine.h"
 #include "UI/Game/UIBombMode.h"
+#include "UtilFunction/UtilChar.h"
 #include "support/PacketWriter.h"
 
 #include "pf/Device.h"
@@ -290,6 +292,28 @@ TEST_F(MsgHitTest, AKillCountsOutsideTheFreezeModeOnly)
     EXPECT_EQ(foe->uKill2, 1u);
     EXPECT_EQ(Common::GetMyClientData()->stRecord[2].uStatistic[1], 1u);
     EXPECT_EQ(Common::GetMyClientData()->stRecord[2].uStatistic[0], 0u);
+}
+
+// A new bomb match in the same scene starts the counts the scoreboard shows from 0 again, and a user the
+// last match killed stays down until the new match respawns it; the career counts go on.
+TEST_F(MsgHitTest, ANewBombMatchClearsTheMatchCountsAKillMadeAndKeepsTheDeadDown)
+{
+    Cloud::MapData::SetMode(15);
+    Hit hit;
+    hit.victim = kFoe;
+    hit.attacker = kMe;
+    hit.killed = true;
+    hit.hp = 0;
+    Feed(hit.Write());
+    ASSERT_EQ(me->uKill2, 1u);
+    ASSERT_EQ(foe->uDeath2, 1u);
+    ASSERT_TRUE(UtilChar::IsInState(*foe, kDead));
+    Manager::User()->ForEach([this](UserInfor& user) { scene->ResetUserForBombRound(user); });
+    EXPECT_EQ(me->uKill2 + me->uDeath2 + foe->uKill2 + foe->uDeath2, 0u);
+    EXPECT_EQ(me->uKill, 1u);
+    EXPECT_EQ(foe->uDeath, 1u);
+    EXPECT_TRUE(UtilChar::IsInState(*foe, kDead));
+    Cloud::MapData::SetMode(0);
 }
 
 TEST_F(MsgHitTest, TheLocalPlayersSkillKillsAndTheBombWindow)
