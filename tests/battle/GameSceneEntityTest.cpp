@@ -1,4 +1,5 @@
 #include "EntityFixture.h"
+#include "NoticeTexts.h"
 
 #include "Cloud/CharData.h"
 #include "Hero/BebeIceObject.h"
@@ -15,6 +16,7 @@
 #include "Map/ColosseumStatueObject.h"
 #include "Map/Map22.h"
 #include "Map/MapObject.h"
+#include "Mode/ModeMgr.h"
 #include "Reference/ReferenceManager.h"
 #include "Town/CCharDummy.h"
 #include "UI/Game/CountdownBuff.h"
@@ -561,18 +563,23 @@ TEST_F(BuffMessageTest, MapBuffsAreAnnouncedWithTheirPercentages)
                           {9, "Map buff: move speed +-5%"},
                           {11, "Map buff: attack speed +25%"},
                           {12, ""}};
+    std::size_t shown = 0;
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.kind);
         Buff(PacketWriter().U8(94).U8(5).U32(c.kind).Bytes());
-        auto* strip = dynamic_cast<pf::Label*>(scene->getChildByTag(GameScene::kTagNoticeStrip));
-        ASSERT_NE(strip, nullptr);
-        EXPECT_EQ(strip->getLocalZOrder(), GameScene::kZNoticeStrip);
-        EXPECT_EQ(strip->getString(), c.text);
-        EXPECT_TRUE(strip->isVisible());
+        NotifyUI* notices = battletest::NoticeWindow(*scene);
+        ASSERT_NE(notices, nullptr);
+        EXPECT_EQ(notices->getLocalZOrder(), 210);
+        const std::vector<std::string> texts = battletest::NoticeTexts(*scene);
+        ASSERT_EQ(texts.size(), ++shown);
+        EXPECT_EQ(texts.back(), c.text);
     }
-    m_rig.AdvanceTime(5.1f);
-    EXPECT_FALSE(scene->getChildByTag(GameScene::kTagNoticeStrip)->isVisible());
+    // A later notice of a mode joins them in the same window.
+    Mode::ShowNotice(scene, 2.0f, "mode");
+    EXPECT_EQ(battletest::NoticeTexts(*scene).back(), "mode");
+    m_rig.AdvanceTime(5.1f, 0.05f);
+    EXPECT_TRUE(battletest::NoticeTexts(*scene).empty()) << "each stays its 5 s";
 }
 
 TEST_F(BuffMessageTest, TheWholeBuffList)

@@ -4,6 +4,7 @@
 
 #include "Mode/ModeMgr.h"
 #include "UI/Foundation/CommonUI.h"
+#include "support/PacketWriter.h"
 
 #include <array>
 #include <sstream>
@@ -235,6 +236,23 @@ TEST_F(ModeMgrTest, TheDeathMatchStartsWithItsTenSecondNoticeOnAStackMadeOnDeman
     Mode::Mgr::Load(1, 0.4f, scene);
     EXPECT_EQ(Notices(), notices);
     EXPECT_EQ(NoticeTexts(), start);
+}
+
+// The battle's own notices (a notice chat line, a map buff) and the modes' notices share the one window
+// at tag 23: whichever comes first, the later ones still show.
+TEST_F(ModeMgrTest, ANoticeAfterTheBattlesOwnNoticesShowsInTheSameWindow)
+{
+    const std::vector<std::uint8_t> chat =
+        testsupport::PacketWriter().U8(21).U8(3).FixedText("GM", 37).U8(4).Raw("news", 4).Bytes();
+    scene->PacketReceiveProcess(2, reinterpret_cast<const char*>(chat.data()), static_cast<int>(chat.size()),
+                                chat[0], 1);
+    const std::size_t children = scene->getChildrenCount();
+    Mode::ShowNotice(scene, Mode::kEventNoticeSeconds, "mode");
+    EXPECT_EQ(NoticeTexts(), (std::vector<std::string>{"news", "mode"}));
+    scene->PacketReceiveProcess(2, reinterpret_cast<const char*>(chat.data()), static_cast<int>(chat.size()),
+                                chat[0], 1);
+    EXPECT_EQ(NoticeTexts(), (std::vector<std::string>{"news", "mode", "news"}));
+    EXPECT_EQ(scene->getChildrenCount(), children) << "no second node piles up";
 }
 
 TEST_F(ModeMgrTest, ANoticeIsDroppedWhenAnotherNodeHoldsTheStacksTag)
