@@ -107,9 +107,9 @@ unsigned char ColourOf(const UserInfor& user)
 
 void StopPull(UserInfor& user)
 {
-    if (user.vPullDir.isZero())
+    if (user.vPushVelocity.isZero())
         return;
-    user.vPullDir = pf::Float3();
+    user.vPushVelocity = pf::Float3();
     if (pf::SceneNode* effect = user.pSkillEffectNode[UserInfor::kPullEffectNode])
         effect->setVisible(false);
 }

@@ -380,9 +380,11 @@ TEST_F(GameSceneDamageTest, AHitOnAStandingCorpseLaysItDownAndBreaksThePull)
     m_layer->addChild(body);
     other->pBodyModel[1] = body;
     pf::SceneNode* pull = pf::SceneNode::create();
+    pull->setVisible(false);
     m_layer->addChild(pull);
     other->pSkillEffectNode[UserInfor::kPullEffectNode] = pull;
-    other->vPullDir = {1.0f, 0.0f, 0.0f};
+    scene->SetUpHookPull(*other, other->vPosition + pf::Float3{10.0f, 0.0f, 0.0f}); // hooked
+    ASSERT_TRUE(pull->isVisible());
     UtilCharSprite::ApplyRotation(other, pf::Float3{1.0f, 0.0f, 0.0f});
     other->uState = kDead;
     other->sHP = 0;
@@ -406,7 +408,7 @@ TEST_F(GameSceneDamageTest, AHitOnAStandingCorpseLaysItDownAndBreaksThePull)
     const pf::Float3 front = other->pCharModel->getNodeToWorldTransform().forward();
     EXPECT_NEAR(flat.back().y, 1.0f, 1e-5f);
     EXPECT_NEAR(flat.up().dot(front), 1.0f, 1e-5f);
-    EXPECT_TRUE(other->vPullDir.isZero());
+    EXPECT_TRUE(other->vPushVelocity.isZero()) << "the body does not slide on";
     EXPECT_FALSE(pull->isVisible());
 }
 

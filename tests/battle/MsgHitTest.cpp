@@ -15,6 +15,7 @@
 
 #include "pf/Device.h"
 #include "pf/Model3D.h"
+#include "pf/World3D.h"
 
 #include <cstring>
 #include <functional>
@@ -237,6 +238,39 @@ TEST_F(MsgHitTest, APushSetsTargetDirectionPeakAndBillboard)
     EXPECT_TRUE(foe->vPushVelocity.isZero());
     EXPECT_FALSE(board->isVisible());
     EXPECT_EQ(foe->vPushPeak, foe->vPosition + pf::Float3(0.0f, 3.75f, 0.0f));
+}
+
+// The hook's hit makes the pull that everything else checks: the line to where the hooked player is drawn,
+// no aim assist for it, and the killing hit that ends the pull so the body does not slide on.
+TEST_F(MsgHitTest, AHookedPlayerIsPulledUntilAKillingHitEndsThePull)
+{
+    SystemShotLine::CreateShotLineDrawNode(scene);
+    pf::SceneNode* board = pf::SceneNode::create();
+    board->setVisible(false);
+    me->pCharModel->addChild(board);
+    me->pSkillEffectNode[UserInfor::kPullEffectNode] = board;
+    me->vPosition = me->pCharModel->getPosition3D();
+    Hit hook;
+    hook.kind = 16;
+    hook.push = {0.0f, 0.0f, 8.0f};
+    Feed(hook.Write());
+    ASSERT_TRUE(board->isVisible());
+    EXPECT_FALSE(scene->CanTrackTargetForAimAssist(me, foe)) << "a pulled player gets no aim assist";
+    SystemShotLine::Update(0.02f, *scene);
+    const auto* lines = dynamic_cast<pf::VectorLines3D*>(scene->getChildByTag(SystemShotLine::kTagLineNode));
+    ASSERT_NE(lines, nullptr);
+    ASSERT_EQ(lines->getLines().size(), 1u);
+    EXPECT_EQ(lines->getLines()[0].end, (pf::Float3{0.0f, 3.75f, 8.0f}));
+
+    Hit kill;
+    kill.killed = true;
+    kill.hp = 0;
+    Feed(kill.Write());
+    EXPECT_FALSE(board->isVisible());
+    EXPECT_TRUE(me->vPushVelocity.isZero()) << "no pull left for the movement to carry out";
+    SystemShotLine::Update(0.06f, *scene);
+    SystemShotLine::Update(0.06f, *scene);
+    EXPECT_TRUE(lines->getLines().empty()) << "no new pull line once the pull ended";
 }
 
 TEST_F(MsgHitTest, AKillCountsOutsideTheFreezeModeOnly)
