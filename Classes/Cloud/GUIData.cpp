@@ -125,6 +125,7 @@ void Init()
     m_sprAimZoom = nullptr;
     // The last battle's HUD went with its scene.
     m_sprHPCharHurt = nullptr;
+    m_HideUIToGameEnd.clear();
     m_ZoomSlider = nullptr;
     m_pSprChat_X = nullptr;
     m_DamageSpriteList.clear();
