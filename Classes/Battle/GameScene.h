@@ -824,10 +824,9 @@ public:
     // 94 and 95, read only in game state 1.
     void ProcessBuffInfo(int tag, const char* data, int length, unsigned char opcode, int& cursor);
     void ProcessAllBuffInfo(int tag, const char* data, int length, unsigned char opcode, int& cursor);
-    // The notice strip (scene child 23, z 210): the text in white for that many seconds.
+    // The notice strip: the scene's notice window (child 23, z 210) shows the text in white for that many
+    // seconds.
     void ShowNoticeStrip(const std::string& text, float seconds);
-    static constexpr int kTagNoticeStrip = 23;
-    static constexpr int kZNoticeStrip = 210;
 
     // ---- Services of the skill, combat and HUD areas that the entity objects and buffs call ----
     // Heroes 1, 3, 7, 11, 18 and 25: their skill's damage kind and range (a squared distance); false for

@@ -108,7 +108,7 @@ bool GameScene::CanTrackTargetForAimAssist(UserInfor* a, UserInfor* t)
     const bool frozen = UtilChar::IsState(*t, kStateFrozen);
     if (t == a && !frozen)
         return false;
-    if (!(a->vPullDir == pf::Float3{}))
+    if (!(a->vPushVelocity == pf::Float3{}))
         return false;
     if (UtilChar::IsState(*t, kStateDead) &&
         (Cloud::MapData::GetMode() == kModeFreeze || UtilModeCommon::IsBattleRoyal()))

@@ -2,6 +2,7 @@
 // left on a user goes, while HP, teams and team colours stay.
 #include "Battle/GameScene.h"
 
+#include "Common/ItemUtil.h"
 #include "Common/UserInfor.h"
 #include "Mode/CaptureSarnMode.h"
 
@@ -11,9 +12,10 @@
 void GameScene::ResetUserForBombRound(UserInfor& user)
 {
     user.bPumping = false;
-    user.uKill = 0;
-    user.uDeath = 0;
-    user.uAssist = 0;
+    // The match counters the scoreboard shows; the career counters stay.
+    user.uKill2 = 0;
+    user.uDeath2 = 0;
+    user.uAssist2 = 0;
     user.uScore = 0;
     user.uGainExp = 0;
     user.iLastRewardPoint = 0;
@@ -35,6 +37,13 @@ void GameScene::ResetUserForBombRound(UserInfor& user)
     user.fLastShotTime[0] = user.fLastShotTime[1] = 0.0f;
     user.vPushPeak = pf::Float3();
     Mode::CaptureSarn::ResetSarnICon(user);
-    // The state, the spray decals (next one into slot 0) and the carried items.
-    ClearUserRound(user);
+    // The spray decals (next one into slot 0) and the carried items; the motion state stays.
+    for (pf::SceneNode*& spray : user.pSprayModel)
+    {
+        if (spray != nullptr)
+            spray->removeFromParent();
+        spray = nullptr;
+    }
+    user.btSprayIndex = 0;
+    ItemUtil::ClearUserItems(user);
 }

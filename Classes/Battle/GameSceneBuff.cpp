@@ -15,6 +15,7 @@
 #include "Hero/Cooker_MaxBarrierBuff.h"
 #include "Hero/Cooker_MoveSpeedBuff.h"
 #include "Hero/MushSlowDebuff.h"
+#include "Mode/ModeMgr.h"
 #include "Network/SystemPacketSend.h"
 #include "Reference/ItemData.h"
 #include "Reference/ReferenceManager.h"
@@ -23,9 +24,7 @@
 #include "UtilFunction/UtilLanguage.h"
 #include "UtilFunction/UtilMath.h"
 
-#include "pf/Actions.h"
 #include "pf/Model3D.h"
-#include "pf/Visual2D.h"
 
 #include <string>
 
@@ -60,9 +59,10 @@ std::string Text(int id)
 // The notice cuts its percentage as the map-buff icon does.
 using UtilMath::CutPercent;
 
+// By the user, not the hero alone: the cook's barrier buff the user carries raises it.
 void RecomputeMaxBarrier(UserInfor& user)
 {
-    user.iMaxBarrier = CharStatusCalculator::GetMaxBarrier(user.btChar);
+    user.iMaxBarrier = CharStatusCalculator::GetMaxBarrier(user);
 }
 } // namespace
 
@@ -464,17 +464,6 @@ void GameScene::ProcessAllBuffInfo(int /*tag*/, const char* data, int length, un
 
 void GameScene::ShowNoticeStrip(const std::string& text, float seconds)
 {
-    auto* strip = dynamic_cast<pf::Label*>(getChildByTag(kTagNoticeStrip));
-    if (strip == nullptr)
-    {
-        strip = pf::Label::create();
-        if (strip == nullptr)
-            return;
-        addChild(strip, kZNoticeStrip, kTagNoticeStrip);
-    }
-    strip->setString(text);
-    strip->setColor(pf::Rgb8{255, 255, 255});
-    strip->setVisible(true);
-    strip->stopAllActions();
-    strip->runAction(pf::Sequence::create({pf::Delay::create(seconds), pf::Hide::create()}));
+    // The one notice window at tag 23, shared with the modes' notices.
+    Mode::ShowNotice(this, seconds, text);
 }

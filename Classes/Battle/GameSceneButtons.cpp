@@ -267,7 +267,7 @@ void GameScene::CallJump()
     }
     if (UtilChar::IsInState(*me, kNoReloadOrJumpStates))
         return;
-    if (!(me->vPullDir == pf::Float3{}) || !Cloud::CharData::GetEnableJump())
+    if (!(me->vPushVelocity == pf::Float3{}) || !Cloud::CharData::GetEnableJump())
         return;
     OnMotion(me, kMotionJumpReady, false, 0.0f);
     const pf::Float3 direction = me->pCharModel->getNodeToWorldTransform().back();

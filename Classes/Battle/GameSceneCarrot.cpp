@@ -53,9 +53,9 @@ void GameScene::UpdateSwinySkill(UserInfor* user)
     user->vPosition = target;
     if (user->pCharModel)
         user->pCharModel->setPosition3D(target);
-    if (!IsZero(user->vPullDir))
+    if (!IsZero(user->vPushVelocity))
     {
-        user->vPullDir = pf::Float3{};
+        user->vPushVelocity = pf::Float3{};
         if (pf::SceneNode* pull = user->pSkillEffectNode[UserInfor::kPullEffectNode])
             pull->setVisible(false);
     }

@@ -107,9 +107,9 @@ unsigned char ColourOf(const UserInfor& user)
 
 void StopPull(UserInfor& user)
 {
-    if (user.vPullDir.isZero())
+    if (user.vPushVelocity.isZero())
         return;
-    user.vPullDir = pf::Float3();
+    user.vPushVelocity = pf::Float3();
     if (pf::SceneNode* effect = user.pSkillEffectNode[UserInfor::kPullEffectNode])
         effect->setVisible(false);
 }
@@ -248,7 +248,7 @@ void GameScene::Damage(UserInfor* user, short hp, short barrier, unsigned char t
     if (loss > 0)
     {
         if (user->btChar == kHeroCloak)
-            user->fSkillTime = 0.0f;
+            user->fSkillHoldStart = 0.0f; // the cloak's hold runs from its start: no start, no cloak
         else if (mine && user->btChar == kHeroStim && hp <= CharStatusCalculator::GetSkillDamage(kHeroStim))
             MakeSkillUnavailable();
         user->fLastDamageTime = now;

@@ -179,9 +179,9 @@ void GameScene::UpdateGhostSkill(UserInfor* user)
         me->pCharModel->setPosition3D(me->vPosition);
     FadeIn(me->pCharModel, kGhostFadeInMoved);
     FadeIn(Helmet(*me), kGhostFadeInMoved);
-    if (!IsZero(me->vPullDir))
+    if (!IsZero(me->vPushVelocity))
     {
-        me->vPullDir = pf::Float3{};
+        me->vPushVelocity = pf::Float3{};
         if (pf::SceneNode* pull = me->pSkillEffectNode[UserInfor::kPullEffectNode])
             pull->setVisible(false);
     }

@@ -501,7 +501,7 @@ void GameScene::ResetUserForRound(UserInfor& user)
     user.bVisibleToMe = true;
     user.fLastShotTime[0] = 0.0f;
     user.fLastShotTime[1] = 0.0f;
-    user.vPullDestTop = pf::Float3();
+    user.vPushPeak = pf::Float3();
     Mode::CaptureSarn::ResetSarnICon(user);
     user.setBuffId.clear();
     const short maxHp = CharStatusCalculator::GetMaxHP(user, 0);

@@ -307,8 +307,10 @@ void GameScene::ResetUserForBombModeRound(UserInfor& user)
     user.fLastRecharge = 0.0f;
     user.fSkillTime = 0.0f;
     user.fSkillHoldStart = 0.0f;
-    user.fRespawnTime = 0.0f;
+    // The game time starts again at 0: times of the old round would hold protection and the gun back.
+    user.fSpawnTime = 0.0f;
     user.bVisible = true;
+    user.fLastShotTime[0] = user.fLastShotTime[1] = 0.0f;
     user.vPushPeak = pf::Float3{};
     for (auto*& spray : user.pSprayModel)
         Detach(spray);

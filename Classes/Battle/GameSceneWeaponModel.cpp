@@ -248,7 +248,8 @@ void GameScene::UpdateWeaponSpr(UserInfor* user)
             if (!light)
             {
                 light = pf::PointLight::create(pf::Float3{}, pf::Rgb8(0, 0, 0), kLightRange[slot]);
-                light->setEnabled(false);
+                // Off by being hidden: the shot shows it for a moment, and only an enabled light lights.
+                light->setVisible(false);
                 body->addChild(light, 0, kTagModelMuzzleLight + slot);
             }
             light->setColor(MuzzleLightColour(ReferenceManager::Item.GetWeaponCartridgeType(row)));

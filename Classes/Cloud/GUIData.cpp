@@ -123,6 +123,9 @@ void Init()
     m_pCaptainXIcon = nullptr;
     ClearAimZoomSprite();
     m_sprAimZoom = nullptr;
+    // The last battle's HUD went with its scene.
+    m_sprHPCharHurt = nullptr;
+    m_HideUIToGameEnd.clear();
     m_ZoomSlider = nullptr;
     m_pSprChat_X = nullptr;
     m_DamageSpriteList.clear();

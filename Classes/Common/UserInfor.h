@@ -84,11 +84,9 @@ struct UserInfor
     pf::Float3 vThrowDir;
     pf::Float3 vSkillTarget;
     pf::Float3 vSkillAimDir;
+    // A running pull by the hook: its unit direction, zero when none (vPushTarget, vPushPeak below).
     pf::Float3 vPushVelocity;
     pf::Float3 vForcedMoveVelocity;
-    // A pull by a skill: the direction (zero when none) and the point the user is drawn to.
-    pf::Float3 vPullDir;
-    pf::Float3 vPullDestTop;
     pf::Float3 vPosition;
     pf::Float3 vRotation;
     float fThrowSpeed = 0.0f;

@@ -90,10 +90,10 @@ void ChooChooStimPackBuff::OnCreatedFromServer()
     CreateAndPlayPadEffect();
     // The stim pack breaks a pull.
     pf::SceneNode* pull = owner->pSkillEffectNode[UserInfor::kPullEffectNode];
-    if (!owner->vPullDir.isZero() && pull != nullptr && pull->isVisible())
+    if (!owner->vPushVelocity.isZero() && pull != nullptr && pull->isVisible())
     {
         pull->setVisible(false);
-        owner->vPullDir = pf::Float3{};
+        owner->vPushVelocity = pf::Float3{};
     }
     if (!UtilChar::IsMy(*owner))
         return;

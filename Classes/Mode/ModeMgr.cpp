@@ -362,8 +362,8 @@ bool Mgr::GameEndProcessOnOffline()
     if (next.state == kGameStateGoesOn)
         return false;
     MarkMostValuableUsers();
-    SystemOfflinePacket::EndGame(next.state, next.map, next.mode);
-    return true;
+    // Ended only when the end went out: its answer is what moves the game state on.
+    return SystemOfflinePacket::EndGame(next.state, next.map, next.mode);
 }
 
 bool Mgr::ExitGameOnOfflineNormalMatch()

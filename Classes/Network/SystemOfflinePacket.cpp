@@ -420,11 +420,11 @@ void SendSarnObjectInformationOnIceBang()
     Send();
 }
 
-void EndGame(unsigned char result, unsigned char nextMap, unsigned char nextMode)
+bool EndGame(unsigned char result, unsigned char nextMap, unsigned char nextMode)
 {
     const GameRecord* record = SelectedRecord("EndGame");
     if (record == nullptr)
-        return;
+        return false;
     U8(70);
     U8(result);
     I32(0);
@@ -441,7 +441,7 @@ void EndGame(unsigned char result, unsigned char nextMap, unsigned char nextMode
             U8(RandomGenerateTargetSpawnPoint(points));
         }
     }
-    Send();
+    return Send();
 }
 
 unsigned char RandomGenerateTargetSpawnPoint(std::set<unsigned char>& points)

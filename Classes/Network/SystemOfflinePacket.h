@@ -47,7 +47,8 @@ void SendUserInformation(const UserInfor& user);
 void EntityAllObjectsSend(unsigned char mode);
 void SendColosseumStatueObject();
 void SendSarnObjectInformationOnIceBang();
-void EndGame(unsigned char result, unsigned char nextMap, unsigned char nextMode);
+// False when nothing went out (no selected-hero record, no receiver).
+bool EndGame(unsigned char result, unsigned char nextMap, unsigned char nextMode);
 // A target point 0-29 not in the set, added to it; 255 (and a log line) when the set already holds all 30.
 unsigned char RandomGenerateTargetSpawnPoint(std::set<unsigned char>& points);
 

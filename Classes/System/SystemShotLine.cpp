@@ -89,9 +89,9 @@ void CollectSkillLines()
     users->ForEach(
         [](UserInfor& user)
         {
-            if (user.vPullDir.isZero())
+            if (user.vPushVelocity.isZero())
                 return;
-            Add(user.vPosition + kPullLineLift, user.vPullDestTop, pf::RgbaF(1.0f, 1.0f, 1.0f, 1.0f));
+            Add(user.vPosition + kPullLineLift, user.vPushPeak, pf::RgbaF(1.0f, 1.0f, 1.0f, 1.0f));
         });
 }
 

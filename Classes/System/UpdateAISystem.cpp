@@ -297,7 +297,7 @@ bool IsInFlashHit(UserInfor& bot)
 
 void ShootStateUpdate(GameScene& scene, UserInfor& bot)
 {
-    if (!bot.vPullDir.isZero() || UtilChar::IsInAIAction(bot, kActionShooting))
+    if (!bot.vPushVelocity.isZero() || UtilChar::IsInAIAction(bot, kActionShooting))
     {
         if (UtilChar::IsInState(bot, kMotionShot))
         {

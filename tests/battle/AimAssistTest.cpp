@@ -159,7 +159,8 @@ TEST_F(AimAssistTest, LockPermissionByRule)
         {"hidden from me", [](UserInfor&, UserInfor& t) { t.bVisibleToMe = false; }, false},
         {"model hidden", [](UserInfor&, UserInfor& t) { t.pCharModel->setVisible(false); }, false},
         {"all motions ended", [](UserInfor&, UserInfor& t) { t.uState = kUnattackable; }, false},
-        {"tracker pulled", [](UserInfor& me, UserInfor&) { me.vPullDir = pf::Float3(1.0f, 0.0f, 0.0f); },
+        {"tracker hooked",
+         [this](UserInfor& me, UserInfor&) { scene->SetUpHookPull(me, me.vPosition + pf::Float3(10, 0, 0)); },
          false},
     };
     for (const Row& row : rows)
@@ -170,7 +171,7 @@ TEST_F(AimAssistTest, LockPermissionByRule)
         EXPECT_EQ(scene->CanTrackTargetForAimAssist(me, &t), row.allowed);
         Cloud::GameData::SetIsTutorial(false);
         Cloud::MapData::SetMode(0);
-        me->vPullDir = pf::Float3();
+        me->vPushVelocity = pf::Float3(); // the pull has arrived
         Manager::User()->RemoveUserByUserSeq(2, [](UserInfor&) {});
     }
     EXPECT_FALSE(scene->CanTrackTargetForAimAssist(me, me));
@@ -228,7 +229,7 @@ TEST_F(AimAssistTest, SkippedAndPickedByTheirState)
     older.sHP = 0;
     EXPECT_EQ(Search(), nullptr);
     older.sHP = 100;
-    me->vPullDir = pf::Float3(0.0f, 0.0f, 1.0f);
+    scene->SetUpHookPull(*me, me->vPosition + pf::Float3(0.0f, 0.0f, 10.0f));
     EXPECT_EQ(Search(), nullptr);
 }
 

@@ -486,12 +486,12 @@ TEST_F(BotTest, ABotNeverShootsTwoTicksInARowAndABlindOneOnlyWalks)
     EXPECT_EQ(bot.fFlashLength, 0.0f);
 
     // Dead, ice-locked or in mode 7 the tick does nothing; a pulled bot ends its shot.
-    bot.vPullDir = {0, 0, 1};
+    scene->SetUpHookPull(bot, bot.vPosition + pf::Float3{0, 0, 10});
     UpdateAISystem::Update(*scene, bot, 0.5f);
     EXPECT_FALSE(Shooting(bot));
     UpdateAISystem::Update(*scene, bot, 0.5f);
     EXPECT_FALSE(Shooting(bot)) << "pulled: no new shot";
-    bot.vPullDir = {};
+    bot.vPushVelocity = {}; // the pull has arrived
     Cloud::MapData::SetMode(7);
     UpdateAISystem::Update(*scene, bot, 0.5f);
     EXPECT_FALSE(Shooting(bot));

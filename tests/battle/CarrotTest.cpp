@@ -237,15 +237,17 @@ TEST_F(CarrotTest, TeleportsToTheNewestFreePointAndBreaksAPull)
     // Still flying: where it is now is the newest candidate, and the wall blocks it.
     carrot->GetSprite3D()->setPosition3D({22, 1, 0});
     me->vPosition = pf::Float3{-5, 0, -5};
-    me->vPullDir = pf::Float3{1, 0, 0};
     pf::SceneNode* pull = pf::SceneNode::create();
+    pull->setVisible(false);
     m_layer->addChild(pull);
     me->pSkillEffectNode[UserInfor::kPullEffectNode] = pull;
+    scene->SetUpHookPull(*me, pf::Float3{5, 0, -5}); // hooked
+    ASSERT_TRUE(pull->isVisible());
     scene->UpdateSwinySkill(me);
 
     EXPECT_EQ(me->vPosition, free);
     EXPECT_EQ(model->getPosition3D(), free);
-    EXPECT_EQ(me->vPullDir, (pf::Float3{}));
+    EXPECT_EQ(me->vPushVelocity, (pf::Float3{})) << "no pull left for the movement to carry out";
     EXPECT_FALSE(pull->isVisible());
     const Bytes teleport = testsupport::PacketWriter()
                                .U8(119)

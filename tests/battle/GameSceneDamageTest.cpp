@@ -380,9 +380,11 @@ TEST_F(GameSceneDamageTest, AHitOnAStandingCorpseLaysItDownAndBreaksThePull)
     m_layer->addChild(body);
     other->pBodyModel[1] = body;
     pf::SceneNode* pull = pf::SceneNode::create();
+    pull->setVisible(false);
     m_layer->addChild(pull);
     other->pSkillEffectNode[UserInfor::kPullEffectNode] = pull;
-    other->vPullDir = {1.0f, 0.0f, 0.0f};
+    scene->SetUpHookPull(*other, other->vPosition + pf::Float3{10.0f, 0.0f, 0.0f}); // hooked
+    ASSERT_TRUE(pull->isVisible());
     UtilCharSprite::ApplyRotation(other, pf::Float3{1.0f, 0.0f, 0.0f});
     other->uState = kDead;
     other->sHP = 0;
@@ -406,7 +408,7 @@ TEST_F(GameSceneDamageTest, AHitOnAStandingCorpseLaysItDownAndBreaksThePull)
     const pf::Float3 front = other->pCharModel->getNodeToWorldTransform().forward();
     EXPECT_NEAR(flat.back().y, 1.0f, 1e-5f);
     EXPECT_NEAR(flat.up().dot(front), 1.0f, 1e-5f);
-    EXPECT_TRUE(other->vPullDir.isZero());
+    EXPECT_TRUE(other->vPushVelocity.isZero()) << "the body does not slide on";
     EXPECT_FALSE(pull->isVisible());
 }
 
@@ -496,10 +498,19 @@ TEST_F(GameSceneDamageTest, AnItemChangesTheHeroOfAStandingUserOnly)
 TEST_F(GameSceneDamageTest, ALossEndsTheCloakAndAStimmedPlayersSkillWhenItWouldCostTooMuch)
 {
     HeroTable heroes; // hero 22's skill costs 44
+    // Hero 8 cloaks with its skill for 3 s; enemy bots cannot target it meanwhile, until a hit ends it.
+    ReferenceManager::Character.Characters().GetData(8)->m_fArg2 = 3.0f;
+    Cloud::GameData::SetGameTime(50.0f);
     other->btChar = 8;
-    other->fSkillTime = 3.0f;
+    UserInfor& bot = AddUser(30);
+    bot.btUserType = 2;
+    bot.btTeam = 1;
+    scene->OnMotionSkill(other);
+    Cloud::GameData::SetGameTime(51.0f);
+    EXPECT_FALSE(scene->CanAtk(&bot, other, 1)) << "cloaked";
     scene->Damage(other, 90, 20, 1, nullptr, me, 5.0f, 0);
-    EXPECT_FLOAT_EQ(other->fSkillTime, 0.0f);
+    EXPECT_TRUE(scene->CanAtk(&bot, other, 1)) << "the hit ended the cloak";
+    Cloud::GameData::SetGameTime(0.0f);
     struct Case
     {
         bool local;

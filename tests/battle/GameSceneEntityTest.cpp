@@ -1,4 +1,5 @@
 #include "EntityFixture.h"
+#include "NoticeTexts.h"
 
 #include "Cloud/CharData.h"
 #include "Hero/BebeIceObject.h"
@@ -15,10 +16,12 @@
 #include "Map/ColosseumStatueObject.h"
 #include "Map/Map22.h"
 #include "Map/MapObject.h"
+#include "Mode/ModeMgr.h"
 #include "Reference/ReferenceManager.h"
 #include "Town/CCharDummy.h"
 #include "UI/Game/CountdownBuff.h"
 
+#include "support/HeroRows.h"
 #include "support/PacketWriter.h"
 
 #include "pf/Visual2D.h"
@@ -510,6 +513,41 @@ TEST_F(BuffMessageTest, DestroyCancelAndCountdown)
     EXPECT_EQ(countdown->getString(), "5");
 }
 
+// The cook's barrier buff raises the maximum barrier of the user it lands on, by the table's food value,
+// and its end takes the raise back: hero 5's 45 becomes 70 while the buff holds.
+TEST_F(BuffMessageTest, TheCooksBarrierBuffRaisesTheMaximumBarrierWhileItHolds)
+{
+    struct Tables
+    {
+        Tables()
+        {
+            std::vector<StCharacterData> heroes = testsupport::BlankHeroRows();
+            heroes[4].m_nMaxBarrier = 45;
+            testsupport::StoreHeroRows(heroes);
+            ReferenceManager::Buff.AllocBuffData(sizeof(StBuffData), 1, sizeof(StBuffData));
+            ReferenceManager::Buff.InsertBuffData(0,
+                                                  StBuffData{BUFF_TYPE_COOKER_MAX_BARRIER, 8.0f, 25.9f, 0});
+        }
+        ~Tables()
+        {
+            ReferenceManager::Character.Release();
+            ReferenceManager::Buff.Release();
+        }
+    } tables;
+    other->btChar = 5;
+    const auto create = [](std::uint32_t id)
+    { return PacketWriter().U8(94).U8(1).U32(id).U32(kOther).U32(0).U32(7).U32(kOther).Bytes(); };
+
+    Buff(create(5));
+    EXPECT_EQ(other->iMaxBarrier, 70);
+    Buff(PacketWriter().U8(94).U8(2).U32(5).Bytes());
+    EXPECT_EQ(other->iMaxBarrier, 45) << "destroyed";
+
+    // The whole list after a join: the same raise.
+    Buff(PacketWriter().U8(95).U32(1).U32(7).U32(kOther).U32(0).U32(7).U32(kOther).Bytes(), true);
+    EXPECT_EQ(other->iMaxBarrier, 70);
+}
+
 TEST_F(BuffMessageTest, MapBuffsAreAnnouncedWithTheirPercentages)
 {
     ASSERT_TRUE(ReferenceManager::Language.LoadLanguage(0));
@@ -525,18 +563,23 @@ TEST_F(BuffMessageTest, MapBuffsAreAnnouncedWithTheirPercentages)
                           {9, "Map buff: move speed +-5%"},
                           {11, "Map buff: attack speed +25%"},
                           {12, ""}};
+    std::size_t shown = 0;
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.kind);
         Buff(PacketWriter().U8(94).U8(5).U32(c.kind).Bytes());
-        auto* strip = dynamic_cast<pf::Label*>(scene->getChildByTag(GameScene::kTagNoticeStrip));
-        ASSERT_NE(strip, nullptr);
-        EXPECT_EQ(strip->getLocalZOrder(), GameScene::kZNoticeStrip);
-        EXPECT_EQ(strip->getString(), c.text);
-        EXPECT_TRUE(strip->isVisible());
+        NotifyUI* notices = battletest::NoticeWindow(*scene);
+        ASSERT_NE(notices, nullptr);
+        EXPECT_EQ(notices->getLocalZOrder(), 210);
+        const std::vector<std::string> texts = battletest::NoticeTexts(*scene);
+        ASSERT_EQ(texts.size(), ++shown);
+        EXPECT_EQ(texts.back(), c.text);
     }
-    m_rig.AdvanceTime(5.1f);
-    EXPECT_FALSE(scene->getChildByTag(GameScene::kTagNoticeStrip)->isVisible());
+    // A later notice of a mode joins them in the same window.
+    Mode::ShowNotice(scene, 2.0f, "mode");
+    EXPECT_EQ(battletest::NoticeTexts(*scene).back(), "mode");
+    m_rig.AdvanceTime(5.1f, 0.05f);
+    EXPECT_TRUE(battletest::NoticeTexts(*scene).empty()) << "each stays its 5 s";
 }
 
 TEST_F(BuffMessageTest, TheWholeBuffList)

@@ -103,7 +103,8 @@ protected:
         Cloud::GUIData::SetDirectionBackgroundSprite(nullptr);
         Cloud::GUIData::SetDirectionSprite(nullptr);
     }
-    void ExpectNextRoundStarted()
+    // The bomb match's reset respawns nobody: a user it finds dead stays so.
+    void ExpectNextRoundStarted(unsigned int state = 0)
     {
         EXPECT_EQ(Cloud::MapData::GetMapType(), 5);
         EXPECT_EQ(Cloud::MapData::GetMode(), 9);
@@ -114,7 +115,7 @@ protected:
         EXPECT_EQ(UpdateCounterSystem::g_updateTime, 0.0f);
         for (UserInfor* user : {me, bot})
         {
-            EXPECT_EQ(user->uState, 0u);
+            EXPECT_EQ(user->uState, state);
             EXPECT_EQ(user->lstItems.GetCount(), 0u);
         }
     }
@@ -152,7 +153,7 @@ TEST_F(GameSceneResetTest, ABombRoundKeepsHealthBuffsAndTheStick)
     spy->BombModeResetGame(true);
     EXPECT_EQ(spy->log, (std::vector<std::string>{"grenade", "mode 9", "bomb round 7", "bomb round 9",
                                                   "ranking", "bottle cans", "skill", "friend room"}));
-    ExpectNextRoundStarted();
+    ExpectNextRoundStarted(16);
     for (UserInfor* user : {me, bot})
     {
         EXPECT_EQ(user->sHP, 10);

@@ -133,7 +133,7 @@ TEST_F(GameSceneRespawnTest, TheRoundResetClearsTheRoundAndRespawnsAtTheSpawnPoi
     other->uCorpsePumpTarget = 7;
     other->bVisibleToMe = false;
     other->fLastShotTime[1] = 2.0f;
-    other->vPullDestTop = {1, 2, 3};
+    scene->SetUpHookPull(*other, other->vPosition + pf::Float3{0, 0, 5});
     other->setBuffId.insert(3);
     scene->ResetUserForRound(*other);
     EXPECT_EQ(other->uKill, 4u) << "the hero's counts stay";
@@ -146,7 +146,8 @@ TEST_F(GameSceneRespawnTest, TheRoundResetClearsTheRoundAndRespawnsAtTheSpawnPoi
     EXPECT_EQ(other->uCorpsePumpTarget, 0u);
     EXPECT_TRUE(other->bVisibleToMe);
     EXPECT_EQ(other->fLastShotTime[1], 0.0f);
-    EXPECT_EQ(other->vPullDestTop.y, 0.0f);
+    EXPECT_EQ(other->vPushPeak, pf::Float3());
+    EXPECT_TRUE(other->vPushVelocity.isZero()) << "the respawn ends the pull";
     EXPECT_TRUE(other->setBuffId.empty());
     EXPECT_FLOAT_EQ(other->fSpawnTime, kNow);
     EXPECT_FLOAT_EQ(other->vPosition.x, spawn.x);

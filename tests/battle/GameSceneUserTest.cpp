@@ -256,7 +256,8 @@ TEST_F(GameSceneUserTest, BombRoundResetClearsTheRoundValuesOfEveryUser)
         user.btCorpsePumpKind = 2;
         user.uCorpsePumpTarget = 9;
         user.fBarrierClock = user.fLastDamageTime = user.fLastRecharge = 3.0f;
-        user.fSkillTime = user.fSkillHoldStart = user.fRespawnTime = 4.0f;
+        user.fSkillTime = user.fSkillHoldStart = user.fSpawnTime = 4.0f;
+        user.fLastShotTime[0] = user.fLastShotTime[1] = 5.0f;
         user.bVisible = false;
         user.pSprayModel[0] = pf::SceneNode::create();
         m_layer->addChild(user.pSprayModel[0]);
@@ -271,7 +272,8 @@ TEST_F(GameSceneUserTest, BombRoundResetClearsTheRoundValuesOfEveryUser)
         EXPECT_EQ(user.btCorpsePumpKind, 0);
         EXPECT_EQ(user.uCorpsePumpTarget, 0u);
         EXPECT_EQ(user.fBarrierClock + user.fLastDamageTime + user.fLastRecharge, 0.0f);
-        EXPECT_EQ(user.fSkillTime + user.fSkillHoldStart + user.fRespawnTime, 0.0f);
+        EXPECT_EQ(user.fSkillTime + user.fSkillHoldStart + user.fSpawnTime, 0.0f);
+        EXPECT_EQ(user.fLastShotTime[0] + user.fLastShotTime[1], 0.0f);
         EXPECT_TRUE(user.bVisible);
         EXPECT_EQ(user.pSprayModel[0], nullptr);
         EXPECT_EQ(user.btSprayIndex, 0);

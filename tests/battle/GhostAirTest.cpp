@@ -183,17 +183,19 @@ TEST_F(GhostAirTest, ASuccessfulStepBreaksAPullAndEndsPumpingInTheBottleMode)
 {
     AimAtTheTop();
     Cloud::MapData::SetMode(0);
-    me->vPullDir = pf::Float3{1, 0, 0};
     pf::SceneNode* pull = pf::SceneNode::create();
+    pull->setVisible(false);
     m_layer->addChild(pull);
     me->pSkillEffectNode[UserInfor::kPullEffectNode] = pull;
+    scene->SetUpHookPull(*me, me->vPosition + pf::Float3{10, 0, 0}); // hooked
+    ASSERT_TRUE(pull->isVisible());
     pf::SceneNode* mark = pf::SceneNode::create();
     model->addChild(mark, 0, GameScene::kTagModelPumpMark);
     me->bPumping = true;
     me->uState = 1;
     MoveStep();
 
-    EXPECT_EQ(me->vPullDir, (pf::Float3{}));
+    EXPECT_EQ(me->vPushVelocity, (pf::Float3{})) << "no pull left for the movement to carry out";
     EXPECT_FALSE(pull->isVisible());
     EXPECT_FALSE(me->bPumping);
     EXPECT_FALSE(mark->isVisible());

@@ -221,10 +221,12 @@ TEST_F(HeroBuffTest, StimPackArrivingForTheLocalPlayer)
     me->pWeaponData[0] = &rifle;
     me->pWeaponData[1] = &pistol;
     me->btChar = 22;
-    me->vPullDir = pf::Float3{1, 0, 0};
     pf::SceneNode* pull = pf::SceneNode::create();
+    pull->setVisible(false);
     me->pCharModel->addChild(pull);
     me->pSkillEffectNode[UserInfor::kPullEffectNode] = pull;
+    scene->SetUpHookPull(*me, me->vPosition + pf::Float3{10, 0, 0}); // hooked
+    ASSERT_TRUE(pull->isVisible());
     Cloud::MapData::SetMode(0);
 
     auto* stim = Make<ChooChooStimPackBuff>(9, BUFF_TYPE_STIM_PACK, kMe);
@@ -233,7 +235,7 @@ TEST_F(HeroBuffTest, StimPackArrivingForTheLocalPlayer)
     EXPECT_FLOAT_EQ(stim->GetTotalTime(), 6.0f);
     EXPECT_EQ(me->setBuffId.count(9), 1u);
     EXPECT_FALSE(pull->isVisible()) << "the stim pack breaks the pull";
-    EXPECT_TRUE(me->vPullDir.isZero());
+    EXPECT_TRUE(me->vPushVelocity.isZero()) << "no pull left for the movement to carry out";
     EXPECT_FLOAT_EQ(weapons.GetBulletAnimationRate(0), 0.5f);
     EXPECT_FLOAT_EQ(weapons.GetBulletAnimationRate(1), 0.8f);
     const auto price = Sent(186);

@@ -2,6 +2,7 @@
 // and shows, the kill counts, falls, throws, smoke, barriers, pushes, last states, and cut messages.
 #include "MapViewFixture.h"
 
+#include "Common/Manager.h"
 #include "Hero/CEntityObject.h"
 #include "Hero/CEntityObjectMgr.h"
 #include "Map/VillageGridMgr.h"
@@ -9,10 +10,12 @@
 #include "System/Grenade.h"
 #include "System/SystemShotLine.h"
 #include "UI/Game/UIBombMode.h"
+#include "UtilFunction/UtilChar.h"
 #include "support/PacketWriter.h"
 
 #include "pf/Device.h"
 #include "pf/Model3D.h"
+#include "pf/World3D.h"
 
 #include <cstring>
 #include <functional>
@@ -237,6 +240,39 @@ TEST_F(MsgHitTest, APushSetsTargetDirectionPeakAndBillboard)
     EXPECT_EQ(foe->vPushPeak, foe->vPosition + pf::Float3(0.0f, 3.75f, 0.0f));
 }
 
+// The hook's hit makes the pull that everything else checks: the line to where the hooked player is drawn,
+// no aim assist for it, and the killing hit that ends the pull so the body does not slide on.
+TEST_F(MsgHitTest, AHookedPlayerIsPulledUntilAKillingHitEndsThePull)
+{
+    SystemShotLine::CreateShotLineDrawNode(scene);
+    pf::SceneNode* board = pf::SceneNode::create();
+    board->setVisible(false);
+    me->pCharModel->addChild(board);
+    me->pSkillEffectNode[UserInfor::kPullEffectNode] = board;
+    me->vPosition = me->pCharModel->getPosition3D();
+    Hit hook;
+    hook.kind = 16;
+    hook.push = {0.0f, 0.0f, 8.0f};
+    Feed(hook.Write());
+    ASSERT_TRUE(board->isVisible());
+    EXPECT_FALSE(scene->CanTrackTargetForAimAssist(me, foe)) << "a pulled player gets no aim assist";
+    SystemShotLine::Update(0.02f, *scene);
+    const auto* lines = dynamic_cast<pf::VectorLines3D*>(scene->getChildByTag(SystemShotLine::kTagLineNode));
+    ASSERT_NE(lines, nullptr);
+    ASSERT_EQ(lines->getLines().size(), 1u);
+    EXPECT_EQ(lines->getLines()[0].end, (pf::Float3{0.0f, 3.75f, 8.0f}));
+
+    Hit kill;
+    kill.killed = true;
+    kill.hp = 0;
+    Feed(kill.Write());
+    EXPECT_FALSE(board->isVisible());
+    EXPECT_TRUE(me->vPushVelocity.isZero()) << "no pull left for the movement to carry out";
+    SystemShotLine::Update(0.06f, *scene);
+    SystemShotLine::Update(0.06f, *scene);
+    EXPECT_TRUE(lines->getLines().empty()) << "no new pull line once the pull ended";
+}
+
 TEST_F(MsgHitTest, AKillCountsOutsideTheFreezeModeOnly)
 {
     const struct
@@ -290,6 +326,28 @@ TEST_F(MsgHitTest, AKillCountsOutsideTheFreezeModeOnly)
     EXPECT_EQ(foe->uKill2, 1u);
     EXPECT_EQ(Common::GetMyClientData()->stRecord[2].uStatistic[1], 1u);
     EXPECT_EQ(Common::GetMyClientData()->stRecord[2].uStatistic[0], 0u);
+}
+
+// A new bomb match in the same scene starts the counts the scoreboard shows from 0 again, and a user the
+// last match killed stays down until the new match respawns it; the career counts go on.
+TEST_F(MsgHitTest, ANewBombMatchClearsTheMatchCountsAKillMadeAndKeepsTheDeadDown)
+{
+    Cloud::MapData::SetMode(15);
+    Hit hit;
+    hit.victim = kFoe;
+    hit.attacker = kMe;
+    hit.killed = true;
+    hit.hp = 0;
+    Feed(hit.Write());
+    ASSERT_EQ(me->uKill2, 1u);
+    ASSERT_EQ(foe->uDeath2, 1u);
+    ASSERT_TRUE(UtilChar::IsInState(*foe, kDead));
+    Manager::User()->ForEach([this](UserInfor& user) { scene->ResetUserForBombRound(user); });
+    EXPECT_EQ(me->uKill2 + me->uDeath2 + foe->uKill2 + foe->uDeath2, 0u);
+    EXPECT_EQ(me->uKill, 1u);
+    EXPECT_EQ(foe->uDeath, 1u);
+    EXPECT_TRUE(UtilChar::IsInState(*foe, kDead));
+    Cloud::MapData::SetMode(0);
 }
 
 TEST_F(MsgHitTest, TheLocalPlayersSkillKillsAndTheBombWindow)

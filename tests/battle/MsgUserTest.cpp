@@ -1,6 +1,7 @@
 // The user messages fed through the battle dispatcher: the list and its join set-up, entry, leave, chat,
 // swaps, room positions, custom teams, the scoreboard and bot control; every message cut short too.
 #include "BattleHudFixture.h"
+#include "NoticeTexts.h"
 
 #include "Network/SystemOfflinePacket.h"
 #include "Reference/ItemData.h"
@@ -600,12 +601,9 @@ TEST_F(MsgUserTest, ChatKeepsSixtyBytesOnACharacterBoundary)
         EXPECT_EQ(scene->chats[0].sender, c.senderShown);
         EXPECT_EQ(scene->chats[0].kind, c.kind);
     }
-    // Kind 3 also shows in the notice strip.
+    // Kind 3 also shows in the notice window.
     Feed(PacketWriter().U8(21).U8(3).FixedText("GM", 37).U8(4).Raw("news", 4).Bytes());
-    auto* strip = dynamic_cast<pf::Label*>(scene->getChildByTag(GameScene::kTagNoticeStrip));
-    ASSERT_NE(strip, nullptr);
-    EXPECT_EQ(strip->getString(), "news");
-    EXPECT_TRUE(strip->isVisible());
+    EXPECT_EQ(battletest::NoticeTexts(*scene), std::vector<std::string>{"news"});
     EXPECT_EQ(scene->chats.back().text, "news");
     EXPECT_TRUE(scene->errors.empty());
 }

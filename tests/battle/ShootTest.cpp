@@ -155,7 +155,7 @@ TEST_F(ShootTest, EachButtonIsRefusedByEveryBitOfItsMask)
     EXPECT_EQ(Opcodes(), std::vector<std::uint8_t>{22}) << "a reserved stop lets a shooting player jump";
 
     me->uState = 0;
-    me->vPullDir = pf::Float3(1.0f, 0.0f, 0.0f);
+    scene->SetUpHookPull(*me, me->vPosition + pf::Float3(10.0f, 0.0f, 0.0f));
     scene->CallJump();
     EXPECT_TRUE(Opcodes().empty()) << "a pulled player cannot jump";
 }

@@ -88,9 +88,8 @@ TEST_F(SystemShotLineTest, APulledUserGetsAFreshWhiteLineEveryFrame)
     SystemShotLine::CreateShotLineDrawNode(scene);
     UserInfor& pulled = AddUser(7);
     pulled.vPosition = pf::Float3{1, 0, 2};
-    pulled.vPullDir = pf::Float3{0, 0, 1};
-    pulled.vPullDestTop = pf::Float3{1, 3, 9};
-    AddUser(8).vPullDestTop = pf::Float3{5, 5, 5}; // not pulled
+    scene->SetUpHookPull(pulled, pf::Float3{1, -0.75f, 9}); // drawn to (1, 3, 9) at the top
+    AddUser(8).vPushPeak = pf::Float3{5, 5, 5};             // not pulled
 
     SystemShotLine::Update(0.04f, *scene);
     SystemShotLine::Update(0.04f, *scene);

@@ -60,6 +60,31 @@ TEST_F(UpdateUserSystemTest, TheFirstShotAtOnceThenAtTheWeaponsRate)
     EXPECT_FLOAT_EQ(bot.fLastShotTime[0], 5.115f);
 }
 
+// A bomb round starts the game time at 0 again: the last round's shot and spawn times must not hold the
+// gun or the spawn protection back for as long as that round lasted.
+TEST_F(UpdateUserSystemTest, ANewBombRoundFiresAtOnceAndEndsTheProtectionOnTime)
+{
+    UserInfor& me = Me(1);
+    UserInfor& foe = Armed(2);
+    foe.btTeam = 1;
+    Cloud::GameData::SetGameTime(120.0f);
+    scene->ReSpawn(&foe, 0, 0, 1, false, false, false);
+    ASSERT_FLOAT_EQ(foe.fSpawnTime, 120.0f);
+    foe.pWeaponData[0] = &rifle; // the spawn looked the gun up again, in the fixture's empty table
+    foe.uState = kShot;
+    StepAt(foe, 120.0f);
+    ASSERT_FLOAT_EQ(foe.fLastShotTime[0], 120.0f);
+
+    scene->BombModeResetRound();
+    foe.pWeaponData[0] = &rifle; // so did the recolouring
+    foe.uState = kShot;
+    StepAt(foe, 0.5f);
+    EXPECT_FLOAT_EQ(foe.fLastShotTime[0], 0.5f) << "the first shot of the round goes at once";
+    Cloud::GameData::SetGameTime(6.0f);
+    EXPECT_TRUE(scene->CanAtk(&me, &foe, 0)) << "no protection left from the old round's spawn";
+    Cloud::GameData::SetGameTime(0.0f);
+}
+
 TEST_F(UpdateUserSystemTest, TheReloadEndsAtItsClipLengthOverTheRate)
 {
     UserInfor& me = Me(1);

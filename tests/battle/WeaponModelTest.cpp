@@ -2,6 +2,8 @@
 // local player's muzzle lights.
 #include "MotionFixture.h"
 
+#include "Cloud/CameraData.h"
+#include "Cloud/CharData.h"
 #include "Common/Manager.h"
 #include "Effects/EffectMgr.h"
 #include "Reference/ReferenceManager.h"
@@ -164,9 +166,29 @@ TEST_F(WeaponModelTest, TheLocalPlayerGetsAMuzzleLightPerSlot)
         auto* light = dynamic_cast<pf::PointLight*>(me.pCharModel->getChildByTag(18 + c.slot));
         ASSERT_NE(light, nullptr);
         EXPECT_FLOAT_EQ(light->getRange(), c.range);
-        EXPECT_FALSE(light->isEnabled()) << "shooting switches it on";
+        EXPECT_FALSE(light->lights(light->getLightFlag())) << "shooting switches it on";
         EXPECT_EQ(light->getColor(), c.colour);
     }
+
+    // A shot lights the slot's muzzle for a moment.
+    pf::ViewCamera* camera = pf::ViewCamera::createPerspective(60, 1.5f, 0.1f, 100);
+    m_layer->addChild(camera);
+    Cloud::CameraData::SetCamera(camera);
+    Cloud::CharData::SetIsPossibleAttack(true);
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.slot);
+        auto* light = dynamic_cast<pf::PointLight*>(me.pCharModel->getChildByTag(18 + c.slot));
+        ASSERT_NE(light, nullptr);
+        me.btCurWeaponSlot = static_cast<unsigned char>(c.slot);
+        scene->Shoot(&me);
+        const pf::Float3 muzzle = light->getNodeToWorldTransform().translation();
+        EXPECT_TRUE(light->lights(light->getLightFlag()));
+        EXPECT_TRUE(light->reaches(muzzle + pf::Float3{1.0f, 0.0f, 0.0f}));
+        m_rig.AdvanceTime(0.1f, 0.05f);
+        EXPECT_FALSE(light->lights(light->getLightFlag())) << "out again after the flash";
+    }
+    Cloud::CameraData::SetCamera(nullptr);
 
     UserInfor& other = Holder(3, false);
     scene->UpdateWeaponSpr(&other);

@@ -394,14 +394,16 @@ TEST_F(BombModeTest, TheBombSiteArenaGivesItsSitesFromTheSampleBook)
 }
 
 // A new bomb match in the same scene: the finished match's counters, flags, clocks and props go;
-// HP and team stay; the next spray decal goes into slot 0.
+// HP, team, the career counts and the motion state stay; the next spray decal goes into slot 0.
 TEST_F(BombModeTest, TheNewMatchResetClearsWhatTheLastMatchLeftOnAUser)
 {
     UserInfor& user = WithModel(server.AddUser(40, 1, 2));
     UserInfor& bare = server.AddUser(41, 0, 3);
     user.sHP = 55;
     user.bPumping = true;
-    user.uKill = user.uDeath = user.uAssist = user.uScore = 3;
+    user.uKill2 = user.uDeath2 = user.uAssist2 = user.uScore = 3;
+    user.uKill = 8; // the career count
+    user.uState = 16;
     user.uGainExp = 90;
     user.iLastRewardPoint = 12;
     user.btCorpsePumpKind = 2;
@@ -426,7 +428,9 @@ TEST_F(BombModeTest, TheNewMatchResetClearsWhatTheLastMatchLeftOnAUser)
     scene->ResetUserForBombRound(user);
     scene->ResetUserForBombRound(bare);
     EXPECT_FALSE(user.bPumping);
-    EXPECT_EQ(user.uKill + user.uDeath + user.uAssist + user.uScore + user.uGainExp, 0u);
+    EXPECT_EQ(user.uKill2 + user.uDeath2 + user.uAssist2 + user.uScore + user.uGainExp, 0u);
+    EXPECT_EQ(user.uKill, 8u);
+    EXPECT_EQ(user.uState, 16u) << "a dead user stays down";
     EXPECT_EQ(user.iLastRewardPoint, 0);
     EXPECT_EQ(user.btCorpsePumpKind, 0);
     EXPECT_EQ(user.uCorpsePumpTarget, 0u);

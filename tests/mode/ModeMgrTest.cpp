@@ -2,8 +2,11 @@
 // leaving an offline match for the shooting range.
 #include "ModeSceneFixture.h"
 
+#include "Cloud/NetData.h"
+#include "Common/MyClientData.h"
 #include "Mode/ModeMgr.h"
 #include "UI/Foundation/CommonUI.h"
+#include "support/PacketWriter.h"
 
 #include <array>
 #include <sstream>
@@ -237,6 +240,23 @@ TEST_F(ModeMgrTest, TheDeathMatchStartsWithItsTenSecondNoticeOnAStackMadeOnDeman
     EXPECT_EQ(NoticeTexts(), start);
 }
 
+// The battle's own notices (a notice chat line, a map buff) and the modes' notices share the one window
+// at tag 23: whichever comes first, the later ones still show.
+TEST_F(ModeMgrTest, ANoticeAfterTheBattlesOwnNoticesShowsInTheSameWindow)
+{
+    const std::vector<std::uint8_t> chat =
+        testsupport::PacketWriter().U8(21).U8(3).FixedText("GM", 37).U8(4).Raw("news", 4).Bytes();
+    scene->PacketReceiveProcess(2, reinterpret_cast<const char*>(chat.data()), static_cast<int>(chat.size()),
+                                chat[0], 1);
+    const std::size_t children = scene->getChildrenCount();
+    Mode::ShowNotice(scene, Mode::kEventNoticeSeconds, "mode");
+    EXPECT_EQ(NoticeTexts(), (std::vector<std::string>{"news", "mode"}));
+    scene->PacketReceiveProcess(2, reinterpret_cast<const char*>(chat.data()), static_cast<int>(chat.size()),
+                                chat[0], 1);
+    EXPECT_EQ(NoticeTexts(), (std::vector<std::string>{"news", "mode", "news"}));
+    EXPECT_EQ(scene->getChildrenCount(), children) << "no second node piles up";
+}
+
 TEST_F(ModeMgrTest, ANoticeIsDroppedWhenAnotherNodeHoldsTheStacksTag)
 {
     pf::LayerNode* other = pf::LayerNode::create();
@@ -245,6 +265,36 @@ TEST_F(ModeMgrTest, ANoticeIsDroppedWhenAnotherNodeHoldsTheStacksTag)
     Mode::ShowNotice(scene, Mode::kEventNoticeSeconds, "dropped");
     EXPECT_EQ(scene->getChildrenCount(), children);
     EXPECT_EQ(scene->getChildByTag(NotifyUI::kRegistTag), other);
+}
+
+// An offline match ends once: the end message goes out, its answer moves the game state on through the
+// dispatcher, and the frames after it check nothing more. An end that cannot go out is no end.
+TEST_F(ModeMgrTest, AnOfflineMatchEndsOnceAndAnEndThatCannotGoOutIsNoEnd)
+{
+    Cloud::NetData::SetIsOffline(true);
+    Cloud::MapData::SetMode(0);
+    Cloud::GameData::SetSarnPoint(10);
+    server.AddMe(0, 3);
+    MyClientData* account = Common::GetMyClientData();
+
+    Cloud::GameData::SetGameState(1);
+    account->btCurrentChar = 0; // no selected-hero record: nothing to send
+    for (int frame = 0; frame < 3; ++frame)
+        EXPECT_FALSE(Mode::Mgr::GameEndProcessOnOffline()) << frame;
+    EXPECT_TRUE(server.Messages().empty());
+
+    account->btCurrentChar = 1;
+    int ends = 0;
+    for (int frame = 0; frame < 3; ++frame)
+    {
+        ends += Mode::Mgr::GameEndProcessOnOffline() ? 1 : 0;
+        for (const testsupport::OfflineMessage& answer : server.Take())
+            scene->PacketReceiveProcess(answer.tag, reinterpret_cast<const char*>(answer.bytes.data()),
+                                        static_cast<int>(answer.bytes.size()), answer.bytes.at(0), 1);
+    }
+    EXPECT_EQ(ends, 1);
+    EXPECT_EQ(Cloud::GameData::GetGameState(), 3);
+    Cloud::NetData::SetIsOffline(false);
 }
 
 TEST_F(ModeMgrTest, ModeNamesFallBackToTheSharedText)
