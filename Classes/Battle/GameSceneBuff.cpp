@@ -288,14 +288,15 @@ void GameScene::ProcessBuffInfo(int /*tag*/, const char* data, int length, unsig
         if (GetDataFromPacket(seq, data, cursor, length))
             return;
         UserInfor* user = FindUser(seq);
+        // The cancel destroys a barrier buff, so its kind is taken first: the raise must still come off.
+        const CBuff* buff = buffs->FindBuff(id);
+        const bool barrier = buff != nullptr && buff->GetBuffType() == BUFF_TYPE_COOKER_MAX_BARRIER;
         buffs->CancelBuffFromUser(user, id);
-        if (user != nullptr)
-            if (CBuff* buff = buffs->FindBuff(id))
-                if (buff->GetBuffType() == BUFF_TYPE_COOKER_MAX_BARRIER)
-                {
-                    RecomputeMaxBarrier(*user);
-                    ResetHPUI(0, user);
-                }
+        if (user != nullptr && barrier)
+        {
+            RecomputeMaxBarrier(*user);
+            ResetHPUI(0, user);
+        }
         return;
     }
     case kBuffCountdown:

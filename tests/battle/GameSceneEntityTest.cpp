@@ -546,6 +546,11 @@ TEST_F(BuffMessageTest, TheCooksBarrierBuffRaisesTheMaximumBarrierWhileItHolds)
     // The whole list after a join: the same raise.
     Buff(PacketWriter().U8(95).U32(1).U32(7).U32(kOther).U32(0).U32(7).U32(kOther).Bytes(), true);
     EXPECT_EQ(other->iMaxBarrier, 70);
+
+    // A cancel on the user destroys the buff and takes the raise back too.
+    Buff(PacketWriter().U8(94).U8(3).U32(7).U32(kOther).Bytes());
+    EXPECT_EQ(buffs.FindBuff(7), nullptr);
+    EXPECT_EQ(other->iMaxBarrier, 45) << "cancelled";
 }
 
 TEST_F(BuffMessageTest, MapBuffsAreAnnouncedWithTheirPercentages)
