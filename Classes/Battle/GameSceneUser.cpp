@@ -310,6 +310,8 @@ void GameScene::ResetUserForBombModeRound(UserInfor& user)
     // The game time starts again at 0: times of the old round would hold protection and the gun back.
     user.fSpawnTime = 0.0f;
     user.bVisible = true;
+    if (user.pEffectBillboard != nullptr)
+        user.pEffectBillboard->setVisible(false);
     user.fLastShotTime[0] = user.fLastShotTime[1] = 0.0f;
     user.vPushPeak = pf::Float3{};
     for (auto*& spray : user.pSprayModel)

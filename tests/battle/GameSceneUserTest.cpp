@@ -249,9 +249,14 @@ TEST_F(GameSceneUserTest, PlayedCastingBarTicksWithTheGameTimeUntilFull)
 
 TEST_F(GameSceneUserTest, BombRoundResetClearsTheRoundValuesOfEveryUser)
 {
+    // The last-one markers hang outside the map layer, so the layer's count below sees only the sprays.
+    pf::SceneNode* markers = pf::SceneNode::create();
+    scene->addChild(markers);
     for (unsigned int seq : {1u, 2u})
     {
         UserInfor& user = AddUser(seq);
+        user.pEffectBillboard = pf::Billboard::create();
+        markers->addChild(user.pEffectBillboard);
         user.bPumping = true;
         user.btCorpsePumpKind = 2;
         user.uCorpsePumpTarget = 9;
@@ -275,6 +280,7 @@ TEST_F(GameSceneUserTest, BombRoundResetClearsTheRoundValuesOfEveryUser)
         EXPECT_EQ(user.fSkillTime + user.fSkillHoldStart + user.fSpawnTime, 0.0f);
         EXPECT_EQ(user.fLastShotTime[0] + user.fLastShotTime[1], 0.0f);
         EXPECT_TRUE(user.bVisible);
+        EXPECT_FALSE(user.pEffectBillboard->isVisible()) << "the last-one marker";
         EXPECT_EQ(user.pSprayModel[0], nullptr);
         EXPECT_EQ(user.btSprayIndex, 0);
         EXPECT_EQ(user.lstItems.GetCount(), 0u);
