@@ -120,13 +120,9 @@ void GameScene::ReleaseUser(UserInfor* user)
     if (Cloud::MapData::GetLayer() != nullptr)
         Detach(user->pPropModel[0]);
     user->pPropModel[0] = nullptr;
-    // A start effect of the skill pools stays with its pool.
-    if (pf::SceneNode*& start = user->pSkillEffectNode[UserInfor::kSkillEffectNode];
-        UtilEffect::Skill::IsPooled(start))
-    {
-        start->setVisible(false);
-        start = nullptr;
-    }
+    // The user's start effect was made for it into a skill pool: it leaves the pool here and the
+    // effect manager below, or every new user list would add one more.
+    UtilEffect::Skill::ReleaseFromPool(user->pSkillEffectNode[UserInfor::kSkillEffectNode]);
 
     // The other nodes live on the map layer: once it is gone they went with it, and the pointers
     // are only forgotten.
