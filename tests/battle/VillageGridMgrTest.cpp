@@ -4,6 +4,7 @@
 
 #include "Map/VillageGridMgr.h"
 #include "Network/CommonMgr.h"
+#include "UtilFunction/UtilManager.h"
 
 #include "support/PacketWriter.h"
 #include "support/SentMessages.h"
@@ -132,6 +133,18 @@ protected:
     UserInfor* me = nullptr;
     UserInfor* other = nullptr;
 };
+
+// Leaving for the intro releases the registered managers while a battle may still stand: the grid
+// it reads through the shared store is forgotten there too.
+TEST_F(VillageGridMgrTest, ReleasedWithTheManagersTheGridLeavesTheBattlesStore)
+{
+    UtilManager::RegisterAllManagers();
+    ASSERT_EQ(Cloud::MapData::GetVillageGridManager(), grid);
+    UtilManager::ReleaseAllManagers();
+    EXPECT_EQ(VillageGridMgr::m_pSingleton, nullptr);
+    EXPECT_EQ(Cloud::MapData::GetVillageGridManager(), nullptr);
+    grid = nullptr;
+}
 
 TEST_F(VillageGridMgrTest, ReportsTheCellOnceTwoCoarseStepsAway)
 {
