@@ -28,8 +28,12 @@
 #include "support/BattleStatics.h"
 #include "support/PacketWriter.h"
 
+#include "pf/Actions.h"
+#include "pf/Core.h"
+#include "pf/Device.h"
 #include "pf/Math.h"
 #include "pf/Model3D.h"
+#include "pf/Scheduler.h"
 #include "pf/test/Rig.h"
 
 #include <benchmark/benchmark.h>
@@ -183,6 +187,9 @@ public:
 
     ~RoyalMatch()
     {
+        // The users go before the battle's effects that they hold.
+        if (m_scene != nullptr)
+            m_scene->ClearUsers();
         Cloud::MapData::SetGameScene(nullptr);
         m_host = nullptr;
         m_title = nullptr;
@@ -199,8 +206,14 @@ public:
     void Frame()
     {
         Serve();
+        // The engine's frame without its drawing: the clock, the running actions (motion clips,
+        // effects), the battle's update, the timers and the end of the frame's release pool.
         const Mark mark;
+        pf::Clock::Get().Advance(kFrame);
+        pf::ActionRunner::Get().update(kFrame);
         m_scene->update(kFrame);
+        pf::Scheduler::Get().runTimers(kFrame);
+        pf::ReleasePool::Get().drain();
         Add(mark);
         ++m_frame;
     }
