@@ -5,8 +5,10 @@
 // some of them back into sight through the interest grid, has them fire at each other in pairs, hurt,
 // kill and bring them back, spills and takes away field items where one fell and moves the areas through
 // their announced states; the local player stands in the first zone and watches, so its fixed steps run
-// the area checks and the field items' distances. Counters: the frame's time as a share of the 16.7 ms
-// frame and heap allocations per frame once the match has run for a while.
+// the area checks and the field items' distances. Counters, once the match has run for a while: the
+// client's time a frame (the engine's frame without drawing, and the receiving of the frame's messages,
+// but not the server's writing of them) as a share of the 16.7 ms frame, its heap allocations a frame,
+// the messages a frame, the falls a second and the players standing at the end.
 #include "CountingAllocator.h"
 
 #include "App/FrameworkScene.h"
