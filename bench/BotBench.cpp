@@ -31,6 +31,7 @@
 #include "UtilFunction/UtilModeCommon.h"
 #include "support/BattleStatics.h"
 
+#include "pf/Core.h"
 #include "pf/Model3D.h"
 #include "pf/Stage.h"
 #include "pf/World3D.h"
@@ -304,6 +305,8 @@ public:
         const UserInfor* enemy = m_bots[2 * ((m_frames++ / 60) % kBotsPerTeam) + 1];
         m_camera->lookAt(enemy->pCharModel->getPosition3D() + pf::Float3{0.0f, 2.0f, 0.0f});
         m_scene->update(kFrame);
+        // The frame ends as the engine's does: what it made and nobody kept goes.
+        pf::ReleasePool::Get().drain();
     }
 
     const AimAssistScene& Scene() const { return *m_scene; }

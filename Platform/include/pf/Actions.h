@@ -26,6 +26,12 @@ class Action : public RefCounted
 public:
     static constexpr int kInvalidTag = -1;
 
+    // Actions come and go with every motion and effect, so their blocks are kept by size for the next
+    // ones instead of going back to the heap: a steady frame allocates none. Under AddressSanitizer
+    // every block comes from the heap, so that a stale action is still caught.
+    static void* operator new(std::size_t size);
+    static void operator delete(void* block, std::size_t size) noexcept;
+
     // A fresh copy in its initial state, held by the release pool.
     virtual Action* clone() const = 0;
     // The opposite action (held by the release pool), or none when the kind has none.

@@ -226,7 +226,11 @@ protected:
     void reorderChild(SceneNode* child);
     void detachChild(SceneNode* child, std::size_t index, bool cleanup);
     void insertChild(SceneNode* child, int localZOrder);
-    void markTransformDirty() { m_localDirty = true; }
+    void markTransformDirty()
+    {
+        m_localDirty = true;
+        markWorldDirty();
+    }
 
 private:
     SceneNode* m_parent = nullptr;
@@ -248,6 +252,10 @@ private:
     bool m_usedActions = false;
     bool m_usedScheduler = false;
     mutable bool m_localDirty = true;
+    // The world transform is kept until this node's or an ancestor's transform or parent changes: a
+    // dirty node has only dirty descendants, so marking stops at the first node already dirty.
+    mutable bool m_worldDirty = true;
+    void markWorldDirty();
 
     Float3 m_position;
     Float3 m_rotation; // Euler degrees
@@ -256,6 +264,7 @@ private:
     Extent2 m_contentSize;
     Matrix4 m_additional;
     mutable Matrix4 m_local;
+    mutable Matrix4 m_world;
 
     std::uint8_t m_opacity = 255;
     Rgb8 m_color = Rgb8::WHITE;

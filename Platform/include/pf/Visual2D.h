@@ -444,8 +444,8 @@ public:
     static std::string CodePointPrefix(const std::string& utf8, std::size_t count);
 
 private:
-    // Wrapped lines of the shown text at a font size (width 0: no wrapping).
-    std::vector<std::string> wrap(float fontSize) const;
+    // Wrapped lines of the shown text at a font size (width 0: no wrapping), written over lines.
+    void wrap(float fontSize, std::vector<std::string>& lines) const;
     Extent2 textSize(const std::vector<std::string>& lines, float fontSize) const;
 
     std::string m_given;

@@ -1,9 +1,69 @@
 #include "pf/Actions.h"
 
 #include <algorithm>
+#include <new>
+
+#if defined(__SANITIZE_ADDRESS__)
+#define PF_KEEP_ACTION_BLOCKS 0
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define PF_KEEP_ACTION_BLOCKS 0
+#endif
+#endif
+#ifndef PF_KEEP_ACTION_BLOCKS
+#define PF_KEEP_ACTION_BLOCKS 1
+#endif
 
 namespace pf
 {
+
+namespace
+{
+// Blocks are kept in classes of 16 bytes up to 512; a larger action comes from the heap each time.
+constexpr std::size_t kBlockGrain = 16;
+constexpr std::size_t kBlockClasses = 33;
+
+struct FreeBlock
+{
+    FreeBlock* next;
+};
+
+// The free blocks of each class. Actions live on the main thread only.
+FreeBlock* g_freeBlocks[kBlockClasses] = {};
+
+std::size_t BlockClass(std::size_t size)
+{
+    return (size + kBlockGrain - 1) / kBlockGrain;
+}
+} // namespace
+
+void* Action::operator new(std::size_t size)
+{
+    const std::size_t kind = BlockClass(size);
+    if (!PF_KEEP_ACTION_BLOCKS || kind >= kBlockClasses)
+        return ::operator new(size);
+    if (FreeBlock* block = g_freeBlocks[kind])
+    {
+        g_freeBlocks[kind] = block->next;
+        return block;
+    }
+    return ::operator new(kind* kBlockGrain);
+}
+
+void Action::operator delete(void* block, std::size_t size) noexcept
+{
+    if (block == nullptr)
+        return;
+    const std::size_t kind = BlockClass(size);
+    if (!PF_KEEP_ACTION_BLOCKS || kind >= kBlockClasses)
+    {
+        ::operator delete(block);
+        return;
+    }
+    auto* free = static_cast<FreeBlock*>(block);
+    free->next = g_freeBlocks[kind];
+    g_freeBlocks[kind] = free;
+}
 
 void Action::startWithTarget(SceneNode* target)
 {

@@ -1,6 +1,8 @@
 #include "pf/Core.h"
 #include "pf/Runtime.h"
 
+#include <vector>
+
 namespace pf
 {
 
@@ -25,11 +27,22 @@ ReleasePool& ReleasePool::Get()
 
 void ReleasePool::drain()
 {
-    // Releasing may pool new objects (a destructor creating something); those wait for the next drain.
-    std::vector<RefCounted*> batch;
+    // The frame's objects change places with a spare buffer kept from drain to drain, so both keep
+    // their capacity and a steady frame allocates nothing here. Releasing may pool new objects (a
+    // destructor creating something); those wait for the next drain. A drain from within a release
+    // takes a buffer of its own. The spare is never destroyed: a pool may drain at exit.
+    static auto* spare = new std::vector<RefCounted*>();
+    static bool draining = false;
+    std::vector<RefCounted*> own;
+    const bool outer = !draining;
+    std::vector<RefCounted*>& batch = outer ? *spare : own;
+    draining = true;
     batch.swap(m_objects);
     for (RefCounted* obj : batch)
         obj->release();
+    batch.clear();
+    if (outer)
+        draining = false;
 }
 
 ReleasePool::~ReleasePool()

@@ -40,6 +40,7 @@ SceneNode::~SceneNode()
     for (SceneNode* child : m_children)
     {
         child->m_parent = nullptr;
+        child->markWorldDirty();
         child->release();
     }
     m_children.clear();
@@ -91,6 +92,7 @@ void SceneNode::insertChild(SceneNode* child, int localZOrder)
     child->m_localZ = localZOrder;
     child->m_arrival = NextArrival();
     child->m_parent = this;
+    child->markWorldDirty();
     // The newcomer has the newest stamp, so it goes after every child of the same z-order.
     auto pos = std::upper_bound(m_children.begin(), m_children.end(), localZOrder,
                                 [](int z, const SceneNode* c) { return z < c->m_localZ; });
@@ -131,6 +133,7 @@ void SceneNode::detachChild(SceneNode* child, std::size_t index, bool cleanup)
     }
     m_children.erase(m_children.begin() + static_cast<std::ptrdiff_t>(index));
     child->m_parent = nullptr;
+    child->markWorldDirty();
     child->release();
 }
 
@@ -233,18 +236,21 @@ void SceneNode::setPosition(const Float2& p)
     m_position.x = p.x;
     m_position.y = p.y;
     m_localDirty = true;
+    markWorldDirty();
 }
 
 void SceneNode::setPosition3D(const Float3& p)
 {
     m_position = p;
     m_localDirty = true;
+    markWorldDirty();
 }
 
 void SceneNode::setAnchorPoint(const Float2& anchor)
 {
     m_anchor = anchor;
     m_localDirty = true;
+    markWorldDirty();
 }
 
 Float2 SceneNode::getAnchorPointInPoints() const
@@ -256,18 +262,21 @@ void SceneNode::setIgnoreAnchor(bool ignore)
 {
     m_ignoreAnchor = ignore;
     m_localDirty = true;
+    markWorldDirty();
 }
 
 void SceneNode::setContentSize(const Extent2& size)
 {
     m_contentSize = size;
     m_localDirty = true;
+    markWorldDirty();
 }
 
 void SceneNode::setScale(float s)
 {
     m_scale = {s, s, s};
     m_localDirty = true;
+    markWorldDirty();
 }
 
 void SceneNode::setScale(float sx, float sy)
@@ -275,36 +284,42 @@ void SceneNode::setScale(float sx, float sy)
     m_scale.x = sx;
     m_scale.y = sy;
     m_localDirty = true;
+    markWorldDirty();
 }
 
 void SceneNode::setScaleX(float s)
 {
     m_scale.x = s;
     m_localDirty = true;
+    markWorldDirty();
 }
 
 void SceneNode::setScaleY(float s)
 {
     m_scale.y = s;
     m_localDirty = true;
+    markWorldDirty();
 }
 
 void SceneNode::setScaleZ(float s)
 {
     m_scale.z = s;
     m_localDirty = true;
+    markWorldDirty();
 }
 
 void SceneNode::setRotation(float degrees)
 {
     m_rotation.z = -degrees;
     m_localDirty = true;
+    markWorldDirty();
 }
 
 void SceneNode::setRotation3D(const Float3& degrees)
 {
     m_rotation = degrees;
     m_localDirty = true;
+    markWorldDirty();
 }
 
 void SceneNode::setAdditionalTransform(const Matrix4& m)
@@ -312,6 +327,7 @@ void SceneNode::setAdditionalTransform(const Matrix4& m)
     m_additional = m;
     m_hasAdditional = true;
     m_localDirty = true;
+    markWorldDirty();
 }
 
 void SceneNode::clearAdditionalTransform()
@@ -319,6 +335,7 @@ void SceneNode::clearAdditionalTransform()
     m_additional = Matrix4();
     m_hasAdditional = false;
     m_localDirty = true;
+    markWorldDirty();
 }
 
 const Matrix4& SceneNode::getNodeToParentTransform() const
@@ -344,11 +361,29 @@ const Matrix4& SceneNode::getNodeToParentTransform() const
     return m_local;
 }
 
+void SceneNode::markWorldDirty()
+{
+    if (m_worldDirty)
+        return;
+    m_worldDirty = true;
+    for (SceneNode* child : m_children)
+        child->markWorldDirty();
+}
+
 Matrix4 SceneNode::getNodeToWorldTransform() const
 {
+    // Kept while nothing above changes: the map's thousands of static boxes are asked for every frame.
+    // The product runs in the same order as ever, so the result is the same to the bit.
+    if (!m_worldDirty)
+        return m_world;
+    // The parent is brought up to date first, so that a node kept clean has clean ancestors.
+    if (m_parent)
+        m_parent->getNodeToWorldTransform();
     Matrix4 m = getNodeToParentTransform();
     for (const SceneNode* p = m_parent; p; p = p->m_parent)
         m = p->getNodeToParentTransform() * m;
+    m_world = m;
+    m_worldDirty = false;
     return m;
 }
 

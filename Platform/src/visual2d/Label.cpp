@@ -27,16 +27,13 @@ std::size_t SequenceLength(const std::string& s, std::size_t i)
     return n;
 }
 
-std::vector<std::string> SplitCodePoints(const std::string& s)
+// Sets line n of lines to text, reusing the string already there; lines grows by one when n is its end.
+void PutLine(std::vector<std::string>& lines, std::size_t n, const char* text, std::size_t length)
 {
-    std::vector<std::string> out;
-    for (std::size_t i = 0; i < s.size();)
-    {
-        const std::size_t n = SequenceLength(s, i);
-        out.push_back(s.substr(i, n));
-        i += n;
-    }
-    return out;
+    if (n < lines.size())
+        lines[n].assign(text, length);
+    else
+        lines.emplace_back(text, length);
 }
 } // namespace
 
@@ -204,47 +201,48 @@ int Label::getStringLength() const
     return static_cast<int>(CodePoints(m_shown));
 }
 
-std::vector<std::string> Label::wrap(float fontSize) const
+void Label::wrap(float fontSize, std::vector<std::string>& lines) const
 {
-    std::vector<std::string> lines;
-    if (m_shown.empty())
-        return lines;
-    // Shrinking with only a width keeps the text on its own lines and narrows it instead.
-    const bool wrapping =
-        m_dimensions.width > 0.0f && !(m_overflow == Overflow::Shrink && m_dimensions.height <= 0.0f);
-    const float advance = kAdvance * fontSize;
-    std::string paragraph;
-    auto flush = [&](const std::string& para)
+    // The lines are laid out in place, so a text that changes every frame costs no allocation once
+    // its lines have been as long.
+    std::size_t used = 0;
+    if (!m_shown.empty())
     {
-        if (!wrapping || para.empty())
+        // Shrinking with only a width keeps the text on its own lines and narrows it instead.
+        const bool wrapping =
+            m_dimensions.width > 0.0f && !(m_overflow == Overflow::Shrink && m_dimensions.height <= 0.0f);
+        const float advance = kAdvance * fontSize;
+        const char* text = m_shown.data();
+        std::size_t start = 0;
+        for (std::size_t i = 0; i <= m_shown.size(); ++i)
         {
-            lines.push_back(para);
-            return;
-        }
-        std::string line;
-        std::size_t count = 0;
-        for (const std::string& cp : SplitCodePoints(para))
-        {
-            const float widthWith = (count + 1) * advance + count * m_kerning;
-            if (count > 0 && widthWith > m_dimensions.width + kFitSlack)
+            if (i != m_shown.size() && m_shown[i] != '\n')
+                continue;
+            if (!wrapping || i == start)
+                PutLine(lines, used++, text + start, i - start);
+            else
             {
-                lines.push_back(line);
-                line.clear();
-                count = 0;
+                // Lines break at the last code point that fits, at least one a line.
+                std::size_t lineStart = start, count = 0;
+                for (std::size_t at = start; at < i;)
+                {
+                    const std::size_t n = std::min(SequenceLength(m_shown, at), i - at);
+                    const float widthWith = (count + 1) * advance + count * m_kerning;
+                    if (count > 0 && widthWith > m_dimensions.width + kFitSlack)
+                    {
+                        PutLine(lines, used++, text + lineStart, at - lineStart);
+                        lineStart = at;
+                        count = 0;
+                    }
+                    at += n;
+                    ++count;
+                }
+                PutLine(lines, used++, text + lineStart, i - lineStart);
             }
-            line += cp;
-            ++count;
-        }
-        lines.push_back(line);
-    };
-    std::size_t start = 0;
-    for (std::size_t i = 0; i <= m_shown.size(); ++i)
-        if (i == m_shown.size() || m_shown[i] == '\n')
-        {
-            flush(m_shown.substr(start, i - start));
             start = i + 1;
         }
-    return lines;
+    }
+    lines.resize(used);
 }
 
 Extent2 Label::textSize(const std::vector<std::string>& lines, float fontSize) const
@@ -274,7 +272,7 @@ void Label::updateContent()
 {
     const Extent2& dims = m_dimensions;
     float size = m_fontSize;
-    m_lines = wrap(size);
+    wrap(size, m_lines);
     Extent2 text = textSize(m_lines, size);
     if (m_overflow == Overflow::Shrink && (dims.width > 0.0f || dims.height > 0.0f))
     {
@@ -286,7 +284,7 @@ void Label::updateContent()
         while (!fits(text) && size > 1.0f)
         {
             size = std::max(1.0f, size - 1.0f);
-            m_lines = wrap(size);
+            wrap(size, m_lines);
             text = textSize(m_lines, size);
         }
     }
