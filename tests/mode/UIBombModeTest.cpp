@@ -1,0 +1,535 @@
+// The bomb-round overlay as the bomb messages (opcode 230) drive it through the title receiver: the
+// steps and their layers, the face-off and the round band, the picks and what they send, the
+// countdowns, notices, score and player states, and the team chat.
+#include "UI/Game/UIBombMode.h"
+
+#include "App/FrameworkScene.h"
+#include "Battle/GameScene.h"
+#include "Cloud/GUIData.h"
+#include "Cloud/GameData.h"
+#include "Cloud/MapData.h"
+#include "Cloud/NetData.h"
+#include "Common/Manager.h"
+#include "Common/MyClientData.h"
+#include "Common/UserInfoManager.h"
+#include "Common/UserInfor.h"
+#include "Mode/BombMode.h"
+#include "Mode/ModeMgr.h"
+#include "Reference/ReferenceManager.h"
+#include "Title/LobbyScene.h"
+#include "support/BattleStatics.h"
+#include "support/DatWriter.h"
+#include "support/PacketWriter.h"
+#include "support/SentMessages.h"
+
+#include "pf/Actions.h"
+#include "pf/Sound.h"
+#include "pf/Stage.h"
+#include "pf/Visual2D.h"
+#include "pf/Widgets.h"
+#include "pf/test/Rig.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+namespace
+{
+
+using testsupport::PacketWriter;
+using Bytes = testsupport::SentMessages::Bytes;
+
+constexpr std::uint8_t kOpBomb = 230;
+constexpr std::uint32_t kMe = 500;
+constexpr std::uint32_t kMate = 501;
+constexpr std::uint32_t kMate2 = 502;
+constexpr std::uint32_t kFoe = 600;
+
+class BombScene : public GameScene
+{
+public:
+    using GameScene::m_pUIBombMode;
+    void GameModeLoad(unsigned char) override {}
+    void BombModeResetRound() override { ++roundResets; }
+    int roundResets = 0;
+};
+
+struct Member
+{
+    std::uint32_t seq;
+    std::string name;
+    std::string clan;
+    std::uint8_t hero = 0;
+    std::uint8_t kind = 1;
+    bool alive = true;
+};
+
+StItemData Item(int key, int number, unsigned char type, const char* name)
+{
+    StItemData item;
+    std::memset(static_cast<void*>(&item), 0, sizeof item);
+    item.m_nKey = key;
+    item.m_nItemNumber = number;
+    item.m_byItemType = type;
+    std::strncpy(item.m_szName, name, sizeof item.m_szName - 1);
+    std::strncpy(item.m_szIconTexture, "icon_weapon.png", sizeof item.m_szIconTexture - 1);
+    item.m_anIconRect[0] = number * 10;
+    item.m_anIconRect[2] = 64;
+    item.m_anIconRect[3] = 64;
+    return item;
+}
+
+StWeaponData Weapon(int key, int number, unsigned char weaponType)
+{
+    StWeaponData weapon;
+    std::memset(static_cast<void*>(&weapon), 0, sizeof weapon);
+    weapon.m_nKey = key;
+    weapon.m_nItemNumber = number;
+    weapon.m_byWeaponType = weaponType;
+    return weapon;
+}
+
+class UIBombModeTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(ReferenceManager::Language.LoadLanguage(0));
+        Manager::Initialize();
+        Common::myClientData = MyClientData{};
+        Mode::Mgr::GetBomb()->ResetData();
+        host = LobbyScene::createScene(true);
+        ASSERT_NE(host, nullptr);
+        hostRef = pf::Ref<FrameworkScene>(host);
+        title = dynamic_cast<LobbyScene*>(host->getChildByTag(0));
+        ASSERT_NE(title, nullptr);
+        MyClientData& me = *Common::GetMyClientData();
+        me.uUserSeq = kMe;
+        me.bAllCharOpen = true;
+        me.btCurrentChar = 3;
+        for (unsigned char hero : {3, 5})
+        {
+            GameRecord& record = me.stRecord[hero - 1];
+            record.btChar = hero;
+            record.bBuy = 1;
+            record.ulWeapon1[0] = 0xF;
+            record.ulWeapon2 = 0x3;
+            record.usThrowCount[1] = 1;
+            record.usThrowCount[2] = 1;
+            record.btWeapon1 = 2;
+            record.btWeapon2 = 1;
+            record.btThrow = 1;
+        }
+        LoadItems();
+
+        root = pf::Ref<pf::ScreenRoot>(pf::ScreenRoot::create());
+        rig.Stage().runWithScene(root.get());
+        rig.Advance();
+        scene = new BombScene();
+        root->addChild(scene, 0, 0);
+        scene->release();
+        layer = pf::LayerNode::create();
+        scene->addChild(layer, 10);
+        Cloud::MapData::SetLayer(layer);
+        Cloud::MapData::SetGameScene(scene);
+        Cloud::MapData::SetMode(15);
+        Cloud::MapData::SetStageType(5);
+        Cloud::GUIData::SetSelectedCharacterIndex(5);
+        Cloud::NetData::SetSelectedNetTag(2);
+        ASSERT_TRUE(sent.Open(2));
+        scene->CreateBombModeUI();
+        overlay = scene->m_pUIBombMode;
+        ASSERT_NE(overlay, nullptr);
+        ASSERT_TRUE(overlay->HasInitialized());
+    }
+
+    void TearDown() override
+    {
+        Mode::Mgr::GetBomb()->Release();
+        Mode::Mgr::GetBomb()->ResetData();
+        Cloud::MapData::SetLayer(nullptr);
+        testsupport::BattleStatics::Reset();
+        Cloud::MapData::SetStageType(0);
+        Cloud::MapData::SetMode(0);
+        ReferenceManager::Item.Release();
+        ReferenceManager::Language.Release();
+        Manager::Finalize();
+        Common::myClientData = MyClientData{};
+    }
+
+    template <class Rec> void Write(const std::string& name, const std::vector<Rec>& records)
+    {
+        testsupport::DatWriter w;
+        w.Header(sizeof(Rec), records.size(), records.size() * sizeof(Rec));
+        for (const Rec& r : records)
+            w.Add(r);
+        ASSERT_TRUE(w.WriteTo(rig.FixtureDir() + name));
+    }
+
+    // Primaries 1-4 (kinds 3, 1, 1 and one without a weapon record), secondary 1 and 2, grenades 1-3 with
+    // keys 30, 10, 20.
+    void LoadItems()
+    {
+        Write<StItemData>(
+            "item.dat", {Item(201, 1, 0, "Kind3"), Item(202, 3, 0, "Kind1High"), Item(203, 2, 0, "Kind1Low"),
+                         Item(204, 4, 0, "NoRecord"), Item(211, 1, 1, "Pistol"), Item(212, 2, 1, "Bat"),
+                         Item(30, 1, 5, "Key30"), Item(10, 2, 5, "Key10"), Item(20, 3, 5, "Key20")});
+        Write<StWeaponData>("weapon.dat", {Weapon(201, 1, 3), Weapon(202, 3, 1), Weapon(203, 2, 1),
+                                           Weapon(211, 1, 2), Weapon(212, 2, 2)});
+        Write<StWeaponEffect>("weapon_effect.dat", {});
+        Write<stItemTownToy>("item_town_toy.dat", {});
+        Write<StAIItemData>("ai_item.dat", {});
+        Write<StLeagueCostumeData>("league_costume.dat", {});
+        Write<StGrenadeData>("grenade.dat", {});
+        Write<Table_Item_Etc>("item_etc.dat", {});
+        Write<StNickNameData>("nickname.dat", {});
+        Write<StItemOptionData>("option_info.dat", {});
+        Write<StGrenadeExtraData>("grenade_extra.dat", {});
+        Write<StClassPackageRewardItemData>("ClassPackage.dat", {});
+        Write<StBlendingInfo>("blending_info.dat", {});
+        ASSERT_TRUE(ReferenceManager::Item.Initialize());
+    }
+
+    void Send(const PacketWriter& body)
+    {
+        Bytes message{kOpBomb};
+        message.insert(message.end(), body.Bytes().begin(), body.Bytes().end());
+        title->OnReceive(2, reinterpret_cast<const char*>(message.data()), static_cast<int>(message.size()));
+    }
+
+    void Step(std::uint8_t step, std::uint8_t seconds) { Send(PacketWriter().U8(1).U8(step).U8(seconds)); }
+
+    // The start data (my side from my user's team), my team's members (sub 2), the other team (sub 7).
+    void Teams(std::uint8_t myTeam, std::uint8_t side, const std::vector<Member>& mine,
+               const std::vector<Member>& others)
+    {
+        UserInfor& user = *Manager::User()->AllocUser(kMe);
+        user.uUserSeq = kMe;
+        user.btTeam = side;
+        Send(PacketWriter().U8(10));
+        PacketWriter own;
+        own.U8(2).U8(myTeam).U32(static_cast<std::uint32_t>(mine.size()));
+        for (const Member& m : mine)
+            own.U32(m.seq).U8(m.kind).FixedText(m.name, 37).FixedText(m.clan, 37).U8(0).U8(m.alive ? 1 : 0);
+        Send(own);
+        OtherTeam(myTeam, others);
+    }
+
+    void OtherTeam(std::uint8_t myTeam, const std::vector<Member>& others)
+    {
+        PacketWriter other;
+        other.U8(7).U8(static_cast<std::uint8_t>(1 - myTeam)).U32(static_cast<std::uint32_t>(others.size()));
+        for (const Member& m : others)
+            other.U32(m.seq)
+                .U8(m.kind)
+                .FixedText(m.name, 37)
+                .FixedText(m.clan, 37)
+                .U8(0)
+                .U8(m.hero)
+                .U8(1)
+                .U8(1)
+                .U8(1)
+                .U8(m.alive ? 1 : 0);
+        Send(other);
+    }
+
+    void DefaultTeams(std::uint8_t side = 0)
+    {
+        Teams(0, side, {{kMe, "Me", "Clan"}, {kMate, "Mate", ""}}, {{kFoe, "Foe", "Red", 4}});
+    }
+
+    Mode::Bomb& Bomb() { return *Mode::Mgr::GetBomb(); }
+    pf::SceneNode* Named(const char* name) { return overlay->Get<pf::SceneNode>(name); }
+    pf::SceneNode* Prepare(int tag) { return Named("PrepareLayer")->getChildByTag(tag); }
+    bool Shown(const char* name) { return Named(name)->isVisible(); }
+
+    // One-shot effects played since the last call.
+    std::vector<std::string> TakeSounds()
+    {
+        std::vector<std::string> files;
+        const auto& effects = rig.Audio().Effects();
+        for (std::size_t i = m_seenEffects; i < effects.size(); ++i)
+            if (!effects[i].loop)
+                files.push_back(effects[i].file);
+        m_seenEffects = effects.size();
+        return files;
+    }
+
+    static std::string Text(const pf::SceneNode* node, int tag)
+    {
+        auto* label = dynamic_cast<pf::Label*>(node->getChildByTag(tag));
+        return label != nullptr ? label->getString() : "<none>";
+    }
+
+    pf::test::Rig rig;
+    testsupport::BattleStatics statics;
+    testsupport::SentMessages sent;
+    FrameworkScene* host = nullptr;
+    pf::Ref<FrameworkScene> hostRef;
+    LobbyScene* title = nullptr;
+    pf::Ref<pf::ScreenRoot> root;
+    BombScene* scene = nullptr;
+    pf::LayerNode* layer = nullptr;
+    UIBombMode* overlay = nullptr;
+    std::size_t m_seenEffects = 0;
+};
+
+// ---------------------------------------------------------------- steps and layers
+
+TEST_F(UIBombModeTest, StepsShowAndHideTheirLayers)
+{
+    DefaultTeams();
+    struct Case
+    {
+        std::uint8_t step;
+        std::vector<const char*> shown;
+        std::vector<const char*> hidden;
+        std::vector<int> prepareShown;
+        std::vector<int> prepareHidden;
+    };
+    const Case cases[] = {
+        {0,
+         {"PrepareLayer", "GameLayer", "MessageLayer"},
+         {"ChatBackgroundLayer", "RoundSprite", "RoundNumSprite", "TimerLayer", "MembersLayer",
+          "ChatTeamImageLayer", "PlayerState"},
+         {},
+         {UIBombMode::kTagHeroList, UIBombMode::kTagWeaponStrip, UIBombMode::kTagGuideHero,
+          UIBombMode::kTagGuideWeapon}},
+        {1,
+         {"PrepareLayer", "ChatBackgroundLayer", "RoundSprite", "RoundNumSprite", "TimerLayer",
+          "MembersLayer", "ChatTeamImageLayer", "TimerLabel"},
+         {"GameLayer"},
+         {UIBombMode::kTagHeroList, UIBombMode::kTagGuideHero},
+         {UIBombMode::kTagWeaponStrip, UIBombMode::kTagGuideWeapon}},
+        {2,
+         {"PrepareLayer", "MembersLayer"},
+         {"GameLayer"},
+         {UIBombMode::kTagWeaponStrip, UIBombMode::kTagGuideWeapon},
+         {UIBombMode::kTagHeroList, UIBombMode::kTagGuideHero}},
+        {3,
+         {"PrepareLayer"},
+         {"ChatBackgroundLayer", "MembersLayer", "TimerRoundTypeSprite"},
+         {UIBombMode::kTagFaceOff},
+         {UIBombMode::kTagHeroList, UIBombMode::kTagWeaponStrip, UIBombMode::kTagGuideHero,
+          UIBombMode::kTagGuideWeapon}},
+        {4,
+         {"GameLayer", "PlayerState", "MessageLayer"},
+         {"PrepareLayer", "TimerLabel"},
+         {},
+         {UIBombMode::kTagFaceOff}},
+        {5, {"GameLayer", "PlayerState"}, {"PrepareLayer"}, {}, {}},
+        {6, {"GameLayer"}, {"PlayerState"}, {}, {}},
+    };
+    pf::LayerNode* timeLabel = pf::LayerNode::create();
+    scene->addChild(timeLabel, 0, GameScene::kTagTimeLabel);
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(int(c.step));
+        Step(c.step, 30);
+        rig.AdvanceTime(0.5f);
+        EXPECT_EQ(Bomb().m_btStep, c.step);
+        for (const char* name : c.shown)
+            EXPECT_TRUE(Shown(name)) << name;
+        for (const char* name : c.hidden)
+            EXPECT_FALSE(Shown(name)) << name;
+        for (int tag : c.prepareShown)
+            EXPECT_TRUE(Prepare(tag)->isVisible()) << tag;
+        for (int tag : c.prepareHidden)
+            EXPECT_FALSE(Prepare(tag)->isVisible()) << tag;
+        if (c.step == 1)
+        {
+            EXPECT_EQ(rig.Audio().CurrentMusic(), "BGM_Bombwar01.ogg");
+            EXPECT_TRUE(rig.Audio().MusicLoops());
+            EXPECT_FLOAT_EQ(rig.Audio().MusicVolume(), 1.0f);
+        }
+        if (c.step == 4)
+        {
+            EXPECT_FALSE(rig.Audio().MusicPlaying());
+            EXPECT_EQ(scene->roundResets, 1);
+            EXPECT_FALSE(timeLabel->isVisible());
+        }
+        if (c.step == 5)
+        {
+            EXPECT_TRUE(timeLabel->isVisible());
+        }
+    }
+    EXPECT_TRUE(sent.Take().empty()) << "a bomb match sends no pick by itself";
+}
+
+TEST_F(UIBombModeTest, AFriendRoomSendsTheCurrentHeroAtTheHeroPick)
+{
+    Cloud::MapData::SetStageType(1);
+    DefaultTeams();
+    Step(1, 20);
+    EXPECT_EQ(sent.Take(), (std::vector<Bytes>{{246, 2, 0, 3}}));
+    EXPECT_TRUE(overlay->GetMemberRow(0)->getChildByTag(UIBombMode::kTagRowPortrait)->isVisible());
+}
+
+TEST_F(UIBombModeTest, ShowingOutsideABombMatchWaitsAndSaysReady)
+{
+    Cloud::MapData::SetStageType(1);
+    overlay->Hide();
+    sent.Take();
+    overlay->Show(true);
+    EXPECT_TRUE(overlay->IsDisplayed());
+    EXPECT_TRUE(Shown("PrepareLayer"));
+    EXPECT_FALSE(Shown("PlayerState"));
+    EXPECT_EQ(sent.Take(), (std::vector<Bytes>{{246, 1}}));
+}
+
+// The round end by message with reason 4 plays the explosion for 3 s first; entering a match already
+// at step 6 shows the band at once.
+TEST_F(UIBombModeTest, RoundEndWithAndWithoutTheExplosion)
+{
+    DefaultTeams();
+    Step(5, 60);
+    Send(PacketWriter().U8(8).U8(0).U8(4));
+    Step(6, 0);
+    pf::ColorLayer* band = overlay->GetRoundResultLayer();
+    EXPECT_FALSE(Shown("PlayerState"));
+    rig.AdvanceTime(2.9f);
+    EXPECT_FALSE(band->isVisible()) << "the explosion first";
+    rig.AdvanceTime(0.9f);
+    EXPECT_FALSE(band->isVisible()) << "then the band waits a second";
+    rig.AdvanceTime(0.5f);
+    EXPECT_TRUE(band->isVisible());
+    EXPECT_EQ(Bomb().m_uBombOwner, 0u);
+
+    overlay->HideRoundResultLayer();
+    overlay->Hide();
+    Bomb().m_btStep = 6;
+    overlay->Show(true);
+    EXPECT_FALSE(Shown("PrepareLayer"));
+    rig.AdvanceTime(1.2f);
+    EXPECT_TRUE(band->isVisible()) << "no explosion on entering";
+    EXPECT_NE(Bomb().m_btStep, 0) << "no step entry follows";
+}
+
+TEST_F(UIBombModeTest, HideStopsTimersSoundAndMarks)
+{
+    DefaultTeams();
+    Step(5, 60);
+    Send(PacketWriter().U8(13).U32(kMe));
+    Send(PacketWriter().U8(16).U8(1).U8(0).U8(40));
+    pf::SceneNode* panel = Named("GameLayer")->getChildByTag(UIBombMode::kTagBombPanel);
+    EXPECT_TRUE(panel->isVisible());
+    overlay->Hide();
+    EXPECT_FALSE(overlay->IsDisplayed());
+    EXPECT_FALSE(panel->isVisible());
+    EXPECT_EQ(panel->getChildByTag(UIBombMode::kTagBombCountdown)->getRunningActionCount(), 0u);
+    const std::uint8_t seconds = Bomb().m_btRemainSeconds;
+    rig.AdvanceTime(2.0f);
+    EXPECT_EQ(Bomb().m_btRemainSeconds, seconds) << "the countdown stopped";
+    EXPECT_EQ(Bomb().m_uBombOwner, 0u);
+}
+
+TEST_F(UIBombModeTest, FaceOffFillsTheColumnsOfBothTeams)
+{
+    Teams(1, 1, {{kMe, "Me", "Clan"}, {kMate, "Mate", ""}, {kMate2, "Mate2", ""}},
+          {{kFoe, "Foe", "Red", 4}, {kFoe + 1, "Foe2", "", 5}});
+    // The claim comes before the other team's data that fills the face-off.
+    Send(PacketWriter().U8(13).U32(kFoe));
+    OtherTeam(1, {{kFoe, "Foe", "Red", 4}, {kFoe + 1, "Foe2", "", 5}});
+    Step(3, 5);
+    // Local team 1: the right column, defending (Tormo rows, Sarn text).
+    for (int i = 0; i < UIBombMode::kRows; ++i)
+    {
+        EXPECT_EQ(overlay->GetFaceOffRow(1, i)->isVisible(), i < 3) << i;
+        EXPECT_EQ(overlay->GetFaceOffRow(0, i)->isVisible(), i < 2) << i;
+    }
+    pf::NineSliceImage* mine = overlay->GetFaceOffRow(1, 0);
+    EXPECT_EQ(Text(mine, UIBombMode::kTagRowName), "Me");
+    EXPECT_EQ(Text(mine, UIBombMode::kTagRowClan), "[Clan]");
+    EXPECT_EQ(Text(overlay->GetFaceOffRow(1, 1), UIBombMode::kTagRowClan), "");
+    EXPECT_EQ(mine->getTextureRect(), pf::Rect2(0, 35, 114, 35));
+    EXPECT_FALSE(mine->getChildByTag(UIBombMode::kTagRowBomb)->isVisible()) << "defenders carry no bomb";
+    pf::NineSliceImage* foe = overlay->GetFaceOffRow(0, 0);
+    EXPECT_EQ(foe->getTextureRect(), pf::Rect2(0, 105, 114, 35));
+    pf::SceneNode* bomb = foe->getChildByTag(UIBombMode::kTagRowBomb);
+    EXPECT_TRUE(bomb->isVisible());
+    EXPECT_EQ(bomb->getOpacity(), 255) << "the owner's bomb is lit";
+    EXPECT_EQ(overlay->GetFaceOffRow(0, 1)->getChildByTag(UIBombMode::kTagRowBomb)->getOpacity(), 100);
+    auto* right = dynamic_cast<pf::ImageNode*>(Prepare(UIBombMode::kTagFaceOff)->getChildByTag(25));
+    auto* left = dynamic_cast<pf::ImageNode*>(Prepare(UIBombMode::kTagFaceOff)->getChildByTag(24));
+    EXPECT_EQ(right->getTextureRect(), pf::Rect2(620, 880, 75, 90));
+    EXPECT_EQ(left->getTextureRect(), pf::Rect2(540, 880, 80, 90));
+    // The rows fly in and end on their places.
+    const pf::Float2 start = foe->getPosition();
+    rig.AdvanceTime(1.1f);
+    EXPECT_LT(start.x, foe->getPosition().x);
+    EXPECT_FLOAT_EQ(foe->getPosition().x, 10.0f + 230.0f * 0.5f) << "back on its place, 10 from the left";
+}
+
+TEST_F(UIBombModeTest, AFaceOffColumnShowsAtMostFiveRows)
+{
+    std::vector<Member> six;
+    for (std::uint32_t i = 0; i < 6; ++i)
+        six.push_back({kFoe + i, "F" + std::to_string(i), ""});
+    Teams(0, 0, {{kMe, "Me", ""}}, six);
+    Step(3, 5);
+    for (int i = 0; i < UIBombMode::kRows; ++i)
+        EXPECT_TRUE(overlay->GetFaceOffRow(1, i)->isVisible()) << i;
+}
+
+// A member whose row index is past the five rows is skipped by every member update.
+TEST_F(UIBombModeTest, RowIndicesPastTheRowsAreSkipped)
+{
+    DefaultTeams();
+    Step(1, 20);
+    for (unsigned char row : {5, 255})
+    {
+        SCOPED_TRACE(int(row));
+        overlay->UpdateSelectCharacter(row, 7, 0);
+        overlay->UpdateInfoCharSprite(row, 7);
+        overlay->UpdateBombOwnerSprite(row);
+        Bomb().FindTeamMemberData(kMate)->m_btSlot = row;
+        overlay->UpdatePlayerName(kMate);
+        overlay->UpdateSelectWeapon(kMate);
+    }
+    for (const auto& entry : overlay->GetHeroButtons())
+        EXPECT_TRUE(entry.second->isEnabled()) << int(entry.first);
+    EXPECT_FALSE(overlay->GetBombButton()->getChildByTag(UIBombMode::kTagClaimedMark)->isVisible());
+}
+
+TEST_F(UIBombModeTest, RoundBandByReasonAndRound)
+{
+    DefaultTeams();
+    struct Case
+    {
+        std::uint8_t reason;
+        std::uint8_t round;
+        bool shown;
+        pf::Rect2 left;
+    };
+    const Case cases[] = {{1, 1, true, {0, 0, 210, 80}},
+                          {2, 2, true, {0, 0, 210, 80}},
+                          {3, 3, true, {210, 0, 170, 80}},
+                          {4, 4, true, {210, 0, 170, 80}},
+                          {5, 5, true, {0, 0, 210, 80}},
+                          {0, 2, false, {}},
+                          {1, 6, false, {}}};
+    pf::ColorLayer* band = overlay->GetRoundResultLayer();
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(int(c.reason) * 10 + c.round);
+        overlay->HideRoundResultLayer();
+        Send(PacketWriter().U8(18).U8(c.round));
+        Bomb().m_btRoundEndReason = c.reason;
+        Bomb().m_btStep = 6;
+        overlay->EnterStepEndRound();
+        rig.AdvanceTime(1.3f);
+        EXPECT_EQ(band->isVisible(), c.shown);
+        if (!c.shown)
+            continue;
+        EXPECT_FLOAT_EQ(band->getScale(), 1.0f);
+        EXPECT_EQ(dynamic_cast<pf::ImageNode*>(band->getChildByTag(31))->getTextureRect(), c.left);
+        EXPECT_EQ(dynamic_cast<pf::ImageNode*>(band->getChildByTag(30))->getTextureRect(),
+                  pf::Rect2(180.0f + 60.0f * (c.round - 1), 950, 60, 70));
+    }
+    Step(1, 20);
+    EXPECT_FALSE(band->isVisible()) << "the next hero pick hides it";
+}
+
+} // namespace
