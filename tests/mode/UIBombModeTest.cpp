@@ -143,6 +143,9 @@ protected:
         overlay = scene->m_pUIBombMode;
         ASSERT_NE(overlay, nullptr);
         ASSERT_TRUE(overlay->HasInitialized());
+        // As the battle's HUD set-up shows it; at step 0 it says ready.
+        overlay->Show(true);
+        EXPECT_EQ(sent.Take(), (std::vector<Bytes>{{246, 1}}));
     }
 
     void TearDown() override
@@ -530,6 +533,182 @@ TEST_F(UIBombModeTest, RoundBandByReasonAndRound)
     }
     Step(1, 20);
     EXPECT_FALSE(band->isVisible()) << "the next hero pick hides it";
+}
+
+// ---------------------------------------------------------------- hero and weapon pick
+
+std::vector<int> ListTags(pf::ListView* list)
+{
+    std::vector<int> tags;
+    for (pf::SceneNode* item : list->getItems())
+        tags.push_back(item->getChildren().front()->getTag());
+    return tags;
+}
+
+pf::Button* ListButton(pf::ListView* list, int tag)
+{
+    for (pf::SceneNode* item : list->getItems())
+        if (item->getChildren().front()->getTag() == tag)
+            return dynamic_cast<pf::Button*>(item->getChildren().front());
+    return nullptr;
+}
+
+TEST_F(UIBombModeTest, HeroListStartsWithTheLobbysHeroAndAClickSendsThePick)
+{
+    DefaultTeams();
+    Step(1, 20);
+    const auto& heroes = overlay->GetHeroButtons();
+    ASSERT_EQ(heroes.size(), 27u);
+    EXPECT_EQ(heroes.front().first, 5);
+    EXPECT_EQ(heroes[1].first, 1);
+    sent.Take();
+    rig.Click(heroes.front().second);
+    EXPECT_EQ(sent.Take(), (std::vector<Bytes>{{246, 2, 0, 5}}));
+    Send(PacketWriter().U8(3).U32(kMe).U8(5));
+    EXPECT_FALSE(heroes.front().second->isEnabled());
+    rig.Click(heroes.front().second);
+    EXPECT_TRUE(sent.Take().empty()) << "a disabled or own hero sends nothing";
+}
+
+TEST_F(UIBombModeTest, TakenHeroesByMatesAndByTheLocalPlayer)
+{
+    DefaultTeams();
+    Step(1, 20);
+    const auto button = [&](unsigned char hero)
+    {
+        for (const auto& entry : overlay->GetHeroButtons())
+            if (entry.first == hero)
+                return entry.second;
+        return static_cast<pf::Button*>(nullptr);
+    };
+    const auto marked = [&](unsigned char hero)
+    { return button(hero)->getChildByTag(UIBombMode::kTagTakenMark)->isVisible(); };
+    Send(PacketWriter().U8(3).U32(kMate).U8(1));
+    EXPECT_TRUE(button(1)->isEnabled()) << "hero 1 stays open while a mate holds it";
+    EXPECT_TRUE(marked(1));
+    Send(PacketWriter().U8(3).U32(kMe).U8(1));
+    EXPECT_FALSE(button(1)->isEnabled()) << "the local player's own hero 1";
+
+    Send(PacketWriter().U8(3).U32(kMate).U8(5));
+    EXPECT_FALSE(button(5)->isEnabled());
+    EXPECT_TRUE(marked(5));
+    Send(PacketWriter().U8(3).U32(kMate).U8(7));
+    EXPECT_TRUE(button(5)->isEnabled());
+    EXPECT_FALSE(marked(5));
+    EXPECT_FALSE(button(7)->isEnabled());
+    EXPECT_TRUE(marked(7));
+    auto* portrait =
+        dynamic_cast<pf::ImageNode*>(overlay->GetMemberRow(1)->getChildByTag(UIBombMode::kTagRowPortrait));
+    EXPECT_EQ(portrait->getTextureRect(), UIBombMode::PortraitRect(7));
+    EXPECT_TRUE(portrait->isVisible());
+    EXPECT_EQ(Text(overlay->GetMemberRow(0), UIBombMode::kTagRowClan), "[Clan]");
+    EXPECT_EQ(Text(overlay->GetMemberRow(1), UIBombMode::kTagRowName), "Mate");
+
+    // Outside a bomb match the buttons stay open; the marks only mark.
+    Cloud::MapData::SetStageType(1);
+    Send(PacketWriter().U8(3).U32(kMate).U8(9));
+    EXPECT_TRUE(button(9)->isEnabled());
+    EXPECT_TRUE(marked(9));
+}
+
+TEST_F(UIBombModeTest, WeaponListsByTabInTheirOrder)
+{
+    DefaultTeams();
+    Step(1, 20);
+    Send(PacketWriter().U8(3).U32(kMe).U8(3));
+    Step(2, 15);
+    pf::ListView* list = overlay->GetWeaponListView();
+    EXPECT_EQ(ListTags(list), (std::vector<int>{2, 3, 1, 4})) << "kind 1 by number, kind 3, then no record";
+    EXPECT_FALSE(ListButton(list, 2)->isEnabled()) << "the current primary";
+    EXPECT_EQ(overlay->GetSelectedWeaponButton(0), ListButton(list, 2));
+    const auto& tabs = overlay->GetWeaponTabs();
+    ASSERT_EQ(tabs.size(), 3u);
+    rig.Click(tabs[1]);
+    EXPECT_EQ(ListTags(list), (std::vector<int>{1, 2}));
+    EXPECT_FALSE(ListButton(list, 1)->isEnabled());
+    rig.Click(tabs[2]);
+    EXPECT_EQ(ListTags(list), (std::vector<int>{2, 3, 1})) << "grenades by key 10, 20, 30";
+    EXPECT_FALSE(ListButton(list, 1)->isEnabled());
+    rig.Click(tabs[1]);
+    EXPECT_EQ(overlay->GetCurrentWeaponSlot(), 1);
+    EXPECT_FALSE(ListButton(list, 1)->isEnabled()) << "the choice is marked again";
+    EXPECT_TRUE(ListButton(list, 2)->isEnabled());
+}
+
+TEST_F(UIBombModeTest, AWeaponClickMarksAtOnceAndSends)
+{
+    DefaultTeams();
+    Step(1, 20);
+    Send(PacketWriter().U8(3).U32(kMe).U8(3));
+    Step(2, 15);
+    sent.Take();
+    pf::ListView* list = overlay->GetWeaponListView();
+    pf::Button* pick = ListButton(list, 3);
+    rig.Click(pick);
+    EXPECT_EQ(sent.Take(), (std::vector<Bytes>{{246, 3, 0, 3, 0, 0, 0, 0, 3}}));
+    EXPECT_FALSE(pick->isEnabled());
+    EXPECT_TRUE(ListButton(list, 2)->isEnabled()) << "the earlier choice opens again";
+    EXPECT_EQ(Bomb().GetMyClientData()->m_btPrimary, 3);
+    auto* label = dynamic_cast<pf::Label*>(pick->getChildByName("WeaponLabel"));
+    EXPECT_EQ(label->getTextColor().r, pf::Rgb8::SARN.r);
+    rig.Click(pick);
+    EXPECT_TRUE(sent.Take().empty()) << "a disabled weapon sends nothing";
+    EXPECT_EQ(TakeSounds().back(), "rifle_reload.ogg");
+
+    // A grenade pick carries item type 5.
+    rig.Click(overlay->GetWeaponTabs()[2]);
+    sent.Take();
+    rig.Click(ListButton(list, 3));
+    EXPECT_EQ(sent.Take(), (std::vector<Bytes>{{246, 3, 0, 3, 5, 0, 0, 0, 3}}));
+}
+
+TEST_F(UIBombModeTest, MemberRowWeaponsFollowTheServer)
+{
+    DefaultTeams();
+    Step(1, 20);
+    Step(2, 15);
+    Send(PacketWriter().U8(5).U32(kMate).U8(3).U8(2).U8(0));
+    pf::SceneNode* row = overlay->GetMemberRow(1);
+    const auto icon = [&](int slot)
+    {
+        return dynamic_cast<pf::ImageNode*>(row->getChildByTag(UIBombMode::kTagRowSlot0 + slot)
+                                                ->getChildByTag(UIBombMode::kTagSlotIcon))
+            ->getTextureRect();
+    };
+    EXPECT_EQ(icon(0).origin.x, 30.0f);
+    EXPECT_EQ(icon(1).origin.x, 20.0f);
+    EXPECT_EQ(icon(2).origin.x, 10.0f) << "none shows item 1";
+    EXPECT_TRUE(row->getChildByTag(UIBombMode::kTagRowSlot0)->isVisible());
+    Send(PacketWriter().U8(5).U32(kMate).U8(0).U8(0).U8(0));
+    EXPECT_EQ(icon(0).origin.x, 10.0f);
+    EXPECT_EQ(icon(1).origin.x, 10.0f);
+    Send(PacketWriter().U8(5).U32(kFoe).U8(3).U8(2).U8(2));
+    EXPECT_EQ(icon(0).origin.x, 10.0f) << "a foe changes no row";
+}
+
+TEST_F(UIBombModeTest, TheBombButtonClaimsUnlessAnotherHoldsIt)
+{
+    DefaultTeams();
+    Step(1, 20);
+    pf::Button* bomb = overlay->GetBombButton();
+    EXPECT_TRUE(bomb->isVisible()) << "attackers see it";
+    sent.Take();
+    Send(PacketWriter().U8(13).U32(kMate));
+    EXPECT_TRUE(bomb->getChildByTag(UIBombMode::kTagClaimedMark)->isVisible());
+    EXPECT_EQ(overlay->GetMemberRow(1)->getChildByTag(UIBombMode::kTagRowBomb)->getOpacity(), 255);
+    rig.Click(bomb);
+    EXPECT_TRUE(sent.Take().empty()) << "a mate holds it";
+    Send(PacketWriter().U8(13).U32(kMe));
+    EXPECT_EQ(overlay->GetMemberRow(1)->getChildByTag(UIBombMode::kTagRowBomb)->getOpacity(), 100);
+    EXPECT_EQ(overlay->GetMemberRow(0)->getChildByTag(UIBombMode::kTagRowBomb)->getOpacity(), 255);
+    rig.Click(bomb);
+    EXPECT_EQ(sent.Take(), (std::vector<Bytes>{{246, 7, 0}})) << "the holder claims again";
+
+    // Defenders never see it.
+    DefaultTeams(1);
+    Step(1, 20);
+    EXPECT_FALSE(bomb->isVisible());
+    EXPECT_FALSE(overlay->GetMemberRow(0)->getChildByTag(UIBombMode::kTagRowBomb)->isVisible());
 }
 
 } // namespace
