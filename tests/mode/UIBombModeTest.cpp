@@ -711,4 +711,216 @@ TEST_F(UIBombModeTest, TheBombButtonClaimsUnlessAnotherHoldsIt)
     EXPECT_FALSE(overlay->GetMemberRow(0)->getChildByTag(UIBombMode::kTagRowBomb)->isVisible());
 }
 
+// ---------------------------------------------------------------- timers, notices, score and states
+
+struct Beep
+{
+    float time;
+    int seconds;
+};
+
+TEST_F(UIBombModeTest, PhaseCountdownBeepsAtFourAndBelow)
+{
+    DefaultTeams();
+    Step(1, 6);
+    auto* label = dynamic_cast<pf::Label*>(Named("TimerLabel"));
+    rig.Advance();
+    EXPECT_EQ(label->getString(), "5") << "the first tick at once";
+    TakeSounds();
+    std::vector<std::string> shown;
+    std::vector<int> beeps;
+    for (int second = 0; second < 7; ++second)
+    {
+        rig.AdvanceTime(1.0f);
+        shown.push_back(label->getString());
+        int count = 0;
+        for (const std::string& file : TakeSounds())
+            count += file == "count_biff.ogg";
+        beeps.push_back(count);
+    }
+    EXPECT_EQ(shown, (std::vector<std::string>{"4", "3", "2", "1", "0", "0", "0"}));
+    EXPECT_EQ(beeps, (std::vector<int>{1, 1, 1, 1, 1, 1, 1})) << "every second from 4, also at 0";
+    Step(2, 9);
+    EXPECT_EQ(label->getString(), "9") << "the weapon pick only rewrites the label";
+    rig.AdvanceTime(1.0f);
+    EXPECT_EQ(label->getString(), "8") << "the countdown runs on";
+    Step(4, 90);
+    EXPECT_FALSE(label->isVisible());
+    rig.AdvanceTime(2.0f);
+    EXPECT_EQ(Bomb().m_btRemainSeconds, 90) << "stopped at the round start";
+}
+
+TEST_F(UIBombModeTest, BombCountdownFromFortySeconds)
+{
+    DefaultTeams();
+    Step(5, 100);
+    Send(PacketWriter().U8(13).U32(kMe));
+    Send(PacketWriter().U8(16).U8(1).U8(0).U8(40));
+    pf::SceneNode* panel = Named("GameLayer")->getChildByTag(UIBombMode::kTagBombPanel);
+    ASSERT_TRUE(panel->isVisible());
+    EXPECT_EQ(panel->getColor(), pf::Rgb8::RED);
+    EXPECT_EQ(Text(panel, UIBombMode::kTagBombSite), "A");
+    EXPECT_EQ(Text(panel, UIBombMode::kTagBombCountdown), "00:40");
+    TakeSounds();
+    rig.Advance();
+    EXPECT_EQ(Text(panel, UIBombMode::kTagBombCountdown), "00:39") << "the first tick counts a second";
+    std::vector<Beep> beeps;
+    std::vector<std::string> labels;
+    float time = 0.0f;
+    for (int i = 0; i < 450; ++i)
+    {
+        rig.AdvanceTime(0.1f);
+        time += 0.1f;
+        for (const std::string& file : TakeSounds())
+            if (file == "count_biff_boom.ogg")
+                beeps.push_back({time, Bomb().m_btRemainSeconds});
+        const std::string text = Text(panel, UIBombMode::kTagBombCountdown);
+        if (labels.empty() || labels.back() != text)
+            labels.push_back(text);
+    }
+    ASSERT_FALSE(beeps.empty());
+    EXPECT_NEAR(beeps.front().time, 0.9f, 0.11f) << "the first beep about 0.9 s later";
+    struct Band
+    {
+        int low, high;
+        float interval;
+    };
+    const Band bands[] = {{21, 38, 2.0f}, {11, 18, 1.0f}, {5, 8, 0.5f}, {2, 3, 0.3f}, {0, 1, 0.2f}};
+    for (const Band& band : bands)
+    {
+        int checked = 0;
+        for (std::size_t i = 1; i < beeps.size(); ++i)
+            if (beeps[i - 1].seconds >= band.low && beeps[i - 1].seconds <= band.high &&
+                beeps[i].seconds >= band.low && beeps[i].seconds <= band.high && beeps[i].seconds > 0)
+            {
+                EXPECT_NEAR(beeps[i].time - beeps[i - 1].time, band.interval, 0.11f) << band.low;
+                ++checked;
+            }
+        EXPECT_GT(checked, 0) << band.low;
+    }
+    const std::vector<std::string> tail(labels.end() - 11, labels.end());
+    EXPECT_EQ(tail, (std::vector<std::string>{"00:10", "00:09", "00:08", "00:07", "00:06", "00:05", "00:04",
+                                              "00:03", "00:02", "00:01", "00:00"}));
+    EXPECT_EQ(Bomb().m_btRemainSeconds, 0);
+    Send(PacketWriter().U8(17));
+    Send(PacketWriter().U8(8).U8(0).U8(2));
+    Step(6, 0);
+    EXPECT_FALSE(panel->isVisible());
+}
+
+TEST_F(UIBombModeTest, BombCountdownAtSiteBFromFiftyFiveSeconds)
+{
+    DefaultTeams();
+    Step(5, 100);
+    Send(PacketWriter().U8(13).U32(kMe));
+    Send(PacketWriter().U8(16).U8(1).U8(1).U8(55));
+    pf::SceneNode* panel = Named("GameLayer")->getChildByTag(UIBombMode::kTagBombPanel);
+    EXPECT_EQ(panel->getColor(), pf::Rgb8::BLUE);
+    EXPECT_EQ(Text(panel, UIBombMode::kTagBombSite), "B");
+    TakeSounds();
+    std::vector<float> beeps;
+    float time = 0.0f;
+    while (Bomb().m_btRemainSeconds > 40)
+    {
+        rig.AdvanceTime(0.1f);
+        time += 0.1f;
+        for (const std::string& file : TakeSounds())
+            if (file == "count_biff_boom.ogg")
+                beeps.push_back(time);
+    }
+    ASSERT_GE(beeps.size(), 3u);
+    for (std::size_t i = 1; i < beeps.size(); ++i)
+        EXPECT_NEAR(beeps[i] - beeps[i - 1], 3.0f, 0.11f);
+}
+
+TEST_F(UIBombModeTest, NoticesStayOrFadeByTheirSeconds)
+{
+    DefaultTeams();
+    auto* label = dynamic_cast<pf::Label*>(Named("MessageLabel"));
+    pf::SceneNode* layer = Named("MessageLayer");
+    EXPECT_EQ(label->getString(), "Waiting for the other players...");
+    rig.AdvanceTime(10.0f);
+    EXPECT_TRUE(layer->isVisible()) << "a notice of 0 s stays";
+    Step(4, 90);
+    EXPECT_EQ(label->getString(), "Attack! Plant the bomb within 90 seconds.");
+    EXPECT_TRUE(Named("MessageSprite")->isVisible());
+    Step(5, 90);
+    Send(PacketWriter().U8(13).U32(kMe));
+    Send(PacketWriter().U8(16).U8(1).U8(1).U8(40));
+    EXPECT_EQ(label->getString(), "The bomb has been planted at site B!");
+    rig.AdvanceTime(3.0f);
+    EXPECT_TRUE(layer->isVisible()) << "about 3.1 s";
+    rig.AdvanceTime(0.4f);
+    EXPECT_FALSE(layer->isVisible()) << "faded out in 0.2 s";
+    Send(PacketWriter().U8(27));
+    EXPECT_EQ(label->getString(), "You are the last one standing!");
+    EXPECT_FALSE(Named("MessageSprite")->isVisible());
+    overlay->ShowNoticeMessage(9, 0.0f);
+    EXPECT_EQ(label->getString(), "");
+    // Defenders read their own round-start text.
+    DefaultTeams(1);
+    Step(4, 75);
+    EXPECT_EQ(label->getString(), "Defend! Hold both sites for 75 seconds.");
+}
+
+TEST_F(UIBombModeTest, ScoreImagesByWonRounds)
+{
+    DefaultTeams();
+    Step(4, 90);
+    const auto own = [&] { return overlay->GetScoreImage(true)->getTextureRect(); };
+    const auto other = [&] { return overlay->GetScoreImage(false)->getTextureRect(); };
+    const pf::Rect2 score[3] = {{540, 970, 40, 50}, {580, 970, 40, 50}, {620, 970, 40, 50}};
+    EXPECT_EQ(own(), score[0]);
+    Send(PacketWriter().U8(8).U8(0).U8(1));
+    EXPECT_EQ(own(), score[1]);
+    EXPECT_EQ(other(), score[0]);
+    Send(PacketWriter().U8(8).U8(0).U8(1));
+    Send(PacketWriter().U8(8).U8(0).U8(1));
+    EXPECT_EQ(own(), score[2]) << "three rounds show the two-round image";
+    Send(PacketWriter().U8(8).U8(1).U8(1));
+    EXPECT_EQ(other(), score[1]);
+    Send(PacketWriter().U8(10));
+    EXPECT_EQ(own(), score[0]);
+    EXPECT_EQ(other(), score[0]);
+}
+
+TEST_F(UIBombModeTest, StatePanelShowsPortraitsDeadMarksAndTheCarrier)
+{
+    Teams(0, 0, {{kMe, "Me", ""}, {kMate, "Mate", ""}}, {{kFoe, "Foe", "", 4, 1, false}});
+    Send(PacketWriter().U8(3).U32(kMe).U8(3));
+    Send(PacketWriter().U8(13).U32(kMate));
+    Step(4, 90);
+    pf::Button* me = overlay->GetStatePortrait(true, 0);
+    pf::Button* mate = overlay->GetStatePortrait(true, 1);
+    pf::Button* foe = overlay->GetStatePortrait(false, 0);
+    EXPECT_EQ(me->getColor(), UIBombMode::kLocalTint);
+    EXPECT_EQ(mate->getColor(), pf::Rgb8::SARN);
+    EXPECT_EQ(foe->getColor(), pf::Rgb8::TORMO);
+    auto* portrait = dynamic_cast<pf::ImageNode*>(me->getChildByTag(UIBombMode::kTagStatePortrait));
+    EXPECT_TRUE(portrait->isVisible());
+    EXPECT_EQ(portrait->getTextureRect(), UIBombMode::PortraitRect(3));
+    EXPECT_TRUE(overlay->IsPlayerDead(kFoe)) << "the foe came in dead";
+    auto* foePortrait = dynamic_cast<pf::ImageNode*>(foe->getChildByTag(UIBombMode::kTagStatePortrait));
+    EXPECT_EQ(foePortrait->getTextureRect(), pf::Rect2(640, 695, 70, 75)) << "the defenders' dead mark";
+    EXPECT_TRUE(mate->getChildByTag(UIBombMode::kTagStateCarrier)->isVisible());
+    EXPECT_FALSE(me->getChildByTag(UIBombMode::kTagStateCarrier)->isVisible());
+    overlay->UpdatePlayerStateDead(kFoe, false);
+    EXPECT_FALSE(overlay->IsPlayerDead(kFoe));
+    EXPECT_EQ(foePortrait->getTextureRect(), UIBombMode::PortraitRect(4));
+    overlay->UpdatePlayerStateDead(kMate, true);
+    EXPECT_EQ(
+        dynamic_cast<pf::ImageNode*>(mate->getChildByTag(UIBombMode::kTagStatePortrait))->getTextureRect(),
+        pf::Rect2(640, 620, 70, 75));
+    overlay->UpdatePlayerStateDead(999, true);
+    Send(PacketWriter().U8(19).U32(kMate).F32(0).F32(0).F32(0));
+    EXPECT_FALSE(mate->getChildByTag(UIBombMode::kTagStateCarrier)->isVisible()) << "the bomb dropped";
+
+    // Defenders never see a carrier mark.
+    Teams(0, 1, {{kMe, "Me", ""}, {kMate, "Mate", ""}}, {{kFoe, "Foe", "", 4}});
+    Send(PacketWriter().U8(13).U32(kMate));
+    Step(4, 90);
+    EXPECT_FALSE(mate->getChildByTag(UIBombMode::kTagStateCarrier)->isVisible());
+    EXPECT_EQ(mate->getColor(), pf::Rgb8::TORMO);
+}
+
 } // namespace
