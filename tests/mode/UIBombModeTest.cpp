@@ -923,4 +923,112 @@ TEST_F(UIBombModeTest, StatePanelShowsPortraitsDeadMarksAndTheCarrier)
     EXPECT_EQ(mate->getColor(), pf::Rgb8::TORMO);
 }
 
+// ---------------------------------------------------------------- team chat
+
+Bytes ChatBytes(const std::string& text)
+{
+    Bytes bytes{246, 9, 0};
+    for (int i = 0; i < 61; ++i)
+        bytes.push_back(i < static_cast<int>(text.size()) ? static_cast<std::uint8_t>(text[i]) : 0);
+    return bytes;
+}
+
+TEST_F(UIBombModeTest, ChatKeepsSixteenLinesOfTheLocalTeam)
+{
+    DefaultTeams();
+    Step(1, 20);
+    overlay->UpdateChatting(0, "Player has joined.", 2);
+    for (int i = 0; i < 17; ++i)
+        Send(PacketWriter().U8(22).U32(kMate).FixedText("line " + std::to_string(i), 61));
+    std::vector<std::string> lines = overlay->GetChatLines();
+    ASSERT_EQ(lines.size(), 16u);
+    EXPECT_EQ(lines.front(), "Mate : line 1") << "the 17th line removed the oldest";
+    EXPECT_EQ(lines.back(), "Mate : line 16");
+    for (int i = 0; i < 3; ++i)
+        overlay->UpdateChatting(0, "System " + std::to_string(i), 2);
+    lines = overlay->GetChatLines();
+    EXPECT_EQ(lines.size(), 19u) << "system lines remove nothing";
+    EXPECT_EQ(lines.back(), "System 2");
+    Send(PacketWriter().U8(22).U32(kFoe).FixedText("from afar", 61));
+    EXPECT_EQ(overlay->GetChatLines().size(), 19u) << "the other team's lines are dropped";
+    Step(1, 20);
+    EXPECT_TRUE(overlay->GetChatLines().empty()) << "each hero pick starts an empty chat";
+}
+
+TEST_F(UIBombModeTest, ChatColoursAndTheLocalLineRelayed)
+{
+    DefaultTeams();
+    Step(1, 20);
+    sent.Take();
+    Send(PacketWriter().U8(22).U32(kMate).FixedText("hi", 61));
+    Send(PacketWriter().U8(22).U32(kMe).FixedText("mine", 61));
+    overlay->UpdateChatting(0, "joined", 2);
+    const auto colour = [&](int index)
+    {
+        auto* label = dynamic_cast<pf::Label*>(overlay->GetChatListView()->getItem(index)->getChildByTag(0));
+        return pf::Rgb8(label->getTextColor().r, label->getTextColor().g, label->getTextColor().b);
+    };
+    EXPECT_EQ(overlay->GetChatLines(), (std::vector<std::string>{"Mate : hi", "Me : mine", "joined"}));
+    EXPECT_EQ(colour(0), pf::Rgb8::SARN);
+    EXPECT_EQ(colour(1), pf::Rgb8::SHALLOW_GREEN);
+    EXPECT_EQ(colour(2), pf::Rgb8::YELLOW);
+    EXPECT_TRUE(sent.Take().empty()) << "a relayed own line is not sent again";
+}
+
+TEST_F(UIBombModeTest, TypedLinesAreSentAsSixtyOneBytes)
+{
+    DefaultTeams();
+    Step(1, 20);
+    sent.Take();
+    pf::TextInput* box = overlay->GetChatInput();
+    ASSERT_NE(box, nullptr);
+    EXPECT_FALSE(box->isVisible());
+    rig.Click(dynamic_cast<pf::Button*>(Named("ChatButton")));
+    EXPECT_TRUE(box->isKeyboardOpen());
+    EXPECT_TRUE(box->isVisible());
+
+    // Twenty three-byte characters fill the sixty bytes.
+    std::string wide;
+    for (int i = 0; i < 20; ++i)
+        wide += "\xE3\x81\x82";
+    rig.Type(box, wide);
+    rig.Return(box);
+    EXPECT_EQ(sent.Take(), (std::vector<Bytes>{ChatBytes(wide)}));
+    EXPECT_EQ(box->getText(), "");
+    EXPECT_FALSE(box->isVisible());
+    EXPECT_EQ(overlay->GetChatLines().back(), "Me : " + wide);
+
+    // Four-byte characters are cut where a character starts; a short line carries no tail.
+    std::string four;
+    for (int i = 0; i < 20; ++i)
+        four += "\xF0\x9F\x98\x80";
+    rig.Type(box, four);
+    rig.Return(box);
+    EXPECT_EQ(sent.Take(), (std::vector<Bytes>{ChatBytes(four.substr(0, 60))}));
+    rig.Type(box, "ok");
+    rig.Return(box);
+    EXPECT_EQ(sent.Take(), (std::vector<Bytes>{ChatBytes("ok")}));
+    EXPECT_EQ(std::string(UIBombMode::LineBuffer(), 3), std::string("ok\0", 3));
+}
+
+TEST_F(UIBombModeTest, EmptyAndHiddenReturnsSendNothing)
+{
+    DefaultTeams();
+    Step(1, 20);
+    sent.Take();
+    pf::TextInput* box = overlay->GetChatInput();
+    rig.Click(dynamic_cast<pf::Button*>(Named("ChatButton")));
+    rig.Return(box);
+    EXPECT_FALSE(box->isVisible());
+    EXPECT_TRUE(sent.Take().empty());
+    EXPECT_TRUE(overlay->GetChatLines().empty());
+
+    rig.Type(box, "late");
+    overlay->Hide();
+    rig.Return(box);
+    EXPECT_EQ(box->getText(), "");
+    EXPECT_TRUE(sent.Take().empty()) << "a line typed while hidden is discarded";
+    EXPECT_TRUE(overlay->GetChatLines().empty());
+}
+
 } // namespace
