@@ -53,7 +53,13 @@ public:
     using GameScene::m_pUIBombMode;
     void GameModeLoad(unsigned char) override {}
     void BombModeResetRound() override { ++roundResets; }
+    void menuExitCallback(pf::SceneNode*, TouchEventType type) override
+    {
+        if (type == TouchEventType::Ended)
+            ++exits;
+    }
     int roundResets = 0;
+    int exits = 0;
 };
 
 struct Member
@@ -380,6 +386,15 @@ TEST_F(UIBombModeTest, ShowingOutsideABombMatchWaitsAndSaysReady)
     EXPECT_TRUE(Shown("PrepareLayer"));
     EXPECT_FALSE(Shown("PlayerState"));
     EXPECT_EQ(sent.Take(), (std::vector<Bytes>{{246, 1}}));
+}
+
+TEST_F(UIBombModeTest, TheExitButtonLeadsToTheBattlesExit)
+{
+    DefaultTeams();
+    Step(1, 20);
+    ASSERT_NE(overlay->GetExitButton(), nullptr);
+    rig.Click(overlay->GetExitButton());
+    EXPECT_EQ(scene->exits, 1);
 }
 
 // The round end by message with reason 4 plays the explosion for 3 s first; entering a match already
