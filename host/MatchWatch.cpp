@@ -6,6 +6,8 @@
 #include "Common/Manager.h"
 #include "Common/UserInfoManager.h"
 #include "Common/UserInfor.h"
+#include "Mode/BombMode.h"
+#include "Mode/ModeMgr.h"
 #include "UI/Foundation/UIMediatorGame.h"
 
 namespace headless
@@ -52,6 +54,19 @@ std::string UserList()
     return out;
 }
 
+constexpr unsigned char kModeBomb = 15;
+
+// "round 2, step 5, 1 : 0" (team 0's won rounds first); empty outside the bomb rounds.
+std::string BombState(unsigned char mode)
+{
+    const Mode::Bomb* bomb = mode == kModeBomb ? Mode::Mgr::GetBomb() : nullptr;
+    if (bomb == nullptr)
+        return {};
+    return "round " + std::to_string(bomb->m_btRound) + ", step " + std::to_string(bomb->m_btStep) + ", " +
+           std::to_string(bomb->GetRow(0)->m_btWinCount) + " : " +
+           std::to_string(bomb->GetRow(1)->m_btWinCount);
+}
+
 } // namespace
 
 void MatchWatch::Look(long long frame, std::vector<std::string>& lines)
@@ -62,6 +77,7 @@ void MatchWatch::Look(long long frame, std::vector<std::string>& lines)
     {
         m_battle = nullptr;
         m_resultShown = false;
+        m_bomb.clear();
         return;
     }
     const unsigned char state = Cloud::GameData::GetGameState();
@@ -96,6 +112,12 @@ void MatchWatch::Look(long long frame, std::vector<std::string>& lines)
         lines.push_back(at + "end: state " + std::to_string(state) + " (" + EndWords(state) + "), Sarn " +
                         std::to_string(sarn) + ", Tormo " + std::to_string(tormo));
     m_state = state;
+    if (std::string bomb = BombState(mode); bomb != m_bomb)
+    {
+        m_bomb = std::move(bomb);
+        if (!m_bomb.empty())
+            lines.push_back(at + "bomb: " + m_bomb);
+    }
     const bool shown =
         GameScene::mediator != nullptr && GameScene::mediator->IsDisplayed(UITag::Game::UIGameResult);
     if (shown && !m_resultShown)

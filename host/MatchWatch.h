@@ -1,5 +1,6 @@
 // What a player of the offline match sees come and go, read from the battle after each frame: the
-// users, the team points, each map load, each end and the result window.
+// users, the team points, each map load, each end and the result window, and in bomb rounds each
+// round, step and score.
 #pragma once
 
 #include <string>
@@ -27,6 +28,8 @@ private:
     unsigned char m_map = 0;
     unsigned char m_mode = 0;
     bool m_resultShown = false;
+    // The bomb rounds as last reported: round, step and each team's won rounds; empty outside them.
+    std::string m_bomb;
     long long m_resultFrame = -1;
 };
 

@@ -174,6 +174,9 @@ public:
     std::uint8_t m_btMyTeam = 0;
     std::uint32_t m_uMySeq = 0;
     float m_fSpeedBonusTime = kSpeedBonusSeconds;
+    // The overlay's bomb countdown: the one-second and the beep accumulators.
+    float m_fBombSecondAcc = 0.0f;
+    float m_fBombBeepAcc = 0.0f;
 
     // Clears the per-game state between matches; my row and my team stay.
     void ResetDataForNewGame();

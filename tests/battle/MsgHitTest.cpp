@@ -6,6 +6,8 @@
 #include "Hero/CEntityObject.h"
 #include "Hero/CEntityObjectMgr.h"
 #include "Map/VillageGridMgr.h"
+#include "Mode/BombMode.h"
+#include "Mode/ModeMgr.h"
 #include "Network/SystemOfflinePacket.h"
 #include "System/Grenade.h"
 #include "System/SystemShotLine.h"
@@ -355,6 +357,16 @@ TEST_F(MsgHitTest, TheLocalPlayersSkillKillsAndTheBombWindow)
     Cloud::MapData::SetMode(15);
     scene->CreateBombModeUI();
     ASSERT_NE(scene->m_pUIBombMode, nullptr);
+    // The foe plays in the other bomb team, so the window has a portrait to mark.
+    Mode::Bomb* bomb = Mode::Mgr::GetBomb();
+    bomb->ResetData();
+    bomb->m_btMyRow = 0;
+    bomb->m_uMySeq = kMe;
+    Mode::ClientData member;
+    member.m_uUserSeq = kFoe;
+    member.m_btRow = 1;
+    member.m_bShowDeath = true;
+    bomb->AddMemberData(1, member);
     Hit hit;
     hit.victim = kFoe;
     hit.attacker = kMe;
@@ -381,6 +393,7 @@ TEST_F(MsgHitTest, TheLocalPlayersSkillKillsAndTheBombWindow)
     hit.kind = 23;
     Feed(hit.Write());
     EXPECT_EQ(scene->bladeKillSlashes, 1);
+    bomb->ResetData();
 }
 
 TEST_F(MsgHitTest, AVictimWithoutAModelKeepsTheCountsAndEnds)

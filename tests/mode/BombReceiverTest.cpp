@@ -84,9 +84,9 @@ public:
     {
         g_calls.push_back("Notice " + std::to_string(kind) + " " + std::to_string(int(seconds)));
     }
-    void UpdateChatting(unsigned int seq, const std::string& text, unsigned char kind) override
+    void UpdateChatting(unsigned int seq, const std::string& text, unsigned char kind, bool typed) override
     {
-        UIBombMode::UpdateChatting(seq, text, kind);
+        UIBombMode::UpdateChatting(seq, text, kind, typed);
         g_calls.push_back("Chat " + std::to_string(seq) + " " + std::to_string(text.size()) + " " +
                           std::to_string(kind));
     }
@@ -535,11 +535,14 @@ TEST_F(BombReceiverTest, DroppedBombIsHiddenWhenTakenUp)
 TEST_F(BombReceiverTest, AFullChatLineIsShownWhole)
 {
     WithGame();
+    overlay->LoadJsonFile(overlay->GetJsonFileName());
+    ASSERT_TRUE(overlay->Initialize());
+    Teams();
     PacketWriter chat;
     chat.U8(22).U32(kMate).FixedText(std::string(61, 'c'), 61);
     Send(chat);
     ASSERT_EQ(overlay->GetChatLines().size(), 1u);
-    EXPECT_EQ(overlay->GetChatLines()[0].second, std::string(61, 'c'));
+    EXPECT_EQ(overlay->GetChatLines()[0], "Mate : " + std::string(61, 'c'));
     EXPECT_EQ(g_calls, (std::vector<std::string>{"Chat 501 61 0"}));
 }
 
