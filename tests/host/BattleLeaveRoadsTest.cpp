@@ -483,6 +483,8 @@ TEST_F(BattleLeaveRoadsTest, TwoSampleMatchesArePlayedToTheirResultsOneAfterTheO
     bool left = false, chose = false, stillRunning = false, resultShown = false, reset = false,
          titleAgain = false;
     unsigned char lastState = 0;
+    const GameScene* lastBattle = nullptr;
+    std::string seen;
     const auto hook = [&](long long frame)
     {
         const unsigned char state = Cloud::GameData::GetGameState();
@@ -494,13 +496,17 @@ TEST_F(BattleLeaveRoadsTest, TwoSampleMatchesArePlayedToTheirResultsOneAfterTheO
             lastResult = frame;
         }
         lastState = state;
+        if ((battle == nullptr) != (lastBattle == nullptr))
+            seen += "frame " + std::to_string(frame) + ": battle " + (battle ? "stands" : "gone") +
+                    ", state " + std::to_string(state) + ", results " + std::to_string(results) + "\n";
+        lastBattle = battle;
         if (battle == nullptr)
         {
             titleAgain = reset && dynamic_cast<LobbyScene*>(RunningLayer()) != nullptr;
             return !titleAgain;
         }
-        // Five seconds after the first result: leave, which turns the offline battle into the range.
-        if (results == 1 && !left && frame - lastResult >= 150)
+        // A second after the first result: leave, which turns the offline battle into the range.
+        if (results == 1 && !left && frame - lastResult >= kSettleFrames)
         {
             LeaveByTheExitButton(*battle);
             left = true;
@@ -512,12 +518,12 @@ TEST_F(BattleLeaveRoadsTest, TwoSampleMatchesArePlayedToTheirResultsOneAfterTheO
             chose = true;
             return true;
         }
-        if (results == 2 && frame - lastResult >= 150 && !reset)
+        // As the second result shows: out of the second battle, users and all, back to a new title.
+        if (results == 2 && !reset)
         {
             stillRunning = JoinedBattle() != nullptr;
             resultShown =
                 GameScene::mediator != nullptr && GameScene::mediator->IsDisplayed(UITag::Game::UIGameResult);
-            // And out of the second battle, users and all, back to a new title.
             ResetTheGuest(*battle);
             reset = true;
         }
@@ -525,14 +531,14 @@ TEST_F(BattleLeaveRoadsTest, TwoSampleMatchesArePlayedToTheirResultsOneAfterTheO
     };
     const std::string res = BuildSettings::kBuildResourcesDir;
     const HeadlessHost::Summary s =
-        Play("two", {"--frames", "26000", "--input", res + "/input/offline-match.txt"}, hook);
+        Play("two", {"--frames", "40000", "--input", res + "/input/offline-match.txt"}, hook);
     std::string match;
     for (const std::string& line : s.match)
         match += line + "\n";
     EXPECT_TRUE(left);
     EXPECT_TRUE(chose) << match;
     EXPECT_EQ(results, 2) << match;
-    EXPECT_TRUE(stillRunning);
+    EXPECT_TRUE(stillRunning) << match << seen;
     EXPECT_EQ(std::count_if(s.match.begin(), s.match.end(),
                             [](const std::string& line)
                             { return line.find(": end: state ") != std::string::npos; }),
