@@ -27,6 +27,7 @@
 #include "System/UpdateCounterSystem.h"
 #include "Title/LobbyScene.h"
 #include "UI/Foundation/UIMediatorGame.h"
+#include "UtilFunction/UtilAnimation.h"
 
 namespace testsupport
 {
@@ -84,6 +85,8 @@ void BattleStatics::Reset()
     CBuffManager::m_pThis = &g_BuffManager;
     g_TutorialMgr.Initialize(nullptr);
     Skill::ResetSkillData();
+    // The clips a lobby registered stay for the process; a test starts without them.
+    UtilAnimation::ReleaseAnimations();
     if (VillageGridMgr::m_pSingleton != nullptr)
         VillageGridMgr::m_pSingleton->Clear();
     g_vecRayTestInfos.clear();
