@@ -64,6 +64,11 @@ void BattleStatics::Reset()
     Cloud::GameData::SetGameTime(0.0f);
     Cloud::GameData::SetAITime(0.0f);
     Cloud::GameData::SetLobbyGameTime(0);
+    // The scores outlast the resets above: a match's start sets them.
+    Cloud::GameData::SetSarnPoint(0);
+    Cloud::GameData::SetTormoPoint(0);
+    Cloud::GameData::SetSnailSarnPoint(0);
+    Cloud::GameData::SetSnailTormoPoint(0);
     Cloud::MapData::SetGameScene(nullptr);
     Cloud::MapData::SetTownScene(nullptr);
     Cloud::MapData::SetMapType(0);
