@@ -17,6 +17,9 @@
 #include "Map/GridMap.h"
 #include "Map/UtilMap.h"
 #include "Map/VillageGridMgr.h"
+#include "Mode/AssaultMode.h"
+#include "Mode/IceBangMode.h"
+#include "Mode/KillDevilMode.h"
 #include "Mode/ModeMgr.h"
 #include "System/MapLoadSystem.h"
 #include "System/MapObjects.h"
@@ -57,6 +60,11 @@ void BattleStatics::Reset()
     Cloud::InputData::Init();
     Cloud::InputData::InitEx();
     Cloud::CameraData::Init();
+    // The view the last camera left, which the battle's reset keeps.
+    Cloud::CameraData::SetIsCameraFrontAttached(false);
+    Cloud::CameraData::SetCameraAngleX(0.0f);
+    Cloud::CameraData::SetCameraAngleY(0.0f);
+    Cloud::CameraData::SetCameraZoom(0.0f);
     Cloud::MapData::Init();
     Cloud::NetData::ResetForTest();
     Cloud::GameData::SetIsTutorial(false);
@@ -109,6 +117,11 @@ void BattleStatics::Reset()
     Mode::Mgr::GetEscort()->SetSnailModel(0, nullptr);
     Mode::Mgr::GetEscort()->SetSnailModel(1, nullptr);
     Mode::Mgr::GetKillDevil()->DeleteAllTargets();
+    // The modes' notices of this match, cleared by a match's start.
+    for (bool* shown :
+         {Mode::notifyPoint3, Mode::notifyPoint6, Mode::notifyPoint9, Mode::notifyPoint25,
+          Mode::notifyPoint50, Mode::notifyPoint75, Mode::notifyPointFiveOrMore, Mode::notifyPointTenOrMore})
+        shown[0] = shown[1] = false;
     UserInfoManager::MyClient = nullptr;
     LobbyScene::mailMapReleaseFree = false;
 }
