@@ -1,6 +1,7 @@
 #include "App/CommonScene.h"
 
 #include "Cloud/GameData.h"
+#include "Cloud/ScreenNodes.h"
 #include "Common/MyClientData.h"
 #include "Common/UserInfoManager.h"
 #include "Common/UserInfor.h"
@@ -39,6 +40,8 @@ CommonScene::CommonScene() = default;
 
 CommonScene::~CommonScene()
 {
+    // The screen's nodes go with it: nothing stored may point at them afterwards.
+    Cloud::ForgetNodesOf(this);
     CloseLoadingPopup();
     m_fnInputOk = nullptr;
     m_fnInputReturn = nullptr;

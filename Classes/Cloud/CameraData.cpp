@@ -1,5 +1,7 @@
 #include "Cloud/CameraData.h"
 
+#include "pf/World3D.h"
+
 namespace Cloud
 {
 namespace CameraData
@@ -32,6 +34,14 @@ void Init()
     _cameraNormal = nullptr;
     m_bCheckCameraReserved = false;
     m_fPrevCameraZoom = 0.0f;
+}
+
+void ForgetNodes(const NodeSet& nodes)
+{
+    ForgetIfIn(nodes, _camera);
+    ForgetIfIn(nodes, _cameraZoom);
+    ForgetIfIn(nodes, _cameraNormal);
+    ForgetIfIn(nodes, m_pCameraAniNode);
 }
 
 float GetCameraSpeed()

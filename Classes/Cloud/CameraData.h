@@ -1,6 +1,8 @@
 // The battle and town camera state.
 #pragma once
 
+#include "Cloud/ScreenNodes.h"
+
 #include "pf/Math.h"
 
 namespace pf
@@ -19,6 +21,8 @@ constexpr int kZoomSpeedCount = 128;
 
 // Battle reset: default distance, no followed user or cameras, reserved flag and previous zoom cleared.
 void Init();
+// Forgets the stored nodes of the set (see Cloud::ForgetNodesOf).
+void ForgetNodes(const NodeSet& nodes);
 
 float GetCameraSpeed();
 void SetCameraSpeed(float speed);

@@ -201,6 +201,11 @@ void AddCharacterAnimation(unsigned char hero, unsigned char anim, const char* p
     animationMap.emplace(key, clip);
 }
 
+void ReleaseCharacterAnimations()
+{
+    animationMap.clear();
+}
+
 pf::Clip3D* GetRifleAnimation()
 {
     return _ActionCharRifle;

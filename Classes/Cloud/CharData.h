@@ -58,6 +58,8 @@ void SetMoveInformationSendTime(float time);
 pf::Clip3D* GetCharacterAnimation(unsigned char hero, unsigned char anim);
 // Loads the default clip of the model file; a pair already present keeps its first animation.
 void AddCharacterAnimation(unsigned char hero, unsigned char anim, const char* path);
+// Lets go of every registered animation.
+void ReleaseCharacterAnimations();
 
 pf::Clip3D* GetRifleAnimation();
 void SetRifleAnimation(pf::Clip3D* anim);

@@ -3,8 +3,14 @@
 #include "Common/UserInfor.h"
 #include "Reference/ReferenceManager.h"
 #include "UI/Foundation/WidgetComposite.h"
+#include "UI/Lobby/ServerMaintenancePopupUI.h"
 
 #include "pf/Stage.h"
+#include "pf/Visual2D.h"
+#include "pf/Widgets.h"
+#include "pf/World3D.h"
+
+#include <algorithm>
 
 namespace Cloud
 {
@@ -92,6 +98,18 @@ void ReleaseIfSet(WidgetComposite* group)
     if (group)
         group->Release();
 }
+
+bool Holds(const NodeSet& nodes, const pf::SceneNode* node)
+{
+    return node != nullptr && nodes.count(node) != 0;
+}
+
+template <class Sequence> void ForgetIn(const NodeSet& nodes, Sequence& sequence)
+{
+    sequence.erase(std::remove_if(sequence.begin(), sequence.end(),
+                                  [&nodes](const pf::SceneNode* node) { return Holds(nodes, node); }),
+                   sequence.end());
+}
 } // namespace
 
 void Init()
@@ -138,6 +156,49 @@ void InitEx()
     m_pRootGameWC = nullptr;
     m_pMessageComposite = nullptr;
     m_pChatMainLayer = nullptr;
+}
+
+void ForgetNodes(const NodeSet& nodes)
+{
+    for (BillBoardPool* pool :
+         {&m_HurtWaterGunSpriteList, &m_HurtTormoSpriteList, &m_HurtLastSpriteList, &m_HurtMedicSpriteList,
+          &m_HurtSkillSpriteList, &m_HurtShieldSpriteList, &m_HurtMyocatSkillSpriteList,
+          &m_HurtIronSkillSpriteList, &m_HurtBladeSkillSpriteList})
+        ForgetIn(nodes, *pool);
+    for (int team = 0; team < 2; ++team)
+    {
+        ForgetIn(nodes, m_RespawnSpriteList[team]);
+        ForgetIn(nodes, m_DeadSpriteList[team]);
+    }
+    for (int kind = 0; kind < kCartridgeTypeCount; ++kind)
+    {
+        ForgetIn(nodes, m_BulletSpriteList[kind]);
+        ForgetIn(nodes, m_BulletMarkSpriteList[kind]);
+    }
+    for (auto& pools : m_SkillSpriteList)
+        for (BillBoardPool& pool : pools)
+            ForgetIn(nodes, pool);
+    ForgetIn(nodes, m_DamageSpriteList);
+    ForgetIn(nodes, m_ScoreActionLabelList);
+    ForgetIn(nodes, m_HideUIToGameEnd);
+    for (auto it = m_MapReservedGameStatusLayout.begin(); it != m_MapReservedGameStatusLayout.end();)
+        it = Holds(nodes, it->second) ? m_MapReservedGameStatusLayout.erase(it) : std::next(it);
+    m_vZoomSprite.erase(std::remove_if(m_vZoomSprite.begin(), m_vZoomSprite.end(),
+                                       [&nodes](const auto& pair) { return Holds(nodes, pair.second); }),
+                        m_vZoomSprite.end());
+
+    ForgetIfIn(nodes, m_pLoad);
+    ForgetIfIn(nodes, m_pCaptainXIcon);
+    ForgetIfIn(nodes, m_sprAimZoom);
+    ForgetIfIn(nodes, m_ZoomSlider);
+    ForgetIfIn(nodes, m_sprHPCharHurt);
+    ForgetIfIn(nodes, m_pSprChat_X);
+    ForgetIfIn(nodes, m_spriteDirBack);
+    ForgetIfIn(nodes, m_spriteDir);
+    ForgetIfIn(nodes, m_pChatMainLayer);
+    ForgetIfIn(nodes, m_pServerInspectPopup);
+    ForgetIfIn(nodes, m_layerTouchUI);
+    ForgetIfIn(nodes, m_pDrawNode3D);
 }
 
 BillBoardPool* GetHurtWaterGunBillBoards()

@@ -2,6 +2,8 @@
 // systems touch, the lobby selections and widget groups, and the fixed layout of the battle controls.
 #pragma once
 
+#include "Cloud/ScreenNodes.h"
+
 #include "pf/Math.h"
 
 #include <cstdint>
@@ -42,6 +44,8 @@ constexpr int kHeroCount = 28;
 // Battle resets.
 void Init();
 void InitEx();
+// Forgets the stored nodes of the set: pointers nulled, pool, list and map entries removed.
+void ForgetNodes(const NodeSet& nodes);
 
 BillBoardPool* GetHurtWaterGunBillBoards();
 BillBoardPool* GetHurtTormoBillBoards();

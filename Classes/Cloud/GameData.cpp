@@ -3,6 +3,8 @@
 #include "Cloud/NetData.h"
 #include "Reference/ReferenceManager.h"
 
+#include "pf/Visual2D.h"
+
 #include <cstdint>
 
 namespace Cloud
@@ -103,6 +105,12 @@ void Init()
 }
 
 void InitEx() {}
+
+void ForgetNodes(const NodeSet& nodes)
+{
+    ForgetIfIn(nodes, _pFireAreaRedLayer);
+    ForgetIfIn(nodes, m_pBlackLayer);
+}
 
 unsigned char GetGameState()
 {

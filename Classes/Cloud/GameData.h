@@ -1,6 +1,8 @@
 // State of the current match and of the match flow, shared by screens, modes and the network layer.
 #pragma once
 
+#include "Cloud/ScreenNodes.h"
+
 #include <vector>
 
 namespace pf
@@ -18,6 +20,8 @@ namespace GameData
 // Battle resets, called by the battle's initialisation.
 void Init();
 void InitEx();
+// Forgets the stored nodes of the set (see Cloud::ForgetNodesOf).
+void ForgetNodes(const NodeSet& nodes);
 
 unsigned char GetGameState();
 void SetGameState(unsigned char state);

@@ -1,5 +1,7 @@
 #include "Cloud/InputData.h"
 
+#include "pf/Widgets.h"
+
 namespace Cloud
 {
 namespace InputData
@@ -75,6 +77,13 @@ void InitEx()
     m_bActiveTrigger = false;
     m_bTempCanJump = true;
     m_bTempCanReload = false;
+}
+
+void ForgetNodes(const NodeSet& nodes)
+{
+    ForgetIfIn(nodes, m_pBtnChat);
+    ForgetIfIn(nodes, btnChatType);
+    ForgetIfIn(nodes, m_pBtnShoot);
 }
 
 int GetJoystickTouchID()

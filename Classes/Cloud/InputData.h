@@ -2,6 +2,8 @@
 // system, with the table of 26 key mappings.
 #pragma once
 
+#include "Cloud/ScreenNodes.h"
+
 #include "pf/Input.h"
 
 #include <cstdint>
@@ -62,6 +64,8 @@ struct KeyMappingData
 // Battle resets.
 void Init();
 void InitEx();
+// Forgets the stored nodes of the set (see Cloud::ForgetNodesOf).
+void ForgetNodes(const NodeSet& nodes);
 
 int GetJoystickTouchID();
 void SetJoystickTouchID(int id);

@@ -7,6 +7,7 @@
 #include "pf/Actions.h"
 #include "pf/Device.h"
 #include "pf/Visual2D.h"
+#include "pf/World3D.h"
 
 namespace Cloud
 {
@@ -91,6 +92,15 @@ void Init()
     m_pVillageGridMgr = nullptr;
     for (bool& need : _bNeedLoadMode)
         need = true;
+}
+
+void ForgetNodes(const NodeSet& nodes)
+{
+    // The lights and skies belong to the map slots, which release them; the scenes clear their own.
+    ForgetIfIn(nodes, _layer);
+    ForgetIfIn(nodes, _drawnode3d);
+    for (auto& entry : m_mapAreaObjList)
+        ForgetIfIn(nodes, entry.second.m_pMarker);
 }
 
 unsigned char GetMapType()

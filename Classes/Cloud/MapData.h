@@ -1,6 +1,8 @@
 // The screens, the map slots (0-29) and the current map and mode.
 #pragma once
 
+#include "Cloud/ScreenNodes.h"
+
 #include "pf/Math.h"
 
 #include <cstdint>
@@ -79,6 +81,8 @@ struct BattleRoyalArea
 // Battle reset: sky boxes and cube textures of every slot, the layer, the loaded slot (-1), the
 // interest grid, and every mode marked as needing its load.
 void Init();
+// Forgets the stored nodes of the set (see Cloud::ForgetNodesOf).
+void ForgetNodes(const NodeSet& nodes);
 
 unsigned char GetMapType();
 void SetMapType(unsigned char map);

@@ -2,6 +2,8 @@
 
 #include "Ads/AdManager.h"
 
+#include "pf/Widgets.h"
+
 namespace Cloud
 {
 namespace PurchaseData
@@ -12,6 +14,11 @@ Korvanta::AdManager m_adManager;
 pf::Button* m_ADsButton = nullptr;
 bool m_isADsButtonClick = false;
 } // namespace
+
+void ForgetNodes(const NodeSet& nodes)
+{
+    ForgetIfIn(nodes, m_ADsButton);
+}
 
 Korvanta::AdManager* GetAdManager()
 {

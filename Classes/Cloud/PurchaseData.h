@@ -1,6 +1,8 @@
 // The rewarded-ad state and the lobby's ads button.
 #pragma once
 
+#include "Cloud/ScreenNodes.h"
+
 namespace pf
 {
 class Button;
@@ -14,6 +16,9 @@ namespace Cloud
 {
 namespace PurchaseData
 {
+
+// Forgets the stored nodes of the set (see Cloud::ForgetNodesOf).
+void ForgetNodes(const NodeSet& nodes);
 
 Korvanta::AdManager* GetAdManager();
 pf::Button* GetAdsButton();

@@ -23,6 +23,8 @@ std::uint32_t UnlockModeRef::GetRewardKey(std::uint8_t gameCount) const
 
 bool UnlockModeRef::MakeGameCountRewardKey()
 {
+    // Built from the loaded steps alone: the keys of a table loaded before them go.
+    m_mapGameCountRewardKey.clear();
     const int steps = m_csvStep.GetDataCount();
     for (int k = 1; k <= steps; ++k)
     {

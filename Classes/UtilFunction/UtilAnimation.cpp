@@ -185,6 +185,8 @@ constexpr unsigned char kEmotionCount = 5;
 constexpr unsigned char kMoreEmotionType = 25;
 constexpr unsigned char kMoreEmotionCount = 32;
 
+bool s_charactersRegistered = false;
+
 void AddEmotion(unsigned char type, unsigned char kind, int number)
 {
     char file[32];
@@ -195,10 +197,9 @@ void AddEmotion(unsigned char type, unsigned char kind, int number)
 
 void RegisterCharacterAnimations()
 {
-    static bool s_registered = false;
-    if (s_registered)
+    if (s_charactersRegistered)
         return;
-    s_registered = true;
+    s_charactersRegistered = true;
     for (const ClipEntry& clip : kCharacterClips)
         Cloud::CharData::AddCharacterAnimation(clip.type, clip.kind, clip.file);
     for (unsigned char k = 1; k <= kEmotionCount; ++k)
@@ -428,4 +429,12 @@ void PlaySkillEndAnimation(UserInfor* user)
 }
 
 } // namespace Equip
+
+void ReleaseAnimations()
+{
+    Cloud::CharData::ReleaseCharacterAnimations();
+    s_charactersRegistered = false;
+    Equip::Get() = Equip::Registry();
+}
+
 } // namespace UtilAnimation

@@ -57,6 +57,8 @@ pf::TimedAction* CreateItemEquipSequence();
 // Loads every character clip into the shared store under (animation type, weapon animation kind);
 // a second call does nothing.
 void RegisterCharacterAnimations();
+// Empties the character clip store and the skins' registry: the next registrations load them anew.
+void ReleaseAnimations();
 
 namespace Equip
 {

@@ -253,6 +253,8 @@ protected:
     {
         ResetStatics();
         Manager::Finalize();
+        // Net tag 0 is these tests' own: the next test starts on the store's default.
+        Cloud::NetData::ResetForTest();
     }
 
     static void ResetStatics()
@@ -263,7 +265,9 @@ protected:
         Cloud::GameData::SetSarnPoint(0);
         Cloud::GameData::SetTormoPoint(0);
         Cloud::NetData::SetSelectedNetTag(0);
+        // The account is the process's own: a test's guide flags and settings must not reach the next.
         MyClientData& account = *Common::GetMyClientData();
+        account = MyClientData();
         account.btCurrentChar = 0;
         account.bMoveKeyDirectionLeft = false;
         for (auto& record : account.stRecord)

@@ -2,6 +2,7 @@
 // what each context builds or hides, the effect pools and the tutorial's named nodes.
 #include "BattleHudFixture.h"
 
+#include "Cloud/ScreenNodes.h"
 #include "UI/Game/InGameCrosshairUI.h"
 
 #include "pf/Visual2D.h"
@@ -40,6 +41,10 @@ protected:
     // Everything of the HUD goes; the map layer stays.
     void ClearHud()
     {
+        // The screen stays, so its HUD nodes that go must leave the stores by hand.
+        for (pf::SceneNode* child : scene->getChildren())
+            if (child != m_layer)
+                Cloud::ForgetNodesOf(child);
         m_layer->retain();
         scene->removeAllChildren();
         scene->addChild(m_layer, 10);

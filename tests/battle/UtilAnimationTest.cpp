@@ -20,7 +20,15 @@ namespace
 
 namespace equip = UtilAnimation::Equip;
 
-TEST(UtilAnimationTest, SkillAnimationsByItemAndType)
+// The clip store and the skins' registry live for the process: each case starts and ends without them.
+class UtilAnimationTest : public ::testing::Test
+{
+protected:
+    void SetUp() override { UtilAnimation::ReleaseAnimations(); }
+    void TearDown() override { UtilAnimation::ReleaseAnimations(); }
+};
+
+TEST_F(UtilAnimationTest, SkillAnimationsByItemAndType)
 {
     pf::test::Rig rig;
     equip::RegistAnimation();
@@ -56,7 +64,7 @@ TEST(UtilAnimationTest, SkillAnimationsByItemAndType)
     EXPECT_EQ(repeat->p3, 3);
 }
 
-TEST(UtilAnimationTest, AKeyKeepsItsFirstEntry)
+TEST_F(UtilAnimationTest, AKeyKeepsItsFirstEntry)
 {
     pf::test::Rig rig;
     equip::AddAnimation(6, 77, "first.c3b", equip::Skill, equip::PlayOnce, 1, 2, 3);
@@ -79,7 +87,7 @@ TEST(UtilAnimationTest, AKeyKeepsItsFirstEntry)
 }
 
 // Each request is a fresh action over the whole stored clip; a pair without a clip gives none.
-TEST(UtilAnimationTest, CharacterAnimateOfAStoredPair)
+TEST_F(UtilAnimationTest, CharacterAnimateOfAStoredPair)
 {
     pf::test::Rig rig;
     // The store only points at clips: keep this one alive past the rig.
@@ -116,7 +124,7 @@ std::string FileOf(const pf::Clip3D* clip)
 
 // The registry by type and kind: type 9 and pairs outside the table have none; a knife row asks
 // the plain kind for the types that ignore the weapon.
-TEST(UtilAnimationTest, RegistryLookupsByTypeAndWeapon)
+TEST_F(UtilAnimationTest, RegistryLookupsByTypeAndWeapon)
 {
     pf::test::Rig rig;
     UtilAnimation::RegisterCharacterAnimations();
@@ -148,7 +156,7 @@ TEST(UtilAnimationTest, RegistryLookupsByTypeAndWeapon)
 
 // No weapon row: the whole-clip form gives the idle clip of kind 0, the time-range form the whole
 // idle clip of kind 1; with a row the range is kept.
-TEST(UtilAnimationTest, WithoutAWeaponRowBothFormsFallBackToIdle)
+TEST_F(UtilAnimationTest, WithoutAWeaponRowBothFormsFallBackToIdle)
 {
     pf::test::Rig rig;
     UtilAnimation::RegisterCharacterAnimations();
@@ -171,7 +179,7 @@ TEST(UtilAnimationTest, WithoutAWeaponRowBothFormsFallBackToIdle)
     EXPECT_EQ(UtilAnimation::CreateCharacterAnimate(9, static_cast<unsigned char>(1), 0.0f, 1.0f), nullptr);
 }
 
-TEST(UtilAnimationTest, ItemEquipSequenceRisesFadesAndGoes)
+TEST_F(UtilAnimationTest, ItemEquipSequenceRisesFadesAndGoes)
 {
     pf::test::Rig rig;
     pf::ScreenRoot* root = pf::ScreenRoot::create();
@@ -193,7 +201,7 @@ TEST(UtilAnimationTest, ItemEquipSequenceRisesFadesAndGoes)
 
 // The skins play on the node of their slot: the pistol skin's shot on the pistol model, the
 // helmet skin 51's skill start repeated for hero 17's skill value.
-TEST(UtilAnimationTest, SkinClipsPlayOnTheirSlotsNode)
+TEST_F(UtilAnimationTest, SkinClipsPlayOnTheirSlotsNode)
 {
     pf::test::Rig rig;
     ASSERT_TRUE(ReferenceManager::Character.Initialize());

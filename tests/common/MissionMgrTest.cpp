@@ -25,7 +25,8 @@ protected:
     void TearDown() override
     {
         MissionMgr::Release();
-        EventMgr::getInstance()->ClearEvents();
+        // The events and their server time go with the manager.
+        delete EventMgr::getInstance();
         ReferenceManager::Mission.Release();
     }
 

@@ -9,6 +9,7 @@
 #include "Cloud/CameraData.h"
 #include "Cloud/MapData.h"
 #include "Cloud/NetData.h"
+#include "Common/DevConfig.h"
 #include "Common/Manager.h"
 #include "Common/UserInfoManager.h"
 #include "Common/UserInfor.h"
@@ -59,6 +60,9 @@ protected:
         if (Cloud::NetData::GetTCPSocketManager() != nullptr)
             Cloud::NetData::SetTCPSocketManager(nullptr);
         m_app.reset();
+        // The settings file goes with the folder: the next run must not look for it.
+        DevConfig::SetDevConfigFilePath("");
+        DevConfig::iniFile.clear();
         pf::Runtime::ResetForTest();
     }
 

@@ -9,6 +9,7 @@
 #include "BuildSettings.h"
 #include "Cloud/MapData.h"
 #include "Cloud/NetData.h"
+#include "Common/DevConfig.h"
 #include "Common/MyClientData.h"
 #include "Network/SystemPacketReceive.h"
 #include "Title/LobbyScene.h"
@@ -53,6 +54,9 @@ protected:
     {
         SystemPacketReceive::SetVersionPortForTest(0);
         m_app.reset();
+        // The settings file goes with the folder: the next run must not look for it.
+        DevConfig::SetDevConfigFilePath("");
+        DevConfig::iniFile.clear();
         pf::Runtime::ResetForTest();
     }
     // The host's own command line, as scripts/play passes it on.

@@ -5,6 +5,7 @@
 #include "pf/Device.h"
 #include "pf/Prefs.h"
 #include "support/DatWriter.h"
+#include "support/LanguageTable.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -203,7 +204,7 @@ protected:
         pf::Files::Get().SetWritableDir(m_dir.Path());
         pf::Files::Get().AddSearchRoot(std::string(BuildSettings::kBuildResourcesDir) + "/tables");
     }
-    void TearDown() override { ReferenceManager::Language.Release(); }
+    void TearDown() override { testsupport::ReleaseLanguageTable(); }
     testsupport::TempDir m_dir{"languageprefs"};
     testsupport::FreshRuntime m_runtime;
 };

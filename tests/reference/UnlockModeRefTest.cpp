@@ -113,6 +113,15 @@ TEST_F(UnlockModeRefTest, ReleaseKeepsTheGameCountMap)
     EXPECT_EQ(m_unlock.GetRewardKey(2), 9u);
 }
 
+TEST_F(UnlockModeRefTest, ALoadAfterAnotherKeepsOnlyItsOwnKeys)
+{
+    ASSERT_TRUE(Load({Step(1, 2, 9), Step(2, 4, 11)}));
+    m_unlock.Release();
+    ASSERT_TRUE(Load({Step(1, 2, 7)}));
+    EXPECT_EQ(m_unlock.GetRewardKey(2), 7u);
+    EXPECT_EQ(m_unlock.GetRewardKey(4), 0u);
+}
+
 TEST_F(UnlockModeRefTest, AllocAndInsertBuildTheMap)
 {
     ASSERT_NE(m_unlock.AllocUnlockMode(11, 2, 22), nullptr);

@@ -17,6 +17,9 @@
 #include "Map/GridMap.h"
 #include "Map/UtilMap.h"
 #include "Map/VillageGridMgr.h"
+#include "Mode/AssaultMode.h"
+#include "Mode/IceBangMode.h"
+#include "Mode/KillDevilMode.h"
 #include "Mode/ModeMgr.h"
 #include "System/MapLoadSystem.h"
 #include "System/MapObjects.h"
@@ -27,6 +30,7 @@
 #include "System/UpdateCounterSystem.h"
 #include "Title/LobbyScene.h"
 #include "UI/Foundation/UIMediatorGame.h"
+#include "UtilFunction/UtilAnimation.h"
 
 namespace testsupport
 {
@@ -56,6 +60,11 @@ void BattleStatics::Reset()
     Cloud::InputData::Init();
     Cloud::InputData::InitEx();
     Cloud::CameraData::Init();
+    // The view the last camera left, which the battle's reset keeps.
+    Cloud::CameraData::SetIsCameraFrontAttached(false);
+    Cloud::CameraData::SetCameraAngleX(0.0f);
+    Cloud::CameraData::SetCameraAngleY(0.0f);
+    Cloud::CameraData::SetCameraZoom(0.0f);
     Cloud::MapData::Init();
     Cloud::NetData::ResetForTest();
     Cloud::GameData::SetIsTutorial(false);
@@ -63,6 +72,11 @@ void BattleStatics::Reset()
     Cloud::GameData::SetGameTime(0.0f);
     Cloud::GameData::SetAITime(0.0f);
     Cloud::GameData::SetLobbyGameTime(0);
+    // The scores outlast the resets above: a match's start sets them.
+    Cloud::GameData::SetSarnPoint(0);
+    Cloud::GameData::SetTormoPoint(0);
+    Cloud::GameData::SetSnailSarnPoint(0);
+    Cloud::GameData::SetSnailTormoPoint(0);
     Cloud::MapData::SetGameScene(nullptr);
     Cloud::MapData::SetTownScene(nullptr);
     Cloud::MapData::SetMapType(0);
@@ -84,6 +98,8 @@ void BattleStatics::Reset()
     CBuffManager::m_pThis = &g_BuffManager;
     g_TutorialMgr.Initialize(nullptr);
     Skill::ResetSkillData();
+    // The clips a lobby registered stay for the process; a test starts without them.
+    UtilAnimation::ReleaseAnimations();
     if (VillageGridMgr::m_pSingleton != nullptr)
         VillageGridMgr::m_pSingleton->Clear();
     g_vecRayTestInfos.clear();
@@ -101,6 +117,11 @@ void BattleStatics::Reset()
     Mode::Mgr::GetEscort()->SetSnailModel(0, nullptr);
     Mode::Mgr::GetEscort()->SetSnailModel(1, nullptr);
     Mode::Mgr::GetKillDevil()->DeleteAllTargets();
+    // The modes' notices of this match, cleared by a match's start.
+    for (bool* shown :
+         {Mode::notifyPoint3, Mode::notifyPoint6, Mode::notifyPoint9, Mode::notifyPoint25,
+          Mode::notifyPoint50, Mode::notifyPoint75, Mode::notifyPointFiveOrMore, Mode::notifyPointTenOrMore})
+        shown[0] = shown[1] = false;
     UserInfoManager::MyClient = nullptr;
     LobbyScene::mailMapReleaseFree = false;
 }

@@ -17,6 +17,8 @@
 #include "Cloud/MapData.h"
 #include "Cloud/NetData.h"
 
+#include "support/BattleStatics.h"
+
 #include <gtest/gtest.h>
 
 namespace
@@ -35,6 +37,8 @@ protected:
         popup = ServerInspectPopupUI::openUI(title, 0, 20);
     }
 
+    // Put back after the rig's screens are gone: the training button starts a whole offline battle.
+    testsupport::BattleStatics statics;
     pf::test::Rig rig;
     LobbyScene* title = nullptr;
     ServerInspectPopupUI* popup = nullptr;

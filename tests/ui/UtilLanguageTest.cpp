@@ -6,6 +6,8 @@
 #include "pf/Device.h"
 #include "pf/test/Rig.h"
 
+#include "support/LanguageTable.h"
+
 #include <gtest/gtest.h>
 
 namespace
@@ -57,7 +59,7 @@ TEST(UtilLanguageTest, LanguageTextsOfTheSampleTables)
     EXPECT_EQ(UtilLanguage::GetErrorCodeString(7), "Se produjo un error. (código 7)");
     EXPECT_EQ(UtilGUI::GetCountryName(1), "Corea del Sur");
     EXPECT_EQ(UtilGUI::GetCountryName(200), "Empty String");
-    ReferenceManager::Language.Release();
+    testsupport::ReleaseLanguageTable();
 }
 
 TEST(UtilLanguageTest, StringFromFileByDeviceLanguage)

@@ -10,6 +10,7 @@
 #include "Cloud/MapData.h"
 #include "Cloud/NetData.h"
 #include "Cloud/PurchaseData.h"
+#include "Cloud/ScreenNodes.h"
 #include "Common/MyClientData.h"
 #include "Common/UserInfoManager.h"
 #include "Common/UserInfor.h"
@@ -129,24 +130,8 @@ UILobbyHUD::~UILobbyHUD()
         m_pMenuAttention->release();
     if (m_pPassAttention)
         m_pPassAttention->release();
-    // The shared pointers to this HUD's chat and joystick nodes would outlive them.
-    const auto mine = [this](const pf::SceneNode* node)
-    {
-        for (; node; node = node->getParent())
-            if (node == this)
-                return true;
-        return false;
-    };
-    if (mine(Cloud::InputData::GetChattingButton()))
-        Cloud::InputData::SetChattingButton(nullptr);
-    if (mine(Cloud::GUIData::GetMainChattingLayer()))
-        Cloud::GUIData::SetMainChattingLayer(nullptr);
-    if (mine(Cloud::GUIData::GetChattingXSprite()))
-        Cloud::GUIData::SetChattingXSprite(nullptr);
-    if (mine(Cloud::GUIData::GetDirectionBackgroundSprite()))
-        Cloud::GUIData::SetDirectionBackgroundSprite(nullptr);
-    if (mine(Cloud::GUIData::GetDirectionSprite()))
-        Cloud::GUIData::SetDirectionSprite(nullptr);
+    // The shared pointers to this HUD's nodes (chat, joystick, ads button) would outlive them.
+    Cloud::ForgetNodesOf(this);
 }
 
 bool UILobbyHUD::MatchmakingGuard()
