@@ -12,7 +12,8 @@
 //   t % 4 == 1: the same on another connection: the game, version or league one by (t / 4) % 3;
 //   t % 4 == 2: a touch: three bytes, finger and phase, x and y (each / 255 of the screen);
 //   t % 4 == 3: (t / 4) % 16 + 1 frames.
-// One frame runs after every message. Seeds: fuzz/seeds/MakeBattleSeeds.cpp.
+// One frame runs after every message, up to kFrameBudget frames an input in all (an input's cost
+// stays bounded), and one more at its end. Seeds: fuzz/seeds/MakeBattleSeeds.cpp.
 #include "App/CommonFunc.h"
 #include "App/FrameworkScene.h"
 #include "App/GameApplication.h"
@@ -30,6 +31,7 @@
 #include "pf/Runtime.h"
 #include "pf/Stage.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -47,6 +49,7 @@ constexpr int kBattleConnections[] = {LobbyScene::kNetGame, LobbyScene::kNetGuil
                                       LobbyScene::kNetBattleRoyal, LobbyScene::kNetLeague};
 constexpr int kOtherConnections[] = {LobbyScene::kNetGame, LobbyScene::kNetVersion, LobbyScene::kNetLeague};
 constexpr float kDt = 1.0f / 60.0f;
+constexpr int kFrameBudget = 64;
 // Frames the host may take to bring a battle back and join it.
 constexpr long long kJoinFrames = 3000;
 // A battle already joined once that runs again without a local player is taken as it is.
@@ -110,8 +113,13 @@ struct Application
     }
 };
 
+int g_framesLeft = 0;
+
 void Frame()
 {
+    if (g_framesLeft <= 0 || Cloud::MapData::GetGameScene() == nullptr)
+        return;
+    --g_framesLeft;
     pf::Clock::Get().Advance(kDt);
     pf::Stage::Get().runFrame(kDt);
 }
@@ -128,6 +136,7 @@ void Run(Application& application, const std::uint8_t* data, std::size_t size)
     Cloud::MapData::SetNextMapType(static_cast<unsigned char>(choice % kMapSlots));
     Cloud::MapData::SetNextMode(static_cast<unsigned char>(choice % kModes));
     Cloud::MapData::GetGameScene()->ResetGame();
+    g_framesLeft = kFrameBudget;
 
     std::size_t at = 1;
     while (at < size && Cloud::MapData::GetGameScene() != nullptr && !pf::Stage::Get().isEndRequested())
@@ -154,8 +163,7 @@ void Run(Application& application, const std::uint8_t* data, std::size_t size)
             if (title == nullptr)
                 return;
             title->OnReceive(connection, body.get(), static_cast<int>(length));
-            if (Cloud::MapData::GetGameScene() != nullptr)
-                Frame();
+            Frame();
             break;
         }
         case 2:
@@ -174,11 +182,13 @@ void Run(Application& application, const std::uint8_t* data, std::size_t size)
             break;
         }
         default:
-            for (int i = 0; i <= (tag / 4) % 16 && Cloud::MapData::GetGameScene() != nullptr; ++i)
+            for (int i = 0; i <= (tag / 4) % 16; ++i)
                 Frame();
             break;
         }
     }
+    g_framesLeft = std::max(g_framesLeft, 1);
+    Frame();
 }
 
 Application* g_application = nullptr;

@@ -25,7 +25,7 @@ constexpr std::uint8_t kSampleBattle = 1; // the sample match: slot 1, team deat
 constexpr std::uint8_t kBattleRoyal = 6;  // slot 6, battle royale
 constexpr std::uint8_t kTagMessage = 0;   // on the battle's connection
 constexpr std::uint8_t kTagTouch = 2;
-constexpr std::size_t kMessagesPerSeed = 150;
+constexpr std::size_t kMessagesPerSeed = 40;
 constexpr std::size_t kMaxTraceSeeds = 24;
 
 bool g_failed = false;
@@ -353,7 +353,8 @@ int main(int argc, char** argv)
         long long frame = trace[first].frame;
         for (std::size_t i = first; i < trace.size() && i < first + kMessagesPerSeed; ++i)
         {
-            AddFrames(seed, trace[i].frame - frame);
+            // The target runs a frame after each message; longer gaps are cut short.
+            AddFrames(seed, std::min<long long>(trace[i].frame - frame, 2) - 1);
             frame = trace[i].frame;
             AddMessage(seed, trace[i].body);
         }
