@@ -20,6 +20,8 @@
 #include "Battle/GameScene.h"
 #include "Cloud/MapData.h"
 #include "Cloud/NetData.h"
+#include "Common/DevConfig.h"
+#include "Common/MyClientData.h"
 #include "Common/UserInfoManager.h"
 #include "Title/LobbyScene.h"
 
@@ -126,7 +128,7 @@ void Frame()
 
 void Run(Application& application, const std::uint8_t* data, std::size_t size)
 {
-    if (size == 0 || pf::Stage::Get().isEndRequested())
+    if (size == 0)
         return;
     if (!BattleRunning() && !application.Join())
         return;
@@ -210,6 +212,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     {
         g_application = new Application();
         std::atexit(&ShutDown);
+    }
+    // A message may end the application (the server's close order, the range's quit): the next
+    // input finds it started again, as a player would start it.
+    if (pf::Stage::Get().isEndRequested())
+    {
+        delete g_application;
+        DevConfig::SetDevConfigFilePath("");
+        DevConfig::iniFile.clear();
+        pf::Runtime::ResetForTest();
+        *Common::GetMyClientData() = MyClientData();
+        g_application = new Application();
     }
     if (size > kMaxInput || !g_application->ready)
         return 0;
