@@ -524,6 +524,10 @@ GameScene::~GameScene()
     if (m_bInitStarted)
     {
         ReleaseGame();
+        // The users go first, while everything their nodes are registered with still stands: the
+        // effect manager's kill below frees the skill-start billboards the users point at, and the
+        // managers below hold their buffs and effect records.
+        ClearUsers();
         if (CEntityObjectMgr::m_pThis != nullptr)
             CEntityObjectMgr::m_pThis->Release();
         if (CBuffManager::m_pThis != nullptr)
@@ -537,7 +541,6 @@ GameScene::~GameScene()
             for (pf::Label* label : *labels)
                 if (label != nullptr && label->getUserObject() != nullptr)
                     label->setUserObject(nullptr);
-        ClearUsers();
         SystemShotLine::Clear();
         Mode::Mgr::GetKillDevil()->DeleteAllTargets();
         if (Cloud::GUIData::GetWeaponUI() == m_pWeaponUI)

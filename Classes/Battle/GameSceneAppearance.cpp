@@ -150,17 +150,16 @@ void KeepAction(pf::SceneNode* node, pf::Action* action)
     node->setUserData(action);
 }
 
-// The start effect goes with the hero: effect-manager nodes are unregistered there; the begin
-// effects of the skill pools stay in their pool (hidden) for the next use of that hero.
+// The start effect goes with the hero: effect-manager nodes are unregistered there; a begin effect
+// made for the user into a skill pool leaves the pool first, or every rebuild would add one more.
 void RemoveStartEffect(UserInfor& user)
 {
     pf::SceneNode*& effect = user.pSkillEffectNode[UserInfor::kSkillEffectNode];
     if (!effect)
         return;
     EffectManager* effects = Manager::Effect();
-    if (UtilEffect::Skill::IsPooled(effect))
-        effect->setVisible(false);
-    else if (const std::uint32_t id = effects ? effects->GetEffectID(effect) : 0)
+    UtilEffect::Skill::ReleaseFromPool(effect);
+    if (const std::uint32_t id = effects ? effects->GetEffectID(effect) : 0)
         effects->RemoveEffect(id);
     else if (effect->getParent())
         effect->removeFromParent();

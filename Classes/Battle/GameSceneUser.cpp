@@ -28,6 +28,8 @@ namespace
 
 constexpr unsigned char kModeFreeForAll = 5;
 constexpr float kCastingBarTick = 0.1f;
+// The user's body node that marks where it fell.
+constexpr int kDeadBodyNode = 1;
 
 // Heroes whose skill keeps two props.
 constexpr unsigned char kHeroTwoProps[] = {10, 11};
@@ -118,22 +120,9 @@ void GameScene::ReleaseUser(UserInfor* user)
     if (Cloud::MapData::GetLayer() != nullptr)
         Detach(user->pPropModel[0]);
     user->pPropModel[0] = nullptr;
-    // A start effect of the skill pools stays with its pool.
-    if (pf::SceneNode*& start = user->pSkillEffectNode[UserInfor::kSkillEffectNode];
-        UtilEffect::Skill::IsPooled(start))
-    {
-        start->setVisible(false);
-        start = nullptr;
-    }
-
-    // The effect manager keeps its own nodes alive, so they go whether or not the layer does.
-    if (EffectManager* effects = Manager::Effect())
-    {
-        effects->RemoveEffect(user->pBillboard[0]);
-        effects->RemoveEffect(user->pBillboard[1]);
-        effects->RemoveEffect(user->pEffectBillboard);
-        effects->RemoveEffect(user->pWindBillboard);
-    }
+    // The user's start effect was made for it into a skill pool: it leaves the pool here and the
+    // effect manager below, or every new user list would add one more.
+    UtilEffect::Skill::ReleaseFromPool(user->pSkillEffectNode[UserInfor::kSkillEffectNode]);
 
     // The other nodes live on the map layer: once it is gone they went with it, and the pointers
     // are only forgotten.
@@ -144,12 +133,11 @@ void GameScene::ReleaseUser(UserInfor* user)
             Detach(node);
         node = nullptr;
     };
-
-    for (auto*& grenade : user->pGrenadeModel)
-        forget(grenade);
-    // Effect nodes that the effect manager made are unregistered there; it finds them by pointer.
+    // Effect nodes that the effect manager made are unregistered there, which it finds by pointer and
+    // which keeps them alive, so they go whether or not the layer does. The billboards made outside it
+    // (freeze, ice break, wind) sit on the map layer and are taken off it.
     EffectManager* effects = Manager::Effect();
-    auto forgetEffect = [effects, &forget](pf::SceneNode*& node)
+    auto forgetEffect = [effects, &forget](auto*& node)
     {
         if (const std::uint32_t id = effects && node ? effects->GetEffectID(node) : 0)
         {
@@ -159,11 +147,20 @@ void GameScene::ReleaseUser(UserInfor* user)
         else
             forget(node);
     };
+    for (auto*& board : user->pBillboard)
+        forgetEffect(board);
+    forgetEffect(user->pEffectBillboard);
+    forgetEffect(user->pWindBillboard);
+
+    for (auto*& grenade : user->pGrenadeModel)
+        forget(grenade);
     for (auto*& node : user->pSkillEffectNode)
         forgetEffect(node);
     for (auto*& node : user->pEffectNode)
         forgetEffect(node);
     forget(user->pIceModel);
+    // The dead-body marker lies on the map layer beside the model.
+    forget(user->pBodyModel[kDeadBodyNode]);
     for (auto& row : user->pFootprint)
         for (auto*& footprint : row)
             forget(footprint);

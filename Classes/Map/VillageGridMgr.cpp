@@ -157,6 +157,9 @@ VillageGridMgr::~VillageGridMgr()
 {
     if (m_pSingleton == this)
         m_pSingleton = nullptr;
+    // A battle still standing when the managers go must not reach the grid through the store.
+    if (Cloud::MapData::GetVillageGridManager() == this)
+        Cloud::MapData::SetVillageGridManager(nullptr);
 }
 
 VillageGridMgr* VillageGridMgr::GetInstance()

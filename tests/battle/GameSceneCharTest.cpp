@@ -648,20 +648,26 @@ TEST_F(GameSceneCharTest, SkinnedGrenadeKeepsItsTexture)
     }
 }
 
-// Start effects of the skill pools stay in their pool when the hero changes or the user goes; one
-// moved onto the model leaves its pool.
-TEST_F(GameSceneCharTest, PooledStartEffectsOutliveTheirUser)
+// A start effect made for a user into a skill pool goes with the hero or the user: it leaves its pool
+// and the layer, so that rebuilt users add nothing to the pools; one moved onto the model leaves its
+// pool at once.
+TEST_F(GameSceneCharTest, PooledStartEffectsGoWithTheirUser)
 {
+    const Cloud::GUIData::BillBoardPool* pool = Cloud::GUIData::GetSkillBillBoards(0, 0);
+    ASSERT_NE(pool, nullptr);
+    const std::size_t cached = pool->size();
     UserInfor* user = Add(95, 1, 0, kBot);
     scene->UpdateCharSpr(user);
     pf::SceneNode* first = user->pSkillEffectNode[2];
     ASSERT_NE(first, nullptr);
     EXPECT_TRUE(UtilEffect::Skill::IsPooled(first));
+    EXPECT_EQ(first->getParent(), m_layer);
+    EXPECT_EQ(pool->size(), cached + 1);
 
     user->btChar = 2;
     scene->UpdateCharSpr(user);
-    EXPECT_EQ(first->getParent(), m_layer);
-    EXPECT_FALSE(first->isVisible());
+    EXPECT_FALSE(UtilEffect::Skill::IsPooled(first));
+    EXPECT_EQ(pool->size(), cached);
     pf::SceneNode* medic = user->pSkillEffectNode[2];
     ASSERT_NE(medic, nullptr);
     EXPECT_EQ(medic->getParent(), user->pCharModel->getAttachNode("ch02_Bip001 L Hand"));
@@ -669,10 +675,10 @@ TEST_F(GameSceneCharTest, PooledStartEffectsOutliveTheirUser)
 
     user->btChar = 1;
     scene->UpdateCharSpr(user);
+    EXPECT_EQ(pool->size(), cached + 1);
     scene->ReleaseUser(user);
     EXPECT_EQ(user->pSkillEffectNode[2], nullptr);
-    const Cloud::GUIData::BillBoardPool* pool = Cloud::GUIData::GetSkillBillBoards(0, 0);
-    ASSERT_NE(pool, nullptr);
+    EXPECT_EQ(pool->size(), cached);
     for (pf::Billboard* node : *pool)
         EXPECT_EQ(node->getParent(), m_layer);
 }
