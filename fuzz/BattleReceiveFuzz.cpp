@@ -77,10 +77,14 @@ struct Application
 
     Application()
     {
-        char folder[] = "/tmp/battle-fuzz-XXXXXX";
+        // One settings folder a process, kept over restarts of the application.
+        static const std::string folder = []
+        {
+            char path[] = "/tmp/battle-fuzz-XXXXXX";
+            return mkdtemp(path) != nullptr ? std::string(path) : std::string();
+        }();
         headless::HostOptions options;
-        if (mkdtemp(folder) != nullptr)
-            options.writableDir = folder;
+        options.writableDir = folder;
         options.devConfigFile = BATTLE_FUZZ_DEV_CONFIG;
         options.offlineJoin = true;
         options.hasSeed = true;
