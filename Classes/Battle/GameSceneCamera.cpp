@@ -232,7 +232,7 @@ void GameScene::SliderZoomEvent(pf::SceneNode* sender, int event)
         return;
     // Weapon numbers come from the server; past the zoom table there is no speed to keep.
     const int weapon = me->btWeapon1;
-    if (weapon == 0 || weapon > Cloud::CameraData::kZoomSpeedCount)
+    if (!Cloud::CameraData::HasZoomSpeed(weapon))
         return;
     const float speed = static_cast<float>(slider->getPercent()) / 100.0f;
     Common::GetMyClientData()->fCameraZoomSpeed[weapon - 1] = speed;

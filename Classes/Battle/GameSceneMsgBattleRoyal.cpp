@@ -166,7 +166,8 @@ void GameScene::RecvBattleRoyalAdReward(int, const char* data, int length, unsig
     AdSlot& slot = Common::GetMyClientData()->stAd[AD_SLOT_BATTLE_ROYAL];
     slot.llNextTime = time;
     slot.btCount = count;
-    ShowRewardAD_BattleRoyal(static_cast<int>(reward));
+    // Past the int range the reward reads as the largest int, never as a negative one.
+    ShowRewardAD_BattleRoyal(static_cast<int>(std::min<std::uint32_t>(reward, INT32_MAX)));
     if (Korvanta::AdManager* ads = Cloud::PurchaseData::GetAdManager())
         ads->OnRewarded();
 }

@@ -12,6 +12,7 @@
 #include "Effects/EffectMgr.h"
 #include "Hero/CEntityObject.h"
 #include "Hero/CEntityObjectMgr.h"
+#include "Map/UtilMap.h"
 #include "Map/VillageGridMgr.h"
 #include "Reference/ReferenceManager.h"
 #include "System/Grenade.h"
@@ -158,10 +159,11 @@ void GameScene::RecvUserFall(int, const char* data, int length, unsigned char, i
         m_pUIBombMode->UpdatePlayerStateDead(seq, true);
 }
 
-void GameScene::RecvUserHit(int, const char* data, int length, unsigned char, int& cursor)
+void GameScene::RecvUserHit(int, const char* data, int length, unsigned char opcode, int& cursor)
 {
     const auto read = [&](auto& value) { return !GetDataFromPacket(value, data, cursor, length); };
-    const auto readF3 = [&](pf::Float3& v) { return read(v.x) && read(v.y) && read(v.z); };
+    const auto readF3 = [&](pf::Float3& v)
+    { return read(v.x) && read(v.y) && read(v.z) && UtilMap::AcceptPacketPosition(v, opcode); };
     std::uint8_t kind = 0, effect = 0;
     std::uint32_t victimSeq = 0, attackerSeq = 0, unused = 0;
     if (!read(kind) || !read(effect) || !read(victimSeq) || !read(attackerSeq) || !read(unused))
@@ -288,10 +290,11 @@ void GameScene::RecvUserHit(int, const char* data, int length, unsigned char, in
         PlayHurtSprite(at, kEffectPurple, victim->btStartTeam, false);
 }
 
-void GameScene::RecvUserThrow(int, const char* data, int length, unsigned char, int& cursor)
+void GameScene::RecvUserThrow(int, const char* data, int length, unsigned char opcode, int& cursor)
 {
     const auto read = [&](auto& value) { return !GetDataFromPacket(value, data, cursor, length); };
-    const auto readF3 = [&](pf::Float3& v) { return read(v.x) && read(v.y) && read(v.z); };
+    const auto readF3 = [&](pf::Float3& v)
+    { return read(v.x) && read(v.y) && read(v.z) && UtilMap::AcceptPacketPosition(v, opcode); };
     bool skill = false;
     std::uint32_t seq = 0;
     if (!read(skill) || !read(seq))
@@ -446,7 +449,7 @@ void GameScene::RecvSkillDamage(int, const char* data, int length, unsigned char
            0.0f, 0);
 }
 
-void GameScene::RecvUserPush(int, const char* data, int length, unsigned char, int& cursor)
+void GameScene::RecvUserPush(int, const char* data, int length, unsigned char opcode, int& cursor)
 {
     std::uint32_t seq = 0;
     pf::Float3 leap;
@@ -454,7 +457,8 @@ void GameScene::RecvUserPush(int, const char* data, int length, unsigned char, i
         return;
     UserInfor* user = FindUser(seq);
     if (user == nullptr || GetDataFromPacket(leap.x, data, cursor, length) ||
-        GetDataFromPacket(leap.y, data, cursor, length) || GetDataFromPacket(leap.z, data, cursor, length))
+        GetDataFromPacket(leap.y, data, cursor, length) || GetDataFromPacket(leap.z, data, cursor, length) ||
+        !UtilMap::AcceptPacketPosition(leap, opcode))
         return;
     user->uState |= kLeap;
     user->vLeapDir = leap;
@@ -481,7 +485,8 @@ void GameScene::RecvDeadUserState(int, const char* data, int length, unsigned ch
     }
 }
 
-void GameScene::RecvUserEnvironmentDamage(int, const char* data, int length, unsigned char, int& cursor)
+void GameScene::RecvUserEnvironmentDamage(int, const char* data, int length, unsigned char opcode,
+                                          int& cursor)
 {
     const auto read = [&](auto& value) { return !GetDataFromPacket(value, data, cursor, length); };
     std::uint32_t seq = 0;
@@ -493,7 +498,8 @@ void GameScene::RecvUserEnvironmentDamage(int, const char* data, int length, uns
     UserInfor* user = FindUser(seq);
     if (user == nullptr || user->pCharModel == nullptr)
         return;
-    if (!read(kind) || !read(hp) || !read(barrier) || !read(point.x) || !read(point.y) || !read(point.z))
+    if (!read(kind) || !read(hp) || !read(barrier) || !read(point.x) || !read(point.y) || !read(point.z) ||
+        !UtilMap::AcceptPacketPosition(point, opcode))
         return;
     if (user == UserInfoManager::MyClient)
         EffectDamageOnTheScreen(nullptr, kind);

@@ -10,6 +10,7 @@
 #include "Common/UserInfor.h"
 #include "Hero/CEntityObjectMgr.h"
 #include "Hero/VivellyObject.h"
+#include "Map/UtilMap.h"
 #include "Map/VillageGridMgr.h"
 #include "Reference/ItemData.h"
 #include "Social/Communication.h"
@@ -76,13 +77,15 @@ enum CommunicationKind : std::uint8_t
     kSpray = 2,
 };
 
-// True when the three floats did not fit (the reader has reported it); out is then untouched.
-bool ShortVector(PacketReceiver& reader, pf::Float3& out, const char* data, int& cursor, int length)
+// True when the three floats did not fit (the reader has reported it) or name no point on a map
+// (logged); out is then untouched and the message ends there, as a short one does.
+bool ShortVector(PacketReceiver& reader, pf::Float3& out, const char* data, int& cursor, int length,
+                 unsigned char opcode)
 {
     pf::Float3 v;
     if (reader.GetDataFromPacket(v.x, data, cursor, length) ||
         reader.GetDataFromPacket(v.y, data, cursor, length) ||
-        reader.GetDataFromPacket(v.z, data, cursor, length))
+        reader.GetDataFromPacket(v.z, data, cursor, length) || !UtilMap::AcceptPacketPosition(v, opcode))
         return true;
     out = v;
     return false;
@@ -160,7 +163,7 @@ void GameScene::RecvUserMovement(int, const char* data, int length, unsigned cha
         OffMotion(user, kJump);
 
     pf::Float3 position;
-    if (ShortVector(*this, position, data, cursor, length))
+    if (ShortVector(*this, position, data, cursor, length, opcode))
         return;
 
     if (byStick)
@@ -169,7 +172,7 @@ void GameScene::RecvUserMovement(int, const char* data, int length, unsigned cha
             GetDataFromPacket(user->fMoveInput[1], data, cursor, length))
             return;
         pf::Float3 facing;
-        if (ShortVector(*this, facing, data, cursor, length))
+        if (ShortVector(*this, facing, data, cursor, length, opcode))
             return;
         facing = facing.normalized();
         if (ObserverCamera::GetObserverViewState() == ObserverCamera::kViewFollow && IsCameraOther(*user))
@@ -181,7 +184,7 @@ void GameScene::RecvUserMovement(int, const char* data, int length, unsigned cha
                 MyRotation(pf::Float2{0.0f, 0.0f});
         }
     }
-    else if (ShortVector(*this, user->vMoveTarget, data, cursor, length))
+    else if (ShortVector(*this, user->vMoveTarget, data, cursor, length, opcode))
         return;
 
     if (opcode == kOpUserAppear || opcode == kOpUserTeleport)
@@ -218,7 +221,7 @@ void GameScene::RecvUserMovement(int, const char* data, int length, unsigned cha
         OnMotion(user, kMove);
 }
 
-void GameScene::RecvUserShootStart(int, const char* data, int length, unsigned char, int& cursor)
+void GameScene::RecvUserShootStart(int, const char* data, int length, unsigned char opcode, int& cursor)
 {
     std::uint32_t seq = 0;
     if (GetDataFromPacket(seq, data, cursor, length))
@@ -227,7 +230,7 @@ void GameScene::RecvUserShootStart(int, const char* data, int length, unsigned c
     if (user == nullptr || user->pCharModel == nullptr)
         return;
     pf::Float3 facing;
-    if (ShortVector(*this, facing, data, cursor, length))
+    if (ShortVector(*this, facing, data, cursor, length, opcode))
         return;
     UtilCharSprite::ApplyRotation(user, facing);
     OnMotion(user, kShot);
@@ -258,7 +261,7 @@ void GameScene::RecvUserShootEnd(int, const char* data, int length, unsigned cha
         OffMotion(user, kShot);
 }
 
-void GameScene::RecvUserJumpReady(int, const char* data, int length, unsigned char, int& cursor)
+void GameScene::RecvUserJumpReady(int, const char* data, int length, unsigned char opcode, int& cursor)
 {
     std::uint32_t seq = 0;
     if (GetDataFromPacket(seq, data, cursor, length))
@@ -268,15 +271,15 @@ void GameScene::RecvUserJumpReady(int, const char* data, int length, unsigned ch
         return;
     pf::Float3 position;
     pf::Float3 facing;
-    if (ShortVector(*this, position, data, cursor, length) ||
-        ShortVector(*this, facing, data, cursor, length))
+    if (ShortVector(*this, position, data, cursor, length, opcode) ||
+        ShortVector(*this, facing, data, cursor, length, opcode))
         return;
     UtilCharSprite::ApplyRotation(user, facing.normalized());
     GlideTo(*user, position);
     OnMotion(user, kJumpReady);
 }
 
-void GameScene::RecvJumpPadLaunch(int, const char* data, int length, unsigned char, int& cursor)
+void GameScene::RecvJumpPadLaunch(int, const char* data, int length, unsigned char opcode, int& cursor)
 {
     std::uint32_t seq = 0;
     if (GetDataFromPacket(seq, data, cursor, length))
@@ -285,17 +288,17 @@ void GameScene::RecvJumpPadLaunch(int, const char* data, int length, unsigned ch
     if (user == nullptr || user->pCharModel == nullptr)
         return;
     pf::Float3 position;
-    if (ShortVector(*this, position, data, cursor, length))
+    if (ShortVector(*this, position, data, cursor, length, opcode))
         return;
     GlideTo(*user, position);
     pf::Float3 facing;
-    if (ShortVector(*this, facing, data, cursor, length))
+    if (ShortVector(*this, facing, data, cursor, length, opcode))
         return;
     UtilCharSprite::ApplyRotation(user, facing.normalized());
-    if (ShortVector(*this, user->vMoveTarget, data, cursor, length))
+    if (ShortVector(*this, user->vMoveTarget, data, cursor, length, opcode))
         return;
     user->bLaunch = true;
-    if (ShortVector(*this, user->vLaunchVelocity, data, cursor, length))
+    if (ShortVector(*this, user->vLaunchVelocity, data, cursor, length, opcode))
         return;
     if (pf::SceneNode* board = user->pSkillEffectNode[UserInfor::kJumpEffectNode])
     {
@@ -344,7 +347,7 @@ void GameScene::RecvUserReloadEnd(int, const char* data, int length, unsigned ch
     OffMotion(user, kReload);
 }
 
-void GameScene::RecvUserSetPosition(int, const char* data, int length, unsigned char, int& cursor)
+void GameScene::RecvUserSetPosition(int, const char* data, int length, unsigned char opcode, int& cursor)
 {
     std::uint32_t seq = 0;
     if (GetDataFromPacket(seq, data, cursor, length))
@@ -353,7 +356,7 @@ void GameScene::RecvUserSetPosition(int, const char* data, int length, unsigned 
     if (user == nullptr)
         return;
     pf::Float3 position;
-    if (ShortVector(*this, position, data, cursor, length))
+    if (ShortVector(*this, position, data, cursor, length, opcode))
         return;
     GlideStop(*user, position);
 }
@@ -438,7 +441,7 @@ void GameScene::RecvUserCastingStart(int, const char* data, int length, unsigned
     OnMotion(user, kCasting, false, seconds);
 }
 
-void GameScene::RecvSkillOnOff(int, const char* data, int length, unsigned char, int& cursor)
+void GameScene::RecvSkillOnOff(int, const char* data, int length, unsigned char opcode, int& cursor)
 {
     std::uint32_t seq = 0;
     bool on = false;
@@ -476,11 +479,11 @@ void GameScene::RecvSkillOnOff(int, const char* data, int length, unsigned char,
         if (user->pCharModel == nullptr)
             return;
         pf::Float3 position;
-        if (ShortVector(*this, position, data, cursor, length) ||
-            ShortVector(*this, user->vSkillTarget, data, cursor, length))
+        if (ShortVector(*this, position, data, cursor, length, opcode) ||
+            ShortVector(*this, user->vSkillTarget, data, cursor, length, opcode))
             return;
         if ((hero == kHeroLauncher || hero == kHeroTank) &&
-            ShortVector(*this, user->vSkillAimDir, data, cursor, length))
+            ShortVector(*this, user->vSkillAimDir, data, cursor, length, opcode))
             return;
         if (hero == kHeroTank && (GetDataFromPacket(tankId, data, cursor, length) ||
                                   GetDataFromPacket(tankHp, data, cursor, length)))
@@ -520,7 +523,7 @@ void GameScene::RecvSkillOnOff(int, const char* data, int length, unsigned char,
     tank->StartAction();
 }
 
-void GameScene::RecvUserChargeStart(int, const char* data, int length, unsigned char, int& cursor)
+void GameScene::RecvUserChargeStart(int, const char* data, int length, unsigned char opcode, int& cursor)
 {
     std::uint32_t seq = 0;
     if (GetDataFromPacket(seq, data, cursor, length))
@@ -529,7 +532,7 @@ void GameScene::RecvUserChargeStart(int, const char* data, int length, unsigned 
     if (user == nullptr || user->pCharModel == nullptr)
         return;
     pf::Float3 facing;
-    if (ShortVector(*this, facing, data, cursor, length))
+    if (ShortVector(*this, facing, data, cursor, length, opcode))
         return;
     UtilCharSprite::ApplyRotation(user, facing);
     OnMotion(user, kCharge);

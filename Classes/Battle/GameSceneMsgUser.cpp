@@ -3,6 +3,7 @@
 #include "Battle/GameScene.h"
 
 #include "Clan/GuildMgr.h"
+#include "Cloud/CameraData.h"
 #include "Cloud/CharData.h"
 #include "Cloud/GUIData.h"
 #include "Cloud/GameData.h"
@@ -112,7 +113,16 @@ public:
         out = static_cast<signed char>(byte);
         return true;
     }
-    bool operator()(pf::Float3& out) { return (*this)(out.x) && (*this)(out.y) && (*this)(out.z); }
+    // Three floats that must name a point on a map (a position, a target or a direction).
+    bool operator()(pf::Float3& out)
+    {
+        pf::Float3 v;
+        if (!(*this)(v.x) || !(*this)(v.y) || !(*this)(v.z) ||
+            !UtilMap::AcceptPacketPosition(v, static_cast<unsigned char>(m_data[0])))
+            return false;
+        out = v;
+        return true;
+    }
     template <class T, std::size_t N> bool Array(T (&out)[N])
     {
         for (T& v : out)
@@ -426,7 +436,7 @@ void GameScene::RecvGameUserList(int, const char* data, int length, unsigned cha
     if (opcode == 7 && me != nullptr && users != nullptr)
     {
         const MyClientData& account = *Common::GetMyClientData();
-        if (me->btWeapon1 != 0)
+        if (Cloud::CameraData::HasZoomSpeed(me->btWeapon1))
             if (pf::ValueSlider* zoom = Cloud::GUIData::GetZoomSlider())
                 zoom->setPercent(
                     static_cast<int>(std::lround(account.fCameraZoomSpeed[me->btWeapon1 - 1] * 100.0f)));

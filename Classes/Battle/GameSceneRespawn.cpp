@@ -44,7 +44,9 @@
 #include "pf/Visual2D.h"
 #include "pf/World3D.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 
@@ -730,8 +732,12 @@ void GameScene::ShowRewardAD_BattleRoyal(int reward)
 {
     CloseLoadingPopup();
     GameSoundMgr::s_inst.Play2D("cash_charge.ogg", 1.0f);
+    // The total stops at the end of its range instead of wrapping round to a negative sum.
     if (reward >= 1)
-        Common::GetMyClientData()->iGoldEarn += reward;
+    {
+        int& earned = Common::GetMyClientData()->iGoldEarn;
+        earned = static_cast<int>(std::min<std::int64_t>(std::int64_t{earned} + reward, INT32_MAX));
+    }
     if (auto* end = dynamic_cast<BattleRoyalGameEndUI*>(getChildByTag(BattleRoyalGameEndUI::kRegistTag)))
         end->SetRewardADs(reward);
 }

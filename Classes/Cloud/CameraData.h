@@ -18,6 +18,11 @@ namespace CameraData
 {
 
 constexpr int kZoomSpeedCount = 128;
+// Weapon numbers come from the server; only 1-128 have a zoom speed (entry weapon - 1).
+constexpr bool HasZoomSpeed(int weapon)
+{
+    return weapon >= 1 && weapon <= kZoomSpeedCount;
+}
 
 // Battle reset: default distance, no followed user or cameras, reserved flag and previous zoom cleared.
 void Init();

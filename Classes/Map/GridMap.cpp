@@ -28,9 +28,26 @@ float& Axis(pf::Float2& v, int axis)
     return axis == 0 ? v.x : v.y;
 }
 
+// Cell indices of grid coordinates. A coordinate from a point far off any map, infinite or NaN lands
+// this far outside every grid: never a cell, and steps and differences from it stay inside int.
+constexpr float kOutside = 536870912.0f; // 2^29
+
+int ToIndex(float v)
+{
+    if (std::isnan(v))
+        return -static_cast<int>(kOutside);
+    return static_cast<int>(std::clamp(v, -kOutside, kOutside));
+}
+
 int Floor(float v)
 {
-    return static_cast<int>(std::floor(v));
+    return ToIndex(std::floor(v));
+}
+
+// Truncated toward zero, as the cells count from the grid's corner.
+int Truncate(float v)
+{
+    return ToIndex(std::trunc(v));
 }
 
 } // namespace
@@ -264,11 +281,12 @@ bool GridMap::isValidGridIndex(int row, int column) const
 
 GridMap::Cell* GridMap::getCellByPos(const pf::Float3& point) const
 {
-    if (!m_ppCells || point.z < m_GridBox.min.z || point.x < m_GridBox.min.x || point.z > m_GridBox.max.z ||
-        point.x > m_GridBox.max.x)
+    // Written so that a NaN coordinate fails the test.
+    if (!m_ppCells || !(point.z >= m_GridBox.min.z && point.x >= m_GridBox.min.x &&
+                        point.z <= m_GridBox.max.z && point.x <= m_GridBox.max.x))
         return nullptr;
-    const int row = static_cast<int>((point.z - m_GridBox.min.z) / m_fCellSize);
-    const int col = static_cast<int>((point.x - m_GridBox.min.x) / m_fCellSize);
+    const int row = Truncate((point.z - m_GridBox.min.z) / m_fCellSize);
+    const int col = Truncate((point.x - m_GridBox.min.x) / m_fCellSize);
     return getCell(row, col);
 }
 
@@ -278,12 +296,11 @@ bool GridMap::calcCellIdxRangeByAABB(const pf::Box3& box, int& firstColumn, int&
     if (box.isEmpty() || !m_ppCells)
         return false;
     const float ox = m_GridBox.min.x, oz = m_GridBox.min.z;
-    // Truncated toward zero, as the cells count from the origin.
     const float c = m_fCellSize;
-    firstColumn = static_cast<int>((box.min.x - ox) / c);
-    lastColumn = static_cast<int>((box.max.x - ox) / c);
-    firstRow = static_cast<int>((box.min.z - oz) / c);
-    lastRow = static_cast<int>((box.max.z - oz) / c);
+    firstColumn = Truncate((box.min.x - ox) / c);
+    lastColumn = Truncate((box.max.x - ox) / c);
+    firstRow = Truncate((box.min.z - oz) / c);
+    lastRow = Truncate((box.max.z - oz) / c);
     if ((firstColumn < 0 && lastColumn < 0) || (firstColumn >= m_nColCount && lastColumn >= m_nColCount) ||
         (firstRow < 0 && lastRow < 0) || (firstRow >= m_nRowCount && lastRow >= m_nRowCount))
         return false;

@@ -140,6 +140,24 @@ void TutorialSpawn(pf::Float3& position, pf::Float3& facing, unsigned char index
 namespace UtilMap
 {
 
+bool IsMapPosition(const pf::Float3& point)
+{
+    // Written so that NaN fails every comparison and is refused.
+    const auto inside = [](float v) { return v >= -kMaxMapCoordinate && v <= kMaxMapCoordinate; };
+    return inside(point.x) && inside(point.y) && inside(point.z);
+}
+
+bool AcceptPacketPosition(const pf::Float3& point, unsigned char opcode)
+{
+    if (IsMapPosition(point))
+        return true;
+    pf::SysLog::Get().Printf(pf::LogPriority::Warn, "UtilMap",
+                             "message %u: point (%g, %g, %g) lies on no map, message dropped",
+                             static_cast<unsigned>(opcode), static_cast<double>(point.x),
+                             static_cast<double>(point.y), static_cast<double>(point.z));
+    return false;
+}
+
 bool GetRespawnPosAndRot(pf::Float3& position, pf::Float3& facing, unsigned char team, unsigned char index)
 {
     const unsigned char slot = Cloud::MapData::GetMapType();

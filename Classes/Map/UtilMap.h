@@ -20,6 +20,16 @@ class Sprite3DMergeExtend;
 namespace UtilMap
 {
 
+// Every map slot lies well inside this distance of the origin on each axis; a point beyond it stands
+// on no map, and its grid cell and model place make no sense.
+constexpr float kMaxMapCoordinate = 100000.0f;
+// Finite, and no farther than kMaxMapCoordinate from the origin on any axis.
+bool IsMapPosition(const pf::Float3& point);
+// The check of every reader of a point from the server (positions, targets, directions): true when
+// the point may be used; otherwise one warning line naming the message, and the reader stops there
+// as it does on a message cut short.
+bool AcceptPacketPosition(const pf::Float3& point, unsigned char opcode);
+
 // The spawn point and facing of the current slot (Cloud::MapData::GetMapType) for a team (any non-zero team
 // counts as 1) and a position index: the team's base point moved by index x the team's step. False, with both
 // outputs untouched, for a slot without an entry. The tutorial slot (16) ignores the team; its indices above

@@ -6,6 +6,7 @@
 #include "Cloud/MapData.h"
 #include "Common/UserInfoManager.h"
 #include "Common/UserInfor.h"
+#include "Map/UtilMap.h"
 #include "Network/SystemPacketSend.h"
 #include "UtilFunction/UtilCharSprite.h"
 #include "UtilFunction/UtilModeCommon.h"
@@ -46,11 +47,13 @@ struct AppearanceRecord
     bool bJumpRise = false;
 };
 
+// True when the three floats did not fit or name no point on a map (logged): the record ends there.
 bool ShortVector(PacketReceiver& reader, pf::Float3& out, const char* data, int& cursor, int length)
 {
     return reader.GetDataFromPacket(out.x, data, cursor, length) ||
            reader.GetDataFromPacket(out.y, data, cursor, length) ||
-           reader.GetDataFromPacket(out.z, data, cursor, length);
+           reader.GetDataFromPacket(out.z, data, cursor, length) ||
+           !UtilMap::AcceptPacketPosition(out, static_cast<unsigned char>(data[0]));
 }
 
 // True when the whole record was there; the cursor then stands after it.

@@ -164,6 +164,45 @@ TEST_F(GridMapTest, BoxRangesAreClampedAndMissesAreFalse)
     }
 }
 
+// Points and boxes from anywhere (a broken message, a model flung off the map) never become cell
+// indices out of range: they miss, or clamp as any box past the edge does.
+TEST_F(GridMapTest, PointsAndBoxesThatAreNoNumberOrFarOffMissOrClamp)
+{
+    BuildExample();
+    const float nan = std::nanf("");
+    const float inf = HUGE_VALF;
+    for (const pf::Float3& point :
+         {pf::Float3{nan, 0, 50}, pf::Float3{50, 0, nan}, pf::Float3{inf, 0, 50}, pf::Float3{-inf, 0, -inf},
+          pf::Float3{1e30f, 0, 1e30f}, pf::Float3{50, 0, -1e30f}})
+        EXPECT_EQ(m_grid.getCellByPos(point), nullptr) << point.x << " " << point.z;
+    ASSERT_NE(m_grid.getCellByPos({50, 0, 50}), nullptr);
+
+    struct Case
+    {
+        const char* what;
+        pf::Box3 box;
+        bool hit;
+    } cases[] = {
+        {"no number at all", {{nan, nan, nan}, {nan, nan, nan}}, false},
+        {"no number on x", {{nan, 0, 0}, {nan, 1, 50}}, false},
+        {"far on every side", {{-1e30f, 0, -1e30f}, {1e30f, 1, 1e30f}}, true},
+        {"infinite", {{-inf, 0, -inf}, {inf, 1, inf}}, true},
+        {"wholly far past the high side", {{1e30f, 0, 1e30f}, {2e30f, 1, 2e30f}}, false},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        GridMap::sRangeResult got;
+        ASSERT_EQ(m_grid.calcCellIdxRangeByAABB(c.box, got), c.hit);
+        if (!c.hit)
+            continue;
+        EXPECT_EQ(got.iFirstRow, 0);
+        EXPECT_EQ(got.iLastRow, m_grid.getRowCount() - 1);
+        EXPECT_EQ(got.iFirstCol, 0);
+        EXPECT_EQ(got.iLastCol, m_grid.getColCount() - 1);
+    }
+}
+
 TEST_F(GridMapTest, CollisionObjectsStandInEveryCellTheirBoxTouches)
 {
     MapObject* wall = Add(pf::Box3({0, 0, 0}, {150, 10, 40}));
@@ -458,6 +497,29 @@ TEST_F(GridRayWalkTest, MatchesAPlainTraversalInEveryOctant)
             ASSERT_EQ(Walk(origin, dir), plain) << "octant " << octant << " from " << origin.x << ", "
                                                 << origin.z << " along " << dx << ", " << dz;
         }
+}
+
+// Rays from anywhere: an origin that is no number or far off starts no walk; a direction that is no
+// number stops after the origin's cell; a ray a hair off an axis runs along it to the edge.
+TEST_F(GridRayWalkTest, AnyFloatGivesAWalkInsideTheGrid)
+{
+    const float nan = std::nanf("");
+    for (const pf::Float3& origin :
+         {pf::Float3{nan, 5, 300}, pf::Float3{300, 5, nan}, pf::Float3{HUGE_VALF, 5, 300},
+          pf::Float3{-1e30f, 5, 300}, pf::Float3{300, 5, 1e30f}, pf::Float3{3e9f, 5, -3e9f}})
+        EXPECT_TRUE(Walk(origin, {1, 0, 0.5f}).empty()) << origin.x << " " << origin.z;
+
+    const Cells lost = Walk(At(5.5f, 5.5f), {nan, 0, 1});
+    ASSERT_FALSE(lost.empty());
+    EXPECT_EQ(lost.front(), (std::pair<int, int>{5, 5}));
+    EXPECT_LE(lost.size(), 20u);
+
+    for (const pf::Float3& dir :
+         {pf::Float3{1e-20f, 0, 1}, pf::Float3{-1e-20f, 0, -1}, pf::Float3{1, 0, 1e-30f}})
+    {
+        const Cells walk = Walk(At(5.5f, 5.5f), dir);
+        EXPECT_EQ(walk, Plain(At(5.5f, 5.5f), dir)) << dir.x << " " << dir.z;
+    }
 }
 
 } // namespace
