@@ -173,6 +173,27 @@ std::string ClanText(const char* clan)
     return text;
 }
 
+// A child by tag of a node that may not have been built.
+pf::SceneNode* ChildOf(pf::SceneNode* parent, int tag)
+{
+    return parent != nullptr ? parent->getChildByTag(tag) : nullptr;
+}
+
+void SetBombMark(pf::SceneNode* row, const pf::Rgb8& colour, std::uint8_t opacity)
+{
+    if (pf::SceneNode* bomb = ChildOf(row, UIBombMode::kTagRowBomb))
+    {
+        bomb->setColor(colour);
+        bomb->setOpacity(opacity);
+    }
+}
+
+void ShowChild(pf::SceneNode* parent, int tag, bool shown)
+{
+    if (pf::SceneNode* child = ChildOf(parent, tag))
+        child->setVisible(shown);
+}
+
 pf::Label* MakeLabel(float size)
 {
     return pf::Label::createWithSystemFont("", kFont, size);
@@ -1418,29 +1439,15 @@ void UIBombMode::UpdateBombOwnerSprite(unsigned char row)
 {
     if (!RowOk(row, "bomb claim"))
         return;
-    if (m_pMemberRow[row] != nullptr)
-        if (pf::SceneNode* bomb = m_pMemberRow[row]->getChildByTag(kTagRowBomb))
-        {
-            bomb->setColor(pf::Rgb8::WHITE);
-            bomb->setOpacity(255);
-        }
-    if (m_pBombButton != nullptr)
-        if (pf::SceneNode* mark = m_pBombButton->getChildByTag(kTagClaimedMark))
-            mark->setVisible(true);
+    SetBombMark(m_pMemberRow[row], pf::Rgb8::WHITE, 255);
+    ShowChild(m_pBombButton, kTagClaimedMark, true);
 }
 
 void UIBombMode::ResetBombOwnerSprite()
 {
     for (pf::NineSliceImage* row : m_pMemberRow)
-        if (row != nullptr)
-            if (pf::SceneNode* bomb = row->getChildByTag(kTagRowBomb))
-            {
-                bomb->setColor(kBombGrey);
-                bomb->setOpacity(kDimOpacity);
-            }
-    if (m_pBombButton != nullptr)
-        if (pf::SceneNode* mark = m_pBombButton->getChildByTag(kTagClaimedMark))
-            mark->setVisible(false);
+        SetBombMark(row, kBombGrey, kDimOpacity);
+    ShowChild(m_pBombButton, kTagClaimedMark, false);
 }
 
 void UIBombMode::ShowMemberInfoBombSprite()
@@ -1452,8 +1459,8 @@ void UIBombMode::ShowMemberInfoBombSprite()
     }
     if (std::vector<Mode::ClientData>* members = MyTeam())
         for (const Mode::ClientData& member : *members)
-            if (member.m_btSlot < kRows && m_pMemberRow[member.m_btSlot] != nullptr)
-                if (pf::SceneNode* bomb = m_pMemberRow[member.m_btSlot]->getChildByTag(kTagRowBomb))
+            if (member.m_btSlot < kRows)
+                if (pf::SceneNode* bomb = ChildOf(m_pMemberRow[member.m_btSlot], kTagRowBomb))
                 {
                     bomb->setOpacity(kDimOpacity);
                     bomb->setVisible(true);
@@ -1461,17 +1468,14 @@ void UIBombMode::ShowMemberInfoBombSprite()
     if (m_pBombButton != nullptr)
     {
         m_pBombButton->setVisible(true);
-        if (pf::SceneNode* mark = m_pBombButton->getChildByTag(kTagClaimedMark))
-            mark->setVisible(false);
+        ShowChild(m_pBombButton, kTagClaimedMark, false);
     }
 }
 
 void UIBombMode::HideMemberInfoBombSprite()
 {
     for (pf::NineSliceImage* row : m_pMemberRow)
-        if (row != nullptr)
-            if (pf::SceneNode* bomb = row->getChildByTag(kTagRowBomb))
-                bomb->setVisible(false);
+        ShowChild(row, kTagRowBomb, false);
     if (m_pBombButton != nullptr)
         m_pBombButton->setVisible(false);
 }
