@@ -1204,12 +1204,9 @@ void UIBombMode::SetVisibleNameInfo(bool show)
     const unsigned int me = Bomb()->m_uMySeq;
     for (const Mode::ClientData& member : *members)
     {
-        if (member.m_btSlot >= kRows || m_pMemberRow[member.m_btSlot] == nullptr)
-            continue;
         const bool shown = member.m_uUserSeq == me ? true : show;
         for (int tag : {kTagRowName, kTagRowClan})
-            if (pf::SceneNode* label = m_pMemberRow[member.m_btSlot]->getChildByTag(tag))
-                label->setVisible(shown);
+            ShowChild(GetMemberRow(member.m_btSlot), tag, shown);
     }
 }
 
@@ -1219,17 +1216,12 @@ void UIBombMode::SetVisibleWeaponInfo(bool show)
     if (members == nullptr)
         return;
     for (const Mode::ClientData& member : *members)
-    {
-        if (member.m_btSlot >= kRows || m_pMemberRow[member.m_btSlot] == nullptr)
-            continue;
         for (int slot = 0; slot < 3; ++slot)
-            if (pf::SceneNode* holder = m_pMemberRow[member.m_btSlot]->getChildByTag(kTagRowSlot0 + slot))
+            if (pf::SceneNode* holder = ChildOf(GetMemberRow(member.m_btSlot), kTagRowSlot0 + slot))
             {
                 holder->setVisible(show);
-                if (pf::SceneNode* icon = holder->getChildByTag(kTagSlotIcon))
-                    icon->setVisible(show);
+                ShowChild(holder, kTagSlotIcon, show);
             }
-    }
 }
 
 void UIBombMode::SetVisibleCharacterInfo(bool show)
@@ -1238,22 +1230,15 @@ void UIBombMode::SetVisibleCharacterInfo(bool show)
     if (members == nullptr)
         return;
     for (const Mode::ClientData& member : *members)
-        if (member.m_btSlot < kRows && m_pMemberRow[member.m_btSlot] != nullptr)
-            if (pf::SceneNode* portrait = m_pMemberRow[member.m_btSlot]->getChildByTag(kTagRowPortrait))
-                portrait->setVisible(show);
+        ShowChild(GetMemberRow(member.m_btSlot), kTagRowPortrait, show);
 }
 
 void UIBombMode::ResetMemberLayer()
 {
     for (pf::NineSliceImage* row : m_pMemberRow)
-    {
-        if (row == nullptr)
-            continue;
         for (int tag : {kTagRowBomb, kTagRowPortrait, kTagRowName, kTagRowClan, kTagRowSlot0,
                         kTagRowSlot0 + 1, kTagRowSlot0 + 2})
-            if (pf::SceneNode* child = row->getChildByTag(tag))
-                child->setVisible(false);
-    }
+            ShowChild(row, tag, false);
 }
 
 namespace
@@ -1459,12 +1444,11 @@ void UIBombMode::ShowMemberInfoBombSprite()
     }
     if (std::vector<Mode::ClientData>* members = MyTeam())
         for (const Mode::ClientData& member : *members)
-            if (member.m_btSlot < kRows)
-                if (pf::SceneNode* bomb = ChildOf(m_pMemberRow[member.m_btSlot], kTagRowBomb))
-                {
-                    bomb->setOpacity(kDimOpacity);
-                    bomb->setVisible(true);
-                }
+            if (pf::SceneNode* bomb = ChildOf(GetMemberRow(member.m_btSlot), kTagRowBomb))
+            {
+                bomb->setOpacity(kDimOpacity);
+                bomb->setVisible(true);
+            }
     if (m_pBombButton != nullptr)
     {
         m_pBombButton->setVisible(true);
