@@ -17,7 +17,6 @@
 #include "Common/CPList.h"
 #include "Common/DropItemInfo.h"
 #include "Common/GameSessionData.h"
-#include "Common/ItemUtil.h"
 #include "Common/Manager.h"
 #include "Common/MyClientData.h"
 #include "Common/NotiCenter.h"
@@ -459,15 +458,7 @@ void GameScene::GameEnd()
             {
                 user.setBuffId.clear();
                 // The carried items are freed, not only forgotten.
-                ItemUtil::ClearUserItems(user);
-                user.uState = 0;
-                for (pf::SceneNode*& spray : user.pSprayModel)
-                {
-                    if (spray != nullptr)
-                        spray->removeFromParent();
-                    spray = nullptr;
-                }
-                user.btSprayIndex = 0;
+                ClearUserRound(user);
                 const unsigned int tankId = user.uPlacedObjectId[kPlacedTankIndex];
                 if (tankId != 0 && CEntityObjectMgr::m_pThis != nullptr)
                     if (auto* tank =

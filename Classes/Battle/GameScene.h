@@ -354,6 +354,8 @@ private:
     void ResetClocksAndRoundValues();
     // The clearing both per-user round resets share, up to the carried items.
     static void ClearUserRound(UserInfor& user);
+    // The spray decals (next one into slot 0) and the carried items.
+    static void ClearUserSpraysAndItems(UserInfor& user);
 
 public:
     // HUD, user operations and score

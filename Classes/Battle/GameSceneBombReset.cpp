@@ -2,7 +2,6 @@
 // left on a user goes, while HP, teams and team colours stay.
 #include "Battle/GameScene.h"
 
-#include "Common/ItemUtil.h"
 #include "Common/UserInfor.h"
 #include "Mode/CaptureSarnMode.h"
 
@@ -37,13 +36,6 @@ void GameScene::ResetUserForBombRound(UserInfor& user)
     user.fLastShotTime[0] = user.fLastShotTime[1] = 0.0f;
     user.vPushPeak = pf::Float3();
     Mode::CaptureSarn::ResetSarnICon(user);
-    // The spray decals (next one into slot 0) and the carried items; the motion state stays.
-    for (pf::SceneNode*& spray : user.pSprayModel)
-    {
-        if (spray != nullptr)
-            spray->removeFromParent();
-        spray = nullptr;
-    }
-    user.btSprayIndex = 0;
-    ItemUtil::ClearUserItems(user);
+    // The motion state stays.
+    ClearUserSpraysAndItems(user);
 }

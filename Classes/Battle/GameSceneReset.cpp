@@ -237,6 +237,11 @@ void GameScene::ClearUsers()
 void GameScene::ClearUserRound(UserInfor& user)
 {
     user.uState = 0;
+    ClearUserSpraysAndItems(user);
+}
+
+void GameScene::ClearUserSpraysAndItems(UserInfor& user)
+{
     for (pf::SceneNode*& spray : user.pSprayModel)
     {
         if (spray != nullptr)

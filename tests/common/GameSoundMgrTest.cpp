@@ -6,7 +6,7 @@
 #include "ItemTableFixture.h"
 #include "Reference/ReferenceManager.h"
 #include "UtilFunction/UtilSound.h"
-#include "support/DatWriter.h"
+#include "support/ItemTableFiles.h"
 
 #include "pf/Model3D.h"
 #include "pf/Prefs.h"
@@ -65,31 +65,10 @@ protected:
         user.pCharModel = nullptr;
     }
 
-    template <class Rec> void Write(const std::string& name, const std::vector<Rec>& records)
-    {
-        testsupport::DatWriter w;
-        w.Header(sizeof(Rec), records.size(), records.size() * sizeof(Rec));
-        for (const Rec& r : records)
-            w.Add(r);
-        ASSERT_TRUE(w.WriteTo(m_rig->FixtureDir() + name));
-    }
-
     // Weapons of both slots with their sounds and cartridge types; every other table empty.
     void LoadWeaponTables(const std::vector<StItemData>& items, const std::vector<StWeaponEffect>& effects)
     {
-        Write<StItemData>("item.dat", items);
-        Write<StWeaponEffect>("weapon_effect.dat", effects);
-        Write<stItemTownToy>("item_town_toy.dat", {});
-        Write<StAIItemData>("ai_item.dat", {});
-        Write<StLeagueCostumeData>("league_costume.dat", {});
-        Write<StWeaponData>("weapon.dat", {});
-        Write<StGrenadeData>("grenade.dat", {});
-        Write<Table_Item_Etc>("item_etc.dat", {});
-        Write<StNickNameData>("nickname.dat", {});
-        Write<StItemOptionData>("option_info.dat", {});
-        Write<StGrenadeExtraData>("grenade_extra.dat", {});
-        Write<StClassPackageRewardItemData>("ClassPackage.dat", {});
-        Write<StBlendingInfo>("blending_info.dat", {});
+        ASSERT_TRUE(testsupport::WriteItemTableFiles(m_rig->FixtureDir(), items, {}, effects));
         ASSERT_TRUE(ReferenceManager::Item.Initialize());
     }
 

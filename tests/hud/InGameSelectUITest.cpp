@@ -14,7 +14,7 @@
 #include "Mode/SingleTrainingMode.h"
 #include "Reference/ReferenceManager.h"
 #include "support/BattleStatics.h"
-#include "support/DatWriter.h"
+#include "support/ItemTableFiles.h"
 #include "support/SentMessages.h"
 
 #include "pf/Scene.h"
@@ -91,36 +91,17 @@ protected:
         Common::myClientData = m_savedAccount;
     }
 
-    template <class Rec> void Write(const std::string& name, const std::vector<Rec>& records)
-    {
-        testsupport::DatWriter w;
-        w.Header(sizeof(Rec), records.size(), records.size() * sizeof(Rec));
-        for (const Rec& r : records)
-            w.Add(r);
-        ASSERT_TRUE(w.WriteTo(rig.FixtureDir() + name));
-    }
-
     // Main guns of weapon types 3, 1, 1, one without a weapon record and one nobody owns; a sub gun;
     // two grenades.
     void LoadItems()
     {
-        Write<StItemData>(
-            "item.dat", {Item(201, 1, 0, "Type3"), Item(202, 3, 0, "Type1High"), Item(203, 2, 0, "Type1Low"),
-                         Item(204, 4, 0, "NoRecord"), Item(205, 5, 0, "NotOwned"), Item(211, 1, 1, "Pistol"),
-                         Item(212, 2, 1, "Bat"), Item(251, 1, 5, "Balloon"), Item(252, 2, 5, "Rocket")});
-        Write<StWeaponData>("weapon.dat", {Weapon(201, 1, 3), Weapon(202, 3, 1), Weapon(203, 2, 1),
-                                           Weapon(205, 5, 0), Weapon(211, 1, 2), Weapon(212, 2, 2)});
-        Write<StWeaponEffect>("weapon_effect.dat", {});
-        Write<stItemTownToy>("item_town_toy.dat", {});
-        Write<StAIItemData>("ai_item.dat", {});
-        Write<StLeagueCostumeData>("league_costume.dat", {});
-        Write<StGrenadeData>("grenade.dat", {});
-        Write<Table_Item_Etc>("item_etc.dat", {});
-        Write<StNickNameData>("nickname.dat", {});
-        Write<StItemOptionData>("option_info.dat", {});
-        Write<StGrenadeExtraData>("grenade_extra.dat", {});
-        Write<StClassPackageRewardItemData>("ClassPackage.dat", {});
-        Write<StBlendingInfo>("blending_info.dat", {});
+        const std::vector<StItemData> items{
+            Item(201, 1, 0, "Type3"),    Item(202, 3, 0, "Type1High"), Item(203, 2, 0, "Type1Low"),
+            Item(204, 4, 0, "NoRecord"), Item(205, 5, 0, "NotOwned"),  Item(211, 1, 1, "Pistol"),
+            Item(212, 2, 1, "Bat"),      Item(251, 1, 5, "Balloon"),   Item(252, 2, 5, "Rocket")};
+        const std::vector<StWeaponData> weapons{Weapon(201, 1, 3), Weapon(202, 3, 1), Weapon(203, 2, 1),
+                                                Weapon(205, 5, 0), Weapon(211, 1, 2), Weapon(212, 2, 2)};
+        ASSERT_TRUE(testsupport::WriteItemTableFiles(rig.FixtureDir(), items, weapons));
         ASSERT_TRUE(ReferenceManager::Item.Initialize());
     }
 

@@ -18,7 +18,7 @@
 #include "Reference/ReferenceManager.h"
 #include "Title/LobbyScene.h"
 #include "support/BattleStatics.h"
-#include "support/DatWriter.h"
+#include "support/ItemTableFiles.h"
 #include "support/PacketWriter.h"
 #include "support/SentMessages.h"
 
@@ -168,36 +168,17 @@ protected:
         Common::myClientData = MyClientData{};
     }
 
-    template <class Rec> void Write(const std::string& name, const std::vector<Rec>& records)
-    {
-        testsupport::DatWriter w;
-        w.Header(sizeof(Rec), records.size(), records.size() * sizeof(Rec));
-        for (const Rec& r : records)
-            w.Add(r);
-        ASSERT_TRUE(w.WriteTo(rig.FixtureDir() + name));
-    }
-
     // Primaries 1-4 (kinds 3, 1, 1 and one without a weapon record), secondary 1 and 2, grenades 1-3 with
     // keys 30, 10, 20.
     void LoadItems()
     {
-        Write<StItemData>(
-            "item.dat", {Item(201, 1, 0, "Kind3"), Item(202, 3, 0, "Kind1High"), Item(203, 2, 0, "Kind1Low"),
-                         Item(204, 4, 0, "NoRecord"), Item(211, 1, 1, "Pistol"), Item(212, 2, 1, "Bat"),
-                         Item(30, 1, 5, "Key30"), Item(10, 2, 5, "Key10"), Item(20, 3, 5, "Key20")});
-        Write<StWeaponData>("weapon.dat", {Weapon(201, 1, 3), Weapon(202, 3, 1), Weapon(203, 2, 1),
-                                           Weapon(211, 1, 2), Weapon(212, 2, 2)});
-        Write<StWeaponEffect>("weapon_effect.dat", {});
-        Write<stItemTownToy>("item_town_toy.dat", {});
-        Write<StAIItemData>("ai_item.dat", {});
-        Write<StLeagueCostumeData>("league_costume.dat", {});
-        Write<StGrenadeData>("grenade.dat", {});
-        Write<Table_Item_Etc>("item_etc.dat", {});
-        Write<StNickNameData>("nickname.dat", {});
-        Write<StItemOptionData>("option_info.dat", {});
-        Write<StGrenadeExtraData>("grenade_extra.dat", {});
-        Write<StClassPackageRewardItemData>("ClassPackage.dat", {});
-        Write<StBlendingInfo>("blending_info.dat", {});
+        const std::vector<StItemData> items{
+            Item(201, 1, 0, "Kind3"),    Item(202, 3, 0, "Kind1High"), Item(203, 2, 0, "Kind1Low"),
+            Item(204, 4, 0, "NoRecord"), Item(211, 1, 1, "Pistol"),    Item(212, 2, 1, "Bat"),
+            Item(30, 1, 5, "Key30"),     Item(10, 2, 5, "Key10"),      Item(20, 3, 5, "Key20")};
+        const std::vector<StWeaponData> weapons{Weapon(201, 1, 3), Weapon(202, 3, 1), Weapon(203, 2, 1),
+                                                Weapon(211, 1, 2), Weapon(212, 2, 2)};
+        ASSERT_TRUE(testsupport::WriteItemTableFiles(rig.FixtureDir(), items, weapons));
         ASSERT_TRUE(ReferenceManager::Item.Initialize());
     }
 

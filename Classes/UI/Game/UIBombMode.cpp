@@ -173,6 +173,27 @@ std::string ClanText(const char* clan)
     return text;
 }
 
+// A child by tag of a node that may not have been built.
+pf::SceneNode* ChildOf(pf::SceneNode* parent, int tag)
+{
+    return parent != nullptr ? parent->getChildByTag(tag) : nullptr;
+}
+
+void SetBombMark(pf::SceneNode* row, const pf::Rgb8& colour, std::uint8_t opacity)
+{
+    if (pf::SceneNode* bomb = ChildOf(row, UIBombMode::kTagRowBomb))
+    {
+        bomb->setColor(colour);
+        bomb->setOpacity(opacity);
+    }
+}
+
+void ShowChild(pf::SceneNode* parent, int tag, bool shown)
+{
+    if (pf::SceneNode* child = ChildOf(parent, tag))
+        child->setVisible(shown);
+}
+
 pf::Label* MakeLabel(float size)
 {
     return pf::Label::createWithSystemFont("", kFont, size);
@@ -1183,12 +1204,9 @@ void UIBombMode::SetVisibleNameInfo(bool show)
     const unsigned int me = Bomb()->m_uMySeq;
     for (const Mode::ClientData& member : *members)
     {
-        if (member.m_btSlot >= kRows || m_pMemberRow[member.m_btSlot] == nullptr)
-            continue;
         const bool shown = member.m_uUserSeq == me ? true : show;
         for (int tag : {kTagRowName, kTagRowClan})
-            if (pf::SceneNode* label = m_pMemberRow[member.m_btSlot]->getChildByTag(tag))
-                label->setVisible(shown);
+            ShowChild(GetMemberRow(member.m_btSlot), tag, shown);
     }
 }
 
@@ -1198,17 +1216,12 @@ void UIBombMode::SetVisibleWeaponInfo(bool show)
     if (members == nullptr)
         return;
     for (const Mode::ClientData& member : *members)
-    {
-        if (member.m_btSlot >= kRows || m_pMemberRow[member.m_btSlot] == nullptr)
-            continue;
         for (int slot = 0; slot < 3; ++slot)
-            if (pf::SceneNode* holder = m_pMemberRow[member.m_btSlot]->getChildByTag(kTagRowSlot0 + slot))
+            if (pf::SceneNode* holder = ChildOf(GetMemberRow(member.m_btSlot), kTagRowSlot0 + slot))
             {
                 holder->setVisible(show);
-                if (pf::SceneNode* icon = holder->getChildByTag(kTagSlotIcon))
-                    icon->setVisible(show);
+                ShowChild(holder, kTagSlotIcon, show);
             }
-    }
 }
 
 void UIBombMode::SetVisibleCharacterInfo(bool show)
@@ -1217,22 +1230,15 @@ void UIBombMode::SetVisibleCharacterInfo(bool show)
     if (members == nullptr)
         return;
     for (const Mode::ClientData& member : *members)
-        if (member.m_btSlot < kRows && m_pMemberRow[member.m_btSlot] != nullptr)
-            if (pf::SceneNode* portrait = m_pMemberRow[member.m_btSlot]->getChildByTag(kTagRowPortrait))
-                portrait->setVisible(show);
+        ShowChild(GetMemberRow(member.m_btSlot), kTagRowPortrait, show);
 }
 
 void UIBombMode::ResetMemberLayer()
 {
     for (pf::NineSliceImage* row : m_pMemberRow)
-    {
-        if (row == nullptr)
-            continue;
         for (int tag : {kTagRowBomb, kTagRowPortrait, kTagRowName, kTagRowClan, kTagRowSlot0,
                         kTagRowSlot0 + 1, kTagRowSlot0 + 2})
-            if (pf::SceneNode* child = row->getChildByTag(tag))
-                child->setVisible(false);
-    }
+            ShowChild(row, tag, false);
 }
 
 namespace
@@ -1418,29 +1424,15 @@ void UIBombMode::UpdateBombOwnerSprite(unsigned char row)
 {
     if (!RowOk(row, "bomb claim"))
         return;
-    if (m_pMemberRow[row] != nullptr)
-        if (pf::SceneNode* bomb = m_pMemberRow[row]->getChildByTag(kTagRowBomb))
-        {
-            bomb->setColor(pf::Rgb8::WHITE);
-            bomb->setOpacity(255);
-        }
-    if (m_pBombButton != nullptr)
-        if (pf::SceneNode* mark = m_pBombButton->getChildByTag(kTagClaimedMark))
-            mark->setVisible(true);
+    SetBombMark(m_pMemberRow[row], pf::Rgb8::WHITE, 255);
+    ShowChild(m_pBombButton, kTagClaimedMark, true);
 }
 
 void UIBombMode::ResetBombOwnerSprite()
 {
     for (pf::NineSliceImage* row : m_pMemberRow)
-        if (row != nullptr)
-            if (pf::SceneNode* bomb = row->getChildByTag(kTagRowBomb))
-            {
-                bomb->setColor(kBombGrey);
-                bomb->setOpacity(kDimOpacity);
-            }
-    if (m_pBombButton != nullptr)
-        if (pf::SceneNode* mark = m_pBombButton->getChildByTag(kTagClaimedMark))
-            mark->setVisible(false);
+        SetBombMark(row, kBombGrey, kDimOpacity);
+    ShowChild(m_pBombButton, kTagClaimedMark, false);
 }
 
 void UIBombMode::ShowMemberInfoBombSprite()
@@ -1452,26 +1444,22 @@ void UIBombMode::ShowMemberInfoBombSprite()
     }
     if (std::vector<Mode::ClientData>* members = MyTeam())
         for (const Mode::ClientData& member : *members)
-            if (member.m_btSlot < kRows && m_pMemberRow[member.m_btSlot] != nullptr)
-                if (pf::SceneNode* bomb = m_pMemberRow[member.m_btSlot]->getChildByTag(kTagRowBomb))
-                {
-                    bomb->setOpacity(kDimOpacity);
-                    bomb->setVisible(true);
-                }
+            if (pf::SceneNode* bomb = ChildOf(GetMemberRow(member.m_btSlot), kTagRowBomb))
+            {
+                bomb->setOpacity(kDimOpacity);
+                bomb->setVisible(true);
+            }
     if (m_pBombButton != nullptr)
     {
         m_pBombButton->setVisible(true);
-        if (pf::SceneNode* mark = m_pBombButton->getChildByTag(kTagClaimedMark))
-            mark->setVisible(false);
+        ShowChild(m_pBombButton, kTagClaimedMark, false);
     }
 }
 
 void UIBombMode::HideMemberInfoBombSprite()
 {
     for (pf::NineSliceImage* row : m_pMemberRow)
-        if (row != nullptr)
-            if (pf::SceneNode* bomb = row->getChildByTag(kTagRowBomb))
-                bomb->setVisible(false);
+        ShowChild(row, kTagRowBomb, false);
     if (m_pBombButton != nullptr)
         m_pBombButton->setVisible(false);
 }
