@@ -624,16 +624,7 @@ void UIBombMode::StepSelectCharacter()
     }
     SetShown("ChatTeamImageLayer", true);
     SetShown("GameLayer", false);
-    if (pf::SceneNode* list = PrepareChild(kTagHeroList))
-        list->setVisible(true);
-    if (pf::SceneNode* strip = PrepareChild(kTagWeaponStrip))
-        strip->setVisible(false);
-    if (pf::SceneNode* mark = PrepareChild(kTagGuideHero))
-        mark->setVisible(true);
-    if (pf::SceneNode* mark = PrepareChild(kTagGuideWeapon))
-        mark->setVisible(false);
-    SetVisibleNameInfo(true);
-    SetVisibleWeaponInfo(false);
+    ShowPickPart(true);
     RunTimer();
     if (Cloud::MapData::GetStageType() == kStageFriend)
     {
@@ -654,17 +645,26 @@ void UIBombMode::StepSelectWeapon()
 {
     m_btCurrentSlot = 0;
     CreateWeaponListViewItems(0);
-    if (pf::SceneNode* list = PrepareChild(kTagHeroList))
-        list->setVisible(false);
-    if (pf::SceneNode* strip = PrepareChild(kTagWeaponStrip))
-        strip->setVisible(true);
-    if (pf::SceneNode* mark = PrepareChild(kTagGuideHero))
-        mark->setVisible(false);
-    if (pf::SceneNode* mark = PrepareChild(kTagGuideWeapon))
-        mark->setVisible(true);
-    SetVisibleNameInfo(false);
-    SetVisibleWeaponInfo(true);
+    ShowPickPart(false);
     UpdateAllWeaponMemberInfo();
+    ShowRemainSeconds();
+}
+
+// The hero pick and the weapon pick share the prepare layer: one shows, the other hides.
+void UIBombMode::ShowPickPart(bool heroes)
+{
+    for (int tag : {kTagHeroList, kTagGuideHero})
+        if (pf::SceneNode* node = PrepareChild(tag))
+            node->setVisible(heroes);
+    for (int tag : {kTagWeaponStrip, kTagGuideWeapon})
+        if (pf::SceneNode* node = PrepareChild(tag))
+            node->setVisible(!heroes);
+    SetVisibleNameInfo(heroes);
+    SetVisibleWeaponInfo(!heroes);
+}
+
+void UIBombMode::ShowRemainSeconds() const
+{
     if (auto* label = dynamic_cast<pf::Label*>(Node("TimerLabel")))
         label->setString(std::to_string(Bomb() != nullptr ? Bomb()->m_btRemainSeconds : 0));
 }
@@ -681,8 +681,7 @@ void UIBombMode::StepWaitingCombat()
     if (pf::SceneNode* layer = PrepareChild(kTagFaceOff))
         layer->setVisible(true);
     RunAnimationWaitingCombatLayers();
-    if (auto* label = dynamic_cast<pf::Label*>(Node("TimerLabel")))
-        label->setString(std::to_string(Bomb() != nullptr ? Bomb()->m_btRemainSeconds : 0));
+    ShowRemainSeconds();
 }
 
 void UIBombMode::StepStartRound()

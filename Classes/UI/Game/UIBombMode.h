@@ -209,6 +209,8 @@ private:
     pf::SceneNode* Node(const char* name) const;
     void SetShown(const char* name, bool shown) const;
     pf::SceneNode* PrepareChild(int tag) const;
+    void ShowPickPart(bool heroes);
+    void ShowRemainSeconds() const;
     pf::Button* FindHeroButton(unsigned char hero) const;
     void FillFaceOffRow(pf::NineSliceImage* row, const Mode::ClientData& member, bool attacking,
                         bool ownBackground);
