@@ -240,6 +240,31 @@ pf::Button* MakeButton(const char* normal, const char* selected, const char* dis
     return button;
 }
 
+// A square cell of a pick list: a touchable button centred in a holder of the cell's size, the
+// button tagged in the holder. Null when the button cannot be made.
+pf::Button* MakeListCell(float cell, int tag, pf::Widget*& holder)
+{
+    holder = pf::Widget::create();
+    holder->setContentSize(pf::Extent2(cell, cell));
+    holder->setAnchorPoint(kC);
+    pf::Button* button = MakeButton(kButtonNormal, kButtonSelected, kButtonDisabled, pf::Extent2(cell, cell));
+    if (button == nullptr)
+        return nullptr;
+    button->setTouchEnabled(true);
+    holder->addChild(button, 0, tag);
+    Place(button, holder, kC, Offset(0, 0), kC, true);
+    return button;
+}
+
+void AddCentredIcon(pf::Button* button, pf::ImageNode* icon, float scale)
+{
+    if (icon == nullptr)
+        return;
+    icon->setScale(scale);
+    button->addChild(icon);
+    Place(icon, button, kC, Offset(0, 0), kC, true);
+}
+
 class ChattingDelegate : public pf::TextInputDelegate
 {
 public:
@@ -1020,22 +1045,11 @@ void UIBombMode::BuildHeroList()
     {
         if (!UtilChar::IsUsableCharacter(hero))
             continue;
-        pf::Widget* holder = pf::Widget::create();
-        holder->setContentSize(pf::Extent2(cell, cell));
-        holder->setAnchorPoint(kC);
-        pf::Button* button =
-            MakeButton(kButtonNormal, kButtonSelected, kButtonDisabled, pf::Extent2(cell, cell));
+        pf::Widget* holder = nullptr;
+        pf::Button* button = MakeListCell(cell, hero, holder);
         if (button == nullptr)
             continue;
-        button->setTouchEnabled(true);
-        holder->addChild(button, 0, hero);
-        Place(button, holder, kC, Offset(0, 0), kC, true);
-        if (pf::ImageNode* icon = pf::ImageNode::create(kBasic5, UtilGUI::GetNormalCharIconRect(hero)))
-        {
-            icon->setScale(0.75f);
-            button->addChild(icon);
-            Place(icon, button, kC, Offset(0, 0), kC, true);
-        }
+        AddCentredIcon(button, pf::ImageNode::create(kBasic5, UtilGUI::GetNormalCharIconRect(hero)), 0.75f);
         MakeMark(button, kTagTakenMark);
         button->addClickEventListener([this](pf::SceneNode* sender) { OnClickCharacter(sender); });
         if (hero == selected)
@@ -1294,16 +1308,10 @@ void UIBombMode::CreateWeaponListViewItems(unsigned char slot)
     m_pSelectedWeapon[slot] = nullptr;
     for (const StItemData* item : items)
     {
-        pf::Widget* holder = pf::Widget::create();
-        holder->setContentSize(pf::Extent2(cell, cell));
-        holder->setAnchorPoint(kC);
-        pf::Button* button =
-            MakeButton(kButtonNormal, kButtonSelected, kButtonDisabled, pf::Extent2(cell, cell));
+        pf::Widget* holder = nullptr;
+        pf::Button* button = MakeListCell(cell, item->m_nItemNumber, holder);
         if (button == nullptr)
             continue;
-        button->setTouchEnabled(true);
-        holder->addChild(button, 0, item->m_nItemNumber);
-        Place(button, holder, kC, Offset(0, 0), kC, true);
         button->addClickEventListener([this](pf::SceneNode* sender) { OnClickWeapon(sender); });
         pf::Label* name = pf::Label::createWithTTF(
             std::string(item->m_szName, strnlen(item->m_szName, sizeof item->m_szName)), kWeaponFont, 11,
@@ -1317,12 +1325,8 @@ void UIBombMode::CreateWeaponListViewItems(unsigned char slot)
             name->setTextColor(Rgba(pf::Rgb8::SARN));
             m_pSelectedWeapon[slot] = button;
         }
-        if (pf::ImageNode* icon = pf::ImageNode::create(ItemAtlas(item), UtilItem::GetItemSpriteRect(*item)))
-        {
-            icon->setScale(0.65f);
-            button->addChild(icon);
-            Place(icon, button, kC, Offset(0, 0), kC, true);
-        }
+        AddCentredIcon(button, pf::ImageNode::create(ItemAtlas(item), UtilItem::GetItemSpriteRect(*item)),
+                       0.65f);
         m_pWeaponListView->pushBackCustomItem(holder);
     }
 }
