@@ -9,6 +9,7 @@
 #include "Cloud/MapData.h"
 #include "Common/ItemInfo.h"
 #include "Common/ItemUtil.h"
+#include "Common/MyClient.h"
 #include "Common/MyClientData.h"
 #include "Common/UserInfoManager.h"
 #include "Common/UserInfor.h"
@@ -452,7 +453,10 @@ void GameScene::AcquireEventGold()
 {
     const int gold = Cloud::GameData::GetAcquiredEventGoldCount();
     if (gold >= kEventGoldLeast && gold <= kEventGoldMost && EventAvailable(kEventGold))
-        Common::GetMyClientData()->iGoldEarn += gold;
+    {
+        int& earned = Common::GetMyClientData()->iGoldEarn;
+        earned = Common::MyClient::SaturatedSum(earned, gold);
+    }
 }
 
 // ---- Help popups ----

@@ -556,7 +556,7 @@ void GameScene::RecvMvpScore(int, const char* data, int length, unsigned char, i
         if (UserInfor* user = FindUser(seq))
         {
             user->iLastRewardPoint = static_cast<int>(score);
-            user->iTotalPoint += static_cast<int>(score);
+            user->iTotalPoint = Common::MyClient::SaturatedSum(user->iTotalPoint, score);
         }
     }
 }
@@ -591,7 +591,7 @@ void GameScene::RecvMatchResult(int, const char* data, int length, unsigned char
             continue;
         user->btResult[0] = first ? 1 : 0;
         user->btResult[1] = second ? 1 : 0;
-        user->iTotalPoint += gain;
+        user->iTotalPoint = Common::MyClient::SaturatedSum(user->iTotalPoint, gain);
         user->iLastRewardPoint = static_cast<int>(score);
         if (privateStage)
             user->uGainExp += static_cast<unsigned int>(gain);
@@ -614,12 +614,12 @@ void GameScene::RecvMatchResult(int, const char* data, int length, unsigned char
                 if (record->btNormalGrade != GameSessionData::prevNormalGrade)
                     record->bGradeChanged = true;
             }
-            account.iGoldEarn += gold;
+            account.iGoldEarn = Common::MyClient::SaturatedSum(account.iGoldEarn, gold);
             GameSessionData::AddAcquiredGold(gold);
         }
         else if (clan)
         {
-            account.iGuildMoneyEarn += gold;
+            account.iGuildMoneyEarn = Common::MyClient::SaturatedSum(account.iGuildMoneyEarn, gold);
             GameSessionData::clanGold = static_cast<unsigned short>(gold);
         }
         Common::MyClient::UpdateMoney();

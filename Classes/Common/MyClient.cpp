@@ -26,15 +26,9 @@ namespace
 constexpr std::int64_t kNewAccountSeconds = 604800; // 7 days
 constexpr int kMaxInventoryThrowCount = 999;
 
-// Wallet sums come from the server's numbers: they stop at the ends of the range instead of
-// wrapping round to a balance of the other sign.
-int Saturate(std::int64_t value)
-{
-    return static_cast<int>(std::clamp<std::int64_t>(value, INT32_MIN, INT32_MAX));
-}
 int Sum(std::int64_t a, std::int64_t b, std::int64_t c = 0)
 {
-    return Saturate(a + b - c);
+    return MyClient::SaturatedSum(a, b, c);
 }
 
 } // namespace
@@ -177,6 +171,11 @@ void SpendMoney(unsigned char type, int amount)
     default:
         break;
     }
+}
+
+int SaturatedSum(std::int64_t a, std::int64_t b, std::int64_t c)
+{
+    return static_cast<int>(std::clamp<std::int64_t>(a + b - c, INT32_MIN, INT32_MAX));
 }
 
 void UpdateMoney()

@@ -1,6 +1,8 @@
 // Operations the program shares on the account record.
 #pragma once
 
+#include <cstdint>
+
 struct StItemData;
 
 namespace Common
@@ -21,6 +23,9 @@ void ResetWeaponData();
 void AddMoney(unsigned char type, int amount);
 void SpendMoney(unsigned char type, int amount);
 void UpdateMoney();
+// a + b - c, stopping at the ends of the int range: wallet and score sums take the server's
+// numbers, which must not wrap round to a total of the other sign.
+int SaturatedSum(std::int64_t a, std::int64_t b, std::int64_t c = 0);
 
 // Marks the item as owned by hero 1-27; false when refused.
 bool AddItemToInventory(unsigned char hero, const StItemData* item, int count);

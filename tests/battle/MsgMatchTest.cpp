@@ -17,6 +17,7 @@
 #include "pf/Model3D.h"
 #include "pf/Visual2D.h"
 
+#include <cstdint>
 #include <cstring>
 #include <functional>
 #include <string>
@@ -370,6 +371,46 @@ TEST_F(MsgMatchTest, MatchResultCreditsTheLocalPlayer)
     EXPECT_EQ(record.bGradeChanged, record.btNormalGrade != 0);
     EXPECT_EQ(account.iGoldEarn, 140);
     EXPECT_EQ(account.iGold, 140 - account.iGoldSpend);
+}
+
+// The result's numbers come from the server: sums near the ends of the int range stop there
+// instead of wrapping round to a total of the other sign.
+TEST_F(MsgMatchTest, MatchResultSumsStopAtTheEndsOfTheIntRange)
+{
+    MyClientData& account = *Common::GetMyClientData();
+    const struct
+    {
+        int goldBefore, gold, pointsBefore, gain, goldAfter, pointsAfter;
+    } cases[] = {
+        {INT32_MAX - 10, 40, INT32_MAX - 1, 5, INT32_MAX, INT32_MAX},
+        {INT32_MIN + 10, -40, INT32_MIN + 1, -5, INT32_MIN, INT32_MIN},
+        {100, 40, 6, 7, 140, 13},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.gold);
+        account.iGoldEarn = c.goldBefore;
+        me->iTotalPoint = c.pointsBefore;
+        Feed(PacketWriter()
+                 .U8(83)
+                 .U32(7)
+                 .U32(kOther)
+                 .U8(1)
+                 .U32(7)
+                 .U32(30)
+                 .I32(c.gain)
+                 .I32(0)
+                 .I32(c.gold)
+                 .U8(1)
+                 .U8(0)
+                 .Bytes());
+        EXPECT_EQ(account.iGoldEarn, c.goldAfter);
+        EXPECT_EQ(me->iTotalPoint, c.pointsAfter);
+    }
+    // The MVP scores add to the same total.
+    me->iTotalPoint = INT32_MAX - 3;
+    Feed(PacketWriter().U8(82).U32(7).U32(kOther).U8(1).U32(7).U32(0xFFFFFFF0u).Bytes());
+    EXPECT_EQ(me->iTotalPoint, INT32_MAX);
 }
 
 TEST_F(MsgMatchTest, MatchResultCutKeepsTheEntriesBefore)
