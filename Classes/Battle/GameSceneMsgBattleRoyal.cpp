@@ -16,6 +16,7 @@
 #include "Common/UserInfor.h"
 #include "Events/MissionMgr.h"
 #include "Map/MapObject.h"
+#include "Map/UtilMap.h"
 #include "Network/SystemPacketSend.h"
 #include "Reference/ReferenceManager.h"
 #include "UI/Game/GameEnd/BattleRoyalGameEndUI.h"
@@ -181,7 +182,7 @@ void GameScene::RecvBattleRoyalAdAccept(int, const char* data, int length, unsig
         ads->OnAccecptedToShowAds_BattleRoyal(accepted != 0);
 }
 
-void GameScene::RecvBattleRoyalLanding(int, const char* data, int length, unsigned char, int& cursor)
+void GameScene::RecvBattleRoyalLanding(int, const char* data, int length, unsigned char opcode, int& cursor)
 {
     std::uint32_t seq = 0;
     if (GetDataFromPacket(seq, data, cursor, length))
@@ -192,7 +193,8 @@ void GameScene::RecvBattleRoyalLanding(int, const char* data, int length, unsign
     std::uint8_t area = 0;
     pf::Float3 point;
     if (GetDataFromPacket(area, data, cursor, length) || GetDataFromPacket(point.x, data, cursor, length) ||
-        GetDataFromPacket(point.y, data, cursor, length) || GetDataFromPacket(point.z, data, cursor, length))
+        GetDataFromPacket(point.y, data, cursor, length) ||
+        GetDataFromPacket(point.z, data, cursor, length) || !UtilMap::AcceptPacketPosition(point, opcode))
         return;
     BeginMoveBettleRoyalRespawnPos(point, user);
     UIBattleRoyalMiniMap* map = MiniMap(m_pUIBRHUD);
@@ -228,13 +230,15 @@ void GameScene::RecvBattleRoyalSelectArea(int, const char*, int, unsigned char, 
     SystemPacketSend::MoveFieldBattleRoyal(zone, GetBattleRoyalRespawnPos(zone));
 }
 
-void GameScene::RecvBattleRoyalTeamSelectArea(int, const char* data, int length, unsigned char, int& cursor)
+void GameScene::RecvBattleRoyalTeamSelectArea(int, const char* data, int length, unsigned char opcode,
+                                              int& cursor)
 {
     std::uint32_t seq = 0;
     std::uint8_t area = 0;
     float x = 0.0f, y = 0.0f;
     if (GetDataFromPacket(seq, data, cursor, length) || GetDataFromPacket(area, data, cursor, length) ||
-        GetDataFromPacket(x, data, cursor, length) || GetDataFromPacket(y, data, cursor, length))
+        GetDataFromPacket(x, data, cursor, length) || GetDataFromPacket(y, data, cursor, length) ||
+        !UtilMap::AcceptPacketPosition(pf::Float3(x, 0.0f, y), opcode))
         return;
     const UserInfor* user = FindUser(seq);
     if (user == nullptr || !UtilTeam::IsSameTeam(user, UserInfoManager::MyClient))
@@ -267,12 +271,13 @@ void GameScene::RecvBattleRoyalUserRemove(int, const char* data, int length, uns
     RecountAlive(m_pUIBRHUD);
 }
 
-void GameScene::RecvPingMark(int, const char* data, int length, unsigned char, int& cursor)
+void GameScene::RecvPingMark(int, const char* data, int length, unsigned char opcode, int& cursor)
 {
     std::uint32_t seq = 0;
     pf::Float3 point;
     if (GetDataFromPacket(seq, data, cursor, length) || GetDataFromPacket(point.x, data, cursor, length) ||
-        GetDataFromPacket(point.y, data, cursor, length) || GetDataFromPacket(point.z, data, cursor, length))
+        GetDataFromPacket(point.y, data, cursor, length) ||
+        GetDataFromPacket(point.z, data, cursor, length) || !UtilMap::AcceptPacketPosition(point, opcode))
         return;
     const UserInfor* user = FindUser(seq);
     UIBattleRoyalMiniMap* map = MiniMap(m_pUIBRHUD);

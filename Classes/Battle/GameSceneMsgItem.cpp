@@ -15,6 +15,7 @@
 #include "Map/GridMap.h"
 #include "Map/MapObject.h"
 #include "Map/Sprite3DMergeExtend.h"
+#include "Map/UtilMap.h"
 
 #include "pf/Model3D.h"
 #include "pf/Widgets.h"
@@ -37,21 +38,27 @@ constexpr int kTagHelmetList = 103;
 class Reader
 {
 public:
-    Reader(GameScene& scene, const char* data, int length, int& cursor)
-        : m_scene(scene), m_data(data), m_length(length), m_cursor(cursor)
+    Reader(GameScene& scene, const char* data, int length, int& cursor, unsigned char opcode = 0)
+        : m_scene(scene), m_data(data), m_length(length), m_cursor(cursor), m_opcode(opcode)
     {
     }
     template <class T> bool operator()(T& out)
     {
         return !m_scene.GetDataFromPacket(out, m_data, m_cursor, m_length);
     }
-    bool operator()(pf::Float3& out) { return (*this)(out.x) && (*this)(out.y) && (*this)(out.z); }
+    // A point off every map stops the reader as a cut message does.
+    bool operator()(pf::Float3& out)
+    {
+        return (*this)(out.x) && (*this)(out.y) && (*this)(out.z) &&
+               UtilMap::AcceptPacketPosition(out, m_opcode);
+    }
 
 private:
     GameScene& m_scene;
     const char* m_data;
     int m_length;
     int& m_cursor;
+    unsigned char m_opcode;
 };
 
 ItemManager* Items()
@@ -199,11 +206,11 @@ void GameScene::RecvFieldItemListAtDropPoints(int, const char* data, int length,
     }
 }
 
-void GameScene::RecvFieldItemSpawn(int, const char* data, int length, unsigned char, int& cursor)
+void GameScene::RecvFieldItemSpawn(int, const char* data, int length, unsigned char opcode, int& cursor)
 {
     if (Cloud::GameData::GetGameState() != kGameStatePlaying)
         return;
-    Reader in(*this, data, length, cursor);
+    Reader in(*this, data, length, cursor, opcode);
     std::uint8_t sourceKind = 0, count = 0;
     std::uint32_t sourceId = 0;
     pf::Float3 base;
@@ -331,9 +338,9 @@ void GameScene::RecvWeaponChangeByItem(int, const char* data, int length, unsign
         ChangeWeaponByItem(user, values[0], values[1], values[2], values[3]);
 }
 
-void GameScene::RecvItemThrowDrop(int, const char* data, int length, unsigned char, int& cursor)
+void GameScene::RecvItemThrowDrop(int, const char* data, int length, unsigned char opcode, int& cursor)
 {
-    Reader in(*this, data, length, cursor);
+    Reader in(*this, data, length, cursor, opcode);
     std::uint32_t userSeq = 0;
     ITEM::ItemInfo record;
     pf::Float3 start, velocity;

@@ -15,10 +15,13 @@
 #include "support/PacketWriter.h"
 #include "support/SentMessages.h"
 
+#include "pf/Device.h"
 #include "pf/Model3D.h"
 #include "pf/Visual2D.h"
 
+#include <cmath>
 #include <cstring>
+#include <string>
 #include <vector>
 
 namespace
@@ -230,6 +233,41 @@ TEST_F(MsgBattleRoyalTest, LandingTeamMarksAndSignals)
     map->setVisible(true);
     Feed(PacketWriter().U8(113).U32(kFoe));
     EXPECT_TRUE(map->GetPingMarks().empty());
+}
+
+// A landing, a team's area mark or a signal whose point is no number or lies off every map is
+// dropped with one line; the user, the mark and the map's signals stay as they were.
+TEST_F(MsgBattleRoyalTest, PointsOffEveryMapAreDroppedWithOneLine)
+{
+    UIBattleRoyalMiniMap* map = Hud();
+    map->setVisible(true);
+    foe->btTeam = me->btTeam;
+    const float nan = std::nanf("");
+    const pf::Float3 bad[] = {{nan, 0, 0}, {0, HUGE_VALF, 0}, {1e30f, 0, 1e30f}, {0, 0, -2e5f}};
+    const auto refusals = [] { return pf::SysLog::Get().Lines(pf::LogPriority::Warn, "UtilMap").size(); };
+    for (const pf::Float3& p : bad)
+    {
+        SCOPED_TRACE(std::to_string(p.x) + " " + std::to_string(p.y) + " " + std::to_string(p.z));
+        const pf::Float3 before = foe->pCharModel->getPosition3D();
+        std::size_t lines = refusals();
+        Feed(PacketWriter().U8(60).U32(kFoe).U8(3).F32(p.x).F32(p.y).F32(p.z));
+        EXPECT_EQ(refusals(), lines + 1);
+        m_rig.AdvanceTime(5.0f, 0.1f);
+        EXPECT_EQ(foe->pCharModel->getPosition3D(), before);
+        EXPECT_EQ(map->GetAreaUserCount(3), 0);
+
+        lines = refusals();
+        // The area mark is a point on the map's plane.
+        Feed(PacketWriter().U8(62).U32(kFoe).U8(2).F32(p.x).F32(p.y != 0 ? p.y : p.z));
+        EXPECT_EQ(refusals(), lines + 1);
+        EXPECT_EQ(map->GetTeamSelectArea(), 0);
+
+        lines = refusals();
+        Feed(PacketWriter().U8(112).U32(kFoe).F32(p.x).F32(p.y).F32(p.z));
+        EXPECT_EQ(refusals(), lines + 1);
+        EXPECT_TRUE(map->GetPingMarks().empty());
+        EXPECT_TRUE(scene->chats.empty());
+    }
 }
 
 TEST_F(MsgBattleRoyalTest, ClosedAreasAreReleasedAndAShortListKeepsTheOldExclusions)

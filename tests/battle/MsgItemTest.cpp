@@ -5,11 +5,13 @@
 #include "Common/ItemUtil.h"
 #include "support/PacketWriter.h"
 
+#include "pf/Device.h"
 #include "pf/Model3D.h"
 #include "pf/Sound.h"
 #include "pf/Widgets.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 namespace battletest
@@ -337,6 +339,35 @@ TEST_F(MsgItemTest, ArmourHeroAndWeaponChangesPassTheirFieldsThrough)
     Feed(PacketWriter().U8(38).U32(99).U8(1).U8(2).U8(3).U8(4));
     EXPECT_EQ(spy->log, (std::vector<std::string>{"9 armour 2", "9 hero 12 -5 300", "9 weapon 1 2 3 4"}));
     EXPECT_TRUE(helmets->isTouchEnabled()) << "the helmet list takes touches again";
+}
+
+// A spill or a thrown item whose point is no number or lies off every map makes nothing, with one
+// line.
+TEST_F(MsgItemTest, ItemPointsOffEveryMapMakeNothing)
+{
+    BuildSpillMap();
+    const float nan = std::nanf("");
+    const pf::Float3 bad[] = {{nan, 0, 0}, {0, HUGE_VALF, 0}, {1e30f, 0, 1e30f}, {0, 0, -2e5f}};
+    const auto refusals = [] { return pf::SysLog::Get().Lines(pf::LogPriority::Warn, "UtilMap").size(); };
+    for (const pf::Float3& p : bad)
+    {
+        SCOPED_TRACE(std::to_string(p.x) + " " + std::to_string(p.y) + " " + std::to_string(p.z));
+        std::size_t lines = refusals();
+        Feed(Spill(p));
+        EXPECT_EQ(refusals(), lines + 1);
+        EXPECT_TRUE(items->GetItems().empty());
+        for (bool inVelocity : {false, true})
+        {
+            PacketWriter w;
+            w.U8(100).U32(kFoe).U16(60).U8(14).I32(kHealKit).U8(2).U8(0);
+            F3(w, inVelocity ? pf::Float3{1, 3, 1} : p);
+            F3(w, inVelocity ? p : pf::Float3{0.1f, 0, 0});
+            lines = refusals();
+            Feed(w);
+            EXPECT_EQ(refusals(), lines + 1);
+            EXPECT_EQ(ModelOf(60), nullptr);
+        }
+    }
 }
 
 TEST_F(MsgItemTest, AThrownItemShowsAtItsStartAndFallsToTheGround)
