@@ -135,6 +135,14 @@ std::size_t Drawn(const std::string& words)
     return n;
 }
 
+pf::Rect2 DrawnBox(const pf::SceneNode* node)
+{
+    for (const pf::DrawItem& item : pf::DrawPass::Get().log().LastFrame().items)
+        if (item.node == node)
+            return item.box;
+    return pf::Rect2(0, 0, 1e9f, 1e9f);
+}
+
 bool DrewNode(const pf::SceneNode* node)
 {
     return node != nullptr && pf::DrawPass::Get().log().LastFrame().drew(node);
@@ -363,6 +371,7 @@ TEST_F(OnlineBombMatchTest, APlayerPicksFightsThreeRoundsAndSeesTheMatchEnd)
              EXPECT_EQ(overlay->GetMemberRow(0)->getChildByTag(UIBombMode::kTagRowBomb)->getOpacity(), 255);
              pickPicture = Picture("pick.png");
              EXPECT_TRUE(DrewNode(Named("MapImage")));
+             EXPECT_TRUE(DrewNode(Named("TimerLabel")));
              EXPECT_TRUE(DrewNode(HeroButton(5)));
              EXPECT_TRUE(DrewNode(overlay->GetMemberRow(2)));
              EXPECT_TRUE(DrewNode(overlay->GetBombButton()));
@@ -447,6 +456,9 @@ TEST_F(OnlineBombMatchTest, APlayerPicksFightsThreeRoundsAndSeesTheMatchEnd)
              EXPECT_EQ(Drawn("The bomb has been planted at site B!"), 1u);
              EXPECT_TRUE(DrewNode(panel));
              EXPECT_TRUE(DrewNode(overlay->GetStatePortrait(false, 2)));
+             // Ten small portraits in two rows, not buttons the size of the screen.
+             for (const bool own : {true, false})
+                 EXPECT_LT(DrawnBox(overlay->GetStatePortrait(own, 4)).size.width, 60.0f);
              EXPECT_TRUE(DrewNode(overlay->GetScoreImage(true)));
              EXPECT_EQ(Drawn("00:39"), 1u);
              m_server.RoundWon(0, 4);
