@@ -347,8 +347,10 @@ void Bomb::Release()
     if (m_pExplodeEffect != nullptr)
         m_pExplodeEffect->removeFromParent();
     m_pExplodeEffect = nullptr;
-    // The dropped bomb goes with the battle scene that holds it.
+    // The dropped bomb and the arena's site bombs go with the battle scene that holds them.
     m_pDroppedBomb = nullptr;
+    for (std::uint8_t site = 0; site < 2; ++site)
+        SetBombSiteSprite(nullptr, site);
 }
 
 void Bomb::Initialize()
