@@ -135,6 +135,19 @@ std::size_t Drawn(const std::string& words)
     return n;
 }
 
+// Won rounds the score image shows: 0, 1, or 2 for two and more.
+int Score(const pf::ImageNode* image)
+{
+    return static_cast<int>((image->getTextureRect().origin.x - 540.0f) / 40.0f);
+}
+
+// The round number the result band shows.
+int BandRound(const pf::ColorLayer* band)
+{
+    const auto* number = dynamic_cast<const pf::ImageNode*>(band->getChildByTag(UIBombMode::kTagResultRound));
+    return static_cast<int>((number->getTextureRect().origin.x - 180.0f) / 60.0f) + 1;
+}
+
 pf::Rect2 DrawnBox(const pf::SceneNode* node)
 {
     for (const pf::DrawItem& item : pf::DrawPass::Get().log().LastFrame().items)
@@ -470,6 +483,9 @@ TEST_F(OnlineBombMatchTest, APlayerPicksFightsThreeRoundsAndSeesTheMatchEnd)
          {
              EXPECT_FALSE(Shown(Named("PlayerState")));
              EXPECT_FALSE(Shown(Named("GameLayer")->getChildByTag(UIBombMode::kTagBombPanel)));
+             EXPECT_EQ(Score(overlay->GetScoreImage(true)), 1);
+             EXPECT_EQ(Score(overlay->GetScoreImage(false)), 0);
+             EXPECT_EQ(BandRound(overlay->GetRoundResultLayer()), 1);
              m_server.Round(2);
              m_server.Step(1, 20);
          }},
@@ -497,8 +513,9 @@ TEST_F(OnlineBombMatchTest, APlayerPicksFightsThreeRoundsAndSeesTheMatchEnd)
         {"round 3 band", [&] { return step(3, 6) && Shown(overlay->GetRoundResultLayer()); },
          [&]
          {
-             EXPECT_EQ(Bomb().GetRow(0)->m_btWinCount, 2);
-             EXPECT_EQ(Bomb().GetRow(1)->m_btWinCount, 1);
+             EXPECT_EQ(Score(overlay->GetScoreImage(true)), 2);
+             EXPECT_EQ(Score(overlay->GetScoreImage(false)), 1);
+             EXPECT_EQ(BandRound(overlay->GetRoundResultLayer()), 3);
              m_server.MatchEnd(3);
          }},
         // The end hides the overlay; the next match of the room starts at its waiting screen again.
