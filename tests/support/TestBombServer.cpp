@@ -1,7 +1,5 @@
 #include "support/TestBombServer.h"
 
-#include <cstring>
-
 namespace testsupport
 {
 
@@ -97,16 +95,10 @@ void TestBombServer::Answer(const servercodec::Bytes& body)
             Send(PacketWriter().U8(5).U32(kMe).U8(me->weapons[0]).U8(me->weapons[1]).U8(me->weapons[2]));
         }
         break;
-    case 7: // bomb claim: team
-        m_owner = kMe;
+    case 7: // bomb claim: team; granted unless a mate holds the bomb
+        if (m_owner == 0)
+            m_owner = kMe;
         Send(PacketWriter().U8(13).U32(m_owner));
-        break;
-    case 9: // team chat: team, 61 bytes; the server sends it on to the sender's mates only
-        if (body.size() >= 3 + kChatBytes)
-        {
-            const char* text = reinterpret_cast<const char*>(body.data() + 3);
-            m_chat.push_back({body[2], std::string(text, ::strnlen(text, kChatBytes))});
-        }
         break;
     default:
         break;
@@ -120,11 +112,10 @@ std::vector<servercodec::Bytes> TestBombServer::TakeBombMessages()
     return out;
 }
 
-void TestBombServer::WriteMember(PacketWriter& w, const Member& m, bool withExtra) const
+void TestBombServer::WriteMember(PacketWriter& w, const Member& m) const
 {
-    w.U32(m.seq).U8(0).FixedText(m.name, kTextBytes).FixedText(m.clan, kTextBytes);
-    if (withExtra)
-        w.U8(0);
+    // Presence 0 (a player), names, one spare byte, the picks and the alive flag.
+    w.U32(m.seq).U8(0).FixedText(m.name, kTextBytes).FixedText(m.clan, kTextBytes).U8(0);
     w.U8(m.hero).U8(m.weapons[0]).U8(m.weapons[1]).U8(m.weapons[2]).U8(1);
 }
 
@@ -162,7 +153,7 @@ bool TestBombServer::StartMatch()
     {
         start.U8(0).U32(static_cast<std::uint32_t>(row.size()));
         for (const Member& m : row)
-            WriteMember(start, m, true);
+            WriteMember(start, m);
     }
     start.U8(0); // the local side
     start.U8(0); // no dropped items
@@ -187,7 +178,7 @@ bool TestBombServer::OtherTeam()
     PacketWriter w;
     w.U8(7).U8(1).U32(static_cast<std::uint32_t>(m_rows[1].size()));
     for (const Member& m : m_rows[1])
-        WriteMember(w, m, true);
+        WriteMember(w, m);
     return Send(w);
 }
 

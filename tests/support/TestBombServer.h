@@ -1,7 +1,8 @@
 // A bomb match on the login road's game server, for end-to-end tests: after the road's town entry it
 // starts the match when asked (the match start with its bomb block, then the user list), answers the
-// client's picks and bomb claims as the game server does, keeps the team chat lines it was sent, and
-// sends the steps, rounds and results the test asks for, each as an encrypted bomb message.
+// client's picks and bomb claims as the game server does (a team chat line goes to the sender's mates
+// only, and no mate is connected here), and sends the steps, rounds and results the test asks for,
+// each as an encrypted bomb message.
 #pragma once
 
 #include "support/PacketWriter.h"
@@ -27,12 +28,6 @@ public:
         // Primary, secondary and grenade item numbers.
         std::array<std::uint8_t, 3> weapons{};
     };
-    struct ChatLine
-    {
-        std::uint8_t row = 0;
-        std::string text; // up to the first zero of the 61 bytes
-    };
-
     // The bomb-site arena and the bomb mode, in the bomb stage.
     static constexpr std::uint8_t kMap = 22, kMode = 15, kStage = 5;
     static constexpr std::uint8_t kOpMatchStart = 8, kOpUserList = 7, kOpMatchEnd = 70;
@@ -66,22 +61,17 @@ public:
 
     // The client's bomb messages (opcode 246) in order, whole, since the last take.
     std::vector<servercodec::Bytes> TakeBombMessages();
-    const std::vector<ChatLine>& ChatLines() const { return m_chat; }
-    const std::vector<Member>& Team(std::uint8_t row) const { return m_rows[row]; }
-    std::uint32_t BombOwner() const { return m_owner; }
-    TestLoginRoad& Road() { return m_road; }
 
 private:
     bool Reply(const PacketWriter& body);
     void Answer(const servercodec::Bytes& body);
     Member* Find(std::uint32_t seq);
-    void WriteMember(PacketWriter& w, const Member& m, bool withExtra) const;
+    void WriteMember(PacketWriter& w, const Member& m) const;
     void WriteUser(PacketWriter& w, const Member& m, std::uint8_t team, std::uint8_t order) const;
 
     TestLoginRoad m_road;
     std::array<std::vector<Member>, 2> m_rows;
     std::uint32_t m_owner = 0;
-    std::vector<ChatLine> m_chat;
     std::vector<servercodec::Bytes> m_bomb;
     std::size_t m_read = 0;
 };
