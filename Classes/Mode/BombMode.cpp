@@ -347,8 +347,10 @@ void Bomb::Release()
     if (m_pExplodeEffect != nullptr)
         m_pExplodeEffect->removeFromParent();
     m_pExplodeEffect = nullptr;
-    // The dropped bomb goes with the battle scene that holds it.
+    // The dropped bomb and the arena's site bombs go with the battle scene that holds them.
     m_pDroppedBomb = nullptr;
+    for (std::uint8_t site = 0; site < 2; ++site)
+        SetBombSiteSprite(nullptr, site);
 }
 
 void Bomb::Initialize()
@@ -666,7 +668,10 @@ void Bomb::PlayBombExplodeCamera()
 
 void Bomb::ShowBombExplodeEffect()
 {
-    if (m_pExplodeEffect == nullptr)
+    // Only the map layer holds the billboard: one made without it would be freed at the frame's end
+    // and the kept pointer would dangle.
+    pf::LayerNode* layer = Cloud::MapData::GetLayer();
+    if (m_pExplodeEffect == nullptr && layer != nullptr)
     {
         m_pExplodeEffect = pf::Billboard::create(kExplodeAtlas, LayoutConstants::Bomb::kExplosionFrames[0],
                                                  pf::Billboard::Mode::ViewPointOriented);
@@ -674,13 +679,14 @@ void Bomb::ShowBombExplodeEffect()
             return;
         m_pExplodeEffect->setVisible(false);
         m_pExplodeEffect->setCameraMask(kWorldCameraMask, true);
-        if (pf::LayerNode* layer = Cloud::MapData::GetLayer())
-            layer->addChild(m_pExplodeEffect);
+        layer->addChild(m_pExplodeEffect);
     }
+    else if (m_pExplodeEffect == nullptr)
+        pf::SysLog::Get().Write(pf::LogPriority::Warn, kLogTag, "explosion: no map layer to show it in");
     SetVisibleBombSiteGuideMark(false);
     const std::uint8_t site = m_btPlantedSite < 2 ? m_btPlantedSite : 0;
     pf::ModelNode* model = m_pSiteBomb[site];
-    if (model == nullptr)
+    if (model == nullptr || m_pExplodeEffect == nullptr)
         return;
     pf::Billboard* effect = m_pExplodeEffect;
     auto blast = [model, effect]()

@@ -11,6 +11,7 @@
 #include "Map/Map21.h"
 #include "Map/UtilMap.h"
 #include "Mode/ModeMgr.h"
+#include "Mode/ModeReceivers.h"
 #include "ModeSceneFixture.h"
 #include "System/ObserverCamera.h"
 #include "UI/Game/UIBombMode.h"
@@ -391,6 +392,30 @@ TEST_F(BombModeTest, TheBombSiteArenaGivesItsSitesFromTheSampleBook)
         bomb().SetBombSiteSprite(nullptr, site);
     UtilMap::RemoveAllMapDatas();
     ArenaSampleData::Reset();
+}
+
+// The battle's teardown lets the mode forget the arena's site bombs with the rest of its 3D objects: the
+// map goes with the battle, and a round message that comes later touches none of it.
+TEST_F(BombModeTest, TheSiteBombsAreForgottenWhenTheBattleGoes)
+{
+    ArenaSampleData::Reset();
+    Map21::Load();
+    for (std::uint8_t site = 0; site < 2; ++site)
+        ASSERT_NE(bomb().m_pSiteBomb[site], nullptr);
+    bomb().Release();
+    layer->removeAllChildren();
+    UtilMap::RemoveAllMapDatas();
+    ArenaSampleData::Reset();
+    rig.Advance();
+    for (std::uint8_t site = 0; site < 2; ++site)
+        EXPECT_EQ(bomb().m_pSiteBomb[site], nullptr);
+    // The next round, then a planting stroke on site 1.
+    const unsigned char round[] = {230, 18, 2};
+    const unsigned char stroke[] = {230, 14, 1, 3, 0, 0, 0};
+    BOMB::g_bombModeReceiver.onRecvPacket(2, reinterpret_cast<const char*>(round), sizeof round, 230, 1);
+    BOMB::g_bombModeReceiver.onRecvPacket(2, reinterpret_cast<const char*>(stroke), sizeof stroke, 230, 1);
+    EXPECT_EQ(bomb().m_btRound, 2);
+    EXPECT_EQ(bomb().m_iSiteProgress[1], 3);
 }
 
 // A new bomb match in the same scene: the finished match's counters, flags, clocks and props go;

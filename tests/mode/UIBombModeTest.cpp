@@ -406,6 +406,31 @@ TEST_F(UIBombModeTest, RoundEndWithAndWithoutTheExplosion)
     EXPECT_NE(Bomb().m_btStep, 0) << "no step entry follows";
 }
 
+// A battle without a map layer has nowhere to show the explosion: nothing is kept that nothing holds,
+// and the next explosion, with a layer, puts its billboard there.
+TEST_F(UIBombModeTest, AnExplosionWithoutAMapLayerKeepsNoBillboard)
+{
+    DefaultTeams();
+    Cloud::MapData::SetLayer(nullptr);
+    rig.Log().Clear();
+    Step(5, 60);
+    Send(PacketWriter().U8(8).U8(0).U8(4));
+    Step(6, 0);
+    rig.AdvanceTime(4.5f);
+    EXPECT_EQ(Bomb().m_pExplodeEffect, nullptr);
+    EXPECT_EQ(rig.Log().Lines(pf::LogPriority::Warn, "Mode::Bomb").size(), 1u);
+    EXPECT_TRUE(overlay->GetRoundResultLayer()->isVisible()) << "the round ends all the same";
+
+    Cloud::MapData::SetLayer(layer);
+    Step(5, 60);
+    Send(PacketWriter().U8(8).U8(0).U8(4));
+    Step(6, 0);
+    rig.AdvanceTime(4.5f);
+    ASSERT_NE(Bomb().m_pExplodeEffect, nullptr);
+    EXPECT_EQ(Bomb().m_pExplodeEffect->getParent(), layer);
+    EXPECT_FALSE(Bomb().m_pExplodeEffect->isVisible()) << "hidden after its three seconds";
+}
+
 TEST_F(UIBombModeTest, HideStopsTimersSoundAndMarks)
 {
     DefaultTeams();

@@ -125,6 +125,13 @@ bool TestGameServer::Reply(const servercodec::Bytes& body, bool encrypted, std::
 TestLoginRoad::TestLoginRoad(std::string loginKey)
     : m_game(std::move(loginKey)), m_version(VersionAnswer(m_game.Port()))
 {
+    m_account.userSeq = kUserSeq;
+    m_account.selectedHero = kSelectedHero;
+}
+
+TestLoginRoad::TestLoginRoad(std::string loginKey, LoginSnapshot account)
+    : m_game(std::move(loginKey)), m_version(VersionAnswer(m_game.Port())), m_account(std::move(account))
+{
 }
 
 servercodec::Bytes TestLoginRoad::VersionAnswer(int gamePort)
@@ -168,10 +175,7 @@ bool TestLoginRoad::Pump()
     m_game.Pump();
     if (!m_sentSuccess && m_game.ClientCount() > 0 && m_game.HasKey())
     {
-        LoginSnapshot snapshot;
-        snapshot.userSeq = kUserSeq;
-        snapshot.selectedHero = kSelectedHero;
-        m_sentSuccess = m_game.Reply(LoginResultWriter::Write(snapshot).Bytes(), true);
+        m_sentSuccess = m_game.Reply(LoginResultWriter::Write(m_account).Bytes(), true);
     }
     if (m_sentSuccess && !m_sentTown && FindBody(kEnterTownRequest) >= 0)
         m_sentTown = m_game.Reply(TownEntry(), true);

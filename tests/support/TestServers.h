@@ -2,6 +2,7 @@
 // accepts (version answer or key offer), decodes the client's frames and replies plain or encrypted.
 #pragma once
 
+#include "support/LoginResultWriter.h"
 #include "support/LoopbackServer.h"
 #include "support/ServerCodec.h"
 
@@ -110,6 +111,8 @@ class TestLoginRoad
 public:
     // The snapshot's code, user sequence and selected hero are its own; the rest is defaults.
     explicit TestLoginRoad(std::string loginKey = "road-key");
+    // The account the login answers with; its user sequence and selected hero become the road's.
+    TestLoginRoad(std::string loginKey, LoginSnapshot account);
 
     static constexpr std::uint8_t kEnterTownRequest = 243;
     static constexpr std::uint8_t kSelectedHero = 3;
@@ -134,6 +137,7 @@ public:
 private:
     TestGameServer m_game;
     TestVersionServer m_version;
+    LoginSnapshot m_account;
     bool m_sentSuccess = false;
     bool m_sentTown = false;
 };
