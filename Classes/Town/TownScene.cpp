@@ -200,30 +200,6 @@ void TownScene::editBoxReturn(pf::TextInput* input)
     input->setUserData(nullptr);
 }
 
-void TownScene::touchJumpEvent(pf::SceneNode*, pf::Widget::TouchEventType) {}
-
-void TownScene::MyRotation(const pf::Float2&) {}
-
-bool TownScene::SearchNearMapObject_CameraCollision(const pf::Ray3& ray, float& distance)
-{
-    // The town's own walk over its collision list; the town has no grid search yet.
-    constexpr unsigned char kTownSlot = 18;
-    CPList* objects = Cloud::MapData::GetMapCollisionObjects(kTownSlot);
-    if (objects == nullptr)
-        return false;
-    bool found = false;
-    for (CPList::__Position at = objects->GetHeadPosition(); at != nullptr;)
-    {
-        auto* object = static_cast<MapObject*>(objects->GetNext(at));
-        if (object == nullptr || object->m_pSpr3d == nullptr || !object->m_bEnable ||
-            !object->m_bCamCollision)
-            continue;
-        if (ray.HitBox(object->m_pSpr3d->getWorldBox(), distance))
-            found = true;
-    }
-    return found;
-}
-
 void TownScene::ProcessRejectToTeamInvite()
 {
     if (pf::SceneNode* panel = getChildByTag(kTagPartyInvite))

@@ -3,9 +3,13 @@
 
 #include "App/CommonScene.h"
 
+#include "UtilFunction/GameTypes.h"
+
+#include "pf/Input.h"
 #include "pf/Widgets.h"
 
 #include <string>
+#include <vector>
 
 class FrameworkScene;
 class UIMediatorTown;
@@ -71,11 +75,12 @@ public:
     // Sends the input's text as town chat when it carries the sending mark, then clears both.
     void editBoxReturn(pf::TextInput* input) override;
 
-    // The town jump, on touch end; the local character is not built yet.
+    // The HUD's jump button: jumps on touch end.
     void touchJumpEvent(pf::SceneNode* sender, pf::Widget::TouchEventType type);
-    // Turns the local character by a drag delta; the local character is not built yet.
+    // Turns the camera by a drag delta (points) and the local character with it.
     void MyRotation(const pf::Float2& drag);
-    // The nearest hit along the ray among the town's active camera-stopping map objects; shortens
+    // The nearest hit along the ray among the town's active camera-stopping map objects (the grid
+    // cells around the ray, or the collision list with the optimisation switch off); shortens
     // distance and returns true only for a hit nearer than distance.
     bool SearchNearMapObject_CameraCollision(const pf::Ray3& ray, float& distance);
 
@@ -90,6 +95,56 @@ public:
     virtual void OffMotion(UserInfor* user, int motion);
     virtual void OffMotionToy(UserInfor* user, int motion);
     virtual void OffMotionBalloon(UserInfor* user);
+
+    // ---- Input, movement messages, camera and motions ----
+    // The stick half of the screen drives the stick (one touch at a time), the other half turns the
+    // view; a lifted stick touch always frees the stick.
+    void onTouchesBegan(const std::vector<pf::Touch*>& touches) override;
+    void onTouchesMoved(const std::vector<pf::Touch*>& touches) override;
+    void onTouchesEnded(const std::vector<pf::Touch*>& touches) override;
+    // Each returns true when refused (and then changes nothing).
+    bool OnMoveInputBegan(const pf::Float2& location);
+    void OnMoveInputMoved(const pf::Float2& direction);
+    bool OnRotationInputBegan();
+    void OnRotationInputMoved(const pf::Float2& delta);
+    void OnRotationInputEnded();
+    // The local user's movement message (the airborne form while jumping); remembers what was sent.
+    void SendMove();
+    void MyPositionStop();
+    void MyRotationStop();
+    void CallJump();
+    // Makes user the camera user; toModel puts the camera behind (or, front, before) the model.
+    void AttachCamera(UserInfor* user, bool toModel, bool front);
+
+    // The toy forms of motions 0, 1, 2 and 32.
+    void OnMotionToy(UserInfor* user, int motion);
+    void OnMotionBalloonJump(UserInfor* user);
+    // Every motion left, the state word cleared, idle.
+    void ClearUserState(UserInfor* user, unsigned flags);
+    // Seconds before a respawn in the current game mode.
+    static float GetReSpawnTime();
+    void OnMotionNone(UserInfor* user);
+    // Starts the walk clip when restart is set or the user is not walking yet.
+    void OnMotionMove(UserInfor* user, bool restart);
+    void OnMotionJumpReady(UserInfor* user);
+    void OnMotionJump(UserInfor* user);
+    void OnMotionDead(UserInfor* user);
+    void OnMotionPogoIdle(UserInfor* user);
+    void OnMotionPogoWalk(UserInfor* user);
+    void OnMotionPogoJumpReady(UserInfor* user);
+    void OnMotionPogoJump(UserInfor* user);
+    void OffMotionPogoJump(UserInfor* user);
+    void CreateInputSystem();
+    void UpdatePossibleJump();
+    void StopAllMoving();
+    void OnMoveInputEnded();
+    void SetOffMotionPogo(UserInfor* user);
+    void SetOffToyMode(UserInfor* user, TAG_TOY toy);
+    void OnMotionBalloon(UserInfor* user, const pf::Rgb8& colour, int opacity);
+    void AnimNotifyShowBalloonMesh(pf::CustomEvent& event);
+    static constexpr int kTagToyBase = 2003;
+    float m_fMoveSendInterval = 0.5f;
+    pf::Float3 m_vPopAt;
     // Re-evaluates the map sprites for the local player's new height.
     virtual void UpdateMapSpriteHeightLevel();
 

@@ -227,7 +227,7 @@ TEST_F(ClipPlayerTest, KeyFrameRaisesItsUserInfoOncePerRound)
 
     std::vector<std::pair<int, pf::SceneNode*>> heard;
     pf::EventRouter::Get().addCustomListener(
-        ClipPlayer::kKeyFrameEventName,
+        ClipPlayer::kKeyFrameEvent,
         [&heard](pf::CustomEvent& event)
         {
             auto found = event.userInfo.find("n");

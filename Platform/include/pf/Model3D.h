@@ -487,6 +487,9 @@ private:
 class ClipPlayer : public TimedAction
 {
 public:
+    // The custom event a clip raises on the router when it reaches a key frame that carries user info.
+    static constexpr const char* kKeyFrameEvent = "clip.keyframe";
+
     // Null without a clip.
     static ClipPlayer* create(Clip3D* clip);
     static ClipPlayer* create(Clip3D* clip, float fromTime, float duration);
@@ -518,8 +521,6 @@ public:
     void setQuality(int quality) { m_quality = quality; }
     int getQuality() const { return m_quality; }
 
-    // The custom event a key frame raises on the router: its user info, the played node as user data.
-    static constexpr const char* kKeyFrameEventName = "clip-key-frame";
     // When playback reaches that frame (frame / the clip's frame rate, in clip time), once per round,
     // the user info goes out as a custom event. Setting a frame again replaces its info.
     void setKeyFrameUserInfo(int keyFrame, const VariantMap& userInfo);

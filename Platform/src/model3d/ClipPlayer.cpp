@@ -136,7 +136,7 @@ void ClipPlayer::update(float t)
     for (const VariantMap* info : reached)
     {
         CustomEvent event;
-        event.name = kKeyFrameEventName;
+        event.name = kKeyFrameEvent;
         event.userInfo = *info;
         event.userData = node.get();
         EventRouter::Get().dispatchCustomEvent(event);
