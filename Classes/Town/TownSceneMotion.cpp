@@ -2,8 +2,13 @@
 // messages come with the town's motion rules.
 #include "Town/TownScene.h"
 
+#include "Cloud/CharData.h"
 #include "Common/UserInfor.h"
+#include "Town/TownToyObject.h"
+#include "UI/Foundation/Event/Town/UIEvent.h"
 #include "UtilFunction/UtilChar.h"
+
+#include "pf/Model3D.h"
 
 void TownScene::updateState(UserInfor*, float) {}
 
@@ -31,4 +36,48 @@ void TownScene::OffMotionBalloon(UserInfor* user)
         UtilChar::ResetToyState(*user, static_cast<TAG_TOY>(2));
 }
 
-void TownScene::UpdateMapSpriteHeightLevel() {}
+// ---- Input and toy motions the town's life and toys call; the town's input rules fill them ----
+
+void TownScene::CreateInputSystem() {}
+
+void TownScene::UpdatePossibleJump()
+{
+    if (mediator)
+        UIEvent::Notify(this, mediator, TownHUDEvent::JumpPossible, {});
+    Cloud::CharData::SetEnableJump(true);
+}
+
+void TownScene::StopAllMoving() {}
+
+void TownScene::OnMoveInputEnded() {}
+
+void TownScene::SetOffMotionPogo(UserInfor* user)
+{
+    if (user != nullptr && user->pCharModel != nullptr)
+        if (auto* toy = dynamic_cast<TownToyObject*>(user->pCharModel->getChildByTag(kTagToyBase + 3)))
+            toy->SetVisibleMesh(false);
+}
+
+void TownScene::SetOffToyMode(UserInfor* user, TAG_TOY toy)
+{
+    if (user == nullptr || user->pCharModel == nullptr)
+        return;
+    auto* object = dynamic_cast<TownToyObject*>(user->pCharModel->getChildByTag(kTagToyBase + toy));
+    if (object == nullptr)
+        return;
+    object->SetVisibleMesh(false);
+    UtilChar::ResetToyState(*user, toy);
+}
+
+void TownScene::OnMotionBalloon(UserInfor* user, const pf::Rgb8& colour, int opacity)
+{
+    if (user == nullptr || user->pCharModel == nullptr)
+        return;
+    auto* toy = dynamic_cast<TownToyObject*>(user->pCharModel->getChildByTag(kTagToyBase + 2));
+    if (toy == nullptr)
+        return;
+    UtilChar::SetToyState(*user, static_cast<TAG_TOY>(2));
+    toy->SetBalloonInfo(colour, static_cast<float>(opacity));
+}
+
+void TownScene::AnimNotifyShowBalloonMesh(pf::CustomEvent&) {}

@@ -487,6 +487,9 @@ private:
 class ClipPlayer : public TimedAction
 {
 public:
+    // The custom event a clip raises on the router when it reaches a key frame that carries user info.
+    static constexpr const char* kKeyFrameEvent = "clip.keyframe";
+
     // Null without a clip.
     static ClipPlayer* create(Clip3D* clip);
     static ClipPlayer* create(Clip3D* clip, float fromTime, float duration);
