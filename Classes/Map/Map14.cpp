@@ -12,4 +12,6 @@ void Load()
 
 void CheckAndThenPlayBGMTownTheme(const UserInfor&) {}
 
+void UpdateBGM(float) {}
+
 } // namespace Map14

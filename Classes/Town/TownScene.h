@@ -8,12 +8,20 @@
 #include "pf/Input.h"
 #include "pf/Widgets.h"
 
+#include <cstdint>
+#include <functional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
+class CCharDummy;
 class FrameworkScene;
 class UIMediatorTown;
 struct UserInfor;
+namespace pf
+{
+class ModelNode;
+}
 
 class TownScene : public CommonScene
 {
@@ -25,21 +33,72 @@ public:
     // The mark a text input carries while sending its text was requested (its user data).
     static void* const kSendRequestedMark;
 
+    // ---- Life, frame and map queries ----
     // The hosting scene (scene kind 4, this layer as child tag 0), or none.
     static FrameworkScene* createScene();
+    TownScene();
     ~TownScene() override;
 
     eSceneType GetSceneType() const override { return SCENE_TOWN; }
-    // Records the layer as the town screen and the entity registry's town, then makes a new window
-    // registry for this town in place of any previous one.
+    // Resets the shared battle and screen state, builds the map layer and the town map (slot 18),
+    // the input listeners and a new window registry for this town.
     bool init() override;
-    // The entity registry's pass while this is its town, the HUD's second tick (about once a second)
-    // and booster refresh (every 10 s); then the ping check, which waits while a battle screen exists.
+    // Nothing while a battle runs; else the town clock (2 x dt), the HUD timers, the fixed user
+    // steps, camera, see-through, listener, mail box, taps and music.
     void update(float dt) override;
+    // Back: the shared handling, then the message box, then the registry. Enter: the HUD chat.
+    void onKeyReleased(pf::KeyId key) override;
+    void onKeyPressed(pf::KeyId) override {}
 
+    // Hides every user's battle-only attachments and marks the mode loaded.
+    void GameModeLoad(unsigned char mode);
     void UIInit();
     // Stops every sound, starts the town music unless it is off and readies the button sound.
     static void SoundInit();
+    // Nearest placed map object on the ray (grid walk, or the collision list with the optimisation
+    // switch off); distance in and out, normal of the hit face when asked.
+    bool SearchNearMapObject(const pf::Ray3& ray, float* distance, pf::Float3* normal,
+                             bool anyVisibility) override;
+    // In battle royale: the camera user and its 15 nearest visible users in range are drawn.
+    void UpdateDrawFilter();
+    // The application's default TrueType font, read by init (the town message box uses it).
+    static std::string defaultFontName;
+    // The interval between movement messages while the view is dragged (town-clock seconds).
+    float GetMoveSendInterval() const { return m_fMoveSendInterval; }
+
+    // ---- Users and their models ----
+    // Creates or renews a town user with a fresh model; b4 and b6 are not read.
+    UserInfor* AddUser(unsigned char hero, unsigned char country, unsigned char kind, unsigned char b4,
+                       unsigned int userSeq, unsigned char b6, unsigned char team, bool stampJoinTime);
+    // The body with its hit boxes, effects, markers, name plate, balloon, toys and emoticon bubble.
+    pf::ModelNode* LoadChar(unsigned char hero, UserInfor* user);
+    void ChangeCharacter(UserInfor* user, unsigned char hero);
+    void UpdateChar(UserInfor* user);
+    void UpdateCharSpr(UserInfor* user);
+    void UpdateCostumeSpr(UserInfor* user);
+    static pf::Float2 CenterToAnchorPoint(const pf::Float2& pivot, const pf::Rect2& rect);
+    void RefreshNickName(UserInfor* user);
+    // Frees what the user holds outside its record.
+    void ReleaseUser(UserInfor* user);
+    void RemoveGameUserList(unsigned int userSeq);
+    void ClearUsers();
+    UserInfor* FindUser(unsigned int userSeq) const;
+    UserInfor* FindUserByPosition(unsigned char order) const;
+    // Figures of players who are not live town users; the map owns them.
+    CCharDummy* FindDummy(unsigned int userSeq) const;
+    // The key of the first dummy for which the predicate returns false; 0 when none does.
+    unsigned int DummyMapForEachIf(const std::function<bool(CCharDummy&)>& predicate) const;
+    std::unordered_map<unsigned int, CCharDummy*>& GetDummyMap() { return m_mapDummy; }
+    // Node tags on a town body model.
+    static constexpr int kTagBody = 4;
+    static constexpr int kTagNamePlate = 5;
+    static constexpr int kTagNameLabel = 6;
+    static constexpr int kTagSpeechBalloon = 9;
+    static constexpr int kTagSpeechLabel = 10;
+    static constexpr int kTagEmoticon = 20;
+    static constexpr int kTagHeadBox = 15;
+    static constexpr int kTagSpineBox = 16;
+    static constexpr int kTagToyBase = 2003; // + toy kind
     void SetPartyInfo();
     // Ends the party display: hides the party banner.
     void PartyOff();
@@ -134,6 +193,10 @@ public:
     void OnMotionPogoJumpReady(UserInfor* user);
     void OnMotionPogoJump(UserInfor* user);
     void OffMotionPogoJump(UserInfor* user);
+    // Gives the placed map objects a height level (0-2) against the camera user's height.
+    virtual void UpdateMapSpriteHeightLevel();
+
+    // ---- Input and motions the life, users and toys call (built with the town's input rules) ----
     void CreateInputSystem();
     void UpdatePossibleJump();
     void StopAllMoving();
@@ -141,14 +204,17 @@ public:
     void SetOffMotionPogo(UserInfor* user);
     void SetOffToyMode(UserInfor* user, TAG_TOY toy);
     void OnMotionBalloon(UserInfor* user, const pf::Rgb8& colour, int opacity);
+    // The key-frame notification of a balloon ride's clip: shows the balloon of the user it names.
     void AnimNotifyShowBalloonMesh(pf::CustomEvent& event);
-    static constexpr int kTagToyBase = 2003;
-    float m_fMoveSendInterval = 0.5f;
-    pf::Float3 m_vPopAt;
-    // Re-evaluates the map sprites for the local player's new height.
-    virtual void UpdateMapSpriteHeightLevel();
 
 private:
-    float m_fSecondTimer = 0.0f;
-    float m_fBoosterTimer = 0.0f;
+    // Helmet and tail of the hero; a change also makes it the user's hero.
+    void DressHero(UserInfor* user, unsigned char hero, bool change);
+    // One fixed step of every town user.
+    void UpdateUserStep(float step);
+
+    float m_fMoveSendInterval = 0.5f;
+    std::unordered_map<unsigned int, CCharDummy*> m_mapDummy;
+    // The key-frame listeners the models added, removed at teardown.
+    std::vector<pf::CustomEventListener*> m_vecFrameListeners;
 };

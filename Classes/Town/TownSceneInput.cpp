@@ -1,5 +1,5 @@
 // The town's touch input: the stick on one half of the screen, view turning on the other, the jump,
-// the movement messages they send, the camera attachment and the camera's collision query.
+// the movement messages they send and the camera attachment.
 #include "Town/TownScene.h"
 
 #include "Cloud/CameraData.h"
@@ -7,14 +7,9 @@
 #include "Cloud/GUIData.h"
 #include "Cloud/GameData.h"
 #include "Cloud/InputData.h"
-#include "Cloud/MapData.h"
-#include "Common/CPList.h"
 #include "Common/MyClientData.h"
 #include "Common/UserInfoManager.h"
 #include "Common/UserInfor.h"
-#include "Map/GridMap.h"
-#include "Map/MapObject.h"
-#include "Map/Sprite3DMergeExtend.h"
 #include "Network/SystemPacketSend.h"
 #include "System/MapObjects.h"
 #include "System/Recoil.h"
@@ -41,9 +36,6 @@ constexpr float kAttachPitch = -0.2617994f;
 constexpr float kPi = 3.14159265f;
 // A stick turn smaller than this is not worth a message.
 constexpr float kMoveResendChange = 0.15f;
-// Half the edge of the boxes around the ray's ends that pick the grid cells.
-constexpr float kCameraQueryMargin = 0.1f;
-constexpr unsigned char kTownSlot = 18;
 constexpr unsigned char kHeroNoStopWhileSkill = 11;
 
 constexpr unsigned int kStateMove = 1;
@@ -118,11 +110,6 @@ float YawOf(const pf::Float3& forward)
     if (yaw < -kPi * 0.5f)
         yaw += 2.0f * kPi;
     return yaw;
-}
-
-bool StopsCamera(const MapObject* object)
-{
-    return object != nullptr && object->m_pSpr3d != nullptr && object->m_bEnable && object->m_bCamCollision;
 }
 } // namespace
 
@@ -455,49 +442,4 @@ void TownScene::AttachCamera(UserInfor* user, bool toModel, bool front)
         Cloud::CameraData::SetCameraAngleY(kAttachPitch);
     }
     MapObjects::ReserveTransparentProcess();
-}
-
-bool TownScene::SearchNearMapObject_CameraCollision(const pf::Ray3& ray, float& distance)
-{
-    bool found = false;
-    auto test = [&ray, &distance, &found](const MapObject* object)
-    {
-        if (StopsCamera(object) && ray.HitBox(object->m_pSpr3d->getWorldBox(), distance))
-            found = true;
-    };
-    if (!Cloud::GameData::GetIsOptimizeTest())
-    {
-        CPList* objects = Cloud::MapData::GetMapCollisionObjects(kTownSlot);
-        if (objects == nullptr)
-            return false;
-        for (CPList::__Position at = objects->GetHeadPosition(); at != nullptr;)
-            test(static_cast<MapObject*>(objects->GetNext(at)));
-        return found;
-    }
-    GridMap* grid = Cloud::MapData::GetGridMap(kTownSlot);
-    if (grid == nullptr)
-        return false;
-    const pf::Float3 margin{kCameraQueryMargin, kCameraQueryMargin, kCameraQueryMargin};
-    const pf::Float3 end = ray.origin + ray.direction * distance;
-    pf::Box3 query(ray.origin - margin, ray.origin + margin);
-    query.merge(pf::Box3(end - margin, end + margin));
-    GridMap::sRangeResult range;
-    if (!grid->calcCellIdxRangeByAABB(query, range))
-        return false;
-    grid->clearCheckedFlags();
-    for (int row = range.iFirstRow; row <= range.iLastRow; ++row)
-        for (int column = range.iFirstCol; column <= range.iLastCol; ++column)
-        {
-            GridMap::Cell* cell = grid->getCell(row, column);
-            if (cell == nullptr)
-                continue;
-            for (MapObject* object : cell->m_listObjects)
-            {
-                if (object == nullptr || grid->getCheckedFlag(object))
-                    continue;
-                test(object);
-                grid->setCheckedFlag(object, true);
-            }
-        }
-    return found;
 }

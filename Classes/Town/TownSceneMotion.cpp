@@ -478,12 +478,8 @@ void TownScene::OnMotionBalloon(UserInfor* user, const pf::Rgb8& colour, int opa
     if (pf::ClipPlayer* clip = RunningMotionClip(user->pCharModel))
         clip->setKeyFrameUserInfo(
             kBalloonShowFrame, pf::VariantMap{{kBalloonUserKey, pf::Variant(std::uint32_t{user->uUserSeq})}});
-    UtilChar::SetToyState(*user, kToyBalloon);
-    if (pf::ModelNode* mesh = toy->GetMesh())
-    {
-        mesh->setColor(colour);
-        mesh->setOpacity(static_cast<std::uint8_t>(opacity));
-    }
+    TownToyObject::SetUserInfoVal(kToyBalloon, *user, true);
+    toy->SetBalloonInfo(colour, static_cast<float>(opacity));
 }
 
 void TownScene::OnMotionBalloonJump(UserInfor* user)
@@ -508,7 +504,7 @@ void TownScene::OffMotionBalloon(UserInfor* user)
     user->pCharModel->stopAllActions();
     if (TownToyObject* toy = ToyOf(*user, kToyBalloon))
     {
-        UtilChar::ResetToyState(*user, kToyBalloon);
+        TownToyObject::SetUserInfoVal(kToyBalloon, *user, false);
         toy->SetVisibleMesh(false);
         // The pop shows a little towards the viewer, above the head.
         pf::Float3 d;
@@ -517,7 +513,8 @@ void TownScene::OffMotionBalloon(UserInfor* user)
             const pf::Matrix4 viewProjection = camera->getViewProjectionMatrix();
             d = pf::Float3{viewProjection.data()[0], 0.0f, viewProjection.data()[2]}.normalized();
         }
-        m_vPopAt = user->pCharModel->getPosition3D() + d * kPopDistance + pf::Float3{0.0f, kPopHeight, 0.0f};
+        toy->PlayBillBoard(kToyBalloon, user->pCharModel->getPosition3D() + d * kPopDistance +
+                                            pf::Float3{0.0f, kPopHeight, 0.0f});
     }
     OnMotion(user, 0, false);
     if (UtilChar::IsMy(*user) && mediator != nullptr)
@@ -565,5 +562,3 @@ void TownScene::updateState(UserInfor* user, float)
     OnMotion(user, kJump, false);
     PlayAt(UtilChar::IsToyState(*user, kToyPogo) ? "skykong.ogg" : "jump.ogg", at);
 }
-
-void TownScene::UpdateMapSpriteHeightLevel() {}

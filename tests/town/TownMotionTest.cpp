@@ -133,10 +133,9 @@ TEST_F(TownMotionTest, JumpFromCrouchToLanding)
     for (int toy : {0, 3})
     {
         UserInfor* me = AddTownUser(toy == 0 ? 1001 : 1002, true);
-        auto* dust = pf::Billboard::create();
-        town->addChild(dust);
+        pf::SceneNode* dust = me->pSkillEffectNode[UserInfor::kJumpEffectNode];
+        ASSERT_NE(dust, nullptr);
         dust->setVisible(false);
-        me->pSkillEffectNode[UserInfor::kJumpEffectNode] = dust;
         me->pCharModel->setPosition3D(pf::Float3{3.0f, 1.0f, 4.0f});
         if (toy != 0)
             UtilChar::SetToyState(*me, kPogo);
@@ -164,7 +163,6 @@ TEST_F(TownMotionTest, JumpFromCrouchToLanding)
             town->OffMotionToy(me, 2);
         EXPECT_EQ(me->uState, 1u);
         EXPECT_EQ(MotionClip(*me), toy == 0 ? ClipFile(1, 0) : ClipFile(27, 4));
-        me->pSkillEffectNode[UserInfor::kJumpEffectNode] = nullptr;
         UserInfoManager::MyClient = nullptr;
     }
 }

@@ -1,10 +1,9 @@
-// A running town with a camera, the HUD's stick images and a loopback game server: a local player
-// (and others) can be added with a body model carrying what the motions look up (the part hidden
-// while airborne, the following costume part, the balloon and pogo toys). The motion clips are
-// registered under file names that tell them apart.
+// The fixture town with the HUD's stick images and a loopback game server: the local player and
+// others join as the dispatcher adds them. The motion clips are registered under file names that
+// tell them apart.
 #pragma once
 
-#include "ui/TownFixture.h"
+#include "TownLifeFixture.h"
 
 #include "Cloud/CameraData.h"
 #include "Cloud/CharData.h"
@@ -31,25 +30,21 @@
 #include <string>
 #include <vector>
 
-class TownMoveFixture : public TownFixture
+class TownMoveFixture : public towntest::TownLifeFixture
 {
 public:
     using Bytes = std::vector<std::uint8_t>;
 
     void SetUp() override
     {
-        Manager::Initialize();
         Common::myClientData.bMoveKeyDirectionLeft = true;
-        Build();
+        Cloud::NetData::SetIsOffline(false);
+        towntest::TownLifeFixture::SetUp();
+        ASSERT_TRUE(HasTouchListener());
+        // Only the player whose sequence is the account's becomes the local one.
+        Cloud::GameData::SetIsSingle(false);
         ASSERT_TRUE(sent.Open(2));
         Cloud::NetData::SetSelectedNetTag(2);
-        Cloud::NetData::SetIsOffline(false);
-        if (!HasTouchListener())
-            town->CreateInputSystem();
-
-        camera = pf::ViewCamera::createPerspective(60.0f, 960.0f / 540.0f, 0.5f, 1000.0f);
-        town->addChild(camera);
-        Cloud::CameraData::SetCamera(camera);
         Cloud::CameraData::SetCameraUserInformation(nullptr);
         Cloud::CameraData::SetCameraAngleX(0.0f);
         Cloud::CameraData::SetCameraAngleY(0.0f);
@@ -81,13 +76,8 @@ public:
 
     void TearDown() override
     {
-        Manager::User()->ClearUsers(
-            [](UserInfor& user)
-            {
-                if (user.pCharModel != nullptr)
-                    user.pCharModel->removeFromParent();
-                user.pCharModel = nullptr;
-            });
+        towntest::TownLifeFixture::TearDown();
+        Cloud::GameData::SetIsSingle(true);
         UserInfoManager::MyClient = nullptr;
         Cloud::CameraData::SetCameraUserInformation(nullptr);
         Cloud::CameraData::SetCamera(nullptr);
@@ -98,7 +88,6 @@ public:
         Cloud::InputData::SetJoystickTouchID(-1);
         Cloud::MapData::SetMode(0);
         Cloud::GameData::SetGameState(0);
-        Manager::Finalize();
     }
 
     static std::string ClipFile(int type, int kind)
@@ -114,29 +103,17 @@ public:
         return false;
     }
 
-    // A town user with a body model at the origin facing +z: child 1 (hidden while airborne), the
-    // following costume part (child 0) and the balloon and pogo toys with their meshes.
+    // A town player as the dispatcher adds it (hero 1, team 0), at the origin facing +z.
     UserInfor* AddTownUser(unsigned int seq, bool local)
     {
-        UserInfor* user = Manager::User()->AllocUser(seq);
-        user->uUserSeq = seq;
-        user->btChar = 1;
-        user->bIsPlayer = true;
-        pf::ModelNode* model = pf::ModelNode::create("ch02_01.c3b");
-        model->setTag(4);
-        town->addChild(model);
-        model->addChild(pf::SceneNode::create(), 0, 1);
-        model->addChild(pf::ModelNode::create("ch02_01.c3b"), 0, 0);
-        for (int kind : {2, 3})
-        {
-            auto* toy = pf::Create<TownToyObject>(kind);
-            toy->SetMesh(pf::ModelNode::create(kind == 2 ? "balloon1.c3b" : "pogo1.c3b"));
-            toy->GetMesh()->setVisible(false);
-            model->addChild(toy, 0, TownScene::kTagToyBase + kind);
-        }
-        user->pCharModel = model;
         if (local)
-            UserInfoManager::MyClient = user;
+        {
+            UserInfoManager::MyClient = nullptr;
+            Common::myClientData.uUserSeq = seq;
+        }
+        UserInfor* user = Join(seq, 1, 0);
+        EXPECT_TRUE(user != nullptr && user->pCharModel != nullptr);
+        EXPECT_EQ(UserInfoManager::MyClient == user, local);
         return user;
     }
 
@@ -191,7 +168,6 @@ public:
     pf::Float2 ViewPoint() const { return pf::Float2{Visible().x * 0.75f, 200.0f}; }
 
     testsupport::SentMessages sent;
-    pf::ViewCamera* camera = nullptr;
     pf::ImageNode* base = nullptr;
     pf::ImageNode* knob = nullptr;
 };
