@@ -5,6 +5,7 @@
 #include "System/TownCamera.h"
 #include "UtilFunction/UtilChar.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace
@@ -353,4 +354,61 @@ TEST_F(TownInputTest, AttachCameraPutsTheCameraBehindTheUser)
     const pf::Float3 v = other->pCharModel->getNodeToWorldTransform().back().normalized();
     EXPECT_NEAR(Cloud::CameraData::GetCameraAngleX(), std::atan2(v.x, v.z), 1e-5f);
     Cloud::GUIData::SetZoomSprite(nullptr);
+}
+
+// A local player walks where the stick points, turns with the view and jumps, frame by frame in
+// the fixture town, and the camera stays behind it.
+TEST_F(TownInputTest, LocalPlayerWalksTurnsAndJumpsWithTheCameraBehind)
+{
+    UserInfor* me = AddLocalPlayer();
+    auto cameraBehind = [&]
+    {
+        const pf::Float3 look = camera->getNodeToWorldTransform().forward();
+        const pf::Float3 toUser = me->vPosition - camera->getPosition3D();
+        const pf::Float3 flatLook = pf::Float3{look.x, 0.0f, look.z}.normalized();
+        const pf::Float3 flatTo = pf::Float3{toUser.x, 0.0f, toUser.z}.normalized();
+        return flatLook.dot(flatTo) > 0.99f;
+    };
+    const pf::Float2 start = StickPoint();
+    rig.TouchBegin(1, start);
+    rig.TouchMove(1, pf::Float2{start.x, start.y + 60.0f}); // straight up: forward
+    EXPECT_EQ(SentOpcodes(), std::vector<std::uint8_t>{68});
+    rig.AdvanceFrames(30);
+    EXPECT_GT(me->vPosition.z, 1.0f) << "walked along its facing";
+    EXPECT_NEAR(me->vPosition.x, 0.0f, 1e-3f);
+    EXPECT_NEAR(me->vPosition.y, 0.0f, 1e-3f) << "on the floor";
+    EXPECT_TRUE(cameraBehind());
+
+    // A quarter turn: 180 points at half a degree each.
+    const pf::Float2 at = ViewPoint();
+    rig.TouchBegin(4, at);
+    rig.TouchMove(4, pf::Float2{at.x - 180.0f, at.y});
+    rig.TouchEnd(4, pf::Float2{at.x - 180.0f, at.y});
+    const pf::Float3 turned = me->vPosition;
+    rig.AdvanceFrames(30);
+    const pf::Float3 step = me->vPosition - turned;
+    EXPECT_GT(std::fabs(step.x), 1.0f) << "walks the new way";
+    EXPECT_LT(std::fabs(step.z), 0.1f * std::fabs(step.x));
+    EXPECT_TRUE(cameraBehind());
+
+    sent.Take();
+    town->touchJumpEvent(nullptr, pf::Widget::TouchEventType::Ended);
+    EXPECT_EQ(SentOpcodes(), std::vector<std::uint8_t>{22});
+    float top = me->vPosition.y;
+    bool airborne = false;
+    for (int i = 0; i < 120 && !(airborne && !UtilChar::IsInState(*me, 2)); ++i)
+    {
+        rig.Advance();
+        airborne = airborne || UtilChar::IsInState(*me, 2);
+        top = std::max(top, me->vPosition.y);
+    }
+    EXPECT_TRUE(airborne);
+    EXPECT_GT(top, 1.0f) << "left the ground";
+    EXPECT_FALSE(UtilChar::IsInState(*me, 2 | 32)) << "landed";
+    EXPECT_NEAR(me->vPosition.y, 0.0f, 1e-3f);
+    EXPECT_TRUE(UtilChar::IsInState(*me, 1)) << "still walking";
+    EXPECT_EQ(MotionClip(*me), ClipFile(1, 0));
+    EXPECT_TRUE(cameraBehind());
+    rig.TouchEnd(1, pf::Float2{start.x, start.y + 60.0f});
+    EXPECT_FALSE(UtilChar::IsInState(*me, 1));
 }
