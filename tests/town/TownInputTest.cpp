@@ -412,3 +412,71 @@ TEST_F(TownInputTest, LocalPlayerWalksTurnsAndJumpsWithTheCameraBehind)
     rig.TouchEnd(1, pf::Float2{start.x, start.y + 60.0f});
     EXPECT_FALSE(UtilChar::IsInState(*me, 1));
 }
+
+// While a town popup shows, the stick cannot start (its touch is still claimed), the view neither
+// starts nor ends a drag, and the stick sends nothing; a scene popup that closes on an outside
+// touch is closed by that touch first.
+TEST_F(TownInputTest, PopupsHoldTheInputBack)
+{
+    UserInfor* me = AddLocalPlayer();
+    auto* gift = pf::SceneNode::create();
+    town->addChild(gift, 0, UIMediatorTown::kDailyGiftPopupTag);
+    ASSERT_TRUE(mediator->IsPopupOpened());
+    base->setPosition(pf::Float2{1.0f, 1.0f});
+    const pf::Float2 start = StickPoint();
+    rig.TouchBegin(1, start);
+    EXPECT_EQ(Cloud::InputData::GetJoystickTouchID(), 1);
+    EXPECT_EQ(base->getPosition(), (pf::Float2{1.0f, 1.0f})) << "the stick did not start";
+    rig.TouchMove(1, Around(start, 0.0f));
+    EXPECT_FALSE(UtilChar::IsInState(*me, 1));
+    EXPECT_TRUE(town->OnRotationInputBegan());
+    Cloud::GameData::SetTownTime(Cloud::GameData::GetTownTime() + 1.0f);
+    const float yaw = Cloud::CameraData::GetCameraAngleX();
+    town->OnRotationInputMoved(pf::Float2{20.0f, 0.0f});
+    town->OnRotationInputEnded();
+    EXPECT_FLOAT_EQ(Cloud::CameraData::GetCameraAngleX(), yaw);
+    rig.TouchEnd(1, Around(start, 0.0f));
+    EXPECT_EQ(Cloud::InputData::GetJoystickTouchID(), -1);
+    EXPECT_TRUE(SentOpcodes().empty());
+    gift->removeFromParent();
+
+    auto* box = pf::LayerNode::create();
+    box->setContentSize(pf::Extent2{50.0f, 50.0f});
+    box->setPosition(pf::Float2{Visible().x - 60.0f, Visible().y - 60.0f});
+    town->addChild(box, 100);
+    town->openPopup(box, true, false);
+    ASSERT_TRUE(town->isPopupOpened());
+    rig.TouchBegin(2, start);
+    EXPECT_FALSE(town->isPopupOpened()) << "closed by the touch outside it";
+    rig.TouchEnd(2, start);
+}
+
+// Stopping everything (the game-mode window, the toys) puts the stick home and ends the walk with
+// one message for each stop; hero 11 keeps walking through its skill; the dead stop nothing.
+TEST_F(TownInputTest, StopAllMovingEndsTheWalk)
+{
+    UserInfor* me = AddLocalPlayer();
+    const struct
+    {
+        unsigned char hero;
+        unsigned int state;
+        unsigned int after;
+        std::size_t messages;
+    } cases[] = {{1, 1, 0, 2}, {11, 1 | 256, 1 | 256, 1}, {5, 1 | 256, 256, 2}, {1, 16, 16, 0}, {1, 0, 0, 1}};
+    for (const auto& c : cases)
+    {
+        me->btChar = c.hero;
+        me->uState = c.state;
+        me->fMoveInput[0] = 0.5f;
+        base->setPosition(pf::Float2{1.0f, 1.0f});
+        Cloud::CharData::SetMoveInformationSendTime(5.0f);
+        town->StopAllMoving();
+        EXPECT_EQ(me->uState, c.after) << int(c.hero) << " " << c.state;
+        EXPECT_EQ(SentOpcodes().size(), c.messages) << int(c.hero) << " " << c.state;
+        const bool dead = c.state & 16;
+        const pf::Float2 stick = dead ? pf::Float2{1.0f, 1.0f} : pf::Float2{150.0f, 150.0f};
+        EXPECT_EQ(base->getPosition(), stick);
+        EXPECT_EQ(me->fMoveInput[0], (dead || c.hero == 11) ? 0.5f : 0.0f);
+        EXPECT_EQ(Cloud::CharData::GetMoveInformationSendTime(), dead ? 5.0f : 0.0f);
+    }
+}
