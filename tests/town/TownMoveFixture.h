@@ -5,6 +5,7 @@
 
 #include "TownLifeFixture.h"
 
+#include "App/GameSoundMgr.h"
 #include "Cloud/CameraData.h"
 #include "Cloud/CharData.h"
 #include "Cloud/GUIData.h"
@@ -114,6 +115,9 @@ public:
         UserInfor* user = Join(seq, 1, 0);
         EXPECT_TRUE(user != nullptr && user->pCharModel != nullptr);
         EXPECT_EQ(UserInfoManager::MyClient == user, local);
+        // Where the town's frame puts it; an earlier test may have left it far away.
+        if (local)
+            GameSoundMgr::s_inst.SetListenerPos(user);
         return user;
     }
 
