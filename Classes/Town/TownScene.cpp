@@ -202,7 +202,16 @@ void ResetSharedState()
     CameraData::SetIsCameraReserved(false);
     CameraData::SetPreviousCameraZoom(0.0f);
 
+    // The store holds one reference on each.
+    if (pf::CubeTexture* cube = MapData::GetTextureCube(kTownSlot))
+        cube->release();
     MapData::SetTextureCube(kTownSlot, nullptr);
+    if (pf::SkyBox* sky = MapData::GetSkyBox(kTownSlot))
+    {
+        if (sky->getParent())
+            sky->removeFromParent();
+        sky->release();
+    }
     MapData::SetSkyBox(kTownSlot, nullptr);
     MapData::SetLayer(nullptr);
     MapData::SetLoadMapIndex(-1);
@@ -309,7 +318,8 @@ FrameworkScene* TownScene::createScene()
 
 TownScene::~TownScene()
 {
-    const bool current = Cloud::MapData::GetTownScene() == this;
+    // A newer town already registered keeps its users, map and stores.
+    const bool current = Cloud::MapData::GetTownScene() == this || Cloud::MapData::GetTownScene() == nullptr;
     // Only the registries of this town: a newer town's objects stay.
     if (CEntityObjectMgr::m_pThis != nullptr && CEntityObjectMgr::m_pThis->GetTownScene() == this)
         CEntityObjectMgr::m_pThis->Release();
@@ -326,7 +336,8 @@ TownScene::~TownScene()
         // The costume options stay: a match pops the town, and the next login empties them.
         delete Cloud::GameData::GetItemManager();
         Cloud::GameData::SetItemManager(nullptr);
-        Cloud::MapData::SetTownScene(nullptr);
+        if (Cloud::MapData::GetTownScene() == this)
+            Cloud::MapData::SetTownScene(nullptr);
         if (Cloud::MapData::GetLayer() != nullptr && Cloud::MapData::GetLayer()->getParent() == this)
             Cloud::MapData::SetLayer(nullptr);
     }
@@ -392,7 +403,6 @@ bool TownScene::init()
     if (CEffectMgr::m_pThis != nullptr)
         CEffectMgr::m_pThis->Initialize();
     MapObjects::Clear();
-    MailBoxSystem::SetTownExist(true);
     return true;
 }
 

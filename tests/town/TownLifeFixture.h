@@ -9,8 +9,10 @@
 #include "ui/TownSpies.h"
 
 #include "Cloud/CameraData.h"
+#include "Cloud/CharData.h"
 #include "Cloud/GameData.h"
 #include "Cloud/MapData.h"
+#include "Cloud/NetData.h"
 #include "Common/Manager.h"
 #include "Common/UserInfoManager.h"
 #include "Common/UserInfor.h"
@@ -72,7 +74,11 @@ public:
         Fixture() = FixtureTown{};
         Cloud::MapData::SetMode(1);
         Cloud::MapData::SetMapType(kTownSlot);
+        // Offline the first player added is the local one, and no movement message leaves.
+        Cloud::NetData::SetIsOffline(true);
         MapLoadSystem::SetSlotBuilder(kTownSlot, [](unsigned char slot) { BuildFixtureTown(slot); });
+        // The idle clip every new body runs.
+        Cloud::CharData::AddCharacterAnimation(0, 0, "ch02_01_idle07.c3b");
         Put<SpyHUD>(Tag::UILobbyHUD);
         Build();
         camera = pf::ViewCamera::createPerspective(60.0f, 16.0f / 9.0f, 0.1f, 400.0f);
@@ -88,6 +94,7 @@ public:
         Manager::Finalize();
         testsupport::BattleStatics::Reset();
         Cloud::GameData::SetIsOptimizeTest(true);
+        Cloud::NetData::SetIsOffline(false);
     }
 
     // The town goes as it does on the return to the title: its hosting scene is replaced.
