@@ -39,8 +39,9 @@ public:
     void SetUp() override
     {
         Common::myClientData.bMoveKeyDirectionLeft = true;
-        Cloud::NetData::SetIsOffline(false);
         towntest::TownLifeFixture::SetUp();
+        // Online: movement messages leave, and only the account's player is the local one.
+        Cloud::NetData::SetIsOffline(false);
         ASSERT_TRUE(HasTouchListener());
         // Only the player whose sequence is the account's becomes the local one.
         Cloud::GameData::SetIsSingle(false);
