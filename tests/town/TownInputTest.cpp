@@ -244,7 +244,8 @@ TEST_F(TownInputTest, StickTouchEndAlwaysFreesTheStick)
     const struct
     {
         const char* gone;
-    } cases[] = {{"local user"}, {"model"}, {"camera"}};
+        bool cancelled;
+    } cases[] = {{"local user", false}, {"model", false}, {"camera", false}, {"camera", true}};
     UserInfor* me = AddLocalPlayer();
     pf::ModelNode* model = me->pCharModel;
     const pf::Float2 start = StickPoint();
@@ -259,7 +260,10 @@ TEST_F(TownInputTest, StickTouchEndAlwaysFreesTheStick)
             me->pCharModel = nullptr;
         else
             Cloud::CameraData::SetCamera(nullptr);
-        rig.TouchEnd(1, Around(start, 0.0f));
+        if (c.cancelled)
+            rig.TouchCancel(1, Around(start, 0.0f));
+        else
+            rig.TouchEnd(1, Around(start, 0.0f));
         EXPECT_FALSE(Cloud::InputData::GetIsTouchedMove()) << c.gone;
         EXPECT_EQ(Cloud::InputData::GetJoystickTouchID(), -1) << c.gone;
 

@@ -3,6 +3,7 @@
 #include "TownMoveFixture.h"
 
 #include "Map/VillageGridMgr.h"
+#include "System/InteractionSystem.h"
 #include "UtilFunction/UtilChar.h"
 #include "UtilFunction/UtilCharSprite.h"
 
@@ -312,4 +313,27 @@ TEST_F(TownMotionTest, PogoOffAndToyModes)
     town->OffMotion(nullptr, 1);
     town->OnMotion(nullptr, 1, false);
     town->updateState(nullptr, 0.0f);
+}
+
+// While the player talks to someone through the interaction menu, every walker stops at its next
+// step; without an interaction, or for the dead, the step leaves the walk alone.
+TEST_F(TownMotionTest, OpenInteractionStopsWalkers)
+{
+    UserInfor* me = AddLocalPlayer();
+    UserInfor* other = AddTownUser(2002, false);
+    const struct
+    {
+        bool interaction;
+        unsigned int before;
+        unsigned int after;
+    } cases[] = {{true, 1 | 4, 0}, {true, 4, 0}, {false, 1 | 4, 1 | 4}, {true, 16 | 1, 16 | 1}};
+    for (const auto& c : cases)
+    {
+        if (c.interaction)
+            InteractionSystem::SetInteractionTarget(me->uUserSeq);
+        other->uState = c.before;
+        town->updateState(other, 1.0f / 30.0f);
+        EXPECT_EQ(other->uState, c.after) << c.interaction << " " << c.before;
+        InteractionSystem::FinishInteraction();
+    }
 }
