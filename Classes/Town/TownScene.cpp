@@ -145,9 +145,7 @@ void ResetSharedState()
     GameData::SetIsPlayingBattleRoyal(false);
     GameData::SetIsPlayingLeagueMatch(false);
     GameData::SetIsForGeneralPurposeInBattleRoyal(false);
-    // The item manager a battle left goes with its battle; the town owns its own from here.
     GameData::SetItemManager(nullptr);
-    GameData::SetItemManager(new ItemManager());
     GameData::SetGameTime(0.0f);
 
     CharData::SetEnableSkill(false);
@@ -334,13 +332,16 @@ TownScene::~TownScene()
         UtilMap::RemoveTownMapDatas();
         ClearUsers();
         // The costume options stay: a match pops the town, and the next login empties them.
-        delete Cloud::GameData::GetItemManager();
-        Cloud::GameData::SetItemManager(nullptr);
         if (Cloud::MapData::GetTownScene() == this)
             Cloud::MapData::SetTownScene(nullptr);
         if (Cloud::MapData::GetLayer() != nullptr && Cloud::MapData::GetLayer()->getParent() == this)
             Cloud::MapData::SetLayer(nullptr);
     }
+    // Only its own item manager: a battle keeps the store's pointer for the one it made.
+    if (Cloud::GameData::GetItemManager() == m_pItemManager)
+        Cloud::GameData::SetItemManager(nullptr);
+    delete m_pItemManager;
+    m_pItemManager = nullptr;
     if (mediator && mediator->GetScene() == this)
     {
         delete mediator;
@@ -369,6 +370,8 @@ bool TownScene::init()
     if (!CommonScene::init())
         return false;
     ResetSharedState();
+    m_pItemManager = new ItemManager();
+    Cloud::GameData::SetItemManager(m_pItemManager);
     defaultFontName = BuildSettings::kDefaultTtf;
 
     pf::SceneNode* cameraNode = pf::SceneNode::create();

@@ -16,6 +16,7 @@
 
 class CCharDummy;
 class FrameworkScene;
+class ItemManager;
 class UIMediatorTown;
 struct UserInfor;
 namespace pf
@@ -214,6 +215,8 @@ private:
     void UpdateUserStep(float step);
 
     float m_fMoveSendInterval = 0.5f;
+    // The town's own, kept in the store while no battle replaced it.
+    ItemManager* m_pItemManager = nullptr;
     std::unordered_map<unsigned int, CCharDummy*> m_mapDummy;
     // The key-frame listeners the models added, removed at teardown.
     std::vector<pf::CustomEventListener*> m_vecFrameListeners;

@@ -112,10 +112,10 @@ TEST_F(LoginResultTest, EveryBlockOfTheSnapshotLands)
     s.heroes = {HeroBlock(5), HeroBlock(28)};
     s.serverTime = 1700000000;
     // Options of an earlier login, kept through its matches, do not outlive it.
-    Me().mapCostumeOption[4][0][3] = 6;
-    Me().mapCostumeOption[10][2][1] = 1;
+    Common::GetMyClientData()->mapCostumeOption[6][0][3] = 6;
+    Common::GetMyClientData()->mapCostumeOption[10][2][1] = 1;
     Send(s);
-    EXPECT_EQ(Me().mapCostumeOption[4][0].count(3), 0u);
+    EXPECT_TRUE(Me().mapCostumeOption[6][0].empty());
     EXPECT_TRUE(Me().mapCostumeOption[10][2].empty());
 
     EXPECT_EQ(Me().uUserSeq, 4242u);

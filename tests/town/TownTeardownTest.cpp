@@ -47,6 +47,16 @@ TEST_F(TownTeardownTest, AllGoneButTheCostumeOptions)
     pf::EventRouter::Get().dispatchCustomEvent(frame);
 }
 
+TEST_F(TownTeardownTest, TheTownFreesOnlyItsOwnItemManager)
+{
+    // A battle on top put its own in the store; the battle frees that one itself.
+    ItemManager battles;
+    Cloud::GameData::SetItemManager(&battles);
+    LeaveTown();
+    EXPECT_EQ(Cloud::GameData::GetItemManager(), &battles);
+    Cloud::GameData::SetItemManager(nullptr);
+}
+
 TEST_F(TownTeardownTest, ASecondTownStartsLikeTheFirst)
 {
     Join(1001, 3, 0);
