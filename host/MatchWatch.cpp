@@ -8,6 +8,7 @@
 #include "Common/UserInfor.h"
 #include "Mode/BombMode.h"
 #include "Mode/ModeMgr.h"
+#include "Town/TownScene.h"
 #include "UI/Foundation/UIMediatorGame.h"
 
 namespace headless
@@ -69,6 +70,21 @@ std::string BombState(unsigned char mode)
 
 } // namespace
 
+void MatchWatch::LookAtTown(const std::string& at, std::vector<std::string>& lines)
+{
+    if (Cloud::MapData::GetTownScene() == nullptr)
+    {
+        m_townSeen = false;
+        return;
+    }
+    std::string users = UserList();
+    if (m_townSeen && users == m_townUsers)
+        return;
+    m_townSeen = true;
+    m_townUsers = std::move(users);
+    lines.push_back(at + "town users: " + (m_townUsers.empty() ? std::string("none") : m_townUsers));
+}
+
 void MatchWatch::Look(long long frame, std::vector<std::string>& lines)
 {
     const GameScene* battle = Cloud::MapData::GetGameScene();
@@ -78,8 +94,11 @@ void MatchWatch::Look(long long frame, std::vector<std::string>& lines)
         m_battle = nullptr;
         m_resultShown = false;
         m_bomb.clear();
+        LookAtTown(at, lines);
         return;
     }
+    // The battle's users are its own; the town's are reported again when it runs after it.
+    m_townSeen = false;
     const unsigned char state = Cloud::GameData::GetGameState();
     const unsigned char map = Cloud::MapData::GetMapType();
     const unsigned char mode = Cloud::MapData::GetMode();

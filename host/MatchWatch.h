@@ -14,14 +14,20 @@ namespace headless
 class MatchWatch
 {
 public:
-    // Appends a line for each change since the last look, e.g. "frame 2410: points: Sarn 1, Tormo 0".
+    // Appends a line for each change since the last look, e.g. "frame 2410: points: Sarn 1, Tormo 0";
+    // while the town runs, its users as they change ("frame 12: town users: 2: 1001 (hero 1, team 0), ...").
     void Look(long long frame, std::vector<std::string>& lines);
     // The frame after which the result window was first seen open; -1 until then.
     long long ResultFrame() const { return m_resultFrame; }
 
 private:
+    void LookAtTown(const std::string& at, std::vector<std::string>& lines);
+
     const GameScene* m_battle = nullptr;
     std::string m_users;
+    // The town's users as last reported; empty when none was.
+    std::string m_townUsers;
+    bool m_townSeen = false;
     int m_sarn = 0;
     int m_tormo = 0;
     unsigned char m_state = 0;

@@ -123,6 +123,52 @@ void ReleaseFonts()
     cairo_debug_reset_static_data();
     FcFini();
 }
+// The file's name without its folder and extension, as the caption of a model.
+std::string ModelCaption(const std::string& file)
+{
+    const std::size_t slash = file.find_last_of('/');
+    std::string name = slash == std::string::npos ? file : file.substr(slash + 1);
+    const std::size_t dot = name.rfind('.');
+    return dot == std::string::npos ? name : name.substr(0, dot);
+}
+
+void PaintWorld(cairo_t* cr, const pf::DrawLog::Frame& frame)
+{
+    const std::uint16_t flag = frame.worldCameraFlag;
+    for (const pf::ModelDrawItem& model : frame.models)
+    {
+        pf::Rect2 box;
+        if ((model.cameraMask & flag) == 0 ||
+            !Snapshot::ProjectBox(frame.worldViewProjection, model.worldBox, box))
+            continue;
+        BoxPath(cr, box);
+        cairo_set_source_rgba(cr, 0.45, 0.75, 0.95, 0.18);
+        cairo_fill_preserve(cr);
+        cairo_set_source_rgba(cr, 0.45, 0.75, 0.95, 0.9);
+        cairo_set_line_width(cr, 1.0);
+        cairo_stroke(cr);
+        const pf::Rect2 visible = OnScreen(box);
+        if (visible.size.width > 0.0f)
+            Caption(cr, visible, visible, ModelCaption(model.file), pf::Rgb8(210, 235, 255), 1.0,
+                    kCaptionSize);
+    }
+    for (const pf::DrawItem& item : frame.items)
+    {
+        pf::Float2 at;
+        if (item.kind != pf::DrawKind::Label || item.text.empty() || (item.cameraMask & flag) == 0 ||
+            (item.cameraMask & kScreenCamera) != 0 || item.opacity == 0 ||
+            !Snapshot::ProjectPoint(frame.worldViewProjection, item.origin, at))
+            continue;
+        cairo_text_extents_t extents;
+        cairo_set_font_size(cr, kCaptionSize + 2.0);
+        cairo_text_extents(cr, item.text.c_str(), &extents);
+        const pf::Rect2 where(at.x - static_cast<float>(extents.width) * 0.5f, at.y,
+                              static_cast<float>(extents.width) + 2.0f,
+                              static_cast<float>(kCaptionSize + 4.0));
+        Caption(cr, where, pf::Rect2(), item.text, item.color, item.opacity / 255.0, kCaptionSize + 2.0);
+    }
+}
+
 } // namespace
 
 bool Snapshot::Write(const pf::DrawLog::Frame& frame, const std::string& file, std::string& error)
@@ -134,6 +180,8 @@ bool Snapshot::Write(const pf::DrawLog::Frame& frame, const std::string& file, s
     cairo_set_source_rgb(cr, 0.1, 0.1, 0.12);
     cairo_paint(cr);
     cairo_select_font_face(cr, "sans-serif", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
+    if (frame.hasWorldCamera)
+        PaintWorld(cr, frame);
     for (const pf::DrawItem& item : frame.items)
         if ((item.cameraMask & kScreenCamera) != 0 && item.box.size.width > 0.0f &&
             item.box.size.height > 0.0f)
@@ -163,5 +211,40 @@ bool Snapshot::Write(const pf::DrawLog::Frame&, const std::string& file, std::st
 }
 
 #endif
+
+bool Snapshot::ProjectPoint(const pf::Matrix4& viewProjection, const pf::Float3& point, pf::Float2& out)
+{
+    const pf::Float4 clip = viewProjection.transform(pf::Float4{point, 1.0f});
+    if (clip.w <= 0.0f)
+        return false;
+    out = pf::Float2((clip.x / clip.w + 1.0f) * 0.5f * kWidth, (clip.y / clip.w + 1.0f) * 0.5f * kHeight);
+    return true;
+}
+
+bool Snapshot::ProjectBox(const pf::Matrix4& viewProjection, const pf::Box3& box, pf::Rect2& out)
+{
+    if (box.isEmpty() || !pf::Frustum6::FromViewProjection(viewProjection).intersectsBox(box))
+        return false;
+    float x0 = 0.0f, y0 = 0.0f, x1 = 0.0f, y1 = 0.0f;
+    for (int i = 0; i < 8; ++i)
+    {
+        const pf::Float3 corner{(i & 1) ? box.max.x : box.min.x, (i & 2) ? box.max.y : box.min.y,
+                                (i & 4) ? box.max.z : box.min.z};
+        pf::Float2 p;
+        if (!ProjectPoint(viewProjection, corner, p))
+            return false;
+        if (i == 0)
+        {
+            x0 = x1 = p.x;
+            y0 = y1 = p.y;
+        }
+        x0 = std::min(x0, p.x);
+        x1 = std::max(x1, p.x);
+        y0 = std::min(y0, p.y);
+        y1 = std::max(y1, p.y);
+    }
+    out = pf::Rect2(x0, y0, x1 - x0, y1 - y0);
+    return true;
+}
 
 } // namespace headless

@@ -21,7 +21,16 @@ public:
     // Each drawn 2D node (seen by the screen camera) as its box: a colour layer filled, a picture
     // tinted by its colour and opacity and labelled with its picture's name and rectangle, a label
     // with its text in its font size, any other node outlined. False with a message on failure.
+    // Beneath them, the 3D world through the frame's world camera: each model it sees as the screen
+    // box of its projected world box, captioned with its file; each label of a name plate (a label
+    // the world camera sees) as its text where its origin projects.
     static bool Write(const pf::DrawLog::Frame& frame, const std::string& file, std::string& error);
+
+    // The design-space rectangle (y up) a world box covers through a view-projection; false when the
+    // box lies outside the view or reaches behind the eye.
+    static bool ProjectBox(const pf::Matrix4& viewProjection, const pf::Box3& box, pf::Rect2& out);
+    // The design-space point of a world point; false behind the eye.
+    static bool ProjectPoint(const pf::Matrix4& viewProjection, const pf::Float3& point, pf::Float2& out);
 };
 
 } // namespace headless

@@ -204,6 +204,10 @@ struct UserInfor
     const StGrenadeData* pGrenadeData = nullptr;
     unsigned char btTeam = 0;
     unsigned char btStartTeam = 0;
+    // The team byte per hero number (1-28) that the town colours a model with; entry 0 is unused.
+    unsigned char btCharTeam[29] = {};
+    // Game time at which the user joined the town.
+    float fJoinTime = 0.0f;
     signed char cCustomTeam = 0; // -1: none
     int iMaxHP = 0;
     int iMaxBarrier = 0;

@@ -5,11 +5,27 @@
 namespace Map14
 {
 
+namespace
+{
+// The least of the town: one ground to stand on, until the town's tiles and props are built.
+const char* const kNames[] = {"map14_ground.c3b"};
+const float kAngles[] = {0.0f};
+const pf::Float3 kPositions[] = {{0.0f, 0.0f, 0.0f}};
+const bool kSkipOpacity[] = {true};
+const bool kIsBase[] = {true};
+const bool kSkipCollision[] = {false};
+const bool kCamCollision[] = {false};
+} // namespace
+
 void Load()
 {
+    MapLoadSystem::CreateMapObjects(18, 1, kNames, kAngles, kPositions, kSkipOpacity, kIsBase, kSkipCollision,
+                                    kCamCollision, nullptr);
     MapLoadSystem::InitSkyBox(18, "14");
 }
 
 void CheckAndThenPlayBGMTownTheme(const UserInfor&) {}
+
+void UpdateBGM(float) {}
 
 } // namespace Map14

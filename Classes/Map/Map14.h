@@ -11,4 +11,7 @@ void Load();
 // Switches the town music to the zone holding the player; the zones come with the town map.
 void CheckAndThenPlayBGMTownTheme(const UserInfor& user);
 
+// The town music cross-fade step, once per town frame; the zones come with the town map.
+void UpdateBGM(float dt);
+
 } // namespace Map14

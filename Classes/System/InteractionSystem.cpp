@@ -12,6 +12,16 @@ std::uint32_t s_uTargetUserSeq = 0;
 bool s_bWaitReceiveFriendPacket = false;
 } // namespace
 
+void Initialize() {}
+
+void Update() {}
+
+void Finalize() {}
+
+void ReplaceTargetFromDummyTo(UserInfor&) {}
+
+void ReplaceTargetFromUserTo(CCharDummy&) {}
+
 std::uint32_t GetReservedPartyUserSeq()
 {
     return s_uReservedPartyUserSeq;

@@ -3,8 +3,19 @@
 
 #include <cstdint>
 
+class CCharDummy;
+struct UserInfor;
+
 namespace InteractionSystem
 {
+
+// The town's set-up, per-frame step and teardown of the tap test; the tap test is not built yet.
+void Initialize();
+void Update();
+void Finalize();
+// A figure replaced by a live user, or a live user by a figure, while an interaction with it is on.
+void ReplaceTargetFromDummyTo(UserInfor& user);
+void ReplaceTargetFromUserTo(CCharDummy& dummy);
 
 // The user reserved for a party invitation, 0 when none.
 std::uint32_t GetReservedPartyUserSeq();

@@ -55,7 +55,6 @@ constexpr std::uint8_t kLastToyIndex = 28;
 // The local player's model carries its toy as this child.
 constexpr int kTagModelToy = 2006;
 constexpr int kToyLockKind = 3;
-constexpr std::uint8_t kToyLockBit = 8;
 constexpr std::uint8_t kLastPassType = PASS_TYPE_HERO;
 constexpr std::int32_t kRewardItemType5 = PASS_REWARD_ITEM_TYPE5;
 constexpr std::int32_t kRewardGold = PASS_REWARD_GOLD;
@@ -301,8 +300,8 @@ void LobbyScene::RecvToyState(const char* data, int length, int position)
         return;
     auto* toy =
         dynamic_cast<TownToyObject*>(UserInfoManager::MyClient->pCharModel->getChildByTag(kTagModelToy));
-    if (toy != nullptr && me.btCurrentChar <= kLastToyIndex)
-        toy->LockIcon(kToyLockKind, (me.btHeroState[me.btCurrentChar] & kToyLockBit) != 0);
+    if (toy != nullptr)
+        toy->LockIcon(kToyLockKind, TownToyObject::IsPogoStickOwned());
 }
 
 void LobbyScene::RecvGameTables(int tag, const char* data, int length, int position)

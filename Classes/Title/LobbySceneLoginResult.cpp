@@ -271,6 +271,10 @@ bool LobbyScene::ReadAccountSnapshot(const char* data, int length, int& position
     if (!rd(me.btFriendMax) || !rd(heroBlocks))
         return false;
     me.btCharCount = heroBlocks;
+    // A new login starts from no costume options; the town keeps them across matches.
+    for (auto& hero : me.mapCostumeOption)
+        for (auto& part : hero)
+            part.clear();
     bool received[kHeroes + 1] = {};
     for (int i = 0; i < heroBlocks; ++i)
     {

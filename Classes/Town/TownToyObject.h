@@ -1,9 +1,10 @@
-// One toy of one town user (camera, balloon, pogo stick): a node on the user's character model
-// that owns the toy's mesh. What the character animation needs of it: the toy's own motion.
+// One toy of one town user (camera, balloon, pogo stick): a node on the user's character model that
+// owns the toy's mesh, the balloon's pop effect and, for the local player, the toy's HUD button.
 #pragma once
 
 #include "UtilFunction/GameTypes.h"
 
+#include "pf/Math.h"
 #include "pf/Scene.h"
 
 namespace pf
@@ -13,44 +14,68 @@ class Billboard;
 class Button;
 class ModelNode;
 } // namespace pf
+struct UserInfor;
 
 class TownToyObject : public pf::SceneNode
 {
 public:
     // The tag of the toy's motion, so that the next stop finds it.
     static constexpr int kToyActionTag = 2000;
+    // The mesh's node tag and the lock's tag on the pogo stick's button.
+    static constexpr int kMeshTag = 2;
+    static constexpr int kLockIconTag = 0;
+    static constexpr int kIconTag = 1;
+    static constexpr unsigned char kPogoOwnedBit = 8;
 
-    // The kind as the toy bits number it.
+    // A built toy (autoreleased), or null without a town or for a kind outside 1-3.
+    static TownToyObject* Create(TAG_TOY kind);
+
     explicit TownToyObject(int kind = 0) : m_eToyType(static_cast<TAG_TOY>(kind)) {}
     ~TownToyObject() override;
 
+    virtual bool Initialize();
+    bool CreateToyObject(TAG_TOY kind);
+    // Hangs the mesh on the model's prop bone (balloon and pogo stick).
+    void AttachMesh(pf::ModelNode* model);
+
     TAG_TOY GetToyType() const { return m_eToyType; }
     bool IsValidSpr3d() const { return m_pSpr3d != nullptr; }
+    bool IsValidBillBoard(TAG_TOY kind) const { return m_pBillBoard != nullptr && kind == 2; }
     pf::ModelNode* GetMesh() const { return m_pSpr3d; }
-    // The toy's mesh (held with one reference); the town builds it for the balloon and pogo stick.
+    pf::Billboard* GetBillBoard() const { return m_pBillBoard; }
+    pf::Button* GetButton() const { return m_pButton; }
+    // The toy's mesh (held with one reference).
     void SetMesh(pf::ModelNode* mesh);
 
-    // Stops the mesh's action tagged 2000; nothing without a mesh.
     void StopToyAction();
-    // Shows or hides the mesh.
     void SetVisibleMesh(bool visible);
-    // Runs the action on the mesh; nothing without a mesh.
     void PlayToyAction(pf::Action* action);
+    // Balloon only: colour and opacity (0-255) of the mesh.
+    void SetBalloonInfo(const pf::Rgb8& colour, float alpha);
+    // Balloon only: the pop effect plays once at that point.
+    void PlayBillBoard(TAG_TOY kind, const pf::Float3& position);
+    static void SetUserInfoVal(TAG_TOY kind, UserInfor& user, bool on);
 
-    // The toy's button for the HUD toy list (kept as the local player's button).
+    // The toy's HUD button (kinds 1-3), kept as the toy's button.
     pf::Button* CreateToyButton(TAG_TOY kind);
-    // Shows or hides the camera-toy sliders of the HUD (its children 0 and 1).
-    void SetSliderVisible(bool visible);
-    // Shows or hides the lock icon of a toy kind: a child of the toy's HUD button when that button is
-    // the kind's, made on first use. Kinds outside 0-4 are ignored.
-    void LockIcon(int kind, bool locked);
-    bool IsLocked(int kind) const { return kind >= 0 && kind < TAG_TOY_COUNT && m_bLocked[kind]; }
-    static constexpr int kLockIconTag = 7;
+    // Pogo stick only: the lock shows while the stick is not owned.
+    void LockIcon(int kind, bool owned);
+    // Whether the selected hero owns the pogo stick; no hero outside 1-28 does (logged).
+    static bool IsPogoStickOwned();
+
+    // The camera toy's button and the self mode it switches.
+    void OnCameraButton(pf::SceneNode* sender);
+    static void OnSelfMode();
+    static void OffSelfMode();
+    // Shows or hides the camera-toy sliders of the HUD (its children 1 and 0).
+    static void SetSliderVisible(bool visible);
+    // The balloon's and the pogo stick's buttons.
+    void OnBalloonButton(pf::SceneNode* sender);
+    void OnPogoButton(pf::SceneNode* sender);
 
 private:
     TAG_TOY m_eToyType;
-    pf::Billboard* m_pBillBoard = nullptr; // the balloon's pop effect
+    pf::Billboard* m_pBillBoard = nullptr; // the balloon's pop effect, on the map layer
     pf::ModelNode* m_pSpr3d = nullptr;
     pf::Button* m_pButton = nullptr; // the local player's HUD button
-    bool m_bLocked[TAG_TOY_COUNT] = {};
 };

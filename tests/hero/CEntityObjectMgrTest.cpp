@@ -540,6 +540,7 @@ TEST_F(RegistryTest, StateReportsGoOutForTheSenderWhileItIsThere)
 
 #include "App/FrameworkScene.h"
 #include "Cloud/MapData.h"
+#include "System/UpdateCounterSystem.h"
 #include "Town/TownScene.h"
 
 namespace
@@ -564,6 +565,12 @@ TEST(CEntityObjectMgrTownTest, TheTownRegistersItselfAndStepsTheObjects)
     EXPECT_EQ(g_EntityObjectManager.GetTownScene(), town);
     g_townSteps = 0;
     ASSERT_TRUE(g_EntityObjectManager.InsertEntityObject(1, CEntityObject::CreateKind<TownCounter>(nullptr)));
+    // The objects step with the fixed user steps, once the local player exists.
+    UpdateCounterSystem::Reset();
+    town->update(0.1f);
+    EXPECT_EQ(g_townSteps, 0);
+    UserInfor me;
+    UserInfoManager::MyClient = &me;
     town->update(0.1f);
     EXPECT_EQ(g_townSteps, 1);
     // A battle's own start releases the registry and takes it over: the town no longer steps it.
@@ -572,6 +579,7 @@ TEST(CEntityObjectMgrTownTest, TheTownRegistersItselfAndStepsTheObjects)
     town->update(0.1f);
     EXPECT_EQ(g_townSteps, 1);
     g_EntityObjectManager.Release();
+    UserInfoManager::MyClient = nullptr;
     Cloud::MapData::SetTownScene(nullptr);
 }
 

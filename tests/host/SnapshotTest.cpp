@@ -3,9 +3,12 @@
 #include "HostOptions.h"
 
 #include "pf/Device.h"
+#include "pf/Draw.h"
+#include "pf/Model3D.h"
 #include "pf/Scene.h"
 #include "pf/Stage.h"
 #include "pf/Visual2D.h"
+#include "pf/World3D.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -50,6 +53,80 @@ TEST(SnapshotOptionsTest, PlatformAndSnapshotArguments)
     EXPECT_EQ(o.snapshots[1].file, "dir/b c.png");
     for (const char* value : {"a.png", "x:a.png", "-1:a.png", "5:", ":a.png"})
         EXPECT_FALSE(HostOptions::Parse({"--snapshot", value}, o).ok) << value;
+}
+
+// A world camera on (0, 0, 30) looking at the origin, a body there and its name plate above it, drawn
+// by the frame's pass.
+struct WorldScene
+{
+    WorldScene()
+    {
+        root = pf::ScreenRoot::create();
+        camera = pf::ViewCamera::createPerspective(60.0f, 960.0f / 540.0f, 0.1f, 200.0f);
+        camera->setCameraFlag(pf::ViewCamera::kWorldFlag);
+        camera->setPosition3D({0, 0, 30});
+        camera->lookAt({0, 0, 0});
+        root->addChild(camera);
+        camera->makeCurrent();
+        body = pf::ModelNode::create("ch02_01.c3b");
+        root->addChild(body);
+        auto* plate = pf::Billboard::create();
+        plate->setPosition3D({0, 9, 0});
+        body->addChild(plate);
+        auto* name = pf::Label::createWithSystemFont("Nia", "Arial", 15);
+        plate->addChild(name);
+        // A model behind the camera is not seen.
+        behind = pf::ModelNode::create("ch02_01.c3b");
+        behind->setPosition3D({0, 0, 60});
+        root->addChild(behind);
+        root->setCameraMask(pf::ViewCamera::kWorldFlag, true);
+        pf::DrawPass::Get().run(root.get(), 1);
+    }
+    const pf::DrawLog::Frame& Frame() const { return pf::DrawPass::Get().log().LastFrame(); }
+
+    testsupport::FreshRuntime runtime;
+    pf::Ref<pf::ScreenRoot> root;
+    pf::ViewCamera* camera = nullptr;
+    pf::ModelNode* body = nullptr;
+    pf::ModelNode* behind = nullptr;
+};
+
+TEST(SnapshotWorldTest, ModelsProjectThroughTheWorldCamera)
+{
+    WorldScene world;
+    const pf::DrawLog::Frame& frame = world.Frame();
+    ASSERT_TRUE(frame.hasWorldCamera);
+    EXPECT_EQ(frame.worldCameraFlag, pf::ViewCamera::kWorldFlag);
+    ASSERT_GE(frame.models.size(), 2u);
+    const pf::ModelDrawItem* body = nullptr;
+    const pf::ModelDrawItem* behind = nullptr;
+    for (const pf::ModelDrawItem& m : frame.models)
+    {
+        if (m.node == world.body)
+            body = &m;
+        else if (m.node == world.behind)
+            behind = &m;
+    }
+    ASSERT_NE(body, nullptr);
+    ASSERT_NE(behind, nullptr);
+    EXPECT_EQ(body->file, "ch02_01.c3b");
+    pf::Rect2 box;
+    ASSERT_TRUE(Snapshot::ProjectBox(frame.worldViewProjection, body->worldBox, box));
+    // Centred across and up, as the camera looks straight at it.
+    EXPECT_NEAR(box.origin.x + box.size.width * 0.5f, 480.0f, 1.0f);
+    EXPECT_LT(box.origin.y, 270.0f);
+    EXPECT_GT(box.origin.y + box.size.height, 270.0f);
+    EXPECT_FALSE(Snapshot::ProjectBox(frame.worldViewProjection, behind->worldBox, box));
+    // The name plate's label sits where its billboard is, above the body.
+    const pf::DrawItem* name = nullptr;
+    for (const pf::DrawItem& item : frame.items)
+        if (item.kind == pf::DrawKind::Label && item.text == "Nia")
+            name = &item;
+    ASSERT_NE(name, nullptr);
+    pf::Float2 at;
+    ASSERT_TRUE(Snapshot::ProjectPoint(frame.worldViewProjection, name->origin, at));
+    EXPECT_NEAR(at.x, 480.0f, 1.0f);
+    EXPECT_GT(at.y, box.origin.y);
 }
 
 #if SARNTORMO_HOST_PICTURES
@@ -157,6 +234,26 @@ TEST_F(SnapshotTest, CaptionsShowOnScreenAndLabelsStopAtTheirPopup)
     // The label's text inside its popup, nothing of it past the popup's right edge.
     EXPECT_GT(BrightPixels(png, 100, 100, 190, 120), 0);
     EXPECT_EQ(BrightPixels(png, 191, 95, 960, 125), 0);
+    cairo_surface_destroy(png);
+}
+
+TEST_F(SnapshotTest, TheWorldShowsItsModelsAndNamePlates)
+{
+    WorldScene world;
+    std::string error;
+    const std::string file = m_dir.File("world.png");
+    ASSERT_TRUE(Snapshot::Write(world.Frame(), file, error)) << error;
+    cairo_surface_t* png = cairo_image_surface_create_from_png(file.c_str());
+    ASSERT_EQ(cairo_surface_status(png), CAIRO_STATUS_SUCCESS);
+    cairo_surface_flush(png);
+    pf::Rect2 box;
+    const pf::DrawLog::Frame& frame = world.Frame();
+    for (const pf::ModelDrawItem& m : frame.models)
+        if (m.node == world.body)
+            ASSERT_TRUE(Snapshot::ProjectBox(frame.worldViewProjection, m.worldBox, box));
+    const int cx = static_cast<int>(box.origin.x + box.size.width * 0.5f);
+    const int cy = static_cast<int>(box.origin.y + box.size.height * 0.5f);
+    EXPECT_NE(Pixel(png, cx, cy), Pixel(png, 5, 5)) << "the box is filled over the background";
     cairo_surface_destroy(png);
 }
 

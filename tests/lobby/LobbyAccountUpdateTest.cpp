@@ -420,6 +420,9 @@ TEST_F(AccountUpdateTest, ToyStateBytesAndTheToyLock)
     UserInfor mine;
     mine.pCharModel = model;
     UserInfoManager::MyClient = &mine;
+    pf::SceneNode* lock = button->getChildByTag(TownToyObject::kLockIconTag);
+    ASSERT_NE(lock, nullptr);
+    EXPECT_TRUE(lock->isVisible()) << "hero 3 owns nothing yet";
 
     PacketWriter w;
     w.U8(142).I32(4).U8(0).U8(2).U8(29).U8(77).U8(3).U8(8).U8(28).U8(1);
@@ -427,15 +430,20 @@ TEST_F(AccountUpdateTest, ToyStateBytesAndTheToyLock)
     EXPECT_EQ(me.btHeroState[0], 2) << "index 0 overwrites the town number";
     EXPECT_EQ(me.btHeroState[3], 8);
     EXPECT_EQ(me.btHeroState[28], 1) << "index 29 is skipped and the reading stays in step";
-    EXPECT_TRUE(toy->IsLocked(3));
-    ASSERT_NE(button->getChildByTag(TownToyObject::kLockIconTag), nullptr);
-    EXPECT_TRUE(button->getChildByTag(TownToyObject::kLockIconTag)->isVisible());
+    EXPECT_FALSE(lock->isVisible()) << "bit 8 of the selected hero's byte: the pogo stick is owned";
 
     PacketWriter unlock;
     unlock.U8(142).I32(1).U8(3).U8(0);
     Send(unlock);
-    EXPECT_FALSE(toy->IsLocked(3));
-    EXPECT_FALSE(button->getChildByTag(TownToyObject::kLockIconTag)->isVisible());
+    EXPECT_TRUE(lock->isVisible()) << "no longer owned";
+
+    // The selected hero 0 reads no byte of its own: the town number's bit 8 owns nothing.
+    me.btCurrentChar = 0;
+    PacketWriter townByte;
+    townByte.U8(142).I32(1).U8(0).U8(8);
+    Send(townByte);
+    EXPECT_TRUE(lock->isVisible());
+    UserInfoManager::MyClient = nullptr;
 }
 
 // ---- 200: the server's tables ----

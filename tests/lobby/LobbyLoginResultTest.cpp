@@ -111,7 +111,12 @@ TEST_F(LoginResultTest, EveryBlockOfTheSnapshotLands)
     s.wallet = {100, 20, 500, 30, 200, 7, 3, 1, 9};
     s.heroes = {HeroBlock(5), HeroBlock(28)};
     s.serverTime = 1700000000;
+    // Options of an earlier login, kept through its matches, do not outlive it.
+    Common::GetMyClientData()->mapCostumeOption[6][0][3] = 6;
+    Common::GetMyClientData()->mapCostumeOption[10][2][1] = 1;
     Send(s);
+    EXPECT_TRUE(Me().mapCostumeOption[6][0].empty());
+    EXPECT_TRUE(Me().mapCostumeOption[10][2].empty());
 
     EXPECT_EQ(Me().uUserSeq, 4242u);
     EXPECT_STREQ(Me().szNickname, "no name");

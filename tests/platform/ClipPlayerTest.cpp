@@ -1,9 +1,15 @@
+#include "pf/Input.h"
 #include "pf/Model3D.h"
 #include "pf/Runtime.h"
 #include "pf/Scene.h"
 #include "pf/Stage.h"
 
 #include <gtest/gtest.h>
+
+#include <cstdint>
+#include <utility>
+#include <variant>
+#include <vector>
 
 namespace
 {
@@ -208,3 +214,53 @@ TEST_F(ClipPlayerTest, CurvesPoseTheNodeNamedLikeThem)
 }
 
 } // namespace
+
+// Key frame 15 of a 2 s clip lies at 0.5 s: it goes out once per round, in a looped clip every round,
+// with the played node and its own user info; a clip without key frames raises nothing.
+TEST_F(ClipPlayerTest, KeyFrameRaisesItsUserInfoOncePerRound)
+{
+    auto& stage = pf::Stage::Get();
+    auto* scene = pf::ScreenRoot::create();
+    stage.runWithScene(scene);
+    const float dt = 1.0f / 8.0f;
+    stage.runFrame(dt);
+
+    std::vector<std::pair<int, pf::SceneNode*>> heard;
+    pf::EventRouter::Get().addCustomListener(
+        ClipPlayer::kKeyFrameEvent,
+        [&heard](pf::CustomEvent& event)
+        {
+            auto found = event.userInfo.find("n");
+            const std::int32_t* n =
+                found == event.userInfo.end() ? nullptr : std::get_if<std::int32_t>(&found->second);
+            heard.emplace_back(n ? *n : -1, static_cast<pf::SceneNode*>(event.userData));
+        });
+    Clip3D* clip = Clip3D::create("ch02_01_run01.c3b");
+    pf::ModelNode* looped = pf::ModelNode::create("ch02_01.c3b");
+    pf::ModelNode* plain = pf::ModelNode::create("ch02_01.c3b");
+    scene->addChild(looped);
+    scene->addChild(plain);
+    ClipPlayer* play = ClipPlayer::create(clip);
+    play->setKeyFrameUserInfo(15, pf::VariantMap{{"n", pf::Variant(std::int32_t{7})}});
+    play->setKeyFrameUserInfo(0, pf::VariantMap{{"n", pf::Variant(std::int32_t{0})}});
+    EXPECT_EQ(play->getKeyFrameUserInfo(3), nullptr);
+    ASSERT_NE(play->getKeyFrameUserInfo(15), nullptr);
+    looped->runAction(pf::RepeatForever::create(play));
+    plain->runAction(ClipPlayer::create(clip));
+
+    stage.runFrame(dt); // 0.125 s: frame 0 of the first round
+    ASSERT_EQ(heard.size(), 1u);
+    EXPECT_EQ(heard[0], std::make_pair(0, static_cast<pf::SceneNode*>(looped)));
+    for (int i = 0; i < 3; ++i) // to 0.5 s
+        stage.runFrame(dt);
+    ASSERT_EQ(heard.size(), 2u);
+    EXPECT_EQ(heard[1].first, 7);
+    for (int i = 0; i < 11; ++i) // to 1.875 s: nothing more in the first round
+        stage.runFrame(dt);
+    EXPECT_EQ(heard.size(), 2u);
+    for (int i = 0; i < 5; ++i) // to 2.5 s: the second round's frames 0 and 15
+        stage.runFrame(dt);
+    ASSERT_EQ(heard.size(), 4u);
+    EXPECT_EQ(heard[2].first, 0);
+    EXPECT_EQ(heard[3].first, 7);
+}

@@ -640,6 +640,9 @@ TEST_F(TownHUDTest, TheTownTicksTheHUDEverySecondAndTheBoostersEveryTenSeconds)
     packages->setVisible(false);
     auto* menu = UI<UIPopupMenu>(Tag::UIPopupMenu);
     Cloud::NetData::SetDailyBonusState(2);
+    // The two HUD timers are shared with the title screen and run from where they stand.
+    Cloud::NetData::SetLobbyOneSecondsUpdateTime(0.0f);
+    Cloud::NetData::SetLobbyResetTime(0.0f);
     rig.AdvanceFrames(30, 1.0f / 60.0f);
     EXPECT_FALSE(packages->isVisible()) << "half a second is no tick yet";
     rig.AdvanceFrames(40, 1.0f / 60.0f);

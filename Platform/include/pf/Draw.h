@@ -44,6 +44,18 @@ struct DrawItem
     // The box of the nearest ancestor with an area (the popup or panel the node sits in), where
     // what runs past the node's own box is cut; empty when there is none.
     Rect2 clip;
+    // The centre of the content rectangle through the node-to-world transform (where a name plate
+    // stands in the world).
+    Float3 origin;
+};
+
+// One model node drawn in a frame, with its box in world space.
+struct ModelDrawItem
+{
+    const SceneNode* node = nullptr;
+    std::string file;
+    Box3 worldBox;
+    std::uint16_t cameraMask = 1;
 };
 
 // One mesh drawn by a model node that draws its meshes itself.
@@ -81,6 +93,11 @@ public:
         std::vector<DrawItem> items; // in draw order
         std::vector<MeshDrawItem> meshes;
         std::vector<LineDrawItem> lines;
+        std::vector<ModelDrawItem> models;
+        // The camera the world was drawn with (the current one), when there was one.
+        bool hasWorldCamera = false;
+        std::uint16_t worldCameraFlag = 0;
+        Matrix4 worldViewProjection;
 
         bool drew(const SceneNode* node) const;
         std::size_t countWithCameraMask(std::uint16_t mask) const;
@@ -101,6 +118,8 @@ public:
     }
     void addMesh(MeshDrawItem item) { m_current.meshes.push_back(std::move(item)); }
     void addLine(const LineDrawItem& item) { m_current.lines.push_back(item); }
+    void addModel(ModelDrawItem item) { m_current.models.push_back(std::move(item)); }
+    void setWorldCamera(std::uint16_t flag, const Matrix4& viewProjection);
     void endFrame();
 
 private:
@@ -122,6 +141,7 @@ public:
     DrawItem& record(const SceneNode* node, const std::string& texture = {});
     void recordMesh(MeshDrawItem item) { m_log.addMesh(std::move(item)); }
     void recordLine(const LineDrawItem& item) { m_log.addLine(item); }
+    void recordModel(ModelDrawItem item) { m_log.addModel(std::move(item)); }
     // The camera visiting the tree, if any (none by default: nothing is culled by a camera).
     void setCamera(ViewCamera* camera) { m_camera = camera; }
     ViewCamera* getCamera() const { return m_camera; }

@@ -487,6 +487,9 @@ private:
 class ClipPlayer : public TimedAction
 {
 public:
+    // The custom event a clip raises on the router when it reaches a key frame that carries user info.
+    static constexpr const char* kKeyFrameEvent = "clip.keyframe";
+
     // Null without a clip.
     static ClipPlayer* create(Clip3D* clip);
     static ClipPlayer* create(Clip3D* clip, float fromTime, float duration);
@@ -518,6 +521,12 @@ public:
     void setQuality(int quality) { m_quality = quality; }
     int getQuality() const { return m_quality; }
 
+    // When playback reaches that frame (frame / the clip's frame rate, in clip time), once per round,
+    // the user info goes out as a custom event. Setting a frame again replaces its info.
+    void setKeyFrameUserInfo(int keyFrame, const VariantMap& userInfo);
+    // The info of a key frame, or none.
+    const VariantMap* getKeyFrameUserInfo(int keyFrame) const;
+
     void startWithTarget(SceneNode* target) override;
     void update(float t) override;
     ClipPlayer* clone() const override;
@@ -536,6 +545,10 @@ private:
     float m_current = 0.0f;
     float m_speed = 1.0f;
     int m_quality = 1;
+    std::map<int, VariantMap> m_keyFrames;
+    // Clip time of the previous update in this round; none before the round's first update.
+    float m_previous = 0.0f;
+    bool m_roundStarted = false;
 };
 
 } // namespace pf

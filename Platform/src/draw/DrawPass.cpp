@@ -2,6 +2,7 @@
 
 #include "pf/Runtime.h"
 #include "pf/Scene.h"
+#include "pf/World3D.h"
 
 #include <algorithm>
 
@@ -48,6 +49,15 @@ void DrawLog::beginFrame(std::uint64_t number)
     m_current.items.clear();
     m_current.meshes.clear();
     m_current.lines.clear();
+    m_current.models.clear();
+    m_current.hasWorldCamera = false;
+}
+
+void DrawLog::setWorldCamera(std::uint16_t flag, const Matrix4& viewProjection)
+{
+    m_current.hasWorldCamera = true;
+    m_current.worldCameraFlag = flag;
+    m_current.worldViewProjection = viewProjection;
 }
 
 void DrawLog::endFrame()
@@ -69,6 +79,8 @@ void DrawPass::run(SceneNode* root, std::uint64_t frameNumber)
     {
         Ref<SceneNode> hold(root);
         root->visit(*this, Matrix4::Identity());
+        if (const ViewCamera* camera = ViewCamera::getCurrent())
+            m_log.setWorldCamera(camera->getCameraFlag(), camera->getViewProjectionMatrix());
     }
     m_log.endFrame();
 }
@@ -116,6 +128,8 @@ DrawItem& DrawPass::record(const SceneNode* node, const Matrix4& nodeToWorld, co
     item.texture = texture;
     item.color = node->getDisplayedColor();
     item.box = WorldBox(*node, nodeToWorld);
+    const Extent2& size = node->getContentSize();
+    item.origin = nodeToWorld.transformPoint(Float3{size.width * 0.5f, size.height * 0.5f, 0.0f});
     for (const SceneNode* up = node->getParent(); up != nullptr; up = up->getParent())
     {
         const Extent2& area = up->getContentSize();

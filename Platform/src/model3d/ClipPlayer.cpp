@@ -1,5 +1,7 @@
 #include "pf/Model3D.h"
 
+#include "pf/Input.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -85,6 +87,7 @@ void ClipPlayer::startWithTarget(SceneNode* target)
 {
     TimedAction::startWithTarget(target);
     m_current = m_reversed ? m_from + m_range : m_from;
+    m_roundStarted = false;
 }
 
 void ClipPlayer::update(float t)
@@ -94,6 +97,25 @@ void ClipPlayer::update(float t)
     SceneNode* target = getTarget();
     if (!target || !m_clip)
         return;
+    // The key frames passed since the previous update; a round's first update also takes the frame it
+    // starts on.
+    std::vector<const VariantMap*> reached;
+    if (!m_keyFrames.empty() && m_clip->getFrameRate() > 0.0f)
+    {
+        const float start = m_reversed ? m_from + m_range : m_from;
+        const float previous = m_roundStarted ? m_previous : start;
+        for (const auto& [frame, info] : m_keyFrames)
+        {
+            const float at = static_cast<float>(frame) / m_clip->getFrameRate();
+            const bool passed = m_reversed
+                                    ? (at >= m_current && (m_roundStarted ? at < previous : at <= previous))
+                                    : (at <= m_current && (m_roundStarted ? at > previous : at >= previous));
+            if (passed)
+                reached.push_back(&info);
+        }
+    }
+    m_previous = m_current;
+    m_roundStarted = true;
     for (const auto& curve : m_clip->getCurves())
     {
         const std::string& name = curve.first;
@@ -106,6 +128,30 @@ void ClipPlayer::update(float t)
             node->setRotation3D(rotation);
         }
     }
+    if (reached.empty())
+        return;
+    // A listener may stop this action or remove its node: both stay alive until the events are out.
+    Ref<ClipPlayer> self(this);
+    Ref<SceneNode> node(target);
+    for (const VariantMap* info : reached)
+    {
+        CustomEvent event;
+        event.name = kKeyFrameEvent;
+        event.userInfo = *info;
+        event.userData = node.get();
+        EventRouter::Get().dispatchCustomEvent(event);
+    }
+}
+
+void ClipPlayer::setKeyFrameUserInfo(int keyFrame, const VariantMap& userInfo)
+{
+    m_keyFrames[keyFrame] = userInfo;
+}
+
+const VariantMap* ClipPlayer::getKeyFrameUserInfo(int keyFrame) const
+{
+    auto found = m_keyFrames.find(keyFrame);
+    return found == m_keyFrames.end() ? nullptr : &found->second;
 }
 
 void ClipPlayer::copyStateTo(ClipPlayer& other, bool playingState) const
@@ -116,6 +162,7 @@ void ClipPlayer::copyStateTo(ClipPlayer& other, bool playingState) const
     other.m_reversed = m_reversed;
     other.m_quality = m_quality;
     other.m_speed = m_speed;
+    other.m_keyFrames = m_keyFrames;
     other.m_current = m_reversed ? m_from + m_range : m_from;
     other.setDuration(m_duration);
     if (playingState)

@@ -228,6 +228,8 @@ void ModelNode::draw(DrawPass& pass, const Matrix4& nodeToWorld)
             return;
     }
     pass.record(this, nodeToWorld);
+    if (!m_box.isEmpty())
+        pass.recordModel({this, m_file, m_box.transformed(nodeToWorld), getCameraMask()});
     RgbaF color(getDisplayedColor());
     color.a = getDisplayedOpacity() / 255.0f;
     for (const auto& mesh : m_meshes)
