@@ -259,6 +259,15 @@ protected:
                 out.emplace_back(slot, ui->GetSlotUser(slot));
         return out;
     }
+    // Lookups of widgets the layout lacks, by the name lookup's assertion lines.
+    std::vector<std::string> MissingWidgets()
+    {
+        std::vector<std::string> out;
+        for (const std::string& line : rig.Log().Lines(pf::LogPriority::Error, pf::kAssertTag))
+            if (line.find("IUserInterface") != std::string::npos)
+                out.push_back(line);
+        return out;
+    }
     // The sounds played since the fixture began.
     std::vector<std::string> Sounds()
     {
@@ -347,6 +356,7 @@ TEST_F(GameEndScreenTest, TeamWinPutsTheWinnersInFrontAndTheMvpsAtTheEnds)
     // The back row rises towards its ends.
     EXPECT_FLOAT_EQ(screen->GetPreview(5)->getPositionY() - screen->GetPreview(7)->getPositionY(), 25.0f);
     EXPECT_FLOAT_EQ(screen->GetPreview(6)->getPositionY() - screen->GetPreview(7)->getPositionY(), 6.25f);
+    EXPECT_TRUE(MissingWidgets().empty());
 }
 
 // Ten in a free-for-all: the winner alone is the winning side; the second MVP stands beside it and the
@@ -897,6 +907,7 @@ TEST_F(GameEndScreenTest, ClanRowsAndTheTwoClans)
         EXPECT_FALSE(GameScene::mediator->IsDisplayed(Tag::UIGameEndPopupTrail));
         EXPECT_EQ(screen->GetRewardAlignment()->getPosition(), pf::Float2(60.0f, 300.0f));
         EXPECT_FLOAT_EQ(screen->GetRewardAlignment()->getMargin(), 60.0f);
+        EXPECT_TRUE(MissingWidgets().empty());
         GameScene::mediator->Hide(Tag::UIGameEndClan);
         Cloud::GameData::SetGameState(1);
     }
@@ -971,6 +982,7 @@ TEST_F(GameEndScreenTest, LeaguePointsSignedAndTheTotalBefore)
         EXPECT_EQ(Column(screen), (std::vector<std::string>{"EventItemReward", "LPReward"}));
         EXPECT_EQ(Text(screen, "EventItemLabel"), "+4");
         EXPECT_EQ(screen->GetRewardAlignment()->getPosition(), pf::Float2(50.0f, 370.0f));
+        EXPECT_TRUE(MissingWidgets().empty());
         GameScene::mediator->Hide(Tag::UIGameEndLeague);
         EXPECT_FALSE(GameScene::mediator->IsDisplayed(Tag::UIGameEndPopupTrail));
         Cloud::GameData::SetGameState(1);
