@@ -433,3 +433,25 @@ TEST_F(GameEndChainTest, OutOfRangeValuesShowNoEmptyPopup)
 
 } // namespace
 } // namespace battletest
+
+namespace battletest
+{
+namespace
+{
+
+TEST_F(GameEndChainTest, AChainHiddenWithItsScreenStartsNoFurtherPopup)
+{
+    SetRanks(8, 20);
+    EndOnGameServer(5, 12);
+    OpenChain();
+    ASSERT_EQ(Displayed(), std::vector<int>{0});
+    m_rig.AdvanceTime(1.0f);
+    // The next match's loading hides the end screen, and the end screen hides the chain.
+    GameScene::mediator->Hide(Tag::UIGameEndPopupTrail);
+    m_rig.AdvanceTime(5.5f); // the open popup closes itself; the hero-rank popup would follow
+    EXPECT_TRUE(Displayed().empty());
+    EXPECT_FALSE(scene->isPopupOpened());
+}
+
+} // namespace
+} // namespace battletest

@@ -253,5 +253,21 @@ TEST_F(GameResultTest, TheBattleGoingDuringTheBannerGivesInputBack)
     EXPECT_FALSE(Shown(Tag::UIGameEndNormal));
 }
 
+TEST_F(GameResultTest, ABannerWithoutItsBackgroundInTheWindowStillGivesInputBack)
+{
+    // A broken layout: the pictures exist but hang nowhere, so nothing of theirs runs.
+    LayoutBuilder layout;
+    for (const char* name : {"Background", "Team", "Result", "Draw", "SoloResult"})
+        layout.Add("Sprite", name);
+    ASSERT_TRUE(layout.WriteTo(m_rig.FixtureDir(), "GameResult"));
+    delete GameScene::mediator;
+    GameScene::mediator = new UIMediatorGame(scene);
+    Feed(DefaultEnd(3));
+    ASSERT_FALSE(InputOn());
+    m_rig.AdvanceTime(2.7f);
+    EXPECT_TRUE(InputOn());
+    EXPECT_TRUE(Shown(Tag::UIGameEndNormal));
+}
+
 } // namespace
 } // namespace battletest
