@@ -188,7 +188,7 @@ TEST_F(GameResultTest, TouchesAreIgnoredWhileTheBannerPlays)
     button->setTouchEnabled(true);
     int clicks = 0;
     button->addClickEventListener([&clicks](pf::SceneNode*) { ++clicks; });
-    scene->addChild(button);
+    scene->addChild(button, 1000); // above the end screen that follows the banner
     auto tap = [this]
     {
         m_rig.TouchBegin(1, pf::Float2(100, 100));
