@@ -102,8 +102,11 @@ void UIGameResult::StartAnimation()
 {
     if (GameScene* battle = Cloud::MapData::GetGameScene())
         battle->HideGameHUD();
-    // Without its background (a broken layout) the banner still times out, on itself.
-    pf::SceneNode* runner = m_pBackground != nullptr ? static_cast<pf::SceneNode*>(m_pBackground) : this;
+    // Without its background in the window (a broken layout) the banner still times out, on itself:
+    // the input it holds must come back.
+    pf::SceneNode* runner = m_pBackground != nullptr && isAncestorOf(m_pBackground)
+                                ? static_cast<pf::SceneNode*>(m_pBackground)
+                                : this;
     runner->stopActionByTag(kActionTag);
     pf::Sequence* sequence = pf::Sequence::create({
         pf::Delay::create(kShowDelay),
