@@ -455,3 +455,35 @@ TEST_F(GameEndChainTest, AChainHiddenWithItsScreenStartsNoFurtherPopup)
 
 } // namespace
 } // namespace battletest
+
+namespace battletest
+{
+namespace
+{
+
+TEST_F(GameEndChainTest, TheNormalEndScreenOpensTheChainAfterTheBanner)
+{
+    // The registry's own end screens this time.
+    UIMediatorGame::ResetTable();
+    delete GameScene::mediator;
+    GameScene::mediator = new UIMediatorGame(scene);
+    chain = GameScene::mediator->GetValidUI<UIGameEndPopupTrail>(Tag::UIGameEndPopupTrail);
+    SetRanks(8, 20);
+    EndOnGameServer(5, 12);
+    m_rig.AdvanceTime(2.6f);
+    EXPECT_TRUE(Displayed().empty());
+    m_rig.AdvanceTime(0.1f);
+    EXPECT_TRUE(GameScene::mediator->IsDisplayed(Tag::UIGameEndNormal));
+    EXPECT_TRUE(GameScene::mediator->IsDisplayed(Tag::UIGameEndPopupTrail));
+    ASSERT_EQ(Displayed(), std::vector<int>{0});
+    EXPECT_EQ(Numbers(*Popup(0)), Range(4, 8));
+
+    // Hiding the end screen hides the chain; the open popup still closes itself, and nothing follows.
+    GameScene::mediator->Hide(Tag::UIGameEndNormal);
+    EXPECT_FALSE(GameScene::mediator->IsDisplayed(Tag::UIGameEndPopupTrail));
+    m_rig.AdvanceTime(6.5f);
+    EXPECT_TRUE(Displayed().empty());
+}
+
+} // namespace
+} // namespace battletest
