@@ -76,6 +76,24 @@ struct Reward
     int gold = 0;
 };
 
+// Records the battle's exit and friend-match reset that the exit button reaches.
+class EndScene : public SpyScene
+{
+public:
+    void menuExitCallback(pf::SceneNode*, TouchEventType type) override
+    {
+        if (type == TouchEventType::Ended)
+            ++exits;
+    }
+    void menuFMatchResetCallback(pf::SceneNode*, TouchEventType type) override
+    {
+        if (type == TouchEventType::Ended)
+            ++resets;
+    }
+    int exits = 0;
+    int resets = 0;
+};
+
 class GameEndScreenTest : public ::testing::Test
 {
 protected:
@@ -97,7 +115,7 @@ protected:
         root = pf::Ref<pf::ScreenRoot>(pf::ScreenRoot::create());
         rig.Stage().pushScene(root.get());
         rig.Advance();
-        scene = new SpyScene();
+        scene = new EndScene();
         root->addChild(scene, 0, 0);
         scene->release();
         layer = pf::LayerNode::create();
@@ -298,7 +316,7 @@ protected:
     pf::Ref<FrameworkScene> hostRef;
     pf::Ref<pf::ScreenRoot> below;
     pf::Ref<pf::ScreenRoot> root;
-    SpyScene* scene = nullptr;
+    EndScene* scene = nullptr;
     pf::LayerNode* layer = nullptr;
     pf::Ref<pf::Clip3D> win, lose, draw;
 };
@@ -566,6 +584,26 @@ TEST_F(GameEndScreenTest, NoLocalPlayerMeansNoWinnerAndNoDrawPodium)
                             [](const std::string& line)
                             { return line.find("IsMyClientWinner") != std::string::npos; }));
     EXPECT_TRUE(Column(screen).empty());
+}
+
+// The exit button resets a friend match and leaves any other.
+TEST_F(GameEndScreenTest, ExitButtonResetsAFriendMatchAndLeavesOthers)
+{
+    for (const unsigned char stage : {0, 1})
+    {
+        SCOPED_TRACE(static_cast<int>(stage));
+        Cloud::MapData::SetStageType(stage);
+        scene->exits = scene->resets = 0;
+        Manager::User()->ClearUsers([](UserInfor&) {});
+        Join({{kMe, 0, "Me"}, {2, 1, "T"}});
+        Result(kMe, 2);
+        EndOnGameServer(3);
+        rig.Click(Normal()->Get<pf::Button>("ExitButton"));
+        EXPECT_EQ(scene->exits, stage == 0 ? 1 : 0);
+        EXPECT_EQ(scene->resets, stage == 1 ? 1 : 0);
+        GameScene::mediator->Hide(Tag::UIGameEndNormal);
+        Cloud::GameData::SetGameState(1);
+    }
 }
 
 // ---- Normal screen rewards ----
