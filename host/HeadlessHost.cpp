@@ -557,6 +557,7 @@ HeadlessHost::Summary HeadlessHost::Run()
     }
     pf::Scheduler::Get().unscheduleUpdate(&steps);
     s.resultFrame = m_watch.ResultFrame();
+    s.endScreen = m_watch.LastEndScreen();
     s.untilResult = m_options.until == HostOptions::Until::Result;
     if (m_trace.IsOpen())
     {
@@ -631,6 +632,8 @@ std::string HeadlessHost::Describe(const Summary& s)
         out += "result window opened after frame " + std::to_string(s.resultFrame) + "\n";
     else if (s.untilResult)
         out += "result window: did not open\n";
+    if (!s.endScreen.empty())
+        out += "end screen: " + s.endScreen + "\n";
     out += "input events: " + std::to_string(s.inputDelivered) + " of " + std::to_string(s.inputTotal) +
            " delivered\n";
     if (s.endRequested)

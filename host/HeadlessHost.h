@@ -48,6 +48,7 @@ public:
         std::vector<std::string> match;
         long long resultFrame = -1; // the frame after which the result window opened; -1: never
         bool untilResult = false;   // the run was to stop after the result
+        std::string endScreen;      // the end screen the banner handed over to: "normal", "clan", "league"
         std::string traceFile;      // written, when asked for
         std::string traceError;     // set when the trace could not be written whole
     };

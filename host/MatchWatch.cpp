@@ -10,6 +10,9 @@
 #include "Mode/ModeMgr.h"
 #include "Town/TownScene.h"
 #include "UI/Foundation/UIMediatorGame.h"
+#include "UI/Game/UIGameResult.h"
+
+#include "pf/Visual2D.h"
 
 namespace headless
 {
@@ -68,6 +71,47 @@ std::string BombState(unsigned char mode)
            std::to_string(bomb->GetRow(1)->m_btWinCount);
 }
 
+// The end screen displayed now: "normal", "clan" or "league"; empty when none is.
+std::string EndScreen()
+{
+    UIMediatorGame* windows = GameScene::mediator;
+    if (windows == nullptr)
+        return {};
+    if (windows->IsDisplayed(UITag::Game::UIGameEndNormal))
+        return "normal";
+    if (windows->IsDisplayed(UITag::Game::UIGameEndClan))
+        return "clan";
+    if (windows->IsDisplayed(UITag::Game::UIGameEndLeague))
+        return "league";
+    return {};
+}
+
+bool Showing(const UIGameResult& banner, const char* name)
+{
+    const pf::ImageNode* picture = banner.IsRegistered(name) ? banner.Get<pf::ImageNode>(name) : nullptr;
+    return picture != nullptr && picture->isVisible();
+}
+
+// What the banner put together, read from its pictures.
+std::string BannerKind()
+{
+    UIMediatorGame* windows = GameScene::mediator;
+    if (windows == nullptr || !windows->HasUI(UITag::Game::UIGameResult))
+        return "none";
+    const auto& banner = *windows->GetValidUI<UIGameResult>(UITag::Game::UIGameResult);
+    if (Showing(banner, "Team"))
+        return banner.Get<pf::ImageNode>("Team")->getTextureRect() == UIGameResult::kSarnTeamRect
+                   ? "Sarn won"
+                   : "Tormo won";
+    if (Showing(banner, "SoloResult"))
+        return banner.Get<pf::ImageNode>("SoloResult")->getTextureRect() == UIGameResult::kSoloWinnerRect
+                   ? "free-for-all, won"
+                   : "free-for-all, lost";
+    if (Showing(banner, "Draw"))
+        return "a draw";
+    return "the background alone";
+}
+
 } // namespace
 
 void MatchWatch::LookAtTown(const std::string& at, std::vector<std::string>& lines)
@@ -93,6 +137,7 @@ void MatchWatch::Look(long long frame, std::vector<std::string>& lines)
     {
         m_battle = nullptr;
         m_resultShown = false;
+        m_endScreen.clear();
         m_bomb.clear();
         LookAtTown(at, lines);
         return;
@@ -146,6 +191,13 @@ void MatchWatch::Look(long long frame, std::vector<std::string>& lines)
             m_resultFrame = frame;
     }
     m_resultShown = shown;
+    std::string screen = EndScreen();
+    if (!screen.empty() && screen != m_endScreen)
+    {
+        lines.push_back(at + "end screen: " + screen + " (banner: " + BannerKind() + ")");
+        m_lastEndScreen = screen;
+    }
+    m_endScreen = std::move(screen);
 }
 
 } // namespace headless

@@ -1,6 +1,6 @@
 // What a player of the offline match sees come and go, read from the battle after each frame: the
-// users, the team points, each map load, each end and the result window, and in bomb rounds each
-// round, step and score.
+// users, the team points, each map load, each end, the result window and the end screen after it, and in bomb
+// rounds each round, step and score.
 #pragma once
 
 #include <string>
@@ -19,6 +19,8 @@ public:
     void Look(long long frame, std::vector<std::string>& lines);
     // The frame after which the result window was first seen open; -1 until then.
     long long ResultFrame() const { return m_resultFrame; }
+    // The last end screen seen open after a banner: "normal", "clan" or "league"; empty before.
+    const std::string& LastEndScreen() const { return m_lastEndScreen; }
 
 private:
     void LookAtTown(const std::string& at, std::vector<std::string>& lines);
@@ -37,6 +39,8 @@ private:
     // The bomb rounds as last reported: round, step and each team's won rounds; empty outside them.
     std::string m_bomb;
     long long m_resultFrame = -1;
+    std::string m_endScreen;
+    std::string m_lastEndScreen;
 };
 
 } // namespace headless

@@ -233,7 +233,12 @@ void CommonScene::closePopupFront()
     if (auto* window = dynamic_cast<CommonUI*>(node.get()))
         window->closeUISelf(this);
     else if (auto* popup = dynamic_cast<IUIPopupBase*>(node.get()))
+    {
         popup->Hide();
+        // A popup that refuses to close yet (it closes itself later) keeps its place.
+        if (popup->IsDisplayed())
+            return;
+    }
     // A window whose own close left its entry (or any other node) is closed here, so that the
     // screen never stays blocked behind it.
     closePopup(node.get());

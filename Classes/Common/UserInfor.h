@@ -40,6 +40,9 @@ struct UserInfor
     unsigned int uAssist2 = 0;
     int iLastRewardPoint = 0;
     unsigned int uGainExp = 0;
+    // The booster marks of the match-end rewards.
+    unsigned char btExpBooster = 0;
+    unsigned char btGoldBooster = 0;
     short sHP = 0;
     unsigned char btCurWeaponSlot = 0; // 0 primary, 1 secondary, 2 and up: none in hand
     short sBarrier = 0;

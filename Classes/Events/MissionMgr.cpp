@@ -199,3 +199,5 @@ void MissionMgr::OccurEvent(std::uint32_t type, std::uint16_t amount)
     for (auto& entry : m_mapGroups)
         entry.second.OccurEvent(type, amount);
 }
+
+void MissionMgr::CallMissionUpdateUI(pf::SceneNode*) {}

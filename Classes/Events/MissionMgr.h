@@ -6,6 +6,11 @@
 #include <unordered_map>
 #include <vector>
 
+namespace pf
+{
+class SceneNode;
+}
+
 // One mission with its table data and progress.
 class Mission
 {
@@ -118,6 +123,8 @@ public:
     MissionGroup* GetMissions(std::uint8_t group);
     // A game event with its amount, passed to every group; nothing while event 200 is open.
     void OccurEvent(std::uint32_t type, std::uint16_t amount);
+    // The match-end screens' mission display under node; missions show no state there yet.
+    void CallMissionUpdateUI(pf::SceneNode* node);
 
 private:
     // Group 0 with 0, 3, 3, 0 missions in its periods; nothing while event 200 is open.

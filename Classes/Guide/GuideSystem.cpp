@@ -1,5 +1,7 @@
 #include "Guide/GuideSystem.h"
 
+#include "Reference/ReferenceManager.h"
+
 namespace GuideSystem
 {
 namespace
@@ -163,5 +165,26 @@ int GetEndGameCount()
 bool IsPackageAvailable()
 {
     return g_progress.package;
+}
+} // namespace GuideSystem
+
+namespace GuideSystem
+{
+namespace
+{
+constexpr int kGuideEnded = 3;
+} // namespace
+
+bool CheckUnlockMode()
+{
+    const int games = GetGameCount();
+    const bool unlocked = ReferenceManager::UnlockMode.GetRewardKey(static_cast<std::uint8_t>(games)) != 0;
+    if (GetEndGameCount() > 0 && games >= GetEndGameCount())
+    {
+        SetGuideState(kGuideEnded);
+        g_progress.stage = kGuideEnded;
+        s_guideInfo.btStage = kGuideEnded;
+    }
+    return unlocked;
 }
 } // namespace GuideSystem

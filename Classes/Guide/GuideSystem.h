@@ -49,6 +49,8 @@ long long GetGuideEndDate();
 int GetGameCount();
 // One more game played within the guide (the count is a byte).
 void IncreaseGameCount();
+// True when the games played reach a mode-unlock step; at the guide's end count the guide ends.
+bool CheckUnlockMode();
 // Set when the player asked to go back to the town after the current match.
 void SetReturnToTown(bool returnToTown);
 bool GetReturnToTown();

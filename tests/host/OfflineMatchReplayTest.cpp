@@ -221,6 +221,10 @@ TEST_F(OfflineMatchReplayTest, ASeedAndTheSampleScriptReplayTheMatchToItsResult)
     EXPECT_TRUE(AnyLineHas(s.match, ": end: state ")) << MatchText(s);
     EXPECT_TRUE(AnyLineHas(s.match, ": result: the result window opens")) << MatchText(s);
     ASSERT_GE(s.resultFrame, 0) << "the result window never opened";
+    // The banner hands over to the normal end screen of the game server's connection.
+    EXPECT_TRUE(AnyLineHas(s.match, ": end screen: normal (banner: ")) << MatchText(s);
+    EXPECT_EQ(s.endScreen, "normal");
+    EXPECT_NE(HeadlessHost::Describe(s).find("\nend screen: normal\n"), std::string::npos);
     // The run stops five simulated seconds after it.
     EXPECT_EQ(s.frames, s.resultFrame + 1 + 150);
     EXPECT_EQ(whole.trace.find("total kills 0 "), std::string::npos) << "nobody was killed";

@@ -109,6 +109,8 @@ void BattleStatics::Reset()
     Mode::Mgr::GetEscort()->Reset(nullptr, 0);
     Mode::Mgr::GetEscort()->Release();
     Mode::Mgr::GetAssault()->Reset(nullptr);
+    // A loaded map's bottle goes with its battle.
+    Mode::Mgr::GetAssault()->Release();
     // The cans and bottles are a test's own nodes: forgotten first, then every can at home.
     Mode::Mgr::GetCaptureSarn()->Release();
     Mode::Mgr::GetCaptureSarn()->Reset(nullptr);

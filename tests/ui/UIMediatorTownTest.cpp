@@ -320,7 +320,8 @@ TEST(UIMediatorGameTest, HoldsTheFiveBattleWindowsAndShowsEveryOne)
         EXPECT_EQ(ClassName(*game->GetValidUI<IUserInterface>(tag)), kBattleRows[i].windowClass);
         EXPECT_EQ(game->GetValidUI<IUserInterface>(tag)->GetJsonFileName(), kBattleRows[i].file);
         game->Show(tag, true);
-        EXPECT_TRUE(game->IsDisplayed(tag));
+        // The popup chain finds nothing to show outside a match end and hides again at once.
+        EXPECT_EQ(game->IsDisplayed(tag), tag != G::UIGameEndPopupTrail);
     }
     EXPECT_FALSE(game->HasUI(G::None));
     EXPECT_EQ(game->GetEventLink().pScene, battle);
