@@ -204,6 +204,8 @@ struct UserInfor
     const StGrenadeData* pGrenadeData = nullptr;
     unsigned char btTeam = 0;
     unsigned char btStartTeam = 0;
+    // The colours each hero is dressed in, by hero number: 1 the second team's, else the first's.
+    unsigned char btTeamByChar[29] = {};
     signed char cCustomTeam = 0; // -1: none
     int iMaxHP = 0;
     int iMaxBarrier = 0;
