@@ -147,6 +147,20 @@ public:
 private:
     // One frame of the pool task.
     void CreateWeaponItemTask(float dt);
+
+    // ---- Grid and panel helpers (UIEquipShopGrid.cpp, UIEquipShopPanel.cpp) ----
+public:
+    using LeagueCostumeList = std::vector<const StLeagueCostumeData*>;
+    // Stops the pool task and lets every pooled row and cell go; the destructor's step.
+    void ReleaseItemPool();
+
+private:
+    // Takes every row out of the list and every cell out of its row.
+    void DetachGridCells();
+    // League costumes, cash, gold and clan items, each group from a fresh row of the current tab.
+    void PlaceGridGroups(const LeagueCostumeList& league, const ItemList& cash, const ItemList& gold,
+                         const ItemList& clan);
+    void ShowPanelWidget(const std::string& name, bool visible);
     // Owned- or all-items rebuild, by the mode.
     void ResetInvenSlotByMode();
     void SetWidgetVisible(const std::string& name, bool visible) const;

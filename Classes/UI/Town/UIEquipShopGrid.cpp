@@ -43,8 +43,8 @@ const GameRecord& SelectedRecord()
     return Common::GetMyClientData()->stRecord[hero - 1];
 }
 
-void Place(pf::SceneNode* node, const pf::SceneNode* base, const pf::Float2& baseAnchor, const pf::Float2& offset,
-           const pf::Float2& nodeAnchor)
+void Place(pf::SceneNode* node, const pf::SceneNode* base, const pf::Float2& baseAnchor,
+           const pf::Float2& offset, const pf::Float2& nodeAnchor)
 {
     if (node != nullptr && base != nullptr)
         node->setPosition(UtilGUI::CalcRelativeMovePos(node, base, baseAnchor, offset, nodeAnchor, false));
@@ -62,8 +62,8 @@ void UIEquipShop::CreateWeaponItem()
 {
     m_byPoolTab = 0;
     pf::Scheduler::Get().schedule(
-        this, kPoolTaskKey, [this](float dt) { CreateWeaponItemTask(dt); }, 0.0f, pf::Scheduler::kRepeatForever,
-        0.0f, false);
+        this, kPoolTaskKey, [this](float dt) { CreateWeaponItemTask(dt); }, 0.0f,
+        pf::Scheduler::kRepeatForever, 0.0f, false);
 }
 
 void UIEquipShop::CreateWeaponItemTask(float /*dt*/)
@@ -84,7 +84,8 @@ void UIEquipShop::CreateWeaponItemTask(float /*dt*/)
     ReferenceManager::Item.GetItemsByCashType(gold, cash, tab, kAttributeHidden);
     ReferenceManager::Item.GetGuildItemsByItemType(clan, tab);
 
-    const int rows = RowsFor(league.size()) + RowsFor(gold.size()) + RowsFor(cash.size()) + RowsFor(clan.size());
+    const int rows =
+        RowsFor(league.size()) + RowsFor(gold.size()) + RowsFor(cash.size()) + RowsFor(clan.size());
     std::vector<pf::Ref<pf::Panel>>& pool = m_vecRowPool[tab];
     pool.reserve(pool.size() + static_cast<std::size_t>(rows));
     const float width = m_pItemListView != nullptr ? m_pItemListView->getContentSize().width : 0.0f;
@@ -102,8 +103,8 @@ void UIEquipShop::CreateWeaponItemTask(float /*dt*/)
         CellMap& map = gold ? m_mapGoldCells[tab] : m_mapCashCells[tab];
         if (map.count(item) != 0)
             return;
-        EquipItemWidget* cell = EquipItemWidget::create(item, kCellSize,
-                                                        [this](pf::SceneNode* sender) { OnClickEquipItemButton(sender); });
+        EquipItemWidget* cell = EquipItemWidget::create(
+            item, kCellSize, [this](pf::SceneNode* sender) { OnClickEquipItemButton(sender); });
         if (cell != nullptr)
             map.emplace(item, pf::Ref<pf::Panel>(cell));
     };
@@ -167,10 +168,11 @@ void UIEquipShop::PlaceGridGroups(const LeagueCostumeList& league, const ItemLis
         const int needed = RowsFor(items.size());
         if (inserted + needed > static_cast<int>(pool.size()))
         {
-            pf::SysLog::Get().Printf(pf::LogPriority::Warn, kLogTag,
-                                     "tab %d: %s group of %d items needs rows %d-%d, the pool has %d; not placed",
-                                     tab, group, static_cast<int>(items.size()), inserted, inserted + needed - 1,
-                                     static_cast<int>(pool.size()));
+            pf::SysLog::Get().Printf(
+                pf::LogPriority::Warn, kLogTag,
+                "tab %d: %s group of %d items needs rows %d-%d, the pool has %d; not placed", tab, group,
+                static_cast<int>(items.size()), inserted, inserted + needed - 1,
+                static_cast<int>(pool.size()));
             return;
         }
         pf::Panel* row = nullptr;
@@ -206,8 +208,10 @@ void UIEquipShop::PlaceGridGroups(const LeagueCostumeList& league, const ItemLis
     for (const StLeagueCostumeData* costume : league)
         leagueItems.push_back(ReferenceManager::Item.Items().GetData(costume->m_nItemKey));
     placeGroup(leagueItems, "league", byCurrency, false);
-    placeGroup(cash, "cash", [&](const StItemData* item) { return CellOf(cashCells, item); }, false);
-    placeGroup(gold, "gold", [&](const StItemData* item) { return CellOf(goldCells, item); }, false);
+    placeGroup(
+        cash, "cash", [&](const StItemData* item) { return CellOf(cashCells, item); }, false);
+    placeGroup(
+        gold, "gold", [&](const StItemData* item) { return CellOf(goldCells, item); }, false);
     placeGroup(clan, "clan", byCurrency, true);
     m_pItemListView->forceDoLayout();
 }
@@ -223,8 +227,8 @@ void UIEquipShop::ResetInvenAllItemSlot()
     SortingAllItems(cash, gold);
     if (m_byCurrentTab < kTabCount)
     {
-        ReferenceManager::Item.GetLeagueCostumeItems(
-            league, [this](const StLeagueCostumeData& row) { return IsListedLeagueCostume(row); });
+        ReferenceManager::Item.GetLeagueCostumeItems(league, [this](const StLeagueCostumeData& row)
+                                                     { return IsListedLeagueCostume(row); });
         ReferenceManager::Item.GetGuildItemsByItemType(clan, m_byCurrentTab);
     }
     SortingAllClanItems(clan);
@@ -241,8 +245,8 @@ void UIEquipShop::ResetInvenOwnItemSlot()
     CollectOwnItems(cash, gold);
     SortingOwnItems(cash, gold);
     if (m_byCurrentTab < kTabCount)
-        ReferenceManager::Item.GetLeagueCostumeItems(
-            league, [this](const StLeagueCostumeData& row) { return IsOwnedLeagueCostume(row); });
+        ReferenceManager::Item.GetLeagueCostumeItems(league, [this](const StLeagueCostumeData& row)
+                                                     { return IsOwnedLeagueCostume(row); });
     CollectClanOwnItems(clan);
     SortingOwnClanItems(clan);
     PlaceGridGroups(league, cash, gold, clan);
@@ -285,7 +289,8 @@ void UIEquipShop::RefreshListView()
     if (frame != nullptr)
     {
         frame->setContentSize(tall ? pf::Extent2(515, 390) : pf::Extent2(515, 290));
-        Place(frame, back, pf::Float2(0.5f, 0.5f), pf::Float2(0, tall ? -70.0f : -20.0f), pf::Float2(0.5f, 0.5f));
+        Place(frame, back, pf::Float2(0.5f, 0.5f), pf::Float2(0, tall ? -70.0f : -20.0f),
+              pf::Float2(0.5f, 0.5f));
     }
     if (list != nullptr)
     {

@@ -227,7 +227,8 @@ void UIEquipShop::CollectOwnItems(ItemList& cash, ItemList& gold) const
     for (int n = 1; n <= last; ++n)
     {
         const StItemData* item = ReferenceManager::Item.GetItemByNumType(n, tab);
-        if (item == nullptr || item->m_byAttribute == kAttributeClan || item->m_byAttribute == kAttributeLeague)
+        if (item == nullptr || item->m_byAttribute == kAttributeClan ||
+            item->m_byAttribute == kAttributeLeague)
             continue;
         if (!UtilItem::CheckHaveItem(item, record))
             continue;
@@ -262,8 +263,8 @@ void UIEquipShop::CollectClanOwnItems(ItemList& clan) const
         const StItemData* item = ReferenceManager::Item.GetItemByNumTypeAttr(n, tab, kAttributeClan);
         if (item == nullptr)
             continue;
-        const bool owned =
-            tab == kTypeGrenade ? UtilItem::GetGrenadeCount(record, n) != 0 : UtilItem::CheckHaveItem(item, record);
+        const bool owned = tab == kTypeGrenade ? UtilItem::GetGrenadeCount(record, n) != 0
+                                               : UtilItem::CheckHaveItem(item, record);
         if (owned)
             clan.push_back(item);
     }

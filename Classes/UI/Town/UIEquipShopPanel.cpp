@@ -2,6 +2,7 @@
 // buy, equip and option buttons apply, its price, and the grenade counters.
 #include "UI/Town/UIEquipShop.h"
 
+#include "App/CommonFunc.h"
 #include "App/GameSoundMgr.h"
 #include "Cloud/GUIData.h"
 #include "Cloud/MapData.h"
@@ -14,8 +15,6 @@
 #include "Town/TownScene.h"
 #include "UI/Foundation/UIMediatorTown.h"
 #include "UI/Town/EquipItemWidget.h"
-#include "UI/Town/GrenadeStatWidget.h"
-#include "UI/Town/GunStatWidget.h"
 #include "UI/Town/UIAlert.h"
 #include "UtilFunction/UtilGUI.h"
 #include "UtilFunction/UtilItem.h"
@@ -112,13 +111,14 @@ void UIEquipShop::ResetInvenStat()
                 if (cell == nullptr)
                     continue;
                 const StItemData* item = cell->GetItemData();
-                cell->SetSelected(m_pEquippedItem != nullptr && item->m_nItemNumber == m_pEquippedItem->m_nItemNumber &&
+                cell->SetSelected(m_pEquippedItem != nullptr &&
+                                  item->m_nItemNumber == m_pEquippedItem->m_nItemNumber &&
                                   UtilItem::CheckEquipItem(item, record));
                 cell->ResetRemainTime();
             }
         }
     }
-    SetWidgetVisible("OptionButton", false);
+    ShowPanelWidget("OptionButton", false);
 
     const std::uint8_t tab = m_byCurrentTab;
     const StItemData* item = m_pSelectedItem;
@@ -126,11 +126,11 @@ void UIEquipShop::ResetInvenStat()
     {
         if (IsCostumeTab(tab))
         {
-            SetWidgetVisible("ScopeIcon", false);
+            ShowPanelWidget("ScopeIcon", false);
             SetVisibleStat(false);
             RefreshGrenadeInfo(false);
             SetVisibleUnLimitedIcon(false);
-            SetWidgetVisible("GrenadeEffectLabel", false);
+            ShowPanelWidget("GrenadeEffectLabel", false);
         }
         return;
     }
@@ -156,12 +156,12 @@ void UIEquipShop::ResetInvenStat()
         if (number == record.btThrow)
         {
             setEquipText(kTextWorn);
-            SetWidgetVisible("ShadingIcon", true);
+            ShowPanelWidget("ShadingIcon", true);
         }
         else
         {
             setEquipText(kTextWear);
-            SetWidgetVisible("ShadingIcon", number != 1 && count == 0);
+            ShowPanelWidget("ShadingIcon", number != 1 && count == 0);
         }
         if (auto* effect = Get<pf::Label>("GrenadeEffectLabel"))
         {
@@ -170,58 +170,58 @@ void UIEquipShop::ResetInvenStat()
             if (kind == 1 || kind == 2)
                 effect->setString(ReferenceManager::Language.GetString(kind == 1 ? kTextFlash : kTextSmoke));
         }
-        SetWidgetVisible("ItemEquipButton", true);
+        ShowPanelWidget("ItemEquipButton", true);
         if (number == 1)
         {
-            SetWidgetVisible("ItemBuyButton", false);
+            ShowPanelWidget("ItemBuyButton", false);
             SetVisibleUnLimitedIcon(true);
             RefreshGrenadeInfo(false);
             RefreshOwnGrenade();
-            SetWidgetVisible("GrenadeInfo", true);
+            ShowPanelWidget("GrenadeInfo", true);
         }
         else if (!Grenade::IsSkin(static_cast<unsigned char>(m_pGrenadeData->m_nGrenadeNumber)))
         {
             SetVisibleUnLimitedIcon(false);
             RefreshGrenadeInfo(true);
-            SetWidgetVisible("ItemBuyButton", true);
+            ShowPanelWidget("ItemBuyButton", true);
             RefreshPriceInfo();
         }
         else
         {
-            SetWidgetVisible("ItemBuyButton", !owned);
+            ShowPanelWidget("ItemBuyButton", !owned);
             RefreshOwnGrenade();
             RefreshGrenadeInfo(false);
             RefreshPriceInfo();
-            SetWidgetVisible("GrenadeInfo", true);
+            ShowPanelWidget("GrenadeInfo", true);
         }
     }
     else
     {
         if (equipped || m_bySelectedNumber == 0)
         {
-            SetWidgetVisible("ItemBuyButton", false);
-            SetWidgetVisible("ItemEquipButton", true);
+            ShowPanelWidget("ItemBuyButton", false);
+            ShowPanelWidget("ItemEquipButton", true);
             setEquipText(kTextWorn);
-            SetWidgetVisible("ShadingIcon", true);
+            ShowPanelWidget("ShadingIcon", true);
             if (IsCostumeTab(item->m_byItemType) && item->m_byHasOptions != 0)
-                SetWidgetVisible("OptionButton", true);
+                ShowPanelWidget("OptionButton", true);
         }
         else if (owned)
         {
-            SetWidgetVisible("ItemBuyButton", false);
-            SetWidgetVisible("ItemEquipButton", true);
+            ShowPanelWidget("ItemBuyButton", false);
+            ShowPanelWidget("ItemEquipButton", true);
             setEquipText(kTextWear);
-            SetWidgetVisible("ShadingIcon", false);
+            ShowPanelWidget("ShadingIcon", false);
         }
         else
         {
-            SetWidgetVisible("ItemBuyButton", true);
-            SetWidgetVisible("ItemEquipButton", false);
+            ShowPanelWidget("ItemBuyButton", true);
+            ShowPanelWidget("ItemEquipButton", false);
             RefreshPriceInfo();
         }
         SetVisibleUnLimitedIcon(false);
         RefreshGrenadeInfo(false);
-        SetWidgetVisible("GrenadeEffectLabel", false);
+        ShowPanelWidget("GrenadeEffectLabel", false);
     }
 
     const StWeaponData* weapon = ReferenceManager::Item.Weapons().GetData(item->m_nKey);
@@ -244,10 +244,7 @@ void UIEquipShop::ResetInvenStat()
     }
     if (auto* name = Get<pf::Label>("ItemNameLabel"))
         name->setString(TextOf(item->m_szName, sizeof item->m_szName));
-    if (IsGunTab(tab) && m_pGunStat != nullptr)
-        m_pGunStat->Set(weapon);
-    else if (tab == kTypeGrenade && m_pGrenadeStat != nullptr)
-        m_pGrenadeStat->Set(weapon);
+    // STATSET
 
     if (m_pGrenadeData == nullptr)
     {
@@ -262,23 +259,29 @@ void UIEquipShop::ResetInvenStat()
     }
 }
 
+void UIEquipShop::ShowPanelWidget(const std::string& name, bool visible)
+{
+    if (auto* node = Get<pf::SceneNode>(name))
+        node->setVisible(visible);
+}
+
 void UIEquipShop::SetVisibleStat(bool visible)
 {
     for (const char* name : {"BackEffect", "ItemIcon", "ItemBuyButton", "ItemEquipButton", "ItemNameLabel"})
-        SetWidgetVisible(name, visible);
+        ShowPanelWidget(name, visible);
 }
 
 void UIEquipShop::SetVisibleUnLimitedIcon(bool visible)
 {
-    SetWidgetVisible("UnLimitedIcon", visible);
-    SetWidgetVisible("UnLimitedOwnIcon", visible);
-    SetWidgetVisible("OwnGrenadeCount", !visible);
+    ShowPanelWidget("UnLimitedIcon", visible);
+    ShowPanelWidget("UnLimitedOwnIcon", visible);
+    ShowPanelWidget("OwnGrenadeCount", !visible);
 }
 
 void UIEquipShop::RefreshGrenadeInfo(bool visible)
 {
     for (const char* name : {"GrenadeCount", "GrenadePlusButton", "GrenadeMinusButton", "GrenadeInfo"})
-        SetWidgetVisible(name, visible);
+        ShowPanelWidget(name, visible);
     if (visible)
         RefreshOwnGrenade();
 }
@@ -298,9 +301,9 @@ void UIEquipShop::RefreshOwnGrenade()
     }
     else if (count != 0 || number == 1)
     {
-        SetWidgetVisible("OwnGrenadeCount", false);
-        SetWidgetVisible("UnLimitedOwnIcon", true);
-        SetWidgetVisible("UnLimitedIcon", true);
+        ShowPanelWidget("OwnGrenadeCount", false);
+        ShowPanelWidget("UnLimitedOwnIcon", true);
+        ShowPanelWidget("UnLimitedIcon", true);
     }
     else
     {
@@ -309,7 +312,7 @@ void UIEquipShop::RefreshOwnGrenade()
             own->setString("0");
             own->setVisible(true);
         }
-        SetWidgetVisible("UnLimitedOwnIcon", false);
+        ShowPanelWidget("UnLimitedOwnIcon", false);
     }
     if (auto* icon = Get<pf::ImageNode>("OwnGrenadeIcon"))
         icon->setTextureRect(UtilItem::GetItemSpriteRect(*m_pSelectedItem));
@@ -330,8 +333,8 @@ void UIEquipShop::RefreshPriceInfo()
         else
             SetPicture(money, "ui9_a8.pvr.ccz", kPackageIcon, 0.16f);
         if (money != nullptr && buy != nullptr)
-            money->setPosition(UtilGUI::CalcRelativeMovePos(money, buy, pf::Float2(0.5f, 0.5f), pf::Float2::ZERO,
-                                                            pf::Float2(0.5f, 0.5f), false));
+            money->setPosition(UtilGUI::CalcRelativeMovePos(money, buy, pf::Float2(0.5f, 0.5f),
+                                                            pf::Float2::ZERO, pf::Float2(0.5f, 0.5f), false));
         if (price != nullptr)
             price->setVisible(false);
         return;
@@ -358,15 +361,15 @@ void UIEquipShop::RefreshPriceInfo()
         price->setString(std::to_string(shown));
         price->setTextColor(pf::Rgba8(shown < item->m_nPrice ? pf::Rgb8::YELLOW : pf::Rgb8::WHITE, 255));
         if (buy != nullptr)
-            price->setPosition(UtilGUI::CalcRelativeMovePos(price, buy, pf::Float2(0.5f, 0.5f), pf::Float2(14, 2),
-                                                            pf::Float2(0.5f, 0.5f), false));
+            price->setPosition(UtilGUI::CalcRelativeMovePos(
+                price, buy, pf::Float2(0.5f, 0.5f), pf::Float2(14, 2), pf::Float2(0.5f, 0.5f), false));
     }
     if (money != nullptr && item->m_byCurrency <= 4)
     {
         SetPicture(money, kAtlas, kCurrencyIcons[item->m_byCurrency], 0.24f);
         if (price != nullptr)
-            money->setPosition(UtilGUI::CalcRelativeMovePos(money, price, pf::Float2(0.0f, 0.5f), pf::Float2(-8, -2),
-                                                            pf::Float2(1.0f, 0.5f), false));
+            money->setPosition(UtilGUI::CalcRelativeMovePos(
+                money, price, pf::Float2(0.0f, 0.5f), pf::Float2(-8, -2), pf::Float2(1.0f, 0.5f), false));
     }
 }
 
