@@ -345,6 +345,25 @@ TEST_F(EquipShopPanelTest, UnitsStopBeforeTheHeroWouldHoldMoreThan999)
     EXPECT_EQ(shop->GetGrenadeUnits(), 162);
 }
 
+// The hero's record counts grenades 1-9 only; another number has no counter and counts 0.
+TEST_F(EquipShopPanelTest, AGrenadeNumberPastTheCountersCountsZero)
+{
+    Tables({{1, 1, 5, 0}, {2, 12, 5, 0, 40}}, {}, {equipshop::Grenade(1, 2), equipshop::Grenade(12, 3)});
+    Hero().uExp = 0x00070007; // lies beside the nine counters
+    Open();
+    shop->Refresh();
+    shop->RefreshTab(5);
+    EquipItemWidget* cell = CellOf(2);
+    ASSERT_NE(cell->getParent(), nullptr);
+    EXPECT_TRUE(cell->GetPriceLabel()->isVisible());
+    Touch(cell);
+    EXPECT_EQ(shop->Get<pf::Label>("OwnGrenadeCount")->getString(), "0");
+    EXPECT_TRUE(shop->Get<pf::SceneNode>("ShadingIcon")->isVisible());
+    Plus(1);
+    EXPECT_EQ(shop->Get<pf::Label>("GrenadeCount")->getString(), "6");
+    EXPECT_EQ(shop->Get<pf::Label>("EquipPriceLabel")->getString(), "80");
+}
+
 // An 8-bit counter: with one grenade a unit it would wrap to 0 before the 999 limit.
 TEST_F(EquipShopPanelTest, UnitsStopAt255)
 {
