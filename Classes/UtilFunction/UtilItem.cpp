@@ -244,9 +244,9 @@ bool CheckHaveItem(const StItemData* item, const GameRecord& record)
     switch (item->m_byItemType)
     {
     case 0:
-        return n <= 128 && (record.ulWeapon1[n <= 64 ? 0 : 1] & bit) != 0;
+        return (record.ulWeapon1[n <= 64 ? 0 : 1] & bit) != 0;
     case 1:
-        return n <= 64 && (record.ulWeapon2 & bit) != 0;
+        return (record.ulWeapon2 & bit) != 0;
     case 5:
         if (n == 1)
             return true;

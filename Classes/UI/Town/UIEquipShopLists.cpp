@@ -90,6 +90,12 @@ int LeadingCurrencyRank(unsigned char currency)
 
 using Key = std::tuple<int, int, int>;
 
+// By value: the rows are packed, and a tuple binds references.
+int Number(const StItemData* item)
+{
+    return item->m_nItemNumber;
+}
+
 template <class KeyOf> void StableSortBy(UIEquipShop::ItemList& list, KeyOf keyOf)
 {
     std::stable_sort(list.begin(), list.end(),
@@ -100,7 +106,7 @@ Key GunGoldKey(const StItemData* item)
 {
     const bool owned = Owned(item);
     const int group = !owned && IsEventItem(item) ? 0 : owned ? 1 : 2;
-    return Key(group, item->m_nItemNumber, 0);
+    return Key(group, Number(item), 0);
 }
 
 Key GunCashKey(const StItemData* item)
@@ -108,16 +114,16 @@ Key GunCashKey(const StItemData* item)
     const bool owned = Owned(item);
     const int lead = LeadingCurrencyRank(item->m_byCurrency);
     if (lead >= 0)
-        return Key(lead, owned ? 0 : 1, item->m_nItemNumber);
+        return Key(lead, owned ? 0 : 1, Number(item));
     if (item->m_byCurrency == 1)
     {
         if (owned)
-            return Key(3, 0, item->m_nItemNumber);
+            return Key(3, 0, Number(item));
         if (IsEventItem(item))
-            return Key(3, 1, item->m_nItemNumber);
+            return Key(3, 1, Number(item));
         return Key(3, 2, 0);
     }
-    return Key(4, !owned && IsEventItem(item) ? 0 : 1, item->m_nItemNumber);
+    return Key(4, !owned && IsEventItem(item) ? 0 : 1, Number(item));
 }
 
 Key CostumeCashKey(const StItemData* item)
@@ -125,25 +131,25 @@ Key CostumeCashKey(const StItemData* item)
     const int owned = Owned(item) ? 0 : 1;
     const int lead = LeadingCurrencyRank(item->m_byCurrency);
     if (lead >= 0)
-        return Key(lead, owned, item->m_nItemNumber);
+        return Key(lead, owned, Number(item));
     if (IsEventItem(item))
-        return Key(3, owned, item->m_nItemNumber);
-    return Key(4, owned, -item->m_nItemNumber);
+        return Key(3, owned, Number(item));
+    return Key(4, owned, -Number(item));
 }
 
 Key OwnedFirstKey(const StItemData* item)
 {
-    return Key(Owned(item) ? 0 : 1, item->m_nItemNumber, 0);
+    return Key(Owned(item) ? 0 : 1, Number(item), 0);
 }
 
 Key NumberKey(const StItemData* item)
 {
-    return Key(item->m_nItemNumber, 0, 0);
+    return Key(Number(item), 0, 0);
 }
 
 Key DescendingNumberKey(const StItemData* item)
 {
-    return Key(-item->m_nItemNumber, 0, 0);
+    return Key(-Number(item), 0, 0);
 }
 
 // The first rule that applies decides; a gold item sold at a discount needs its event open too.

@@ -15,6 +15,8 @@
 #include "Town/TownScene.h"
 #include "UI/Foundation/UIMediatorTown.h"
 #include "UI/Town/EquipItemWidget.h"
+#include "UI/Town/GrenadeStatWidget.h"
+#include "UI/Town/GunStatWidget.h"
 #include "UI/Town/UIAlert.h"
 #include "UtilFunction/UtilGUI.h"
 #include "UtilFunction/UtilItem.h"
@@ -244,7 +246,10 @@ void UIEquipShop::ResetInvenStat()
     }
     if (auto* name = Get<pf::Label>("ItemNameLabel"))
         name->setString(TextOf(item->m_szName, sizeof item->m_szName));
-    // STATSET
+    if (IsGunTab(tab) && m_pGunStat != nullptr)
+        m_pGunStat->Set(weapon);
+    else if (tab == kTypeGrenade && m_pGrenadeStat != nullptr)
+        m_pGrenadeStat->Set(weapon);
 
     if (m_pGrenadeData == nullptr)
     {
