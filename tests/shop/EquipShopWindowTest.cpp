@@ -8,6 +8,8 @@
 #include "UI/Lobby/UILobbyHUD.h"
 #include "UI/Preview/PreviewCharacter.h"
 #include "UI/Preview/PreviewEquipItem.h"
+#include "UI/Town/GrenadeShopHelpPopupUI.h"
+#include "UI/Town/GunShopHelpPopupUI.h"
 
 #include "support/SentMessages.h"
 
@@ -396,6 +398,56 @@ TEST_F(EquipShopWindowTest, TheColourStartsFromThePlayersChoiceAndTwoChangesCome
         EXPECT_EQ(reserved[0], (std::vector<std::uint8_t>{245, kHero, 1, 9, 0, 0, 0, 0})) << closing;
         mediator->Show(Tag::UIEquipShop, true);
     }
+}
+
+TEST_F(EquipShopWindowTest, HelpOpensTheOverlayOfTheTabsKind)
+{
+    Tables(EveryTab());
+    Open();
+    mediator->Show(Tag::UIEquipShop, true);
+    const struct
+    {
+        const char* tab;
+        int overlay; // scene child tag, 0 none
+    } cases[] = {{"PistolButton", 54}, {"GrenadeButton", 55}, {"HelmetButton", 0}, {"RifleButton", 54}};
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.tab);
+        for (int tag : {54, 55})
+            if (auto* open = dynamic_cast<CommonUI*>(town->getChildByTag(tag)))
+                open->closeUISelf(town);
+        Press(Button(c.tab));
+        Press(Button("HelpButton"));
+        for (int tag : {54, 55})
+        {
+            auto* overlay = dynamic_cast<CommonUI*>(town->getChildByTag(tag));
+            const bool opened = overlay != nullptr && overlay->isOpenedFlag();
+            EXPECT_EQ(opened, tag == c.overlay) << tag;
+            if (opened)
+                EXPECT_EQ(overlay->getLocalZOrder(), 1110);
+        }
+    }
+    EXPECT_EQ(dynamic_cast<GunShopHelpPopupUI*>(town->getChildByTag(54))->GetShop(), shop);
+    EXPECT_EQ(dynamic_cast<GrenadeShopHelpPopupUI*>(town->getChildByTag(55))->GetShop(), shop);
+
+    // Nothing opens while a blocking message shows on the town.
+    dynamic_cast<CommonUI*>(town->getChildByTag(54))->closeUISelf(town);
+    pf::SceneNode* box = pf::SceneNode::create();
+    town->addChild(box, 0, UIMediatorTown::kPartyBannerTag);
+    Press(Button("PistolButton"));
+    Press(Button("HelpButton"));
+    EXPECT_FALSE(dynamic_cast<CommonUI*>(town->getChildByTag(54))->isOpenedFlag());
+    box->removeFromParent();
+}
+
+TEST_F(EquipShopWindowTest, OpeningDuringTheGuidesEquipmentStepEndsTheStep)
+{
+    Tables(EveryTab());
+    Open();
+    Common::RedDotGuide::AddState(Common::RedDotGuide::EQUIP_BUTTON);
+    ASSERT_TRUE(Common::RedDotGuide::IsInState(Common::RedDotGuide::EQUIP_BUTTON));
+    mediator->Show(Tag::UIEquipShop, true);
+    EXPECT_FALSE(Common::RedDotGuide::IsInState(Common::RedDotGuide::EQUIP_BUTTON));
 }
 
 } // namespace
