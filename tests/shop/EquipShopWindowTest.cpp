@@ -424,7 +424,9 @@ TEST_F(EquipShopWindowTest, HelpOpensTheOverlayOfTheTabsKind)
             const bool opened = overlay != nullptr && overlay->isOpenedFlag();
             EXPECT_EQ(opened, tag == c.overlay) << tag;
             if (opened)
+            {
                 EXPECT_EQ(overlay->getLocalZOrder(), 1110);
+            }
         }
     }
     EXPECT_EQ(dynamic_cast<GunShopHelpPopupUI*>(town->getChildByTag(54))->GetShop(), shop);

@@ -158,7 +158,9 @@ TEST_F(StatWidgetsTest, GunStatsTextsAndGauges)
         ASSERT_TRUE(panel->Set(&w));
         EXPECT_EQ(Text(*panel, c.stat), c.text);
         if (c.fraction >= 0.0f)
+        {
             EXPECT_NEAR(Fraction(panel->GetStatDisplayInfo(c.stat)), c.fraction, 1e-4f);
+        }
         for (int stat = 0; stat < GunStatWidget::STAT_COUNT; ++stat)
         {
             EXPECT_EQ(Text(*panel, stat).find("inf"), std::string::npos) << stat;
@@ -232,7 +234,9 @@ TEST_F(StatWidgetsTest, GaugeRulesOfBothPanels)
         grenade->SetStatGage(1, c.value);
         EXPECT_EQ(n->pFill->isVisible(), c.grenadeShown);
         if (c.grenadeShown)
+        {
             EXPECT_NEAR(Fraction(n), c.grenadeFraction, 1e-4f);
+        }
     }
     // Stat numbers outside the panels change nothing and find nothing.
     gun->SetStatGage(9, 1.0f);
@@ -340,7 +344,9 @@ TEST_F(StatWidgetsTest, StatBoxHidesAtZeroAndFillsByRatio)
         EXPECT_EQ(fresh->isVisible(), c.shown);
         EXPECT_EQ(fresh->GetValueLabel()->getString(), c.text);
         if (c.shown)
+        {
             EXPECT_NEAR(fresh->GetBar()->getContentSize().width, full * c.width, 1e-3f);
+        }
     }
 }
 
