@@ -10,6 +10,7 @@
 #include "UI/Preview/PreviewEquipItem.h"
 #include "UI/Town/GrenadeShopHelpPopupUI.h"
 #include "UI/Town/GunShopHelpPopupUI.h"
+#include "UI/Town/UICharacterChange.h"
 
 #include "support/SentMessages.h"
 
@@ -450,6 +451,37 @@ TEST_F(EquipShopWindowTest, OpeningDuringTheGuidesEquipmentStepEndsTheStep)
     ASSERT_TRUE(Common::RedDotGuide::IsInState(Common::RedDotGuide::EQUIP_BUTTON));
     mediator->Show(Tag::UIEquipShop, true);
     EXPECT_FALSE(Common::RedDotGuide::IsInState(Common::RedDotGuide::EQUIP_BUTTON));
+}
+
+TEST_F(EquipShopWindowTest, TheHeroChangeRefreshesTheShopForThePickedHero)
+{
+    Tables(EveryTab());
+    GameRecord& other = Common::myClientData.stRecord[5 - 1];
+    other.btChar = 5;
+    other.bBuy = 1;
+    other.btWeapon1 = 2;
+    Hero().btWeapon1 = 1;
+    Open();
+    mediator->Show(Tag::UIEquipShop, true);
+    Press(Button("HeadButton"));
+    EXPECT_FALSE(shop->GetChangeCharState());
+
+    Press(Button("HeroChangeButton"));
+    auto* picker = UI<UICharacterChange>(Tag::UICharacterChange);
+    ASSERT_TRUE(picker->IsDisplayed());
+    EXPECT_TRUE(picker->IsShowUsableCharacterOnly());
+    Press(picker->GetHeroButton(5));
+
+    EXPECT_FALSE(picker->IsDisplayed());
+    EXPECT_EQ(Cloud::GUIData::GetSelectedCharacterIndex(), 5);
+    // Refreshed for hero 5: the rifle tab with that hero's rifle, shown on hero 5.
+    EXPECT_EQ(shop->GetCurrentTab(), 0);
+    EXPECT_EQ(shop->GetSelectedNumber(), 2);
+    EXPECT_EQ(shop->GetPreview()->GetCharacter(), 5);
+    EXPECT_EQ(shop->Get<pf::Label>("CharacterNameLabel")->getString(),
+              ReferenceManager::Character.GetCharName(5));
+    EXPECT_TRUE(shop->GetChangeCharState());
+    EXPECT_TRUE(shop->IsDisplayed());
 }
 
 } // namespace
