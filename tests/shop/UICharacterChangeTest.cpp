@@ -81,17 +81,19 @@ protected:
 
 TEST_F(UICharacterChangeTest, ListsTheHeroesTheRestrictionAllows)
 {
-    Own({1, 3, 5});
     const struct
     {
         const char* name;
+        std::initializer_list<int> owned;
         bool usableOnly;
         bool everyHero;
-        std::vector<int> listed;
+        std::vector<int> listed; // empty: heroes 1-27
     } cases[] = {
-        {"usable only", true, false, {1, 3, 5}},
-        {"every hero usable", true, true, {}},
-        {"no restriction", false, false, {}},
+        // First, while hero 1's button has never been listed.
+        {"hero 1 not usable", {3, 5}, true, false, {3, 5}},
+        {"usable only", {1, 3, 5}, true, false, {1, 3, 5}},
+        {"every hero usable", {1, 3, 5}, true, true, {}},
+        {"no restriction", {3}, false, false, {}},
     };
     std::vector<int> all;
     for (int hero = 1; hero <= 27; ++hero)
@@ -99,12 +101,24 @@ TEST_F(UICharacterChangeTest, ListsTheHeroesTheRestrictionAllows)
     for (const auto& c : cases)
     {
         SCOPED_TRACE(c.name);
+        for (GameRecord& record : Common::GetMyClientData()->stRecord)
+            record = GameRecord{};
+        Own(c.owned);
         Common::GetMyClientData()->bAllCharOpen = c.everyHero;
-        Cloud::GUIData::SetSelectedCharacterIndex(1);
+        Cloud::GUIData::SetSelectedCharacterIndex(3);
         Open(c.usableOnly);
         ASSERT_TRUE(picker->IsDisplayed());
         // Hero 28 is never listed.
         EXPECT_EQ(Listed(), c.listed.empty() ? all : c.listed);
+        // Every hero button on the screen is an item of the list.
+        for (int hero = 1; hero <= 28; ++hero)
+        {
+            pf::Button* button = picker->GetHeroButton(hero);
+            if (button && button->getParent())
+            {
+                EXPECT_EQ(button->getParent(), picker->GetCharList()->getInnerContainer()) << hero;
+            }
+        }
         picker->Hide();
     }
 }
