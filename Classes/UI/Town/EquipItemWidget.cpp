@@ -91,6 +91,13 @@ void Place(pf::SceneNode* node, const pf::SceneNode* base, const pf::Float2& bas
     node->setPosition(UtilGUI::CalcRelativeMovePos(node, base, baseAnchor, offset, nodeAnchor, false));
 }
 
+// Every rebuild refreshes the texts; most stay as they were.
+void SetText(pf::Label* label, const std::string& text)
+{
+    if (label->getString() != text)
+        label->setString(text);
+}
+
 pf::ImageNode* MakeImage(const char* file, const pf::Rect2& rect, float scale)
 {
     pf::ImageNode* image = pf::ImageNode::create(file, rect);
@@ -362,11 +369,12 @@ int EquipItemWidget::SalePercent() const
 // One price everywhere: what the purchase charges; yellow only when it is below the full price.
 void EquipItemWidget::ShowPrice()
 {
-    const bool reduced = IsReducedPrice();
-    m_pPriceLabel->setString(std::to_string(reduced ? UtilItem::ShopPrice(m_pItem) : m_pItem->m_nPrice));
+    const int price = UtilItem::ShopPrice(m_pItem);
+    const bool reduced = price < m_pItem->m_nPrice;
+    SetText(m_pPriceLabel, std::to_string(price));
     m_pPriceLabel->setTextColor(pf::Rgba8(reduced ? pf::Rgb8::YELLOW : pf::Rgb8::WHITE, 255));
     if (reduced)
-        m_pDiscountLabel->setString(std::to_string(SalePercent()) + "%");
+        SetText(m_pDiscountLabel, std::to_string(SalePercent()) + "%");
 }
 
 // Pass and class-package items show their icon raised in place of a price.
@@ -491,7 +499,7 @@ void EquipItemWidget::ResetRemainTime()
     if (item.m_bySaleKind == kSaleKindEvent2)
     {
         if (events->IsOpen(event))
-            m_pTimeLabel->setString(events->GetServiceTimeToString(event));
+            SetText(m_pTimeLabel, events->GetServiceTimeToString(event));
         return;
     }
     if (item.m_bySaleKind != kSaleKindDiscount)
@@ -499,7 +507,7 @@ void EquipItemWidget::ResetRemainTime()
     const bool open = events->IsOpen(event);
     m_pTimeLabel->setVisible(open);
     if (open)
-        m_pTimeLabel->setString(events->GetServiceTimeToString(event));
+        SetText(m_pTimeLabel, events->GetServiceTimeToString(event));
     ShowPrice();
     const bool reduced = open && IsReducedPrice();
     m_pSaleBadge->setVisible(reduced);

@@ -140,14 +140,15 @@ void UIEquipShop::ReleaseItemPool()
     }
 }
 
-// Empties the list and every pooled row; the cells live on in the maps.
+// Empties every pooled row and the list; the cells live on in the maps. The cells leave their rows
+// first, so that the list's clean-up of its rows reaches only the rows.
 void UIEquipShop::DetachGridCells()
 {
-    if (m_pItemListView != nullptr)
-        m_pItemListView->removeAllItems();
     for (auto& pool : m_vecRowPool)
         for (auto& row : pool)
             row->removeAllChildren(false);
+    if (m_pItemListView != nullptr)
+        m_pItemListView->removeAllItems();
 }
 
 void UIEquipShop::PlaceGridGroups(const LeagueCostumeList& league, const ItemList& cash, const ItemList& gold,

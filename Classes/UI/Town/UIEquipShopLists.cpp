@@ -42,6 +42,23 @@ int LastNumberOfBitSet(unsigned char type)
     }
 }
 
+// The first row in file order of every number 1 to last of the type (of that attribute only, when
+// one is given), from one walk of the table rather than one per number.
+std::vector<const StItemData*> RowsByNumber(unsigned char type, int last, int attribute = -1)
+{
+    std::vector<const StItemData*> rows(static_cast<std::size_t>(std::max(last, 0)) + 1, nullptr);
+    for (const StItemData* item : ReferenceManager::Item.GetItemsByType(type))
+    {
+        const int n = item->m_nItemNumber;
+        if (n < 1 || n > last || rows[static_cast<std::size_t>(n)] != nullptr)
+            continue;
+        if (attribute >= 0 && item->m_byAttribute != attribute)
+            continue;
+        rows[static_cast<std::size_t>(n)] = item;
+    }
+    return rows;
+}
+
 const GameRecord& SelectedRecord()
 {
     static const GameRecord kNobody{};
@@ -212,9 +229,10 @@ void UIEquipShop::CollectOwnItems(ItemList& cash, ItemList& gold) const
     const GameRecord record = SelectedRecord();
     if (tab == kTypeGrenade)
     {
+        const std::vector<const StItemData*> byNumber = RowsByNumber(tab, 9);
         for (int n = 1; n <= 9; ++n)
         {
-            const StItemData* item = ReferenceManager::Item.GetItemByNumType(n, tab);
+            const StItemData* item = byNumber[static_cast<std::size_t>(n)];
             if (item == nullptr)
                 continue;
             // The basic grenade is always the hero's.
@@ -230,9 +248,10 @@ void UIEquipShop::CollectOwnItems(ItemList& cash, ItemList& gold) const
         return;
     }
     const int last = std::min(ReferenceManager::Item.GetItemCntByType(tab), LastNumberOfBitSet(tab));
+    const std::vector<const StItemData*> byNumber = RowsByNumber(tab, last);
     for (int n = 1; n <= last; ++n)
     {
-        const StItemData* item = ReferenceManager::Item.GetItemByNumType(n, tab);
+        const StItemData* item = byNumber[static_cast<std::size_t>(n)];
         if (item == nullptr || item->m_byAttribute == kAttributeClan ||
             item->m_byAttribute == kAttributeLeague)
             continue;
@@ -264,9 +283,10 @@ void UIEquipShop::CollectClanOwnItems(ItemList& clan) const
     int last = LastNumberOfBitSet(tab);
     if (tab == 1)
         last = std::min(last, ReferenceManager::Item.GetItemCntByType(tab));
+    const std::vector<const StItemData*> byNumber = RowsByNumber(tab, last, kAttributeClan);
     for (int n = 1; n <= last; ++n)
     {
-        const StItemData* item = ReferenceManager::Item.GetItemByNumTypeAttr(n, tab, kAttributeClan);
+        const StItemData* item = byNumber[static_cast<std::size_t>(n)];
         if (item == nullptr)
             continue;
         const bool owned = tab == kTypeGrenade ? UtilItem::GetGrenadeCount(record, n) != 0
