@@ -71,6 +71,8 @@ bool UICharacterChange::Initialize()
         first->loadTextures("button_w_a8.pvr.ccz", "button_bg_w_a8.pvr.ccz", "button_bg_b_a8.pvr.ccz");
         first->setUserData(AsUserData(1));
         m_aHeroButtons[1] = pf::Ref<pf::Button>(first);
+        // Shown only as an item of the list: left in the layout, an unlisted hero 1 could be picked.
+        first->removeFromParentAndCleanup(false);
     }
     m_bInitialized = IUIPopupBase::Initialize();
     return m_bInitialized;
@@ -130,9 +132,6 @@ void UICharacterChange::ResetCharChangeListView()
         pf::Button* button = MakeHeroButton(hero);
         if (!button)
             continue;
-        // A button that hangs in no list yet may still sit in the layout.
-        if (button->getParent())
-            button->removeFromParentAndCleanup(false);
         m_pCharList->insertCustomItem(button, position);
         button->setEnabled(true);
         button->addTouchEventListener([this](pf::SceneNode* sender, TouchType type)

@@ -88,10 +88,13 @@ bool EventCurrencyOn()
         .IsState(PlayerEventState::kAvailable);
 }
 
+// The title beneath the town asks the town's message box too; without a title, the town alone.
 bool MessageOn()
 {
-    const LobbyScene* title = Common::GetLobbyScene();
-    return title != nullptr && title->IsMessageOn();
+    if (const LobbyScene* title = Common::GetLobbyScene())
+        return title->IsMessageOn();
+    return Cloud::MapData::GetTownScene() != nullptr && TownScene::mediator != nullptr &&
+           TownScene::mediator->IsMessageOn();
 }
 
 void Sound(const char* file)
