@@ -521,6 +521,31 @@ TEST_F(EquipItemCellFixture, KindsTintTheFrameAndPassItemsRaiseTheirIcon)
     }
 }
 
+// Time left from the device clock to the event's end, in days, hours and minutes; an event without a
+// schedule record names itself.
+TEST_F(EquipItemCellFixture, EventItemsShowTheTimeLeftInTheirEvent)
+{
+    Tables({{1, 1, 2, 0, 100, 0, 2, equipshop::kEventA}, {2, 2, 2, 0, 100, 0, 1, 44}});
+    EventInfor info;
+    info.iEvent = equipshop::kEventA;
+    const std::int64_t now = pf::Clock::Get().WallSeconds();
+    info.llStartTime = now - 60;
+    info.llEndTime = now + 86400 + 2 * 3600 + 3 * 60 + 4;
+    EventMgr::getInstance()->SetEventInfor(info);
+    Open();
+    shop->Refresh();
+    shop->RefreshTab(2);
+    EXPECT_TRUE(CellOf(1)->GetTimeLabel()->isVisible());
+    EXPECT_EQ(CellOf(1)->GetTimeLabel()->getString(), "1D 02:03");
+    EXPECT_EQ(CellOf(1)->GetTimeLabel()->getTextColor(), pf::Rgba8(pf::Rgb8::ORANGE, 255));
+    EXPECT_EQ(CellOf(2)->GetTimeLabel()->getString(), "Wrong Event: 44");
+
+    rig.AdvanceTime(3600, 600.0f);
+    shop->RefreshTab(0);
+    shop->RefreshTab(2);
+    EXPECT_EQ(CellOf(1)->GetTimeLabel()->getString(), "1D 01:03");
+}
+
 // Kinds 1-12 and grades 0-6 have pictures; anything else shows the fixed one, as kind 0 does.
 TEST_F(EquipItemCellFixture, MedalPictureOfAStarCostume)
 {

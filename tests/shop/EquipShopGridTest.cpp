@@ -210,6 +210,27 @@ TEST_F(EquipShopGridTest, ListGeometryByTab)
         const pf::Rect2 l = List()->getBoundingBox();
         EXPECT_NEAR(l.midX(), f.midX(), 0.01f) << int(c.tab);
         EXPECT_NEAR(l.minY(), f.minY() + 10.0f, 0.01f) << int(c.tab);
+        // The equip button under the item panel, or on the grenade box; the mode button in the
+        // frame's top-right corner, its list hanging below it.
+        const pf::Rect2 equip = shop->Get<pf::SceneNode>("ItemEquipButton")->getBoundingBox();
+        if (c.tab == 5)
+        {
+            const pf::Rect2 box = shop->Get<pf::SceneNode>("GrenadeBackground")->getBoundingBox();
+            EXPECT_NEAR(equip.midX(), box.midX(), 0.01f);
+            EXPECT_NEAR(equip.midY(), box.midY(), 0.01f);
+        }
+        else
+        {
+            const pf::Rect2 panel = shop->Get<pf::SceneNode>("ItemBackground")->getBoundingBox();
+            EXPECT_NEAR(equip.midX(), panel.midX(), 0.01f) << int(c.tab);
+            EXPECT_NEAR(equip.minY(), panel.minY() + 10.0f, 0.01f) << int(c.tab);
+        }
+        const pf::Rect2 sorting = shop->Get<pf::SceneNode>("SortingModeButton")->getBoundingBox();
+        EXPECT_NEAR(sorting.maxX(), f.maxX() - 10.0f, 0.01f) << int(c.tab);
+        EXPECT_NEAR(sorting.maxY(), f.maxY() - 6.0f, 0.01f) << int(c.tab);
+        const pf::Rect2 modes = shop->Get<pf::SceneNode>("ModeList")->getBoundingBox();
+        EXPECT_NEAR(modes.midX(), sorting.midX(), 0.01f) << int(c.tab);
+        EXPECT_NEAR(modes.maxY(), sorting.minY() - 2.0f, 0.01f) << int(c.tab);
     }
 }
 
