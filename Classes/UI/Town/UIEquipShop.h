@@ -148,7 +148,7 @@ private:
     // One frame of the pool task.
     void CreateWeaponItemTask(float dt);
 
-    // ---- Grid and panel helpers (UIEquipShopGrid.cpp, UIEquipShopPanel.cpp) ----
+    // ---- Grid helpers (UIEquipShopGrid.cpp) ----
 public:
     using LeagueCostumeList = std::vector<const StLeagueCostumeData*>;
     // Stops the pool task and lets every pooled row and cell go; the destructor's step.
@@ -160,7 +160,6 @@ private:
     // League costumes, cash, gold and clan items, each group from a fresh row of the current tab.
     void PlaceGridGroups(const LeagueCostumeList& league, const ItemList& cash, const ItemList& gold,
                          const ItemList& clan);
-    void ShowPanelWidget(const std::string& name, bool visible);
     // Owned- or all-items rebuild, by the mode.
     void ResetInvenSlotByMode();
     void SetWidgetVisible(const std::string& name, bool visible) const;

@@ -120,7 +120,7 @@ void UIEquipShop::ResetInvenStat()
             }
         }
     }
-    ShowPanelWidget("OptionButton", false);
+    SetWidgetVisible("OptionButton", false);
 
     const std::uint8_t tab = m_byCurrentTab;
     const StItemData* item = m_pSelectedItem;
@@ -128,11 +128,11 @@ void UIEquipShop::ResetInvenStat()
     {
         if (IsCostumeTab(tab))
         {
-            ShowPanelWidget("ScopeIcon", false);
+            SetWidgetVisible("ScopeIcon", false);
             SetVisibleStat(false);
             RefreshGrenadeInfo(false);
             SetVisibleUnLimitedIcon(false);
-            ShowPanelWidget("GrenadeEffectLabel", false);
+            SetWidgetVisible("GrenadeEffectLabel", false);
         }
         return;
     }
@@ -158,12 +158,12 @@ void UIEquipShop::ResetInvenStat()
         if (number == record.btThrow)
         {
             setEquipText(kTextWorn);
-            ShowPanelWidget("ShadingIcon", true);
+            SetWidgetVisible("ShadingIcon", true);
         }
         else
         {
             setEquipText(kTextWear);
-            ShowPanelWidget("ShadingIcon", number != 1 && count == 0);
+            SetWidgetVisible("ShadingIcon", number != 1 && count == 0);
         }
         if (auto* effect = Get<pf::Label>("GrenadeEffectLabel"))
         {
@@ -172,58 +172,58 @@ void UIEquipShop::ResetInvenStat()
             if (kind == 1 || kind == 2)
                 effect->setString(ReferenceManager::Language.GetString(kind == 1 ? kTextFlash : kTextSmoke));
         }
-        ShowPanelWidget("ItemEquipButton", true);
+        SetWidgetVisible("ItemEquipButton", true);
         if (number == 1)
         {
-            ShowPanelWidget("ItemBuyButton", false);
+            SetWidgetVisible("ItemBuyButton", false);
             SetVisibleUnLimitedIcon(true);
             RefreshGrenadeInfo(false);
             RefreshOwnGrenade();
-            ShowPanelWidget("GrenadeInfo", true);
+            SetWidgetVisible("GrenadeInfo", true);
         }
         else if (!Grenade::IsSkin(static_cast<unsigned char>(m_pGrenadeData->m_nGrenadeNumber)))
         {
             SetVisibleUnLimitedIcon(false);
             RefreshGrenadeInfo(true);
-            ShowPanelWidget("ItemBuyButton", true);
+            SetWidgetVisible("ItemBuyButton", true);
             RefreshPriceInfo();
         }
         else
         {
-            ShowPanelWidget("ItemBuyButton", !owned);
+            SetWidgetVisible("ItemBuyButton", !owned);
             RefreshOwnGrenade();
             RefreshGrenadeInfo(false);
             RefreshPriceInfo();
-            ShowPanelWidget("GrenadeInfo", true);
+            SetWidgetVisible("GrenadeInfo", true);
         }
     }
     else
     {
         if (equipped || m_bySelectedNumber == 0)
         {
-            ShowPanelWidget("ItemBuyButton", false);
-            ShowPanelWidget("ItemEquipButton", true);
+            SetWidgetVisible("ItemBuyButton", false);
+            SetWidgetVisible("ItemEquipButton", true);
             setEquipText(kTextWorn);
-            ShowPanelWidget("ShadingIcon", true);
+            SetWidgetVisible("ShadingIcon", true);
             if (IsCostumeTab(item->m_byItemType) && item->m_byHasOptions != 0)
-                ShowPanelWidget("OptionButton", true);
+                SetWidgetVisible("OptionButton", true);
         }
         else if (owned)
         {
-            ShowPanelWidget("ItemBuyButton", false);
-            ShowPanelWidget("ItemEquipButton", true);
+            SetWidgetVisible("ItemBuyButton", false);
+            SetWidgetVisible("ItemEquipButton", true);
             setEquipText(kTextWear);
-            ShowPanelWidget("ShadingIcon", false);
+            SetWidgetVisible("ShadingIcon", false);
         }
         else
         {
-            ShowPanelWidget("ItemBuyButton", true);
-            ShowPanelWidget("ItemEquipButton", false);
+            SetWidgetVisible("ItemBuyButton", true);
+            SetWidgetVisible("ItemEquipButton", false);
             RefreshPriceInfo();
         }
         SetVisibleUnLimitedIcon(false);
         RefreshGrenadeInfo(false);
-        ShowPanelWidget("GrenadeEffectLabel", false);
+        SetWidgetVisible("GrenadeEffectLabel", false);
     }
 
     const StWeaponData* weapon = ReferenceManager::Item.Weapons().GetData(item->m_nKey);
@@ -264,29 +264,23 @@ void UIEquipShop::ResetInvenStat()
     }
 }
 
-void UIEquipShop::ShowPanelWidget(const std::string& name, bool visible)
-{
-    if (auto* node = Get<pf::SceneNode>(name))
-        node->setVisible(visible);
-}
-
 void UIEquipShop::SetVisibleStat(bool visible)
 {
     for (const char* name : {"BackEffect", "ItemIcon", "ItemBuyButton", "ItemEquipButton", "ItemNameLabel"})
-        ShowPanelWidget(name, visible);
+        SetWidgetVisible(name, visible);
 }
 
 void UIEquipShop::SetVisibleUnLimitedIcon(bool visible)
 {
-    ShowPanelWidget("UnLimitedIcon", visible);
-    ShowPanelWidget("UnLimitedOwnIcon", visible);
-    ShowPanelWidget("OwnGrenadeCount", !visible);
+    SetWidgetVisible("UnLimitedIcon", visible);
+    SetWidgetVisible("UnLimitedOwnIcon", visible);
+    SetWidgetVisible("OwnGrenadeCount", !visible);
 }
 
 void UIEquipShop::RefreshGrenadeInfo(bool visible)
 {
     for (const char* name : {"GrenadeCount", "GrenadePlusButton", "GrenadeMinusButton", "GrenadeInfo"})
-        ShowPanelWidget(name, visible);
+        SetWidgetVisible(name, visible);
     if (visible)
         RefreshOwnGrenade();
 }
@@ -306,9 +300,9 @@ void UIEquipShop::RefreshOwnGrenade()
     }
     else if (count != 0 || number == 1)
     {
-        ShowPanelWidget("OwnGrenadeCount", false);
-        ShowPanelWidget("UnLimitedOwnIcon", true);
-        ShowPanelWidget("UnLimitedIcon", true);
+        SetWidgetVisible("OwnGrenadeCount", false);
+        SetWidgetVisible("UnLimitedOwnIcon", true);
+        SetWidgetVisible("UnLimitedIcon", true);
     }
     else
     {
@@ -317,7 +311,7 @@ void UIEquipShop::RefreshOwnGrenade()
             own->setString("0");
             own->setVisible(true);
         }
-        ShowPanelWidget("UnLimitedOwnIcon", false);
+        SetWidgetVisible("UnLimitedOwnIcon", false);
     }
     if (auto* icon = Get<pf::ImageNode>("OwnGrenadeIcon"))
         icon->setTextureRect(UtilItem::GetItemSpriteRect(*m_pSelectedItem));
