@@ -2,8 +2,11 @@
 
 #include "Cloud/GUIData.h"
 #include "Network/SystemPacketSend.h"
+#include "UtilFunction/UtilString.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <limits>
 
 #include "pf/Device.h"
 
@@ -105,6 +108,17 @@ void EventMgr::GetRemainTimeToString(char* buffer, std::size_t size, eEVENT_NAME
         std::snprintf(buffer, size, "%dD %d:%02d", days, hours, mins);
     else
         std::snprintf(buffer, size, "%d:%02d", hours, mins);
+}
+
+std::string EventMgr::GetServiceTimeToString(eEVENT_NAME event) const
+{
+    const EventInfor* info = GetEventInfor(event);
+    if (info == nullptr)
+        return "Wrong Event: " + std::to_string(static_cast<int>(event));
+    const std::int64_t left = info->llEndTime - pf::Clock::Get().WallSeconds();
+    const auto seconds = static_cast<int>(
+        std::clamp<std::int64_t>(left, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+    return Korvanta::Util::String::TimeStringFromSecondsWithDayHourMin(seconds);
 }
 
 void EventMgr::EventActive(eEVENT_NAME event, bool remember)

@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <map>
+#include <string>
 
 class EventMgr : public CommonMgr
 {
@@ -40,6 +41,9 @@ public:
     // The time left until the event ends; without seconds rounded up to minutes as "%dD %d:%02d"
     // or "%d:%02d", with seconds "%d:%02d:%02d" (days folded into hours). Nothing for a buffer of 0.
     void GetRemainTimeToString(char* buffer, std::size_t size, eEVENT_NAME event, bool withSeconds) const;
+    // The time from the device clock to the event's end as "%dD %02d:%02d"; "Wrong Event: " and the
+    // id for an event without a schedule record.
+    std::string GetServiceTimeToString(eEVENT_NAME event) const;
     // Activates the event for the player when it is available (state 8).
     void EventActive(eEVENT_NAME event, bool remember);
 

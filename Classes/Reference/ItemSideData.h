@@ -28,6 +28,9 @@ struct StLeagueCostumeData
     std::uint8_t m_byMedalGrade; // 0-6
     std::uint8_t m_abyFurtherLimits[7];
     std::uint8_t m_bySeason;
+
+    // The shops read byte 13 as the hero the costume is made for.
+    std::uint8_t GetHero() const { return m_bySeason; }
 };
 
 struct StNickNameData

@@ -12,7 +12,9 @@
 #include "pf/Stage.h"
 #include "pf/Visual2D.h"
 
+#include <algorithm>
 #include <cstring>
+#include <limits>
 
 namespace UtilItem
 {
@@ -27,6 +29,7 @@ constexpr unsigned char kCurrencyLeaguePoint = 4;
 constexpr unsigned char kInfoTypeNoSprite = 15;
 constexpr unsigned char kInfoTypeSmallIcon = 11;
 constexpr int kKnifeItemNumber = 8;
+constexpr unsigned char kItemTypeGrenade = 5;
 constexpr unsigned int kEventAvailable = PlayerEventState::kAvailable;
 
 bool IsWeaponType(unsigned char type)
@@ -73,14 +76,6 @@ bool IsEventAvailable(int event)
     return EventMgr::getInstance()
         ->GetPlayerEventState(static_cast<eEVENT_NAME>(event))
         .IsState(kEventAvailable);
-}
-
-// (100 - percent) x price as the shop computes it: a 32-bit product, one hundredth, truncated.
-int DiscountedPrice(int price, int percent)
-{
-    const auto product = static_cast<std::int32_t>(static_cast<std::uint32_t>(100 - percent) *
-                                                   static_cast<std::uint32_t>(price));
-    return static_cast<int>(static_cast<float>(product) * 0.01);
 }
 
 std::string TextOf(const char* text, std::size_t size)
@@ -288,6 +283,13 @@ bool CheckEquipItem(const StItemData* item, const GameRecord& record)
     return slot >= 0 && n == record.btCostume[slot];
 }
 
+unsigned short GetGrenadeCount(const GameRecord& record, int number)
+{
+    if (number < 1 || number > 9)
+        return 0;
+    return record.usThrowCount[number - 1];
+}
+
 bool CanBeShowLeagueMatchSeasonRewardCostume(const StItemData& item, unsigned char season)
 {
     if (IsWeaponType(item.m_byItemType))
@@ -321,21 +323,47 @@ bool CheckDiscountClanItem(const StItemData* item)
     return IsEventAvailable(EVENT_GUILD_SALE) && item->m_byAttribute == kAttributeClan;
 }
 
+int ClampSalePercent(int percent)
+{
+    return std::clamp(percent, 0, 100);
+}
+
+int GeneralSalePercent()
+{
+    const EventInfor* sale = EventMgr::getInstance()->GetEventInfor(EVENT_GENERAL_SALE);
+    return sale != nullptr ? ClampSalePercent(sale->iDiscountPercent) : 0;
+}
+
+int DiscountedPrice(std::int64_t base, int percent)
+{
+    const std::int64_t product = (100 - ClampSalePercent(percent)) * base;
+    const float value = static_cast<float>(product) * 0.01f;
+    if (!(value < 2147483647.0f))
+        return std::numeric_limits<int>::max();
+    if (!(value > -2147483648.0f))
+        return std::numeric_limits<int>::min();
+    return static_cast<int>(value);
+}
+
+int ShopPrice(const StItemData* item, unsigned int units)
+{
+    if (item == nullptr)
+        return 0;
+    const std::int64_t base = std::int64_t{item->m_nPrice} * units;
+    if (CheckDiscountEventNormalItem(item))
+        return DiscountedPrice(base, GeneralSalePercent());
+    if (item->m_byItemType != kItemTypeGrenade && CheckDiscountNormalItem(item))
+        return DiscountedPrice(base, item->m_nDiscountPercent);
+    return static_cast<int>(
+        std::clamp<std::int64_t>(base, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+}
+
 bool CheckNeedCharge(const StItemData* item, unsigned int amount)
 {
     if (item == nullptr)
         return false;
-    int price = item->m_nPrice;
-    if (CheckDiscountEventNormalItem(item))
-    {
-        const EventInfor* sale = EventMgr::getInstance()->GetEventInfor(EVENT_GENERAL_SALE);
-        price = DiscountedPrice(price, sale != nullptr ? sale->iDiscountPercent : 0);
-    }
-    else if (CheckDiscountNormalItem(item))
-    {
-        price = DiscountedPrice(price, item->m_nDiscountPercent);
-    }
-    const std::int64_t cost = item->m_byItemType == 5 ? std::int64_t{amount} : std::int64_t{price};
+    const std::int64_t cost =
+        item->m_byItemType == kItemTypeGrenade ? std::int64_t{amount} : std::int64_t{ShopPrice(item)};
     const MyClientData* data = Common::GetMyClientData();
     switch (item->m_byCurrency)
     {

@@ -52,12 +52,24 @@ bool CheckAlreadyUnlockedItem(const StItemData* item, const GuildRecord& guild);
 // Ownership and equipment of one hero's record.
 bool CheckHaveItem(const StItemData* item, const GameRecord& record);
 bool CheckEquipItem(const StItemData* item, const GameRecord& record);
+// The hero's count of grenade number 1-9; other numbers have no counter and count 0.
+unsigned short GetGrenadeCount(const GameRecord& record, int number);
 bool CanBeShowLeagueMatchSeasonRewardCostume(const StItemData& item, unsigned char season);
 
 // Sales and prices.
 bool CheckDiscountEventNormalItem(const StItemData* item);
 bool CheckDiscountNormalItem(const StItemData* item);
 bool CheckDiscountClanItem(const StItemData* item);
+// A sale percent as the prices apply it: 0-100, so a sale never makes a price negative.
+int ClampSalePercent(int percent);
+// The general sale's percent (event 23), clamped; 0 without a schedule record.
+int GeneralSalePercent();
+// (100 - percent) x base, one hundredth of it in single precision, truncated; percent clamped.
+int DiscountedPrice(std::int64_t base, int percent);
+// What the shop charges for units of the item, and so what every shop label shows: the general
+// sale, else the item's own sale, else the full price; grenades (skins as well) take the general
+// sale only, since the purchase and its reply never apply their own sale. 0 for no item.
+int ShopPrice(const StItemData* item, unsigned int units = 1);
 // The player cannot pay for the item (amount counts for grenades only).
 bool CheckNeedCharge(const StItemData* item, unsigned int amount);
 

@@ -214,6 +214,8 @@ TEST_F(AccountUpdateTest, OneOptionChangeOnlyWhileTheEquipmentShopShows)
         {"part 5", true, 5, 5, false, false},
     };
     EnterTown();
+    // The shop opens once its cells are built, one tab a frame.
+    rig->AdvanceFrames(UIEquipShop::kTabCount + 1);
     for (const Row& row : rows)
     {
         SCOPED_TRACE(row.name);

@@ -5,6 +5,7 @@
 #include "Common/MyClientData.h"
 #include "UI/Lobby/UILobbyHUD.h"
 #include "UI/Lobby/UILobbyUserProfile.h"
+#include "UI/Town/UIEquipShop.h"
 
 #include "pf/Sound.h"
 #include "pf/Widgets.h"
@@ -47,6 +48,8 @@ enum class Owner
 TEST_F(TownHUDButtonsTest, GuardedButtonsOnlyShakeTheWaitingWindow)
 {
     Build();
+    // The equipment shop opens once its cells are built, one tab a frame.
+    rig.AdvanceFrames(UIEquipShop::kTabCount + 1);
     // The equipment button goes on only for a hero the player can use.
     Common::GetMyClientData()->bAllCharOpen = true;
     Cloud::GUIData::SetSelectedCharacterIndex(3);

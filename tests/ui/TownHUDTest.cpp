@@ -33,6 +33,7 @@
 #include "UI/Foundation/UIMediatorTown.h"
 #include "UI/Town/DailyGiftEventPopupUI.h"
 #include "UI/Town/TownHUDHelpPopupUI.h"
+#include "UI/Town/UIEquipShop.h"
 #include "UI/Town/UIPopupCommunicationBox.h"
 #include "UI/Town/UIPopupOptionSetting.h"
 #include "UI/Town/UIPopupPhoneSearch.h"
@@ -313,6 +314,8 @@ TEST_F(TownHUDTest, TownNumberLabelShowsTheEnteredTown)
 
 TEST_F(TownHUDTest, HandlersThatStopBeforeTheirSound)
 {
+    // The equipment shop opens once its cells are built, one tab a frame.
+    rig.AdvanceFrames(UIEquipShop::kTabCount + 1);
     auto* town = Cloud::MapData::GetTownScene();
     auto* input = dynamic_cast<pf::TextInput*>(hud->getChildByTag(UILobbyHUD::kTagChatInput));
     ASSERT_NE(input, nullptr);

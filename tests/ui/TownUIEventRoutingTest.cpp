@@ -63,7 +63,7 @@ public:
 class SpyEquipShop : public UIEquipShop
 {
 public:
-    void RefreshUserWallet() override { Rec("EquipShop.RefreshUserWallet"); }
+    void RefreshUserWallet() const override { Rec("EquipShop.RefreshUserWallet"); }
 };
 
 // One routed event: what the town looks like first, the event, and the calls the spies then saw.
