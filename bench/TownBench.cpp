@@ -7,6 +7,7 @@
 #include "CountingAllocator.h"
 #include "SideBySide.h"
 
+#include "App/FrameworkScene.h"
 #include "Cloud/CameraData.h"
 #include "Cloud/GameData.h"
 #include "Cloud/MapData.h"

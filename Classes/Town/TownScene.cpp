@@ -549,7 +549,7 @@ void TownScene::UpdateDrawFilter()
             });
 
     ItemFilterPoint& last = LastItemFilterPoint();
-    const pf::Float3 eye = camera->getPosition3D();
+    const pf::Float3 eye = camera->getNodeToWorldTransform().translation();
     if (!last.bSet)
         last = {true, eye.x, eye.z};
     const float dx = eye.x - last.x;

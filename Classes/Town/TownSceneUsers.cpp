@@ -370,6 +370,8 @@ pf::ModelNode* TownScene::LoadChar(unsigned char hero, UserInfor* user)
     }
 
     BuildEmoticonBubble(body);
+    // Everything on the body is seen by the world camera only.
+    body->setCameraMask(kWorldCamera);
     return body;
 }
 
