@@ -46,6 +46,8 @@ public:
     {
         calls.push_back("OffMotionBalloon");
         TownScene::OffMotionBalloon(user);
+        // The town clears the bit through the balloon toy of a built model; this user has none.
+        UtilChar::ResetToyState(*user, kBalloon);
     }
     std::vector<std::string> calls;
 };

@@ -19,6 +19,7 @@
 #include "pf/Model3D.h"
 #include "pf/Runtime.h"
 #include "pf/Stage.h"
+#include "pf/World3D.h"
 
 #include <gtest/gtest.h>
 
@@ -266,7 +267,9 @@ TEST_F(CloudStoreTest, CameraDataInitRestoresTheDefaultDistance)
     UserInfor user;
     SetCameraDistanceZ(-5.0f);
     SetCameraUserInformation(&user);
-    SetCamera(Fake<pf::ViewCamera>(1));
+    // The store makes its game camera the one the world is drawn with, so it takes a real one.
+    pf::Ref<pf::ViewCamera> camera(pf::ViewCamera::createPerspective(60.0f, 1.0f, 1.0f, 100.0f));
+    SetCamera(camera.get());
     SetZoomCamera(Fake<pf::ViewCamera>(2));
     SetNormalCamera(Fake<pf::ViewCamera>(3));
     SetIsCameraReserved(true);
