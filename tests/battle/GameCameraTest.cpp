@@ -308,6 +308,7 @@ TEST_F(TownCameraTest, TheCameraToyMovesTheCameraBackAndUpWithoutPullIn)
 {
     // A wall in the town slot would stop the camera of a walker.
     AddObject(pf::Box3({-50.0f, 0.0f, -12.0f}, {50.0f, 40.0f, -10.0f}), true, true, kTown);
+    BuildGrid(kTown);
     TownCamera::SetCameraPos(*town, true);
     ExpectNear(camera->getPosition3D(), {0.0f, 9.0f, -9.5f});
 
