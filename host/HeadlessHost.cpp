@@ -40,6 +40,7 @@
 #include <filesystem>
 #include <fstream>
 #include <limits>
+#include <random>
 #include <sstream>
 #include <sys/stat.h>
 #include <thread>
@@ -301,6 +302,10 @@ bool HeadlessHost::Setup(const HostOptions& options, std::string& error)
 
     m_seed = options.hasSeed ? options.seed : pf::Random::Get().DeviceSeed();
     pf::Random::Get().SeedShared(m_seed);
+    // A given seed fixes the device's draws too (the town balloon's colours), so a run replays.
+    if (options.hasSeed)
+        pf::Random::Get().SetDeviceSource([draws = std::mt19937(m_seed ^ 0x5eed5eedu)]() mutable
+                                          { return static_cast<std::uint32_t>(draws()); });
 
     // The desktop's rewarded-ad class: there is no ad network, so no ad is ever ready.
     pf::HostBridge& bridge = pf::HostBridge::Get();

@@ -140,9 +140,6 @@ pf::ViewCamera* GetCamera()
 void SetCamera(pf::ViewCamera* camera)
 {
     _camera = camera;
-    // The world is drawn with the game's camera.
-    if (camera)
-        camera->makeCurrent();
 }
 pf::ViewCamera* GetZoomCamera()
 {

@@ -109,10 +109,10 @@ float SquaredDistance(const pf::Float3& a, const pf::Float3& b)
     return d.x * d.x + d.y * d.y + d.z * d.z;
 }
 
-// The slot the town shows: the one its initialisation loaded.
+// The town shows one slot; the slot last loaded may be a battle's that ran on top.
 int CurrentSlot()
 {
-    return Cloud::MapData::GetLoadMapIndex();
+    return kTownSlot;
 }
 
 bool IsSlot(int slot)

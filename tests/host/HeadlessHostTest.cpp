@@ -210,7 +210,7 @@ TEST_F(HeadlessHostTest, TypeFillsTheTextInputOfTheTagAndReturns)
     EXPECT_TRUE(pf::SysLog::Get().Contains("type 8: no text input of that tag shows"));
 }
 
-TEST_F(HeadlessHostTest, TheSeedFixesBothGeneratorsAndTheClocksStartAtOneMoment)
+TEST_F(HeadlessHostTest, TheSeedFixesTheGeneratorsAndTheClocksStartAtOneMoment)
 {
     for (const bool given : {true, false})
     {
@@ -227,6 +227,9 @@ TEST_F(HeadlessHostTest, TheSeedFixesBothGeneratorsAndTheClocksStartAtOneMoment)
         EXPECT_EQ(host.Seed(), seed);
         std::mt19937 shared(seed);
         EXPECT_EQ(pf::Random::Get().Shared()(), shared());
+        // A given seed fixes the device's draws as well.
+        std::mt19937 device(42u ^ 0x5eed5eedu);
+        EXPECT_EQ(pf::Random::Get().DeviceSeed(), given ? device() : 99u);
         // The C generator's next draw is the first of the seed.
         const int afterSetup = std::rand();
         std::srand(seed);

@@ -59,7 +59,7 @@ TEST(SnapshotOptionsTest, PlatformAndSnapshotArguments)
 // by the frame's pass.
 struct WorldScene
 {
-    WorldScene()
+    explicit WorldScene(bool current = true)
     {
         root = pf::ScreenRoot::create();
         camera = pf::ViewCamera::createPerspective(60.0f, 960.0f / 540.0f, 0.1f, 200.0f);
@@ -67,7 +67,8 @@ struct WorldScene
         camera->setPosition3D({0, 0, 30});
         camera->lookAt({0, 0, 0});
         root->addChild(camera);
-        camera->makeCurrent();
+        if (current)
+            camera->makeCurrent();
         body = pf::ModelNode::create("ch02_01.c3b");
         root->addChild(body);
         auto* plate = pf::Billboard::create();
@@ -127,6 +128,16 @@ TEST(SnapshotWorldTest, ModelsProjectThroughTheWorldCamera)
     ASSERT_TRUE(Snapshot::ProjectPoint(frame.worldViewProjection, name->origin, at));
     EXPECT_NEAR(at.x, 480.0f, 1.0f);
     EXPECT_GT(at.y, box.origin.y);
+}
+
+TEST(SnapshotWorldTest, WithoutACurrentCameraTheWorldCameraInTheTreeIsUsed)
+{
+    WorldScene again(false);
+    ASSERT_EQ(pf::ViewCamera::getCurrent(), nullptr);
+    ASSERT_TRUE(again.Frame().hasWorldCamera);
+    EXPECT_TRUE(again.Frame().worldViewProjection == again.camera->getViewProjectionMatrix());
+    pf::Rect2 box;
+    EXPECT_TRUE(Snapshot::ProjectBox(again.Frame().worldViewProjection, again.body->getWorldBox(), box));
 }
 
 #if SARNTORMO_HOST_PICTURES
@@ -249,8 +260,12 @@ TEST_F(SnapshotTest, TheWorldShowsItsModelsAndNamePlates)
     pf::Rect2 box;
     const pf::DrawLog::Frame& frame = world.Frame();
     for (const pf::ModelDrawItem& m : frame.models)
+    {
         if (m.node == world.body)
+        {
             ASSERT_TRUE(Snapshot::ProjectBox(frame.worldViewProjection, m.worldBox, box));
+        }
+    }
     const int cx = static_cast<int>(box.origin.x + box.size.width * 0.5f);
     const int cy = static_cast<int>(box.origin.y + box.size.height * 0.5f);
     EXPECT_NE(Pixel(png, cx, cy), Pixel(png, 5, 5)) << "the box is filled over the background";

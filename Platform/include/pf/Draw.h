@@ -142,6 +142,12 @@ public:
     void recordMesh(MeshDrawItem item) { m_log.addMesh(std::move(item)); }
     void recordLine(const LineDrawItem& item) { m_log.addLine(item); }
     void recordModel(ModelDrawItem item) { m_log.addModel(std::move(item)); }
+    // A world camera met in the tree this frame; the first one is kept.
+    void noteWorldCamera(const ViewCamera* camera)
+    {
+        if (!m_seenWorldCamera)
+            m_seenWorldCamera = camera;
+    }
     // The camera visiting the tree, if any (none by default: nothing is culled by a camera).
     void setCamera(ViewCamera* camera) { m_camera = camera; }
     ViewCamera* getCamera() const { return m_camera; }
@@ -152,6 +158,7 @@ private:
     DrawLog m_log;
     DrawItem m_discard;
     ViewCamera* m_camera = nullptr;
+    const ViewCamera* m_seenWorldCamera = nullptr;
 };
 
 } // namespace pf

@@ -74,6 +74,10 @@ public:
     void makeCurrent();
     ~ViewCamera() override;
 
+    // Tells the pass that a world camera is in the tree (the pictures use the first one seen when
+    // none is current).
+    void draw(DrawPass& pass, const Matrix4& nodeToWorld) override;
+
 private:
     void updateProjection();
 

@@ -75,13 +75,18 @@ DrawPass& DrawPass::Get()
 void DrawPass::run(SceneNode* root, std::uint64_t frameNumber)
 {
     m_log.beginFrame(frameNumber);
+    m_seenWorldCamera = nullptr;
     if (root)
     {
         Ref<SceneNode> hold(root);
         root->visit(*this, Matrix4::Identity());
-        if (const ViewCamera* camera = ViewCamera::getCurrent())
+        const ViewCamera* camera = ViewCamera::getCurrent();
+        if (!camera)
+            camera = m_seenWorldCamera;
+        if (camera)
             m_log.setWorldCamera(camera->getCameraFlag(), camera->getViewProjectionMatrix());
     }
+    m_seenWorldCamera = nullptr;
     m_log.endFrame();
 }
 

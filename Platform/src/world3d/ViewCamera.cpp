@@ -1,3 +1,4 @@
+#include "pf/Draw.h"
 #include "pf/Runtime.h"
 #include "pf/Stage.h"
 #include "pf/World3D.h"
@@ -34,6 +35,13 @@ ViewCamera::~ViewCamera()
 {
     if (CurrentCamera* current = Runtime::Find<CurrentCamera>(); current && current->camera == this)
         current->camera = nullptr;
+}
+
+void ViewCamera::draw(DrawPass& pass, const Matrix4& nodeToWorld)
+{
+    SceneNode::draw(pass, nodeToWorld);
+    if ((m_flag & kWorldFlag) != 0)
+        pass.noteWorldCamera(this);
 }
 
 ViewCamera* ViewCamera::createPerspective(float fovYDeg, float aspect, float nearZ, float farZ)
