@@ -2,6 +2,8 @@
 
 #include "Cloud/MapData.h"
 #include "Common/UserInfor.h"
+#include "Reference/CharacterData.h"
+#include "Reference/ReferenceManager.h"
 
 #include "pf/Model3D.h"
 #include "pf/Scene.h"
@@ -269,6 +271,13 @@ TEST_F(CEffectMgrTest, ReleaseDropsEverythingButTheCache)
 
 TEST_F(CEffectMgrTest, TheLauncherCircleGrowsForTeamMatesAndWarnsEnemies)
 {
+    // The circle's time is the launcher's third skill value; a table another test left loaded must
+    // not set it.
+    ReferenceManager::Character.Release();
+    StCharacterData launcher{};
+    launcher.m_nHeroNumber = 7;
+    launcher.m_fArg3 = 0.6f;
+    ReferenceManager::Character.InsertChar(0, launcher);
     m_effects->PlayLauncherSkillCircle(true, pf::Float3{}, pf::Matrix4());
     pf::LayerNode* layer = pf::LayerNode::create();
     m_screen->addChild(layer);
@@ -290,6 +299,7 @@ TEST_F(CEffectMgrTest, TheLauncherCircleGrowsForTeamMatesAndWarnsEnemies)
     EXPECT_EQ(mate->getParent(), layer) << "a team mate's circle stays, hidden";
     EXPECT_FALSE(mate->isVisible());
     EXPECT_EQ(enemy->getParent(), nullptr);
+    ReferenceManager::Character.Release();
 }
 
 TEST_F(CEffectMgrTest, ABillboardCarriesItsFlipBook)
