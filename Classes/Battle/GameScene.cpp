@@ -562,9 +562,16 @@ GameScene::~GameScene()
         if (Cloud::MapData::GetGameScene() == this)
             Cloud::MapData::SetGameScene(nullptr);
         ReleaseOwnGridManager();
-        // The clips go with the scene; the store must not keep pointing at them.
-        if (!m_vecResultClips.empty() &&
-            Cloud::CharData::GetRifleAnimation() == m_vecResultClips.front().get())
+        // The clips go with the scene; the store must not keep pointing at them. Any clip that did
+        // not load leaves its entry unset, so each stored entry is looked for among this scene's.
+        const auto ours = [this](const pf::Clip3D* clip)
+        {
+            return clip != nullptr &&
+                   std::any_of(m_vecResultClips.begin(), m_vecResultClips.end(),
+                               [clip](const pf::Ref<pf::Clip3D>& c) { return c.get() == clip; });
+        };
+        if (ours(Cloud::CharData::GetRifleAnimation()) || ours(Cloud::CharData::GetRankingAnimation()) ||
+            ours(Cloud::CharData::GetLevelUpAnimation()))
         {
             Cloud::CharData::SetRifleAnimation(nullptr);
             Cloud::CharData::ClearWinAnimation();

@@ -68,6 +68,8 @@ void BattleStatics::Reset()
     Cloud::MapData::Init();
     Cloud::NetData::ResetForTest();
     Cloud::GameData::SetIsTutorial(false);
+    // The login's switch, which the stores' resets keep: a test that chose the list form leaves it.
+    Cloud::GameData::SetIsOptimizeTest(true);
     Cloud::GameData::SetGameState(0);
     Cloud::GameData::SetGameTime(0.0f);
     Cloud::GameData::SetAITime(0.0f);
