@@ -35,10 +35,11 @@ inline void Rec(const std::string& call)
 class TestTown : public TownScene
 {
 public:
-    void SetMessageOn(const std::string& text, int mode, int value1, int value2, bool flag) override
+    void SetMessageOn(const char* text, int mode, bool showOK, bool showCancel, bool showConfirm) override
     {
-        Rec("Town.SetMessageOn(" + text + "," + std::to_string(mode) + "," + std::to_string(value1) + "," +
-            std::to_string(value2) + "," + std::to_string(flag) + ")");
+        Rec("Town.SetMessageOn(" + std::string(text ? text : "(none)") + "," + std::to_string(mode) + "," +
+            std::to_string(showOK) + "," + std::to_string(showCancel) + "," + std::to_string(showConfirm) +
+            ")");
     }
     void editBoxReturn(pf::TextInput*) override { Rec("Town.editBoxReturn"); }
 };
