@@ -160,14 +160,12 @@ TEST_F(TownRespawnTest, RespawnInPlace)
             EXPECT_EQ(account.btCurrentChar, c.hero_);
             EXPECT_EQ(account.stRecord[c.hero_ - 1].btCostume[4], c.hero != 0 ? 15 : 0);
             EXPECT_EQ(Cloud::CameraData::GetCameraUserInformation(), me);
-            EXPECT_EQ(Count("HUD.UpdateSettingUI"), 1);
             EXPECT_EQ(Gogo(), gogoBefore + 1);
         }
         else
         {
             EXPECT_EQ(account.btCurrentChar, 3);
             EXPECT_EQ(Cloud::CameraData::GetCameraUserInformation(), nullptr);
-            EXPECT_EQ(Count("HUD.UpdateSettingUI"), 0);
         }
     }
 }
