@@ -1,7 +1,7 @@
 // The town's roster messages as the game server sends them, through the title's receiver into the
 // town: the user lists with their toys and motions, one user entering, the figures of players away in
 // a match, nickname changes, deaths counted, slot changes and the score list.
-#include "town/TownMoveFixture.h"
+#include "town/TownMsgFixture.h"
 
 #include "support/PacketWriter.h"
 
@@ -32,7 +32,7 @@ namespace
 
 using testsupport::PacketWriter;
 
-constexpr unsigned int kMe = 1001;
+constexpr unsigned int kMe = TownMsgFixture::kMe;
 constexpr TAG_TOY kBalloon = static_cast<TAG_TOY>(2);
 constexpr TAG_TOY kPogo = static_cast<TAG_TOY>(3);
 
@@ -61,7 +61,7 @@ struct Listed
 
 void F3(PacketWriter& w, const pf::Float3& v)
 {
-    w.F32(v.x).F32(v.y).F32(v.z);
+    TownMsgFixture::F3(w, v);
 }
 
 void WriteListed(PacketWriter& w, const Listed& u)
@@ -135,37 +135,10 @@ PacketWriter Enter(const Entering& u)
     return w;
 }
 
-class TownRosterMsgTest : public TownMoveFixture
+class TownRosterMsgTest : public TownMsgFixture
 {
 public:
-    void SetUp() override
-    {
-        titleHost = pf::Ref<FrameworkScene>(LobbyScene::createScene(false));
-        ASSERT_NE(titleHost.get(), nullptr);
-        title = dynamic_cast<LobbyScene*>(titleHost->getChildByTag(0));
-        ASSERT_NE(title, nullptr);
-        TownMoveFixture::SetUp();
-        Common::GetMyClientData()->uUserSeq = kMe;
-        Cloud::MapData::SetStageType(0);
-        rig.Log().Clear();
-    }
-    void TearDown() override
-    {
-        Cloud::MapData::SetStageType(0);
-        TownMoveFixture::TearDown();
-    }
-
-    // A message into the title's receiver, as the frame pump hands it over.
-    void Receive(const PacketWriter& w)
-    {
-        title->OnReceive(2, reinterpret_cast<const char*>(w.Bytes().data()),
-                         static_cast<int>(w.Bytes().size()));
-    }
-    void ReceiveCut(const PacketWriter& w, std::size_t drop)
-    {
-        title->OnReceive(2, reinterpret_cast<const char*>(w.Bytes().data()),
-                         static_cast<int>(w.Bytes().size() - drop));
-    }
+    void ReceiveCut(const PacketWriter& w, std::size_t drop) { Receive(w, drop); }
     std::size_t UserCount() const { return Manager::User()->Size(); }
     static std::string NameLabel(const UserInfor& user)
     {
@@ -185,9 +158,6 @@ public:
         u->uDeath2 = 0;
         Common::GetMyClientData()->uUserSeq = kMe;
     }
-
-    pf::Ref<FrameworkScene> titleHost;
-    LobbyScene* title = nullptr;
 };
 
 TEST_F(TownRosterMsgTest, ListStoresEveryFieldAndFindsTheLocalPlayer)
