@@ -18,7 +18,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 inline std::vector<std::string>& Calls()
@@ -42,6 +44,14 @@ public:
             ")");
     }
     void editBoxReturn(pf::TextInput*) override { Rec("Town.editBoxReturn"); }
+    // Every report of the town's packet reader, in order: (code, opcode).
+    void OnError(std::uint64_t code, int opcode) override
+    {
+        errors.emplace_back(code, opcode);
+        TownScene::OnError(code, opcode);
+    }
+    using TownScene::OnError;
+    std::vector<std::pair<std::uint64_t, int>> errors;
 };
 
 class TownFixture : public ::testing::Test
