@@ -629,4 +629,141 @@ TEST_F(TownRosterMsgTest, PositionAndCheckChangeNothing)
     EXPECT_TRUE(rig.Log().Lines(pf::LogPriority::Warn, "TownScene").empty());
 }
 
+// Each roster message whole, then every shorter prefix: one read error, and what was read before the
+// short field stays applied.
+TEST_F(TownRosterMsgTest, TruncationSweep)
+{
+    Listed first;
+    first.seq = 2002;
+    Listed second;
+    second.seq = 3003;
+    second.toys = 4 | 8;
+    second.balloonLook = 0x11223344u;
+    const std::size_t firstEnd = List(4, {first}).Size();
+    auto roster = [](TownDispatchFixture& f) -> TownRosterMsgTest&
+    { return static_cast<TownRosterMsgTest&>(f); };
+    auto clearTown = [](TownDispatchFixture& f)
+    {
+        f.town->ClearUsers();
+        UserInfoManager::MyClient = nullptr;
+        Cloud::CameraData::SetCamera(f.camera);
+    };
+    auto dropFigures = [](TownDispatchFixture& f)
+    {
+        for (auto& entry : f.town->GetDummyMap())
+        {
+            entry.second->Release();
+            delete entry.second;
+        }
+        f.town->GetDummyMap().clear();
+    };
+    PacketWriter figure;
+    figure.U8(22).U32(2002).FixedText("away", 37).U8(3).U8(1);
+    F3(figure, pf::Float3{5, 0, 6});
+    F3(figure, pf::Float3{0, 90, 0});
+    for (int i = 0; i < 10; ++i)
+        figure.U8(0);
+    figure.U32(8).U8(4).U32(5005);
+    const std::vector<std::uint8_t> figureBytes = figure.Bytes();
+    Entering dead;
+    dead.seq = 2002;
+    dead.state = 16;
+    Entering counted;
+    counted.seq = 2002;
+    counted.matchCounters = true;
+    PacketWriter renamed;
+    renamed.U8(27).U32(2002).U8(1).FixedText("renamed", 37);
+    PacketWriter refused;
+    refused.U8(27).U32(2002).U8(0);
+    PacketWriter death;
+    death.U8(39).U8(7).U32(kMe).U8(1);
+    PacketWriter leave;
+    leave.U8(47).U32(2002);
+    PacketWriter slot;
+    slot.U8(57).U8(2).U8(5).U8(0).U8(0);
+    PacketWriter scores;
+    scores.U8(64).U8(2).U32(2002).U32(3).U32(30).U32(3003).U32(4).U32(40);
+    PacketWriter removeFigure;
+    removeFigure.U8(23).U32(2002);
+    PacketWriter position;
+    position.U8(112).U32(2002).F32(1).F32(2).F32(3);
+    PacketWriter check;
+    check.U8(113).U32(2002);
+    auto withUser = [roster](TownDispatchFixture& f)
+    {
+        TownRosterMsgTest& t = roster(f);
+        t.town->ClearUsers();
+        UserInfor* u = t.AddTownUser(2002, false);
+        std::strcpy(u->szNickname, "old");
+        u->btOrder = 2;
+    };
+    const towntest::SweepCase cases[] = {
+        {"4", List(4, {first, second}).Bytes(), clearTown,
+         [=](TownDispatchFixture& f, std::size_t cut)
+         {
+             UserInfor* u = f.town->FindUser(2002);
+             EXPECT_EQ(u != nullptr, cut >= 12);
+             if (u != nullptr)
+             {
+                 EXPECT_EQ(u->bLoaded, cut >= firstEnd);
+             }
+             UserInfor* rider = f.town->FindUser(3003);
+             if (rider != nullptr)
+             {
+                 EXPECT_EQ(rider->bLoaded, cut == List(4, {first, second}).Size());
+             }
+         }},
+        {"7", List(7, {first}).Bytes(), clearTown,
+         [](TownDispatchFixture& f, std::size_t cut)
+         { EXPECT_EQ(Cloud::CameraData::GetCamera() != f.camera, cut == List(7, {Listed{}}).Size()); }},
+        {"5 dead", Enter(dead).Bytes(), clearTown,
+         [size = Enter(dead).Size()](TownDispatchFixture& f, std::size_t cut)
+         {
+             UserInfor* u = f.town->FindUser(2002);
+             EXPECT_EQ(u != nullptr, cut >= 11);
+             if (u != nullptr)
+             {
+                 EXPECT_EQ(u->bLoaded, cut == size);
+             }
+         }},
+        {"5 with counters", Enter(counted).Bytes(), clearTown, nullptr},
+        {"22", figureBytes, dropFigures,
+         [size = figureBytes.size()](TownDispatchFixture& f, std::size_t cut)
+         { EXPECT_EQ(f.town->FindDummy(2002) != nullptr, cut == size); }},
+        {"23", removeFigure.Bytes(),
+         [=](TownDispatchFixture& f)
+         {
+             dropFigures(f);
+             f.Receive(figureBytes);
+         },
+         [](TownDispatchFixture& f, std::size_t cut)
+         { EXPECT_EQ(f.town->FindDummy(2002) == nullptr, cut == 5); }},
+        {"27 changed", renamed.Bytes(), withUser,
+         [](TownDispatchFixture& f, std::size_t cut)
+         { EXPECT_EQ(std::string(f.town->FindUser(2002)->szNickname) == "renamed", cut == 43); }},
+        {"27 refused", refused.Bytes(), withUser, nullptr},
+        {"39", death.Bytes(),
+         [roster](TownDispatchFixture& f)
+         {
+             f.town->ClearUsers();
+             roster(f).ClearUsersAndAdd(true);
+         },
+         [](TownDispatchFixture& f, std::size_t cut)
+         { EXPECT_EQ(f.town->FindUser(kMe)->uDeath, cut == 7 ? 6u : 5u); }},
+        {"47", leave.Bytes(), withUser,
+         [](TownDispatchFixture& f, std::size_t cut)
+         { EXPECT_EQ(f.town->FindUser(2002) == nullptr, cut == 5); }},
+        {"57", slot.Bytes(), withUser,
+         [](TownDispatchFixture& f, std::size_t cut)
+         { EXPECT_EQ(f.town->FindUser(2002)->btOrder, cut == 5 ? 5 : 2); }},
+        {"64", scores.Bytes(), withUser,
+         [](TownDispatchFixture& f, std::size_t cut)
+         { EXPECT_EQ(f.town->FindUser(2002)->uAssist2, cut >= 14 ? 3u : 0u); }},
+        {"112", position.Bytes(), withUser, nullptr},
+        {"113", check.Bytes(), withUser, nullptr},
+    };
+    for (const auto& c : cases)
+        RunSweep(c);
+}
+
 } // namespace
