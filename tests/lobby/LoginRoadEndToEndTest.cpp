@@ -25,6 +25,7 @@
 
 #include "pf/Device.h"
 #include "pf/Host.h"
+#include "pf/Model3D.h"
 #include "pf/Prefs.h"
 #include "pf/Stage.h"
 #include "pf/Widgets.h"
@@ -146,7 +147,8 @@ TEST_F(LoginRoadEndToEndTest, TheTitleLogsInOverLoopbackAndHeadsForTheTown)
 }
 
 // On to the town: the game server lists the local player and three others right after the entry;
-// the loading screen holds the list until the town stands, and then the town fills from it.
+// the loading screen holds the list until the town stands, and then the town fills from it. Then
+// the client's turn goes out, and relayed moves and figures come in.
 TEST_F(LoginRoadEndToEndTest, TheTownStandsWithTheListedUsers)
 {
     // The user registry, as the application makes it at its start.
@@ -209,6 +211,35 @@ TEST_F(LoginRoadEndToEndTest, TheTownStandsWithTheListedUsers)
             return false;
         }))
         << "no movement message";
+
+    // Another user's relayed stop is eased into: the record at once, the drawn model after it.
+    const pf::Float3 target{-12.0f, 0.0f, 18.0f};
+    testsupport::PacketWriter move;
+    move.U8(103).U32(TestLoginRoad::kPogoRider).F32(target.x).F32(target.y).F32(target.z);
+    move.F32(0.0f).F32(0.0f).F32(0.0f).F32(0.0f).F32(1.0f);
+    ASSERT_TRUE(road.Game().Reply(move.Bytes(), true));
+    ASSERT_TRUE(RunUntil([&] { return pogo->vPosition == target; })) << "no relayed move";
+    EXPECT_GT((pogo->pCharModel->getPosition3D() - target).length(), 1.0f) << "not eased";
+    ASSERT_TRUE(RunUntil([&] { return (pogo->pCharModel->getPosition3D() - target).length() < 0.1f; }));
+
+    // A user leaves for a match and a figure stands in for it, until the figure goes too.
+    TownScene* town = Cloud::MapData::GetTownScene();
+    testsupport::PacketWriter leave, figure, figureGone;
+    leave.U8(47).U32(TestLoginRoad::kDeadUser);
+    figure.U8(22).U32(TestLoginRoad::kDeadUser).FixedText("Sleeper", 37).U8(7).U8(1);
+    figure.F32(10.0f).F32(0.0f).F32(-25.0f).F32(0.0f).F32(90.0f).F32(0.0f);
+    for (int i = 0; i < 10; ++i)
+        figure.U8(0);
+    figure.U32(0).U8(82).U32(0);
+    figureGone.U8(23).U32(TestLoginRoad::kDeadUser);
+    ASSERT_TRUE(road.Game().Reply(leave.Bytes(), true) && road.Game().Reply(figure.Bytes(), true));
+    ASSERT_TRUE(RunUntil([&] { return town->FindDummy(TestLoginRoad::kDeadUser) != nullptr; }))
+        << "no figure";
+    EXPECT_EQ(Manager::User()->GetUserByUserSeq(TestLoginRoad::kDeadUser), nullptr);
+    EXPECT_EQ(Manager::User()->Size(), 3u);
+    ASSERT_TRUE(road.Game().Reply(figureGone.Bytes(), true));
+    ASSERT_TRUE(RunUntil([&] { return town->FindDummy(TestLoginRoad::kDeadUser) == nullptr; }))
+        << "the figure stayed";
 }
 
 } // namespace
