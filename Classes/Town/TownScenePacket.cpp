@@ -9,6 +9,7 @@
 #include "System/InputManager.h"
 #include "Title/LobbyScene.h"
 
+#include "pf/Device.h"
 #include "pf/Stage.h"
 
 namespace
@@ -262,9 +263,14 @@ void TownScene::OnDisconnect(int tag)
     // game server's and tag 3's losses with its popup, which belongs on the title.
     if (tag != kTagGameServer && tag != kTagThree)
         return;
-    LobbyScene* title = Common::GetLobbyScene();
+    // Popping the last screen would end the game: without a title beneath, the town stays.
+    LobbyScene* title = Common::PeekLobbyScene();
     if (title == nullptr)
+    {
+        pf::SysLog::Get().Printf(pf::LogPriority::Warn, "TownScene",
+                                 "connection %d lost without a title beneath the town: the town stays", tag);
         return;
+    }
     Cloud::MapData::SetTownScene(nullptr);
     pf::Stage::Get().popScene();
     GameSoundMgr::s_inst.StopAllEffectsAndPlayBGM("intro.mp3", true);
