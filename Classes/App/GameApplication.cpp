@@ -8,6 +8,7 @@
 #include "Common/Manager.h"
 #include "Reference/ReferenceManager.h"
 #include "Title/LobbyScene.h"
+#include "Town/TownScene.h"
 #include "pf/Assets.h"
 #include "pf/Device.h"
 #include "pf/Host.h"
@@ -98,6 +99,9 @@ void GameApplication::Finalize()
     // A battle still standing lets go of its users' nodes while the registry holding them exists.
     if (GameScene* battle = Cloud::MapData::GetGameScene())
         battle->ClearUsers();
+    // So does the town, which the server fills with users of its own.
+    if (TownScene* town = Cloud::MapData::GetTownScene())
+        town->ClearUsers();
     Manager::Finalize();
     ReferenceManager::Release();
     pf::AudioRecorder::Get().End();

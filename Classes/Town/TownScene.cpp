@@ -71,11 +71,6 @@ constexpr float kCameraQueryMargin = 0.1f;
 constexpr int kTagModelStatus = 2;
 constexpr int kTagModelStatusBoard = 13;
 
-bool IsLeagueRegionUIDisplayed()
-{
-    return TownScene::mediator && TownScene::mediator->IsDisplayed(UITag::Town::LeagueMatchRegionSelect);
-}
-
 struct DrawEntry
 {
     float fDistance = 0.0f;
@@ -697,63 +692,11 @@ void TownScene::PartyOff()
         banner->setVisible(false);
 }
 
-void TownScene::OnError(std::uint64_t code, int opcode)
+// The box itself is built with the town message box; its buttons act on the stored mode.
+void TownScene::SetMessageOn(const char*, int mode, bool, bool, bool)
 {
-    CommonScene::OnError(code, opcode);
-    if (code == 131)
-        OnDisconnect(Cloud::NetData::GetSelectedNetTag());
+    Cloud::NetData::SetTownMessageMode(mode);
 }
-
-void TownScene::OnDisconnect(int tag)
-{
-    CommonScene::OnDisconnect(tag);
-}
-
-bool TownScene::PacketReceiveProcess(int tag, const char* data, int length, unsigned char opcode,
-                                     int position)
-{
-    switch (opcode)
-    {
-    case 12: // the latency answer
-        // While the region window is open the answer belongs to one of its probes.
-        if (IsLeagueRegionUIDisplayed())
-        {
-            mediator->Notify(LeagueMatchEvent::RegionPingAnswered,
-                             pf::Variant(static_cast<std::int32_t>(tag)));
-            break;
-        }
-        SystemPingCheck::Receive();
-        UIEvent::Notify(this, mediator, TownHUDEvent::PingMeasured,
-                        {pf::Variant(SystemPingCheck::GetPing())});
-        break;
-    case 130:
-        RecvLeagueRegionList(data, length, position);
-        break;
-    case 131:
-        RecvLeagueSeasonInfo(data, length, position);
-        break;
-    case 132:
-        RecvLeagueWaitingStart();
-        break;
-    case 133:
-        RecvLeagueWaitingFailed(data, length, position);
-        break;
-    case 134:
-        RecvLeagueServerAddress(data, length, position);
-        break;
-    case 135:
-        RecvLeagueServerLoginResult(data, length, position);
-        break;
-    case 144:
-        RecvLeagueWaitingCount(data, length, position);
-        break;
-    default:
-        break;
-    }
-    return true;
-}
-
-void TownScene::SetMessageOn(const std::string&, int, int, int, bool) {}
 
 void TownScene::editBoxReturn(pf::TextInput* input)
 {

@@ -113,13 +113,119 @@ public:
     using CommonScene::OnError;
     void OnDisconnect(int tag) override;
 
-    // The town dispatcher, with the cursor after the opcode.
+    // The town dispatcher, with the cursor after the opcode: true for every message, known or not.
+    // Each handler reads its fields in order and stops at the first that does not fit, keeping what
+    // it applied before.
     virtual bool PacketReceiveProcess(int tag, const char* data, int length, unsigned char opcode,
                                       int position);
 
-    // ---- League messages of the dispatcher ----
-    // 130 the region list, 131 the season state, 132 queueing started, 133 queueing failed, 134 the
-    // league server's address, 135 the league login, 144 the players found.
+    // ---- Roster messages of the dispatcher (TownSceneRecvRoster.cpp) ----
+    // 4 and 7 replace every user by the listed ones (7 then puts the camera behind the local player),
+    // 5 one user enters, 22 and 23 place and remove the figure of a user away in a match, 27 a
+    // nickname changed, 39 a death counted, 47 a user leaves, 57 a slot change, 64 the score list,
+    // 112 and 113 read and ignored.
+    void RecvTownUserList(const char* data, int length, int position);
+    void RecvEnterTownUserList(const char* data, int length, int position);
+    void RecvTownUserEnter(const char* data, int length, int position);
+    void RecvAddDummy(const char* data, int length, int position);
+    void RecvRemoveDummy(const char* data, int length, int position);
+    void RecvUserNicknameChanged(const char* data, int length, int position);
+    void RecvUserDead(const char* data, int length, int position);
+    void RecvTownUserLeave(const char* data, int length, int position);
+    void RecvChangeSlot(const char* data, int length, int position);
+    void RecvUserScoreList(const char* data, int length, int position);
+    void RecvUserPosition(const char* data, int length, int position);
+    void RecvUserCheck(const char* data, int length, int position);
+
+    // ---- Movement and toy messages of the dispatcher (TownSceneRecvMove.cpp) ----
+    // 40 walk to a point, 46 the same in the air, 72 warp, 103 stick movement, 104 the same in the
+    // air, 45 jump, 52 jump stand, 141 a toy ride on or off, or a toy bought.
+    void RecvMoveTo(const char* data, int length, int position);
+    void RecvMoveToDuringJump(const char* data, int length, int position);
+    void RecvWarp(const char* data, int length, int position);
+    void RecvMove(const char* data, int length, int position);
+    void RecvMoveDuringJump(const char* data, int length, int position);
+    void RecvJump(const char* data, int length, int position);
+    void RecvJumpStand(const char* data, int length, int position);
+    void RecvToy(const char* data, int length, int position);
+
+    // ---- Respawn, fall and costume change (TownSceneRespawn.cpp) ----
+    // 49: the town respawn; hero 0 keeps the hero. The three unnamed bytes and flags are not read.
+    void OnRecvReSpawnPacket(unsigned char, int, const char* data, int length, unsigned char, int offset);
+    void ReSpawn(UserInfor* user, unsigned char hero, unsigned char = 0, unsigned char = 0, bool = false,
+                 bool = false, bool = false);
+    // 41: back on the map at the position the server chose.
+    void OnRecvReSpawnInFallPacket(int, const char* data, int length, unsigned char, int offset);
+    void ReSpawnInTown(UserInfor* user, const pf::Float3& position, unsigned stateBits);
+    // 56: a hero or costume change.
+    void OnRecvReSpawnCostumePacket(const char* data, int length, unsigned char, int offset);
+    void ReSpawnCostume(UserInfor* user, const unsigned char costumes[5]);
+
+    // ---- Chat, communication and invitation messages (TownSceneRecvChat.cpp) ----
+    // 21 chat, 75 communication, 76 friend-room invite, 79 party invite, 80 party join, 87 friend
+    // notice, 222 interaction notice.
+    void RecvChat(const char* data, int length, int position);
+    void RecvCommunication(const char* data, int length, int position);
+    void RecvFriendRoomInvite(const char* data, int length, int position);
+    void RecvPartyInvite(const char* data, int length, int position);
+    void RecvPartyJoin(const char* data, int length, int position);
+    void RecvFriendNotice(const char* data, int length, int position);
+    void RecvInteractionNotify(const char* data, int length, int position);
+
+    // ---- Purchase and wallet messages (TownSceneRecvShop.cpp) ----
+    // 3 nickname change, 24 item obtained, 26 too little currency, 28 hero bought, 74 gold, 84
+    // booster, 122 record reset, 146 class package, 212 clan gold, 235 clan unlock sets.
+    void RecvChangeNicknameResult(const char* data, int length, int position);
+    void RecvGetItemResult(const char* data, int length, int position);
+    void RecvBuyFailedMoney(const char* data, int length, int position);
+    void RecvBuyCharacterResult(const char* data, int length, int position);
+    void RecvBuyGoldResult(const char* data, int length, int position);
+    void RecvBuyBoosterResult(const char* data, int length, int position);
+    void RecvResetKDAResult(const char* data, int length, int position);
+    void RecvClassPackage(const char* data, int length, int position);
+    void RecvBuyClanGoldResult(const char* data, int length, int position);
+    void RecvClanUnlockItems(const char* data, int length, int position);
+
+    // ---- Ranking list messages (TownSceneRecvRanking.cpp) ----
+    // 105 a hero's list, 114 ranking notice, 140 league, 145 bomb mode, 224 battle royale.
+    void RecvRankingList(const char* data, int length, int position);
+    void RecvRankingNotify(const char* data, int length, int position);
+    void RecvLeagueRankingList(const char* data, int length, int position);
+    void RecvBombRankingList(const char* data, int length, int position);
+    void RecvBattleRoyalRankingList(const char* data, int length, int position);
+
+    // ---- Notice and title-return messages (TownSceneRecvNotice.cpp) ----
+    // 15 notify popup, 86 wait, 88 wait time, 91 close loading, 199 event links, 225 client state,
+    // 226 forced logout, 248 toast.
+    void RecvShowNotify(const char* data, int length, int position);
+    void RecvWait(const char* data, int length, int position);
+    void RecvWaitTime(const char* data, int length, int position);
+    void RecvCloseLoading(const char* data, int length, int position);
+    void RecvEventLinks(const char* data, int length, int position);
+    void RecvClientState(const char* data, int length, int position);
+    void RecvForceLogout(const char* data, int length, int position);
+    void RecvNotifyToast(const char* data, int length, int position);
+
+    // ---- Ad, daily-bonus and guide reward messages (TownSceneRecvReward.cpp) ----
+    // 16 ad reward, 17 ads accepted, 19 medal, 77 video-ad steps, 92 daily bonus, 237 guide.
+    void RecvRewardAdResult(const char* data, int length, int position);
+    void RecvAdsAccept(const char* data, int length, int position);
+    void RecvGetMedal(const char* data, int length, int position);
+    void RecvVideoAd(const char* data, int length, int position);
+    void RecvDailyBonus(const char* data, int length, int position);
+    void RecvGuide(const char* data, int length, int position);
+
+    // ---- League and battle-royale messages of the dispatcher (TownSceneLeague.cpp) ----
+    // 12 the latency answer (or a region probe's), 130 the region list, 131 the season state, 132
+    // queueing started, 133 queueing failed, 134 the league server's address, 135 the league login,
+    // 137 penalty, 138 reward state, 139 season reward, 144 the players found, 245 battle-royale
+    // join, 246 battle-royale login.
+    void RecvPingResult(int tag);
+    void RecvLeaguePenalty(const char* data, int length, int position);
+    void RecvLeagueRewardState(const char* data, int length, int position);
+    void RecvLeagueSeasonReward(const char* data, int length, int position);
+    void RecvBattleRoyalJoinResult(const char* data, int length, int position);
+    void RecvBattleRoyalServerLoginResult(const char* data, int length, int position);
     void RecvLeagueRegionList(const char* data, int length, int position);
     void RecvLeagueSeasonInfo(const char* data, int length, int position);
     void RecvLeagueWaitingStart();
@@ -130,8 +236,9 @@ public:
     // The town's popup for a failed league queue, by reason.
     virtual void OpenPopupLeagueMatchWaitingFailed(std::uint8_t reason);
 
-    // Shows the town message box with that text in that mode.
-    virtual void SetMessageOn(const std::string& text, int mode, int value1, int value2, bool flag);
+    // Shows the town message box in that mode (its buttons act on it) with the chosen buttons; no
+    // text hides the main line.
+    virtual void SetMessageOn(const char* text, int mode, bool showOK, bool showCancel, bool showConfirm);
     // Sends the input's text as town chat when it carries the sending mark, then clears both.
     void editBoxReturn(pf::TextInput* input) override;
 

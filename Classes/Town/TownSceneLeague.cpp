@@ -3,6 +3,7 @@
 
 #include "Cloud/NetData.h"
 #include "Common/MyClientData.h"
+#include "Network/SystemPingCheck.h"
 #include "Network/TCPSocketManager.h"
 #include "Reference/ReferenceManager.h"
 #include "UI/Foundation/UIMediatorTown.h"
@@ -24,12 +25,29 @@ constexpr std::uint64_t kRegionRecordBytes = 7;
 constexpr std::int32_t kLeagueLoginMessageMode = 17;
 constexpr int kLeagueLoginFailedText = 5;
 
+bool IsLeagueRegionUIDisplayed()
+{
+    return TownScene::mediator && TownScene::mediator->IsDisplayed(UITag::Town::LeagueMatchRegionSelect);
+}
+
 void DisconnectLeague()
 {
     if (TCPSocketManager* sockets = Cloud::NetData::GetTCPSocketManager())
         sockets->disconnect(kLeagueTag);
 }
 } // namespace
+
+void TownScene::RecvPingResult(int tag)
+{
+    // While the region window is open the answer belongs to one of its probes.
+    if (IsLeagueRegionUIDisplayed())
+    {
+        mediator->Notify(LeagueMatchEvent::RegionPingAnswered, pf::Variant(static_cast<std::int32_t>(tag)));
+        return;
+    }
+    SystemPingCheck::Receive();
+    UIEvent::Notify(this, mediator, TownHUDEvent::PingMeasured, {pf::Variant(SystemPingCheck::GetPing())});
+}
 
 void TownScene::RecvLeagueRegionList(const char* data, int length, int position)
 {
@@ -153,3 +171,11 @@ void TownScene::RecvLeagueWaitingCount(const char* data, int length, int positio
 
 // The failure popup comes with the town's popups.
 void TownScene::OpenPopupLeagueMatchWaitingFailed(std::uint8_t) {}
+
+// The penalty, reward-state, season-reward and battle-royale messages are read by the league and
+// battle-royale flows that fill them.
+void TownScene::RecvLeaguePenalty(const char*, int, int) {}
+void TownScene::RecvLeagueRewardState(const char*, int, int) {}
+void TownScene::RecvLeagueSeasonReward(const char*, int, int) {}
+void TownScene::RecvBattleRoyalJoinResult(const char*, int, int) {}
+void TownScene::RecvBattleRoyalServerLoginResult(const char*, int, int) {}

@@ -10,12 +10,16 @@
 #include "Cloud/MapData.h"
 #include "Cloud/NetData.h"
 #include "Common/DevConfig.h"
+#include "Common/Manager.h"
 #include "Common/MyClientData.h"
+#include "Common/UserInfoManager.h"
 #include "Network/SystemPacketReceive.h"
 #include "Title/LobbyScene.h"
+#include "Town/TownScene.h"
 #include "pf/Host.h"
 #include "pf/Prefs.h"
 #include "pf/Runtime.h"
+#include "pf/Stage.h"
 #include "support/TempDir.h"
 #include "support/TestServers.h"
 
@@ -136,6 +140,40 @@ TEST_F(OnlineRoadTest, TheSampleScriptLogsInAndHeadsForTheTown)
     }
     for (const std::string& step : s.steps)
         EXPECT_EQ(step.find("host-key"), std::string::npos) << "no key in the steps";
+}
+
+// On past the entry: the game server's user list fills the town, and the summary names its users.
+TEST_F(OnlineRoadTest, TheTownStandsWithTheServersUsers)
+{
+    HeadlessHost host;
+    std::string error;
+    ASSERT_TRUE(host.Setup(Options({"--frames", "2400"}), error)) << error;
+    host.SetWallClockPacing(false);
+    const auto townUsers = [](const HeadlessHost::Summary& s)
+    {
+        for (const std::string& line : s.match)
+            if (line.find("town users: 4: ") != std::string::npos)
+                return line;
+        return std::string();
+    };
+    host.SetFrameHook(
+        [this](long long)
+        {
+            m_road.Pump();
+            const UserInfoManager* users = Manager::User();
+            const TownScene* town = Cloud::MapData::GetTownScene();
+            // Until the town runs: its host takes the stage a frame after it is made.
+            return !(town != nullptr && pf::Stage::Get().getRunningScene() == town->getParent() &&
+                     users != nullptr && users->Size() == 4);
+        });
+    const auto s = host.Run();
+    ASSERT_NE(Cloud::MapData::GetTownScene(), nullptr) << HeadlessHost::Describe(s);
+    const std::string line = townUsers(s);
+    ASSERT_FALSE(line.empty()) << HeadlessHost::Describe(s);
+    EXPECT_EQ(line.rfind("frame ", 0), 0u) << line;
+    for (unsigned int seq : {TestLoginRoad::kUserSeq, TestLoginRoad::kBalloonRider, TestLoginRoad::kPogoRider,
+                             TestLoginRoad::kDeadUser})
+        EXPECT_NE(line.find(std::to_string(seq) + " (hero "), std::string::npos) << line;
 }
 
 // Before the first frame: the player signed in, the cookie answered, the settings stored by type.

@@ -6,18 +6,26 @@
 
 #include "App/FrameworkScene.h"
 #include "App/LoadingScene.h"
+#include "Cloud/CameraData.h"
 #include "Cloud/MapData.h"
 #include "Cloud/NetData.h"
+#include "Common/Manager.h"
 #include "Common/MyClientData.h"
+#include "Common/UserInfoManager.h"
+#include "Common/UserInfor.h"
 #include "Network/ServerListMgr.h"
 #include "Network/SystemOfflinePacket.h"
 #include "Network/SystemPacketReceive.h"
+#include "Town/TownScene.h"
+#include "UI/Foundation/UIMediatorTown.h"
 #include "UI/Lobby/UIPopupChannelList.h"
+#include "UtilFunction/UtilChar.h"
 #include "support/PacketWriter.h"
 #include "support/TestServers.h"
 
 #include "pf/Device.h"
 #include "pf/Host.h"
+#include "pf/Model3D.h"
 #include "pf/Prefs.h"
 #include "pf/Stage.h"
 #include "pf/Widgets.h"
@@ -136,6 +144,102 @@ TEST_F(LoginRoadEndToEndTest, TheTitleLogsInOverLoopbackAndHeadsForTheTown)
     EXPECT_EQ(Common::GetMyClientData()->uUserSeq, TestLoginRoad::kUserSeq);
     EXPECT_EQ(Cloud::MapData::GetLoadingScene()->GetLoadingKind(), LoadingScene::LOADING_TITLE_TO_TOWN);
     EXPECT_EQ(Cloud::MapData::GetMapType(), TestLoginRoad::kMap);
+}
+
+// On to the town: the game server lists the local player and three others right after the entry;
+// the loading screen holds the list until the town stands, and then the town fills from it. Then
+// the client's turn goes out, and relayed moves and figures come in.
+TEST_F(LoginRoadEndToEndTest, TheTownStandsWithTheListedUsers)
+{
+    // The user registry, as the application makes it at its start.
+    Manager::Initialize();
+    // The screens go before the registry, as at the application's end.
+    struct Finalize
+    {
+        pf::test::Rig& rig;
+        ~Finalize()
+        {
+            pf::Stage::Get().emptyStack();
+            pf::Stage::Get().runWithScene(pf::ScreenRoot::create());
+            rig.Advance();
+            Manager::Finalize();
+        }
+    } finalize{*rig};
+    ASSERT_TRUE(RunUntil([this] { return ChannelListShown(); })) << "no channel list";
+    auto* select = dynamic_cast<pf::Button*>(rig->FindByName(title->GetChannelListPopup(), "SelectButton"));
+    ASSERT_NE(select, nullptr);
+    rig->Click(select);
+    ASSERT_TRUE(RunUntil(
+        []
+        {
+            const UserInfoManager* users = Manager::User();
+            return Cloud::MapData::GetTownScene() != nullptr &&
+                   Cloud::MapData::GetLoadingScene() == nullptr && users != nullptr && users->Size() == 4;
+        }))
+        << "the town did not fill";
+
+    UserInfor* me = UserInfoManager::MyClient;
+    ASSERT_NE(me, nullptr);
+    EXPECT_EQ(me->uUserSeq, TestLoginRoad::kUserSeq);
+    ASSERT_NE(me->pCharModel, nullptr);
+    // The camera step of the list: behind the local player.
+    EXPECT_EQ(Cloud::CameraData::GetCameraUserInformation(), me);
+    UserInfor* balloon = Manager::User()->GetUserByUserSeq(TestLoginRoad::kBalloonRider);
+    UserInfor* pogo = Manager::User()->GetUserByUserSeq(TestLoginRoad::kPogoRider);
+    UserInfor* dead = Manager::User()->GetUserByUserSeq(TestLoginRoad::kDeadUser);
+    ASSERT_TRUE(balloon && pogo && dead);
+    EXPECT_TRUE(UtilChar::IsToyState(*balloon, static_cast<TAG_TOY>(2)));
+    EXPECT_TRUE(UtilChar::IsToyState(*pogo, static_cast<TAG_TOY>(3)));
+    EXPECT_TRUE(UtilChar::IsState(*dead, 16));
+    EXPECT_STREQ(pogo->szNickname, "Hopper");
+
+    // The daily bonus the town offers on entry is closed; then a drag on the view half turns the
+    // player, and the turn goes to the server.
+    ASSERT_NE(TownScene::mediator, nullptr);
+    TownScene::mediator->CloseOpenedPopup();
+    rig->Advance();
+    ASSERT_FALSE(TownScene::mediator->IsPopupOpened());
+    const std::size_t before = road.Game().Bodies().size();
+    rig->Drag(5, pf::Float2{700.0f, 300.0f}, pf::Float2{820.0f, 300.0f});
+    ASSERT_TRUE(RunUntil(
+        [this, before]
+        {
+            const auto& bodies = road.Game().Bodies();
+            for (std::size_t i = before; i < bodies.size(); ++i)
+                if (!bodies[i].empty() && bodies[i][0] == 68)
+                    return true;
+            return false;
+        }))
+        << "no movement message";
+
+    // Another user's relayed stop is eased into: the record at once, the drawn model after it.
+    const pf::Float3 target{-12.0f, 0.0f, 18.0f};
+    testsupport::PacketWriter move;
+    move.U8(103).U32(TestLoginRoad::kPogoRider).F32(target.x).F32(target.y).F32(target.z);
+    move.F32(0.0f).F32(0.0f).F32(0.0f).F32(0.0f).F32(1.0f);
+    ASSERT_TRUE(road.Game().Reply(move.Bytes(), true));
+    ASSERT_TRUE(RunUntil([&] { return pogo->vPosition == target; })) << "no relayed move";
+    EXPECT_GT((pogo->pCharModel->getPosition3D() - target).length(), 1.0f) << "not eased";
+    ASSERT_TRUE(RunUntil([&] { return (pogo->pCharModel->getPosition3D() - target).length() < 0.1f; }));
+
+    // A user leaves for a match and a figure stands in for it, until the figure goes too.
+    TownScene* town = Cloud::MapData::GetTownScene();
+    testsupport::PacketWriter leave, figure, figureGone;
+    leave.U8(47).U32(TestLoginRoad::kDeadUser);
+    figure.U8(22).U32(TestLoginRoad::kDeadUser).FixedText("Sleeper", 37).U8(7).U8(1);
+    figure.F32(10.0f).F32(0.0f).F32(-25.0f).F32(0.0f).F32(90.0f).F32(0.0f);
+    for (int i = 0; i < 10; ++i)
+        figure.U8(0);
+    figure.U32(0).U8(82).U32(0);
+    figureGone.U8(23).U32(TestLoginRoad::kDeadUser);
+    ASSERT_TRUE(road.Game().Reply(leave.Bytes(), true) && road.Game().Reply(figure.Bytes(), true));
+    ASSERT_TRUE(RunUntil([&] { return town->FindDummy(TestLoginRoad::kDeadUser) != nullptr; }))
+        << "no figure";
+    EXPECT_EQ(Manager::User()->GetUserByUserSeq(TestLoginRoad::kDeadUser), nullptr);
+    EXPECT_EQ(Manager::User()->Size(), 3u);
+    ASSERT_TRUE(road.Game().Reply(figureGone.Bytes(), true));
+    ASSERT_TRUE(RunUntil([&] { return town->FindDummy(TestLoginRoad::kDeadUser) == nullptr; }))
+        << "the figure stayed";
 }
 
 } // namespace

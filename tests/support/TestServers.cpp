@@ -3,6 +3,8 @@
 #include "support/LoginResultWriter.h"
 #include "support/PacketWriter.h"
 
+#include <iterator>
+
 namespace testsupport
 {
 
@@ -158,6 +160,53 @@ servercodec::Bytes TestLoginRoad::TownEntry()
     return w.Bytes();
 }
 
+servercodec::Bytes TestLoginRoad::TownUsers()
+{
+    struct Listed
+    {
+        std::uint32_t seq;
+        std::uint8_t hero;
+        const char* nickname;
+        float x, z;
+        std::uint32_t state;
+        std::uint8_t toys;
+    };
+    const Listed users[] = {
+        {kUserSeq, kSelectedHero, "Roadie", 0.0f, 0.0f, 0, 0},
+        {kBalloonRider, 2, "Floater", 30.0f, 10.0f, 0, 4},
+        {kPogoRider, 5, "Hopper", -20.0f, 15.0f, 0, 8},
+        {kDeadUser, 7, "Sleeper", 10.0f, -25.0f, 16, 0},
+    };
+    PacketWriter w;
+    w.U8(7).U8(static_cast<std::uint8_t>(std::size(users)));
+    std::uint8_t order = 0;
+    for (const Listed& u : users)
+    {
+        w.U32(u.seq).U8(1).U8(order % 2).U8(0).U8(0).U8(u.hero).U8(82);
+        w.U32(0).U8(0).FixedText("", 37).U8(0).U8(0).U8(0);
+        w.FixedText(u.nickname, 37).U8(order++);
+        // booster, current kills/deaths/assists, experience, totals
+        for (int i = 0; i < 8; ++i)
+            w.U32(0);
+        w.U8(0).I16(100).I16(0).U8(0);
+        for (int i = 0; i < 6; ++i)
+            w.U8(0);
+        for (int i = 0; i < 10; ++i)
+            w.U8(0);
+        w.U8(0);
+        for (int i = 0; i < 9; ++i)
+            w.U16(0);
+        w.F32(u.x).F32(0.0f).F32(u.z);
+        w.F32(0.0f).F32(0.0f).F32(1.0f);
+        w.F32(0.0f).F32(0.0f);
+        w.F32(0.0f).F32(0.0f).F32(0.0f);
+        w.F32(0.0f).F32(0.0f).U8(0).U32(u.state).F32(0.0f).F32(0.0f).U8(0).U8(u.toys);
+        if (u.toys & 4)
+            w.U32(0x00FF8040u);
+    }
+    return w.Bytes();
+}
+
 int TestLoginRoad::FindBody(std::uint8_t opcode) const
 {
     if (m_game.ClientCount() == 0)
@@ -178,7 +227,7 @@ bool TestLoginRoad::Pump()
         m_sentSuccess = m_game.Reply(LoginResultWriter::Write(m_account).Bytes(), true);
     }
     if (m_sentSuccess && !m_sentTown && FindBody(kEnterTownRequest) >= 0)
-        m_sentTown = m_game.Reply(TownEntry(), true);
+        m_sentTown = m_game.Reply(TownEntry(), true) && m_game.Reply(TownUsers(), true);
     return m_sentTown;
 }
 

@@ -133,6 +133,10 @@ public:
     TestGameServer& Game() { return m_game; }
     static servercodec::Bytes VersionAnswer(int gamePort);
     static servercodec::Bytes TownEntry();
+    // The users of the town, sent right after the entry (opcode 7): the local player, then one on
+    // the balloon, one on the pogo stick and one dead.
+    static constexpr std::uint32_t kBalloonRider = 5001, kPogoRider = 5002, kDeadUser = 5003;
+    static servercodec::Bytes TownUsers();
 
 private:
     TestGameServer m_game;

@@ -18,7 +18,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 inline std::vector<std::string>& Calls()
@@ -35,12 +37,21 @@ inline void Rec(const std::string& call)
 class TestTown : public TownScene
 {
 public:
-    void SetMessageOn(const std::string& text, int mode, int value1, int value2, bool flag) override
+    void SetMessageOn(const char* text, int mode, bool showOK, bool showCancel, bool showConfirm) override
     {
-        Rec("Town.SetMessageOn(" + text + "," + std::to_string(mode) + "," + std::to_string(value1) + "," +
-            std::to_string(value2) + "," + std::to_string(flag) + ")");
+        Rec("Town.SetMessageOn(" + std::string(text ? text : "(none)") + "," + std::to_string(mode) + "," +
+            std::to_string(showOK) + "," + std::to_string(showCancel) + "," + std::to_string(showConfirm) +
+            ")");
     }
     void editBoxReturn(pf::TextInput*) override { Rec("Town.editBoxReturn"); }
+    // Every report of the town's packet reader, in order: (code, opcode).
+    void OnError(std::uint64_t code, int opcode) override
+    {
+        errors.emplace_back(code, opcode);
+        TownScene::OnError(code, opcode);
+    }
+    using TownScene::OnError;
+    std::vector<std::pair<std::uint64_t, int>> errors;
 };
 
 class TownFixture : public ::testing::Test

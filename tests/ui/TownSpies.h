@@ -71,6 +71,11 @@ public:
     }
     void SetCameraMode(bool on) override { Rec("HUD.SetCameraMode(" + Str(on) + ")"); }
     void MailRedDotVisible(bool on) override { Rec("HUD.MailRedDotVisible(" + Str(on) + ")"); }
+    void SetJumpingStickIcon(bool on) override
+    {
+        Rec("HUD.SetJumpingStickIcon(" + Str(on) + ")");
+        UILobbyHUD::SetJumpingStickIcon(on);
+    }
 
     SpyProfile* m_pProfile = nullptr;
     SpyAds* m_pAds = nullptr;

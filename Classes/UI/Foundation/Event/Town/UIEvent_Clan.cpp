@@ -43,7 +43,8 @@ unsigned int OwnClan()
 // The town message box that tells the player the clan windows closed.
 void ClanClosedMessage(TownScene* scene)
 {
-    scene->SetMessageOn(ReferenceManager::Language.GetString(kLangClanClosed), kMessageMode, 0, 0, true);
+    scene->SetMessageOn(ReferenceManager::Language.GetString(kLangClanClosed), kMessageMode, false, false,
+                        true);
 }
 
 // A member of the own clan; null, after a line, without the record or the member.
