@@ -457,7 +457,11 @@ TEST_F(TownToyBoughtTest, PogoStickBoughtForTheCurrentHero)
         TownMoveFixture::Toy(*me, kPogo)->LockIcon(3, false);
         Calls().clear();
         const MyClientData before = account;
+        mediator->ShowTownToyBuyPopup(kPogo);
+        ASSERT_TRUE(mediator->IsDisplayed(Tag::UIPopupToyBuy));
         Receive(Bought(c.on, c.seq, c.kind));
+        EXPECT_EQ(mediator->IsDisplayed(Tag::UIPopupToyBuy), c.seq != kMe) << "the purchase popup goes";
+        mediator->Hide(Tag::UIPopupToyBuy);
         EXPECT_EQ(account.iDiaSpend, c.bought ? 40 : 0);
         EXPECT_EQ(LockShown(), !c.bought);
         for (int hero = 0; hero < 29; ++hero)
