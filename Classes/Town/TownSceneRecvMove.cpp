@@ -50,7 +50,6 @@ constexpr TAG_TOY kToyPogo = static_cast<TAG_TOY>(3);
 constexpr std::uint8_t kPogoOwnedBit = 1u << 3;
 constexpr unsigned char kLastHero = 28;
 constexpr unsigned char kDiamonds = 1;
-constexpr int kToyBuyWindow = 45;
 constexpr int kBoughtMessageMode = 4;
 constexpr float kWarpFadeSeconds = 1.0f;
 constexpr const char* kRightHandBone = "ch02_Bip001 R Hand";
@@ -263,7 +262,7 @@ void MoveToy(TownScene& town, Reader& in)
         if (seq != Common::GetMyClientData()->uUserSeq)
             return;
         if (TownScene::mediator != nullptr)
-            TownScene::mediator->Hide(static_cast<UITag::Town>(kToyBuyWindow));
+            TownScene::mediator->Hide(UITag::Town::UIPopupToyBuy);
         std::int32_t kind = 0;
         if (!in(kind) || kind != kToyPogo)
             return;

@@ -248,8 +248,11 @@ RecordEnd ReadListedUser(TownScene& town, Reader& in)
         user->fAirTime = 0.0f;
     }
 
-    if (!in(user->bLaunch) || !in(user->uState) || !in(user->fSkillHoldStart) ||
-        !in(user->fServerTimeStamp) || !in(user->bPumping) || !in(user->btToyBits))
+    // The first motion float is a skill start the battle converts; nothing in the town uses it, and
+    // the record's own skill start is read by the user step.
+    float skillStart = 0.0f;
+    if (!in(user->bLaunch) || !in(user->uState) || !in(skillStart) || !in(user->fServerTimeStamp) ||
+        !in(user->bPumping) || !in(user->btToyBits))
         return RecordEnd::Short;
 
     const unsigned char toys = user->btToyBits;

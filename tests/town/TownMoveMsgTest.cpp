@@ -318,6 +318,84 @@ TEST_F(TownMoveMsgTest, CameraReAlignsOnlyForStickMovesAndTheCameraToy)
     EXPECT_FLOAT_EQ(Cloud::CameraData::GetCameraAngleX(), 1.234f);
 }
 
+// Each movement and toy message whole, then every shorter prefix: one read error, and what was read
+// before the short field stays applied.
+TEST_F(TownMoveMsgTest, TruncationSweep)
+{
+    auto reset = [](TownDispatchFixture& f)
+    {
+        auto& t = static_cast<TownMoveMsgTest&>(f);
+        t.town->OffMotion(t.other, 2);
+        t.town->OffMotion(t.other, 1);
+        t.town->OffMotion(t.other, 32);
+        if (UtilChar::IsToyState(*t.other, kBalloon))
+            t.town->OffMotionBalloon(t.other);
+        if (UtilChar::IsToyState(*t.other, kPogo))
+        {
+            TownToyObject::SetUserInfoVal(kPogo, *t.other, false);
+            t.town->SetOffMotionPogo(t.other);
+        }
+        t.other->vPosition = pf::Float3{1, 0, 1};
+        t.other->fAirTime = 0.0f;
+    };
+    auto other = [](TownDispatchFixture& f) { return static_cast<TownMoveMsgTest&>(f).other; };
+    // The position is applied once the whole message is read.
+    auto placedWhenWhole = [other](std::size_t size)
+    {
+        return [other, size](TownDispatchFixture& f, std::size_t cut) {
+            EXPECT_EQ(other(f)->vPosition == (pf::Float3{3, 0, 3}), cut == size);
+        };
+    };
+    const PacketWriter walks[] = {
+        Walk(40, kOther, pf::Float3{3, 0, 3}),
+        Walk(72, kOther, pf::Float3{3, 0, 3}),
+        Walk(103, kOther, pf::Float3{3, 0, 3}, pf::Float2{0, 1}),
+    };
+    PacketWriter balloon = Toy(true, kOther, 2);
+    balloon.I32(1).I32(2).I32(3).I32(200);
+    PacketWriter camera = Toy(false, kOther, 1);
+    F3(camera, pf::Float3{1, 0, 0});
+    F3(camera, pf::Float3{0, 0, 1});
+    const PacketWriter airborne46 = Walk(46, kOther, pf::Float3{3, 0, 3});
+    const PacketWriter airborne104 = Walk(104, kOther, pf::Float3{3, 0, 3}, pf::Float2{0, 1});
+    auto airborne = [other](std::size_t size)
+    {
+        return [other, size](TownDispatchFixture& f, std::size_t cut)
+        {
+            // The jump is entered as soon as the user is known, before its time is read.
+            EXPECT_EQ((other(f)->uState & kJumpBit) != 0, cut >= 5);
+            EXPECT_EQ(other(f)->fAirTime == 0.25f, cut >= 9);
+            EXPECT_EQ(other(f)->vPosition == (pf::Float3{3, 0, 3}), cut == size);
+        };
+    };
+    const towntest::SweepCase cases[] = {
+        {"40", walks[0].Bytes(), reset, placedWhenWhole(walks[0].Size())},
+        {"72", walks[1].Bytes(), reset, placedWhenWhole(walks[1].Size())},
+        {"103", walks[2].Bytes(), reset, placedWhenWhole(walks[2].Size())},
+        {"46", airborne46.Bytes(), reset, airborne(airborne46.Size())},
+        {"104", airborne104.Bytes(), reset, airborne(airborne104.Size())},
+        {"45", Jump(kOther, pf::Float3{3, 0, 3}).Bytes(), reset,
+         [other](TownDispatchFixture& f, std::size_t cut)
+         { EXPECT_EQ((other(f)->uState & kJumpReadyBit) != 0, cut == 29); }},
+        {"52", JumpStand(kOther, pf::Float3{3, 0, 3}).Bytes(), reset,
+         [other](TownDispatchFixture& f, std::size_t cut)
+         {
+             EXPECT_EQ(other(f)->vPosition == (pf::Float3{3, 0, 3}), cut >= 17);
+             EXPECT_EQ((other(f)->uState & kJumpStandBit) != 0, cut >= 53);
+             EXPECT_EQ(other(f)->fLaunchValue == 7.0f, cut == 61);
+         }},
+        {"141 camera", camera.Bytes(), reset, nullptr},
+        {"141 balloon", balloon.Bytes(), reset,
+         [other](TownDispatchFixture& f, std::size_t cut)
+         { EXPECT_EQ(UtilChar::IsToyState(*other(f), kBalloon), cut == 23); }},
+        {"141 pogo", Toy(true, kOther, 3).Bytes(), reset,
+         [other](TownDispatchFixture& f, std::size_t cut)
+         { EXPECT_EQ(UtilChar::IsToyState(*other(f), kPogo), cut == 7); }},
+    };
+    for (const auto& c : cases)
+        RunSweep(c);
+}
+
 class TownToyBoughtTest : public TownMoveMsgTest
 {
 public:
@@ -379,7 +457,11 @@ TEST_F(TownToyBoughtTest, PogoStickBoughtForTheCurrentHero)
         TownMoveFixture::Toy(*me, kPogo)->LockIcon(3, false);
         Calls().clear();
         const MyClientData before = account;
+        mediator->ShowTownToyBuyPopup(kPogo);
+        ASSERT_TRUE(mediator->IsDisplayed(Tag::UIPopupToyBuy));
         Receive(Bought(c.on, c.seq, c.kind));
+        EXPECT_EQ(mediator->IsDisplayed(Tag::UIPopupToyBuy), c.seq != kMe) << "the purchase popup goes";
+        mediator->Hide(Tag::UIPopupToyBuy);
         EXPECT_EQ(account.iDiaSpend, c.bought ? 40 : 0);
         EXPECT_EQ(LockShown(), !c.bought);
         for (int hero = 0; hero < 29; ++hero)
@@ -387,6 +469,25 @@ TEST_F(TownToyBoughtTest, PogoStickBoughtForTheCurrentHero)
                 << hero;
         EXPECT_EQ(Count("Town.SetMessageOn(,4,1,1,0)"), c.messageBox ? 1 : 0);
     }
+}
+
+TEST_F(TownToyBoughtTest, TruncationSweep)
+{
+    const towntest::SweepCase bought{"141 bought", Bought(true, kMe, 3).Bytes(),
+                                     [](TownDispatchFixture&)
+                                     {
+                                         MyClientData& account = *Common::GetMyClientData();
+                                         account.btCurrentChar = 5;
+                                         account.btHeroState[5] = 0;
+                                         account.iDiaSpend = 0;
+                                     },
+                                     [](TownDispatchFixture&, std::size_t cut)
+                                     {
+                                         const MyClientData& account = *Common::GetMyClientData();
+                                         EXPECT_EQ(account.btHeroState[5], cut == 11 ? 8 : 0);
+                                         EXPECT_EQ(account.iDiaSpend, cut == 11 ? 40 : 0);
+                                     }};
+    RunSweep(bought);
 }
 
 } // namespace

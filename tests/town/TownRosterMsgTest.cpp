@@ -18,6 +18,7 @@
 #include "Town/TownScene.h"
 #include "Town/TownToyObject.h"
 #include "UI/Foundation/AlertPopupUI.h"
+#include "UI/Town/UITownInteraction.h"
 #include "UtilFunction/UtilChar.h"
 #include "UtilFunction/UtilGrade.h"
 
@@ -627,6 +628,45 @@ TEST_F(TownRosterMsgTest, PositionAndCheckChangeNothing)
     EXPECT_EQ(u->vPosition, (pf::Float3{1, 2, 3}));
     EXPECT_EQ(UserCount(), 1u);
     EXPECT_TRUE(rig.Log().Lines(pf::LogPriority::Warn, "TownScene").empty());
+}
+
+class SpyInteraction : public UITownInteraction
+{
+public:
+    void RefreshNickName() override { Rec("Interaction.RefreshNickName"); }
+};
+
+class TownNicknameInteractionTest : public TownRosterMsgTest
+{
+public:
+    void SetUp() override
+    {
+        Put<SpyInteraction>(Tag::UITownInteraction);
+        TownRosterMsgTest::SetUp();
+    }
+    void TearDown() override
+    {
+        InteractionSystem::SetInteractionTarget(0);
+        TownRosterMsgTest::TearDown();
+    }
+};
+
+// The interaction menu shows the new name only when its interaction is with that user.
+TEST_F(TownNicknameInteractionTest, MenuRefreshesTheNameOfItsTarget)
+{
+    AddTownUser(2002, false);
+    AddTownUser(3003, false);
+    InteractionSystem::SetInteractionTarget(2002);
+    for (std::uint32_t seq : {3003u, 2002u})
+    {
+        SCOPED_TRACE(seq);
+        Calls().clear();
+        PacketWriter w;
+        w.U8(27).U32(seq).U8(1).FixedText("renamed", 37);
+        Receive(w);
+        EXPECT_STREQ(town->FindUser(seq)->szNickname, "renamed");
+        EXPECT_EQ(Count("Interaction.RefreshNickName"), seq == 2002 ? 1 : 0);
+    }
 }
 
 // Each roster message whole, then every shorter prefix: one read error, and what was read before the
