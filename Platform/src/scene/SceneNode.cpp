@@ -528,10 +528,23 @@ void SceneNode::cleanup()
 {
     stopAllActions();
     unscheduleAllCallbacks();
-    const std::vector<Ref<SceneNode>> kids(m_children.begin(), m_children.end());
-    for (const auto& c : kids)
-        if (c->m_parent == this)
-            c->cleanup();
+    // Held while they clean up, as a child's cleanup may take children away; most nodes have few, so
+    // those are held on the stack.
+    constexpr std::size_t kFew = 16;
+    if (m_children.size() > kFew)
+    {
+        const std::vector<Ref<SceneNode>> kids(m_children.begin(), m_children.end());
+        for (const auto& c : kids)
+            if (c->m_parent == this)
+                c->cleanup();
+        return;
+    }
+    Ref<SceneNode> kids[kFew];
+    const std::size_t n = m_children.size();
+    std::copy(m_children.begin(), m_children.end(), kids);
+    for (std::size_t i = 0; i < n; ++i)
+        if (kids[i]->m_parent == this)
+            kids[i]->cleanup();
 }
 
 // ---- Drawing ----
