@@ -221,6 +221,7 @@ pf::Ref<pf::Widget> GameScene::TakeFeedRow()
         return pf::Ref<pf::Widget>(pf::Panel::create());
     pf::Ref<pf::Widget> row = std::move(m_spareFeedRows.back());
     m_spareFeedRows.pop_back();
+    row->setUserData(nullptr);
     return row;
 }
 
@@ -233,6 +234,7 @@ pf::Ref<pf::Label> GameScene::TakeFeedName(const std::string& text)
     // Every name of the feed is made alike; only its text, colours and place differ.
     pf::Ref<pf::Label> label = std::move(m_spareFeedNames.back());
     m_spareFeedNames.pop_back();
+    label->setUserData(nullptr);
     label->setString(text);
     return label;
 }
@@ -246,6 +248,7 @@ pf::Ref<pf::ImageNode> GameScene::TakeFeedPicture(const std::string& file, const
     }
     pf::Ref<pf::ImageNode> image = std::move(m_spareFeedPictures.back());
     m_spareFeedPictures.pop_back();
+    image->setUserData(nullptr);
     // As a new picture of the file and rectangle would stand.
     pf::Texture* texture = file.empty() ? nullptr : pf::TextureStore::Get().addImage(file);
     image->setTexture(texture);
