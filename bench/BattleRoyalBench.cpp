@@ -36,6 +36,7 @@
 #include "pf/Math.h"
 #include "pf/Model3D.h"
 #include "pf/Scheduler.h"
+#include "pf/Stage.h"
 #include "pf/test/Rig.h"
 
 #include <benchmark/benchmark.h>
@@ -138,6 +139,10 @@ public:
         if (m_scene == nullptr)
             return;
         Cloud::MapData::SetGameScene(m_scene);
+        // The battle runs on the stage, as the title puts it there: its nodes are in the running tree,
+        // so the actions they start (motions, blinks, effects, notices) move on every frame.
+        m_rig.Stage().runWithScene(m_host.get());
+        m_rig.Advance(0.0f);
 
         // The floors the tiles were given, as the map placed them.
         CPList* objects = Cloud::MapData::GetMapCollisionObjects(kMapTileRoyale);

@@ -583,6 +583,12 @@ public:
 protected:
     // The show actions that HUD nodes keep as their user data.
     std::vector<pf::Ref<pf::Action>> m_vecHudActions;
+    // The corpse mark's frames, made at the first death and shared by every mark after it.
+    pf::Ref<pf::FrameAnimation> m_corpseMarkAnimation;
+    // What the kill feed dropped, for its next rows.
+    std::vector<pf::Ref<pf::Widget>> m_spareFeedRows;
+    std::vector<pf::Ref<pf::Label>> m_spareFeedNames;
+    std::vector<pf::Ref<pf::ImageNode>> m_spareFeedPictures;
 
 public:
     // Motions, death and weapons
@@ -1109,6 +1115,14 @@ public:
                                                unsigned char damageType);
     // Appends a row to the feed (list 91), dropping the oldest past the cap, and restarts the hide timer.
     virtual void AddGameStatus(pf::Widget* row);
+    // A row, name or picture for the feed: one the feed dropped when there is one, so that a kill in a
+    // long match builds no nodes.
+    pf::Ref<pf::Widget> TakeFeedRow();
+    pf::Ref<pf::Label> TakeFeedName(const std::string& text);
+    // The picture of the rectangle of the file; an empty picture when the file cannot be loaded.
+    pf::Ref<pf::ImageNode> TakeFeedPicture(const std::string& file, const pf::Rect2& rect);
+    // Keeps a row the feed dropped, and its names and pictures, when nothing else holds it.
+    void KeepDroppedFeedRow(pf::Ref<pf::Widget> row);
     // Holds a frozen victim's row back under (killer, victim slot).
     virtual void ReserveGameStatus(pf::Widget* row, UserInfor* killer, UserInfor* victim);
     static std::uint64_t MakeGameStatusKey(unsigned int killerSeq, unsigned char slot);

@@ -47,6 +47,8 @@ constexpr float kFeedHideSeconds = 20.0f;
 constexpr float kFeedScrollSeconds = 0.5f;
 constexpr float kRowHeight = 24.0f;
 constexpr float kFeedNameSize = 12.0f;
+// Rows the feed keeps for its next kills; it drops one a kill once full.
+constexpr std::size_t kSpareFeedRows = 4;
 
 constexpr unsigned char kStagePrivate = 1;
 constexpr unsigned char kDamageHeadShot = 2;
@@ -122,50 +124,52 @@ void PlaceMiddleRight(pf::SceneNode* node, float x)
     node->setPosition(pf::Float2(x, kRowHeight / 2));
 }
 
-// The kill icon of a row: atlas, rectangle and scale by damage type.
-pf::ImageNode* KillIcon(const UserInfor* killer, const UserInfor& victim, unsigned char type)
+// The feed's atlases as texts made once, so that a kill makes none.
+const std::string& FeedAtlas(const char* file)
+{
+    static const std::string ui = kAtlasUi, heroes = kAtlasHeroIcons, main = kAtlasMainWeapons,
+                             sub = kAtlasSubWeapons, none;
+    for (const std::string* name : {&ui, &heroes, &main, &sub})
+        if (file != nullptr && *name == file)
+            return *name;
+    return none;
+}
+
+// The kill icon of a row: atlas (none for an empty picture), rectangle and scale by damage type.
+struct KillIconPick
+{
+    const char* file = nullptr;
+    pf::Rect2 rect;
+    float scale = 0.5f;
+};
+
+KillIconPick KillIcon(const UserInfor* killer, const UserInfor& victim, unsigned char type)
 {
     const bool victimTeam1 = victim.btStartTeam != 0;
     if (type == 7)
-    {
-        pf::ImageNode* icon = Picture(kAtlasUi, victimTeam1 ? pf::Rect2(445.0f, 400.0f, 45.0f, 45.0f)
-                                                            : pf::Rect2(490.0f, 400.0f, 45.0f, 45.0f));
-        icon->setScale(0.5f);
-        return icon;
-    }
+        return {kAtlasUi, victimTeam1 ? pf::Rect2(445.0f, 400.0f, 45.0f, 45.0f)
+                                      : pf::Rect2(490.0f, 400.0f, 45.0f, 45.0f)};
     if (type == 6)
     {
         const bool killerTeam1 = killer != nullptr && killer->btStartTeam != 0;
-        pf::ImageNode* icon = Picture(kAtlasUi, killerTeam1 ? pf::Rect2(325.0f, 143.0f, 37.0f, 50.0f)
-                                                            : pf::Rect2(362.0f, 143.0f, 37.0f, 50.0f));
-        icon->setScale(0.5f);
-        return icon;
+        return {kAtlasUi, killerTeam1 ? pf::Rect2(325.0f, 143.0f, 37.0f, 50.0f)
+                                      : pf::Rect2(362.0f, 143.0f, 37.0f, 50.0f)};
     }
     if (IsHeroSkillDamage(type))
-    {
-        pf::ImageNode* icon = Picture(kAtlasHeroIcons, HeroIconRect(UtilChar::GetCharTypeByDamageType(type)));
-        icon->setScale(type == 11 || type == 13 ? 0.4f : 0.5f);
-        return icon;
-    }
-    pf::ImageNode* icon = nullptr;
+        return {kAtlasHeroIcons, HeroIconRect(UtilChar::GetCharTypeByDamageType(type)),
+                type == 11 || type == 13 ? 0.4f : 0.5f};
     if (type == 102)
-        icon = Picture(kAtlasUi, pf::Rect2(885.0f, 860.0f, 40.0f, 45.0f));
-    else if (type == 103)
-        icon = Picture(kAtlasUi, pf::Rect2(925.0f, 860.0f, 40.0f, 45.0f));
-    else if (type == 100 || type == 101)
-        icon = Picture(kAtlasUi, pf::Rect2(150.0f, 0.0f, 35.0f, 60.0f));
-    else
-    {
-        const unsigned char weaponType = victim.btKillCause[1];
-        const StItemData* item = ReferenceManager::Item.GetItemByNumType(victim.btKillCause[2], weaponType);
-        if (item != nullptr)
-            icon = Picture(weaponType == 1 || weaponType == 2 ? kAtlasSubWeapons : kAtlasMainWeapons,
-                           UtilItem::GetItemSpriteRect(*item));
-        else
-            icon = pf::ImageNode::create();
-    }
-    icon->setScale(0.5f);
-    return icon;
+        return {kAtlasUi, pf::Rect2(885.0f, 860.0f, 40.0f, 45.0f)};
+    if (type == 103)
+        return {kAtlasUi, pf::Rect2(925.0f, 860.0f, 40.0f, 45.0f)};
+    if (type == 100 || type == 101)
+        return {kAtlasUi, pf::Rect2(150.0f, 0.0f, 35.0f, 60.0f)};
+    const unsigned char weaponType = victim.btKillCause[1];
+    const StItemData* item = ReferenceManager::Item.GetItemByNumType(victim.btKillCause[2], weaponType);
+    if (item == nullptr)
+        return {};
+    return {weaponType == 1 || weaponType == 2 ? kAtlasSubWeapons : kAtlasMainWeapons,
+            UtilItem::GetItemSpriteRect(*item)};
 }
 
 // Restarts the action a HUD node keeps as its user data.
@@ -211,6 +215,74 @@ pf::ListView* GameScene::GetOrCreateKillFeedList()
     return list;
 }
 
+pf::Ref<pf::Widget> GameScene::TakeFeedRow()
+{
+    if (m_spareFeedRows.empty())
+        return pf::Ref<pf::Widget>(pf::Panel::create());
+    pf::Ref<pf::Widget> row = std::move(m_spareFeedRows.back());
+    m_spareFeedRows.pop_back();
+    row->setUserData(nullptr);
+    return row;
+}
+
+pf::Ref<pf::Label> GameScene::TakeFeedName(const std::string& text)
+{
+    if (m_spareFeedNames.empty())
+        return pf::Ref<pf::Label>(
+            UtilGUI::CreateHighQualitySystemFont(text, kFeedNameSize, true, pf::Extent2(0.0f, 0.0f),
+                                                 pf::TextHAlignment::Right, pf::TextVAlignment::Center));
+    // Every name of the feed is made alike; only its text, colours and place differ.
+    pf::Ref<pf::Label> label = std::move(m_spareFeedNames.back());
+    m_spareFeedNames.pop_back();
+    label->setUserData(nullptr);
+    label->setString(text);
+    return label;
+}
+
+pf::Ref<pf::ImageNode> GameScene::TakeFeedPicture(const std::string& file, const pf::Rect2& rect)
+{
+    if (m_spareFeedPictures.empty())
+    {
+        pf::ImageNode* image = file.empty() ? nullptr : pf::ImageNode::create(file, rect);
+        return pf::Ref<pf::ImageNode>(image ? image : pf::ImageNode::create());
+    }
+    pf::Ref<pf::ImageNode> image = std::move(m_spareFeedPictures.back());
+    m_spareFeedPictures.pop_back();
+    image->setUserData(nullptr);
+    // As a new picture of the file and rectangle would stand.
+    pf::Texture* texture = file.empty() ? nullptr : pf::TextureStore::Get().addImage(file);
+    image->setTexture(texture);
+    if (texture != nullptr)
+        image->setTextureRect(rect);
+    return image;
+}
+
+void GameScene::KeepDroppedFeedRow(pf::Ref<pf::Widget> row)
+{
+    // A row someone still holds (a test, a held-back list) is left to them.
+    if (!row || row->referenceCount() != 1 || row->getParent() != nullptr ||
+        m_spareFeedRows.size() >= kSpareFeedRows || m_spareFeedNames.size() >= 2 * kSpareFeedRows ||
+        m_spareFeedPictures.size() >= 2 * kSpareFeedRows)
+        return;
+    for (pf::SceneNode* child : row->getChildren())
+    {
+        if (child->referenceCount() != 1)
+            return;
+        if (dynamic_cast<pf::Label*>(child) == nullptr && dynamic_cast<pf::ImageNode*>(child) == nullptr)
+            return;
+    }
+    while (!row->getChildren().empty())
+    {
+        pf::SceneNode* child = row->getChildren().back();
+        if (auto* label = dynamic_cast<pf::Label*>(child))
+            m_spareFeedNames.emplace_back(label);
+        else
+            m_spareFeedPictures.emplace_back(static_cast<pf::ImageNode*>(child));
+        row->removeChild(child, true);
+    }
+    m_spareFeedRows.push_back(std::move(row));
+}
+
 pf::Widget* GameScene::CreateGameStatusLayout(UserInfor* killer, UserInfor* victim, unsigned char damageType)
 {
     if (victim == nullptr || Cloud::GameData::GetIsTutorial())
@@ -218,17 +290,15 @@ pf::Widget* GameScene::CreateGameStatusLayout(UserInfor* killer, UserInfor* vict
     pf::ListView* list = GetOrCreateKillFeedList();
 
     // 1. The row and the victim's name at its right end.
-    pf::Panel* row = pf::Panel::create();
+    pf::Ref<pf::Widget> row = TakeFeedRow();
     const float width = list->getContentSize().width - 10.0f;
     row->setContentSize(pf::Extent2(width, kRowHeight));
-    pf::Label* victimName =
-        UtilGUI::CreateHighQualitySystemFont(victim->szNickname, kFeedNameSize, true, pf::Extent2(0.0f, 0.0f),
-                                             pf::TextHAlignment::Right, pf::TextVAlignment::Center);
+    pf::Ref<pf::Label> victimName = TakeFeedName(victim->szNickname);
     victimName->setName("NickNameLabel");
-    PaintName(victimName, victim->btStartTeam);
-    PlaceMiddleRight(victimName, width);
-    row->addChild(victimName);
-    float left = width - ShownWidth(victimName);
+    PaintName(victimName.get(), victim->btStartTeam);
+    PlaceMiddleRight(victimName.get(), width);
+    row->addChild(victimName.get());
+    float left = width - ShownWidth(victimName.get());
 
     const bool mine = killer != nullptr && killer == UserInfoManager::MyClient;
     const unsigned char c = victim->btStartTeam == 0 ? 0 : 1;
@@ -242,13 +312,14 @@ pf::Widget* GameScene::CreateGameStatusLayout(UserInfor* killer, UserInfor* vict
             Replay(getChildByTag(kTagKillBannerFirst + 2 + c));
             GameSoundMgr::s_inst.Play2D("headshot.ogg", 1.0f);
         }
-        pf::ImageNode* mark = Picture(kAtlasUi, c == 1 ? pf::Rect2(355.0f, 205.0f, 45.0f, 35.0f)
-                                                       : pf::Rect2(445.0f, 445.0f, 45.0f, 35.0f));
+        pf::Ref<pf::ImageNode> mark =
+            TakeFeedPicture(FeedAtlas(kAtlasUi), c == 1 ? pf::Rect2(355.0f, 205.0f, 45.0f, 35.0f)
+                                                        : pf::Rect2(445.0f, 445.0f, 45.0f, 35.0f));
         mark->setName("HeadShotIcon");
         mark->setScale(0.7f);
-        PlaceMiddleRight(mark, left);
-        row->addChild(mark);
-        left -= ShownWidth(mark);
+        PlaceMiddleRight(mark.get(), left);
+        row->addChild(mark.get());
+        left -= ShownWidth(mark.get());
     }
     else if (mine)
         GameSoundMgr::s_inst.Play2D("niceshot.ogg", 1.0f);
@@ -270,22 +341,25 @@ pf::Widget* GameScene::CreateGameStatusLayout(UserInfor* killer, UserInfor* vict
     }
 
     // 4. The kill icon and the killer's name.
-    pf::ImageNode* icon = KillIcon(killer, *victim, damageType);
+    const KillIconPick pick = KillIcon(killer, *victim, damageType);
+    pf::Ref<pf::ImageNode> icon = TakeFeedPicture(FeedAtlas(pick.file), pick.rect);
+    icon->setScale(pick.scale);
     icon->setName("KillIcon");
-    PlaceMiddleRight(icon, left - 2.0f);
-    row->addChild(icon);
-    left -= 2.0f + ShownWidth(icon);
+    PlaceMiddleRight(icon.get(), left - 2.0f);
+    row->addChild(icon.get());
+    left -= 2.0f + ShownWidth(icon.get());
     if (killer != nullptr)
     {
-        pf::Label* killerName = UtilGUI::CreateHighQualitySystemFont(
-            killer->szNickname, kFeedNameSize, true, pf::Extent2(0.0f, 0.0f), pf::TextHAlignment::Right,
-            pf::TextVAlignment::Center);
+        pf::Ref<pf::Label> killerName = TakeFeedName(killer->szNickname);
         killerName->setName("KillerNameLabel");
-        PaintName(killerName, killer->btStartTeam);
-        PlaceMiddleRight(killerName, left - 5.0f);
-        row->addChild(killerName);
+        PaintName(killerName.get(), killer->btStartTeam);
+        PlaceMiddleRight(killerName.get(), left - 5.0f);
+        row->addChild(killerName.get());
     }
-    return row;
+    // Handed back as create() hands a node: held by this frame's pool until someone keeps it.
+    row->retain();
+    row->autorelease();
+    return row.get();
 }
 
 void GameScene::CountMultiKill(UserInfor& killer, unsigned char colourTeam)
@@ -317,7 +391,11 @@ void GameScene::AddGameStatus(pf::Widget* row)
     list->pushBackCustomItem(row);
     const std::size_t cap = UtilModeCommon::IsBattleRoyal() ? kFeedRowsBattleRoyal : kFeedRows;
     if (list->getItemCount() > cap)
+    {
+        pf::Ref<pf::Widget> dropped(dynamic_cast<pf::Widget*>(list->getItem(0)));
         list->removeItem(0);
+        KeepDroppedFeedRow(std::move(dropped));
+    }
     list->setVisible(true);
     list->stopAllActions();
     list->doLayout();

@@ -719,11 +719,14 @@ void GameScene::ShowUserCorpseMark(UserInfor* user)
         circle->setColor(colour);
     if (pf::SceneNode* icon = mark->getChildByTag(1))
     {
-        pf::FrameAnimation* animation = pf::FrameAnimation::create(0.5f);
-        for (const pf::Rect2& frame : LayoutConstants::Respawn::kCorpseMarkFrames)
-            animation->addFrame("effect1_a4.pvr.ccz", frame);
+        if (!m_corpseMarkAnimation)
+        {
+            m_corpseMarkAnimation = pf::FrameAnimation::create(0.5f);
+            for (const pf::Rect2& frame : LayoutConstants::Respawn::kCorpseMarkFrames)
+                m_corpseMarkAnimation->addFrame("effect1_a4.pvr.ccz", frame);
+        }
         icon->stopAllActions();
-        icon->runAction(pf::RepeatForever::create(pf::FramePlayer::create(animation)));
+        icon->runAction(pf::RepeatForever::create(pf::FramePlayer::create(m_corpseMarkAnimation.get())));
     }
     mark->setVisible(true);
 }

@@ -8,6 +8,7 @@
 #include "pf/Visual2D.h"
 #include "pf/Widgets.h"
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -329,6 +330,67 @@ TEST_F(KillFeedTest, KillIconsByDamageType)
         EXPECT_LT(icon->getPosition().x, victimName->getPosition().x);
         Manager::User()->ClearUsers([this](UserInfor& user) { scene->ReleaseUser(&user); });
     }
+}
+
+// The feed keeps the rows it drops for its next kills: a row that comes back reads as a new one, with
+// no head-shot mark, killer name or picture left over from its last kill.
+TEST_F(KillFeedTest, RowsTheFeedDroppedComeBackAsNewRows)
+{
+    const std::string ui = "ui_a8.pvr.ccz", mains = "basic3_a4.pvr.ccz", subs = "basic21_a4.pvr.ccz";
+    const struct
+    {
+        unsigned char type, weaponType, weaponNumber;
+        bool killer;
+        std::string file;
+        pf::Rect2 rect;
+        bool headShot;
+    } cases[] = {
+        {2, 0, 1, true, mains, {0, 0, 64, 64}, true},   {1, 0, 99, false, "", {0, 0, 0, 0}, false},
+        {7, 0, 0, true, ui, {490, 400, 45, 45}, false}, {4, 0, 2, false, mains, {64, 0, 64, 64}, true},
+        {1, 1, 2, true, subs, {0, 128, 64, 64}, false}, {100, 0, 0, false, ui, {150, 0, 35, 60}, false},
+    };
+    UserInfor& killer = Named(kFoe, "killer", 1);
+    std::vector<const pf::SceneNode*> seen;
+    bool cameBack = false;
+    for (int kill = 0; kill < 40; ++kill)
+    {
+        const auto& c = cases[kill % std::size(cases)];
+        SCOPED_TRACE(testing::Message() << "kill " << kill << " type " << int(c.type));
+        const std::string name = "v" + std::to_string(kill);
+        UserInfor& victim = Named(100 + static_cast<unsigned int>(kill), name.c_str());
+        victim.btKillCause[1] = c.weaponType;
+        victim.btKillCause[2] = c.weaponNumber;
+        scene->GameStatusMessage(c.killer ? &killer : nullptr, &victim, c.type);
+        m_rig.Advance();
+
+        ASSERT_NE(Feed(), nullptr);
+        ASSERT_LE(Feed()->getItemCount(), 7u);
+        pf::SceneNode* row = Feed()->getItem(static_cast<int>(Feed()->getItemCount()) - 1);
+        ASSERT_NE(row, nullptr);
+        cameBack |= std::find(seen.begin(), seen.end(), row) != seen.end();
+        seen.push_back(row);
+        EXPECT_EQ(row->getChildrenCount(), 2u + (c.headShot ? 1u : 0u) + (c.killer ? 1u : 0u));
+        EXPECT_EQ(VictimName(row), name);
+        auto* icon = dynamic_cast<pf::ImageNode*>(row->getChildByName("KillIcon"));
+        ASSERT_NE(icon, nullptr);
+        EXPECT_EQ(icon->getTexture() ? icon->getTexture()->getPath() : "", c.file);
+        EXPECT_EQ(icon->getTextureRect(), c.rect);
+        EXPECT_FLOAT_EQ(icon->getScale(), 0.5f);
+        EXPECT_EQ(row->getChildByName("HeadShotIcon") != nullptr, c.headShot);
+        auto* killerName = dynamic_cast<pf::Label*>(row->getChildByName("KillerNameLabel"));
+        ASSERT_EQ(killerName != nullptr, c.killer);
+        if (killerName != nullptr)
+        {
+            EXPECT_EQ(killerName->getString(), "killer");
+            EXPECT_EQ(killerName->getTextColor(), GameScene::GetTeamColor(1));
+            EXPECT_LT(killerName->getPosition().x, icon->getPosition().x);
+        }
+        auto* victimName = dynamic_cast<pf::Label*>(row->getChildByName("NickNameLabel"));
+        ASSERT_NE(victimName, nullptr);
+        EXPECT_EQ(victimName->getTextColor(), GameScene::GetTeamColor(0));
+        EXPECT_LT(icon->getPosition().x, victimName->getPosition().x);
+    }
+    EXPECT_TRUE(cameBack) << "no dropped row was used again";
 }
 
 TEST_F(KillFeedTest, TheLocalKillerHearsItsShot)

@@ -126,3 +126,36 @@ TEST_F(AudioRecorderTest, PreloadAndEndAreRecorded)
 }
 
 } // namespace
+
+// A match plays sounds for minutes: the record keeps the newest calls and every loop not stopped, and
+// the names it kept still read right once the calls that made them have gone.
+TEST_F(AudioRecorderTest, ALongPlayKeepsTheNewestCallsAndTheLoopsStillPlaying)
+{
+    const std::uint32_t engine = audio.PlayEffect(std::string("engine_loop_of_the_tank.ogg"), true);
+    const std::uint32_t stoppedLoop = audio.PlayEffect("wind.ogg", true);
+    audio.StopEffect(stoppedLoop);
+    std::uint32_t last = 0;
+    const std::size_t plays = AudioRecorder::kLogLimit * 3;
+    for (std::size_t i = 0; i < plays; ++i)
+        last = audio.PlayEffect("shot_of_a_long_rifle_" + std::to_string(i % 7) + ".ogg");
+
+    EXPECT_LE(audio.Log().size(), AudioRecorder::kLogLimit);
+    EXPECT_GE(audio.Log().size(), AudioRecorder::kLogLimit / 2);
+    EXPECT_EQ(audio.Log().back().id, last);
+    EXPECT_EQ(audio.Log().back().file, "shot_of_a_long_rifle_" + std::to_string((plays - 1) % 7) + ".ogg");
+    const std::vector<AudioRecorder::Event> plays2 = audio.Events(AudioRecorder::Op::PlayEffect);
+    for (std::size_t i = 1; i < plays2.size(); ++i)
+        ASSERT_EQ(plays2[i].id, plays2[i - 1].id + 1) << "the kept calls are the newest, in order";
+
+    EXPECT_LE(audio.Effects().size(), AudioRecorder::kEffectLimit);
+    ASSERT_NE(audio.FindEffect(engine), nullptr) << "a loop plays on until it is stopped";
+    EXPECT_EQ(audio.FindEffect(engine)->file, "engine_loop_of_the_tank.ogg");
+    EXPECT_EQ(audio.FindEffect(stoppedLoop), nullptr);
+    EXPECT_EQ(audio.FindEffect(1 + 2), nullptr) << "an old one-shot has gone";
+    ASSERT_NE(audio.FindEffect(last), nullptr);
+    audio.StopEffect(engine);
+    EXPECT_EQ(audio.FindEffect(engine)->state, AudioRecorder::EffectState::Stopped);
+    EXPECT_EQ(audio.Log().back().file, "engine_loop_of_the_tank.ogg");
+    const std::string asText = audio.Log().back().file;
+    EXPECT_EQ(asText, "engine_loop_of_the_tank.ogg");
+}

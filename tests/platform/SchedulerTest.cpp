@@ -1,4 +1,5 @@
 #include "pf/Scheduler.h"
+#include "pf/Actions.h"
 #include "pf/Scene.h"
 #include "pf/Stage.h"
 #include "pf/test/Rig.h"
@@ -271,6 +272,87 @@ TEST(SchedulerClearTest, ClearingOneTargetThenAll)
     s.unscheduleAll(); // nothing left: a no-op
     s.unscheduleAllForTarget(&first);
     EXPECT_EQ(s.timerCount(), 0u);
+}
+
+} // namespace
+
+namespace
+{
+
+// Finished timers and emptied targets are used again for later ones: a timer on a used entry waits its
+// whole delay, is told the time since it started, and its target starts unpaused with no old timers.
+TEST(SchedulerReuseTest, ATimerOnAUsedEntryStartsOver)
+{
+    pf::Scheduler s;
+    const int first = 0, second = 0;
+    std::vector<float> firstCalls, secondCalls;
+    s.schedule(
+        &first, "a long key for the timer of the first target",
+        [&](float covered) { firstCalls.push_back(covered); }, 1.0f, 1, 0.0f, false);
+    s.schedule(
+        &first, "held", [&](float covered) { firstCalls.push_back(covered); }, 10.0f, 0, 0.0f, false);
+    for (int i = 0; i < 5; ++i)
+        s.runTimers(0.5f);
+    ASSERT_EQ(firstCalls, (std::vector<float>{1.0f, 1.0f}));
+    s.pauseTarget(&first);
+    s.unscheduleAllForTarget(&first);
+    ASSERT_EQ(s.timerCount(), 0u);
+
+    s.schedule(
+        &second, "t", [&](float covered) { secondCalls.push_back(covered); }, 0.0f, 0, 1.5f, false);
+    EXPECT_FALSE(s.isTargetPaused(&second));
+    EXPECT_FALSE(s.isScheduled(&second, "held"));
+    s.runTimers(1.0f);
+    EXPECT_TRUE(secondCalls.empty()) << "the delay starts at the new timer";
+    s.runTimers(0.5f);
+    EXPECT_EQ(secondCalls, (std::vector<float>{1.5f}));
+
+    // The first target again: not paused, none of its old timers.
+    s.schedule(
+        &first, "t", [&](float covered) { firstCalls.push_back(covered); }, 0.0f, 0, 0.5f, false);
+    EXPECT_FALSE(s.isTargetPaused(&first));
+    EXPECT_EQ(s.timerCount(), 1u);
+    s.runTimers(0.5f);
+    EXPECT_EQ(firstCalls, (std::vector<float>{1.0f, 1.0f, 0.5f}));
+    EXPECT_EQ(s.timerCount(), 0u);
+}
+
+// Sequences and groups of any length, built from a braced list or a list made beforehand, run their
+// parts in order or together.
+TEST(CompositeLengthTest, ShortAndLongCompositesRunEveryPart)
+{
+    for (const std::size_t parts : {std::size_t{1}, std::size_t{4}, std::size_t{5}, std::size_t{9}})
+    {
+        SCOPED_TRACE(parts);
+        Rig rig;
+        pf::ScreenRoot* screen = pf::ScreenRoot::create();
+        rig.Stage().runWithScene(screen);
+        pf::SceneNode* node = pf::SceneNode::create();
+        screen->addChild(node);
+        std::vector<std::size_t> order;
+        std::size_t ended = 0;
+        std::vector<pf::TimedAction*> steps, together;
+        for (std::size_t i = 0; i < parts; ++i)
+        {
+            steps.push_back(pf::Sequence::create(
+                {pf::Delay::create(0.1f), pf::Call::create([&order, i] { order.push_back(i); })}));
+            together.push_back(pf::Sequence::create({pf::Delay::create(0.1f * static_cast<float>(i + 1)),
+                                                     pf::Call::create([&ended] { ++ended; })}));
+        }
+        pf::Sequence* sequence = pf::Sequence::create(steps);
+        pf::Parallel* group = pf::Parallel::create(together);
+        EXPECT_EQ(sequence->size(), parts);
+        EXPECT_FLOAT_EQ(sequence->getDuration(), 0.1f * static_cast<float>(parts));
+        EXPECT_FLOAT_EQ(group->getDuration(), 0.1f * static_cast<float>(parts));
+        node->runAction(pf::Parallel::create({sequence, group}));
+        rig.AdvanceTime(0.1f * static_cast<float>(parts) + 0.05f, 0.05f);
+        std::vector<std::size_t> expected(parts);
+        for (std::size_t i = 0; i < parts; ++i)
+            expected[i] = i;
+        EXPECT_EQ(order, expected);
+        EXPECT_EQ(ended, parts);
+        EXPECT_EQ(node->getRunningActionCount(), 0u);
+    }
 }
 
 } // namespace

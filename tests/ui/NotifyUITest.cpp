@@ -130,6 +130,41 @@ TEST_F(NotifyUITest, TwoLineTextShrinksItsFont)
     EXPECT_FLOAT_EQ(notify->GetStackHeight(), 116.0f);
 }
 
+// A box that has faded out serves a later notice: it comes back as a new box would stand, at the full
+// font size, in the new colour, transparent until it fades in, and goes again on time.
+TEST_F(NotifyUITest, AGoneBoxComesBackAsANewOne)
+{
+    const pf::Rgba8 kRed(255, 0, 0, 255);
+    NotifyUI* notify = NotifyUI::openUI(screen);
+    notify->beginNotify(1.0f, std::string(28, 'a'), kWhite); // two lines: a smaller font
+    pf::SceneNode* first = notify->GetMessageLayer()->getChildren().front();
+    EXPECT_LT(dynamic_cast<pf::Label*>(first->getChildren().front())->getFontSize(), 28.0f);
+    rig.AdvanceTime(1.2f, 0.05f);
+    ASSERT_EQ(notify->GetMessageLayer()->getChildrenCount(), 0u);
+
+    notify = NotifyUI::openUI(screen);
+    notify->beginNotify(2.0f, "short", kRed);
+    ASSERT_EQ(notify->GetMessageLayer()->getChildrenCount(), 1u);
+    pf::SceneNode* box = notify->GetMessageLayer()->getChildren().front();
+    EXPECT_EQ(box, first) << "the gone box serves again";
+    ASSERT_EQ(box->getChildrenCount(), 1u);
+    auto* label = dynamic_cast<pf::Label*>(box->getChildren().front());
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->getString(), "short");
+    EXPECT_FLOAT_EQ(label->getFontSize(), 28.0f);
+    EXPECT_EQ(label->getTextColor(), kRed);
+    EXPECT_EQ(label->getOpacity(), 0);
+    EXPECT_EQ(box->getOpacity(), 0);
+    EXPECT_EQ(box->getContentSize(), pf::Extent2(530, 55));
+    EXPECT_FLOAT_EQ(notify->GetStackHeight(), 58.0f);
+    rig.AdvanceTime(0.5f, 0.05f);
+    EXPECT_EQ(box->getOpacity(), 150);
+    EXPECT_EQ(label->getOpacity(), 255);
+    rig.AdvanceTime(1.6f, 0.05f);
+    EXPECT_EQ(notify->GetMessageLayer()->getChildrenCount(), 0u);
+    EXPECT_FALSE(notify->isOpened());
+}
+
 TEST_F(NotifyUITest, ZOrderFormAndCreation)
 {
     NotifyUI* notify = NotifyUI::openUI(screen);

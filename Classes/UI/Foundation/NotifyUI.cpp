@@ -38,31 +38,60 @@ bool NotifyUI::createUIByProgramer()
     return true;
 }
 
+namespace
+{
+constexpr std::size_t kSpareBoxes = 4;
+constexpr float kFontSize = 28.0f;
+} // namespace
+
 pf::SceneNode* NotifyUI::CreateMsgBox(std::string text, float seconds, const pf::Rgba8& color)
 {
-    pf::NineSliceImage* box = pf::NineSliceImage::create("ui2_a8.pvr.ccz", pf::Rect2(0, 270, 240, 55));
-    if (!box)
-        box = pf::NineSliceImage::create();
-    box->setContentSize(pf::Extent2(530.0f, kBoxHeight));
-    box->setAnchorPoint(pf::Float2(0.5f, 1.0f));
-    box->setOpacity(0);
+    pf::SceneNode* box = nullptr;
+    pf::Label* label = nullptr;
+    if (!m_spareBoxes.empty())
+    {
+        // A box whose fade-out has ended comes back as a new one would stand.
+        pf::Ref<pf::SceneNode> spare = std::move(m_spareBoxes.back());
+        m_spareBoxes.pop_back();
+        box = spare.get();
+        box->retain();
+        box->autorelease();
+        label = static_cast<pf::Label*>(box->getChildren().front());
+        box->setUserData(nullptr);
+        label->setUserData(nullptr);
+        box->setContentSize(pf::Extent2(530.0f, kBoxHeight));
+        box->setAnchorPoint(pf::Float2(0.5f, 1.0f));
+        box->setOpacity(0);
+        label->setFontSize(kFontSize);
+        label->setTextColor(color);
+        label->setOpacity(0);
+    }
+    else
+    {
+        pf::NineSliceImage* image = pf::NineSliceImage::create("ui2_a8.pvr.ccz", pf::Rect2(0, 270, 240, 55));
+        box = image ? image : pf::NineSliceImage::create();
+        box->setContentSize(pf::Extent2(530.0f, kBoxHeight));
+        box->setAnchorPoint(pf::Float2(0.5f, 1.0f));
+        box->setOpacity(0);
 
+        const pf::Extent2 size = box->getContentSize();
+        label = pf::Label::createWithSystemFont("", pf::Label::kDefaultSystemFont, kFontSize);
+        label->setAnchorPoint(pf::Float2(0.5f, 0.5f));
+        label->setPosition(size.width * 0.5f, size.height * 0.5f);
+        label->setDimensions(size.width - 100.0f, size.height);
+        label->setTextColor(color);
+        label->setLineSpacing(3.0f);
+        label->setAdditionalKerning(2.0f);
+        label->setAlignment(pf::TextHAlignment::Center, pf::TextVAlignment::Center);
+        label->setOverflow(pf::Label::Overflow::ResizeHeight);
+        label->setOpacity(0);
+        box->addChild(label);
+    }
     const pf::Extent2 size = box->getContentSize();
-    pf::Label* label = pf::Label::createWithSystemFont("", pf::Label::kDefaultSystemFont, 28.0f);
-    label->setAnchorPoint(pf::Float2(0.5f, 0.5f));
-    label->setPosition(size.width * 0.5f, size.height * 0.5f);
-    label->setDimensions(size.width - 100.0f, size.height);
-    label->setTextColor(color);
-    label->setLineSpacing(3.0f);
-    label->setAdditionalKerning(2.0f);
-    label->setAlignment(pf::TextHAlignment::Center, pf::TextVAlignment::Center);
-    label->setOverflow(pf::Label::Overflow::ResizeHeight);
-    label->setOpacity(0);
-    box->addChild(label);
     label->setString(text);
     const float labelHeight = label->getContentSize().height;
     if (labelHeight > size.height)
-        label->setFontSize(28.0f * size.height / labelHeight);
+        label->setFontSize(kFontSize * size.height / labelHeight);
 
     m_fStackHeight += m_fGap + size.height;
 
@@ -95,7 +124,15 @@ void NotifyUI::DeleteMsgBox(pf::SceneNode* box)
 {
     if (!box)
         return;
+    pf::Ref<pf::SceneNode> held(box);
     box->removeFromParentAndCleanup(true);
+    // Kept for the next notice (its own fade, which called this, still holds it for the moment).
+    if (m_spareBoxes.size() < kSpareBoxes && box->getChildrenCount() == 1 &&
+        dynamic_cast<pf::Label*>(box->getChildren().front()) != nullptr)
+    {
+        m_spareBoxes.reserve(kSpareBoxes);
+        m_spareBoxes.push_back(std::move(held));
+    }
     if (m_pMessageLayer->getChildrenCount() == 0)
         closeUISelf(getScene());
 }

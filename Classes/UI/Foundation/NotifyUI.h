@@ -5,9 +5,11 @@
 
 #include "UI/Foundation/CommonUI.h"
 
+#include "pf/Core.h"
 #include "pf/Math.h"
 
 #include <string>
+#include <vector>
 
 class NotifyUI : public CommonUI
 {
@@ -48,4 +50,6 @@ private:
     float m_fGap = 3.0f;
     float m_fNoticeTime = 3.0f;
     float m_fStackHeight = 0.0f;
+    // Boxes that faded out, for later notices: a notice builds no nodes.
+    std::vector<pf::Ref<pf::SceneNode>> m_spareBoxes;
 };

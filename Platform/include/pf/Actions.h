@@ -11,9 +11,11 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace pf
@@ -386,11 +388,57 @@ public:
 // ---- Composites ----
 
 // Runs its parts one after another; an instant part fires as soon as the time reaches it.
+namespace detail
+{
+// The parts of a composite: a few kept in place, so that the common short sequence allocates
+// nothing beyond its action block; more go to the heap.
+template <class T, std::size_t N> class PartList
+{
+public:
+    PartList() = default;
+    PartList(const PartList&) = delete;
+    PartList& operator=(const PartList&) = delete;
+
+    void push_back(T value)
+    {
+        if (m_heap.empty() && m_size < N)
+        {
+            m_inline[m_size++] = std::move(value);
+            return;
+        }
+        if (m_heap.empty())
+        {
+            m_heap.reserve(N * 2);
+            for (std::size_t i = 0; i < m_size; ++i)
+                m_heap.push_back(std::exchange(m_inline[i], T()));
+        }
+        m_heap.push_back(std::move(value));
+        ++m_size;
+    }
+    std::size_t size() const { return m_size; }
+    bool empty() const { return m_size == 0; }
+    T* begin() { return m_heap.empty() ? m_inline : m_heap.data(); }
+    T* end() { return begin() + m_size; }
+    const T* begin() const { return m_heap.empty() ? m_inline : m_heap.data(); }
+    const T* end() const { return begin() + m_size; }
+    T& operator[](std::size_t i) { return begin()[i]; }
+    const T& operator[](std::size_t i) const { return begin()[i]; }
+
+private:
+    T m_inline[N] = {};
+    std::vector<T> m_heap;
+    std::size_t m_size = 0;
+};
+} // namespace detail
+
 class Sequence : public TimedAction
 {
 public:
     static Sequence* create(const std::vector<TimedAction*>& parts) { return Create<Sequence>(parts); }
+    // A braced list of parts builds no list on the heap.
+    static Sequence* create(std::initializer_list<TimedAction*> parts) { return Create<Sequence>(parts); }
     explicit Sequence(const std::vector<TimedAction*>& parts);
+    explicit Sequence(std::initializer_list<TimedAction*> parts);
     Sequence* clone() const override;
     // The reversed parts in reverse order; none when a part has no reverse.
     Sequence* reverse() const override;
@@ -403,8 +451,11 @@ public:
     TimedAction* getPart(std::size_t i) const { return i < m_parts.size() ? m_parts[i].get() : nullptr; }
 
 private:
-    std::vector<Ref<TimedAction>> m_parts;
-    std::vector<float> m_starts;
+    void Init(TimedAction* const* parts, std::size_t count);
+
+    static constexpr std::size_t kInlineParts = 4;
+    detail::PartList<Ref<TimedAction>, kInlineParts> m_parts;
+    detail::PartList<float, kInlineParts> m_starts;
     std::size_t m_current = 0; // part now running (== size when all finished)
     bool m_currentStarted = false;
 };
@@ -414,7 +465,9 @@ class Parallel : public TimedAction
 {
 public:
     static Parallel* create(const std::vector<TimedAction*>& parts) { return Create<Parallel>(parts); }
+    static Parallel* create(std::initializer_list<TimedAction*> parts) { return Create<Parallel>(parts); }
     explicit Parallel(const std::vector<TimedAction*>& parts);
+    explicit Parallel(std::initializer_list<TimedAction*> parts);
     Parallel* clone() const override;
     Parallel* reverse() const override;
     void startWithTarget(SceneNode* target) override;
@@ -423,8 +476,11 @@ public:
     void update(float t) override { advanceTo(t * m_duration); }
 
 private:
-    std::vector<Ref<TimedAction>> m_parts;
-    std::vector<bool> m_finished;
+    void Init(TimedAction* const* parts, std::size_t count);
+
+    static constexpr std::size_t kInlineParts = 4;
+    detail::PartList<Ref<TimedAction>, kInlineParts> m_parts;
+    detail::PartList<unsigned char, kInlineParts> m_finished; // not vector<bool>: no data()
 };
 
 class Repeat : public TimedAction

@@ -101,6 +101,10 @@ private:
     std::vector<std::unique_ptr<TimerEntry>> m_timers;          // creation order
     std::vector<std::unique_ptr<UpdateEntry>> m_pendingUpdates; // scheduled during a pass
     std::vector<const void*> m_maybeEmpty;
+    // Finished timers and emptied targets kept for the next ones: a timer started in a steady frame
+    // allocates nothing.
+    std::vector<std::unique_ptr<TimerEntry>> m_spareTimers;
+    std::vector<decltype(m_targets)::node_type> m_spareTargets;
     std::uint64_t m_nextOrder = 0;
     int m_running = 0; // nesting depth of run passes; entries are only erased outside them
     bool m_needsCompact = false;

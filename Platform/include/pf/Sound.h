@@ -1,10 +1,13 @@
 // Audio: one music track and any number of short effects. Nothing is heard; every call is
-// recorded so that tests can read back what was played, and music state is kept for real.
+// recorded so that tests can read back what was played, and music state is kept for real. A match
+// plays thousands of sounds, so the record is bounded and its names are kept once each: a steady
+// frame that plays sounds allocates nothing.
 #pragma once
 
 #include <cstdint>
 #include <string>
-#include <unordered_map>
+#include <string_view>
+#include <unordered_set>
 #include <vector>
 
 namespace pf
@@ -15,6 +18,11 @@ class AudioRecorder
 public:
     // The all-ones id means "nothing was played"; the recorder never hands it out.
     static constexpr std::uint32_t kInvalidEffectId = 0xFFFFFFFFu;
+    // The log keeps the newest calls: when it is full, its older half goes.
+    static constexpr std::size_t kLogLimit = 4096;
+    // The effects kept: when full, the older half goes but for the loops not stopped, which go on
+    // playing until they are stopped.
+    static constexpr std::size_t kEffectLimit = 1024;
 
     enum class Op
     {
@@ -35,11 +43,20 @@ public:
         End,
     };
 
+    // A recorded file name: a view of the recorder's one copy of it, which reads as a text and gives a
+    // std::string where one is wanted.
+    struct FileName : std::string_view
+    {
+        FileName() = default;
+        explicit FileName(std::string_view name) : std::string_view(name) {}
+        operator std::string() const { return std::string(data(), size()); }
+    };
+
     // One recorded call. Fields that do not apply to the operation keep their defaults.
     struct Event
     {
         Op op;
-        std::string file;
+        FileName file;
         std::uint32_t id = 0;
         bool loop = false;
         float pitch = 1.0f;
@@ -59,7 +76,7 @@ public:
     struct Effect
     {
         std::uint32_t id = 0;
-        std::string file;
+        FileName file;
         bool loop = false;
         float pitch = 1.0f;
         float pan = 0.0f;
@@ -102,7 +119,7 @@ public:
     // Shuts the audio engine down: everything stops.
     void End();
 
-    // Read back.
+    // Read back: the newest kLogLimit calls at most, oldest first.
     const std::vector<Event>& Log() const { return m_log; }
     // Recorded events of one kind, in order.
     std::vector<Event> Events(Op op) const;
@@ -118,8 +135,11 @@ public:
     void SetNextEffectIdForTest(std::uint32_t id) { m_nextId = id; }
 
 private:
-    Event& Record(Op op, const std::string& file = std::string());
+    Event& Record(Op op, FileName file = FileName());
     Effect* FindEffectMutable(std::uint32_t id);
+    // The kept copy of a name.
+    FileName Keep(const std::string& file);
+    void DropOldEffects();
 
     std::string m_musicFile;
     bool m_musicLoop = false;
@@ -129,7 +149,7 @@ private:
 
     std::uint32_t m_nextId = 1;
     std::vector<Effect> m_effects;
-    std::unordered_map<std::uint32_t, std::size_t> m_effectIndex;
+    std::unordered_set<std::string> m_names;
     std::vector<std::string> m_preloaded;
     std::vector<Event> m_log;
     bool m_ended = false;

@@ -9,16 +9,7 @@ namespace pf
 
 namespace
 {
-std::vector<Ref<TimedAction>> Hold(const std::vector<TimedAction*>& parts)
-{
-    std::vector<Ref<TimedAction>> out;
-    for (TimedAction* p : parts)
-        if (p)
-            out.emplace_back(p);
-    return out;
-}
-
-std::vector<TimedAction*> CloneParts(const std::vector<Ref<TimedAction>>& parts)
+template <class List> std::vector<TimedAction*> CloneParts(const List& parts)
 {
     std::vector<TimedAction*> out;
     for (const auto& p : parts)
@@ -29,14 +20,26 @@ std::vector<TimedAction*> CloneParts(const std::vector<Ref<TimedAction>>& parts)
 
 // ---- Sequence ----
 
-Sequence::Sequence(const std::vector<TimedAction*>& parts) : TimedAction(0.0f), m_parts(Hold(parts))
+Sequence::Sequence(const std::vector<TimedAction*>& parts) : TimedAction(0.0f)
+{
+    Init(parts.data(), parts.size());
+}
+
+Sequence::Sequence(std::initializer_list<TimedAction*> parts) : TimedAction(0.0f)
+{
+    Init(parts.begin(), parts.size());
+}
+
+void Sequence::Init(TimedAction* const* parts, std::size_t count)
 {
     float total = 0.0f;
-    for (const auto& p : m_parts)
-    {
-        m_starts.push_back(total);
-        total += p->getDuration();
-    }
+    for (std::size_t i = 0; i < count; ++i)
+        if (TimedAction* p = parts[i])
+        {
+            m_parts.push_back(Ref<TimedAction>(p));
+            m_starts.push_back(total);
+            total += p->getDuration();
+        }
     setDuration(total);
 }
 
@@ -48,9 +51,9 @@ Sequence* Sequence::clone() const
 Sequence* Sequence::reverse() const
 {
     std::vector<TimedAction*> rev;
-    for (auto it = m_parts.rbegin(); it != m_parts.rend(); ++it)
+    for (std::size_t i = m_parts.size(); i-- > 0;)
     {
-        auto* r = static_cast<TimedAction*>((*it)->reverse());
+        auto* r = static_cast<TimedAction*>(m_parts[i]->reverse());
         if (!r)
             return nullptr;
         rev.push_back(r);
@@ -107,13 +110,27 @@ void Sequence::advanceTo(float time)
 
 // ---- Parallel ----
 
-Parallel::Parallel(const std::vector<TimedAction*>& parts) : TimedAction(0.0f), m_parts(Hold(parts))
+Parallel::Parallel(const std::vector<TimedAction*>& parts) : TimedAction(0.0f)
+{
+    Init(parts.data(), parts.size());
+}
+
+Parallel::Parallel(std::initializer_list<TimedAction*> parts) : TimedAction(0.0f)
+{
+    Init(parts.begin(), parts.size());
+}
+
+void Parallel::Init(TimedAction* const* parts, std::size_t count)
 {
     float longest = 0.0f;
-    for (const auto& p : m_parts)
-        longest = std::max(longest, p->getDuration());
+    for (std::size_t i = 0; i < count; ++i)
+        if (TimedAction* p = parts[i])
+        {
+            m_parts.push_back(Ref<TimedAction>(p));
+            m_finished.push_back(0);
+            longest = std::max(longest, p->getDuration());
+        }
     setDuration(longest);
-    m_finished.assign(m_parts.size(), false);
 }
 
 Parallel* Parallel::clone() const
@@ -137,7 +154,8 @@ Parallel* Parallel::reverse() const
 void Parallel::startWithTarget(SceneNode* target)
 {
     TimedAction::startWithTarget(target);
-    m_finished.assign(m_parts.size(), false);
+    for (unsigned char& finished : m_finished)
+        finished = 0;
     for (auto& p : m_parts)
         p->startWithTarget(target);
 }
@@ -147,7 +165,7 @@ void Parallel::stop()
     for (std::size_t i = 0; i < m_parts.size(); ++i)
         if (!m_finished[i])
         {
-            m_finished[i] = true;
+            m_finished[i] = 1;
             m_parts[i]->stop();
         }
     TimedAction::stop();
@@ -165,7 +183,7 @@ void Parallel::advanceTo(float time)
         part->advanceTo(done ? d : std::min(time, d));
         if (m_target && done)
         {
-            m_finished[i] = true;
+            m_finished[i] = 1;
             part->stop();
         }
     }

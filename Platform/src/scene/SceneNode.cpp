@@ -487,51 +487,82 @@ void SceneNode::setProgramState(ShaderBinding* state)
 
 // ---- Life cycle ----
 
+namespace
+{
+// Calls fn on each of the children as they stand now, holding them while it runs: a child's hook may
+// add or remove siblings. Most nodes have few children, which are then held on the stack.
+template <class Fn> void ForEachHeldChild(const std::vector<SceneNode*>& children, Fn fn)
+{
+    constexpr std::size_t kFew = 16;
+    if (children.size() > kFew)
+    {
+        const std::vector<Ref<SceneNode>> kids(children.begin(), children.end());
+        for (const auto& c : kids)
+            fn(c.get());
+        return;
+    }
+    Ref<SceneNode> kids[kFew];
+    const std::size_t n = children.size();
+    std::copy(children.begin(), children.end(), kids);
+    for (std::size_t i = 0; i < n; ++i)
+        fn(kids[i].get());
+}
+} // namespace
+
 void SceneNode::onEnter()
 {
     m_running = true;
     resume();
-    // A copy: a child's hook may add or remove siblings.
-    const std::vector<Ref<SceneNode>> kids(m_children.begin(), m_children.end());
-    for (const auto& c : kids)
-        if (c->m_parent == this && !c->m_running)
-            c->onEnter();
+    ForEachHeldChild(m_children,
+                     [this](SceneNode* c)
+                     {
+                         if (c->m_parent == this && !c->m_running)
+                             c->onEnter();
+                     });
 }
 
 void SceneNode::onEnterTransitionDidFinish()
 {
-    const std::vector<Ref<SceneNode>> kids(m_children.begin(), m_children.end());
-    for (const auto& c : kids)
-        if (c->m_parent == this)
-            c->onEnterTransitionDidFinish();
+    ForEachHeldChild(m_children,
+                     [this](SceneNode* c)
+                     {
+                         if (c->m_parent == this)
+                             c->onEnterTransitionDidFinish();
+                     });
 }
 
 void SceneNode::onExitTransitionDidStart()
 {
-    const std::vector<Ref<SceneNode>> kids(m_children.begin(), m_children.end());
-    for (const auto& c : kids)
-        if (c->m_parent == this)
-            c->onExitTransitionDidStart();
+    ForEachHeldChild(m_children,
+                     [this](SceneNode* c)
+                     {
+                         if (c->m_parent == this)
+                             c->onExitTransitionDidStart();
+                     });
 }
 
 void SceneNode::onExit()
 {
     pause();
     m_running = false;
-    const std::vector<Ref<SceneNode>> kids(m_children.begin(), m_children.end());
-    for (const auto& c : kids)
-        if (c->m_parent == this && c->m_running)
-            c->onExit();
+    ForEachHeldChild(m_children,
+                     [this](SceneNode* c)
+                     {
+                         if (c->m_parent == this && c->m_running)
+                             c->onExit();
+                     });
 }
 
 void SceneNode::cleanup()
 {
     stopAllActions();
     unscheduleAllCallbacks();
-    const std::vector<Ref<SceneNode>> kids(m_children.begin(), m_children.end());
-    for (const auto& c : kids)
-        if (c->m_parent == this)
-            c->cleanup();
+    ForEachHeldChild(m_children,
+                     [this](SceneNode* c)
+                     {
+                         if (c->m_parent == this)
+                             c->cleanup();
+                     });
 }
 
 // ---- Drawing ----

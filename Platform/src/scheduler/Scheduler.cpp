@@ -11,6 +11,8 @@ namespace
 {
 // Intervals below this run once per frame, so a tiny interval cannot stall a frame.
 constexpr double kMinInterval = 1e-6;
+// Spare timers and targets kept at most.
+constexpr std::size_t kSpares = 64;
 } // namespace
 
 Scheduler& Scheduler::Get()
@@ -26,7 +28,17 @@ Scheduler::TargetState* Scheduler::find(const void* target) const
 
 Scheduler::TargetState* Scheduler::acquire(const void* target, bool paused)
 {
-    auto& slot = m_targets[target];
+    auto it = m_targets.find(target);
+    if (it == m_targets.end() && !m_spareTargets.empty())
+    {
+        auto node = std::move(m_spareTargets.back());
+        m_spareTargets.pop_back();
+        node.key() = target;
+        it = m_targets.insert(std::move(node)).position;
+    }
+    else if (it == m_targets.end())
+        it = m_targets.emplace(target, nullptr).first;
+    auto& slot = it->second;
     if (!slot)
         slot = std::make_unique<TargetState>();
     // A state left without entries (waiting for compaction) starts over with the caller's view.
@@ -104,7 +116,16 @@ void Scheduler::schedule(const void* target, const std::string& key, Callback fn
             killTimer(old);
             break;
         }
-    auto e = std::make_unique<TimerEntry>();
+    std::unique_ptr<TimerEntry> e;
+    if (m_spareTimers.empty())
+        e = std::make_unique<TimerEntry>();
+    else
+    {
+        e = std::move(m_spareTimers.back());
+        m_spareTimers.pop_back();
+        e->elapsed = e->lastCall = 0.0;
+        e->dead = false;
+    }
     e->target = target;
     e->key = key;
     e->fn = std::move(fn);
@@ -255,13 +276,37 @@ void Scheduler::compact()
     m_pendingUpdates.clear();
     m_updates.erase(std::remove_if(m_updates.begin(), m_updates.end(), [](const auto& e) { return e->dead; }),
                     m_updates.end());
-    m_timers.erase(std::remove_if(m_timers.begin(), m_timers.end(), [](const auto& e) { return e->dead; }),
-                   m_timers.end());
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < m_timers.size(); ++i)
+    {
+        std::unique_ptr<TimerEntry>& e = m_timers[i];
+        if (!e->dead)
+        {
+            if (kept != i)
+                m_timers[kept] = std::move(e);
+            ++kept;
+        }
+        else if (m_spareTimers.size() < kSpares)
+        {
+            e->fn = nullptr;
+            m_spareTimers.reserve(kSpares);
+            m_spareTimers.push_back(std::move(e));
+        }
+    }
+    m_timers.resize(kept);
     // A target without entries forgets its pause state; the next schedule call gives it a new one.
     for (const void* target : m_maybeEmpty)
     {
         auto it = m_targets.find(target);
-        if (it != m_targets.end() && !it->second->update && it->second->timers.empty())
+        if (it == m_targets.end() || it->second->update || !it->second->timers.empty())
+            continue;
+        if (m_spareTargets.size() < kSpares)
+        {
+            it->second->paused = false;
+            m_spareTargets.reserve(kSpares);
+            m_spareTargets.push_back(m_targets.extract(it));
+        }
+        else
             m_targets.erase(it);
     }
     m_maybeEmpty.clear();

@@ -3,6 +3,7 @@
 #include "pf/Stage.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace pf
 {
@@ -12,17 +13,43 @@ AudioRecorder& AudioRecorder::Get()
     return Runtime::Service<AudioRecorder>();
 }
 
-AudioRecorder::Event& AudioRecorder::Record(Op op, const std::string& file)
+AudioRecorder::FileName AudioRecorder::Keep(const std::string& file)
 {
+    // The set's nodes stay where they are, so the views into them stay good.
+    auto it = m_names.find(file);
+    if (it == m_names.end())
+        it = m_names.insert(file).first;
+    return FileName(*it);
+}
+
+AudioRecorder::Event& AudioRecorder::Record(Op op, FileName file)
+{
+    if (m_log.capacity() < kLogLimit)
+        m_log.reserve(kLogLimit);
+    if (m_log.size() == kLogLimit)
+        m_log.erase(m_log.begin(), m_log.begin() + kLogLimit / 2);
     Event e{op, file};
     e.frame = Stage::Get().getFrameCount();
-    m_log.push_back(std::move(e));
+    m_log.push_back(e);
     return m_log.back();
+}
+
+void AudioRecorder::DropOldEffects()
+{
+    const std::size_t older = m_effects.size() / 2;
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < m_effects.size(); ++i)
+    {
+        const Effect& fx = m_effects[i];
+        if (i >= older || (fx.loop && fx.state != EffectState::Stopped))
+            m_effects[kept++] = fx;
+    }
+    m_effects.resize(kept);
 }
 
 void AudioRecorder::PlayMusic(const std::string& file, bool loop)
 {
-    Record(Op::PlayMusic, file).loop = loop;
+    Record(Op::PlayMusic, Keep(file)).loop = loop;
     m_musicFile = file;
     m_musicLoop = loop;
     m_musicStarted = true;
@@ -32,21 +59,21 @@ void AudioRecorder::PlayMusic(const std::string& file, bool loop)
 
 void AudioRecorder::StopMusic()
 {
-    Record(Op::StopMusic, m_musicFile);
+    Record(Op::StopMusic, Keep(m_musicFile));
     m_musicStarted = false;
     m_musicPaused = false;
 }
 
 void AudioRecorder::PauseMusic()
 {
-    Record(Op::PauseMusic, m_musicFile);
+    Record(Op::PauseMusic, Keep(m_musicFile));
     if (m_musicStarted)
         m_musicPaused = true;
 }
 
 void AudioRecorder::ResumeMusic()
 {
-    Record(Op::ResumeMusic, m_musicFile);
+    Record(Op::ResumeMusic, Keep(m_musicFile));
     m_musicPaused = false;
 }
 
@@ -54,7 +81,7 @@ void AudioRecorder::SetMusicVolume(float volume)
 {
     // NaN falls to 0 rather than poisoning later fades.
     const float v = (volume >= 0.0f) ? std::min(volume, 1.0f) : 0.0f;
-    Record(Op::MusicVolume, m_musicFile).volume = v;
+    Record(Op::MusicVolume, Keep(m_musicFile)).volume = v;
     m_musicVolume = v;
 }
 
@@ -65,7 +92,8 @@ std::uint32_t AudioRecorder::PlayEffect(const std::string& file, bool loop, floa
         m_nextId = 1;
     const std::uint32_t id = m_nextId++;
 
-    Event& e = Record(Op::PlayEffect, file);
+    const FileName name = Keep(file);
+    Event& e = Record(Op::PlayEffect, name);
     e.id = id;
     e.loop = loop;
     e.pitch = pitch;
@@ -73,12 +101,15 @@ std::uint32_t AudioRecorder::PlayEffect(const std::string& file, bool loop, floa
     e.gain = gain;
 
     // An id that comes round again after wrapping replaces its old record.
-    Effect fx{id, file, loop, pitch, pan, gain, e.frame, EffectState::Playing};
-    if (auto it = m_effectIndex.find(id); it != m_effectIndex.end())
-        m_effects[it->second] = fx;
+    const Effect fx{id, name, loop, pitch, pan, gain, e.frame, EffectState::Playing};
+    if (Effect* old = FindEffectMutable(id))
+        *old = fx;
     else
     {
-        m_effectIndex.emplace(id, m_effects.size());
+        if (m_effects.capacity() < kEffectLimit)
+            m_effects.reserve(kEffectLimit);
+        if (m_effects.size() == kEffectLimit)
+            DropOldEffects();
         m_effects.push_back(fx);
     }
     m_ended = false;
@@ -87,20 +118,22 @@ std::uint32_t AudioRecorder::PlayEffect(const std::string& file, bool loop, floa
 
 AudioRecorder::Effect* AudioRecorder::FindEffectMutable(std::uint32_t id)
 {
-    auto it = m_effectIndex.find(id);
-    return it == m_effectIndex.end() ? nullptr : &m_effects[it->second];
+    return const_cast<Effect*>(std::as_const(*this).FindEffect(id));
 }
 
 const AudioRecorder::Effect* AudioRecorder::FindEffect(std::uint32_t id) const
 {
-    auto it = m_effectIndex.find(id);
-    return it == m_effectIndex.end() ? nullptr : &m_effects[it->second];
+    // The newest first: an effect is mostly stopped soon after it started.
+    for (auto it = m_effects.rbegin(); it != m_effects.rend(); ++it)
+        if (it->id == id)
+            return &*it;
+    return nullptr;
 }
 
 void AudioRecorder::StopEffect(std::uint32_t id)
 {
     Effect* fx = FindEffectMutable(id);
-    Record(Op::StopEffect, fx ? fx->file : std::string()).id = id;
+    Record(Op::StopEffect, fx ? fx->file : FileName()).id = id;
     if (fx)
         fx->state = EffectState::Stopped;
 }
@@ -108,7 +141,7 @@ void AudioRecorder::StopEffect(std::uint32_t id)
 void AudioRecorder::PauseEffect(std::uint32_t id)
 {
     Effect* fx = FindEffectMutable(id);
-    Record(Op::PauseEffect, fx ? fx->file : std::string()).id = id;
+    Record(Op::PauseEffect, fx ? fx->file : FileName()).id = id;
     if (fx && fx->state == EffectState::Playing)
         fx->state = EffectState::Paused;
 }
@@ -116,7 +149,7 @@ void AudioRecorder::PauseEffect(std::uint32_t id)
 void AudioRecorder::ResumeEffect(std::uint32_t id)
 {
     Effect* fx = FindEffectMutable(id);
-    Record(Op::ResumeEffect, fx ? fx->file : std::string()).id = id;
+    Record(Op::ResumeEffect, fx ? fx->file : FileName()).id = id;
     if (fx && fx->state == EffectState::Paused)
         fx->state = EffectState::Playing;
 }
@@ -146,14 +179,14 @@ void AudioRecorder::ResumeAllEffects()
 
 void AudioRecorder::PreloadEffect(const std::string& file)
 {
-    Record(Op::Preload, file);
+    Record(Op::Preload, Keep(file));
     if (std::find(m_preloaded.begin(), m_preloaded.end(), file) == m_preloaded.end())
         m_preloaded.push_back(file);
 }
 
 void AudioRecorder::UnloadEffect(const std::string& file)
 {
-    Record(Op::Unload, file);
+    Record(Op::Unload, Keep(file));
     m_preloaded.erase(std::remove(m_preloaded.begin(), m_preloaded.end(), file), m_preloaded.end());
 }
 

@@ -9,7 +9,8 @@ namespace pf
 
 namespace
 {
-constexpr const char* kAutoScrollKey = "pf.ListView.autoScroll";
+// Short enough to be made without the heap on each scroll.
+constexpr const char* kAutoScrollKey = "pf.autoScroll";
 
 Extent2 ShownSize(const SceneNode* node)
 {
