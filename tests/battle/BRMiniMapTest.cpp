@@ -511,3 +511,37 @@ TEST_F(BRMiniMapTest, TheMinimapRendersTheMapNodeAroundThePlayer)
 }
 
 } // namespace
+
+namespace
+{
+
+// The sample tile maps: the first battle-royale map's grid from the second atlas, a row of the
+// second map from the first.
+TEST_F(BRMiniMapTest, TheSampleTileMapsBuildTheirAreas)
+{
+    ASSERT_TRUE(ReferenceManager::Map.Initialize());
+    const struct
+    {
+        unsigned char slot;
+        std::size_t areas;
+        const char* atlas;
+    } maps[] = {{9, 9, "basic12_a0.pvr.ccz"}, {6, 3, "basic46_a0.pvr.ccz"}};
+    for (const auto& m : maps)
+    {
+        SCOPED_TRACE("map slot " + std::to_string(m.slot));
+        map->SetMap(m.slot);
+        std::size_t built = 0;
+        for (const pf::Button* button : map->GetAreaButtons())
+            if (button != nullptr)
+            {
+                ++built;
+                const auto area =
+                    static_cast<unsigned char>(reinterpret_cast<std::uintptr_t>(button->getUserData()));
+                ASSERT_NE(map->GetTileImage(area), nullptr);
+                EXPECT_EQ(map->GetTileImage(area)->getTexture()->getPath(), m.atlas);
+            }
+        EXPECT_EQ(built, m.areas);
+    }
+}
+
+} // namespace
