@@ -10,6 +10,8 @@
 #include "Mode/ModeMgr.h"
 #include "Town/TownScene.h"
 #include "UI/Foundation/UIMediatorGame.h"
+#include "UI/Game/UIBRHUD.h"
+#include "UI/Game/UIBattleRoyalMiniMap.h"
 #include "UI/Game/UIGameResult.h"
 
 #include "pf/Visual2D.h"
@@ -136,6 +138,7 @@ void MatchWatch::Look(long long frame, std::vector<std::string>& lines)
     if (battle == nullptr)
     {
         m_battle = nullptr;
+        m_dropArea = 0;
         m_resultShown = false;
         m_endScreen.clear();
         m_bomb.clear();
@@ -182,6 +185,13 @@ void MatchWatch::Look(long long frame, std::vector<std::string>& lines)
         if (!m_bomb.empty())
             lines.push_back(at + "bomb: " + m_bomb);
     }
+    // The local player's drop area as the area map marks it; reported once per choice.
+    const UIBRHUD* brHud = battle->GetUIBRHUD();
+    const UIBattleRoyalMiniMap* areaMap = brHud != nullptr ? brHud->GetMiniMap() : nullptr;
+    const int dropArea = areaMap != nullptr ? areaMap->GetSelectAreaButton() : 0;
+    if (dropArea != 0 && dropArea != m_dropArea)
+        lines.push_back(at + "drop area " + std::to_string(dropArea));
+    m_dropArea = dropArea;
     const bool shown =
         GameScene::mediator != nullptr && GameScene::mediator->IsDisplayed(UITag::Game::UIGameResult);
     if (shown && !m_resultShown)

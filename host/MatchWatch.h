@@ -1,6 +1,6 @@
 // What a player of the offline match sees come and go, read from the battle after each frame: the
 // users, the team points, each map load, each end, the result window and the end screen after it, and in bomb
-// rounds each round, step and score.
+// rounds each round, step and score; in a battle royale the local player's drop area as it is chosen.
 #pragma once
 
 #include <string>
@@ -36,6 +36,8 @@ private:
     unsigned char m_map = 0;
     unsigned char m_mode = 0;
     bool m_resultShown = false;
+    // The battle-royale drop area last reported; 0 none.
+    int m_dropArea = 0;
     // The bomb rounds as last reported: round, step and each team's won rounds; empty outside them.
     std::string m_bomb;
     long long m_resultFrame = -1;

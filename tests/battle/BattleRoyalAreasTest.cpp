@@ -52,6 +52,9 @@ protected:
     void TearDown() override
     {
         scene->m_pUIBRHUD = nullptr;
+        Cloud::MapData::SetGameScene(nullptr);
+        // As the next battle's HUD set-up does: the closed areas outlive the battle otherwise.
+        UIBattleRoyalMiniMap::InitExceptArea();
         Cloud::MapData::GetBattleRoyalAreas()->clear();
         Cloud::MapData::GetBattleRoyalRespawnPositions()->clear();
         ReferenceManager::Language.Release();
@@ -84,6 +87,7 @@ protected:
         UIBRHUD* hud = UIFactory::CreateUI<UIBRHUD>();
         scene->addChild(hud);
         scene->m_pUIBRHUD = hud;
+        Cloud::MapData::SetGameScene(scene);
         std::vector<Table_Tile_Map> rows(6);
         for (std::size_t i = 0; i < rows.size(); ++i)
         {
@@ -100,6 +104,7 @@ protected:
         for (std::size_t i = 0; i < rows.size(); ++i)
             ReferenceManager::Map.InsertTileMapData(data, static_cast<int>(i), rows[i]);
         hud->GetMiniMap()->SetMap(kTileSlot);
+        hud->GetMiniMap()->Show(true);
         return hud->GetMiniMap();
     }
 
@@ -173,7 +178,8 @@ TEST_F(BattleRoyalAreasTest, CountZeroAndShortMessagesChangeNothing)
     Area(4, pf::Box3({0, 0, 0}, {1, 1, 1}));
     EXPECT_FALSE(Feed(States(3, {})));
     EXPECT_EQ((*Cloud::MapData::GetBattleRoyalAreas())[4].m_byState, 0);
-    EXPECT_TRUE(map->GetAreaTints().empty()) << "count 0 recolours nothing";
+    ASSERT_NE(map->GetTileImage(4), nullptr);
+    EXPECT_EQ(map->GetTileImage(4)->getRunningActionCount(), 0u) << "count 0 recolours nothing";
     EXPECT_TRUE(NoticeTexts().empty());
 
     EXPECT_TRUE(Feed(States(3, {4}), 1)) << "the zone byte is missing";
@@ -192,7 +198,8 @@ TEST_F(BattleRoyalAreasTest, AnnouncementsAndMarksPostTheirNotices)
     EXPECT_EQ(areas[4].m_byState, 3);
     EXPECT_EQ(areas[5].m_byState, 3);
     EXPECT_EQ(NoticeTexts(), std::vector<std::string>{"marked in 30 s"});
-    EXPECT_EQ(map->GetAreaTints().count(4), 1u) << "the minimap is recoloured";
+    ASSERT_NE(map->GetTileImage(4), nullptr);
+    EXPECT_EQ(map->GetTileImage(4)->getRunningActionCount(), 1u) << "the minimap's tile blinks";
 
     const struct
     {

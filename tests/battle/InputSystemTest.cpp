@@ -306,6 +306,9 @@ TEST_F(InputSystemTest, EscapeShrinksTheLargeBattleRoyalMap)
     ASSERT_NE(map, nullptr);
     UIPopupIngameMenu* menu = MakeMenu();
     InputSystem::ToggleMiniMap(scene);
+    EXPECT_EQ(map->GetState(), BR_MINIMAP_SELECT_AREA) << "nothing to toggle while the drop area is chosen";
+    map->StartGame();
+    InputSystem::ToggleMiniMap(scene);
     EXPECT_EQ(map->GetForm(), UIBattleRoyalMiniMap::kFormLarge);
     EXPECT_TRUE(InputSystem::UpdateCursorMode(scene));
     InputSystem::ToggleEscape(scene);

@@ -51,6 +51,9 @@ protected:
     void TearDown() override
     {
         scene->m_pUIBRHUD = nullptr;
+        Cloud::MapData::SetGameScene(nullptr);
+        // As the next battle's HUD set-up does: the closed areas outlive the battle otherwise.
+        UIBattleRoyalMiniMap::InitExceptArea();
         Cloud::MapData::GetBattleRoyalAreas()->clear();
         ReferenceManager::Map.Release();
         Cloud::MapData::SetMode(0);
@@ -62,6 +65,7 @@ protected:
         UIBRHUD* hud = UIFactory::CreateUI<UIBRHUD>();
         scene->addChild(hud);
         scene->m_pUIBRHUD = hud;
+        Cloud::MapData::SetGameScene(scene);
         return hud->GetMiniMap();
     }
 
@@ -183,8 +187,19 @@ TEST_F(MsgBattleRoyalTest, TheAreaChoiceWithoutAMiniMapDrawsFromTheTileMaps)
     ASSERT_EQ(moves.size(), 1u);
     EXPECT_EQ(moves[0][1], 1) << "the one area past the waiting one";
 
+    ReferenceManager::Map.Release();
+    Tiles(6);
     UIBattleRoyalMiniMap* map = Hud();
-    map->SetSelectAreaButton(4);
+    map->SetMap(kTileSlot);
+    map->Show(true);
+    Feed(PacketWriter().U8(61));
+    moves = sent.TakeOpcode(50);
+    ASSERT_EQ(moves.size(), 1u);
+    EXPECT_GE(moves[0][1], 1) << "nothing marked: a random area with a tile";
+    EXPECT_LE(moves[0][1], 5);
+    const pf::Button* tile = map->GetAreaButton(4);
+    ASSERT_NE(tile, nullptr);
+    map->SelectAreaButton(tile, tile->getParent()->convertToWorldSpace(tile->getPosition()));
     Feed(PacketWriter().U8(61));
     moves = sent.TakeOpcode(50);
     ASSERT_EQ(moves.size(), 1u);
@@ -196,6 +211,10 @@ TEST_F(MsgBattleRoyalTest, LandingTeamMarksAndSignals)
     UIBattleRoyalMiniMap* map = Hud();
     Tiles(6);
     map->SetMap(kTileSlot);
+    map->Show(true);
+    pf::SceneNode* teamFrame = map->GetMapNode()->getChildByTag(UIBattleRoyalMiniMap::kTagTeamFrame);
+    pf::SceneNode* teamMark = map->Get<pf::SceneNode>(UIBattleRoyalMiniMap::Key::TEAM_MARK);
+    ASSERT_NE(teamFrame, nullptr);
     PacketWriter landing;
     landing.U8(60).U32(kFoe).U8(3).F32(10.0f).F32(2.0f).F32(-4.0f);
     Feed(landing);
@@ -203,36 +222,41 @@ TEST_F(MsgBattleRoyalTest, LandingTeamMarksAndSignals)
     EXPECT_EQ(foe->vPosition, (pf::Float3{10.0f, 2.0f, -4.0f})) << "landed after the flight";
     EXPECT_EQ(map->GetAreaUserCount(3), 1);
     EXPECT_FALSE(map->IsStarted());
-    Feed(PacketWriter().U8(60).U32(kMe).U8(3).F32(1.0f).F32(0.0f).F32(1.0f));
-    EXPECT_TRUE(map->IsStarted());
-    EXPECT_EQ(map->GetAreaUserCount(3), 1) << "the local player is not counted";
 
     foe->btTeam = 1;
     Feed(PacketWriter().U8(62).U32(kFoe).U8(2).F32(1.0f).F32(2.0f));
-    EXPECT_EQ(map->GetTeamSelectArea(), 0) << "another side";
+    EXPECT_FALSE(teamFrame->isVisible()) << "another side";
     foe->btTeam = me->btTeam;
     Feed(PacketWriter().U8(62).U32(kFoe).U8(2).F32(1.0f).F32(2.0f));
-    EXPECT_EQ(map->GetTeamSelectArea(), 2);
-    EXPECT_EQ(map->GetTeamSelectPoint(), pf::Float2(1.0f, 2.0f));
+    EXPECT_TRUE(teamFrame->isVisible());
+    const pf::Float2 tile = map->GetAreaButton(2)->getPosition();
+    EXPECT_EQ(teamFrame->getPosition(), tile);
+    EXPECT_EQ(teamMark->getPosition(), (pf::Float2{tile.x + 1.0f, tile.y + 2.0f}));
+
+    Feed(PacketWriter().U8(60).U32(kMe).U8(3).F32(1.0f).F32(0.0f).F32(1.0f));
+    EXPECT_TRUE(map->IsStarted());
+    EXPECT_EQ(map->GetAreaUserCount(3), 1) << "the local player is not counted";
+    EXPECT_FALSE(teamMark->isVisible()) << "the selection's marks go with it";
 
     PacketWriter ping;
     ping.U8(112).U32(kFoe).F32(1.0f).F32(2.0f).F32(3.0f);
     map->setVisible(false);
     Feed(ping);
     EXPECT_TRUE(scene->chats.empty()) << "a hidden map adds no chat line";
-    EXPECT_TRUE(map->GetPingMarks().empty());
+    EXPECT_FALSE(teamMark->isVisible());
     map->setVisible(true);
     Feed(ping);
     ASSERT_EQ(scene->chats.size(), 1u);
     EXPECT_EQ(scene->chats[0].text, "[Foe] send a signal.");
     EXPECT_EQ(scene->chats[0].kind, 2);
-    EXPECT_EQ(map->GetPingMarks().count(kFoe), 1u);
+    EXPECT_TRUE(teamMark->isVisible());
+    EXPECT_EQ(teamMark->getPosition(), map->ConvertToMinimapPos({1.0f, 2.0f, 3.0f}));
     map->setVisible(false);
     Feed(PacketWriter().U8(113).U32(kFoe));
-    EXPECT_EQ(map->GetPingMarks().count(kFoe), 1u) << "a hidden map keeps its marks";
+    EXPECT_TRUE(teamMark->isVisible()) << "a hidden map keeps its marks";
     map->setVisible(true);
     Feed(PacketWriter().U8(113).U32(kFoe));
-    EXPECT_TRUE(map->GetPingMarks().empty());
+    EXPECT_FALSE(teamMark->isVisible());
 }
 
 // A landing, a team's area mark or a signal whose point is no number or lies off every map is
@@ -240,7 +264,8 @@ TEST_F(MsgBattleRoyalTest, LandingTeamMarksAndSignals)
 TEST_F(MsgBattleRoyalTest, PointsOffEveryMapAreDroppedWithOneLine)
 {
     UIBattleRoyalMiniMap* map = Hud();
-    map->setVisible(true);
+    map->Show(true);
+    pf::SceneNode* teamMark = map->Get<pf::SceneNode>(UIBattleRoyalMiniMap::Key::TEAM_MARK);
     foe->btTeam = me->btTeam;
     const float nan = std::nanf("");
     const pf::Float3 bad[] = {{nan, 0, 0}, {0, HUGE_VALF, 0}, {1e30f, 0, 1e30f}, {0, 0, -2e5f}};
@@ -260,12 +285,12 @@ TEST_F(MsgBattleRoyalTest, PointsOffEveryMapAreDroppedWithOneLine)
         // The area mark is a point on the map's plane.
         Feed(PacketWriter().U8(62).U32(kFoe).U8(2).F32(p.x).F32(p.y != 0 ? p.y : p.z));
         EXPECT_EQ(refusals(), lines + 1);
-        EXPECT_EQ(map->GetTeamSelectArea(), 0);
+        EXPECT_FALSE(teamMark->isVisible());
 
         lines = refusals();
         Feed(PacketWriter().U8(112).U32(kFoe).F32(p.x).F32(p.y).F32(p.z));
         EXPECT_EQ(refusals(), lines + 1);
-        EXPECT_TRUE(map->GetPingMarks().empty());
+        EXPECT_FALSE(teamMark->isVisible());
         EXPECT_TRUE(scene->chats.empty());
     }
 }
@@ -299,6 +324,9 @@ TEST_F(MsgBattleRoyalTest, AreaStatesStopAtAnUnknownAreaAndExplodedAreasAreRelea
     UIBattleRoyalMiniMap* map = Hud();
     Tiles(6);
     map->SetMap(kTileSlot);
+    map->Show(true);
+    pf::ImageNode* tile = map->GetTileImage(4);
+    ASSERT_NE(tile, nullptr);
     Area(4, pf::Box3({0, 0, 0}, {1, 1, 1}));
     Area(5, pf::Box3({2, 0, 0}, {3, 1, 1}));
     auto& areas = *Cloud::MapData::GetBattleRoyalAreas();
@@ -309,18 +337,21 @@ TEST_F(MsgBattleRoyalTest, AreaStatesStopAtAnUnknownAreaAndExplodedAreasAreRelea
     Feed(PacketWriter().U8(239).U8(3).U8(3).U8(4).U8(77).U8(5));
     EXPECT_EQ(areas[4].m_byState, 3);
     EXPECT_EQ(areas[5].m_byState, 0) << "the areas after an unknown one are left";
-    EXPECT_TRUE(map->GetAreaTints().empty()) << "nothing else is applied";
+    EXPECT_EQ(tile->getRunningActionCount(), 0u) << "nothing else is applied";
 
     Feed(PacketWriter().U8(239).U8(5).U8(2).U8(4).U8(5));
     EXPECT_TRUE(areas[4].m_pMarker->isVisible());
-    EXPECT_EQ(map->GetAreaTints().at(4), (pf::Rgb8{255, 0, 0}));
+    m_rig.AdvanceTime(0.5f);
+    EXPECT_EQ(tile->getColor().r, 255) << "blinking towards red";
+    EXPECT_LT(tile->getColor().g, 255);
 
     Feed(PacketWriter().U8(239).U8(7).U8(1).U8(4));
     EXPECT_EQ(areas[4].m_byState, 8);
     EXPECT_FALSE(areas[4].m_pMarker->isVisible());
     EXPECT_TRUE(areas[4].m_vecMapObject.empty());
     EXPECT_EQ(areas[5].m_vecMapObject.size(), 1u);
-    EXPECT_EQ(map->GetAreaTints().at(4), (pf::Rgb8{80, 80, 80}));
+    m_rig.AdvanceTime(1.5f);
+    EXPECT_EQ(tile->getColor(), (pf::Rgb8{80, 80, 80})) << "grey at once, no more blinking";
 }
 
 TEST_F(MsgBattleRoyalTest, ARemovedUserIsOutAndTheLocalPlayerDropsItsItems)

@@ -34,3 +34,22 @@ TEST(OffscreenCanvasTest, PassesRecordClearingAndTheNodesDrawn)
 }
 
 } // namespace
+
+namespace
+{
+
+TEST(OffscreenCanvasTest, TheCapturedRegionFillsTheTexelsAtTheViewportsScale)
+{
+    pf::test::Rig rig;
+    auto* canvas = pf::OffscreenCanvas::create(256, 256);
+    EXPECT_FALSE(canvas->hasCapture());
+    canvas->setVirtualViewport({10, 20}, pf::Rect2(0, 0, 0, 640), pf::Rect2(0, 0, 100, 100));
+    EXPECT_FALSE(canvas->hasCapture()) << "a full rectangle without width";
+    canvas->setVirtualViewport({10, 20}, pf::Rect2(0, 0, 1000, 500), pf::Rect2(0, 0, 2000, 1000));
+    ASSERT_TRUE(canvas->hasCapture());
+    EXPECT_EQ(canvas->getCapture().origin, pf::Float2(10, 20));
+    EXPECT_FLOAT_EQ(canvas->getCapture().scale, 2.0f);
+    EXPECT_EQ(canvas->getCapture().size, pf::Extent2(128, 128)) << "128 points onto 256 texels";
+}
+
+} // namespace

@@ -119,7 +119,7 @@ void BattleRoyalStartCompleteCallback(pf::SceneNode* node)
         if (UIBattleRoyalUserCount* counter = hud->GetUserCount())
             counter->resetUIBattleRoyalGameStart();
     if (UIBattleRoyalMiniMap* map = MiniMap(*scene))
-        map->setVisible(true);
+        map->Show(true);
     UserInfoManager* users = Manager::User();
     Cloud::GameData::SetBattleRoyalStartUserCount(users != nullptr ? static_cast<unsigned int>(users->Size())
                                                                    : 0);

@@ -1,95 +1,194 @@
-// The battle-royale mini-map, a child of the battle-royale HUD: the duo partner's marker, placed from the
-// partner's world position and facing, and the area map of the drop selection with its user counts, the
-// team mate's choice, ping marks and the areas' tints.
+// The battle-royale map window: the drop-area selection map, then the small minimap in a corner of
+// the HUD (the map node rendered around the player into a 256 x 256 target), and on request the
+// full area map again. One map node serves all three: area tiles, arrows, marks and guide lines.
 #pragma once
 
+#include "UI/Foundation/IUserInterface.h"
+
 #include "pf/Math.h"
-#include "pf/Scene.h"
 
 #include <map>
-#include <utility>
 #include <vector>
 
+class GameScene;
+struct Table_Tile_Map;
 struct UserInfor;
 
-class UIBattleRoyalMiniMap : public pf::SceneNode
+namespace pf
+{
+class Button;
+class ImageNode;
+class OffscreenCanvas;
+class ShaderBinding;
+class ShaderProgram;
+class VectorLines2D;
+} // namespace pf
+
+enum BR_MINIMAP_TYPE
+{
+    BR_MINIMAP_SELECT_AREA = 0,
+    BR_MINIMAP_MINIMAP = 1,
+    BR_MINIMAP_AREA_MAP = 2,
+};
+
+class UIBattleRoyalMiniMap : public IUserInterface
 {
 public:
+    enum class Key
+    {
+        DIM_LAYER = 0,
+        ARROW_LAYER = 1,
+        MY_ARROW = 2,
+        TEAM_ARROW = 3,
+        MARK_LAYER = 4,
+        MY_MARK = 5,
+        MY_GUIDE_LINE = 6,
+        TEAM_GUIDE_LINE = 7,
+        TEAM_MARK = 8,
+        OK_BUTTON = 9,
+        CANCEL_BUTTON = 10,
+        TEAM_EDGE_POINTER = 11,
+        CLOSE_BUTTON = 12,
+    };
+    // Children of the window by tag.
+    static constexpr int kTagPanel = 0;
+    static constexpr int kTagMiniMapButton = 1;
+    // Children of the panel by tag.
+    static constexpr int kTagConfirmBox = 1;
+    // Children of the map node by tag.
+    static constexpr int kTagMyFrame = 2;
+    static constexpr int kTagTeamFrame = 3;
+    // The tile image inside an area button; its dots are tags 0-6, the more label 7, the count 8.
+    static constexpr int kTagTileImage = 1;
+    static constexpr int kTagMoreLabel = 7;
+    static constexpr int kTagCountLabel = 8;
+
+    // Kept for the callers that read the two shown forms.
+    static constexpr int kFormSmall = BR_MINIMAP_MINIMAP;
+    static constexpr int kFormLarge = BR_MINIMAP_AREA_MAP;
+
+    // Through the window factory; null when it cannot be built.
     static UIBattleRoyalMiniMap* create();
 
-    // Stores the partner's place and shows its marker.
-    void SetTeamMemberInfo(const pf::Float3& position, const pf::Float3& facing);
+    UIBattleRoyalMiniMap();
+    ~UIBattleRoyalMiniMap() override;
 
-    // Empties the list of areas left out of the drop selection.
-    void InitExceptArea() { m_vecExceptArea.clear(); }
-    const std::vector<int>& GetExceptAreas() const { return m_vecExceptArea; }
-    // Replaces the list of areas left out of the drop selection.
-    void SetExceptArea(const std::vector<int>& areas) { m_vecExceptArea = areas; }
+    bool Initialize() override;
+    void Refresh() override;
+    void Hide() override;
+    void onBackKeyRelease(CommonScene* screen) override;
+    void visit(pf::DrawPass& pass, const pf::Matrix4& parentToWorld) override;
 
-    // One area button per tile of the map slot's tile table (the waiting zone 0 has none); the user
-    // counts queued before are applied.
+    // Areas left out of the next area map; the list belongs to no window.
+    static void InitExceptArea() { s_vecExceptArea.clear(); }
+    static void SetExceptArea(const std::vector<int>& areas);
+    static const std::vector<unsigned char>& GetExceptArea() { return s_vecExceptArea; }
+    static std::vector<int> GetExceptAreas() { return {s_vecExceptArea.begin(), s_vecExceptArea.end()}; }
+
     void SetMap(unsigned char mapType);
-    const std::vector<int>& GetAreaButtons() const { return m_vecAreas; }
-    // The area of a uniformly random button, 0 when there is none.
-    int GetRandomArea() const;
-    // The area held by the shown selected-area marker, 0 when none is shown.
-    int GetSelectAreaButton() const { return m_iSelectedArea; }
-    void SetSelectAreaButton(int area) { m_iSelectedArea = area; }
-    // One more user counted in the area (queued until the area map exists).
-    void addMapUserInfo(int area, bool sameSide);
-    int GetAreaUserCount(int area) const;
-    // The team mate's chosen area and its point; area 0 hides the marker.
-    void SetTeamSelectArea(int area, const pf::Float2& point);
-    int GetTeamSelectArea() const { return m_iTeamSelectArea; }
-    const pf::Float2& GetTeamSelectPoint() const { return m_vTeamSelectPoint; }
-    // From the drop selection to the in-game map.
-    void StartGame() { m_bStarted = true; }
-    bool IsStarted() const { return m_bStarted; }
-    // A user's signal at a world point, and its removal; one mark per user.
-    void DrawPingMark(const UserInfor* user, const pf::Float3& point);
-    void RemovePingMark(const UserInfor* user);
-    const std::map<unsigned int, pf::Float3>& GetPingMarks() const { return m_mapPingMarks; }
-    // Re-tints the area buttons from the areas' states: announced areas pulse purple, marked and
-    // warned ones red, exploded ones turn grey, state 0 keeps its tint.
+    void StartGame();
     void SetAreaSpriteColor();
-    const std::map<int, pf::Rgb8>& GetAreaTints() const { return m_mapAreaTint; }
+    void SetTeamMemberInfo(const pf::Float3& position, const pf::Float3& facing);
+    void SetTeamMemberHP(int hp);
+    void ClearTeamMember();
+    void DrawPingMark(unsigned int userSeq, const pf::Float3& world);
+    void RemovePingMark(unsigned int userSeq);
+    void DrawPingMark(const UserInfor* user, const pf::Float3& world);
+    void RemovePingMark(const UserInfor* user);
+    // State 1: opens the area map; state 2: closes it; state 0: nothing.
+    void Toggle();
+    void ChangeMinimapState(BR_MINIMAP_TYPE next);
 
-    // The map's two forms; Toggle switches between them.
-    static constexpr int kFormSmall = 1;
-    static constexpr int kFormLarge = 2;
-    void Toggle() { m_iForm = m_iForm == kFormLarge ? kFormSmall : kFormLarge; }
-    int GetForm() const { return m_iForm; }
+    BR_MINIMAP_TYPE GetState() const { return m_eState; }
+    int GetForm() const { return m_eState; }
+    bool IsStarted() const { return m_eState != BR_MINIMAP_SELECT_AREA; }
 
-    // The partner's HP; its markers take the partner colour above 0, the down colour at 0 and the
-    // removed colour below.
-    void SetTeamMemberHP(int hp) { m_iTeamMemberHP = hp; }
+    pf::Float2 ConvertToMinimapPos(const pf::Float3& world) const;
+    pf::Float3 ConvertToWorldPos(const pf::Float2& point) const;
+    static float ConvertToMinimapDegree(const pf::Float3& facing);
+    static void DrawDotLine(pf::VectorLines2D* node, const pf::Float2& from, const pf::Float2& to,
+                            const pf::RgbaF& colour);
+
+    // ---- Drop-area selection ----
+    void SelectAreaButton(const pf::Button* tile, const pf::Float2& touch);
+    // The own frame's area while the frame is shown, else 0.
+    unsigned char GetSelectAreaButton() const;
+    // A uniformly drawn area among those with a button (0 without any), on the shared generator.
+    unsigned char GetRandomArea() const;
+    void SetTeamSelectArea(unsigned char area, const pf::Float2& offset);
+    void addMapUserInfo(unsigned char area, bool teamMate);
+    void AddUserInMap(unsigned char area, unsigned char count, bool teamMate);
+    void RefreshMapUser();
+    void TouchAreaMapUI(const pf::Float2& point);
+
+    // ---- Read by the game and its tests ----
+    const std::vector<pf::Button*>& GetAreaButtons() const { return m_vecAreaButtons; }
+    pf::Button* GetAreaButton(unsigned char area) const;
+    // The tile image of an area's button, or none.
+    pf::ImageNode* GetTileImage(unsigned char area) const { return TileImage(GetAreaButton(area)); }
+    bool IsTeamMemberShown() const;
+    pf::Rgb8 GetTeamMemberColor() const;
+    int GetAreaUserCount(unsigned char area) const;
+    std::size_t GetPendingUserCount() const { return m_mapPendingUsers.size(); }
+    pf::SceneNode* GetMapNode() const { return m_pMapNode; }
+    pf::SceneNode* GetPanel() const;
+    pf::Button* GetMiniMapButton() const;
+    pf::OffscreenCanvas* GetRenderTarget() const { return m_pRenderTarget.get(); }
+    pf::ShaderProgram* GetGrayProgram() const { return m_pGrayProgram.get(); }
+    const pf::Float2& GetMapOrigin() const { return m_vMapOrigin; }
+    const pf::Float2& GetViewHalfSize() const { return m_vViewHalfSize; }
+    const pf::Rect2& GetFullViewport() const { return m_rFullViewport; }
+    // min x, min z, max x, max z in scaled world units.
+    const pf::Float4& GetBounds() const { return m_vBounds; }
+    unsigned char GetLargestArea() const { return m_byLargestArea; }
     int GetTeamMemberHP() const { return m_iTeamMemberHP; }
-    pf::Rgb8 GetTeamMemberColor() const
-    {
-        return m_iTeamMemberHP > 0    ? pf::Rgb8::CUSTOM_TEAM
-               : m_iTeamMemberHP == 0 ? pf::Rgb8::DOWN
-                                      : pf::Rgb8::OUT;
-    }
-
-    bool IsTeamMemberShown() const { return m_bTeamMemberShown; }
     const pf::Float3& GetTeamMemberPosition() const { return m_vTeamMemberPos; }
     const pf::Float3& GetTeamMemberFacing() const { return m_vTeamMemberDir; }
+    bool IsRenderRequested() const { return m_bRenderRequested; }
+
+    // The 0.1 s step from the start of the match.
+    void UpdateUI();
 
 private:
+    void onSelectAreaButton(pf::SceneNode* sender, int type);
+    void onSelectAreaButtonOK(int type);
+    void onSelectAreaButtonCancle(int type);
+    void onOpenAreaMapButton(int type);
+    void onCloseAreaMapButton(int type);
+    void onCancelPingMark(int type);
+    void onTouchAreaMapUI(int type);
+    void createMapChildUI(pf::ImageNode* tile);
+    void CalculateMapSize(const std::vector<const Table_Tile_Map*>& tiles);
+    void EndSelection();
+    void PlayButtonSound() const;
+    static pf::ImageNode* TileImage(const pf::Button* button);
+    pf::SceneNode* Node(Key key) const { return Get<pf::SceneNode>(key); }
+    pf::VectorLines2D* Lines(Key key) const;
+    unsigned char FrameArea() const;
+    void SetFrameArea(unsigned char area);
+
+    GameScene* m_pGameScene = nullptr;
+    pf::SceneNode* m_pMapNode = nullptr;
+    std::vector<pf::Button*> m_vecAreaButtons;
+    std::vector<unsigned char> m_vecUserCounts;
+    std::multimap<unsigned char, bool> m_mapPendingUsers;
+    pf::Ref<pf::ShaderProgram> m_pGrayProgram;
+    pf::Ref<pf::ShaderBinding> m_pSavedProgram;
+    bool m_bProgramSaved = false;
+    pf::Ref<pf::ShaderBinding> m_pGrayProgramState;
+    bool m_bRenderRequested = false;
+    pf::Ref<pf::OffscreenCanvas> m_pRenderTarget;
+    pf::Float2 m_vMapOrigin;
+    pf::Float2 m_vViewHalfSize;
+    pf::Rect2 m_rFullRect;
+    pf::Rect2 m_rFullViewport;
     pf::Float3 m_vTeamMemberPos;
     pf::Float3 m_vTeamMemberDir;
-    bool m_bTeamMemberShown = false;
     int m_iTeamMemberHP = 0;
-    int m_iForm = kFormSmall;
-    std::vector<int> m_vecExceptArea;
-    std::vector<int> m_vecAreas;
-    bool m_bMapBuilt = false;
-    std::map<int, int> m_mapAreaUsers;
-    std::vector<std::pair<int, bool>> m_vecQueuedUsers;
-    int m_iSelectedArea = 0;
-    int m_iTeamSelectArea = 0;
-    pf::Float2 m_vTeamSelectPoint;
-    bool m_bStarted = false;
-    std::map<unsigned int, pf::Float3> m_mapPingMarks;
-    std::map<int, pf::Rgb8> m_mapAreaTint;
+    BR_MINIMAP_TYPE m_eState = BR_MINIMAP_SELECT_AREA;
+    pf::Float4 m_vBounds;
+    unsigned char m_byLargestArea = 0;
+    float m_fCell = 0.0f;
+
+    static std::vector<unsigned char> s_vecExceptArea;
 };

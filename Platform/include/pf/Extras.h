@@ -76,6 +76,18 @@ public:
     void end();
     bool isDrawing() const { return m_drawing; }
     const std::vector<Pass>& getPasses() const { return m_passes; }
+    // Which square of the screen a pass captures: the region from a screen corner, its size the
+    // texels over the scale fullViewport / fullRect (both in width), so the region fills the texels.
+    struct Capture
+    {
+        Float2 origin;
+        Extent2 size;
+        float scale = 1.0f;
+    };
+    // Recorded; a full rectangle without width leaves the capture as it was.
+    void setVirtualViewport(const Float2& regionOrigin, const Rect2& fullRect, const Rect2& fullViewport);
+    const Capture& getCapture() const { return m_capture; }
+    bool hasCapture() const { return m_hasCapture; }
     // The canvas as an image of its size, flipped in y as render targets are; the same node each time.
     ImageNode* getSprite();
 
@@ -91,7 +103,55 @@ private:
     float m_clearDepth = 1.0f;
     bool m_drawing = false;
     std::vector<Pass> m_passes;
+    Capture m_capture;
+    bool m_hasCapture = false;
     Ref<ImageNode> m_sprite;
+};
+
+// 2D vector drawing (recorded: the segments and filled rectangles asked since the last clear).
+class VectorLines2D : public SceneNode
+{
+public:
+    struct Segment
+    {
+        Float2 from;
+        Float2 to;
+        float radius = 1.0f;
+        RgbaF colour;
+    };
+    struct SolidRect
+    {
+        Float2 origin;
+        Float2 destination;
+        RgbaF colour;
+    };
+
+    static VectorLines2D* create(float lineWidth = 2.0f);
+    explicit VectorLines2D(float lineWidth) : m_lineWidth(lineWidth) {}
+
+    void setLineWidth(float width) { m_lineWidth = width; }
+    float getLineWidth() const { return m_lineWidth; }
+    void clear()
+    {
+        m_segments.clear();
+        m_rects.clear();
+    }
+    void drawSegment(const Float2& from, const Float2& to, float radius, const RgbaF& colour)
+    {
+        m_segments.push_back(Segment{from, to, radius, colour});
+    }
+    // Corners in either order.
+    void drawSolidRect(const Float2& origin, const Float2& destination, const RgbaF& colour)
+    {
+        m_rects.push_back(SolidRect{origin, destination, colour});
+    }
+    const std::vector<Segment>& getSegments() const { return m_segments; }
+    const std::vector<SolidRect>& getSolidRects() const { return m_rects; }
+
+private:
+    float m_lineWidth;
+    std::vector<Segment> m_segments;
+    std::vector<SolidRect> m_rects;
 };
 
 // A radial progress ring over an image: the percentage (0-100) is the part of a full turn shown.

@@ -221,11 +221,37 @@ public:
     // Drops a program from the cache (a device without it); bindings made from it keep it alive.
     static void Remove(const std::string& name);
 
+    // A program of its own from a vertex and a fragment file, not in the cache (recorded: the two
+    // texts, the attribute locations bound, the link and the uniform updates); null when either
+    // file cannot be read.
+    static ShaderProgram* createWithFilenames(const std::string& vertexFile, const std::string& fragmentFile);
+
     explicit ShaderProgram(std::string name) : m_name(std::move(name)) {}
     const std::string& getName() const { return m_name; }
 
+    const std::string& getVertexSource() const { return m_vertexSource; }
+    const std::string& getFragmentSource() const { return m_fragmentSource; }
+    // Binds before the link; a later bind of the same name replaces the location.
+    void bindAttribLocation(const std::string& attribute, int location)
+    {
+        m_attributes[attribute] = location;
+    }
+    // -1 for an attribute never bound.
+    int getAttribLocation(const std::string& attribute) const;
+    // Programs of files link once both texts are there; the cache's are linked from the start.
+    bool link();
+    bool isLinked() const { return m_linked; }
+    void updateUniforms() { ++m_uniformUpdates; }
+    int getUniformUpdateCount() const { return m_uniformUpdates; }
+
 private:
     std::string m_name;
+    std::string m_vertexSource;
+    std::string m_fragmentSource;
+    std::map<std::string, int> m_attributes;
+    bool m_fromFiles = false;
+    bool m_linked = true;
+    int m_uniformUpdates = 0;
 };
 
 // A program bound for drawing, holding the uniform values set on it.

@@ -48,6 +48,23 @@ void OffscreenCanvas::end()
     m_drawing = false;
 }
 
+void OffscreenCanvas::setVirtualViewport(const Float2& regionOrigin, const Rect2& fullRect,
+                                         const Rect2& fullViewport)
+{
+    if (!(fullRect.size.width > 0.0f) || !(fullViewport.size.width > 0.0f))
+        return;
+    m_capture.scale = fullViewport.size.width / fullRect.size.width;
+    m_capture.origin = regionOrigin;
+    m_capture.size = Extent2(static_cast<float>(m_width) / m_capture.scale,
+                             static_cast<float>(m_height) / m_capture.scale);
+    m_hasCapture = true;
+}
+
+VectorLines2D* VectorLines2D::create(float lineWidth)
+{
+    return Create<VectorLines2D>(lineWidth);
+}
+
 ImageNode* OffscreenCanvas::getSprite()
 {
     if (!m_sprite)

@@ -1,3 +1,4 @@
+#include "pf/Assets.h"
 #include "pf/Model3D.h"
 #include "pf/Runtime.h"
 
@@ -70,6 +71,34 @@ ShaderProgram* ShaderProgram::Add(const std::string& name)
 void ShaderProgram::Remove(const std::string& name)
 {
     Runtime::Service<ProgramCache>().Remove(name);
+}
+
+ShaderProgram* ShaderProgram::createWithFilenames(const std::string& vertexFile,
+                                                  const std::string& fragmentFile)
+{
+    std::optional<std::string> vertex = Files::Get().ReadText(vertexFile);
+    std::optional<std::string> fragment = Files::Get().ReadText(fragmentFile);
+    if (!vertex || !fragment)
+        return nullptr;
+    ShaderProgram* program = Create<ShaderProgram>(vertexFile + "+" + fragmentFile);
+    program->m_vertexSource = std::move(*vertex);
+    program->m_fragmentSource = std::move(*fragment);
+    program->m_fromFiles = true;
+    program->m_linked = false;
+    return program;
+}
+
+int ShaderProgram::getAttribLocation(const std::string& attribute) const
+{
+    const auto found = m_attributes.find(attribute);
+    return found != m_attributes.end() ? found->second : -1;
+}
+
+bool ShaderProgram::link()
+{
+    if (m_fromFiles)
+        m_linked = !m_vertexSource.empty() && !m_fragmentSource.empty();
+    return m_linked;
 }
 
 } // namespace pf
