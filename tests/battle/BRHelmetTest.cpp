@@ -199,9 +199,9 @@ TEST_F(BRHelmetTest, APickSendsTheEquipAndWaitsForTheChangeUnlessDeadOrCasting)
     Window::openUI(scene, false);
     Strip()->SelectHelmetCallback(Strip()->GetEntryButton(0), pf::Widget::TouchEventType::Ended);
     EXPECT_TRUE(sent.TakeOpcode(19).empty());
-    Feed(PacketWriter().U8(37).U32(me->uUserSeq).U8(2).I16(100).I16(0));
+    Feed(PacketWriter().U8(37).U32(me->uUserSeq).U8(12).I16(100).I16(0));
     EXPECT_TRUE(Strip()->isTouchEnabled()) << "the change gives the touch back";
-    EXPECT_EQ(me->btChar, 2);
+    EXPECT_EQ(me->btChar, 12);
 }
 
 } // namespace
