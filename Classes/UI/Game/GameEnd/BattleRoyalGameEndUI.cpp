@@ -661,7 +661,8 @@ void BattleRoyalGameEndUI::OnADsButton(pf::SceneNode*, pf::Widget::TouchEventTyp
         return;
     }
     m_bCountActive = false;
-    m_bAnswerPending = true;
+    // A request already awaiting its verdict keeps it: this one is dropped and leaves nothing to withdraw.
+    m_bAnswerPending = m_bAnswerPending || !Ads()->HasAnswerCallback();
     Ads()->RequestAds_BattleRoyal(
         [](bool granted)
         {
