@@ -10,8 +10,11 @@
 #include "Mode/ModeMgr.h"
 #include "Town/TownScene.h"
 #include "UI/Foundation/UIMediatorGame.h"
+#include "UI/Game/GameEnd/BattleRoyalGameEndUI.h"
 #include "UI/Game/UIBRHUD.h"
+#include "UI/Game/UIBattleRoyalGameOut.h"
 #include "UI/Game/UIBattleRoyalMiniMap.h"
+#include "UI/Game/UIBattleRoyalUserCount.h"
 #include "UI/Game/UIGameResult.h"
 
 #include "pf/Visual2D.h"
@@ -71,6 +74,40 @@ std::string BombState(unsigned char mode)
     return "round " + std::to_string(bomb->m_btRound) + ", step " + std::to_string(bomb->m_btStep) + ", " +
            std::to_string(bomb->GetRow(0)->m_btWinCount) + " : " +
            std::to_string(bomb->GetRow(1)->m_btWinCount);
+}
+
+// What the battle-royale windows show now: the alive counter's number, the game-out panel's
+// "rank R / N" while it is open and the result screen's "rank R / N" once filled; each empty when not shown.
+struct BattleRoyalView
+{
+    std::string alive;
+    std::string out;
+    std::string result;
+};
+
+BattleRoyalView BattleRoyalNow(const GameScene* battle)
+{
+    BattleRoyalView view;
+    if (battle == nullptr)
+        return view;
+    if (const UIBRHUD* hud = battle->GetUIBRHUD())
+        if (const UIBattleRoyalUserCount* counter = hud->GetUserCount())
+            if (const pf::Label* count = counter->GetCountLabel(); count != nullptr && count->isVisible())
+                view.alive = count->getString();
+    if (auto* panel =
+            dynamic_cast<UIBattleRoyalGameOut*>(battle->getChildByTag(UIBattleRoyalGameOut::kRegistTag));
+        panel != nullptr && panel->isOpened() && panel->GetRankLabel() != nullptr)
+        view.out = "rank " + panel->GetRankLabel()->getString() + " / " + panel->GetUsersLabel()->getString();
+    if (auto* screen =
+            dynamic_cast<BattleRoyalGameEndUI*>(battle->getChildByTag(BattleRoyalGameEndUI::kRegistTag));
+        screen != nullptr && screen->m_bReceivedData)
+    {
+        const pf::Label* rank = screen->Element<pf::Label>(BattleRoyalGameEndUI::kTagRank);
+        const pf::Label* total = screen->Element<pf::Label>(BattleRoyalGameEndUI::kTagTotal);
+        if (rank != nullptr && total != nullptr)
+            view.result = "rank " + rank->getString() + " " + total->getString();
+    }
+    return view;
 }
 
 // The end screen displayed now: "normal", "clan" or "league"; empty when none is.
@@ -192,6 +229,16 @@ void MatchWatch::Look(long long frame, std::vector<std::string>& lines)
     if (dropArea != 0 && dropArea != m_dropArea)
         lines.push_back(at + "drop area " + std::to_string(dropArea));
     m_dropArea = dropArea;
+    const BattleRoyalView royal = BattleRoyalNow(m_battle);
+    if (royal.alive != m_brAlive && !royal.alive.empty())
+        lines.push_back(at + "alive: " + royal.alive);
+    m_brAlive = royal.alive;
+    if (royal.out != m_brOut && !royal.out.empty())
+        lines.push_back(at + "out: " + royal.out);
+    m_brOut = royal.out;
+    if (royal.result != m_brResult && !royal.result.empty())
+        lines.push_back(at + "battle royale result: " + royal.result);
+    m_brResult = royal.result;
     const bool shown =
         GameScene::mediator != nullptr && GameScene::mediator->IsDisplayed(UITag::Game::UIGameResult);
     if (shown && !m_resultShown)

@@ -40,6 +40,10 @@ private:
     int m_dropArea = 0;
     // The bomb rounds as last reported: round, step and each team's won rounds; empty outside them.
     std::string m_bomb;
+    // The battle-royale windows as last reported.
+    std::string m_brAlive;
+    std::string m_brOut;
+    std::string m_brResult;
     long long m_resultFrame = -1;
     std::string m_endScreen;
     std::string m_lastEndScreen;

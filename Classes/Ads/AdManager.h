@@ -114,6 +114,8 @@ public:
     void RequestShopAD(std::uint8_t kind);
     // The callback a cancel of the next shown ad runs with true.
     void RequestAds_Cancel(Callback cancel);
+    // A screen that goes takes back the verdict callback it left (a new request is then accepted).
+    void WithdrawAnswer() { m_fnAnswer = nullptr; }
     void OnAccecptedToShowAds(bool accepted);
     void OnAccecptedToShowAds_BattleRoyal(bool accepted);
 

@@ -103,9 +103,8 @@ void GameScene::RecvBattleRoyalGameResult(int, const char* data, int length, uns
     }
 
     if (BattleRoyalGameEndUI* screen = BattleRoyalGameEndUI::openUI(this))
-        screen->onSettingReceivedData(rank, kills, gold, exp,
-                                      static_cast<unsigned int>(static_cast<double>(survivalMs) * 0.001),
-                                      first, second);
+        screen->onSettingReceivedData(rank, kills, gold, exp, static_cast<float>(survivalMs) * 0.001f, first,
+                                      second);
 
     AcquireEventItem();
     AcquireEventGold();
@@ -143,17 +142,10 @@ void GameScene::RecvBattleRoyalGameOut(int, const char* data, int length, unsign
     }
     if (user != UserInfoManager::MyClient)
         return;
-    auto* overlay = dynamic_cast<UIBattleRoyalGameOut*>(getChildByTag(kTagBattleRoyalGameOut));
+    UIBattleRoyalGameOut* overlay = UIBattleRoyalGameOut::openUI(this);
     if (overlay == nullptr)
-    {
-        overlay = UIBattleRoyalGameOut::create();
-        if (overlay == nullptr)
-            return;
-        addChild(overlay, UIBattleRoyalGameOut::kZOrder, kTagBattleRoyalGameOut);
-    }
-    overlay->setLocalZOrder(UIBattleRoyalGameOut::kZOrder);
-    overlay->setVisible(true);
-    overlay->SetRank(rank, Cloud::GameData::GetBattleRoyalStartUserCount());
+        return;
+    overlay->SetRank(rank, static_cast<int>(Cloud::GameData::GetBattleRoyalStartUserCount()));
 }
 
 void GameScene::RecvBattleRoyalAdReward(int, const char* data, int length, unsigned char, int& cursor)

@@ -323,8 +323,9 @@ void GameScene::RecvCharChangeByItem(int, const char* data, int length, unsigned
     if (user == nullptr)
         return;
     ChangeCharByItem(user, hero, first, second);
-    if (auto* list = dynamic_cast<pf::Widget*>(getChildByTag(kTagHelmetList)))
-        list->setTouchEnabled(true);
+    // The helmet window takes picks again once the change has come.
+    if (auto* window = dynamic_cast<pf::LayerNode*>(getChildByTag(kTagHelmetList)))
+        window->setTouchEnabled(true);
 }
 
 void GameScene::RecvWeaponChangeByItem(int, const char* data, int length, unsigned char, int& cursor)

@@ -72,7 +72,7 @@ void GameScene::OpenRespawnEquipUI()
             if (mode == kModeBattleRoyalSolo)
                 ShowKillMeUserInfo(killer);
         }
-        if (mode == kModeBattleRoyalDuo && result && !result->m_bReceivedResult)
+        if (mode == kModeBattleRoyalDuo && result && !result->m_bReceivedData)
             scheduleOnce([this](float) { HandOverToLivingMate(); }, kDuoHandOverSeconds,
                          kKeyBattleRoyalGameEnd);
         return;
@@ -126,7 +126,7 @@ void GameScene::HandOverToLivingMate()
     if (mate && me && UtilChar::IsInState(*me, kDead))
     {
         auto* result = dynamic_cast<BattleRoyalGameEndUI*>(getChildByTag(BattleRoyalGameEndUI::kRegistTag));
-        if (result && !result->m_bReceivedResult && result->isOpened())
+        if (result && !result->m_bReceivedData && result->isOpened())
             result->closeUISelf(this);
         ObserverCamera::AttachObserverCam_BR(*this, mate);
     }

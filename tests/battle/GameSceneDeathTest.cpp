@@ -485,9 +485,9 @@ TEST_F(GameSceneDeathTest, TheDuoHandsTheCameraToALivingMateAfterFiveSeconds)
             mate.uState = kDead;
         if (auto* old =
                 dynamic_cast<BattleRoyalGameEndUI*>(scene->getChildByTag(BattleRoyalGameEndUI::kRegistTag)))
-            old->m_bReceivedResult = c.resultReceived;
+            old->m_bReceivedData = c.resultReceived;
         else if (c.resultReceived)
-            BattleRoyalGameEndUI::openUI(scene)->m_bReceivedResult = true;
+            BattleRoyalGameEndUI::openUI(scene)->m_bReceivedData = true;
         ObserverCamera::ClearObserverUserInfoAndViewState(true);
 
         scene->OnMotion(&me, kDead);

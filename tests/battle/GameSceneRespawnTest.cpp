@@ -650,7 +650,7 @@ TEST_F(BattleRoyalAreaTest, RewardedAdAddsToTheGoldEarned)
     scene->ShowRewardAD_BattleRoyal(25);
     EXPECT_EQ(Common::GetMyClientData()->iGoldEarn, 35);
     EXPECT_EQ(Common::GetMyClientData()->iGold, 100) << "the balance is not touched";
-    auto* label = dynamic_cast<pf::Label*>(end->getChildByTag(BattleRoyalGameEndUI::kTagRewardLabel));
+    auto* label = dynamic_cast<pf::Label*>(end->getChildByTag(BattleRoyalGameEndUI::kTagAdBonus));
     ASSERT_NE(label, nullptr);
     EXPECT_EQ(label->getString(), "+ 25");
     Common::GetMyClientData()->iGold = 0;

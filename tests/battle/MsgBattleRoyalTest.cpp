@@ -138,11 +138,13 @@ TEST_F(MsgBattleRoyalTest, TheResultIsReadOnlyInBattleRoyalAndRankZeroStoresTheC
     auto* screen =
         dynamic_cast<BattleRoyalGameEndUI*>(scene->getChildByTag(BattleRoyalGameEndUI::kRegistTag));
     ASSERT_NE(screen, nullptr);
-    EXPECT_TRUE(screen->m_bReceivedResult);
-    EXPECT_EQ(screen->GetResult().uRank, 3u);
-    EXPECT_EQ(screen->GetResult().uKills, 4u);
-    EXPECT_EQ(screen->GetResult().uSurvivalSeconds, 61u);
-    EXPECT_TRUE(screen->GetResult().bFirst);
+    EXPECT_TRUE(screen->m_bReceivedData);
+    using End = BattleRoyalGameEndUI;
+    EXPECT_EQ(screen->Element<pf::Label>(End::kTagRank)->getString(), "3");
+    EXPECT_EQ(screen->Element<pf::Label>(End::kTagKills)->getString(), "4");
+    EXPECT_EQ(screen->Element<pf::Label>(End::kTagSurvival)->getString(), "1:01");
+    EXPECT_TRUE(screen->getChildByTag(End::kTagMarkedGoldIcon)->isVisible())
+        << "the first flag marks the gold";
     EXPECT_EQ(account.iGold, gold + 300);
     EXPECT_EQ(account.stRecord[1].uExp, 50u) << "hero 2's record";
     EXPECT_EQ(Cloud::GameData::GetAcquiredEventGoldCount(), 0);
@@ -168,8 +170,8 @@ TEST_F(MsgBattleRoyalTest, GameOutMarksUsersOutAndShowsTheOverlayOnlyForTheLocal
         dynamic_cast<UIBattleRoyalGameOut*>(scene->getChildByTag(GameScene::kTagBattleRoyalGameOut));
     ASSERT_NE(overlay, nullptr);
     EXPECT_EQ(overlay->getLocalZOrder(), 5200);
-    EXPECT_EQ(overlay->GetRankLabel()->getString(), "#2");
-    EXPECT_EQ(overlay->GetUsersLabel()->getString(), "/40");
+    EXPECT_EQ(overlay->GetRankLabel()->getString(), "2");
+    EXPECT_EQ(overlay->GetUsersLabel()->getString(), "40");
     EXPECT_EQ(me->sHP, 0) << "alive: the health stays";
 }
 

@@ -3,6 +3,7 @@
 #include "FieldItemFixture.h"
 
 #include "Common/ItemUtil.h"
+#include "UI/Game/BattleRoyalChangeCharUI.h"
 #include "support/PacketWriter.h"
 
 #include "pf/Device.h"
@@ -328,9 +329,10 @@ TEST_F(MsgItemTest, AnItemUseEndsTheCastAndHealsOnlyTheNamedHero)
 
 TEST_F(MsgItemTest, ArmourHeroAndWeaponChangesPassTheirFieldsThrough)
 {
-    pf::Widget* helmets = pf::Widget::create();
+    // The helmet window as a pick leaves it: touch off until the change comes.
+    BattleRoyalChangeCharUI* helmets = BattleRoyalChangeCharUI::openUI(spy.get(), false);
+    ASSERT_NE(helmets, nullptr);
     helmets->setTouchEnabled(false);
-    spy->addChild(helmets, 0, 103);
     Feed(PacketWriter().U8(36).U32(kFoe).U8(2));
     Feed(PacketWriter().U8(37).U32(kFoe).U8(12).I16(-5).I16(300));
     Feed(PacketWriter().U8(38).U32(kFoe).U8(1).U8(2).U8(3).U8(4));

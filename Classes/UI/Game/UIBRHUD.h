@@ -9,6 +9,9 @@ class UIBattleRoyalMiniMap;
 class UIBRHUD : public IUserInterface
 {
 public:
+    static constexpr int kZOrder = 310;
+
+    // Creates the counter and the mini-map, in that order, as children; false the second time.
     bool Initialize() override;
     void Refresh() override {}
 

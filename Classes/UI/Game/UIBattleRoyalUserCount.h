@@ -1,7 +1,8 @@
-// The battle-royale alive counter: how many users are still in the match.
+// The battle-royale alive counter: how many users are still in the match and, in the waiting room,
+// of how many possible.
 #pragma once
 
-#include "pf/Scene.h"
+#include "UI/Foundation/IUserInterface.h"
 
 namespace pf
 {
@@ -9,24 +10,33 @@ class Label;
 }
 class GameScene;
 
-class UIBattleRoyalUserCount : public pf::SceneNode
+class UIBattleRoyalUserCount : public IUserInterface
 {
 public:
-    static UIBattleRoyalUserCount* create();
+    enum Key
+    {
+        kKeyIcon = 0,
+        kKeyCount = 1,
+        kKeyMax = 2,
+    };
+
+    // The icon and both labels; the maximum label reads "/ %d" when the title screen exists.
+    bool Initialize() override;
+    void Refresh() override {}
 
     // The count is refreshed only while the scene is set.
     void SetGameScene(GameScene* scene) { m_pGameScene = scene; }
     GameScene* GetGameScene() const { return m_pGameScene; }
     // Recounts the users still in the match and writes the number; a count below 1 keeps the last one.
     void resetBattleRoyalAliveUserCount();
-    // Hides the waiting label and marks the match as started.
-    void resetUIBattleRoyalGameStart() { m_bGameStarted = true; }
+    // Hides the maximum label and turns the counter into the match form.
+    void resetUIBattleRoyalGameStart();
     bool IsGameStarted() const { return m_bGameStarted; }
 
-    pf::Label* GetCountLabel() const { return m_pCountLabel; }
+    pf::Label* GetCountLabel() const;
+    pf::Label* GetMaxLabel() const;
 
 private:
     GameScene* m_pGameScene = nullptr;
-    pf::Label* m_pCountLabel = nullptr;
     bool m_bGameStarted = false;
 };
