@@ -273,7 +273,7 @@ void GameScene::RecvPingMark(int, const char* data, int length, unsigned char op
         return;
     const UserInfor* user = FindUser(seq);
     UIBattleRoyalMiniMap* map = MiniMap(m_pUIBRHUD);
-    if (user == nullptr || map == nullptr || !map->isVisible())
+    if (user == nullptr || map == nullptr || !map->isVisible() || !map->IsStarted())
         return;
     const std::string name(user->szNickname,
                            strnlen(user->szNickname, std::min(kNicknameChars, sizeof user->szNickname)));
@@ -290,7 +290,7 @@ void GameScene::RecvPingMarkRemove(int, const char* data, int length, unsigned c
         return;
     const UserInfor* user = FindUser(seq);
     UIBattleRoyalMiniMap* map = MiniMap(m_pUIBRHUD);
-    if (user != nullptr && map != nullptr && map->isVisible())
+    if (user != nullptr && map != nullptr && map->isVisible() && map->IsStarted())
         map->RemovePingMark(user);
 }
 

@@ -235,6 +235,13 @@ TEST_F(MsgBattleRoyalTest, LandingTeamMarksAndSignals)
     EXPECT_EQ(teamFrame->getPosition(), tile);
     EXPECT_EQ(teamMark->getPosition(), (pf::Float2{tile.x + 1.0f, tile.y + 2.0f}));
 
+    // During the drop selection the marks are the choice's, not signals.
+    Feed(PacketWriter().U8(112).U32(kFoe).F32(7.0f).F32(0.0f).F32(7.0f));
+    EXPECT_TRUE(scene->chats.empty()) << "no signal during the selection";
+    EXPECT_EQ(teamMark->getPosition(), (pf::Float2{tile.x + 1.0f, tile.y + 2.0f}));
+    Feed(PacketWriter().U8(113).U32(kFoe));
+    EXPECT_TRUE(teamMark->isVisible()) << "nor is the choice's mark removed";
+
     Feed(PacketWriter().U8(60).U32(kMe).U8(3).F32(1.0f).F32(0.0f).F32(1.0f));
     EXPECT_TRUE(map->IsStarted());
     EXPECT_EQ(map->GetAreaUserCount(3), 1) << "the local player is not counted";
