@@ -123,3 +123,21 @@ TEST_F(TownHUDButtonsTest, GuardedButtonsOnlyShakeTheWaitingWindow)
                 mediator->Hide(static_cast<Tag>(w.waiting));
         }
 }
+
+TEST_F(TownHUDButtonsTest, TheEquipButtonBeforeTheShopIsReadyLeavesTheHUDUp)
+{
+    Build();
+    Common::GetMyClientData()->bAllCharOpen = true;
+    Cloud::GUIData::SetSelectedCharacterIndex(3);
+    auto* button = UI<UILobbyHUD>(Tag::UILobbyHUD)->Get<pf::Widget>("HUDEquipButton");
+    ASSERT_NE(button, nullptr);
+    mediator->ShowHUD();
+    ASSERT_TRUE(mediator->IsDisplayed(Tag::UILobbyHUD));
+    button->sendTouchEvent(pf::Widget::TouchEventType::Ended);
+    EXPECT_FALSE(mediator->IsDisplayed(Tag::UIEquipShop));
+    EXPECT_TRUE(mediator->IsDisplayed(Tag::UILobbyHUD));
+    rig.AdvanceFrames(UIEquipShop::kTabCount + 1);
+    button->sendTouchEvent(pf::Widget::TouchEventType::Ended);
+    EXPECT_TRUE(mediator->IsDisplayed(Tag::UIEquipShop));
+    EXPECT_FALSE(mediator->IsDisplayed(Tag::UILobbyHUD));
+}

@@ -882,8 +882,9 @@ void UILobbyHUD::ClickEquip()
     if (!UtilChar::IsUsableCharacter(Cloud::GUIData::GetSelectedCharacterIndex()) ||
         !Cloud::MapData::GetTownScene() || !mediator || mediator->IsMessageOn())
         return;
-    mediator->Hide(Tag::UILobbyHUD);
     Sound("button.ogg");
+    // The shop hides the HUD as it opens. It refuses until its cells are built, in the first frames
+    // in the town, and the HUD must then stay rather than leave the player with neither.
     mediator->Show(Tag::UIEquipShop, true);
 }
 
