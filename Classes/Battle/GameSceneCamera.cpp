@@ -12,6 +12,7 @@
 #include "Common/UserInfor.h"
 #include "Map/GridMap.h"
 #include "Map/MapObject.h"
+#include "Map/MapRayQuery.h"
 #include "Map/Sprite3DMergeExtend.h"
 #include "System/MapObjects.h"
 #include "UI/Game/InGameCrosshairUI.h"
@@ -32,64 +33,6 @@ constexpr float kPi = 3.14159265f;
 
 constexpr float kLevelOneDrop = 50.0f;
 constexpr float kLevelTwoDrop = 100.0f;
-
-// The nearest hit of the ray among the objects of the slot's collision list that pass the filter.
-template <class Filter>
-bool ListNearest(CPList* objects, const pf::Ray3& ray, float& distance, pf::Float3* normal, Filter filter)
-{
-    if (objects == nullptr)
-        return false;
-    bool found = false;
-    for (CPList::__Position at = objects->GetHeadPosition(); at != nullptr;)
-    {
-        auto* object = static_cast<MapObject*>(objects->GetNext(at));
-        if (object == nullptr || object->m_pSpr3d == nullptr || !object->m_bEnable || !filter(*object))
-            continue;
-        if (ray.HitBox(object->m_pSpr3d->getWorldBox(), distance, normal))
-            found = true;
-    }
-    return found;
-}
-
-// The same through the grid, cell by cell along the ray: once the nearest hit so far lies in the cell
-// being walked, no later cell can hold a nearer one.
-template <class Filter>
-bool GridNearest(GridMap* grid, const pf::Ray3& ray, float& distance, pf::Float3* normal, Filter filter)
-{
-    if (grid == nullptr)
-        return false;
-    grid->clearCheckedFlags();
-    GridMap::RayIterator walk;
-    const GridMap::Cell* hitCell = nullptr;
-    bool found = false;
-    for (GridMap::Cell* cell = walk.begin(&ray, grid); cell != nullptr; cell = walk.moveToNext())
-    {
-        for (MapObject* object : cell->m_listObjects)
-        {
-            if (object == nullptr || grid->getCheckedFlag(object))
-                continue;
-            grid->setCheckedFlag(object, true);
-            if (!object->m_bEnable || object->m_pSpr3d == nullptr || !filter(*object))
-                continue;
-            pf::Float3 point;
-            bool inside = false;
-            float hit = distance;
-            if (!ray.HitBox(object->m_pSpr3d->getWorldBox(), hit, normal, &point, &inside))
-                continue;
-            if (inside)
-            {
-                distance = 0.0f;
-                return true;
-            }
-            distance = hit;
-            hitCell = grid->getCellByPos(point);
-            found = true;
-        }
-        if (found && hitCell == cell)
-            return true;
-    }
-    return found;
-}
 
 // The yaw that puts the camera behind the point it looks at along forward: as an Euler angle read
 // back from the camera it lies in [-90, 270) degrees.
@@ -158,8 +101,9 @@ bool GameScene::SearchNearMapObject_CameraCollision(const pf::Ray3& ray, float& 
     const unsigned char slot = Cloud::MapData::GetMapType();
     auto stopsCamera = [](const MapObject& object) { return object.m_bCamCollision; };
     if (Cloud::GameData::GetIsOptimizeTest())
-        return GridNearest(Cloud::MapData::GetGridMap(slot), ray, distance, nullptr, stopsCamera);
-    return ListNearest(Cloud::MapData::GetMapCollisionObjects(slot), ray, distance, nullptr, stopsCamera);
+        return UtilMap::GridNearest(Cloud::MapData::GetGridMap(slot), ray, distance, nullptr, stopsCamera);
+    return UtilMap::ListNearest(Cloud::MapData::GetMapCollisionObjects(slot), ray, distance, nullptr,
+                                stopsCamera);
 }
 
 bool GameScene::SearchNearMapObject(const pf::Ray3& ray, float* distance, pf::Float3* normal,
@@ -167,37 +111,8 @@ bool GameScene::SearchNearMapObject(const pf::Ray3& ray, float* distance, pf::Fl
 {
     if (distance == nullptr)
         return false;
-    const unsigned char slot = Cloud::MapData::GetMapType();
-    const pf::ViewCamera* camera = skipFrustumTest ? nullptr : Cloud::CameraData::GetCamera();
-    // The view is taken once per search, on the first object that needs it.
-    pf::Frustum6 frustum;
-    bool haveFrustum = false;
-    auto inView = [camera, &frustum, &haveFrustum](const MapObject& object)
-    {
-        if (camera == nullptr)
-            return true;
-        if (!haveFrustum)
-        {
-            frustum = camera->getFrustum();
-            haveFrustum = true;
-        }
-        return frustum.intersectsBox(object.m_pSpr3d->getWorldBox());
-    };
-    if (Cloud::GameData::GetIsOptimizeTest())
-    {
-        // A model of a merge group counts though its own node is hidden: the batch draws it.
-        auto drawn = [&inView](const MapObject& object)
-        {
-            const Sprite3DMergeExtend* model = object.m_pSpr3d;
-            if (model->m_nMergeGroup == Sprite3DMergeExtend::kNoGroup && !model->isVisible())
-                return false;
-            return inView(object);
-        };
-        return GridNearest(Cloud::MapData::GetGridMap(slot), ray, *distance, normal, drawn);
-    }
-    auto shown = [&inView](const MapObject& object)
-    { return object.m_pSpr3d->isVisible() && inView(object); };
-    return ListNearest(Cloud::MapData::GetMapCollisionObjects(slot), ray, *distance, normal, shown);
+    return UtilMap::SearchNearMapObject(Cloud::MapData::GetMapType(), ray, *distance, normal,
+                                        skipFrustumTest ? nullptr : Cloud::CameraData::GetCamera());
 }
 
 void GameScene::UpdateMapSpriteHeightLevel()

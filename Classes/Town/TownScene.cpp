@@ -22,6 +22,7 @@
 #include "Map/GridMap.h"
 #include "Map/Map14.h"
 #include "Map/MapObject.h"
+#include "Map/MapRayQuery.h"
 #include "Map/Sprite3DMergeExtend.h"
 #include "Map/UtilMap.h"
 #include "Map/VillageGridMgr.h"
@@ -213,73 +214,6 @@ void ResetSharedState()
     MapData::SetIsNeedLoadMode(kVillageMode, true);
 
     NetData::SetMessageMode(0);
-}
-
-// The nearest active object on the ray among the grid's cells along it; the walk stops after the
-// cell that holds the nearest hit. An origin inside a box is a hit at 0.
-template <class Accept>
-bool GridNearest(GridMap* grid, const pf::Ray3& ray, float& distance, pf::Float3* normal, Accept accept)
-{
-    if (!grid)
-        return false;
-    grid->clearCheckedFlags();
-    GridMap::RayIterator walk;
-    const GridMap::Cell* hitCell = nullptr;
-    bool found = false;
-    for (GridMap::Cell* cell = walk.begin(&ray, grid); cell != nullptr; cell = walk.moveToNext())
-    {
-        for (MapObject* object : cell->m_listObjects)
-        {
-            if (!object || grid->getCheckedFlag(object))
-                continue;
-            grid->setCheckedFlag(object, true);
-            if (!object->m_bEnable || !object->m_pSpr3d || !accept(*object))
-                continue;
-            pf::Float3 point;
-            pf::Float3 face;
-            bool inside = false;
-            float hit = distance;
-            if (!ray.HitBox(object->m_pSpr3d->getWorldBox(), hit, &face, &point, &inside))
-                continue;
-            if (inside)
-            {
-                distance = 0.0f;
-                if (normal)
-                    *normal = ray.direction * -1.0f;
-                return true;
-            }
-            distance = hit;
-            if (normal)
-                *normal = face;
-            hitCell = grid->getCellByPos(point);
-            found = true;
-        }
-        if (found && hitCell == cell)
-            return true;
-    }
-    return found;
-}
-
-template <class Accept>
-bool ListNearest(CPList* objects, const pf::Ray3& ray, float& distance, pf::Float3* normal, Accept accept)
-{
-    if (!objects)
-        return false;
-    bool found = false;
-    for (CPList::__Position at = objects->GetHeadPosition(); at != nullptr;)
-    {
-        auto* object = static_cast<MapObject*>(objects->GetNext(at));
-        if (!object || !object->m_bEnable || !object->m_pSpr3d || !accept(*object))
-            continue;
-        pf::Float3 face;
-        if (ray.HitBox(object->m_pSpr3d->getWorldBox(), distance, &face))
-        {
-            if (normal)
-                *normal = face;
-            found = true;
-        }
-    }
-    return found;
 }
 
 } // namespace
@@ -570,45 +504,17 @@ bool TownScene::SearchNearMapObject(const pf::Ray3& ray, float* distance, pf::Fl
     const int current = CurrentSlot();
     if (distance == nullptr || !IsSlot(current))
         return false;
-    const auto slot = static_cast<unsigned char>(current);
-    const pf::ViewCamera* camera = anyVisibility ? nullptr : Cloud::CameraData::GetCamera();
-    pf::Frustum6 frustum;
-    bool haveFrustum = false;
-    auto inView = [camera, &frustum, &haveFrustum](const MapObject& object)
-    {
-        if (camera == nullptr)
-            return true;
-        if (!haveFrustum)
-        {
-            frustum = camera->getFrustum();
-            haveFrustum = true;
-        }
-        return frustum.intersectsBox(object.m_pSpr3d->getWorldBox());
-    };
-    if (Cloud::GameData::GetIsOptimizeTest())
-    {
-        // A model of a merged batch counts though its own node is hidden: the batch draws it.
-        auto drawn = [&inView](const MapObject& object)
-        {
-            const Sprite3DMergeExtend* model = object.m_pSpr3d;
-            if (model->m_nMergeGroup == Sprite3DMergeExtend::kNoGroup && !model->isVisible())
-                return false;
-            return inView(object);
-        };
-        return GridNearest(Cloud::MapData::GetGridMap(slot), ray, *distance, normal, drawn);
-    }
-    auto shown = [&inView](const MapObject& object)
-    { return object.m_pSpr3d->isVisible() && inView(object); };
-    return ListNearest(Cloud::MapData::GetMapCollisionObjects(slot), ray, *distance, normal, shown);
+    return UtilMap::SearchNearMapObject(static_cast<unsigned char>(current), ray, *distance, normal,
+                                        anyVisibility ? nullptr : Cloud::CameraData::GetCamera());
 }
 
 bool TownScene::SearchNearMapObject_CameraCollision(const pf::Ray3& ray, float& distance)
 {
     auto stopsCamera = [](const MapObject& object) { return object.m_bCamCollision; };
     if (!Cloud::GameData::GetIsOptimizeTest())
-        return IsSlot(CurrentSlot()) &&
-               ListNearest(Cloud::MapData::GetMapCollisionObjects(static_cast<unsigned char>(CurrentSlot())),
-                           ray, distance, nullptr, stopsCamera);
+        return IsSlot(CurrentSlot()) && UtilMap::ListNearest(Cloud::MapData::GetMapCollisionObjects(
+                                                                 static_cast<unsigned char>(CurrentSlot())),
+                                                             ray, distance, nullptr, stopsCamera);
     GridMap* grid = Cloud::MapData::GetGridMap(kTownSlot);
     if (grid == nullptr)
         return false;
