@@ -10,6 +10,7 @@
 #include "Common/UserInfor.h"
 #include "Map/UtilMap.h"
 #include "Reference/ReferenceManager.h"
+#include "Town/TownPacketReader.h"
 #include "Town/TownToyObject.h"
 #include "UI/Foundation/UIMediatorTown.h"
 #include "UtilFunction/UtilChar.h"
@@ -63,35 +64,7 @@ enum ToyAction : std::uint8_t
     kToyPogoRide = 3,
 };
 
-// The town's bounds-checked readers under one cursor; each call is true when the field was there.
-class Reader
-{
-public:
-    Reader(TownScene& town, const char* data, int length, int& cursor)
-        : m_town(town), m_data(data), m_length(length), m_cursor(cursor)
-    {
-    }
-    template <class T> bool operator()(T& out)
-    {
-        return !m_town.GetDataFromPacket(out, m_data, m_cursor, m_length);
-    }
-    // Three floats that must name a point on a map (a position, a target or a direction).
-    bool operator()(pf::Float3& out)
-    {
-        pf::Float3 v;
-        if (!(*this)(v.x) || !(*this)(v.y) || !(*this)(v.z) ||
-            !UtilMap::AcceptPacketPosition(v, static_cast<unsigned char>(m_data[0])))
-            return false;
-        out = v;
-        return true;
-    }
-
-private:
-    TownScene& m_town;
-    const char* m_data;
-    int m_length;
-    int& m_cursor;
-};
+using Reader = TownPacketReader;
 
 bool Has(const UserInfor& user, unsigned int bits)
 {
