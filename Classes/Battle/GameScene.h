@@ -564,6 +564,8 @@ public:
     static constexpr unsigned char kMedalCount = 58;
     void CreateBombModeUI();
     void ResetBattleRoyalUI();
+    static constexpr const char* kKeyCountdownBattleRoyalSelectArea = "CountdownBattleRoyalSelectArea";
+    void CountdownBattleRoyalSelectArea(float elapsed);
     void touchChangeNextUseTypeItemEvent(pf::SceneNode* sender, TouchEventType type);
     void ContinueCallback(float elapsed);
     void touchContinueEvent(pf::SceneNode* sender, TouchEventType type);

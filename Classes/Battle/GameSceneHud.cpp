@@ -993,6 +993,31 @@ void GameScene::ResetBattleRoyalUI()
         weapons->showLabelWeaponCount();
 }
 
+// The drop map's own countdown, run once a second under kKeyCountdownBattleRoyalSelectArea: at zero
+// the area map opens as the start countdown would open it; then it waits for the map to leave the
+// selection and stops.
+void GameScene::CountdownBattleRoyalSelectArea(float)
+{
+    UIBattleRoyalMiniMap* map = m_pUIBRHUD != nullptr ? m_pUIBRHUD->GetMiniMap() : nullptr;
+    int count = Cloud::GameData::GetBattleRoyalSelectAreaCount();
+    if (count > 0)
+    {
+        Cloud::GameData::SetBattleRoyalSelectAreaCount(--count);
+        if (count > 0)
+            return;
+        if (UIBattleRoyalUserCount* counter = m_pUIBRHUD != nullptr ? m_pUIBRHUD->GetUserCount() : nullptr)
+            counter->resetUIBattleRoyalGameStart();
+        if (map != nullptr)
+        {
+            map->SetMap(Cloud::MapData::GetMapType());
+            map->Show(true);
+        }
+        return;
+    }
+    if (map == nullptr || map->GetState() != BR_MINIMAP_SELECT_AREA)
+        unschedule(kKeyCountdownBattleRoyalSelectArea);
+}
+
 void GameScene::GameModeLoad(unsigned char mode)
 {
     if (UserInfoManager* users = Manager::User())

@@ -288,6 +288,31 @@ TEST_F(BattleRoyalStartTest, TheChainStopsOnceTheMiniMapHasStartedTheMatch)
         << "a countdown after the start goes at its first step";
 }
 
+TEST_F(BattleRoyalStartTest, TheSelectAreaCountdownOpensTheAreaMapAtZeroAndStopsOnceTheMatchStarts)
+{
+    Cloud::GameData::SetBattleRoyalSelectAreaCount(3);
+    scene->schedule([this](float dt) { scene->CountdownBattleRoyalSelectArea(dt); }, 1.0f,
+                    GameScene::kKeyCountdownBattleRoyalSelectArea);
+    Seconds(2.0f);
+    EXPECT_EQ(Cloud::GameData::GetBattleRoyalSelectAreaCount(), 1);
+    EXPECT_FALSE(hud->GetMiniMap()->isVisible());
+    EXPECT_FALSE(hud->GetUserCount()->IsGameStarted());
+
+    Seconds(1.0f);
+    EXPECT_EQ(Cloud::GameData::GetBattleRoyalSelectAreaCount(), 0);
+    EXPECT_TRUE(hud->GetMiniMap()->isVisible()) << "the area map opens at zero";
+    EXPECT_TRUE(hud->GetUserCount()->IsGameStarted());
+    EXPECT_EQ(hud->GetMiniMap()->GetState(), BR_MINIMAP_SELECT_AREA);
+
+    Seconds(3.0f);
+    EXPECT_TRUE(scene->isScheduled(GameScene::kKeyCountdownBattleRoyalSelectArea))
+        << "it waits while the player still chooses";
+    hud->GetMiniMap()->StartGame();
+    Seconds(1.0f);
+    EXPECT_FALSE(scene->isScheduled(GameScene::kKeyCountdownBattleRoyalSelectArea));
+    EXPECT_EQ(Cloud::GameData::GetBattleRoyalSelectAreaCount(), 0);
+}
+
 TEST_F(CountdownTest, TheBuffCountdownCountsOnlyOnMapType29)
 {
     Cloud::MapData::SetMapType(3);
