@@ -18,6 +18,7 @@
 #include "Town/TownScene.h"
 #include "support/BattleStatics.h"
 
+#include "pf/Host.h"
 #include "pf/Model3D.h"
 #include "pf/Stage.h"
 #include "pf/World3D.h"
@@ -40,6 +41,8 @@ struct BenchTown
     BenchTown()
     {
         Manager::Initialize();
+        // As the host defines it: the HUD asks every second whether an ad is ready.
+        pf::HostBridge::Get().Define("KorvantaRewardedAd", "IsReady", "()Z", [] { return false; });
         Cloud::MapData::SetMode(6);
         FrameworkScene* host = TownScene::createScene();
         pf::Stage::Get().runWithScene(host);

@@ -34,10 +34,11 @@ TEST_F(HostBridgeTest, DefinedMethodsAnswerAndAreRecorded)
     EXPECT_EQ(host.CallStaticString(kActivity, "getCookie", kCookieSig, "k1"), "cookie-of-k1");
     EXPECT_EQ(loads, 1);
 
-    ASSERT_EQ(host.Calls().size(), 3u);
-    EXPECT_EQ(host.Calls()[2].method, "getCookie");
-    EXPECT_EQ(host.Calls()[2].args, (HostBridge::Args{"k1"}));
-    EXPECT_TRUE(host.Calls()[2].found);
+    EXPECT_TRUE(host.CallStaticBool(kAd, "IsReady", "()Z"));
+    EXPECT_EQ(host.CallCount(kAd, "Load"), 1);
+    EXPECT_EQ(host.CallCount(kAd, "IsReady"), 2);
+    EXPECT_EQ(host.CallCount(kActivity, "getCookie"), 1);
+    EXPECT_EQ(host.CallCount(kActivity, "Load"), 0) << "counted by class and method";
 }
 
 TEST_F(HostBridgeTest, MissingEntryLogsAndGivesTheEmptyAnswer)
@@ -62,7 +63,7 @@ TEST_F(HostBridgeTest, MissingEntryLogsAndGivesTheEmptyAnswer)
     {
         EXPECT_NE(lines[i].find(missing[i].method), std::string::npos) << lines[i];
         EXPECT_NE(lines[i].find(missing[i].sig), std::string::npos) << lines[i];
-        EXPECT_FALSE(host.Calls()[i].found);
+        EXPECT_EQ(host.CallCount(i < 2 ? kAd : kActivity, missing[i].method), 1) << "missing calls count too";
     }
     EXPECT_FALSE(pf::SysLog::Get().Contains("secret-key")); // arguments never reach the log
 }
@@ -73,7 +74,7 @@ TEST_F(HostBridgeTest, FindStaticLogsOnlyWhenMissing)
     EXPECT_TRUE(host.FindStatic(kAd, "Show", "()V"));
     EXPECT_FALSE(host.FindStatic(kAd, "CheckNeedToReloadAd", "()V"));
     EXPECT_EQ(pf::SysLog::Get().Lines(pf::LogPriority::Error, HostBridge::kLogTag).size(), 1u);
-    EXPECT_TRUE(host.Calls().empty()); // a lookup is not a call
+    EXPECT_TRUE(host.NoCalls()); // a lookup is not a call
 }
 
 } // namespace

@@ -45,7 +45,7 @@ TEST(RigServicesTest, ServicesAreTheGamesSingletonsAndStartFreshWithEachRig)
     pf::test::Rig rig;
     EXPECT_TRUE(rig.Audio().Log().empty());
     EXPECT_FLOAT_EQ(rig.Audio().MusicVolume(), 1.0f);
-    EXPECT_TRUE(rig.Host().Calls().empty());
+    EXPECT_TRUE(rig.Host().NoCalls());
     EXPECT_FALSE(rig.Host().CallStaticBool("KorvantaRewardedAd", "IsReady")) << "definitions do not leak";
     EXPECT_TRUE(rig.Kit().Calls().empty());
     EXPECT_TRUE(rig.Web().OpenedUrls().empty());

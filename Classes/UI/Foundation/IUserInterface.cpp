@@ -67,10 +67,10 @@ void IUserInterface::LoadJsonData(const char* data, std::size_t length)
             m_vecHeldNodes.emplace_back(entry.second);
 }
 
-void IUserInterface::LogMissingName(const std::string& name, int line)
+void IUserInterface::LogMissingName(std::string_view name, int line)
 {
     if (line == 76)
-        AssertLog::Line(kTemplateSource, "Get", line, name.c_str());
+        AssertLog::Line(kTemplateSource, "Get", line, std::string(name).c_str());
     else
         LogKey(line);
 }

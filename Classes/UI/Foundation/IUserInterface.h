@@ -8,7 +8,9 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <map>
 #include <string>
+#include <string_view>
 #include <type_traits>
 #include <unordered_map>
 #include <vector>
@@ -51,12 +53,15 @@ public:
     void LoadJsonData(const char* data, std::size_t length);
 
     // ---- Name registry ----
-    bool IsRegistered(const std::string& name) const { return m_mapNameRegistry.count(name) != 0; }
+    bool IsRegistered(std::string_view name) const
+    {
+        return m_mapNameRegistry.find(name) != m_mapNameRegistry.end();
+    }
     // The first node registered under a name keeps it.
     void Register(const std::string& name, pf::SceneNode* node) { m_mapNameRegistry.emplace(name, node); }
     // The node as widget kind T; null (with an assertion line) when the name is unknown, its node
     // is null or of another kind.
-    template <class T> T* Get(const std::string& name) const;
+    template <class T> T* Get(std::string_view name) const;
 
     // ---- Key registry (a window's own key enumeration or plain integers) ----
     template <class K, class = std::enable_if_t<std::is_integral_v<K> || std::is_enum_v<K>>>
@@ -78,19 +83,19 @@ protected:
     bool m_bInitialized = false;
 
 private:
-    static void LogMissingName(const std::string& name, int line);
+    static void LogMissingName(std::string_view name, int line);
     static void LogKey(int line);
     static void LogWrongKind(const std::string& what);
 
     bool m_bDisplayed = false;
     std::unordered_map<std::int32_t, pf::SceneNode*> m_mapKeyRegistry;
-    std::unordered_map<std::string, pf::SceneNode*> m_mapNameRegistry;
+    std::map<std::string, pf::SceneNode*, std::less<>> m_mapNameRegistry;
     // Nodes of the layout that no record attached: the window holds them so that their names
     // stay valid (and Initialize may still attach them).
     std::vector<pf::Ref<pf::SceneNode>> m_vecHeldNodes;
 };
 
-template <class T> T* IUserInterface::Get(const std::string& name) const
+template <class T> T* IUserInterface::Get(std::string_view name) const
 {
     const auto it = m_mapNameRegistry.find(name);
     if (it == m_mapNameRegistry.end())
@@ -100,12 +105,12 @@ template <class T> T* IUserInterface::Get(const std::string& name) const
     }
     if (!it->second)
     {
-        LogMissingName(std::string(), 80);
+        LogMissingName({}, 80);
         return nullptr;
     }
     T* widget = dynamic_cast<T*>(it->second);
     if (!widget)
-        LogWrongKind("\"" + name + "\"");
+        LogWrongKind(std::string("\"").append(name).append("\""));
     return widget;
 }
 

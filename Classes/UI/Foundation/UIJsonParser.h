@@ -7,6 +7,7 @@
 
 #include <cstddef>
 #include <list>
+#include <map>
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
@@ -21,7 +22,8 @@ class Widget;
 class UIJsonParser
 {
 public:
-    using NodeMap = std::unordered_map<std::string, pf::SceneNode*>;
+    // Ordered, so that a name is found from a literal without building a string.
+    using NodeMap = std::map<std::string, pf::SceneNode*, std::less<>>;
 
     // A node waiting for its relative placement and where its record is.
     struct Deferred

@@ -6,6 +6,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <string_view>
 #include <tuple>
 #include <type_traits>
 #include <utility>
@@ -15,7 +16,8 @@ namespace pf
 {
 
 // Static host methods by (class, method, signature). A missing entry logs one line and gives the
-// empty answer (false / empty text), as a failed method lookup does on the phone.
+// empty answer (false / empty text), as a failed method lookup does on the phone. Calls are counted
+// per method, so a method the game calls every second costs no memory after its first call.
 class HostBridge
 {
 public:
@@ -28,15 +30,6 @@ public:
     };
     using Args = std::vector<std::string>;
     using Method = std::function<Answer(const Args&)>;
-
-    struct Call
-    {
-        std::string cls;
-        std::string method;
-        std::string signature;
-        Args args;
-        bool found = false;
-    };
 
     static HostBridge& Get();
 
@@ -51,29 +44,27 @@ public:
     void Undefine(const std::string& cls, const std::string& method, const std::string& signature);
 
     // Method lookup without a call; a missing method logs the missing-method line.
-    bool FindStatic(const std::string& cls, const std::string& method, const std::string& signature);
+    bool FindStatic(std::string_view cls, std::string_view method, std::string_view signature);
     // True when the method was found and called.
-    bool CallStaticVoid(const std::string& cls, const std::string& method,
-                        const std::string& signature = "()V");
+    bool CallStaticVoid(std::string_view cls, std::string_view method, std::string_view signature = "()V");
     // The method's answer; false when it is missing.
-    bool CallStaticBool(const std::string& cls, const std::string& method,
-                        const std::string& signature = "()Z");
+    bool CallStaticBool(std::string_view cls, std::string_view method, std::string_view signature = "()Z");
     // The method's answer for one text argument; empty when it is missing.
-    std::string CallStaticString(const std::string& cls, const std::string& method,
-                                 const std::string& signature, const std::string& arg);
+    std::string CallStaticString(std::string_view cls, std::string_view method, std::string_view signature,
+                                 const std::string& arg);
 
-    const std::vector<Call>& Calls() const { return m_calls; }
-    // Number of recorded calls of that method (found or not).
-    int CallCount(const std::string& cls, const std::string& method) const;
+    // Number of calls of that method (found or not), over all its signatures.
+    int CallCount(std::string_view cls, std::string_view method) const;
+    bool NoCalls() const { return m_calls.empty(); }
     void ClearCalls() { m_calls.clear(); }
 
 private:
     using Key = std::tuple<std::string, std::string, std::string>;
+    using KeyView = std::tuple<std::string_view, std::string_view, std::string_view>;
 
-    Answer Invoke(const std::string& cls, const std::string& method, const std::string& signature, Args args);
-    const Method* Lookup(const std::string& cls, const std::string& method,
-                         const std::string& signature) const;
-    static void LogMissing(const std::string& cls, const std::string& method, const std::string& signature);
+    Answer Invoke(std::string_view cls, std::string_view method, std::string_view signature, Args args);
+    const Method* Lookup(std::string_view cls, std::string_view method, std::string_view signature) const;
+    static void LogMissing(std::string_view cls, std::string_view method, std::string_view signature);
 
     template <class Fn> static Method Wrap(Fn fn)
     {
@@ -107,8 +98,8 @@ private:
         return ans;
     }
 
-    std::map<Key, Method> m_methods;
-    std::vector<Call> m_calls;
+    std::map<Key, Method, std::less<>> m_methods;
+    std::map<Key, int, std::less<>> m_calls;
 };
 
 // What the game service tells its listener. Every callback defaults to doing nothing.

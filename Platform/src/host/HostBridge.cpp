@@ -21,21 +21,22 @@ void HostBridge::Undefine(const std::string& cls, const std::string& method, con
     m_methods.erase(Key{cls, method, signature});
 }
 
-const HostBridge::Method* HostBridge::Lookup(const std::string& cls, const std::string& method,
-                                             const std::string& signature) const
+const HostBridge::Method* HostBridge::Lookup(std::string_view cls, std::string_view method,
+                                             std::string_view signature) const
 {
-    auto it = m_methods.find(Key{cls, method, signature});
+    auto it = m_methods.find(KeyView{cls, method, signature});
     return (it == m_methods.end() || !it->second) ? nullptr : &it->second;
 }
 
-void HostBridge::LogMissing(const std::string& cls, const std::string& method, const std::string& signature)
+void HostBridge::LogMissing(std::string_view cls, std::string_view method, std::string_view signature)
 {
     // Never the arguments: they may carry a login key.
-    SysLog::Get().Write(LogPriority::Error, kLogTag,
-                        "missing static method " + cls + "." + method + " " + signature);
+    std::string line = "missing static method ";
+    line.append(cls).append(".").append(method).append(" ").append(signature);
+    SysLog::Get().Write(LogPriority::Error, kLogTag, line);
 }
 
-bool HostBridge::FindStatic(const std::string& cls, const std::string& method, const std::string& signature)
+bool HostBridge::FindStatic(std::string_view cls, std::string_view method, std::string_view signature)
 {
     if (Lookup(cls, method, signature))
         return true;
@@ -43,11 +44,15 @@ bool HostBridge::FindStatic(const std::string& cls, const std::string& method, c
     return false;
 }
 
-HostBridge::Answer HostBridge::Invoke(const std::string& cls, const std::string& method,
-                                      const std::string& signature, Args args)
+HostBridge::Answer HostBridge::Invoke(std::string_view cls, std::string_view method,
+                                      std::string_view signature, Args args)
 {
     const Method* fn = Lookup(cls, method, signature);
-    m_calls.push_back(Call{cls, method, signature, args, fn != nullptr});
+    auto counted = m_calls.find(KeyView{cls, method, signature});
+    if (counted == m_calls.end())
+        counted =
+            m_calls.emplace(Key{std::string(cls), std::string(method), std::string(signature)}, 0).first;
+    ++counted->second;
     if (!fn)
     {
         LogMissing(cls, method, signature);
@@ -58,32 +63,30 @@ HostBridge::Answer HostBridge::Invoke(const std::string& cls, const std::string&
     return call(args);
 }
 
-bool HostBridge::CallStaticVoid(const std::string& cls, const std::string& method,
-                                const std::string& signature)
+bool HostBridge::CallStaticVoid(std::string_view cls, std::string_view method, std::string_view signature)
 {
     const bool found = Lookup(cls, method, signature) != nullptr;
     Invoke(cls, method, signature, {});
     return found;
 }
 
-bool HostBridge::CallStaticBool(const std::string& cls, const std::string& method,
-                                const std::string& signature)
+bool HostBridge::CallStaticBool(std::string_view cls, std::string_view method, std::string_view signature)
 {
     return Invoke(cls, method, signature, {}).flag;
 }
 
-std::string HostBridge::CallStaticString(const std::string& cls, const std::string& method,
-                                         const std::string& signature, const std::string& arg)
+std::string HostBridge::CallStaticString(std::string_view cls, std::string_view method,
+                                         std::string_view signature, const std::string& arg)
 {
     return Invoke(cls, method, signature, {arg}).text;
 }
 
-int HostBridge::CallCount(const std::string& cls, const std::string& method) const
+int HostBridge::CallCount(std::string_view cls, std::string_view method) const
 {
     int n = 0;
-    for (const auto& c : m_calls)
-        if (c.cls == cls && c.method == method)
-            ++n;
+    for (const auto& [key, count] : m_calls)
+        if (std::get<0>(key) == cls && std::get<1>(key) == method)
+            n += count;
     return n;
 }
 
