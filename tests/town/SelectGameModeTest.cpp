@@ -219,6 +219,15 @@ TEST_F(SelectGameModeTest, EveryButtonUnderEveryCheck)
          {{60, 3, 1, 4, 3, 2, 1}},
          false,
          Tag::UIPopupSelectGameMode},
+        {"FMatchLeft",
+         TUTORIAL | NO_TOWN | MESSAGE,
+         true,
+         "check01.ogg",
+         -1,
+         false,
+         {},
+         true,
+         Tag::UIPopupPhoneSearch},
         {"GameModeBackButton", 0, true, "cancel01.ogg", -1, false, {}, false, Tag::UIPopupSelectGameMode},
         {"BRLeft",
          TUTORIAL | NO_TOWN | MESSAGE,
@@ -285,6 +294,11 @@ TEST_F(SelectGameModeTest, EveryButtonUnderEveryCheck)
             if (row.opens != Tag::UIPopupSelectGameMode)
             {
                 EXPECT_EQ(mediator->IsDisplayed(row.opens), !stopped);
+                if (!stopped && row.opens == Tag::UIPopupPhoneSearch)
+                {
+                    EXPECT_EQ(UI<IUserInterface>(row.opens)->getLocalZOrder(), Modes()->getLocalZOrder() + 1)
+                        << "the search opens above the window";
+                }
                 mediator->Hide(row.opens);
             }
             Cloud::GameData::SetIsTutorial(false);
