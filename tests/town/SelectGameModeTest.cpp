@@ -485,6 +485,8 @@ TEST_F(SelectGameModeTest, LeagueCardCases)
          0, "0D 01:00", kWhite},
         {"leave count 1", 6, true, 1, 0, 1, 0, 0, kDecember10 + 2 * kHour, false, true, true, false, true,
          true, 310, "17D 17:00", kWhite},
+        {"leave count 2, penalty time ahead", 6, true, 1, 0, 2, 0, 600, kDecember10 + 2 * kHour, false, true,
+         true, false, true, true, 310, "17D 17:00", kWhite},
         {"warning only", 6, true, 1, 0, 0, 1, 0, kDecember10 + 2 * kHour, false, true, true, false, true,
          true, 310, "17D 17:00", kWhite},
         {"count 3, end past", 6, true, 1, 0, 3, 0, -1, kDecember10 + 2 * kHour, false, true, true, false,
