@@ -6,6 +6,11 @@
 
 #include <cstdint>
 
+namespace pf
+{
+class SceneNode;
+}
+
 class FMatchMgr : public CommonMgr
 {
 public:
@@ -14,6 +19,10 @@ public:
     ~FMatchMgr() override;
 
     bool onRecvPacket(int tag, const char* data, int length, std::uint8_t opcode, int position) override;
+
+    // The room-number search above the opener (at zOrder) unless a town message shows: the number
+    // entered joins that friend-match room.
+    void OpenSearchPopup(pf::SceneNode* scene, int zOrder);
 
 private:
     FMatchMgr() = default;

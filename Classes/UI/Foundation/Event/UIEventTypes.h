@@ -9,6 +9,7 @@ enum class BombModeWaitingEvent : std::uint32_t
     BombButtonShown = 0,
     CancelBombMatching = 1,
     ShakeBombWaitingIcon = 2,
+    BombMatchingDone = 3,
     BombWaitingUserCount = 4,
 };
 

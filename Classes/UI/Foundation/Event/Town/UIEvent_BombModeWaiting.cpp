@@ -42,6 +42,11 @@ void Notify<BombModeWaitingEvent>(TownScene* scene, UIMediatorTown* mediator, Bo
         mediator->EnsureUI(Tag::UIBombModeWaiting);
         mediator->GetValidUI<UIBombModeWaiting>(Tag::UIBombModeWaiting)->ShakeWaitingIcon();
         break;
+    case BombModeWaitingEvent::BombMatchingDone:
+        if (mediator->IsDisplayed(Tag::UIBombModeWaiting))
+            mediator->GetValidUI<UIBombModeWaiting>(Tag::UIBombModeWaiting)
+                ->ChangeStep(UIBombModeWaiting::STEP_MATCHED);
+        break;
     case BombModeWaitingEvent::BombWaitingUserCount:
     {
         UIEventValues::CheckCount(values, 1, kWhere, __LINE__);
