@@ -219,6 +219,15 @@ TEST_F(SelectGameModeTest, EveryButtonUnderEveryCheck)
          {{60, 3, 1, 4, 3, 2, 1}},
          false,
          Tag::UIPopupSelectGameMode},
+        {"FMatchLeft",
+         TUTORIAL | NO_TOWN | MESSAGE,
+         true,
+         "check01.ogg",
+         -1,
+         false,
+         {},
+         true,
+         Tag::UIPopupPhoneSearch},
         {"GameModeBackButton", 0, true, "cancel01.ogg", -1, false, {}, false, Tag::UIPopupSelectGameMode},
         {"BRLeft",
          TUTORIAL | NO_TOWN | MESSAGE,
@@ -285,6 +294,11 @@ TEST_F(SelectGameModeTest, EveryButtonUnderEveryCheck)
             if (row.opens != Tag::UIPopupSelectGameMode)
             {
                 EXPECT_EQ(mediator->IsDisplayed(row.opens), !stopped);
+                if (!stopped && row.opens == Tag::UIPopupPhoneSearch)
+                {
+                    EXPECT_EQ(UI<IUserInterface>(row.opens)->getLocalZOrder(), Modes()->getLocalZOrder() + 1)
+                        << "the search opens above the window";
+                }
                 mediator->Hide(row.opens);
             }
             Cloud::GameData::SetIsTutorial(false);
@@ -335,6 +349,9 @@ TEST_F(SelectGameModeTest, ALockedLeagueShowsTheJoinableGuideInsteadOfQueueing)
         EXPECT_TRUE(Node("LeagueGuideLabel")->isVisible());
         EXPECT_EQ(Label("LeagueGuideLabel")->getString(), Text(row.text));
         EXPECT_FALSE(Button("LeagueButton")->isTouchEnabled());
+        const std::size_t mark = EffectMark();
+        rig.Tap(Button("LeagueButton"));
+        EXPECT_TRUE(EffectsSince(mark).empty()) << "a locked card takes no touch";
     }
 }
 
@@ -354,6 +371,8 @@ TEST_F(SelectGameModeTest, AWaitingSeasonRewardIsAskedForEvenOutsideTheOpenHours
 
 TEST_F(SelectGameModeTest, PlayRightTakesOffTheGuideRedDotAndTheNormalMatchGuide)
 {
+    // A new account: the guide's red dots go on.
+    Common::GetMyClientData()->llCreateTime = EventMgr::getInstance()->GetServerTime();
     Common::RedDotGuide::OnAllState();
     GuideSystem::GuideInfo guide;
     guide.btStage = 1;
@@ -361,16 +380,13 @@ TEST_F(SelectGameModeTest, PlayRightTakesOffTheGuideRedDotAndTheNormalMatchGuide
     GuideSystem::SetGuideInfo(guide);
     mediator->EnsureUI(Tag::UIGuideStartNormalMatch);
     mediator->Show(Tag::UIGuideStartNormalMatch, false);
+    ASSERT_TRUE(mediator->IsDisplayed(Tag::UIGuideStartNormalMatch));
     UIEvent::Notify(town, mediator, GuideEvent::ShowGuideRedDots, {});
     Open();
-    // The dot goes on only for a new account; where it is on, the press takes it off.
-    const bool dotted = Button("PlayRight")->getChildByTag(UtilGUI::kRedDotTag) != nullptr;
+    ASSERT_NE(Button("PlayRight")->getChildByTag(UtilGUI::kRedDotTag), nullptr);
     Press("PlayRight");
-    EXPECT_FALSE(Common::RedDotGuide::IsInState(Common::RedDotGuide::PLAY_BUTTON) && dotted);
-    if (dotted)
-    {
-        EXPECT_EQ(Button("PlayRight")->getChildByTag(UtilGUI::kRedDotTag), nullptr);
-    }
+    EXPECT_FALSE(Common::RedDotGuide::IsInState(Common::RedDotGuide::PLAY_BUTTON));
+    EXPECT_EQ(Button("PlayRight")->getChildByTag(UtilGUI::kRedDotTag), nullptr);
     EXPECT_FALSE(mediator->IsDisplayed(Tag::UIGuideStartNormalMatch));
     EXPECT_EQ(Sent(), (std::vector<Bytes>{{60, 3, 0}}));
 }

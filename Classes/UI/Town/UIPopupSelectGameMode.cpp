@@ -756,7 +756,7 @@ void UIPopupSelectGameMode::OnFMatchLeft()
     Sound("check01.ogg");
     if (Tutorial() || NoTown() || MessageShowing())
         return;
-    // PENDING_SEARCH FMatchMgr::OpenSearchPopup(Cloud::MapData::GetTownScene(), getLocalZOrder() + 1);
+    FMatchMgr::getInstance()->OpenSearchPopup(Cloud::MapData::GetTownScene(), getLocalZOrder() + 1);
 }
 
 void UIPopupSelectGameMode::OnGuide()
