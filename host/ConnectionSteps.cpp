@@ -179,16 +179,15 @@ void ConnectionSteps::Poll()
         if (manager->m_fnReceive && manager->m_fnReceive.target<ReceiveTap>() == nullptr)
             manager->m_fnReceive = ReceiveTap{std::move(manager->m_fnReceive), m_sink};
     }
-    if (!m_townReported && Cloud::MapData::GetTownScene() != nullptr)
-    {
-        m_townReported = true;
+    // Once for each town and each battle: a match pops the town, and leaving it builds a new one.
+    const bool town = Cloud::MapData::GetTownScene() != nullptr;
+    if (town && !m_townReported)
         Report(m_sink, "town screen running");
-    }
-    if (!m_battleReported && Cloud::MapData::GetGameScene() != nullptr)
-    {
-        m_battleReported = true;
+    m_townReported = town;
+    const bool battle = Cloud::MapData::GetGameScene() != nullptr;
+    if (battle && !m_battleReported)
         Report(m_sink, "battle screen running");
-    }
+    m_battleReported = battle;
 }
 
 } // namespace headless

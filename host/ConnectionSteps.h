@@ -35,6 +35,7 @@ private:
     std::shared_ptr<Sink> m_sink;
     // Tags whose socket was made and whose connection has not been seen established yet.
     std::shared_ptr<std::set<int>> m_opening = std::make_shared<std::set<int>>();
+    // Whether a town (a battle) stood at the last look.
     bool m_townReported = false;
     bool m_battleReported = false;
 };

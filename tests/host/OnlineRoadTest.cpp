@@ -3,29 +3,38 @@
 // connection steps the host reports on its way to the town.
 #include "HeadlessHost.h"
 #include "HostOptions.h"
+#include "Snapshot.h"
 
+#include "App/FrameworkScene.h"
 #include "App/GameApplication.h"
 #include "App/LoadingScene.h"
+#include "Battle/GameScene.h"
 #include "BuildSettings.h"
+#include "Cloud/GameData.h"
 #include "Cloud/MapData.h"
 #include "Cloud/NetData.h"
 #include "Common/DevConfig.h"
 #include "Common/Manager.h"
 #include "Common/MyClientData.h"
 #include "Common/UserInfoManager.h"
+#include "Common/UserInfor.h"
 #include "Network/SystemPacketReceive.h"
 #include "Title/LobbyScene.h"
 #include "Town/TownScene.h"
+#include "UI/Foundation/UIMediatorTown.h"
+#include "pf/Draw.h"
 #include "pf/Host.h"
 #include "pf/Prefs.h"
 #include "pf/Runtime.h"
 #include "pf/Stage.h"
+#include "pf/Widgets.h"
 #include "support/TempDir.h"
 #include "support/TestServers.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -36,6 +45,34 @@ namespace
 using headless::HeadlessHost;
 using headless::HostOptions;
 using testsupport::TestLoginRoad;
+
+// The returning player's account: the selected hero keeps an option on its first costume part.
+testsupport::LoginSnapshot RoadAccount()
+{
+    testsupport::LoginSnapshot account;
+    account.userSeq = TestLoginRoad::kUserSeq;
+    account.selectedHero = TestLoginRoad::kSelectedHero;
+    testsupport::LoginSnapshot::Hero hero;
+    hero.hero = TestLoginRoad::kSelectedHero;
+    hero.options[0] = {{7, 4}};
+    account.heroes.push_back(hero);
+    return account;
+}
+
+CommonScene* RunningLayer()
+{
+    auto* host = dynamic_cast<FrameworkScene*>(pf::Stage::Get().getRunningScene());
+    return host != nullptr ? host->GetLayer() : nullptr;
+}
+
+// The town on the stage with the server's four users.
+TownScene* StandingTown()
+{
+    TownScene* town = Cloud::MapData::GetTownScene();
+    const UserInfoManager* users = Manager::User();
+    return town != nullptr && RunningLayer() == town && users != nullptr && users->Size() == 4 ? town
+                                                                                               : nullptr;
+}
 
 bool HeadsForTheTown()
 {
@@ -87,7 +124,7 @@ protected:
 
     testsupport::TempDir m_dir{"pfonline"};
     testsupport::FreshRuntime m_runtime;
-    TestLoginRoad m_road{"host-key"};
+    TestLoginRoad m_road{"host-key", RoadAccount()};
     std::unique_ptr<GameApplication> m_app = std::make_unique<GameApplication>();
 };
 
@@ -198,6 +235,169 @@ TEST_F(OnlineRoadTest, ThePhoneAndTheSettingsAreReadyBeforeTheStart)
     EXPECT_EQ(prefs.GetString("Big", ""), "3000000000") << "too big for a number: kept as text";
     prefs.ReloadFromDisk();
     EXPECT_EQ(prefs.GetInt("Reg", 0), 3) << "written to the store's file";
+}
+
+// The main road: the sample script presses the HUD's play button and the game-mode window's normal
+// match; the server starts the match, which pops the town, and ends it; the player leaves by the
+// exit button and its message box; the server's town entry builds a new town around him.
+TEST_F(OnlineRoadTest, FromTheTownToAMatchAndBack)
+{
+    // Between the play button's tap (20 s) and the card's (21 s), at 60 frames a second.
+    constexpr long long kShotFrame = 1230;
+    const auto Shot = [this] { return std::to_string(kShotFrame) + ":" + m_dir.File("modes.png"); };
+    HeadlessHost host;
+    std::string error;
+    ASSERT_TRUE(host.Setup(
+        Options({"--input", std::string(BuildSettings::kBuildResourcesDir) + "/input/online-play.txt",
+                 "--frames", "9000", "--snapshot", Shot()}),
+        error))
+        << error;
+    host.SetWallClockPacing(false);
+    host.SetEcho(false);
+    enum Phase
+    {
+        kFirstTown,
+        kChoosing,
+        kJoining,
+        kBattle,
+        kResult,
+        kLeaving,
+        kBack,
+    } phase = kFirstTown;
+    bool windowShown = false, loadingAtJoin = false;
+    std::vector<std::string> cardsDrawn;
+    long long mark = 0;
+    host.SetFrameHook(
+        [&](long long frame)
+        {
+            m_road.Pump();
+            switch (phase)
+            {
+            case kFirstTown:
+                if (StandingTown() != nullptr)
+                    phase = kChoosing;
+                return true;
+            case kChoosing:
+                windowShown =
+                    windowShown || TownScene::mediator->IsDisplayed(UITag::Town::UIPopupSelectGameMode);
+                if (frame == kShotFrame && windowShown)
+                {
+                    const auto* modes =
+                        TownScene::mediator->GetValidUI<IUserInterface>(UITag::Town::UIPopupSelectGameMode);
+                    for (const char* name :
+                         {"PlayRight", "BRRight", "LeagueButton", "BombRight", "FMatchRight"})
+                        if (modes->IsRegistered(name) &&
+                            pf::DrawPass::Get().log().LastFrame().drew(modes->Get<pf::SceneNode>(name)))
+                            cardsDrawn.emplace_back(name);
+                }
+                if (m_road.MatchesStarted() == 1)
+                {
+                    // Sent, and the start not read yet: the loading popup waits for it.
+                    const TownScene* town = Cloud::MapData::GetTownScene();
+                    loadingAtJoin = town != nullptr && town->GetLoadingPopup() != nullptr;
+                    phase = kJoining;
+                }
+                return true;
+            case kJoining:
+            {
+                GameScene* battle = Cloud::MapData::GetGameScene();
+                if (battle != nullptr && RunningLayer() == battle && Manager::User()->Size() == 2)
+                {
+                    EXPECT_EQ(Cloud::MapData::GetTownScene(), nullptr) << "the match popped the town";
+                    EXPECT_TRUE(m_road.EndMatch(3));
+                    phase = kBattle;
+                }
+                return true;
+            }
+            case kBattle:
+                if (Cloud::GameData::GetGameState() == 3)
+                {
+                    mark = frame;
+                    phase = kResult;
+                }
+                return true;
+            case kResult:
+            {
+                // A second of the result, then the exit button and the box's OK.
+                if (frame - mark < 60)
+                    return true;
+                GameScene* battle = Cloud::MapData::GetGameScene();
+                auto* exit = battle != nullptr
+                                 ? dynamic_cast<pf::Widget*>(battle->getChildByTag(GameScene::kTagExitButton))
+                                 : nullptr;
+                EXPECT_NE(exit, nullptr);
+                if (exit == nullptr)
+                    return false;
+                exit->sendTouchEvent(pf::Widget::TouchEventType::Ended);
+                pf::SceneNode* box = battle->getChildByTag(GameScene::kTagMessageBox);
+                pf::SceneNode* frameNode =
+                    box != nullptr ? box->getChildByTag(GameScene::kTagMessageFrame) : nullptr;
+                auto* ok = frameNode != nullptr
+                               ? dynamic_cast<pf::Widget*>(frameNode->getChildByTag(GameScene::kTagMessageOK))
+                               : nullptr;
+                EXPECT_NE(ok, nullptr);
+                if (ok == nullptr)
+                    return false;
+                ok->sendTouchEvent(pf::Widget::TouchEventType::Ended);
+                phase = kLeaving;
+                return true;
+            }
+            case kLeaving:
+                if (m_road.TownEntries() == 2 && StandingTown() != nullptr)
+                    phase = kBack;
+                return phase != kBack;
+            case kBack:
+                return false;
+            }
+            return false;
+        });
+    const auto s = host.Run();
+    ASSERT_EQ(phase, kBack) << HeadlessHost::Describe(s);
+    EXPECT_TRUE(windowShown) << "the play button shows the game-mode window";
+    EXPECT_EQ(cardsDrawn,
+              (std::vector<std::string>{"PlayRight", "BRRight", "LeagueButton", "BombRight", "FMatchRight"}))
+        << "the three rows of cards, drawn between the two taps";
+    if (headless::Snapshot::Available())
+    {
+        EXPECT_GT(std::filesystem::file_size(m_dir.File("modes.png")), 0u);
+    }
+    EXPECT_TRUE(loadingAtJoin);
+
+    // The join: the selected hero and stage type 0; after the end, the leave and the town entry.
+    const auto& bodies = m_road.Game().Bodies();
+    const int join = m_road.FindBody(TestLoginRoad::kJoinMatchRequest);
+    ASSERT_GE(join, 0);
+    EXPECT_EQ(bodies[static_cast<std::size_t>(join)],
+              (std::vector<std::uint8_t>{TestLoginRoad::kJoinMatchRequest, TestLoginRoad::kSelectedHero, 0}));
+    std::vector<std::uint8_t> after;
+    for (std::size_t i = static_cast<std::size_t>(join) + 1; i < bodies.size(); ++i)
+        if (!bodies[i].empty() && (bodies[i][0] == 61 || bodies[i][0] == TestLoginRoad::kEnterTownRequest))
+            after.push_back(bodies[i][0]);
+    EXPECT_EQ(after, (std::vector<std::uint8_t>{61, TestLoginRoad::kEnterTownRequest}));
+
+    // The new town stands the local player in it again, with the costume options of the login.
+    ASSERT_NE(UserInfoManager::MyClient, nullptr);
+    EXPECT_EQ(UserInfoManager::MyClient->uUserSeq, TestLoginRoad::kUserSeq);
+    const auto& options = Common::GetMyClientData()->mapCostumeOption[TestLoginRoad::kSelectedHero - 1][0];
+    ASSERT_EQ(options.count(7), 1u);
+    EXPECT_EQ(options.at(7), 4);
+
+    // The summary: the town, the match to its result, then the new town and its users again.
+    EXPECT_EQ(std::count(s.steps.begin(), s.steps.end(), "town screen running"), 2)
+        << HeadlessHost::Describe(s);
+    EXPECT_EQ(std::count(s.steps.begin(), s.steps.end(), "battle screen running"), 1);
+    const std::string users = "town users: 4: " + std::to_string(TestLoginRoad::kUserSeq) + " (hero ";
+    const std::vector<std::string> road = {users, "load: map slot 1, mode 1", "end: state 3 (Sarn won)",
+                                           users};
+    auto at = s.match.begin();
+    for (const std::string& want : road)
+    {
+        at = std::find_if(at, s.match.end(),
+                          [&want](const std::string& line) { return line.find(want) != std::string::npos; });
+        ASSERT_NE(at, s.match.end()) << "missing or out of order: " << want << "\n"
+                                     << HeadlessHost::Describe(s);
+        ++at;
+    }
 }
 
 } // namespace

@@ -8,7 +8,6 @@ namespace
 
 constexpr std::size_t kTextBytes = 37;
 constexpr std::size_t kChatBytes = 61;
-constexpr std::uint8_t kPlayer = 1;
 
 // Every hero open; the selected hero and hero 5 own primaries 1-2, secondaries 1-2 and grenade 2.
 LoginSnapshot BombAccount()
@@ -121,25 +120,7 @@ void TestBombServer::WriteMember(PacketWriter& w, const Member& m) const
 
 void TestBombServer::WriteUser(PacketWriter& w, const Member& m, std::uint8_t team, std::uint8_t order) const
 {
-    // A player standing at its team's side of the arena, with no motion, death or skill state.
-    w.U32(m.seq).U8(kPlayer).U8(team).U8(0).U8(0).U8(m.hero == 0 ? 1 : m.hero).U8(82);
-    w.U32(0).U8(0).FixedText(m.clan, kTextBytes).U8(0).U8(0).U8(0);
-    w.FixedText(m.name, kTextBytes);
-    w.U8(order).U32(0).U32(0).U32(0).U32(0);
-    w.U32(0).U32(0).U32(0).U32(0);
-    w.U8(0).I16(100).I16(0).U8(0);
-    for (int s = 0; s < 2; ++s)
-        w.U8(1).U8(0).U8(255);
-    for (int i = 0; i < 10; ++i)
-        w.U8(0);
-    w.U8(1);
-    for (int i = 0; i < 9; ++i)
-        w.U16(0);
-    const float x = team == 0 ? -10.0f - static_cast<float>(order) : 10.0f + static_cast<float>(order);
-    w.F32(x).F32(0.0f).F32(0.0f).F32(0.0f).F32(0.0f).F32(1.0f);
-    w.F32(0.0f).F32(0.0f);
-    w.F32(0.0f).F32(0.0f).F32(0.0f).F32(0.0f).F32(0.0f);
-    w.U8(0).U32(0).F32(0.0f).F32(0.0f).U8(0);
+    TestLoginRoad::WriteMatchUser(w, m.seq, m.hero, team, order, m.name, m.clan);
 }
 
 bool TestBombServer::StartMatch()

@@ -218,6 +218,57 @@ int TestLoginRoad::FindBody(std::uint8_t opcode) const
     return -1;
 }
 
+void TestLoginRoad::WriteMatchUser(PacketWriter& w, std::uint32_t seq, std::uint8_t hero, std::uint8_t team,
+                                   std::uint8_t order, const std::string& name, const std::string& clan)
+{
+    constexpr std::size_t kTextBytes = 37;
+    w.U32(seq).U8(1).U8(team).U8(0).U8(0).U8(hero == 0 ? 1 : hero).U8(82);
+    w.U32(0).U8(0).FixedText(clan, kTextBytes).U8(0).U8(0).U8(0);
+    w.FixedText(name, kTextBytes);
+    w.U8(order).U32(0).U32(0).U32(0).U32(0);
+    w.U32(0).U32(0).U32(0).U32(0);
+    w.U8(0).I16(100).I16(0).U8(0);
+    for (int s = 0; s < 2; ++s)
+        w.U8(1).U8(0).U8(255);
+    for (int i = 0; i < 10; ++i)
+        w.U8(0);
+    w.U8(1);
+    for (int i = 0; i < 9; ++i)
+        w.U16(0);
+    const float x = team == 0 ? -10.0f - static_cast<float>(order) : 10.0f + static_cast<float>(order);
+    w.F32(x).F32(0.0f).F32(0.0f).F32(0.0f).F32(0.0f).F32(1.0f);
+    w.F32(0.0f).F32(0.0f);
+    w.F32(0.0f).F32(0.0f).F32(0.0f).F32(0.0f).F32(0.0f);
+    w.U8(0).U32(0).F32(0.0f).F32(0.0f).U8(0);
+}
+
+servercodec::Bytes TestLoginRoad::MatchStart()
+{
+    // Game time, room master, no points, the match running, no bottle touched or filled; then the
+    // hero, the stage, map and mode; mode 1 has no block of its own, and nothing lies on the map.
+    PacketWriter w;
+    w.U8(8).U32(0).U32(0).U8(0).U8(0).U8(1).U8(0).U8(0).I32(0);
+    w.U8(kSelectedHero).U8(0).U8(kMatchMap).U8(0).U8(kMatchMode).U8(0);
+    w.U8(0);
+    return w.Bytes();
+}
+
+servercodec::Bytes TestLoginRoad::MatchUsers()
+{
+    PacketWriter w;
+    w.U8(7).U8(2);
+    WriteMatchUser(w, kUserSeq, kSelectedHero, 0, 0, "Roadie", "");
+    WriteMatchUser(w, kRival, 5, 1, 0, "Rival", "");
+    return w.Bytes();
+}
+
+bool TestLoginRoad::EndMatch(std::uint8_t state)
+{
+    PacketWriter w;
+    w.U8(70).U8(state).I32(0).U8(kMatchMap).U8(kMatchMode).U32(0).U32(0);
+    return m_game.Reply(w.Bytes(), true);
+}
+
 bool TestLoginRoad::Pump()
 {
     m_version.Pump();
@@ -226,8 +277,25 @@ bool TestLoginRoad::Pump()
     {
         m_sentSuccess = m_game.Reply(LoginResultWriter::Write(m_account).Bytes(), true);
     }
-    if (m_sentSuccess && !m_sentTown && FindBody(kEnterTownRequest) >= 0)
-        m_sentTown = m_game.Reply(TownEntry(), true) && m_game.Reply(TownUsers(), true);
+    if (!m_sentSuccess)
+        return m_sentTown;
+    const auto& bodies = m_game.Bodies();
+    for (; m_scanned < bodies.size(); ++m_scanned)
+    {
+        const servercodec::Bytes& body = bodies[m_scanned];
+        if (body.empty())
+            continue;
+        if (body[0] == kEnterTownRequest && m_game.Reply(TownEntry(), true) &&
+            m_game.Reply(TownUsers(), true))
+        {
+            m_sentTown = true;
+            ++m_townEntries;
+        }
+        // Stage type 0: a normal match; the other stages have answers of their own.
+        else if (body[0] == kJoinMatchRequest && body.size() >= 3 && body[2] == 0 &&
+                 m_game.Reply(MatchStart(), true) && m_game.Reply(MatchUsers(), true))
+            ++m_matches;
+    }
     return m_sentTown;
 }
 

@@ -4,6 +4,7 @@
 
 #include "support/LoginResultWriter.h"
 #include "support/LoopbackServer.h"
+#include "support/PacketWriter.h"
 #include "support/ServerCodec.h"
 
 #include <cstddef>
@@ -104,8 +105,10 @@ private:
 
 // The whole login road on one version and one game server: the version answer lists the game
 // server; the game server offers a key, answers the login with an encrypted success and the
-// account snapshot, and the enter-town request with an enter-town message. The client logs in on
-// the game connection; what it sent stays in Game().
+// account snapshot, and every enter-town request with an enter-town message and the town's users.
+// A join request for a normal match is answered with the match start and the match's users; the
+// match ends when the test says so. The client logs in on the game connection; what it sent stays
+// in Game().
 class TestLoginRoad
 {
 public:
@@ -138,12 +141,32 @@ public:
     static constexpr std::uint32_t kBalloonRider = 5001, kPogoRider = 5002, kDeadUser = 5003;
     static servercodec::Bytes TownUsers();
 
+    static constexpr std::uint8_t kJoinMatchRequest = 60;
+    // The normal match: stage type 0 on map slot 1 in mode 1, the local player against one rival.
+    static constexpr std::uint8_t kMatchMap = 1, kMatchMode = 1;
+    static constexpr std::uint32_t kRival = 5101;
+    static servercodec::Bytes MatchStart();
+    static servercodec::Bytes MatchUsers();
+    // The match's end in that game state (3 Sarn won, 4 Tormo won).
+    bool EndMatch(std::uint8_t state);
+    // Enter-town requests and normal-match join requests answered so far.
+    int TownEntries() const { return m_townEntries; }
+    int MatchesStarted() const { return m_matches; }
+    // One user of a match's user list (opcode 7): a player standing at its team's side, with no
+    // motion, death or skill state.
+    static void WriteMatchUser(PacketWriter& w, std::uint32_t seq, std::uint8_t hero, std::uint8_t team,
+                               std::uint8_t order, const std::string& name, const std::string& clan);
+
 private:
     TestGameServer m_game;
     TestVersionServer m_version;
     LoginSnapshot m_account;
     bool m_sentSuccess = false;
     bool m_sentTown = false;
+    // The client's bodies looked at for requests so far.
+    std::size_t m_scanned = 0;
+    int m_townEntries = 0;
+    int m_matches = 0;
 };
 
 } // namespace testsupport
