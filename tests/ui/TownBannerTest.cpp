@@ -7,6 +7,7 @@
 #include "UI/Lobby/UILobbyHUD.h"
 #include "UI/Town/UITownBanner.h"
 
+#include "pf/Draw.h"
 #include "pf/Extras.h"
 #include "pf/Sound.h"
 #include "pf/Visual2D.h"
@@ -110,6 +111,15 @@ protected:
         return static_cast<int>(std::lround(x / kBannerWidth));
     }
     void TapBanner(int index) { rig.SelectRow(list, index); }
+    // The banners the last frame drew, by name: the clipping node keeps only what its area shows.
+    std::vector<std::string> DrawnBanners()
+    {
+        std::vector<std::string> names;
+        for (const pf::DrawItem& item : rig.Draw().LastFrame().items)
+            if (item.name.rfind("Banner", 0) == 0)
+                names.push_back(item.name);
+        return names;
+    }
 
     UILobbyHUD* hud = nullptr;
     UITownBanner* banner = nullptr;
@@ -161,6 +171,7 @@ TEST_F(TownBannerTest, FiveBannersStepEveryFourSecondsAndWrap)
         To(4.0 * step + 0.5 + kDt);
         EXPECT_FALSE(list->isAutoScrolling());
         EXPECT_EQ(Centred(), after);
+        EXPECT_EQ(DrawnBanners(), std::vector<std::string>{"Banner" + std::to_string(after)});
         ASSERT_NE(banner->GetCurrentBanner(), nullptr);
         EXPECT_NE(banner->GetCurrentBanner()->getActionByTag(UITownBanner::kTimerActionTag), nullptr);
     }

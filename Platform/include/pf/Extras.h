@@ -109,8 +109,10 @@ private:
 };
 
 // A clipping node: its children are drawn only where the stencil covers (inverted: where it does
-// not). State only: nothing is clipped, drawn or hit-tested differently. The stencil is held, not
-// adopted: a widget of a layout may serve as stencil wherever it hangs, or after it was removed.
+// not). The stencil's box stands where the stencil stands in its own parent, taken within the
+// clipping node. The draw record leaves out content wholly outside that box and cuts the rest at it
+// (inverted ones cut nothing); touches are not clipped. The stencil is held, not adopted: a widget
+// of a layout may serve as stencil wherever it hangs, or after it was removed.
 class MaskNode : public SceneNode
 {
 public:
