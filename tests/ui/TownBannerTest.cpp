@@ -189,7 +189,7 @@ TEST_F(TownBannerTest, OneBannerWithoutHeroPackagesNeverMoves)
     EXPECT_FALSE(list->isAutoScrolling());
 }
 
-// Six packages want a seventh banner of a five-banner layout: the list ends at the first one missing
+// Five packages want a sixth banner of a five-banner layout: the list ends at the first one missing
 // and the carousel turns over the five it has.
 TEST_F(TownBannerTest, MorePackagesThanBannersEndTheListAtTheFirstMissing)
 {
