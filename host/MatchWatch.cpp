@@ -16,6 +16,8 @@
 #include "UI/Game/UIBattleRoyalMiniMap.h"
 #include "UI/Game/UIBattleRoyalUserCount.h"
 #include "UI/Game/UIGameResult.h"
+#include "UI/Lobby/UILobbyHUD.h"
+#include "UI/Town/UITownBanner.h"
 
 #include "pf/Visual2D.h"
 
@@ -168,6 +170,20 @@ void MatchWatch::LookAtTown(const std::string& at, std::vector<std::string>& lin
     lines.push_back(at + "town users: " + (m_townUsers.empty() ? std::string("none") : m_townUsers));
 }
 
+void MatchWatch::LookAtTownBanner(const std::string& at, std::vector<std::string>& lines)
+{
+    const UIMediatorTown* windows = Cloud::MapData::GetTownScene() ? TownScene::mediator : nullptr;
+    const UITownBanner* banner = nullptr;
+    if (windows && windows->HasUI(UITag::Town::UILobbyHUD))
+        banner = windows->GetValidUI<UILobbyHUD>(UITag::Town::UILobbyHUD)->GetBanner();
+    const int shown = banner ? banner->GetCurrentIndex() : -1;
+    if (shown == m_townBanner)
+        return;
+    m_townBanner = shown;
+    if (shown >= 0)
+        lines.push_back(at + "town banner: " + std::to_string(shown));
+}
+
 void MatchWatch::Look(long long frame, std::vector<std::string>& lines)
 {
     const GameScene* battle = Cloud::MapData::GetGameScene();
@@ -180,10 +196,12 @@ void MatchWatch::Look(long long frame, std::vector<std::string>& lines)
         m_endScreen.clear();
         m_bomb.clear();
         LookAtTown(at, lines);
+        LookAtTownBanner(at, lines);
         return;
     }
     // The battle's users are its own; the town's are reported again when it runs after it.
     m_townSeen = false;
+    m_townBanner = -1;
     const unsigned char state = Cloud::GameData::GetGameState();
     const unsigned char map = Cloud::MapData::GetMapType();
     const unsigned char mode = Cloud::MapData::GetMode();

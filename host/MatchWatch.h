@@ -15,7 +15,8 @@ class MatchWatch
 {
 public:
     // Appends a line for each change since the last look, e.g. "frame 2410: points: Sarn 1, Tormo 0";
-    // while the town runs, its users as they change ("frame 12: town users: 2: 1001 (hero 1, team 0), ...").
+    // while the town runs, its users as they change ("frame 12: town users: 2: 1001 (hero 1, team 0), ...")
+    // and the banner its HUD shows ("frame 252: town banner: 1").
     void Look(long long frame, std::vector<std::string>& lines);
     // The frame after which the result window was first seen open; -1 until then.
     long long ResultFrame() const { return m_resultFrame; }
@@ -24,6 +25,7 @@ public:
 
 private:
     void LookAtTown(const std::string& at, std::vector<std::string>& lines);
+    void LookAtTownBanner(const std::string& at, std::vector<std::string>& lines);
 
     const GameScene* m_battle = nullptr;
     std::string m_users;
@@ -47,6 +49,8 @@ private:
     long long m_resultFrame = -1;
     std::string m_endScreen;
     std::string m_lastEndScreen;
+    // The index of the HUD banner last reported; -1 none.
+    int m_townBanner = -1;
 };
 
 } // namespace headless
