@@ -315,6 +315,10 @@ public:
     // The key-frame notification of a balloon ride's clip: shows the balloon of the user it names.
     void AnimNotifyShowBalloonMesh(pf::CustomEvent& event);
 
+    // ---- The battle-royale server load (asked for by the join refusals) ----
+    // Stores the new load and tells the windows that show it.
+    void ResetBRSrvUseRate(unsigned char rate);
+
 private:
     // Helmet and tail of the hero; a change also makes it the user's hero.
     void DressHero(UserInfor* user, unsigned char hero, bool change);
