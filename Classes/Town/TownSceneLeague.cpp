@@ -358,10 +358,3 @@ void TownScene::RecvBattleRoyalServerLoginResult(const char* data, int length, i
         sockets->disconnect(kBattleRoyalTag);
     Cloud::NetData::SetSelectedNetTag(kGameTag);
 }
-
-void TownScene::ResetBRSrvUseRate(unsigned char rate)
-{
-    Cloud::GameData::SetBRSrvUseRate(rate);
-    if (mediator)
-        UIEvent::Notify(this, mediator, TownUIEvent::BattleRoyalServerUseRate, {});
-}
