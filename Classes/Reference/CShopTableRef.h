@@ -12,7 +12,7 @@
 // Tab of the cash shop.
 enum ChargeIndex : std::uint8_t
 {
-    CHARGE_INDEX_HERO_PACKAGE = 0, // "package_product.dat" by id 1-5
+    CHARGE_INDEX_HERO_PACKAGE = 0, // "package_product.dat" by id 1-4
     CHARGE_INDEX_DIA = 1,          // sorted diamond packs
     CHARGE_INDEX_GOLD = 2,         // shop category 0
     CHARGE_INDEX_BOOST = 3,        // shop category 1

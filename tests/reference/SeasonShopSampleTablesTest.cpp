@@ -76,7 +76,7 @@ TEST_F(SeasonShopSampleTablesTest, CurrentPassSeasonHasEveryTrack)
 TEST_F(SeasonShopSampleTablesTest, EveryShopTabHasOffers)
 {
     const CShopTableRef& shop = ReferenceManager::ShopTable;
-    for (int k = 1; k <= 5; ++k)
+    for (int k = 1; k <= 4; ++k)
         EXPECT_NE(shop.GetShopHeroPackageOriginalData(k), nullptr) << k;
     ASSERT_GT(shop.GetSortShopCashDataSize(), 1);
     ASSERT_NE(shop.GetShopCashData(0), nullptr);

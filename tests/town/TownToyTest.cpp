@@ -35,7 +35,11 @@ constexpr unsigned int kMe = 1001;
 class SpyToyBuy : public UIPopupToyBuy
 {
 public:
-    void SetToyType(TAG_TOY toy) override { Rec("ToyBuy.SetToyType(" + std::to_string(int(toy)) + ")"); }
+    void SetToyType(TAG_TOY toy) override
+    {
+        Rec("ToyBuy.SetToyType(" + std::to_string(int(toy)) + ")");
+        UIPopupToyBuy::SetToyType(toy);
+    }
 };
 
 // A little-endian reader over one sent body.

@@ -1,25 +1,28 @@
-// The notify popup with an icon.
+// The town's self-closing notice (town tag 42): a picture chosen by an icon mode blinks over a dimmed
+// town and the popup closes itself 2.7 s after showing.
 #pragma once
 
-#include "UI/Foundation/IUserInterface.h"
+#include "UI/Foundation/IUIPopupBase.h"
 
 #include <cstdint>
 #include <string>
 
-class UIPopupNotify : public IUserInterface
+class UIPopupNotify : public IUIPopupBase
 {
 public:
-    enum IconMode : std::uint8_t
+    // 1-3 name a picture; the pictures say what the notice means.
+    enum IconMode : std::int32_t
     {
     };
 
-    bool Initialize() override
-    {
-        m_bInitialized = true;
-        return true;
-    }
-    void Refresh() override {}
+    static constexpr int kBlinkCount = 5;
+    static constexpr float kBlinkSeconds = 2.0f;
+    static constexpr float kHoldSeconds = 0.7f;
+
+    bool Initialize() override;
+    void Refresh() override;
     std::string GetJsonFileName() const override { return "ui_json/UIPopupNotify.json"; }
+    void FillDefaultPopupInfo() override;
 
     // The mode of the next show; the previous one is remembered.
     virtual void SetMode(IconMode mode)

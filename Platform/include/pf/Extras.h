@@ -1,5 +1,5 @@
-// Nodes the screens use beside the plain 2D ones: the off-screen render target, the radial progress
-// ring and the 3D particle system.
+// Nodes the screens use beside the plain 2D ones: the off-screen render target, the clipping node,
+// the radial progress ring and the 3D particle system.
 #pragma once
 
 #include "pf/Actions.h"
@@ -106,6 +106,35 @@ private:
     Capture m_capture;
     bool m_hasCapture = false;
     Ref<ImageNode> m_sprite;
+};
+
+// A clipping node: its children are drawn only where the stencil covers (inverted: where it does
+// not). The stencil's box stands where the stencil stands in its own parent, taken within the
+// clipping node. The draw record leaves out content wholly outside that box and cuts the rest at it
+// (inverted ones cut nothing); touches are not clipped. The stencil is held, not adopted: a widget
+// of a layout may serve as stencil wherever it hangs, or after it was removed.
+class MaskNode : public SceneNode
+{
+public:
+    static MaskNode* create();
+    // None for no stencil.
+    static MaskNode* create(SceneNode* stencil);
+    MaskNode() = default;
+    explicit MaskNode(SceneNode* stencil) : m_stencil(stencil) {}
+
+    SceneNode* getStencil() const { return m_stencil.get(); }
+    void setStencil(SceneNode* stencil) { m_stencil = Ref<SceneNode>(stencil); }
+    // Pixels of the stencil whose alpha is above the threshold count; 1 uses its whole shape.
+    // Clamped to 0..1.
+    void setAlphaThreshold(float threshold);
+    float getAlphaThreshold() const { return m_alphaThreshold; }
+    void setInverted(bool inverted) { m_inverted = inverted; }
+    bool isInverted() const { return m_inverted; }
+
+private:
+    Ref<SceneNode> m_stencil;
+    float m_alphaThreshold = 1.0f;
+    bool m_inverted = false;
 };
 
 // 2D vector drawing (recorded: the segments and filled rectangles asked since the last clear).

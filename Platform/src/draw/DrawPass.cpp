@@ -1,5 +1,6 @@
 #include "pf/Draw.h"
 
+#include "pf/Extras.h"
 #include "pf/Runtime.h"
 #include "pf/Scene.h"
 #include "pf/World3D.h"
@@ -113,6 +114,33 @@ Rect2 WorldBox(const SceneNode& node, const Matrix4& nodeToWorld)
     }
     return Rect2(lo.x, lo.y, hi.x - lo.x, hi.y - lo.y);
 }
+
+// Overlap with an area; rectangles that only touch do not overlap.
+bool Overlaps(const Rect2& a, const Rect2& b)
+{
+    return a.minX() < b.maxX() && b.minX() < a.maxX() && a.minY() < b.maxY() && b.minY() < a.maxY();
+}
+
+Rect2 Intersection(const Rect2& a, const Rect2& b)
+{
+    const float x0 = std::max(a.minX(), b.minX());
+    const float y0 = std::max(a.minY(), b.minY());
+    const float x1 = std::min(a.maxX(), b.maxX());
+    const float y1 = std::min(a.maxY(), b.maxY());
+    return Rect2(x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0));
+}
+
+// Where a clipping node lets its content show: its stencil's box, placed as the stencil is placed
+// in its own parent but within the clipping node.
+bool StencilBox(const SceneNode& up, Rect2& out)
+{
+    const auto* mask = dynamic_cast<const MaskNode*>(&up);
+    if (mask == nullptr || mask->isInverted() || mask->getStencil() == nullptr)
+        return false;
+    const SceneNode& stencil = *mask->getStencil();
+    out = WorldBox(stencil, mask->getNodeToWorldTransform() * stencil.getNodeToParentTransform());
+    return true;
+}
 } // namespace
 
 DrawItem& DrawPass::record(const SceneNode* node, const Matrix4& nodeToWorld, const std::string& texture)
@@ -135,14 +163,26 @@ DrawItem& DrawPass::record(const SceneNode* node, const Matrix4& nodeToWorld, co
     item.box = WorldBox(*node, nodeToWorld);
     const Extent2& size = node->getContentSize();
     item.origin = nodeToWorld.transformPoint(Float3{size.width * 0.5f, size.height * 0.5f, 0.0f});
+    bool clipped = false;
     for (const SceneNode* up = node->getParent(); up != nullptr; up = up->getParent())
     {
         const Extent2& area = up->getContentSize();
-        if (area.width > 0.0f && area.height > 0.0f)
+        if (!clipped && area.width > 0.0f && area.height > 0.0f)
         {
             item.clip = WorldBox(*up, up->getNodeToWorldTransform());
-            break;
+            clipped = true;
         }
+        // Content wholly outside a clipping node's stencil is not drawn; the rest is cut at it.
+        Rect2 shown;
+        if (!StencilBox(*up, shown))
+            continue;
+        if (!Overlaps(item.box, shown))
+        {
+            m_discard = DrawItem();
+            return m_discard;
+        }
+        item.clip = clipped ? Intersection(item.clip, shown) : shown;
+        clipped = true;
     }
     return m_log.add(std::move(item));
 }
