@@ -246,12 +246,26 @@ TEST_F(TownLeagueRowsTest, BattleRoyalRefusalsByResult)
         EXPECT_EQ(Cloud::GameData::GetBRSrvUseRate(), c.readsRate ? 80 : 1);
         EXPECT_EQ(DisconnectText(), c.disconnectText ? Text(c.disconnectText) : "");
     }
-    // The last popup's button leads to the title.
+}
+
+class TownBattleRoyalToTitleTest : public TownLeagueRowsTest,
+                                   public ::testing::WithParamInterface<std::uint8_t>
+{
+};
+
+// The disconnect popups of results 5 and 7: their button leaves for the title, nothing before it.
+TEST_P(TownBattleRoyalToTitleTest, ThePopupsButtonLeadsToTheTitle)
+{
+    Receive(Bytes{245, GetParam(), 50});
     auto* ok = dynamic_cast<pf::Button*>(town->GetDisconnectOkButton());
     ASSERT_NE(ok, nullptr);
+    rig.AdvanceFrames(3);
+    EXPECT_TRUE(pf::EventRouter::Get().isEnabled()) << "the popup waits for its button";
     rig.Click(ok);
     EXPECT_FALSE(pf::EventRouter::Get().isEnabled()) << "the title leaves for the intro";
 }
+
+INSTANTIATE_TEST_SUITE_P(Results, TownBattleRoyalToTitleTest, ::testing::Values(5, 7));
 
 TEST_F(TownLeagueRowsTest, ARefusalWithoutItsRateShowsNothing)
 {
