@@ -577,6 +577,9 @@ public:
     void GetMedal(unsigned char id);
     // The short text printed on the medal of that id (0-based); empty for an id out of range.
     static const char* GetMedalLabel(unsigned char id);
+    // The medal's name, which is also its platform achievement id, and its gold; "" and 0 past 57.
+    static const char* GetMedalName(unsigned char id);
+    static int GetMedalGold(unsigned char id);
     void PopupKillDevilUI(unsigned char kind);
     int ApplyExpBonusIfExpEventOpened(int exp);
     // Writes the text, cut at whole characters and ended with "..." when wider than maxWidth.

@@ -524,6 +524,16 @@ const char* GameScene::GetMedalLabel(unsigned char id)
     return id < kMedalCount ? kMedals[id].label : "";
 }
 
+const char* GameScene::GetMedalName(unsigned char id)
+{
+    return id < kMedalCount ? kMedals[id].name : "";
+}
+
+int GameScene::GetMedalGold(unsigned char id)
+{
+    return id < kMedalCount ? kMedals[id].gold : 0;
+}
+
 void GameScene::GetMedal(unsigned char id)
 {
     if (id >= kMedalCount || Cloud::MapData::GetStageType() == kStagePrivate)

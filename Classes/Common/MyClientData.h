@@ -291,6 +291,9 @@ struct MyClientData
 
     // town music
     int iTownMusic[2] = {};
+
+    // The item number of the last item the server confirmed as obtained.
+    int iLastItemNumber = 0;
 };
 
 namespace Common

@@ -12,6 +12,8 @@ int s_iProceedCount = 0;
 GuideInfo s_guideInfo;
 bool s_bPackageAvailable = false;
 bool s_bReturnToTown = false;
+int s_iLastReward = 0;
+void ResetProgress();
 } // namespace
 
 GuideInfo GetGuideInfo()
@@ -82,6 +84,8 @@ void Reset()
     s_guideInfo = GuideInfo();
     s_bPackageAvailable = false;
     s_bReturnToTown = false;
+    s_iLastReward = 0;
+    ResetProgress();
 }
 
 void Init() {}
@@ -102,6 +106,14 @@ struct Progress
     int endGames = 0;
     bool package = false;
 } g_progress;
+} // namespace
+
+namespace
+{
+void ResetProgress()
+{
+    g_progress = Progress();
+}
 } // namespace
 
 void SetGuideInfo(int stage, int step, int rewardBits)
@@ -186,5 +198,24 @@ bool CheckUnlockMode()
         s_guideInfo.btStage = kGuideEnded;
     }
     return unlocked;
+}
+} // namespace GuideSystem
+
+namespace GuideSystem
+{
+void GetReward(int rewardId)
+{
+    s_iLastReward = rewardId;
+}
+
+int GetLastReward()
+{
+    return s_iLastReward;
+}
+
+void SetRewardState(std::uint16_t bits)
+{
+    s_guideInfo.usRewardBits = bits;
+    g_progress.rewardBits = bits;
 }
 } // namespace GuideSystem

@@ -59,4 +59,11 @@ bool IsPackageAvailable();
 // Finds the first guide task unless it is known; there are no guide tasks in this build.
 void Init();
 
+// The server granted the guide reward of that id: it is kept as the last one received.
+void GetReward(int rewardId);
+// The last reward id granted, 0 before any.
+int GetLastReward();
+// The server's bits of the guide rewards taken.
+void SetRewardState(std::uint16_t bits);
+
 } // namespace GuideSystem

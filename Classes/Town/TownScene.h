@@ -315,6 +315,40 @@ public:
     // The key-frame notification of a balloon ride's clip: shows the balloon of the user it names.
     void AnimNotifyShowBalloonMesh(pf::CustomEvent& event);
 
+    // ---- Rewards, reward ads, medals and small popups (TownSceneReward.cpp) ----
+    // The rewards of a watched video ad; kinds 6-11 also open the ad reward panel.
+    enum eVIDEO_ADS_REWARD : std::uint8_t
+    {
+        VIDEO_ADS_REWARD_DIA_1 = 0,
+        VIDEO_ADS_REWARD_DIA_2 = 1,
+        VIDEO_ADS_REWARD_DIA_3 = 2,
+        VIDEO_ADS_REWARD_GOLD_10 = 3,
+        VIDEO_ADS_REWARD_GOLD_30 = 4,
+        VIDEO_ADS_REWARD_GOLD_50 = 5,
+        VIDEO_ADS_REWARD_EVENT_GOLD_20 = 6,
+        VIDEO_ADS_REWARD_EVENT_DIA_3 = 7,
+        VIDEO_ADS_REWARD_EVENT_GOLD_40 = 8,
+        VIDEO_ADS_REWARD_EVENT_DIA_5 = 9,
+        VIDEO_ADS_REWARD_EVENT_GOLD_60 = 10,
+        VIDEO_ADS_REWARD_EVENT_DIA_7 = 11,
+        VIDEO_ADS_REWARD_COUNT = 12,
+    };
+    // Scene children: the flashed reward icon and its caption.
+    static constexpr int kTagRewardIcon = 38;
+    static constexpr int kTagRewardCaption = 40;
+    // Credits a finished rewarded ad (nothing for a kind past the table) and tells the windows.
+    void ShowRewardAD(eVIDEO_ADS_REWARD kind);
+    // Flashes a reward picture with its caption; a second call restarts both.
+    void ShowReward(const char* texture, const pf::Rect2& rect, const char* caption, float scale);
+    // Opens the random gift roulette (scene child 33) and spins it to the gift.
+    void OpenEventPopup(int giftId);
+    // Awards a medal (0-57) to the account's current hero, outside friend matches.
+    void GetMedal(unsigned char medal);
+    // The battle-royale server load the windows show.
+    void ResetBRSrvUseRate(unsigned char rate);
+    // A town battle-royale button: asks the server for a solo battle royale.
+    virtual void menuModeBattleRoyalCallback(pf::SceneNode* sender);
+
 private:
     // Helmet and tail of the hero; a change also makes it the user's hero.
     void DressHero(UserInfor* user, unsigned char hero, bool change);

@@ -1,17 +1,27 @@
-// The town dispatcher's league messages: regions, season state, the queue and the league login.
+// The town dispatcher's league and battle-royale messages: regions, season state, the queue, the
+// league login, penalties and season rewards; the battle-royale join and login.
 #include "Town/TownScene.h"
 
+#include "App/CommonFunc.h"
+#include "Cloud/GameData.h"
 #include "Cloud/NetData.h"
 #include "Common/MyClientData.h"
+#include "Network/SystemPacketReceive.h"
 #include "Network/SystemPingCheck.h"
 #include "Network/TCPSocketManager.h"
 #include "Reference/ReferenceManager.h"
+#include "Title/LobbyScene.h"
+#include "UI/Foundation/AlertPopupUI.h"
+#include "UI/Foundation/UIFactory.h"
 #include "UI/Foundation/UIMediatorTown.h"
 #include "UI/Town/League/LeagueMatchGuideUI.h"
 #include "UI/Town/League/LeagueMatchRegionSelectUI.h"
+#include "UI/Town/League/LeagueMatchSeasonReward.h"
+#include "UtilFunction/UtilGUI.h"
 
 #include "pf/Device.h"
 
+#include <string>
 #include <vector>
 
 namespace
@@ -24,6 +34,21 @@ constexpr int kLeagueTag = 8;
 constexpr std::uint64_t kRegionRecordBytes = 7;
 constexpr std::int32_t kLeagueLoginMessageMode = 17;
 constexpr int kLeagueLoginFailedText = 5;
+constexpr int kWaitingFailedFullText = 298;
+constexpr int kWaitingFailedClosedText = 299;
+constexpr int kWaitingFailedIcon = 3;
+constexpr std::uint8_t kSeasonRewardShown = 2;
+constexpr int kBattleRoyalTag = 5;
+constexpr float kKeepAliveSeconds = 30.0f;
+constexpr int kKeepAliveOpcode = 79;
+constexpr std::uint8_t kFirstResultWithRate = 3;
+// Refusals of the battle-royale join shown in the message box (5, 7 and 9 act otherwise).
+struct Refusal
+{
+    std::uint8_t result;
+    int text;
+};
+constexpr Refusal kBattleRoyalRefusals[] = {{1, 60}, {2, 56}, {3, 61}, {4, 62}, {6, 64}, {8, 66}, {10, 59}};
 
 bool IsLeagueRegionUIDisplayed()
 {
@@ -169,13 +194,167 @@ void TownScene::RecvLeagueWaitingCount(const char* data, int length, int positio
     mediator->Notify(LeagueMatchEvent::LeagueWaitingUserCount, pf::Variant(count));
 }
 
-// The failure popup comes with the town's popups.
-void TownScene::OpenPopupLeagueMatchWaitingFailed(std::uint8_t) {}
+void TownScene::OpenPopupLeagueMatchWaitingFailed(std::uint8_t reason)
+{
+    int text = 0;
+    switch (reason)
+    {
+    case 1:
+        text = kWaitingFailedFullText;
+        break;
+    case 2:
+        text = kLeagueLoginFailedText;
+        break;
+    case 3:
+        text = kWaitingFailedClosedText;
+        break;
+    default:
+        return;
+    }
+    AlertPopupUI::OpenAlertPopup(this, ReferenceManager::Language.GetString(text), nullptr,
+                                 kWaitingFailedIcon);
+}
 
-// The penalty, reward-state, season-reward and battle-royale messages are read by the league and
-// battle-royale flows that fill them.
-void TownScene::RecvLeaguePenalty(const char*, int, int) {}
-void TownScene::RecvLeagueRewardState(const char*, int, int) {}
-void TownScene::RecvLeagueSeasonReward(const char*, int, int) {}
-void TownScene::RecvBattleRoyalJoinResult(const char*, int, int) {}
-void TownScene::RecvBattleRoyalServerLoginResult(const char*, int, int) {}
+void TownScene::RecvLeaguePenalty(const char* data, int length, int position)
+{
+    MyClientData& me = *Common::GetMyClientData();
+    std::uint8_t leaveCount = 0, leaveWarning = 0;
+    std::int64_t penaltyEnd = 0;
+    if (GetDataFromPacket(leaveCount, data, position, length))
+        return;
+    me.btPenalty[0] = leaveCount;
+    if (GetDataFromPacket(leaveWarning, data, position, length))
+        return;
+    me.btPenalty[1] = leaveWarning;
+    if (GetDataFromPacket(penaltyEnd, data, position, length))
+        return;
+    me.llPenaltyTime = penaltyEnd;
+    if (mediator)
+        UIEvent::Notify(this, mediator, TownUIEvent::LeagueSeasonReceived, {});
+}
+
+void TownScene::RecvLeagueRewardState(const char* data, int length, int position)
+{
+    std::uint8_t state = 0;
+    if (GetDataFromPacket(state, data, position, length))
+        return;
+    Common::GetMyClientData()->btStarReward = state;
+    if (mediator)
+        UIEvent::Notify(this, mediator, TownUIEvent::LeagueStateReceived, {});
+}
+
+void TownScene::RecvLeagueSeasonReward(const char* data, int length, int position)
+{
+    std::uint16_t finalPoint = 0, point = 0;
+    std::uint8_t rankMedal = 0, count = 0;
+    if (GetDataFromPacket(finalPoint, data, position, length) ||
+        GetDataFromPacket(rankMedal, data, position, length) ||
+        GetDataFromPacket(point, data, position, length) || GetDataFromPacket(count, data, position, length))
+        return;
+    if (!RecordsFit(count, sizeof(LeagueMatch::Reward::Data), position, length))
+    {
+        pf::SysLog::Get().Printf(pf::LogPriority::Warn, kLogTag,
+                                 "league season reward: %u rewards do not fit", static_cast<unsigned>(count));
+        return;
+    }
+    MyClientData& me = *Common::GetMyClientData();
+    me.usLeagueRating = point;
+    me.btStarReward = kSeasonRewardShown;
+    CloseLoadingPopup();
+    auto* window = UIFactory::CreateUI<LeagueMatch::SeasonReward>();
+    if (!window)
+        return;
+    addChild(window, window->getLocalZOrder());
+    std::vector<LeagueMatch::Reward::Data> rewards(count);
+    for (auto& reward : rewards)
+        if (GetDataFromPacket(reward.btType, data, position, length) ||
+            GetDataFromPacket(reward.btSeason, data, position, length) ||
+            GetDataFromPacket(reward.usAmount, data, position, length))
+            return;
+    window->GetReward(finalPoint, rankMedal, std::move(rewards));
+    window->Show(true);
+}
+
+void TownScene::RecvBattleRoyalJoinResult(const char* data, int length, int position)
+{
+    std::uint8_t result = 0;
+    if (GetDataFromPacket(result, data, position, length))
+        return;
+    if (Cloud::GameData::GetIsDebugFlag())
+        DEBUGLOG("BR Join Failed : " + std::to_string(result), true);
+    if (result == 0)
+    {
+        // Accepted: the address matters only while the join request still waits.
+        if (!UtilGUI::IsVisibleReconnectUI(this))
+            return;
+        std::uint16_t maxUsers = 0, port = 0;
+        std::uint32_t address = 0;
+        if (GetDataFromPacket(maxUsers, data, position, length))
+            return;
+        Cloud::GameData::SetBattleRoyalMaxUserCount(maxUsers);
+        if (GetDataFromPacket(address, data, position, length) ||
+            GetDataFromPacket(port, data, position, length))
+            return;
+        TCPSocketManager* sockets = Cloud::NetData::GetTCPSocketManager();
+        if (!sockets)
+            return;
+        const std::string testHost = SystemPacketReceive::TestModeHost();
+        if (!testHost.empty())
+            sockets->createSocket(testHost, port, kBattleRoyalTag, kKeepAliveSeconds, kKeepAliveOpcode);
+        else
+            sockets->createSocket(static_cast<std::uint64_t>(address), port, kBattleRoyalTag,
+                                  kKeepAliveSeconds, kKeepAliveOpcode);
+        return;
+    }
+    CloseLoadingPopup();
+    if (result >= kFirstResultWithRate)
+    {
+        std::uint8_t rate = 0;
+        if (GetDataFromPacket(rate, data, position, length))
+            return;
+        ResetBRSrvUseRate(rate);
+    }
+    const auto text = [](int id) { return ReferenceManager::Language.GetString(id); };
+    const auto backToTitle = []()
+    {
+        if (LobbyScene* title = Common::GetLobbyScene())
+            title->BackToIntro(nullptr);
+    };
+    switch (result)
+    {
+    case 5:
+    case 7:
+        ShowDisconnectPopup(text(result == 5 ? 63 : 65), DISCONNECT_POPUP_NORMAL, backToTitle);
+        break;
+    case 9:
+        if (mediator)
+            UIEvent::Notify(this, mediator, TownUIEvent::BattleRoyalServerFull, {});
+        break;
+    default:
+        for (const auto& refusal : kBattleRoyalRefusals)
+            if (refusal.result == result)
+                SetMessageOn(text(refusal.text), kLeagueLoginMessageMode, false, false, true);
+        break;
+    }
+}
+
+void TownScene::RecvBattleRoyalServerLoginResult(const char* data, int length, int position)
+{
+    char result = 0;
+    if (GetDataFromPacket(result, data, position, length))
+        return;
+    if (result == 1)
+    {
+        Cloud::NetData::SetSelectedNetTag(kBattleRoyalTag);
+        return;
+    }
+    if (Cloud::NetData::GetLobbyMessageMode() != kLeagueLoginMessageMode)
+    {
+        DEBUGLOG("GS_C_BATTLE_ROYAL_SERVER_LOGIN_RESULT", true);
+        SetMessageOn(ReferenceManager::Language.GetString(kLeagueLoginFailedText), kLeagueLoginMessageMode,
+                     false, false, true);
+    }
+    if (TCPSocketManager* sockets = Cloud::NetData::GetTCPSocketManager())
+        sockets->disconnect(kBattleRoyalTag);
+    Cloud::NetData::SetSelectedNetTag(kGameTag);
+}
