@@ -33,6 +33,14 @@ class SpyEquipShop : public UIEquipShop
 public:
     void RefreshUserWallet() const override { Rec("Equip.RefreshUserWallet"); }
     void RefreshReqClanInfo() override { Rec("Equip.RefreshReqClanInfo"); }
+    // Shown without its item cells, which these tests do not build.
+    void Show(bool refresh) override { IUserInterface::Show(refresh); }
+    void OnBuyItemRecvedFromServer(std::uint8_t hero, std::uint8_t type, std::uint8_t number,
+                                   std::uint8_t count, bool flag) override
+    {
+        Rec("Equip.Bought(" + Str(hero) + "," + Str(type) + "," + Str(number) + "," + Str(count) + "," +
+            Str(flag) + ")");
+    }
 };
 
 class SpyCommunicationBox : public UIPopupCommunicationBox
@@ -181,6 +189,16 @@ TEST_F(TownShopMsgTest, AnObtainedItemGoesIntoTheInventoryOrTheCommunicationItem
     expected[4] = 5; // the last item number
     EXPECT_EQ(Snapshot(), expected);
     EXPECT_TRUE(town->errors.empty());
+}
+
+TEST_F(TownShopMsgTest, EquipmentWhileTheEquipmentShopIsOpenIsTheShopsToApply)
+{
+    UI<SpyEquipShop>(Tag::UIEquipShop)->Show(false);
+    ASSERT_TRUE(mediator->IsDisplayed(Tag::UIEquipShop));
+    Receive(PacketWriter().U8(24).U8(1).U8(2).U8(0).U8(kWeaponNumber).U8(6));
+    EXPECT_TRUE(Has("Equip.Bought(2,0,3,6,1)"));
+    EXPECT_EQ(Account().stRecord[1].ulWeapon1[0], 0u);
+    EXPECT_EQ(Account().iLastItemNumber, kWeaponNumber);
 }
 
 TEST_F(TownShopMsgTest, AnItemForAHeroOutsideTheHeroesChangesAndSpendsNothing)
