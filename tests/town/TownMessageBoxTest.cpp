@@ -10,6 +10,7 @@
 #include "Reference/ReferenceManager.h"
 #include "UI/Town/UIPopupClanMemberEdit.h"
 
+#include "pf/Sound.h"
 #include "pf/Stage.h"
 #include "pf/Visual2D.h"
 #include "pf/Widgets.h"
@@ -72,6 +73,13 @@ public:
     {
         pf::SceneNode* node = Part(tag);
         return node != nullptr && node->isVisible();
+    }
+    int Clicks()
+    {
+        int n = 0;
+        for (const auto& effect : rig.Audio().Effects())
+            n += effect.file == "button.ogg";
+        return n;
     }
     bool BoxShown() const { return Box() != nullptr && Box()->isVisible(); }
     void Press(int tag)
@@ -494,6 +502,10 @@ TEST_F(TownMessageBoxTest, OnlyTheTouchEndActs)
     }
     EXPECT_TRUE(BoxShown());
     EXPECT_FALSE(pf::Stage::Get().isEndRequested());
+    EXPECT_EQ(Clicks(), 0);
+    Press(kCancel);
+    EXPECT_EQ(Clicks(), 1);
+    EXPECT_FALSE(BoxShown());
 }
 
 } // namespace

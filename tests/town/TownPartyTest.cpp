@@ -10,6 +10,7 @@
 #include "UI/Foundation/Event/UIEventTypes.h"
 
 #include "pf/Actions.h"
+#include "pf/Sound.h"
 #include "pf/Stage.h"
 #include "pf/Visual2D.h"
 #include "pf/Widgets.h"
@@ -247,7 +248,10 @@ TEST_F(TownPartyTest, AcceptingWhileQueuedShakesTheWaitingWindowAndKeepsTheInvit
 TEST_F(TownPartyTest, RejectingHidesTheInvitationAndForgetsTheInviter)
 {
     Invitation invitation = PartyInvitation(0);
+    const std::size_t sounds = rig.Audio().Effects().size();
     rig.Click(invitation.reject);
+    ASSERT_EQ(rig.Audio().Effects().size(), sounds + 1);
+    EXPECT_EQ(rig.Audio().Effects().back().file, "button.ogg");
     EXPECT_FALSE(invitation.panel->isVisible());
     EXPECT_EQ(Cloud::GameData::GetPartyInviteUserSequence(), 0u);
     EXPECT_EQ(Count("HUD.ShowProfile"), 1);
