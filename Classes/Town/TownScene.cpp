@@ -326,6 +326,7 @@ bool TownScene::init()
     auto* next = new UIMediatorTown(this);
     delete mediator;
     mediator = next;
+    InitCommunicationBox();
 
     UpdatePossibleJump();
     Cloud::NetData::SetIsSkipUpdate(false);
@@ -602,16 +603,6 @@ void TownScene::PartyOff()
 void TownScene::SetMessageOn(const char*, int mode, bool, bool, bool)
 {
     Cloud::NetData::SetTownMessageMode(mode);
-}
-
-void TownScene::editBoxReturn(pf::TextInput* input)
-{
-    if (!input || input->getUserData() != kSendRequestedMark)
-        return;
-    // The speech balloon comes with the local character.
-    SystemPacketSend::Chatting(0, std::string(input->getText()));
-    input->setText(std::string());
-    input->setUserData(nullptr);
 }
 
 void TownScene::ProcessRejectToTeamInvite()

@@ -315,6 +315,20 @@ public:
     // The key-frame notification of a balloon ride's clip: shows the balloon of the user it names.
     void AnimNotifyShowBalloonMesh(pf::CustomEvent& event);
 
+    // ---- Chat, speech balloons and the communication box (TownSceneChat.cpp) ----
+    static constexpr int kTagChatList = 1013;
+    // The HUD's chat box: opaque while the keyboard is up; when it closes, transparent, disabled and
+    // hidden, and shown again empty 0.5 s later.
+    void editBoxEditingDidBegin(pf::TextInput* input) override;
+    void editBoxEditingDidEnd(pf::TextInput* input) override;
+    // One line at the end of the chat list (built on the first line), at most 30 kept; the message
+    // is already filtered and at most 60 bytes. senderSeq 0 for own and system lines.
+    void InputChat(char* message, const char* name, unsigned char kind, unsigned senderSeq);
+    // The user's speech balloon shows the text for 4 s.
+    void SetBillTalk(const UserInfor& user, std::string text);
+    // The communication box window (scene child 1017).
+    void InitCommunicationBox();
+
 private:
     // Helmet and tail of the hero; a change also makes it the user's hero.
     void DressHero(UserInfor* user, unsigned char hero, bool change);
