@@ -6,7 +6,9 @@
 #include "Network/CommonMgr.h"
 
 #include <cstdint>
+#include <list>
 #include <map>
+#include <string>
 #include <vector>
 
 namespace pf
@@ -61,6 +63,10 @@ public:
     // The flag of the manager that exists; false without one (none is made for the question).
     static bool IsPlayingGuildMatch() { return s_inst != nullptr && s_inst->m_bIsGuildMatch; }
 
+    // Nicknames of members who joined the clan, waiting to be announced one after the other by the
+    // town's message box, which reads and removes the front entry.
+    std::list<std::string>& GetJoinedNickNames() { return m_listJoinedNickName; }
+
 private:
     GuildMgr() = default;
 
@@ -71,5 +77,6 @@ private:
     bool m_bReJoin = false;
     std::map<unsigned int, GuildRecord> m_mapGuild;
     std::map<unsigned int, std::vector<GuildMemberRecord>> m_mapMembers;
+    std::list<std::string> m_listJoinedNickName;
     static GuildMgr* s_inst;
 };

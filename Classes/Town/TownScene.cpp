@@ -590,26 +590,14 @@ void TownScene::SoundInit()
         pf::AudioRecorder::Get().PreloadEffect("button.ogg");
 }
 
-// The party panel belongs to the town HUD, which is not built yet.
-void TownScene::SetPartyInfo() {}
-
-void TownScene::PartyOff()
-{
-    if (pf::SceneNode* banner = getChildByTag(kTagPartyBanner))
-        banner->setVisible(false);
-}
-
-// The box itself is built with the town message box; its buttons act on the stored mode.
-void TownScene::SetMessageOn(const char*, int mode, bool, bool, bool)
-{
-    Cloud::NetData::SetTownMessageMode(mode);
-}
-
 void TownScene::ProcessRejectToTeamInvite()
 {
+    // The profile comes back only when an invitation panel was there to hide.
     if (pf::SceneNode* panel = getChildByTag(kTagPartyInvite))
+    {
         panel->setVisible(false);
-    if (mediator != nullptr)
-        UIEvent::Notify(this, mediator, static_cast<TownHUDEvent>(6), {});
+        if (mediator != nullptr)
+            UIEvent::Notify(this, mediator, TownHUDEvent::ProfileShown, {});
+    }
     Cloud::GameData::SetPartyInviteUserSequence(0);
 }

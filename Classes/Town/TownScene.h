@@ -329,6 +329,31 @@ public:
     // The communication box window (scene child 1017).
     void InitCommunicationBox();
 
+    // ---- Message box and notice confirmations (TownSceneMessageBox.cpp) ----
+    // The three buttons of the box act on the touch end by the stored message mode; the confirm
+    // button is also pressed by code, without a sender.
+    void menuNoticeOKCallback(pf::SceneNode* sender, pf::Widget::TouchEventType type);
+    void menuNoticeCancelCallback(pf::SceneNode* sender, pf::Widget::TouchEventType type);
+    void menuNoticeConfirmCallback(pf::SceneNode* sender, pf::Widget::TouchEventType type);
+    // One tick of the countdown label of mode 7: one less, or the box closed after 1.
+    void ResetText(pf::Label* label);
+    // The box exists and is shown.
+    bool IsMessageBoxShown() const;
+    static constexpr int kZMessageBox = 100000;
+
+    // ---- Parties and invitations (TownSceneParty.cpp) ----
+    // The party invitation panel's accept and reject, the party panel's leave button, and the
+    // friend-room invitation panel's accept and reject.
+    void menuToTeamOKCallback(pf::SceneNode* sender, pf::Widget::TouchEventType type);
+    void menuToTeamCancelCallback(pf::SceneNode* sender, pf::Widget::TouchEventType type);
+    void menuToTeamLeaveCallback(pf::SceneNode* sender, pf::Widget::TouchEventType type);
+    void menuInviteOKCallback(pf::SceneNode* sender, pf::Widget::TouchEventType type);
+    void menuInviteCancelCallback(pf::SceneNode* sender, pf::Widget::TouchEventType type);
+    // Builds the party panel once, sets its icons for the party kind and drops it in.
+    void ShowPartyPanel(int partyKind);
+    static constexpr int kTagFriendRoomInvite = 25;
+    static constexpr int kZPartyPanel = 20000;
+
 private:
     // Helmet and tail of the hero; a change also makes it the user's hero.
     void DressHero(UserInfor* user, unsigned char hero, bool change);

@@ -42,7 +42,11 @@ public:
         Rec("Town.SetMessageOn(" + std::string(text ? text : "(none)") + "," + std::to_string(mode) + "," +
             std::to_string(showOK) + "," + std::to_string(showCancel) + "," + std::to_string(showConfirm) +
             ")");
+        if (realMessageBox)
+            TownScene::SetMessageOn(text, mode, showOK, showCancel, showConfirm);
     }
+    // The town's own message box is built and shown besides the record.
+    bool realMessageBox = false;
     void editBoxReturn(pf::TextInput*) override { Rec("Town.editBoxReturn"); }
     // Every report of the town's packet reader, in order: (code, opcode).
     void OnError(std::uint64_t code, int opcode) override

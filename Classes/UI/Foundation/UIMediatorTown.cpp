@@ -191,6 +191,8 @@ void UIMediatorTown::EnsureUI(Tag tag)
 
 bool UIMediatorTown::IsMessageOn() const
 {
+    if (m_pScene->IsMessageBoxShown())
+        return true;
     pf::SceneNode* banner = m_pScene->getChildByTag(kPartyBannerTag);
     if (banner && banner->isVisible())
     {
