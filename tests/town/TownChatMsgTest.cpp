@@ -6,6 +6,7 @@
 
 #include "support/PacketWriter.h"
 
+#include "Battle/GameScene.h"
 #include "Cloud/GameData.h"
 #include "Cloud/MapData.h"
 #include "Common/MyClientData.h"
@@ -429,6 +430,89 @@ TEST_F(TownChatMsgTest, PartyInvitationIconsByKind)
     Receive(PartyInvite(0, 6000, "again"));
     EXPECT_EQ(town->getChildByTag(TownScene::kTagPartyInvite)->getPosition().y,
               origin.y + visible.height + 100.0f);
+}
+
+// The guards of both invitations under a battle on top of the town and under the party panel, which
+// accepting a party invitation drops in.
+TEST_F(TownChatMsgTest, InvitationGuardsUnderABattleAndThePartyPanel)
+{
+    const struct
+    {
+        const char* name;
+        bool battle, royal, league;
+        bool friendRoom, party;
+    } cases[] = {
+        {"a battle", true, false, false, false, true},
+        {"a battle-royale match", true, true, false, false, false},
+        {"a league match", true, false, true, false, false},
+        {"the flags without a battle", false, true, true, true, true},
+    };
+    pf::Ref<GameScene> battle(new GameScene());
+    battle->release();
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        for (int tag : {25, TownScene::kTagPartyInvite})
+            if (pf::SceneNode* panel = town->getChildByTag(tag))
+                panel->removeFromParent();
+        Cloud::GameData::SetFriendRoomInviteUserSequence(0);
+        Cloud::GameData::SetPartyInviteUserSequence(0);
+        Cloud::MapData::SetGameScene(c.battle ? battle.get() : nullptr);
+        Cloud::GameData::SetIsPlayingBattleRoyal(c.royal);
+        Cloud::GameData::SetIsPlayingLeagueMatch(c.league);
+        Receive(FriendRoomInvite(kOther, "host"));
+        Receive(PartyInvite(1, kOther, "leader"));
+        Cloud::MapData::SetGameScene(nullptr);
+        Cloud::GameData::SetIsPlayingBattleRoyal(false);
+        Cloud::GameData::SetIsPlayingLeagueMatch(false);
+        EXPECT_EQ(town->getChildByTag(25) != nullptr, c.friendRoom);
+        EXPECT_EQ(Cloud::GameData::GetFriendRoomInviteUserSequence(), c.friendRoom ? kOther : 0u);
+        EXPECT_EQ(town->getChildByTag(TownScene::kTagPartyInvite) != nullptr, c.party);
+        EXPECT_EQ(Cloud::GameData::GetPartyInviteUserSequence(), c.party ? kOther : 0u);
+    }
+
+    // Accepted through its button, a bomb-mode invitation leaves the party panel with the bomb icon.
+    Receive(PartyInvite(4, kOther, "bomber"));
+    pf::SceneNode* invitation = town->getChildByTag(TownScene::kTagPartyInvite);
+    pf::Button* accept = nullptr;
+    for (pf::SceneNode* child : invitation->getChildren())
+        if (auto* button = dynamic_cast<pf::Button*>(child))
+            accept = button; // the second button is the accept one
+    ASSERT_NE(accept, nullptr);
+    accept->sendTouchEvent(pf::Widget::TouchEventType::Ended);
+    EXPECT_FALSE(invitation->isVisible());
+    pf::SceneNode* party = town->getChildByTag(TownScene::kTagPartyBanner);
+    ASSERT_NE(party, nullptr);
+    EXPECT_TRUE(party->isVisible());
+    EXPECT_TRUE(party->getChildByTag(7)->isVisible());
+    EXPECT_EQ(Cloud::GameData::GetPartyMasterUserSequence(), kOther);
+
+    // While it shows, a friend-room invitation is dropped.
+    town->getChildByTag(25)->removeFromParent();
+    Cloud::GameData::SetFriendRoomInviteUserSequence(0);
+    Receive(FriendRoomInvite(kStranger, "host"));
+    EXPECT_EQ(town->getChildByTag(25), nullptr);
+    EXPECT_EQ(Cloud::GameData::GetFriendRoomInviteUserSequence(), 0u);
+}
+
+// The reject buttons hide their panels.
+TEST_F(TownChatMsgTest, TheRejectButtonsHideThePanels)
+{
+    Receive(FriendRoomInvite(kOther, "host"));
+    Receive(PartyInvite(0, kOther, "leader"));
+    for (int tag : {25, TownScene::kTagPartyInvite})
+    {
+        SCOPED_TRACE(tag);
+        pf::SceneNode* panel = town->getChildByTag(tag);
+        pf::Button* reject = nullptr;
+        for (pf::SceneNode* child : panel->getChildren())
+            if (auto* button = dynamic_cast<pf::Button*>(child); button && !reject)
+                reject = button;
+        ASSERT_NE(reject, nullptr);
+        reject->sendTouchEvent(pf::Widget::TouchEventType::Ended);
+        EXPECT_FALSE(panel->isVisible());
+    }
+    EXPECT_EQ(Cloud::GameData::GetPartyInviteUserSequence(), 0u);
 }
 
 // A bomb-mode invitation while the friends window shows is dropped after its kind.
