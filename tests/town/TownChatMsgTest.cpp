@@ -334,6 +334,23 @@ TEST_F(TownChatMsgTest, AMotionOrASprayEndsABalloonRideFirst)
         }
 }
 
+// A motion takes the pogo stick away first; the local rider's HUD switches its pogo icon off.
+TEST_F(TownChatMsgTest, AMotionEndsAPogoRide)
+{
+    for (UserInfor* rider : {me, other})
+    {
+        SCOPED_TRACE(rider == me ? "mine" : "other's");
+        PacketWriter ride;
+        ride.U8(141).U8(1).U32(rider->uUserSeq).U8(3);
+        Receive(ride);
+        ASSERT_TRUE(UtilChar::IsToyState(*rider, static_cast<TAG_TOY>(3)));
+        Calls().clear();
+        Receive(Communication(rider->uUserSeq, 1, 0, 1));
+        EXPECT_FALSE(UtilChar::IsToyState(*rider, static_cast<TAG_TOY>(3)));
+        EXPECT_EQ(Count("HUD.SetJumpingStickIcon(0)"), rider == me ? 1 : 0);
+    }
+}
+
 TEST_F(TownChatMsgTest, CommunicationForAStrangerOrOfAnotherKindDoesNothing)
 {
     PacketWriter ride;
