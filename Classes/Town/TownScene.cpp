@@ -326,6 +326,7 @@ bool TownScene::init()
     auto* next = new UIMediatorTown(this);
     delete mediator;
     mediator = next;
+    InitCommunicationBox();
 
     UpdatePossibleJump();
     Cloud::NetData::SetIsSkipUpdate(false);
@@ -587,16 +588,6 @@ void TownScene::SoundInit()
         GameSoundMgr::s_inst.PlayBGM("BGM_Park01.ogg", true);
     if (!effectOff)
         pf::AudioRecorder::Get().PreloadEffect("button.ogg");
-}
-
-void TownScene::editBoxReturn(pf::TextInput* input)
-{
-    if (!input || input->getUserData() != kSendRequestedMark)
-        return;
-    // The speech balloon comes with the local character.
-    SystemPacketSend::Chatting(0, std::string(input->getText()));
-    input->setText(std::string());
-    input->setUserData(nullptr);
 }
 
 void TownScene::ProcessRejectToTeamInvite()

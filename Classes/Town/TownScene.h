@@ -349,6 +349,20 @@ public:
     // A town battle-royale button: asks the server for a solo battle royale.
     virtual void menuModeBattleRoyalCallback(pf::SceneNode* sender);
 
+    // ---- Chat, speech balloons and the communication box (TownSceneChat.cpp) ----
+    static constexpr int kTagChatList = 1013;
+    // The HUD's chat box: opaque while the keyboard is up; when it closes, transparent, disabled and
+    // hidden, and shown again empty 0.5 s later.
+    void editBoxEditingDidBegin(pf::TextInput* input) override;
+    void editBoxEditingDidEnd(pf::TextInput* input) override;
+    // One line at the end of the chat list (built on the first line), at most 30 kept; the message
+    // is already filtered and at most 60 bytes. senderSeq 0 for own and system lines.
+    void InputChat(char* message, const char* name, unsigned char kind, unsigned senderSeq);
+    // The user's speech balloon shows the text for 4 s.
+    void SetBillTalk(const UserInfor& user, std::string text);
+    // The communication box window (scene child 1017).
+    void InitCommunicationBox();
+
     // ---- Message box and notice confirmations (TownSceneMessageBox.cpp) ----
     // The three buttons of the box act on the touch end by the stored message mode; the confirm
     // button is also pressed by code, without a sender.

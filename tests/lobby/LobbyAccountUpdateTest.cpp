@@ -676,6 +676,9 @@ TEST_F(AccountUpdateTest, ItemRewardsEquipAndShowTheirPictures)
 TEST_F(AccountUpdateTest, CommunicationRewardsRefreshAnOpenCommunicationBox)
 {
     EnterTown();
+    // The spy stands in for the box the town built.
+    if (pf::SceneNode* built = town->getChildByTag(UIPopupCommunicationBox::kTownTag))
+        built->removeFromParent();
     auto* box = pf::Create<SpyCommunicationBox>();
     box->pf::Panel::init();
     ASSERT_TRUE(box->Initialize());

@@ -1249,16 +1249,20 @@ TEST_F(TownHUDTest, StoredPlacementMovesChatJoystickAndTheTownChatView)
     EXPECT_EQ(Cloud::GUIData::GetDirectionSprite()->getPosition().y, key.y);
 }
 
-TEST_F(TownHUDTest, TheCommunicationButtonTogglesTheBoxWhenTheTownHasOne)
+TEST_F(TownHUDTest, TheCommunicationButtonTogglesTheBoxTheTownBuilt)
 {
     auto* town = Cloud::MapData::GetTownScene();
     auto* comm = hud->Get<pf::Button>("CommunicationButton");
-    comm->sendTouchEvent(pf::Widget::TouchEventType::Ended); // no box yet: nothing to toggle
-    town->addChild(pf::SceneNode::create(), 0, UIPopupCommunicationBox::kTownTag - 1);
-    comm->sendTouchEvent(pf::Widget::TouchEventType::Ended); // a node of another tag is no box
-    auto* box = UIFactory::CreateUI<UIPopupCommunicationBox>();
-    ASSERT_NE(box, nullptr);
-    town->addChild(box, 301, UIPopupCommunicationBox::kTownTag);
+    auto* box =
+        dynamic_cast<UIPopupCommunicationBox*>(town->getChildByTag(UIPopupCommunicationBox::kTownTag));
+    ASSERT_NE(box, nullptr) << "built with the town";
+    EXPECT_EQ(box->getLocalZOrder(), 301);
+    EXPECT_EQ(box->getContentSize(), pf::Extent2(222.0f, 300.0f));
+    EXPECT_EQ(box->getAnchorPoint(), pf::Float2(0.0f, 1.0f));
+    // Its middle-left point 60 below the town's.
+    EXPECT_EQ(box->getPosition().x, 0.0f);
+    EXPECT_EQ(box->getPosition().y - 150.0f, town->getContentSize().height / 2.0f - 60.0f);
+    EXPECT_FALSE(box->IsDisplayed());
     comm->sendTouchEvent(pf::Widget::TouchEventType::Ended);
     EXPECT_TRUE(box->IsDisplayed());
     EXPECT_TRUE(box->isVisible());

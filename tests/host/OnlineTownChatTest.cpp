@@ -1,0 +1,117 @@
+// The sample town script's chat line against loopback servers: typed into the HUD's chat box and sent
+// with the enter key, it reaches the game server as typed and shows in the chat list and over the
+// local player.
+#include "HeadlessHost.h"
+#include "HostOptions.h"
+
+#include "App/GameApplication.h"
+#include "BuildSettings.h"
+#include "Cloud/MapData.h"
+#include "Common/DevConfig.h"
+#include "Common/UserInfoManager.h"
+#include "Common/UserInfor.h"
+#include "Network/SystemPacketReceive.h"
+#include "Town/TownScene.h"
+#include "pf/Model3D.h"
+#include "pf/Runtime.h"
+#include "pf/Visual2D.h"
+#include "pf/Widgets.h"
+#include "support/TempDir.h"
+#include "support/TestServers.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace
+{
+
+using headless::HeadlessHost;
+using headless::HostOptions;
+using testsupport::TestLoginRoad;
+
+class OnlineTownChatTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_dir.Ok());
+        ASSERT_TRUE(m_road.IsListening());
+        ASSERT_TRUE(m_dir.Write("dev.ini", "[Default]\nVersionServerIP = 127.0.0.1\n"));
+        SystemPacketReceive::SetVersionPortForTest(m_road.VersionPort());
+    }
+    void TearDown() override
+    {
+        SystemPacketReceive::SetVersionPortForTest(0);
+        m_app.reset();
+        DevConfig::SetDevConfigFilePath("");
+        DevConfig::iniFile.clear();
+        pf::Runtime::ResetForTest();
+    }
+
+    testsupport::TempDir m_dir{"pftownchat"};
+    testsupport::FreshRuntime m_runtime;
+    TestLoginRoad m_road{"host-key"};
+    std::unique_ptr<GameApplication> m_app = std::make_unique<GameApplication>();
+};
+
+TEST_F(OnlineTownChatTest, TheScriptsLineIsSentAndShown)
+{
+    const std::vector<std::string> args = {"--online",
+                                           "--dev-config",
+                                           m_dir.File("dev.ini"),
+                                           "--writable-dir",
+                                           m_dir.File("w"),
+                                           "--input",
+                                           std::string(BuildSettings::kBuildResourcesDir) +
+                                               "/input/online-town.txt",
+                                           "--pref",
+                                           "NewTTR=false",
+                                           "--frames",
+                                           "1560"};
+    HostOptions options;
+    const auto parsed = HostOptions::Parse(args, options);
+    ASSERT_TRUE(parsed.ok) << parsed.error;
+    HeadlessHost host;
+    std::string error;
+    ASSERT_TRUE(host.Setup(options, error)) << error;
+    host.SetWallClockPacing(false);
+    host.SetFrameHook(
+        [this](long long)
+        {
+            m_road.Pump();
+            return true;
+        });
+    const auto s = host.Run();
+    TownScene* town = Cloud::MapData::GetTownScene();
+    ASSERT_NE(town, nullptr) << HeadlessHost::Describe(s);
+
+    const int at = m_road.FindBody(2);
+    ASSERT_GE(at, 0) << "no chat line reached the server";
+    const auto& body = m_road.Game().Bodies().at(static_cast<std::size_t>(at));
+    const std::string text = "hello town";
+    ASSERT_EQ(body.size(), 3 + text.size());
+    EXPECT_EQ(body[1], 0) << "kind 0";
+    EXPECT_EQ(body[2], text.size());
+    EXPECT_EQ(std::string(body.begin() + 3, body.end()), text);
+
+    auto* list = dynamic_cast<pf::ListView*>(town->getChildByTag(TownScene::kTagChatList));
+    ASSERT_NE(list, nullptr);
+    ASSERT_EQ(list->getItemCount(), 1u);
+    std::string line;
+    for (pf::SceneNode* child : list->getItem(0)->getChildren())
+        if (auto* label = dynamic_cast<pf::Label*>(child))
+            line = label->getString();
+    EXPECT_NE(line.find(" : hello town"), std::string::npos) << line;
+
+    const UserInfor* me = UserInfoManager::MyClient;
+    ASSERT_NE(me, nullptr);
+    ASSERT_NE(me->pCharModel, nullptr);
+    pf::SceneNode* balloon = me->pCharModel->getChildByTag(TownScene::kTagSpeechBalloon);
+    ASSERT_NE(balloon, nullptr);
+    EXPECT_TRUE(balloon->isVisible()) << "a second after the line, within its four";
+}
+
+} // namespace
