@@ -10,6 +10,7 @@
 #include "Town/TownScene.h"
 #include "UI/Foundation/Event/Town/UIEvent.h"
 #include "UI/Foundation/UIMediatorTown.h"
+#include "UI/Town/UITownInteraction.h"
 #include "UtilFunction/UtilChar.h"
 
 #include "pf/Device.h"
@@ -297,6 +298,15 @@ void ReplaceTargetFromUserTo(CCharDummy& dummy)
     if (TownScene::mediator != nullptr)
         UIEvent::Notify(Cloud::MapData::GetTownScene(), TownScene::mediator,
                         TownInteractionEvent::RefreshPlayTogether, {});
+}
+
+void OnFigureModelGone(pf::SceneNode* model)
+{
+    UIMediatorTown* mediator = TownScene::mediator;
+    if (model == nullptr || mediator == nullptr || !mediator->HasUI(UITag::Town::UITownInteraction))
+        return;
+    if (auto* menu = mediator->GetValidUI<UITownInteraction>(UITag::Town::UITownInteraction))
+        menu->DetachHighlightFrom(model);
 }
 
 void ReserveCurrentTargetAsPartyInvitedUser()

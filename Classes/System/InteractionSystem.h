@@ -6,6 +6,11 @@
 
 #include <cstdint>
 
+namespace pf
+{
+class SceneNode;
+}
+
 class CCharDummy;
 struct UserInfor;
 
@@ -47,6 +52,9 @@ std::uint32_t GetCurrentUserSeq();
 // the interaction moves to the new figure.
 void ReplaceTargetFromDummyTo(UserInfor& user);
 void ReplaceTargetFromUserTo(CCharDummy& dummy);
+
+// A figure's model is about to go: the menu's ring comes off it first.
+void OnFigureModelGone(pf::SceneNode* model);
 
 // The user reserved for a party invitation, 0 when none; Clear keeps it.
 void ReserveCurrentTargetAsPartyInvitedUser();

@@ -14,7 +14,10 @@
 #include "System/InteractionSystem.h"
 #include "Town/CCharDummy.h"
 #include "Town/TownScene.h"
+#include "UI/Foundation/Event/Town/UIEvent.h"
 #include "UI/Foundation/UIMediatorTown.h"
+#include "UI/Lobby/UILobbyHUD.h"
+#include "UI/Lobby/UILobbyUserProfile.h"
 #include "UI/Town/UIMailBox.h"
 #include "UI/Town/UITownInteraction.h"
 
@@ -56,11 +59,26 @@ void WriteListed(PacketWriter& w, std::uint32_t seq, const pf::Float3& position)
     w.F32(0).F32(0).U8(1).U32(0).F32(0).F32(0).U8(0).U8(0);
 }
 
+// The mail box hears what the menu asks of it.
+class SpyMail : public UIMailBox
+{
+public:
+    void ForceRequestAddFriend(std::uint32_t seq) override
+    {
+        Rec("Mail.ForceRequestAddFriend(" + std::to_string(seq) + ")");
+    }
+    void ForceSelectFriend(std::uint32_t seq) override
+    {
+        Rec("Mail.ForceSelectFriend(" + std::to_string(seq) + ")");
+    }
+};
+
 class TownInteractionTest : public TownMsgFixture
 {
 public:
     void SetUp() override
     {
+        Put<SpyMail>(Tag::UIMailBox);
         TownMsgFixture::SetUp();
         InteractionSystem::Clear();
         InteractionSystem::ClearPartyUserSeq();
@@ -385,6 +403,253 @@ TEST_F(TownInteractionTest, TheInteractionFollowsAFigureSwitch)
     EXPECT_EQ(Menu()->GetHighlight()->getParent(), back->pCharModel);
     rig.Advance();
     EXPECT_TRUE(MenuOpen());
+}
+
+// ---- The menu ----
+
+// The menu about each kind of target, and what its play-together press does.
+TEST_F(TownInteractionTest, MenuByTargetAndPlayTogether)
+{
+    const std::uint8_t hero = Cloud::GUIData::GetSelectedCharacterIndex();
+    struct Case
+    {
+        const char* name;
+        bool isFriend, dummy;
+        std::uint32_t master, clan;
+        int requested; // 0 none, 1 sent, 2 received
+        const char* atlas;
+        pf::Rect2 icon;
+        float scale;
+        Bytes sent;
+        bool staysOpen;
+    } cases[] = {
+        {"friend in the town",
+         true,
+         false,
+         0,
+         9,
+         0,
+         "ui_a8.pvr.ccz",
+         {70, 500, 105, 70},
+         0.38f,
+         {241, 3, 0},
+         false},
+        {"friend's figure, room master",
+         true,
+         true,
+         5005,
+         9,
+         0,
+         "ui_a8.pvr.ccz",
+         {230, 780, 80, 70},
+         0.45f,
+         {60, hero, 1, 0x8D, 0x13, 0, 0},
+         false},
+        {"friend's figure, no room",
+         true,
+         true,
+         0,
+         0,
+         0,
+         "ui_a8.pvr.ccz",
+         {0, 500, 70, 70},
+         0.5f,
+         {250, hero, 0xD2, 0x07, 0, 0},
+         false},
+        {"stranger, asked already",
+         false,
+         false,
+         0,
+         0,
+         1,
+         "ui4_a8.pvr.ccz",
+         {630, 400, 60, 50},
+         0.7f,
+         {},
+         true},
+        {"stranger who asked", false, true, 0, 9, 2, "ui4_a8.pvr.ccz", {630, 400, 60, 50}, 0.7f, {}, true},
+        {"stranger, not asked", false, false, 0, 0, 0, "ui4_a8.pvr.ccz", {630, 400, 60, 50}, 0.7f, {}, false},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        MyClientData& data = *Common::GetMyClientData();
+        data.vecFriends.clear();
+        data.vecSentRequests.clear();
+        data.vecReceivedRequests.clear();
+        Cloud::MapData::SetStageType(0);
+        if (c.isFriend)
+            MakeFriend(2002);
+        if (c.requested != 0)
+        {
+            RequestFriendInfo request;
+            request.uUserSeq = 2002;
+            (c.requested == 1 ? data.vecSentRequests : data.vecReceivedRequests).push_back(request);
+        }
+        LookWest();
+        std::string name;
+        pf::SceneNode* model = nullptr;
+        if (c.dummy)
+        {
+            CCharDummy* figure = Figure(2002, {-15, 0, 0}, c.clan, c.master);
+            ASSERT_NE(figure, nullptr);
+            Tap(At(*figure));
+            name = figure->GetNickName();
+            model = figure->GetSprite3D();
+        }
+        else
+        {
+            UserInfor* user = Other(2002, {-15, 0, 0});
+            user->uGuildNo = c.clan;
+            Tap(At(*user));
+            name = user->szNickname;
+            model = user->pCharModel;
+        }
+        ASSERT_TRUE(MenuOpen());
+        rig.AdvanceTime(2.0f);
+        EXPECT_EQ(Menu()->getPosition(), Menu()->GetHomePosition()) << "dropped in";
+        EXPECT_EQ(Menu()->GetHighlight()->getParent(), model);
+        EXPECT_EQ(Icon()->getTexture()->getPath(), c.atlas);
+        EXPECT_EQ(Icon()->getTextureRect(), c.icon);
+        EXPECT_FLOAT_EQ(Icon()->getScale(), c.scale);
+        EXPECT_EQ(Menu()->Get<pf::Label>("NickNameLabel")->getString(), name);
+        EXPECT_EQ(Menu()->Get<pf::Button>("ClanButton")->isEnabled(), c.clan != 0);
+        EXPECT_EQ(Menu()->Get<pf::SceneNode>("ClanDisabled")->isVisible(), c.clan == 0);
+        EXPECT_EQ(Menu()->Get<pf::Button>("MailButton")->isEnabled(), c.isFriend);
+        EXPECT_EQ(Menu()->Get<pf::SceneNode>("MailDisabled")->isVisible(), !c.isFriend);
+        sent.Take();
+        Calls().clear();
+
+        Press("PlayTogetherButton");
+        const std::vector<Bytes> bodies = Sent();
+        if (c.sent.empty())
+            EXPECT_TRUE(bodies.empty());
+        else
+        {
+            ASSERT_EQ(bodies.size(), 1u);
+            EXPECT_EQ(bodies[0], c.sent);
+        }
+        EXPECT_EQ(MenuOpen(), c.staysOpen);
+        EXPECT_EQ(InteractionSystem::GetReservedPartyUserSeq(), c.isFriend && !c.dummy ? 2002u : 0u);
+        EXPECT_EQ(Cloud::MapData::GetStageType(), c.master != 0 ? 1 : 0);
+        const bool adding = !c.isFriend && c.requested == 0;
+        EXPECT_EQ(InteractionSystem::IsWaitingFriendPacket(), adding);
+        EXPECT_EQ(Count("Mail.ForceRequestAddFriend(2002)"), adding ? 1 : 0);
+        if (c.staysOpen)
+        {
+            EXPECT_NE(Menu()->Get<pf::Button>("PlayTogetherButton")->getRunningActionCount(), 0u) << "blinks";
+            rig.AdvanceTime(1.5f);
+            EXPECT_TRUE(Menu()->Get<pf::Button>("PlayTogetherButton")->isVisible());
+        }
+        InteractionSystem::FinishInteraction();
+        InteractionSystem::ClearPartyUserSeq();
+        InteractionSystem::FinishProcessAddingFriend(false);
+        town->RemoveGameUserList(2002);
+        RemoveFigure(2002);
+        town->CloseLoadingPopup();
+    }
+}
+
+TEST_F(TownInteractionTest, ClanAndMailButtons)
+{
+    MakeFriend(2002);
+    LookWest();
+    UserInfor* user = Other(2002, {-15, 0, 0});
+    Tap(At(*user));
+    ASSERT_TRUE(MenuOpen());
+    Press("ClanButton");
+    EXPECT_FALSE(MenuOpen()) << "a press with no clan still closes";
+
+    LookWest();
+    Tap(At(*user));
+    ASSERT_TRUE(MenuOpen());
+    Calls().clear();
+    Press("MailButton");
+    EXPECT_EQ(Count("Mail.ForceSelectFriend(2002)"), 1);
+    EXPECT_FALSE(MenuOpen());
+    EXPECT_FALSE(InteractionSystem::IsOnInteraction());
+}
+
+// A waiting window shakes instead of the menu; the ring still marks the target.
+TEST_F(TownInteractionTest, WaitingWindowKeepsTheMenuAway)
+{
+    mediator->EnsureUI(Tag::UIBombModeWaiting);
+    UI<IUserInterface>(Tag::UIBombModeWaiting)->Show(true);
+    ASSERT_TRUE(mediator->IsDisplayed(Tag::UIBombModeWaiting));
+    LookWest();
+    UserInfor* user = Other(2002, {-15, 0, 0});
+    Tap(At(*user));
+    EXPECT_TRUE(InteractionSystem::IsOnInteractionWith(2002));
+    EXPECT_FALSE(MenuOpen());
+    EXPECT_EQ(Menu()->GetHighlight()->getParent(), user->pCharModel);
+    mediator->Hide(Tag::UIBombModeWaiting);
+}
+
+// ---- The menu's target comes and goes with the roster ----
+
+// A resent user list frees every record: the menu finds its target's new one.
+TEST_F(TownInteractionTest, UserListResentWhileTheMenuIsOpen)
+{
+    MakeFriend(2002);
+    LookWest();
+    Tap(At(*Other(2002, {-15, 0, 0})));
+    ASSERT_TRUE(MenuOpen());
+    PacketWriter list;
+    list.U8(4).U8(2);
+    WriteListed(list, kMe, {});
+    WriteListed(list, 2002, {-15, 0, 0});
+    Receive(list);
+    UserInfor* listed = town->FindUser(2002);
+    ASSERT_NE(listed, nullptr);
+    rig.Advance();
+    EXPECT_TRUE(MenuOpen()) << "listed again: the interaction stays on";
+    UIEvent::Notify(town, mediator, TownInteractionEvent::RefreshTargetName, {});
+    EXPECT_EQ(Menu()->Get<pf::Label>("NickNameLabel")->getString(), "listed");
+    sent.Take();
+    Press("PlayTogetherButton");
+    EXPECT_EQ(SentOf(241).size(), 1u);
+    EXPECT_EQ(InteractionSystem::GetReservedPartyUserSeq(), 2002u);
+}
+
+// A press on a target that left the town in this frame only closes the menu.
+TEST_F(TownInteractionTest, PressAfterTheTargetLeft)
+{
+    struct Case
+    {
+        const char* name;
+        bool dummy;
+        const char* button;
+    } cases[] = {
+        {"user left, play together", false, "PlayTogetherButton"},
+        {"user left, mail", false, "MailButton"},
+        {"figure removed, play together", true, "PlayTogetherButton"},
+        {"figure removed, clan", true, "ClanButton"},
+    };
+    MakeFriend(2002);
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        LookWest();
+        if (c.dummy)
+            Tap(At(*Figure(2002, {-15, 0, 0}, 9)));
+        else
+            Tap(At(*Other(2002, {-15, 0, 0})));
+        ASSERT_TRUE(MenuOpen());
+        if (c.dummy)
+            RemoveFigure(2002);
+        else
+            Leave(2002);
+        EXPECT_EQ(Menu()->GetHighlight()->getParent(), nullptr) << "off the model that went";
+        sent.Take();
+        Calls().clear();
+        Press(c.button);
+        EXPECT_TRUE(Sent().empty());
+        EXPECT_TRUE(Calls().empty() || Count("Mail.ForceSelectFriend(2002)") == 0);
+        EXPECT_FALSE(MenuOpen());
+        EXPECT_FALSE(InteractionSystem::IsOnInteraction());
+        EXPECT_EQ(InteractionSystem::GetReservedPartyUserSeq(), 0u);
+        EXPECT_FALSE(mediator->HasUI(Tag::UIClanInfo) && mediator->IsDisplayed(Tag::UIClanInfo));
+    }
 }
 
 } // namespace

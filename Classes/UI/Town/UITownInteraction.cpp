@@ -220,6 +220,12 @@ void UITownInteraction::DetachHighlight()
     m_pHighlight->removeFromParent();
 }
 
+void UITownInteraction::DetachHighlightFrom(const pf::SceneNode* model)
+{
+    if (m_pHighlight && model != nullptr && m_pHighlight->getParent() == model)
+        m_pHighlight->removeFromParent();
+}
+
 // ---- Refresh ----
 
 void UITownInteraction::Refresh()

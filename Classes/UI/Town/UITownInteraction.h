@@ -52,6 +52,8 @@ public:
     void RefreshMailButton();
     void RefreshCountry();
 
+    // Takes the ring off model when it sits there (the model is going).
+    void DetachHighlightFrom(const pf::SceneNode* model);
     pf::NineSliceImage* GetHighlight() const { return m_pHighlight.get(); }
     const pf::Float2& GetHomePosition() const { return m_vHomePosition; }
 
