@@ -73,6 +73,14 @@ public:
     }
 };
 
+// The HUD's profile panel, as the HUD events show and hide it.
+class ProfileHUD : public SpyHUD
+{
+public:
+    void ShowProfile() override { Rec("HUD.ShowProfile"); }
+    void HideProfile() override { Rec("HUD.HideProfile"); }
+};
+
 class TownInteractionTest : public TownMsgFixture
 {
 public:
@@ -88,6 +96,7 @@ public:
         sent.Take();
         Calls().clear();
     }
+    void PutHUD() override { Put<ProfileHUD>(Tag::UILobbyHUD); }
     void TearDown() override
     {
         InteractionSystem::Clear();
@@ -583,6 +592,29 @@ TEST_F(TownInteractionTest, WaitingWindowKeepsTheMenuAway)
     EXPECT_FALSE(MenuOpen());
     EXPECT_EQ(Menu()->GetHighlight()->getParent(), user->pCharModel);
     mediator->Hide(Tag::UIBombModeWaiting);
+}
+
+// The menu hides the HUD's profile; closing it shows the profile again unless the camera toy rides.
+TEST_F(TownInteractionTest, ClosingShowsTheProfileUnlessOnTheCameraToy)
+{
+    LookWest();
+    UserInfor* user = Other(2002, {-15, 0, 0});
+    for (bool camera : {false, true})
+    {
+        SCOPED_TRACE(camera);
+        Calls().clear();
+        LookWest();
+        Tap(At(*user));
+        ASSERT_TRUE(MenuOpen());
+        EXPECT_EQ(Count("HUD.HideProfile"), 1);
+        if (camera)
+            me->btToyBits = 1u << TAG_TOY_CAMERA;
+        LookWest();
+        Tap(MovedInView(At(*user), 0, -200));
+        EXPECT_FALSE(MenuOpen());
+        EXPECT_EQ(Count("HUD.ShowProfile"), camera ? 0 : 1);
+        me->btToyBits = 0;
+    }
 }
 
 // ---- The menu's target comes and goes with the roster ----

@@ -79,12 +79,15 @@ public:
         MapLoadSystem::SetSlotBuilder(kTownSlot, [](unsigned char slot) { BuildFixtureTown(slot); });
         // The idle clip every new body runs.
         Cloud::CharData::AddCharacterAnimation(0, 0, "ch02_01_idle07.c3b");
-        Put<SpyHUD>(Tag::UILobbyHUD);
+        PutHUD();
         Build();
         camera = pf::ViewCamera::createPerspective(60.0f, 16.0f / 9.0f, 0.1f, 400.0f);
         town->addChild(camera);
         Cloud::CameraData::SetCamera(camera);
     }
+
+    // The HUD the town is built with.
+    virtual void PutHUD() { Put<SpyHUD>(Tag::UILobbyHUD); }
 
     void TearDown() override
     {

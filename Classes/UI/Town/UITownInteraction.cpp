@@ -60,6 +60,7 @@ bool RidesCamera()
 
 void Raise(TownHUDEvent event)
 {
+
     if (TownScene::mediator != nullptr)
         UIEvent::Notify(Cloud::MapData::GetTownScene(), TownScene::mediator, event, {});
 }
