@@ -25,6 +25,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -54,11 +56,13 @@ protected:
         DevConfig::iniFile.clear();
         pf::Runtime::ResetForTest();
     }
-    HostOptions Options(const std::string& script, const std::string& frames) const
+    HostOptions Options(const std::string& script, const std::string& frames,
+                        const std::vector<std::string>& extra = {}) const
     {
         std::vector<std::string> args = {
             "--online", "--dev-config", m_dir.File("dev.ini"), "--writable-dir", m_dir.File("w"), "--input",
             script,     "--pref",       "NewTTR=false",        "--frames",       frames};
+        args.insert(args.end(), extra.begin(), extra.end());
         HostOptions options;
         const auto parsed = HostOptions::Parse(args, options);
         EXPECT_TRUE(parsed.ok) << parsed.error;
@@ -84,8 +88,10 @@ TEST_F(OnlineInteractionTest, TheSampleTapOpensTheMenuAndATapBesideClosesIt)
 {
     HeadlessHost host;
     std::string error;
-    ASSERT_TRUE(host.Setup(
-        Options(std::string(BuildSettings::kBuildResourcesDir) + "/input/online-interact.txt", "900"), error))
+    ASSERT_TRUE(
+        host.Setup(Options(std::string(BuildSettings::kBuildResourcesDir) + "/input/online-interact.txt",
+                           "900", {"--snapshot", "640:" + m_dir.File("menu.png")}),
+                   error))
         << error;
     host.SetWallClockPacing(false);
     std::uint32_t targetAfterTap = 0;
@@ -120,6 +126,15 @@ TEST_F(OnlineInteractionTest, TheSampleTapOpensTheMenuAndATapBesideClosesIt)
     EXPECT_EQ(nickname, "Hopper");
     EXPECT_FALSE(displayedAfterBeside);
     EXPECT_FALSE(InteractionSystem::IsOnInteraction());
+    for (const std::string& e : s.pictureErrors)
+        ADD_FAILURE() << e;
+    std::ifstream picture(m_dir.File("menu.png"), std::ios::binary | std::ios::ate);
+    EXPECT_GT(static_cast<long long>(picture.tellg()), 0) << "the picture of the open menu";
+    if (const char* keep = std::getenv("KEEP_MENU_PNG"))
+    {
+        std::ifstream in(m_dir.File("menu.png"), std::ios::binary);
+        std::ofstream(keep, std::ios::binary) << in.rdbuf();
+    }
 }
 
 } // namespace

@@ -637,6 +637,8 @@ TEST_F(TownInteractionTest, UserListResentWhileTheMenuIsOpen)
     EXPECT_TRUE(MenuOpen()) << "listed again: the interaction stays on";
     UIEvent::Notify(town, mediator, TownInteractionEvent::RefreshTargetName, {});
     EXPECT_EQ(Menu()->Get<pf::Label>("NickNameLabel")->getString(), "listed");
+    EXPECT_EQ(Menu()->GetHighlight()->getParent(), listed->pCharModel)
+        << "the ring on the new record's model";
     sent.Take();
     Press("PlayTogetherButton");
     EXPECT_EQ(SentOf(241).size(), 1u);

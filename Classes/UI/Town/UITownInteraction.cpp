@@ -249,6 +249,7 @@ void UITownInteraction::RefreshFriendState()
 {
     if (!m_bHasTarget)
         return;
+    AttachHighlight();
     m_bTargetIsFriend = FriendProcess::IsMyFriend(m_uTargetUserSeq);
     RefreshPlayTogetherButton();
     RefreshMailButton();
@@ -288,6 +289,8 @@ void UITownInteraction::RefreshMailButton()
 
 void UITownInteraction::RefreshNickName()
 {
+    if (m_bHasTarget)
+        AttachHighlight();
     if (m_pNickNameLabel == nullptr)
         return;
     if (const CCharDummy* dummy = FindTargetDummy())
@@ -361,6 +364,7 @@ void UITownInteraction::OnTouchedMenuButton(pf::SceneNode* sender, pf::Widget::T
         InteractionSystem::FinishInteraction();
         return;
     }
+    AttachHighlight();
     if (sender == m_pPlayTogetherButton)
     {
         if (ProcessPlayTogether())
