@@ -686,4 +686,24 @@ TEST_F(TownInteractionTest, PressAfterTheTargetLeft)
     }
 }
 
+// A friendship made while the menu is open (event 4), and the figure switch's refresh (event 5).
+TEST_F(TownInteractionTest, FriendStateAndFigureSwitchRefreshTheMenu)
+{
+    LookWest();
+    Tap(At(*Other(2002, {-15, 0, 0})));
+    ASSERT_TRUE(MenuOpen());
+    EXPECT_EQ(Icon()->getTextureRect(), (pf::Rect2{630, 400, 60, 50}));
+    EXPECT_FALSE(Menu()->Get<pf::Button>("MailButton")->isEnabled());
+    MakeFriend(2002);
+    UIEvent::Notify(town, mediator, TownInteractionEvent::RefreshTargetFriendState, {});
+    EXPECT_EQ(Icon()->getTextureRect(), (pf::Rect2{70, 500, 105, 70})) << "party invite";
+    EXPECT_TRUE(Menu()->Get<pf::Button>("MailButton")->isEnabled());
+    EXPECT_FALSE(Menu()->Get<pf::SceneNode>("MailDisabled")->isVisible());
+
+    Leave(2002);
+    Figure(2002, {-15, 0, 0});
+    EXPECT_EQ(Icon()->getTextureRect(), (pf::Rect2{0, 500, 70, 70})) << "follow, on the figure";
+    EXPECT_FLOAT_EQ(Icon()->getScale(), 0.5f);
+}
+
 } // namespace
