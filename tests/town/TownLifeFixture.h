@@ -86,9 +86,6 @@ public:
         Cloud::CameraData::SetCamera(camera);
     }
 
-    // The HUD the town is built with.
-    virtual void PutHUD() { Put<SpyHUD>(Tag::UILobbyHUD); }
-
     void TearDown() override
     {
         LeaveTown();
@@ -121,6 +118,9 @@ public:
         }
         return user;
     }
+
+    // The HUD the town is built with.
+    virtual void PutHUD() { Put<SpyHUD>(Tag::UILobbyHUD); }
 
     int Count(const std::string& call) const
     {
