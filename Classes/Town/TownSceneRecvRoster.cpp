@@ -425,6 +425,7 @@ void RosterRemoveDummy(TownScene& town, Reader& in)
         return;
     if (CCharDummy* dummy = found->second)
     {
+        InteractionSystem::OnFigureModelGone(dummy->GetSprite3D());
         dummy->Release();
         delete dummy;
     }

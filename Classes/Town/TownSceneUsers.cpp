@@ -1,6 +1,7 @@
 // Town users and their character models: the shared body with its team textures, hit boxes, helmet,
 // tail, costumes, name plate, speech balloon, emoticon bubble, toys and the attachments the battle code
 // uses on the same records; releasing them, and the lookups of users and dummy figures.
+#include "System/InteractionSystem.h"
 #include "Town/TownScene.h"
 
 #include "Cloud/CameraData.h"
@@ -550,6 +551,7 @@ void TownScene::ReleaseUser(UserInfor* user)
 {
     if (!user)
         return;
+    InteractionSystem::OnFigureModelGone(user->pCharModel);
     ItemUtil::ClearUserItems(*user);
     if (CEffectMgr::m_pThis)
         CEffectMgr::m_pThis->RemoveEffectDataByUserSeq(user->uUserSeq);

@@ -4,6 +4,7 @@
 
 #include "Battle/GameScene.h"
 #include "Common/MyClient.h"
+#include "Common/UserInfor.h"
 #include "Reference/ReferenceManager.h"
 #include "Town/TownScene.h"
 #include "UI/Foundation/AlertPopupUI.h"
@@ -365,7 +366,9 @@ std::vector<FriendCase> FriendCases()
          []
          {
              AddRequest(Common::GetMyClientData()->vecSentRequests, 7);
-             InteractionSystem::SetInteractionTarget(7);
+             static UserInfor seven;
+             seven.uUserSeq = 7;
+             InteractionSystem::InteractWith(seven);
          },
          []
          {

@@ -79,7 +79,7 @@ protected:
         MailBoxSystem::SetOpenValue(MAILBOX::CLOSED);
         FriendProcess::SetNewFriendNotice(1, false);
         FriendProcess::SetNewFriendNotice(2, false);
-        InteractionSystem::SetInteractionTarget(0);
+        InteractionSystem::Clear();
     }
     // A town with the spy windows; the mail store knows of it.
     void WithTown()

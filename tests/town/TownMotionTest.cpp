@@ -319,7 +319,7 @@ TEST_F(TownMotionTest, PogoOffAndToyModes)
 // step; without an interaction, or for the dead, the step leaves the walk alone.
 TEST_F(TownMotionTest, OpenInteractionStopsWalkers)
 {
-    UserInfor* me = AddLocalPlayer();
+    AddLocalPlayer();
     UserInfor* other = AddTownUser(2002, false);
     const struct
     {
@@ -330,7 +330,7 @@ TEST_F(TownMotionTest, OpenInteractionStopsWalkers)
     for (const auto& c : cases)
     {
         if (c.interaction)
-            InteractionSystem::SetInteractionTarget(me->uUserSeq);
+            InteractionSystem::InteractWith(*other);
         other->uState = c.before;
         town->updateState(other, 1.0f / 30.0f);
         EXPECT_EQ(other->uState, c.after) << c.interaction << " " << c.before;

@@ -646,7 +646,7 @@ public:
     }
     void TearDown() override
     {
-        InteractionSystem::SetInteractionTarget(0);
+        InteractionSystem::Clear();
         TownRosterMsgTest::TearDown();
     }
 };
@@ -656,7 +656,7 @@ TEST_F(TownNicknameInteractionTest, MenuRefreshesTheNameOfItsTarget)
 {
     AddTownUser(2002, false);
     AddTownUser(3003, false);
-    InteractionSystem::SetInteractionTarget(2002);
+    InteractionSystem::InteractWith(*town->FindUser(2002));
     for (std::uint32_t seq : {3003u, 2002u})
     {
         SCOPED_TRACE(seq);

@@ -1127,7 +1127,13 @@ TEST_F(TownHUDTest, SelfModeHidesTheHUDAndEndsTheInteraction)
     banner->Show(true);
     auto* box = hud->Get<pf::SceneNode>("RandomBoxButton");
     box->setVisible(true);
-    InteractionSystem::SetInteractionTarget(5);
+    // The self mode comes with the camera toy: the closing menu leaves the profile hidden.
+    UserInfor me;
+    me.btToyBits = 1u << TAG_TOY_CAMERA;
+    UserInfoManager::MyClient = &me;
+    UserInfor five;
+    five.uUserSeq = 5;
+    InteractionSystem::InteractWith(five);
     hud->SetCameraMode(true);
     for (const char* name : names)
         EXPECT_FALSE(hud->Get<pf::SceneNode>(name)->isVisible()) << name;
@@ -1138,6 +1144,7 @@ TEST_F(TownHUDTest, SelfModeHidesTheHUDAndEndsTheInteraction)
     EXPECT_FALSE(box->isVisible());
     EXPECT_FALSE(InteractionSystem::IsOnInteraction());
 
+    me.btToyBits = 0;
     hud->SetCameraMode(false);
     for (const char* name : names)
         EXPECT_TRUE(hud->Get<pf::SceneNode>(name)->isVisible()) << name;
@@ -1148,12 +1155,13 @@ TEST_F(TownHUDTest, SelfModeHidesTheHUDAndEndsTheInteraction)
 
     // The profile does not come back while an interaction is under way.
     hud->HideProfile();
-    InteractionSystem::SetInteractionTarget(5);
+    InteractionSystem::InteractWith(five);
     hud->ShowProfile();
     EXPECT_FALSE(profile->IsDisplayed());
     InteractionSystem::FinishInteraction();
     hud->ShowProfile();
     EXPECT_TRUE(profile->IsDisplayed());
+    UserInfoManager::MyClient = nullptr;
 }
 
 TEST_F(TownHUDTest, JumpIconCellsPingAndChatOff)

@@ -5,6 +5,7 @@
 #include "Clan/GuildMgr.h"
 #include "Cloud/GameData.h"
 #include "Cloud/PurchaseData.h"
+#include "Common/UserInfor.h"
 #include "Events/EventMgr.h"
 #include "Network/TCPSocketManager.h"
 #include "Social/FriendProcess.h"
@@ -563,7 +564,14 @@ TEST_F(TownUIEventRoutingTest, GuideInteractionAndAdRewardRows)
     Raise(GuideEvent::GuideEnded);
     EXPECT_FALSE(mediator->HasUI(Tag::UIGuideStartNormalMatch)) << "only hidden when already there";
 
-    InteractionSystem::SetReservedPartyUserSeq(42);
+    UserInfor reserved;
+    reserved.uUserSeq = 42;
+    InteractionSystem::InteractWith(reserved);
+    InteractionSystem::ReserveCurrentTargetAsPartyInvitedUser();
+    InteractionSystem::FinishInteraction();
+    EXPECT_EQ(InteractionSystem::GetReservedPartyUserSeq(), 42u)
+        << "the reservation outlives the interaction";
+    Calls().clear();
     Raise(TownInteractionEvent::InviteReservedPartyUser);
     Raise(TownInteractionEvent::InviteReservedPartyUser);
     EXPECT_EQ(Calls(), (std::vector<std::string>{"Friend.ForceRequestInviteUser(42)"}));

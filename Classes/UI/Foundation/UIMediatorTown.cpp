@@ -519,14 +519,14 @@ void UIMediatorTown::ShowTownUserInfo(std::uint32_t userSeq)
     ui->Show(true);
 }
 
-void UIMediatorTown::ShowInteraction(UserInfor* user)
+void UIMediatorTown::ShowInteraction(const UserInfor* user)
 {
     auto* ui = GetValidUI<UITownInteraction>(Tag::UITownInteraction);
     ui->SetTarget(user);
     ui->Show(true);
 }
 
-void UIMediatorTown::ShowInteraction(CCharDummy* dummy)
+void UIMediatorTown::ShowInteraction(const CCharDummy* dummy)
 {
     auto* ui = GetValidUI<UITownInteraction>(Tag::UITownInteraction);
     ui->SetTarget(dummy);

@@ -102,8 +102,8 @@ public:
     void ShowTownToyBuyPopup(TAG_TOY toy);
     void ShowAlertPopup(const stAlert& alert);
     void ShowTownUserInfo(std::uint32_t userSeq);
-    void ShowInteraction(UserInfor* user);
-    void ShowInteraction(CCharDummy* dummy);
+    void ShowInteraction(const UserInfor* user);
+    void ShowInteraction(const CCharDummy* dummy);
     void ShowCharacterChangePopup(const std::function<void(std::uint8_t)>& callback, bool usableOnly);
 
     // ---- Pass-through operations ----

@@ -1,0 +1,140 @@
+// The sample interaction script on the loopback online town: a tap on another user's character
+// opens the interaction menu about him, a tap beside it closes the menu.
+#include "HeadlessHost.h"
+#include "HostOptions.h"
+
+#include "App/GameApplication.h"
+#include "BuildSettings.h"
+#include "Cloud/CameraData.h"
+#include "Cloud/MapData.h"
+#include "Common/DevConfig.h"
+#include "Common/Manager.h"
+#include "Common/UserInfoManager.h"
+#include "Common/UserInfor.h"
+#include "Network/SystemPacketReceive.h"
+#include "System/InteractionSystem.h"
+#include "Town/TownScene.h"
+#include "UI/Foundation/UIMediatorTown.h"
+#include "UI/Town/UITownInteraction.h"
+#include "pf/Model3D.h"
+#include "pf/Runtime.h"
+#include "pf/Stage.h"
+#include "pf/World3D.h"
+#include "support/TempDir.h"
+#include "support/TestServers.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace
+{
+
+using headless::HeadlessHost;
+using headless::HostOptions;
+using testsupport::TestLoginRoad;
+
+class OnlineInteractionTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_dir.Ok());
+        ASSERT_TRUE(m_road.IsListening());
+        ASSERT_TRUE(m_dir.Write("dev.ini", "[Default]\nVersionServerIP = 127.0.0.1\n"));
+        SystemPacketReceive::SetVersionPortForTest(m_road.VersionPort());
+    }
+    void TearDown() override
+    {
+        SystemPacketReceive::SetVersionPortForTest(0);
+        m_app.reset();
+        DevConfig::SetDevConfigFilePath("");
+        DevConfig::iniFile.clear();
+        pf::Runtime::ResetForTest();
+    }
+    HostOptions Options(const std::string& script, const std::string& frames,
+                        const std::vector<std::string>& extra = {}) const
+    {
+        std::vector<std::string> args = {
+            "--online", "--dev-config", m_dir.File("dev.ini"), "--writable-dir", m_dir.File("w"), "--input",
+            script,     "--pref",       "NewTTR=false",        "--frames",       frames};
+        args.insert(args.end(), extra.begin(), extra.end());
+        HostOptions options;
+        const auto parsed = HostOptions::Parse(args, options);
+        EXPECT_TRUE(parsed.ok) << parsed.error;
+        return options;
+    }
+
+    testsupport::TempDir m_dir{"pfinteract"};
+    testsupport::FreshRuntime m_runtime;
+    // An account that entered the town earlier today: no daily bonus window in the way.
+    static testsupport::LoginSnapshot Account()
+    {
+        testsupport::LoginSnapshot account;
+        account.userSeq = TestLoginRoad::kUserSeq;
+        account.selectedHero = TestLoginRoad::kSelectedHero;
+        account.joinToday = 1;
+        return account;
+    }
+    TestLoginRoad m_road{"host-key", Account()};
+    std::unique_ptr<GameApplication> m_app = std::make_unique<GameApplication>();
+};
+
+TEST_F(OnlineInteractionTest, TheSampleTapOpensTheMenuAndATapBesideClosesIt)
+{
+    HeadlessHost host;
+    std::string error;
+    ASSERT_TRUE(
+        host.Setup(Options(std::string(BuildSettings::kBuildResourcesDir) + "/input/online-interact.txt",
+                           "900", {"--snapshot", "640:" + m_dir.File("menu.png")}),
+                   error))
+        << error;
+    host.SetWallClockPacing(false);
+    std::uint32_t targetAfterTap = 0;
+    bool displayedAfterTap = false, displayedAfterBeside = true;
+    std::string nickname;
+    host.SetFrameHook(
+        [&](long long frame)
+        {
+            m_road.Pump();
+            UIMediatorTown* mediator = TownScene::mediator;
+            if (mediator == nullptr || !mediator->HasUI(UITag::Town::UITownInteraction))
+                return true;
+            auto* menu = mediator->GetValidUI<UITownInteraction>(UITag::Town::UITownInteraction);
+            // Half a second after each tap of the script (frames of 1/60 s).
+            if (frame == 630)
+            {
+                targetAfterTap = menu->GetCurrentTargetUserSeq();
+                displayedAfterTap = menu->IsDisplayed();
+                if (auto* label = menu->Get<pf::Label>("NickNameLabel"))
+                    nickname = label->getString();
+            }
+            if (frame == 810)
+            {
+                displayedAfterBeside = menu->IsDisplayed();
+                return false;
+            }
+            return true;
+        });
+    const auto s = host.Run();
+    EXPECT_TRUE(displayedAfterTap) << HeadlessHost::Describe(s);
+    EXPECT_EQ(targetAfterTap, TestLoginRoad::kPogoRider);
+    EXPECT_EQ(nickname, "Hopper");
+    EXPECT_FALSE(displayedAfterBeside);
+    EXPECT_FALSE(InteractionSystem::IsOnInteraction());
+    for (const std::string& e : s.pictureErrors)
+        ADD_FAILURE() << e;
+    std::ifstream picture(m_dir.File("menu.png"), std::ios::binary | std::ios::ate);
+    EXPECT_GT(static_cast<long long>(picture.tellg()), 0) << "the picture of the open menu";
+    if (const char* keep = std::getenv("KEEP_MENU_PNG"))
+    {
+        std::ifstream in(m_dir.File("menu.png"), std::ios::binary);
+        std::ofstream(keep, std::ios::binary) << in.rdbuf();
+    }
+}
+
+} // namespace
