@@ -11,16 +11,20 @@
 #include "Common/UserInfoManager.h"
 #include "Common/UserInfor.h"
 #include "Network/SystemPacketReceive.h"
+#include "Snapshot.h"
 #include "Town/TownScene.h"
+#include "pf/Draw.h"
 #include "pf/Model3D.h"
 #include "pf/Runtime.h"
 #include "pf/Visual2D.h"
 #include "pf/Widgets.h"
+#include "support/PacketWriter.h"
 #include "support/TempDir.h"
 #include "support/TestServers.h"
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -112,6 +116,78 @@ TEST_F(OnlineTownChatTest, TheScriptsLineIsSentAndShown)
     pf::SceneNode* balloon = me->pCharModel->getChildByTag(TownScene::kTagSpeechBalloon);
     ASSERT_NE(balloon, nullptr);
     EXPECT_TRUE(balloon->isVisible()) << "a second after the line, within its four";
+}
+
+// What another player says reaches the town through the server: the line shows in the chat list and
+// over the speaker for its four seconds, and a party invitation drops its panel in; the picture the
+// player sees has both.
+TEST_F(OnlineTownChatTest, ARelayedLineAndAnInvitationShowInThePlayersPicture)
+{
+    const std::vector<std::string> args = {"--online",
+                                           "--dev-config",
+                                           m_dir.File("dev.ini"),
+                                           "--writable-dir",
+                                           m_dir.File("w"),
+                                           "--input",
+                                           std::string(BuildSettings::kBuildResourcesDir) +
+                                               "/input/online-login.txt",
+                                           "--pref",
+                                           "NewTTR=false",
+                                           "--frames",
+                                           "2400"};
+    HostOptions options;
+    const auto parsed = HostOptions::Parse(args, options);
+    ASSERT_TRUE(parsed.ok) << parsed.error;
+    HeadlessHost host;
+    std::string error;
+    ASSERT_TRUE(host.Setup(options, error)) << error;
+    host.SetWallClockPacing(false);
+
+    const std::string said = "meet me at the fountain";
+    testsupport::PacketWriter chat;
+    chat.U8(21).U8(0).FixedText("Hopper", 37).U8(static_cast<std::uint8_t>(said.size()));
+    chat.Raw(said.data(), said.size()).U32(TestLoginRoad::kPogoRider);
+    testsupport::PacketWriter invite;
+    invite.U8(79).I32(0).U32(TestLoginRoad::kPogoRider).FixedText("Hopper", 37);
+
+    const std::string picture = m_dir.File("town-chat.png");
+    bool sent = false;
+    int after = 0;
+    std::size_t drawnLine = 0, drawnBalloon = 0;
+    bool panelDrawn = false;
+    host.SetFrameHook(
+        [&](long long)
+        {
+            m_road.Pump();
+            TownScene* town = Cloud::MapData::GetTownScene();
+            if (town == nullptr || TownScene::mediator == nullptr || UserInfoManager::MyClient == nullptr)
+                return true;
+            if (!sent)
+            {
+                sent = m_road.Game().Reply(chat.Bytes(), true) && m_road.Game().Reply(invite.Bytes(), true);
+                return true;
+            }
+            // Two seconds on: the balloon is still up and the panel has dropped in.
+            if (++after < 120)
+                return true;
+            const pf::DrawLog::Frame& frame = pf::DrawPass::Get().log().LastFrame();
+            for (const pf::DrawItem& item : frame.items)
+            {
+                drawnLine += item.text.find("Hopper : " + said) != std::string::npos;
+                drawnBalloon += item.text == said;
+            }
+            panelDrawn = frame.drew(town->getChildByTag(TownScene::kTagPartyInvite));
+            if (headless::Snapshot::Available())
+                EXPECT_TRUE(headless::Snapshot::Write(frame, picture, error)) << error;
+            return false;
+        });
+    const auto s = host.Run();
+    ASSERT_TRUE(sent) << HeadlessHost::Describe(s);
+    EXPECT_EQ(drawnLine, 1u) << "the chat list's line";
+    EXPECT_EQ(drawnBalloon, 1u) << "the balloon over the speaker";
+    EXPECT_TRUE(panelDrawn) << "the party invitation";
+    if (headless::Snapshot::Available())
+        EXPECT_GT(std::filesystem::file_size(picture), 0u);
 }
 
 } // namespace
