@@ -5,6 +5,7 @@
 #include "Cloud/GUIData.h"
 #include "Events/EventMgr.h"
 #include "Reference/ReferenceManager.h"
+#include "UI/Preview/PreviewCharacter.h"
 #include "UI/Town/DailyGiftEventPopupUI.h"
 #include "UI/Town/RandEventPopupUI.h"
 
@@ -259,7 +260,6 @@ TEST_F(EventMsgTest, EverySpinStopsOnItsGiftAndShowsTheReward)
         RandEventPopupUI* roulette = Roulette();
         ASSERT_NE(roulette, nullptr);
         float travel = 0.0f;
-        float lastY = roulette->GetList()->getInnerContainerPosition().y;
         int ticks = 0;
         while (roulette->IsSpinning() && ticks < 5000)
         {
@@ -268,12 +268,16 @@ TEST_F(EventMsgTest, EverySpinStopsOnItsGiftAndShowsTheReward)
             ++ticks;
         }
         ASSERT_FALSE(roulette->IsSpinning());
-        (void)lastY;
         const float y = roulette->GetList()->getInnerContainerPosition().y;
         EXPECT_NEAR(y, roulette->GetTargetY(), 2.0f);
         EXPECT_NEAR(EffectsPlayed("random_box.ogg") - ticksBefore, static_cast<int>(travel / 95.0f), 2);
         EXPECT_TRUE(roulette->isOpened());
-        rig.AdvanceTime(2.1f);
+        ASSERT_NE(roulette->GetHeroPreview(), nullptr);
+        EXPECT_NE(roulette->GetHeroPreview()->getActionByTag(15000), nullptr) << "the hero cheers";
+        EXPECT_EQ(EffectsPlayed("rondom_end.ogg"), gift);
+        rig.AdvanceTime(1.9f);
+        EXPECT_TRUE(roulette->isOpened()) << "two seconds on the gift";
+        rig.AdvanceTime(0.2f);
         EXPECT_FALSE(roulette->isOpened());
         auto* icon = town->getChildByTag(TownScene::kTagRewardIcon);
         ASSERT_NE(icon, nullptr);
