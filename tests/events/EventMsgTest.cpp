@@ -8,6 +8,7 @@
 #include "UI/Preview/PreviewCharacter.h"
 #include "UI/Town/DailyGiftEventPopupUI.h"
 #include "UI/Town/RandEventPopupUI.h"
+#include "UtilFunction/UtilString.h"
 
 #include "pf/Device.h"
 
@@ -85,6 +86,12 @@ TEST_F(EventMsgTest, DailyGiftOfEveryTypeReachesTheAccount)
              EXPECT_EQ(me.usExpBooster[1], 0);
          }},
         {6, "EXP booster", [](const MyClientData& me) { EXPECT_EQ(me.usExpBooster[1], 2); }},
+        {4, "count item 2",
+         [](const MyClientData& me)
+         {
+             EXPECT_EQ(me.stRecord[2].usThrowCount[1], 3);
+             EXPECT_EQ(me.iThirdMoney, 3);
+         }},
         {8, "count item 3",
          [](const MyClientData& me)
          {
@@ -317,6 +324,16 @@ TEST_F(EventMsgTest, DailyProgressAndTouches)
         EXPECT_TRUE(popup->IsDayOpened(day)) << day;
         EXPECT_FALSE(popup->IsDayLocked(day)) << day;
     }
+    // Day 4 gave hero count items, day 3 a gold booster of an hour.
+    GiftIconWidget* counter = popup->GetGiftIcon(3);
+    EXPECT_EQ(counter->GetGiftPicture()->getTextureRect(), pf::Rect2(760, 240, 80, 60));
+    EXPECT_FLOAT_EQ(counter->GetGiftPicture()->getScale(), 0.62f);
+    EXPECT_EQ(counter->GetAmountLabel()->getString(), "x3");
+    GiftIconWidget* booster = popup->GetGiftIcon(2);
+    EXPECT_EQ(booster->GetGiftPicture()->getTextureRect(), pf::Rect2(260, 810, 130, 130));
+    EXPECT_FLOAT_EQ(booster->GetGiftPicture()->getScale(), 0.31f);
+    EXPECT_EQ(booster->GetAmountLabel()->getString(),
+              Korvanta::Util::String::SimpleTimeStringFromSeconds(3600));
 }
 
 TEST_F(EventMsgTest, CountdownTicksDownThenHides)

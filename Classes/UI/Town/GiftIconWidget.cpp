@@ -146,7 +146,8 @@ void GiftIconWidget::ShowOpenedGift(int giftId)
     std::string texture;
     pf::Rect2 rect;
     float scale = 0.62f;
-    if (GiftPicture(gift->m_nType, texture, rect, scale))
+    const bool pictured = GiftPicture(gift->m_nType, texture, rect, scale);
+    if (pictured)
     {
         m_pGift->setTexture(texture);
         m_pGift->setTextureRect(rect);
@@ -154,7 +155,7 @@ void GiftIconWidget::ShowOpenedGift(int giftId)
     }
     m_pGift->setScale(scale);
     m_pGift->setPosition(pf::Float2(kButtonSize / 2, kButtonSize / 2 + 5.0f));
-    m_pGift->setVisible(true);
+    m_pGift->setVisible(pictured);
     m_pAmount->setVisible(true);
 }
 
