@@ -14,18 +14,18 @@ enum eEVENT_NAME : int
 struct EventInfor
 {
     int iEvent = 0;
-    // Open from the start time up to (not including) the end time, in server seconds.
+    // Open from the start time up to and including the end time, in server seconds.
     std::int64_t llStartTime = 0;
     std::int64_t llEndTime = 0;
-    int iDiscountPercent = 0;
     // The event counts each player's uses: it has a use limit and a cooldown between uses.
     bool bPlayerRecord = false;
     unsigned int uUseLimit = 0;
     std::int64_t llCoolTime = 0; // seconds
-    // A daily window, in seconds of the day, when used.
+    // A daily window, in seconds of the day, both ends inclusive; start >= end wraps past midnight.
     unsigned int uDailyStart = 0;
     unsigned int uDailyEnd = 0;
     bool bDailyWindow = false;
+    // Values 1 and 2 of the event (value 1 a percentage or multiplier), and the bonus rate.
     int iParam[2] = {};
     float fParam = 0.0f;
 };

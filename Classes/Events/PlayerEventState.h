@@ -13,6 +13,8 @@ public:
 
     // Every bit of mask is set.
     bool IsState(unsigned int mask) const { return (m_uState & mask) == mask; }
+    // Any bit of mask is set.
+    bool IsInState(unsigned int mask) const { return (m_uState & mask) != 0; }
     unsigned int GetState() const { return m_uState; }
 
 private:

@@ -331,7 +331,7 @@ int ClampSalePercent(int percent)
 int GeneralSalePercent()
 {
     const EventInfor* sale = EventMgr::getInstance()->GetEventInfor(EVENT_GENERAL_SALE);
-    return sale != nullptr ? ClampSalePercent(sale->iDiscountPercent) : 0;
+    return sale != nullptr ? ClampSalePercent(sale->iParam[0]) : 0;
 }
 
 int DiscountedPrice(std::int64_t base, int percent)

@@ -44,9 +44,11 @@ TEST_F(PlayerEventStateTest, OpenWindowAtTheServerTime)
     mgr->SetEventInfor(Event(23, kNow, kNow + 60));
     mgr->SetEventInfor(Event(24, kNow - 60, kNow));
     EXPECT_TRUE(mgr->IsOpen(EVENT_GENERAL_SALE));
-    EXPECT_FALSE(mgr->IsOpen(static_cast<eEVENT_NAME>(24))); // the end is not part of the window
-    EXPECT_FALSE(mgr->IsOpen(EVENT_GUILD_SALE));             // not scheduled
+    EXPECT_TRUE(mgr->IsOpen(static_cast<eEVENT_NAME>(24))); // the end second is still inside
+    EXPECT_FALSE(mgr->IsOpen(EVENT_GUILD_SALE));            // not scheduled
     mgr->SetServerTimeOffset(60);
+    EXPECT_TRUE(mgr->IsOpen(EVENT_GENERAL_SALE));
+    mgr->SetServerTimeOffset(61);
     EXPECT_FALSE(mgr->IsOpen(EVENT_GENERAL_SALE));
     mgr->SetServerTimeOffset(-1);
     EXPECT_FALSE(mgr->IsOpen(EVENT_GENERAL_SALE));
@@ -75,6 +77,8 @@ TEST_F(PlayerEventStateTest, StatesOfAnEventWithPlayerRecords)
     mgr->SetPlayerEventInfor(PlayerEventInfor{31, 2, kNow - 99});
     EXPECT_EQ(State(31), PlayerEventState::kCoolDown);
     mgr->SetPlayerEventInfor(PlayerEventInfor{31, 2, kNow - 100});
+    EXPECT_EQ(State(31), PlayerEventState::kCoolDown); // passed only after the cooldown's last second
+    mgr->SetPlayerEventInfor(PlayerEventInfor{31, 2, kNow - 101});
     EXPECT_EQ(State(31), PlayerEventState::kAvailable);
     EXPECT_TRUE(mgr->GetPlayerEventState(static_cast<eEVENT_NAME>(31)).IsState(8));
     EXPECT_FALSE(PlayerEventState(8).IsState(9));

@@ -47,7 +47,7 @@ protected:
         info.iEvent = event;
         info.llStartTime = kNow - 10;
         info.llEndTime = kNow + 10;
-        info.iDiscountPercent = discount;
+        info.iParam[0] = discount;
         EventMgr::getInstance()->SetEventInfor(info);
     }
 

@@ -169,7 +169,7 @@ public:
         const std::int64_t now = EventMgr::getInstance()->GetServerTime();
         info.llStartTime = now - 60;
         info.llEndTime = now + 3600;
-        info.iDiscountPercent = percent;
+        info.iParam[0] = percent;
         EventMgr::getInstance()->SetEventInfor(info);
     }
     static void CloseEvent(int id)

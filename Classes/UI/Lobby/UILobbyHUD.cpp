@@ -896,27 +896,21 @@ void UILobbyHUD::ClickDailyGift()
     if (!town)
         return;
     Sound("button.ogg");
-    // The popup's content is the daily gift event's; it stays the town's child and is reopened.
-    auto* popup =
-        dynamic_cast<DailyGiftEventPopupUI*>(town->getChildByTag(DailyGiftEventPopupUI::kRegistTag));
+    // The popup stays the town's child and is reopened; touching today's gift asks the server for it.
+    DailyGiftEventPopupUI* popup =
+        DailyGiftEventPopupUI::Open(town,
+                                    [](DailyGiftEventPopupUI*, int)
+                                    {
+                                        if (TownScene* scene = Cloud::MapData::GetTownScene())
+                                            scene->ShowLoadingPopup();
+                                        SystemPacketSend::EventRequestDailyGift();
+                                    });
     if (!popup)
-        popup = DailyGiftEventPopupUI::create();
-    if (popup)
-    {
-        const MyClientData* me = Common::GetMyClientData();
-        popup->SetDailyProgress(me->btDailyGiftCount, me->bDailyGift);
-        if (me->bDailyGift &&
-            me->btDailyGiftCount < ReferenceManager::Event.GetDailyGiftTable().GetDataCount())
-            popup->ShowTimeLabelToNextGift(me->llNextDailyGift - pf::Clock::Get().WallSeconds());
-        popup->SetConfirmCallback(
-            []
-            {
-                if (TownScene* scene = Cloud::MapData::GetTownScene())
-                    scene->ShowLoadingPopup();
-                SystemPacketSend::EventRequestDailyGift();
-            });
-        popup->openUISelf(town, 0, popup->getRegistZOrder());
-    }
+        return;
+    const MyClientData* me = Common::GetMyClientData();
+    popup->SetDailyProgress(me->btDailyGiftCount, me->bDailyGift);
+    if (me->bDailyGift && me->btDailyGiftCount < ReferenceManager::Event.GetDailyGiftTable().GetDataCount())
+        popup->ShowTimeLabelToNextGift(me->llNextDailyGift - pf::Clock::Get().WallSeconds());
 }
 
 void UILobbyHUD::ClickRandomBox()

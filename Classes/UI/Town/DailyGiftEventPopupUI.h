@@ -2,67 +2,57 @@
 #pragma once
 
 #include "UI/Foundation/CommonUI.h"
-#include "UtilFunction/UtilString.h"
+#include "UI/Town/GiftIconWidget.h"
 
 #include <cstdint>
 #include <functional>
 #include <string>
-#include <utility>
 
 class DailyGiftEventPopupUI : public CommonUI
 {
 public:
     static constexpr int kRegistTag = 15;
+    static constexpr int kDayCount = 10;
+    using Callback = std::function<void(DailyGiftEventPopupUI*, int)>;
 
-    bool createUIByProgramer() override { return true; }
+    // The scene's popup, reused when open, reopened when closed, else built and opened; the
+    // callback then replaces the popup's. None without a scene or when building fails.
+    static DailyGiftEventPopupUI* Open(CommonScene* scene, Callback callback);
+
+    bool createUIByProgramer() override;
     int getRegistTag() override { return kRegistTag; }
     std::uint8_t getRegistPopupStyle() override { return kStylePopup | kStyleDim; }
-    int getRegistZOrder() override { return 110; }
+    int getRegistZOrder() override { return 220; }
     const char* getUIClassName() override { return "DailyGiftEventPopupUI"; }
-
-    static DailyGiftEventPopupUI* create()
-    {
-        return static_cast<DailyGiftEventPopupUI*>(
-            Construct([] { return new DailyGiftEventPopupUI(); }, nullptr));
-    }
-    // What accepting the gift does.
-    void SetConfirmCallback(std::function<void()> callback) { m_confirm = std::move(callback); }
-    const std::function<void()>& GetConfirmCallback() const { return m_confirm; }
-
-    static constexpr int kDayCount = 10;
+    void onOpenUI(CommonScene* scene) override;
+    void onCloseUI(CommonScene* scene) override;
 
     // The first `count` days opened; the next one locked when today's gift is taken; later days locked.
-    void SetDailyProgress(int count, bool taken)
-    {
-        for (int i = 0; i < kDayCount; ++i)
-        {
-            m_opened[i] = i < count;
-            if (i > count || (i == count && taken))
-                m_locked[i] = true;
-        }
-    }
-    // Day 1-10.
-    bool IsDayOpened(int day) const { return day >= 1 && day <= kDayCount && m_opened[day - 1]; }
-    bool IsDayLocked(int day) const { return day >= 1 && day <= kDayCount && m_locked[day - 1]; }
-
+    void SetDailyProgress(int count, bool taken);
     // The countdown to the next gift, written as hours:minutes:seconds.
     void ShowTimeLabelToNextGift(std::int64_t seconds);
+    // Day 1-10.
+    void ShowOpenedGiftByDay(int day);
+    void PlayGiftOpenEffect(int day);
+    void ShowTakedGiftByDailyCheck(int day);
+    void OnTouched(int index);
+
+    // Day 1-10.
+    bool IsDayOpened(int day) const;
+    bool IsDayLocked(int day) const;
+    GiftIconWidget* GetGiftIcon(int index) const
+    {
+        return index >= 0 && index < kDayCount ? m_pIcons[index] : nullptr;
+    }
     std::int64_t GetSecondsToNextGift() const { return m_llSecondsToNextGift; }
-    const std::string& GetTimeText() const { return m_timeText; }
-    bool IsTimeShown() const { return m_bTimeShown; }
+    std::string GetTimeText() const;
+    bool IsTimeShown() const;
 
 private:
-    std::function<void()> m_confirm;
-    bool m_opened[kDayCount] = {};
-    bool m_locked[kDayCount] = {};
-    std::int64_t m_llSecondsToNextGift = 0;
-    std::string m_timeText;
-    bool m_bTimeShown = false;
-};
+    void Tick();
 
-inline void DailyGiftEventPopupUI::ShowTimeLabelToNextGift(std::int64_t seconds)
-{
-    m_llSecondsToNextGift = seconds;
-    m_timeText = Korvanta::Util::String::TimeStringFromSecondsWithHourMinSec(static_cast<int>(seconds));
-    m_bTimeShown = true;
-}
+    GiftIconWidget* m_pIcons[kDayCount] = {};
+    pf::Label* m_pTimeLabel = nullptr;
+    std::int64_t m_llSecondsToNextGift = 0;
+    Callback m_callback;
+};
