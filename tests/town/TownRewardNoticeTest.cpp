@@ -59,11 +59,12 @@ public:
         Cloud::NetData::SetDailyBonusState(0);
         ASSERT_TRUE(ReferenceManager::Language.LoadLanguage(0));
         Cloud::PurchaseData::GetAdManager()->ResetForTest();
-        pf::Web::Get();
+        savedLinks = UrlBank::m_Inst;
         opened = pf::Web::Get().OpenedUrls().size();
     }
     void TearDown() override
     {
+        UrlBank::m_Inst = savedLinks;
         Cloud::PurchaseData::GetAdManager()->ResetForTest();
         ReferenceManager::DailyBonus.Release();
         ReferenceManager::Item.Release();
@@ -147,6 +148,7 @@ public:
     }
 
     std::size_t opened = 0;
+    UrlBank savedLinks;
 };
 
 // ---- The reward notice ----
