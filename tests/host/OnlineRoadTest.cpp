@@ -52,6 +52,8 @@ testsupport::LoginSnapshot RoadAccount()
     testsupport::LoginSnapshot account;
     account.userSeq = TestLoginRoad::kUserSeq;
     account.selectedHero = TestLoginRoad::kSelectedHero;
+    // Already in town today: the daily bonus window does not stand over the road.
+    account.joinToday = 1;
     testsupport::LoginSnapshot::Hero hero;
     hero.hero = TestLoginRoad::kSelectedHero;
     hero.options[0] = {{7, 4}};

@@ -1,6 +1,7 @@
 // The host online in the town: what the game server sends once the town runs shows as the town
 // shows it. A notice opens the notify popup; a list whose count its body cannot hold is one line
-// of the summary's log problems and changes nothing.
+// of the summary's log problems and changes nothing. The first town of the day opens the daily
+// bonus, whose claim the server answers with the reward notice, and the event notice follows.
 #include "HeadlessHost.h"
 #include "HostOptions.h"
 
@@ -9,13 +10,20 @@
 #include "Cloud/CharData.h"
 #include "Cloud/MapData.h"
 #include "Common/DevConfig.h"
+#include "Common/MyClient.h"
 #include "Network/SystemPacketReceive.h"
 #include "Ranking/RankingRecords.h"
+#include "Reference/UrlBank.h"
 #include "Town/TownScene.h"
 #include "UI/Foundation/UIMediatorTown.h"
+#include "UI/Town/UIPopupDailyBonus.h"
+#include "UI/Town/UIPopupEventNotice.h"
 #include "UI/Town/UIPopupNotify.h"
+#include "UI/Town/UIRewardNotify.h"
+#include "pf/Device.h"
 #include "pf/Runtime.h"
 #include "pf/Stage.h"
+#include "pf/Widgets.h"
 #include "support/PacketWriter.h"
 #include "support/TempDir.h"
 #include "support/TestServers.h"
@@ -42,9 +50,11 @@ protected:
         ASSERT_TRUE(m_road.IsListening());
         ASSERT_TRUE(m_dir.Write("dev.ini", "[Default]\nVersionServerIP = 127.0.0.1\n"));
         SystemPacketReceive::SetVersionPortForTest(m_road.VersionPort());
+        m_savedLinks = UrlBank::m_Inst;
     }
     void TearDown() override
     {
+        UrlBank::m_Inst = m_savedLinks;
         RankingRecords::ClearAll();
         SystemPacketReceive::SetVersionPortForTest(0);
         m_app.reset();
@@ -78,6 +88,7 @@ protected:
                TownScene::mediator != nullptr;
     }
 
+    UrlBank m_savedLinks;
     testsupport::TempDir m_dir{"pftownnotice"};
     testsupport::FreshRuntime m_runtime;
     TestLoginRoad m_road{"notice-key"};
@@ -124,6 +135,113 @@ TEST_F(OnlineTownNoticeTest, ANoticeShowsInTheNotifyPopupAndABadCountIsOneLogLin
         countLines += line.find("bomb ranking list") != std::string::npos;
     EXPECT_EQ(countLines, 1) << HeadlessHost::Describe(s);
     EXPECT_TRUE(Cloud::CharData::GetBombRankingTopUserInformations(0)->empty());
+}
+
+TEST_F(OnlineTownNoticeTest, TheFirstTownOfTheDayClaimsTheBonusAndLeadsToTheEventNotice)
+{
+    HeadlessHost host;
+    std::string error;
+    ASSERT_TRUE(host.Setup(Options(), error)) << error;
+    host.SetWallClockPacing(false);
+    UrlBank::m_Inst.AddEventLinks(UrlBank::URL_CATEGORY_EVENT_BANNER2, pf::DeviceInfo::Get().Language(),
+                                  "https://example.com/banner2");
+    const std::size_t opened = pf::Web::Get().OpenedUrls().size();
+    enum
+    {
+        kWaitTown,
+        kClaim,
+        kAnswer,
+        kAnnounced,
+        kNotice,
+        kDone
+    } phase = kWaitTown;
+    bool bonusOpened = false, fireworks = false, beginner = false;
+    int wait = 0;
+    const auto ui = [](UITag::Town tag) { return TownScene::mediator->GetValidUI<IUserInterface>(tag); };
+    host.SetFrameHook(
+        [&](long long)
+        {
+            m_road.Pump();
+            if (!TownRuns())
+                return true;
+            auto* bonus = TownScene::mediator->GetValidUI<UIPopupDailyBonus>(UITag::Town::UIPopupDailyBonus);
+            auto* reward = TownScene::mediator->GetValidUI<UIRewardNotify>(UITag::Town::UIRewardNotify);
+            switch (phase)
+            {
+            case kWaitTown:
+                if (bonus->IsDisplayed())
+                {
+                    bonusOpened = true;
+                    phase = kClaim;
+                }
+                return ++wait < 600;
+            case kClaim:
+            {
+                const std::uint32_t key = bonus->GetTodayKey();
+                if (key < 1 || key > bonus->GetDayBoxes().size())
+                    return false;
+                pf::Button* today = bonus->GetDayBoxes()[key - 1];
+                today->sendTouchEvent(pf::Widget::TouchEventType::Began);
+                today->sendTouchEvent(pf::Widget::TouchEventType::Ended);
+                phase = kAnswer;
+                wait = 0;
+                return true;
+            }
+            case kAnswer:
+                if (m_road.FindBody(118) >= 0)
+                {
+                    testsupport::PacketWriter granted;
+                    granted.U8(92).U8(1).U32(0).U32(0).U32(0).U32(0).U8(1).F32(1.0f);
+                    m_road.Game().Reply(granted.Bytes(), true);
+                    phase = kAnnounced;
+                    wait = 0;
+                }
+                return ++wait < 600;
+            case kAnnounced:
+                if (reward->IsDisplayed())
+                {
+                    fireworks = fireworks || reward->GetEmitter(2)->isActive();
+                    // Past the one-second lock.
+                    if (++wait > 90)
+                    {
+                        reward->Get<pf::Button>("ExitButton")
+                            ->sendTouchEvent(pf::Widget::TouchEventType::Ended);
+                        phase = kNotice;
+                    }
+                }
+                return wait < 600;
+            case kNotice:
+                // A young account meets the beginner notice first, which leads on.
+                if (ui(UITag::Town::UIPopupBeginnerEventNotice)->IsDisplayed())
+                {
+                    beginner = true;
+                    ui(UITag::Town::UIPopupBeginnerEventNotice)
+                        ->Get<pf::Button>("CloseButton")
+                        ->sendTouchEvent(pf::Widget::TouchEventType::Ended);
+                }
+                if (ui(UITag::Town::UIPopupEventNotice)->IsDisplayed())
+                {
+                    ui(UITag::Town::UIPopupEventNotice)
+                        ->Get<pf::Button>("RightTopButton")
+                        ->sendTouchEvent(pf::Widget::TouchEventType::Ended);
+                    phase = kDone;
+                }
+                return ++wait < 600;
+            case kDone:
+                return false;
+            }
+            return false;
+        });
+    const auto s = host.Run();
+    EXPECT_TRUE(bonusOpened) << HeadlessHost::Describe(s);
+    ASSERT_GE(m_road.FindBody(118), 0);
+    const auto& claim = m_road.Game().Bodies()[static_cast<std::size_t>(m_road.FindBody(118))];
+    EXPECT_EQ(claim, (servercodec::Bytes{118, 1, 1}));
+    EXPECT_TRUE(fireworks);
+    EXPECT_EQ(beginner, Common::MyClient::IsNewAccount());
+    ASSERT_EQ(phase, kDone) << HeadlessHost::Describe(s);
+    ASSERT_EQ(pf::Web::Get().OpenedUrls().size(), opened + 1);
+    EXPECT_EQ(pf::Web::Get().OpenedUrls().back(), "https://example.com/banner2");
 }
 
 } // namespace

@@ -153,7 +153,7 @@ TEST_F(SampleTablesTest, SampleTablesLoadAndAgree)
     const CItemRef& item = ReferenceManager::Item;
     ASSERT_TRUE(ReferenceManager::Item.Initialize()); // every file of the item owner is in the set
     ASSERT_TRUE(ReferenceManager::Buff.IsLoad());
-    ASSERT_EQ(ReferenceManager::DailyBonus.Days().GetDataCount(), 7);
+    ASSERT_EQ(ReferenceManager::DailyBonus.Days().GetDataCount(), 14);
 
     // Every item type, every weapon kind.
     for (std::uint8_t t : {0, 1, 2, 3, 4, 5, 6, 7, 51})

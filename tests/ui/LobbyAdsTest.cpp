@@ -9,6 +9,7 @@
 #include "App/FrameworkScene.h"
 #include "BuildSettings.h"
 #include "Cloud/MapData.h"
+#include "Cloud/NetData.h"
 #include "Cloud/PurchaseData.h"
 #include "Common/MyClientData.h"
 #include "Reference/ReferenceManager.h"
@@ -27,6 +28,7 @@
 #include "pf/test/Rig.h"
 
 #include "support/SentMessages.h"
+
 
 #include <gtest/gtest.h>
 
@@ -65,6 +67,8 @@ protected:
         town = Cloud::MapData::GetTownScene();
         ASSERT_NE(town, nullptr);
         mediator = TownScene::mediator;
+        // Already in town today: no daily bonus window over the panel.
+        Cloud::NetData::SetJoinToday(1);
         mediator->ShowHUD();
         rig.Advance();
         panel = mediator->GetValidUI<UILobbyHUD>(Tag::UILobbyHUD)->GetLobbyAds();

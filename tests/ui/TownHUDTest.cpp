@@ -786,6 +786,8 @@ TEST_F(TownHUDTest, CameraSlidersMoveTheLocalCamera)
     UserInfoManager::MyClient = &me;
     pf::Ref<TownToyObject> camera(pf::Create<TownToyObject>(TAG_TOY_CAMERA));
     mediator->CreateToyIcon(camera.get());
+    // Already in town today: no daily bonus window over the HUD.
+    Cloud::NetData::SetJoinToday(1);
     mediator->ShowHUD();
     rig.Advance();
     for (int tag : {UILobbyHUD::kTagPositionSlider, UILobbyHUD::kTagZoomSlider})

@@ -279,6 +279,8 @@ public:
 class SpyRewardNotify : public UIRewardNotify
 {
 public:
+    // Draws nothing, so the queued pictures stay for the test to read.
+    void Refresh() override {}
     void SetType(std::uint8_t kind) override { Rec("Reward.SetType(" + Str(kind) + ")"); }
     void ClearImages() override { Rec("Reward.ClearImages"); }
     void SetRewardImageNormal(std::uint8_t kind, std::uint32_t value) override

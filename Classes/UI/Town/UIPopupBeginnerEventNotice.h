@@ -1,18 +1,20 @@
-// The first-connection notice.
+// The first-week greeting (town tag 1); it leads on to the event notice.
 #pragma once
 
-#include "UI/Foundation/IUserInterface.h"
+#include "UI/Foundation/IUIPopupBase.h"
 
 #include <string>
 
-class UIPopupBeginnerEventNotice : public IUserInterface
+class UIPopupBeginnerEventNotice : public IUIPopupBase
 {
 public:
-    bool Initialize() override
-    {
-        m_bInitialized = true;
-        return true;
-    }
-    void Refresh() override {}
+    static constexpr const char* kFirstConnectKey = "NewAccountFirstConnect";
+
+    bool Initialize() override;
+    void Refresh() override;
     std::string GetJsonFileName() const override { return "ui_json/BeginnerEventNotice.json"; }
+    void FillDefaultPopupInfo() override;
+
+private:
+    void OnClose();
 };

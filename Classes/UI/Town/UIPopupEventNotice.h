@@ -1,20 +1,27 @@
-// The event notice.
+// The event notice (town tag 2): four event banners; the top-left one opens the cash shop, the
+// others the web page of their link category.
 #pragma once
 
-#include "UI/Foundation/IUserInterface.h"
+#include "UI/Foundation/IUIPopupBase.h"
+
+#include "pf/Widgets.h"
 
 #include <string>
 
-class UIPopupEventNotice : public IUserInterface
+class UIPopupEventNotice : public IUIPopupBase
 {
 public:
-    bool Initialize() override
-    {
-        m_bInitialized = true;
-        return true;
-    }
-    void Refresh() override {}
+    bool Initialize() override;
+    void Refresh() override;
     std::string GetJsonFileName() const override { return "ui_json/EventNotice.json"; }
+    void FillDefaultPopupInfo() override;
 
-    virtual void OpenLinkURL(int) {}
+    virtual void OpenLinkURL(int category) { LinkURL(category); }
+    // The link of the device language opens in the browser; without one the server is asked for
+    // the banner links.
+    static void LinkURL(int category);
+
+private:
+    void OnBanner(const char* name, int banner, pf::Widget::TouchEventType type);
+    void OnClose();
 };

@@ -1,5 +1,5 @@
 // Nodes the screens use beside the plain 2D ones: the off-screen render target, the clipping node,
-// the radial progress ring and the 3D particle system.
+// the radial progress ring, the 3D particle system and the 2D fireworks emitter.
 #pragma once
 
 #include "pf/Actions.h"
@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace pf
@@ -222,6 +223,45 @@ private:
     std::string m_file;
     std::string m_material;
     bool m_running = false;
+    int m_starts = 0;
+};
+
+// A 2D "fireworks" particle emitter (recorded only: its settings, starts and stops; no particle is
+// simulated or drawn). The settings not set here keep the engine's fireworks defaults.
+class FireworksEmitter : public SceneNode
+{
+public:
+    // None for an empty texture name or a count below 1.
+    static FireworksEmitter* create(const std::string& texture, const Rect2& rect, int particleCount);
+    FireworksEmitter(std::string texture, const Rect2& rect, int particleCount);
+
+    const std::string& getTextureFile() const { return m_texture; }
+    const Rect2& getTextureRect() const { return m_rect; }
+    int getTotalParticles() const { return m_count; }
+    void setSpeed(float speed) { m_speed = speed; }
+    float getSpeed() const { return m_speed; }
+    void setSpeedVar(float variance) { m_speedVar = variance; }
+    float getSpeedVar() const { return m_speedVar; }
+    void setGravity(const Float2& gravity) { m_gravity = gravity; }
+    const Float2& getGravity() const { return m_gravity; }
+    // Each particle's start colour is one of these.
+    void setStartColors(std::vector<RgbaF> colors) { m_startColors = std::move(colors); }
+    const std::vector<RgbaF>& getStartColors() const { return m_startColors; }
+
+    void startSystem();
+    void stopSystem();
+    bool isActive() const { return m_active; }
+    int getStartCount() const { return m_starts; }
+
+private:
+    std::string m_texture;
+    Rect2 m_rect;
+    int m_count = 0;
+    float m_speed = 180.0f;
+    float m_speedVar = 50.0f;
+    Float2 m_gravity{0.0f, -90.0f};
+    std::vector<RgbaF> m_startColors;
+    bool m_active = true;
     int m_starts = 0;
 };
 
