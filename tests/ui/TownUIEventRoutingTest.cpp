@@ -97,7 +97,7 @@ public:
     }
     ~TownUIEventRoutingTest() override
     {
-        GuildMgr::getInstance()->ClearGuildRecords();
+        GuildMgr::getInstance()->releaseAllGuildRecords();
         ReferenceManager::DailyBonus.Release();
     }
 
@@ -113,7 +113,7 @@ public:
         for (const auto& c : cases)
         {
             Common::myClientData = MyClientData{};
-            GuildMgr::getInstance()->ClearGuildRecords();
+            GuildMgr::getInstance()->releaseAllGuildRecords();
             Build();
             if (c.setup)
                 c.setup(*this);
@@ -199,10 +199,8 @@ TEST_F(TownUIEventRoutingTest, ClanRows)
     const auto ownClan = [](auto&)
     {
         Common::GetMyClientData()->stGuild.uGuildNo = 5;
-        GuildRecord own;
-        own.uGuildNo = 5;
-        GuildMgr::getInstance()->AddGuildRecord(own);
-        GuildMgr::getInstance()->AddGuildMemberRecord(5, GuildMemberRecord{77, "Bob"});
+        GuildMgr* clans = GuildMgr::getInstance();
+        clans->addGuildMemberRecord(clans->findOrAddGuildRecord(5), new GuildMemberRecord{77, "Bob"});
     };
     Run({
         {"41 for the own clan",
