@@ -477,6 +477,7 @@ void GuildMgr::RecvMemberList(const char* data, int length, int position)
     {
         pf::SysLog::Get().Printf(pf::LogPriority::Warn, kLogTag, "member list: %u entries do not fit",
                                  static_cast<unsigned>(count));
+        OnError(kErrBlock, 209);
         return;
     }
     record->btMemberCount = count;
@@ -615,6 +616,7 @@ void GuildMgr::RecvRanking(const char* data, int length, int position)
     {
         pf::SysLog::Get().Printf(pf::LogPriority::Warn, kLogTag, "ranking list: %u entries do not fit",
                                  static_cast<unsigned>(count));
+        OnError(kErrBlock, 215);
         return;
     }
     std::vector<TopClanInfor>& list = m_vecTopClan[sort];
