@@ -58,8 +58,8 @@ void WarningAlert(int textId)
 
 void CloseClanMatchConnection()
 {
-    if (TCPSocketManager::mSingleton)
-        TCPSocketManager::mSingleton->disconnect(kClanMatchTag);
+    if (Cloud::NetData::GetTCPSocketManager())
+        Cloud::NetData::GetTCPSocketManager()->disconnect(kClanMatchTag);
     Cloud::NetData::SetSelectedNetTag(kGameServerTag);
 }
 
@@ -549,7 +549,7 @@ bool GuildMgr::RecvMatchServer(int, const char* data, int length, int position)
     std::uint16_t port = 0;
     if (GetDataFromPacket(address, data, position, length) || GetDataFromPacket(port, data, position, length))
         return true;
-    TCPSocketManager* net = TCPSocketManager::mSingleton;
+    TCPSocketManager* net = Cloud::NetData::GetTCPSocketManager();
     if (!net)
     {
         pf::SysLog::Get().Printf(pf::LogPriority::Warn, kLogTag, "clan-match server: no connection manager");
