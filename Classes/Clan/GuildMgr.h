@@ -6,6 +6,7 @@
 #include "Clan/GuildRecord.h"
 #include "Network/CommonMgr.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <list>
@@ -18,6 +19,7 @@
 namespace pf
 {
 class ImageNode;
+class Texture;
 } // namespace pf
 struct UserInfor;
 
@@ -162,6 +164,26 @@ public:
     // town's message box, which reads and removes the front entry.
     std::list<std::string>& GetJoinedNickNames() { return m_listJoinedNickName; }
 
+    // Clan marks and mark reports
+    // Stores a received custom mark (image, version, flush) and lists it for "GMN"; nothing for clan 0,
+    // a built-in version or no bytes.
+    void saveGuildMarkData(unsigned int guildNo, unsigned char version, const std::uint8_t* data,
+                           std::size_t length);
+    // A custom mark from the server: cached (a new texture for a new version), stored, and put into the
+    // image that waits for it.
+    void RecvMarkInfo(unsigned int guildNo, unsigned char version, const std::uint8_t* data, std::size_t length);
+    // The cached texture of the clan's custom mark, or null.
+    pf::Texture* GetGuildMark(unsigned int guildNo) const;
+    // A cached mark of another version goes, so the next display asks for the new one.
+    void DeleteGuildMarkForUpdate(unsigned int guildNo, unsigned char version);
+    // The settings key that tells whether the player reported the clan's mark.
+    static std::string GetReportedGuildIDforCache(unsigned int guildNo);
+    static bool IsBadMarkClan(unsigned int guildNo);
+    // Reports the clan's mark; from now on it draws as built-in mark 1 for this player.
+    void ReportBadClanMark(unsigned int guildNo);
+    // The report's answer: an alert over the battle, else the town.
+    void OnReportBadClanMark(unsigned char result);
+
 private:
     GuildMgr();
 
@@ -229,4 +251,17 @@ private:
     std::uint32_t m_uAcceptedGuildNo = 0;
     std::uint8_t m_btAcceptedMarkVersion = 0;
     static GuildMgr* s_inst;
+
+    // Clan marks, joins and clan matches
+    // Ascending, without duplicates.
+    void AddMarkToPersist(unsigned int guildNo);
+    // Clan id, version, length and image of 203 and 204; false when a field is short.
+    bool ReadMarkImage(const char* data, int length, int& position, std::uint8_t opcode, unsigned int* guildOut,
+                       unsigned char* versionOut);
+    // A fixed text block, its last byte a terminator whatever was sent; false when short.
+    bool ReadText(char* out, int size, const char* data, int& position, int length);
+    GuildMemberRecord* FindOrAddMember(GuildRecord* record, std::uint32_t userSeq);
+    bool ReadSlotMember(GuildMemberRecord* member, std::uint8_t team, std::uint8_t slot, const char* data,
+                        int length, int& position);
+    bool HandOverLeader(GuildRecord* own, std::uint8_t team, bool slotAsU32, bool* removed);
 };
