@@ -11,6 +11,7 @@
 #include "UI/Foundation/Event/Town/UIEvent.h"
 #include "UI/Foundation/UIMediatorTown.h"
 #include "UI/Town/UIAlert.h"
+#include "UI/Town/UIClanMain_Renewal.h"
 #include "UtilFunction/UtilGUI.h"
 #include "UtilFunction/UtilItem.h"
 
@@ -34,6 +35,7 @@ constexpr int kLangGradeSubMaster = 90046;
 constexpr int kLangGradeMember = 90047;
 constexpr int kLangGradeChanged = 90050;
 constexpr int kLeaveMessageMode = 11;
+constexpr std::uint8_t kViewClanWar = 2;
 constexpr std::uint8_t kGradeMaster = 2;
 constexpr std::uint8_t kSortRefused = 255;
 constexpr std::uint64_t kMemberEntryBytes = 108;
@@ -101,6 +103,12 @@ void Hide(Tag tag)
 {
     if (Town() != nullptr)
         TownScene::mediator->Hide(tag);
+}
+
+// Only asked while the town stands with its clan main window.
+UIClanMain_Renewal* ClanMain()
+{
+    return TownScene::mediator->GetValidUI<UIClanMain_Renewal>(Tag::UIClanMain_Renewal);
 }
 
 void CloseLoading()
@@ -361,7 +369,10 @@ void GuildMgr::RecvLeave(const char* data, int length, int position)
     if (code >= 1 && code <= 3)
     {
         if (isMyGuildInfoUIOpened())
+        {
+            ClanMain()->CleanUp();
             Hide(Tag::UIClanMain_Renewal);
+        }
         if (code == 3)
             removeGuildRecord(own);
         else
@@ -443,8 +454,11 @@ void GuildMgr::RecvInfo(const char* data, int length, int position, bool clanWar
         return;
     if (clanWar)
     {
-        if (Town() != nullptr)
+        if (Town() != nullptr && TownScene::mediator->HasUI(Tag::UIClanMain_Renewal))
+        {
             TownScene::mediator->Show(Tag::UIClanMain_Renewal, true);
+            ClanMain()->SetViewMode(kViewClanWar);
+        }
     }
     else if (!in.Text(record->szMasterName) || !in(record->btMemberCount))
         return;

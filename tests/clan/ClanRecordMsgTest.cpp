@@ -147,6 +147,7 @@ TEST_F(ClanRecordMsgTest, ClanWarInformationShowsTheClanMainWindow)
     Send(w);
     EXPECT_TRUE(Errors().errors.empty());
     EXPECT_TRUE(mediator->IsDisplayed(Tag::UIClanMain_Renewal));
+    EXPECT_EQ(UI<UIClanMain_Renewal>(Tag::UIClanMain_Renewal)->GetViewMode(), 2) << "the clan-war tab";
     EXPECT_EQ(Clans().findGuildRecord(kOwnClan)->btMemberCount, 14);
     EXPECT_EQ(Common::GetMyClientData()->stGuild.uFigure[1], 2u);
     EXPECT_NE(Clans().findGuildMemberRecord(Clans().findGuildRecord(kOwnClan), kMe), nullptr);
@@ -238,6 +239,33 @@ TEST_F(ClanRecordMsgTest, LeavingCodes)
             EXPECT_TRUE(Saw(row.call));
         }
     }
+}
+
+// Leaving with the own clan's window open cleans the window up and hides it.
+TEST_F(ClanRecordMsgTest, LeavingWithTheOwnClanShownClosesItsWindow)
+{
+    for (const std::uint8_t code : {1, 2, 3})
+    {
+        SCOPED_TRACE(int(code));
+        JoinOwnClan();
+        Clans().SetCurrentGuild(Clans().findGuildRecord(kOwnClan));
+        auto* main = UI<UIClanMain_Renewal>(Tag::UIClanMain_Renewal);
+        Display(Tag::UIClanMain_Renewal);
+        main->SetViewMode(2);
+        main->SelectMemberRow(9);
+        Send(PacketWriter().U8(207).U8(code));
+        EXPECT_FALSE(mediator->IsDisplayed(Tag::UIClanMain_Renewal));
+        EXPECT_EQ(main->GetViewMode(), 0);
+        EXPECT_EQ(main->GetSelectedMemberRow(), 0u);
+    }
+    // Another clan's window stays as it is.
+    JoinOwnClan();
+    Clans().SetCurrentGuild(Clans().findOrAddGuildRecord(9));
+    auto* main = UI<UIClanMain_Renewal>(Tag::UIClanMain_Renewal);
+    Display(Tag::UIClanMain_Renewal);
+    main->SetViewMode(2);
+    Send(PacketWriter().U8(207).U8(2));
+    EXPECT_EQ(main->GetViewMode(), 2);
 }
 
 TEST_F(ClanRecordMsgTest, RankingLists)
