@@ -178,7 +178,9 @@ TEST_F(OnlineTownChatTest, ARelayedLineAndAnInvitationShowInThePlayersPicture)
             }
             panelDrawn = frame.drew(town->getChildByTag(TownScene::kTagPartyInvite));
             if (headless::Snapshot::Available())
+            {
                 EXPECT_TRUE(headless::Snapshot::Write(frame, picture, error)) << error;
+            }
             return false;
         });
     const auto s = host.Run();
@@ -187,7 +189,9 @@ TEST_F(OnlineTownChatTest, ARelayedLineAndAnInvitationShowInThePlayersPicture)
     EXPECT_EQ(drawnBalloon, 1u) << "the balloon over the speaker";
     EXPECT_TRUE(panelDrawn) << "the party invitation";
     if (headless::Snapshot::Available())
+    {
         EXPECT_GT(std::filesystem::file_size(picture), 0u);
+    }
 }
 
 } // namespace

@@ -1,7 +1,8 @@
 // The host online in the town: what the game server sends once the town runs shows as the town
 // shows it. A notice opens the notify popup; a list whose count its body cannot hold is one line
 // of the summary's log problems and changes nothing. The first town of the day opens the daily
-// bonus, whose claim the server answers with the reward notice, and the event notice follows.
+// bonus, whose claim the server answers with the reward notice, and the event notice follows. A
+// watched ad's reward shows in the reward notice and in the wallet of the open shop.
 #include "HeadlessHost.h"
 #include "HostOptions.h"
 
@@ -11,16 +12,20 @@
 #include "Cloud/MapData.h"
 #include "Common/DevConfig.h"
 #include "Common/MyClient.h"
+#include "Common/MyClientData.h"
 #include "Network/SystemPacketReceive.h"
 #include "Ranking/RankingRecords.h"
 #include "Reference/UrlBank.h"
+#include "Snapshot.h"
 #include "Town/TownScene.h"
 #include "UI/Foundation/UIMediatorTown.h"
+#include "UI/Town/UIEquipShop.h"
 #include "UI/Town/UIPopupDailyBonus.h"
 #include "UI/Town/UIPopupEventNotice.h"
 #include "UI/Town/UIPopupNotify.h"
 #include "UI/Town/UIRewardNotify.h"
 #include "pf/Device.h"
+#include "pf/Draw.h"
 #include "pf/Runtime.h"
 #include "pf/Stage.h"
 #include "pf/Widgets.h"
@@ -30,6 +35,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -242,6 +248,71 @@ TEST_F(OnlineTownNoticeTest, TheFirstTownOfTheDayClaimsTheBonusAndLeadsToTheEven
     ASSERT_EQ(phase, kDone) << HeadlessHost::Describe(s);
     ASSERT_EQ(pf::Web::Get().OpenedUrls().size(), opened + 1);
     EXPECT_EQ(pf::Web::Get().OpenedUrls().back(), "https://example.com/banner2");
+}
+
+TEST_F(OnlineTownNoticeTest, AWatchedAdsRewardShowsInTheRewardNoticeAndTheShopsWallet)
+{
+    HeadlessHost host;
+    std::string error;
+    ASSERT_TRUE(host.Setup(Options(), error)) << error;
+    host.SetWallClockPacing(false);
+    // Kind 5: fifty gold; the next ad time and the count left come with it.
+    testsupport::PacketWriter reward;
+    reward.U8(16).U8(5).I64(1234567).U8(3);
+
+    const std::string picture = m_dir.File("ad-reward.png");
+    long long goldBefore = 0;
+    std::string walletBefore, walletAfter, caption;
+    bool sent = false, shown = false, drawn = false;
+    int after = 0;
+    host.SetFrameHook(
+        [&](long long)
+        {
+            m_road.Pump();
+            if (!TownRuns())
+                return true;
+            auto* shop = TownScene::mediator->GetValidUI<UIEquipShop>(UITag::Town::UIEquipShop);
+            auto* notice = TownScene::mediator->GetValidUI<UIRewardNotify>(UITag::Town::UIRewardNotify);
+            const auto* gold = shop->IsRegistered("GoldLabel") ? shop->Get<pf::Label>("GoldLabel") : nullptr;
+            if (!sent)
+            {
+                // The player is in the equipment shop when the ad's reward arrives.
+                TownScene::mediator->Show(UITag::Town::UIEquipShop, true);
+                goldBefore = Common::GetMyClientData()->iGold;
+                walletBefore = gold != nullptr ? gold->getString() : std::string();
+                sent = m_road.Game().Reply(reward.Bytes(), true);
+                return true;
+            }
+            shown = shown || notice->IsDisplayed();
+            if (!shown)
+                return ++after < 600;
+            walletAfter = gold != nullptr ? gold->getString() : std::string();
+            const pf::DrawLog::Frame& frame = pf::DrawPass::Get().log().LastFrame();
+            drawn = frame.drew(notice);
+            // The amount as the notice draws it.
+            for (const pf::DrawItem& item : frame.items)
+                for (const pf::SceneNode* up = item.node; up != nullptr && caption.empty();
+                     up = up->getParent())
+                    if (up == notice && item.text == "50")
+                        caption = item.text;
+            if (headless::Snapshot::Available())
+            {
+                EXPECT_TRUE(headless::Snapshot::Write(frame, picture, error)) << error;
+            }
+            return false;
+        });
+    const auto s = host.Run();
+    ASSERT_TRUE(sent) << HeadlessHost::Describe(s);
+    EXPECT_TRUE(shown) << HeadlessHost::Describe(s);
+    EXPECT_TRUE(drawn) << "the reward notice is in the picture";
+    EXPECT_EQ(caption, "50") << "the amount in the notice";
+    EXPECT_EQ(Common::GetMyClientData()->iGold, goldBefore + 50);
+    EXPECT_EQ(walletBefore, std::to_string(goldBefore));
+    EXPECT_EQ(walletAfter, std::to_string(goldBefore + 50)) << "the shop's wallet follows";
+    if (headless::Snapshot::Available())
+    {
+        EXPECT_GT(std::filesystem::file_size(picture), 0u);
+    }
 }
 
 } // namespace
