@@ -520,4 +520,30 @@ TEST_F(EquipShopBuyTest, AColourChangeReservesTheCostumeAtEveryClosing)
     EXPECT_EQ(sent.TakeOpcode(245).size(), 1u);
 }
 
+TEST_F(EquipShopBuyTest, PlusButtonsCloseTheShopForTheirCashShopTab)
+{
+    OpenShop();
+    for (auto [name, tab] : {std::pair{"EquipGoldPlusButton", CHARGE_INDEX_GOLD},
+                             std::pair{"EquipDiaPlusButton", CHARGE_INDEX_DIA}})
+    {
+        SCOPED_TRACE(name);
+        mediator->Show(Tag::UIEquipShop, true);
+        Press(Button(name));
+        EXPECT_FALSE(shop->IsDisplayed());
+        EXPECT_TRUE(mediator->IsDisplayed(Tag::UICashShop));
+        EXPECT_EQ(mediator->GetCashShopIndex(), tab);
+        mediator->Hide(Tag::UICashShop);
+    }
+}
+
+TEST_F(EquipShopBuyTest, ResetBringsTheSelectionBackToWhatIsWorn)
+{
+    OpenShop();
+    Select(kGoldRifle);
+    Press(Button("ResetCostumeButton"));
+    EXPECT_EQ(shop->GetSelectedNumber(), 11);
+    EXPECT_EQ(shop->GetSelectedItem(), ReferenceManager::Item.Items().GetData(kOwnedRifle));
+    EXPECT_TRUE(sent.Take().empty());
+}
+
 } // namespace
