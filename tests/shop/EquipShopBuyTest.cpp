@@ -3,7 +3,11 @@
 // the town's dispatcher, equipping and taking off, random options and the costume reservation.
 #include "EquipShopFixture.h"
 
+#include "support/PacketWriter.h"
 #include "support/SentMessages.h"
+
+#include "App/FrameworkScene.h"
+#include "Title/LobbyScene.h"
 
 #include "Town/TownScene.h"
 #include "UI/Foundation/Event/Town/UIEvent.h"
@@ -12,6 +16,7 @@
 
 #include "pf/Device.h"
 #include "pf/Sound.h"
+#include "pf/Stage.h"
 #include "pf/Visual2D.h"
 
 #include <functional>
@@ -130,7 +135,7 @@ protected:
     EquipShopBuyTest() { Alerts().clear(); }
     ~EquipShopBuyTest() override { Alerts().clear(); }
 
-    void OpenShop()
+    void OpenShop(bool capture = true)
     {
         Put<SpyAlert>(Tag::UIAlert);
         Tables(ShopRows(), {equipshop::League(kMedalBody, kHero, 2, 3), equipshop::League(kStarRifle, kHero)},
@@ -142,11 +147,13 @@ protected:
         Hero().btWeapon1 = 11;
         Own(0, 11);
         Open();
-        ASSERT_TRUE(sent.Open());
+        if (capture)
+            ASSERT_TRUE(sent.Open());
         mediator->Show(Tag::UIEquipShop, true);
         ASSERT_TRUE(shop->IsDisplayed());
         popup = UI<UIBuyCheck>(Tag::UIBuyCheck);
-        sent.Take();
+        if (capture)
+            sent.Take();
     }
 
     void Select(int key)
@@ -544,6 +551,51 @@ TEST_F(EquipShopBuyTest, ResetBringsTheSelectionBackToWhatIsWorn)
     EXPECT_EQ(shop->GetSelectedNumber(), 11);
     EXPECT_EQ(shop->GetSelectedItem(), ReferenceManager::Item.Items().GetData(kOwnedRifle));
     EXPECT_TRUE(sent.Take().empty());
+}
+
+// The whole road: the player taps a rifle and buys it, the server's reply comes in through the
+// title's receiver beneath the town, and the rifle is owned, worn and paid for.
+TEST_F(EquipShopBuyTest, ThePurchaseRoadThroughTheTitlesReceiver)
+{
+    // The title first: its initialisation forgets any town.
+    pf::Ref<FrameworkScene> titleHost(LobbyScene::createScene(false));
+    ASSERT_NE(titleHost.get(), nullptr);
+    auto* title = dynamic_cast<LobbyScene*>(titleHost->getChildByTag(0));
+    ASSERT_NE(title, nullptr);
+    Cloud::GUIData::SetSelectedCharacterIndex(kHero);
+    OpenShop(false);
+    {
+        // Gone before the title, which lets go of the connection it finds.
+        testsupport::SentMessages wire;
+        ASSERT_TRUE(wire.Open());
+        pf::Ref<pf::ScreenRoot> townHost(pf::Stage::Get().getRunningScene());
+        pf::Stage::Get().replaceScene(titleHost.get());
+        pf::Stage::Get().pushScene(townHost.get());
+        rig.Advance();
+
+        Wallet(1000);
+        Select(kGoldRifle);
+        Buy();
+        Confirm();
+        EXPECT_EQ(wire.TakeOpcode(11), (std::vector<Bytes>{{11, kHero, 0, 2, 1}}));
+        testsupport::PacketWriter w;
+        w.U8(24).U8(0).U8(kHero).U8(0).U8(2).U8(1);
+        const std::vector<std::uint8_t> reply = w.Bytes();
+        title->OnReceive(2, reinterpret_cast<const char*>(reply.data()), static_cast<int>(reply.size()));
+        EXPECT_TRUE(UtilItem::CheckHaveItem(ReferenceManager::Item.Items().GetData(kGoldRifle), Hero()));
+        EXPECT_EQ(Hero().btWeapon1, 2);
+        EXPECT_EQ(Common::myClientData.iGold, 500);
+        EXPECT_EQ(shop->Get<pf::Label>("GoldLabel")->getString(), "500");
+        EXPECT_EQ(shop->Get<pf::Label>("EquipLabel")->getString(), Text(503));
+        EXPECT_EQ(wire.TakeOpcode(13), (std::vector<Bytes>{{13, kHero, 0, 2}}));
+    }
+    shop->ReleaseItemPool();
+    Cloud::MapData::SetTownScene(nullptr);
+    pf::Stage::Get().emptyStack();
+    pf::Stage::Get().runWithScene(pf::ScreenRoot::create());
+    rig.Advance();
+    town = nullptr;
+    titleHost = pf::Ref<FrameworkScene>();
 }
 
 } // namespace
