@@ -196,7 +196,9 @@ TEST_F(BuyCheckPopupTest, EachModeDrawsItsRecord)
         EXPECT_EQ(d.picture, c.drawn.picture);
         EXPECT_EQ(d.desc, c.drawn.desc);
         if (c.drawn.desc)
+        {
             EXPECT_EQ(d.text, c.drawn.text);
+        }
         EXPECT_EQ(d.priceShown, c.drawn.priceShown);
         EXPECT_EQ(d.price, c.drawn.price);
         EXPECT_EQ(d.yellow, c.drawn.yellow);

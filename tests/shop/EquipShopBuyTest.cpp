@@ -148,7 +148,9 @@ protected:
         Own(0, 11);
         Open();
         if (capture)
+        {
             ASSERT_TRUE(sent.Open());
+        }
         mediator->Show(Tag::UIEquipShop, true);
         ASSERT_TRUE(shop->IsDisplayed());
         popup = UI<UIBuyCheck>(Tag::UIBuyCheck);
@@ -428,7 +430,7 @@ TEST_F(EquipShopBuyTest, EquippingWritesTheRecordAndTellsTheServer)
         EXPECT_EQ(c.worn(), c.expected);
         EXPECT_EQ(shop->GetChangeCharState(), c.costumeChanged);
     }
-    EXPECT_TRUE(UIEquipShop::s_bEquipChanged);
+    EXPECT_EQ(Common::myClientData.btEquipChanged, 1);
 }
 
 TEST_F(EquipShopBuyTest, ARandomOptionDrawsAnotherValue)

@@ -93,8 +93,6 @@ public:
     void OnOptionConfirm();
     void OnResetCostumeButton(pf::SceneNode* sender, TouchType type);
     void OnPlusButtonTouch(pf::SceneNode* sender, TouchType type, ChargeIndex tab);
-    // Set after every equip; the account's equipment-changed mark.
-    static inline bool s_bEquipChanged = false;
     virtual void OnBuyItemRecvedFromServer(std::uint8_t hero, std::uint8_t type, std::uint8_t number,
                                            std::uint8_t count, bool flag);
     virtual void OnBuyOptionRecvedFromServer(std::uint8_t hero, std::uint8_t part, std::uint8_t number,

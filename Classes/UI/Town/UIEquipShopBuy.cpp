@@ -339,7 +339,7 @@ void UIEquipShop::OnEquipButton(pf::SceneNode*, TouchType type)
     }
     m_pEquippedItem = item;
     SystemPacketSend::Equip(SelectedHero(), m_byCurrentTab, number);
-    s_bEquipChanged = true;
+    Common::GetMyClientData()->btEquipChanged = 1;
     ResetInvenStat();
 }
 
