@@ -36,7 +36,8 @@ pf::Clip3D* _ActionCharRank = nullptr;
 pf::Clip3D* _ActionCharPistol = nullptr;
 pf::Clip3D* _ActionLobbyCharRifle = nullptr;
 pf::Clip3D* _ActionCharMove = nullptr;
-pf::Clip3D* _ActionCharThanks = nullptr;
+// Held: the shop plays it long after the clip cache may have let go of it.
+pf::Ref<pf::Clip3D> _ActionCharThanks;
 pf::Clip3D* _ActionCharMace = nullptr;
 pf::Clip3D* _ActionCharKnife = nullptr;
 bool m_bEnableGrenade = false;
@@ -303,7 +304,7 @@ void SetLobbyMoveAnimation(pf::Clip3D* anim)
 }
 pf::Clip3D* GetLobbyThanksAnimation()
 {
-    return _ActionCharThanks;
+    return _ActionCharThanks.get();
 }
 void SetLobbyThanksAnimation(pf::Clip3D* anim)
 {

@@ -204,6 +204,8 @@ struct MyClientData
     // Per hero and costume part index (item types 2, 3, 4, 6, 7): item number -> chosen option
     // (texture variant).
     std::map<unsigned char, unsigned char> mapCostumeOption[28][5];
+    // Set to 1 by the equipment shop after every equip.
+    unsigned char btEquipChanged = 0;
 
     // wallet
     int iDia = 0;
