@@ -78,7 +78,7 @@ void CentreOn(pf::SceneNode* node, const pf::SceneNode* base, const pf::Float2& 
 int EventPercent(eEVENT_NAME event)
 {
     const EventInfor* info = EventMgr::getInstance()->GetEventInfor(event);
-    return info != nullptr ? info->iDiscountPercent : 0;
+    return info != nullptr ? info->iParam[0] : 0;
 }
 } // namespace
 
