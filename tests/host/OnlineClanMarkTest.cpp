@@ -1,21 +1,20 @@
 // The host online in the town: a custom clan mark the game server sends is drawn wherever the town
 // shows that clan and kept in the settings file; a clan list its body cannot hold is one log line.
-#include "HeadlessHost.h"
-#include "HostOptions.h"
+#include "OnlineTownFixture.h"
 
 #include "App/GameApplication.h"
 #include "BuildSettings.h"
+#include "Clan/GuildMgr.h"
 #include "Cloud/CharData.h"
 #include "Cloud/MapData.h"
 #include "Common/DevConfig.h"
 #include "Network/SystemPacketReceive.h"
 #include "Town/TownScene.h"
 #include "UI/Foundation/UIMediatorTown.h"
-#include "Clan/GuildMgr.h"
 #include "pf/Prefs.h"
-#include "pf/Visual2D.h"
 #include "pf/Runtime.h"
 #include "pf/Stage.h"
+#include "pf/Visual2D.h"
 #include "support/PacketWriter.h"
 #include "support/TempDir.h"
 #include "support/TestServers.h"
@@ -35,54 +34,10 @@ using headless::HeadlessHost;
 using headless::HostOptions;
 using testsupport::TestLoginRoad;
 
-class OnlineClanMarkTest : public ::testing::Test
+class OnlineClanMarkTest : public testsupport::OnlineTownFixture
 {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(m_dir.Ok());
-        ASSERT_TRUE(m_road.IsListening());
-        ASSERT_TRUE(m_dir.Write("dev.ini", "[Default]\nVersionServerIP = 127.0.0.1\n"));
-        SystemPacketReceive::SetVersionPortForTest(m_road.VersionPort());
-    }
-    void TearDown() override
-    {
-        SystemPacketReceive::SetVersionPortForTest(0);
-        m_app.reset();
-        DevConfig::SetDevConfigFilePath("");
-        DevConfig::iniFile.clear();
-        pf::Runtime::ResetForTest();
-    }
-    HostOptions Options() const
-    {
-        const std::vector<std::string> args = {"--online",
-                                               "--dev-config",
-                                               m_dir.File("dev.ini"),
-                                               "--writable-dir",
-                                               m_dir.File("w"),
-                                               "--input",
-                                               std::string(BuildSettings::kBuildResourcesDir) +
-                                                   "/input/online-login.txt",
-                                               "--pref",
-                                               "NewTTR=false",
-                                               "--frames",
-                                               "2400"};
-        HostOptions options;
-        const auto parsed = HostOptions::Parse(args, options);
-        EXPECT_TRUE(parsed.ok) << parsed.error;
-        return options;
-    }
-    static bool TownRuns()
-    {
-        const TownScene* town = Cloud::MapData::GetTownScene();
-        return town != nullptr && pf::Stage::Get().getRunningScene() == town->getParent() &&
-               TownScene::mediator != nullptr;
-    }
-
-    testsupport::TempDir m_dir{"pfclanmark"};
-    testsupport::FreshRuntime m_runtime;
-    TestLoginRoad m_road{"clanmark-key"};
-    std::unique_ptr<GameApplication> m_app = std::make_unique<GameApplication>();
+    OnlineClanMarkTest() : OnlineTownFixture("pfclanmark", "clanmark-key") {}
 };
 
 TEST_F(OnlineClanMarkTest, ACustomMarkDrawsAndStaysAndACutListIsOneLogLine)

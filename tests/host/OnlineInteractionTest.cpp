@@ -1,7 +1,6 @@
 // The sample interaction script on the loopback online town: a tap on another user's character
 // opens the interaction menu about him, a tap beside it closes the menu.
-#include "HeadlessHost.h"
-#include "HostOptions.h"
+#include "OnlineTownFixture.h"
 
 #include "App/GameApplication.h"
 #include "BuildSettings.h"
@@ -38,60 +37,28 @@ using headless::HeadlessHost;
 using headless::HostOptions;
 using testsupport::TestLoginRoad;
 
-class OnlineInteractionTest : public ::testing::Test
+// An account that entered the town earlier today: no daily bonus window in the way.
+testsupport::LoginSnapshot Account()
+{
+    testsupport::LoginSnapshot account;
+    account.userSeq = TestLoginRoad::kUserSeq;
+    account.selectedHero = TestLoginRoad::kSelectedHero;
+    account.joinToday = 1;
+    return account;
+}
+
+class OnlineInteractionTest : public testsupport::OnlineTownFixture
 {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(m_dir.Ok());
-        ASSERT_TRUE(m_road.IsListening());
-        ASSERT_TRUE(m_dir.Write("dev.ini", "[Default]\nVersionServerIP = 127.0.0.1\n"));
-        SystemPacketReceive::SetVersionPortForTest(m_road.VersionPort());
-    }
-    void TearDown() override
-    {
-        SystemPacketReceive::SetVersionPortForTest(0);
-        m_app.reset();
-        DevConfig::SetDevConfigFilePath("");
-        DevConfig::iniFile.clear();
-        pf::Runtime::ResetForTest();
-    }
-    HostOptions Options(const std::string& script, const std::string& frames,
-                        const std::vector<std::string>& extra = {}) const
-    {
-        std::vector<std::string> args = {
-            "--online", "--dev-config", m_dir.File("dev.ini"), "--writable-dir", m_dir.File("w"), "--input",
-            script,     "--pref",       "NewTTR=false",        "--frames",       frames};
-        args.insert(args.end(), extra.begin(), extra.end());
-        HostOptions options;
-        const auto parsed = HostOptions::Parse(args, options);
-        EXPECT_TRUE(parsed.ok) << parsed.error;
-        return options;
-    }
-
-    testsupport::TempDir m_dir{"pfinteract"};
-    testsupport::FreshRuntime m_runtime;
-    // An account that entered the town earlier today: no daily bonus window in the way.
-    static testsupport::LoginSnapshot Account()
-    {
-        testsupport::LoginSnapshot account;
-        account.userSeq = TestLoginRoad::kUserSeq;
-        account.selectedHero = TestLoginRoad::kSelectedHero;
-        account.joinToday = 1;
-        return account;
-    }
-    TestLoginRoad m_road{"host-key", Account()};
-    std::unique_ptr<GameApplication> m_app = std::make_unique<GameApplication>();
+    OnlineInteractionTest() : OnlineTownFixture("pfinteract", "host-key", Account()) {}
 };
 
 TEST_F(OnlineInteractionTest, TheSampleTapOpensTheMenuAndATapBesideClosesIt)
 {
     HeadlessHost host;
     std::string error;
-    ASSERT_TRUE(
-        host.Setup(Options(std::string(BuildSettings::kBuildResourcesDir) + "/input/online-interact.txt",
-                           "900", {"--snapshot", "640:" + m_dir.File("menu.png")}),
-                   error))
+    ASSERT_TRUE(host.Setup(
+        Options("online-interact.txt", 900, {"--snapshot", "640:" + m_dir.File("menu.png")}), error))
         << error;
     host.SetWallClockPacing(false);
     std::uint32_t targetAfterTap = 0;

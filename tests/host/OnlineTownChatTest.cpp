@@ -1,8 +1,7 @@
 // The sample town script's chat line against loopback servers: typed into the HUD's chat box and sent
 // with the enter key, it reaches the game server as typed and shows in the chat list and over the
 // local player.
-#include "HeadlessHost.h"
-#include "HostOptions.h"
+#include "OnlineTownFixture.h"
 
 #include "App/GameApplication.h"
 #include "BuildSettings.h"
@@ -36,51 +35,17 @@ using headless::HeadlessHost;
 using headless::HostOptions;
 using testsupport::TestLoginRoad;
 
-class OnlineTownChatTest : public ::testing::Test
+class OnlineTownChatTest : public testsupport::OnlineTownFixture
 {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(m_dir.Ok());
-        ASSERT_TRUE(m_road.IsListening());
-        ASSERT_TRUE(m_dir.Write("dev.ini", "[Default]\nVersionServerIP = 127.0.0.1\n"));
-        SystemPacketReceive::SetVersionPortForTest(m_road.VersionPort());
-    }
-    void TearDown() override
-    {
-        SystemPacketReceive::SetVersionPortForTest(0);
-        m_app.reset();
-        DevConfig::SetDevConfigFilePath("");
-        DevConfig::iniFile.clear();
-        pf::Runtime::ResetForTest();
-    }
-
-    testsupport::TempDir m_dir{"pftownchat"};
-    testsupport::FreshRuntime m_runtime;
-    TestLoginRoad m_road{"host-key"};
-    std::unique_ptr<GameApplication> m_app = std::make_unique<GameApplication>();
+    OnlineTownChatTest() : OnlineTownFixture("pftownchat", "host-key") {}
 };
 
 TEST_F(OnlineTownChatTest, TheScriptsLineIsSentAndShown)
 {
-    const std::vector<std::string> args = {"--online",
-                                           "--dev-config",
-                                           m_dir.File("dev.ini"),
-                                           "--writable-dir",
-                                           m_dir.File("w"),
-                                           "--input",
-                                           std::string(BuildSettings::kBuildResourcesDir) +
-                                               "/input/online-town.txt",
-                                           "--pref",
-                                           "NewTTR=false",
-                                           "--frames",
-                                           "1560"};
-    HostOptions options;
-    const auto parsed = HostOptions::Parse(args, options);
-    ASSERT_TRUE(parsed.ok) << parsed.error;
     HeadlessHost host;
     std::string error;
-    ASSERT_TRUE(host.Setup(options, error)) << error;
+    ASSERT_TRUE(host.Setup(Options("online-town.txt", 1560), error)) << error;
     host.SetWallClockPacing(false);
     host.SetFrameHook(
         [this](long long)
@@ -123,24 +88,9 @@ TEST_F(OnlineTownChatTest, TheScriptsLineIsSentAndShown)
 // player sees has both.
 TEST_F(OnlineTownChatTest, ARelayedLineAndAnInvitationShowInThePlayersPicture)
 {
-    const std::vector<std::string> args = {"--online",
-                                           "--dev-config",
-                                           m_dir.File("dev.ini"),
-                                           "--writable-dir",
-                                           m_dir.File("w"),
-                                           "--input",
-                                           std::string(BuildSettings::kBuildResourcesDir) +
-                                               "/input/online-login.txt",
-                                           "--pref",
-                                           "NewTTR=false",
-                                           "--frames",
-                                           "2400"};
-    HostOptions options;
-    const auto parsed = HostOptions::Parse(args, options);
-    ASSERT_TRUE(parsed.ok) << parsed.error;
     HeadlessHost host;
     std::string error;
-    ASSERT_TRUE(host.Setup(options, error)) << error;
+    ASSERT_TRUE(host.Setup(Options(), error)) << error;
     host.SetWallClockPacing(false);
 
     const std::string said = "meet me at the fountain";

@@ -1,8 +1,7 @@
 // The host online in the town with the random gift box and the daily gift event open: the HUD's
 // buttons send their requests, and the server's answers spin the roulette to its gift, show the
 // reward on the town and open the day's gift on the daily gift popup.
-#include "HeadlessHost.h"
-#include "HostOptions.h"
+#include "OnlineTownFixture.h"
 
 #include "App/GameApplication.h"
 #include "BuildSettings.h"
@@ -52,64 +51,18 @@ testsupport::LoginSnapshot EventAccount()
     return account;
 }
 
-class OnlineTownEventTest : public ::testing::Test
+class OnlineTownEventTest : public testsupport::OnlineTownFixture
 {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(m_dir.Ok());
-        ASSERT_TRUE(m_road.IsListening());
-        ASSERT_TRUE(m_dir.Write("dev.ini", "[Default]\nVersionServerIP = 127.0.0.1\n"));
-        SystemPacketReceive::SetVersionPortForTest(m_road.VersionPort());
-    }
-    void TearDown() override
-    {
-        SystemPacketReceive::SetVersionPortForTest(0);
-        m_app.reset();
-        DevConfig::SetDevConfigFilePath("");
-        DevConfig::iniFile.clear();
-        pf::Runtime::ResetForTest();
-    }
-    HostOptions Options() const
-    {
-        const std::vector<std::string> args = {"--online",
-                                               "--dev-config",
-                                               m_dir.File("dev.ini"),
-                                               "--writable-dir",
-                                               m_dir.File("w"),
-                                               "--input",
-                                               std::string(BuildSettings::kBuildResourcesDir) +
-                                                   "/input/online-login.txt",
-                                               "--pref",
-                                               "NewTTR=false",
-                                               "--frames",
-                                               "3000"};
-        HostOptions options;
-        const auto parsed = HostOptions::Parse(args, options);
-        EXPECT_TRUE(parsed.ok) << parsed.error;
-        return options;
-    }
-    static TownScene* RunningTown()
-    {
-        TownScene* town = Cloud::MapData::GetTownScene();
-        return town != nullptr && pf::Stage::Get().getRunningScene() == town->getParent() &&
-                       TownScene::mediator != nullptr
-                   ? town
-                   : nullptr;
-    }
+    OnlineTownEventTest() : OnlineTownFixture("pftownevent", "event-key", EventAccount()) {}
     static UILobbyHUD* Hud() { return TownScene::mediator->GetValidUI<UILobbyHUD>(UITag::Town::UILobbyHUD); }
-
-    testsupport::TempDir m_dir{"pftownevent"};
-    testsupport::FreshRuntime m_runtime;
-    TestLoginRoad m_road{"event-key", EventAccount()};
-    std::unique_ptr<GameApplication> m_app = std::make_unique<GameApplication>();
 };
 
 TEST_F(OnlineTownEventTest, RandomBoxSpinsToTheGiftAndDailyGiftOpensTheDay)
 {
     HeadlessHost host;
     std::string error;
-    ASSERT_TRUE(host.Setup(Options(), error)) << error;
+    ASSERT_TRUE(host.Setup(Options("online-login.txt", 3000), error)) << error;
     host.SetWallClockPacing(false);
 
     enum Step

@@ -3,8 +3,7 @@
 // of the summary's log problems and changes nothing. The first town of the day opens the daily
 // bonus, whose claim the server answers with the reward notice, and the event notice follows. A
 // watched ad's reward shows in the reward notice and in the wallet of the open shop.
-#include "HeadlessHost.h"
-#include "HostOptions.h"
+#include "OnlineTownFixture.h"
 
 #include "App/GameApplication.h"
 #include "BuildSettings.h"
@@ -47,58 +46,23 @@ using headless::HeadlessHost;
 using headless::HostOptions;
 using testsupport::TestLoginRoad;
 
-class OnlineTownNoticeTest : public ::testing::Test
+class OnlineTownNoticeTest : public testsupport::OnlineTownFixture
 {
 protected:
+    OnlineTownNoticeTest() : OnlineTownFixture("pftownnotice", "notice-key") {}
     void SetUp() override
     {
-        ASSERT_TRUE(m_dir.Ok());
-        ASSERT_TRUE(m_road.IsListening());
-        ASSERT_TRUE(m_dir.Write("dev.ini", "[Default]\nVersionServerIP = 127.0.0.1\n"));
-        SystemPacketReceive::SetVersionPortForTest(m_road.VersionPort());
+        OnlineTownFixture::SetUp();
         m_savedLinks = UrlBank::m_Inst;
     }
     void TearDown() override
     {
         UrlBank::m_Inst = m_savedLinks;
         RankingRecords::ClearAll();
-        SystemPacketReceive::SetVersionPortForTest(0);
-        m_app.reset();
-        DevConfig::SetDevConfigFilePath("");
-        DevConfig::iniFile.clear();
-        pf::Runtime::ResetForTest();
-    }
-    HostOptions Options() const
-    {
-        const std::vector<std::string> args = {"--online",
-                                               "--dev-config",
-                                               m_dir.File("dev.ini"),
-                                               "--writable-dir",
-                                               m_dir.File("w"),
-                                               "--input",
-                                               std::string(BuildSettings::kBuildResourcesDir) +
-                                                   "/input/online-login.txt",
-                                               "--pref",
-                                               "NewTTR=false",
-                                               "--frames",
-                                               "2400"};
-        HostOptions options;
-        const auto parsed = HostOptions::Parse(args, options);
-        EXPECT_TRUE(parsed.ok) << parsed.error;
-        return options;
-    }
-    static bool TownRuns()
-    {
-        const TownScene* town = Cloud::MapData::GetTownScene();
-        return town != nullptr && pf::Stage::Get().getRunningScene() == town->getParent() &&
-               TownScene::mediator != nullptr;
+        OnlineTownFixture::TearDown();
     }
 
     UrlBank m_savedLinks;
-    testsupport::TempDir m_dir{"pftownnotice"};
-    testsupport::FreshRuntime m_runtime;
-    TestLoginRoad m_road{"notice-key"};
-    std::unique_ptr<GameApplication> m_app = std::make_unique<GameApplication>();
 };
 
 TEST_F(OnlineTownNoticeTest, ANoticeShowsInTheNotifyPopupAndABadCountIsOneLogLine)

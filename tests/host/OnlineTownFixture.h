@@ -1,0 +1,94 @@
+// The host online against the loopback login road: a scratch folder with the settings that point
+// the version request at the road, the road itself and the application, and the options of a run
+// with a sample input script. Each test sets up its own host from Options().
+#pragma once
+
+#include "HeadlessHost.h"
+#include "HostOptions.h"
+
+#include "App/GameApplication.h"
+#include "BuildSettings.h"
+#include "Cloud/MapData.h"
+#include "Common/DevConfig.h"
+#include "Network/SystemPacketReceive.h"
+#include "Town/TownScene.h"
+#include "pf/Runtime.h"
+#include "pf/Stage.h"
+#include "support/LoginResultWriter.h"
+#include "support/TempDir.h"
+#include "support/TestServers.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace testsupport
+{
+
+class OnlineTownFixture : public ::testing::Test
+{
+protected:
+    // The road's own account unless one is given.
+    OnlineTownFixture(const char* dirName, const char* loginKey) : m_dir(dirName), m_road(loginKey) {}
+    OnlineTownFixture(const char* dirName, const char* loginKey, LoginSnapshot account)
+        : m_dir(dirName), m_road(loginKey, std::move(account))
+    {
+    }
+
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_dir.Ok());
+        ASSERT_TRUE(m_road.IsListening());
+        ASSERT_TRUE(m_dir.Write("dev.ini", "[Default]\nVersionServerIP = 127.0.0.1\n"));
+        SystemPacketReceive::SetVersionPortForTest(m_road.VersionPort());
+    }
+    void TearDown() override
+    {
+        SystemPacketReceive::SetVersionPortForTest(0);
+        m_app.reset();
+        DevConfig::SetDevConfigFilePath("");
+        DevConfig::iniFile.clear();
+        pf::Runtime::ResetForTest();
+    }
+
+    // A sample script of Resources/input by name, or a path.
+    static std::string Script(const std::string& name)
+    {
+        return name.find('/') == std::string::npos
+                   ? std::string(BuildSettings::kBuildResourcesDir) + "/input/" + name
+                   : name;
+    }
+    headless::HostOptions Options(const std::string& script = "online-login.txt", int frames = 2400,
+                                  const std::vector<std::string>& extra = {}) const
+    {
+        std::vector<std::string> args = {
+            "--online",      "--dev-config", m_dir.File("dev.ini"), "--writable-dir",
+            m_dir.File("w"), "--input",      Script(script),        "--pref",
+            "NewTTR=false",  "--frames",     std::to_string(frames)};
+        args.insert(args.end(), extra.begin(), extra.end());
+        headless::HostOptions options;
+        const auto parsed = headless::HostOptions::Parse(args, options);
+        EXPECT_TRUE(parsed.ok) << parsed.error;
+        return options;
+    }
+    // The town on the stage with its windows, or null.
+    static TownScene* RunningTown()
+    {
+        TownScene* town = Cloud::MapData::GetTownScene();
+        return town != nullptr && pf::Stage::Get().getRunningScene() == town->getParent() &&
+                       TownScene::mediator != nullptr
+                   ? town
+                   : nullptr;
+    }
+    static bool TownRuns() { return RunningTown() != nullptr; }
+
+    TempDir m_dir;
+    FreshRuntime m_runtime;
+    TestLoginRoad m_road;
+    std::unique_ptr<GameApplication> m_app = std::make_unique<GameApplication>();
+};
+
+} // namespace testsupport
