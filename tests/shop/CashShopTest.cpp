@@ -498,6 +498,40 @@ TEST_F(CashShopTest, AGoldPackAnswerRedrawsTheWallet)
     EXPECT_EQ(Text("GoldLabel"), "4000");
 }
 
+TEST_F(CashShopTest, BoostAndClanGoldAnswersHideTheConfirmationAndRedrawTheWallet)
+{
+    Diamonds(100);
+    HeroOfGrade(2, 16);
+    Open(CHARGE_INDEX_CLAN_GOLD);
+    Buy();
+    mediator->Show(Tag::UIBuyCheck, true);
+    testsupport::PacketWriter clan;
+    clan.U8(212).U8(0).I32(20).I32(500);
+    Receive(clan.Bytes());
+    EXPECT_FALSE(mediator->IsDisplayed(Tag::UIBuyCheck));
+    EXPECT_EQ(Text("DiaLabel"), "80");
+    EXPECT_EQ(Text("ClanGoldLabel"), "500");
+
+    testsupport::PacketWriter boost;
+    boost.U8(84).U8(1).I32(70).U16(1).U16(0).U16(0);
+    Receive(boost.Bytes());
+    EXPECT_EQ(Text("DiaLabel"), "30");
+}
+
+TEST_F(CashShopTest, AnAdRewardShowsItsTabAndTheNewWallet)
+{
+    Diamonds(10);
+    Open(CHARGE_INDEX_BOOST);
+    const std::int64_t now = Ads().GetServerTime();
+    testsupport::PacketWriter w;
+    w.U8(77).U8(3).U8(4).I32(4).I64(now).U8(2);
+    Receive(w.Bytes());
+    EXPECT_EQ(shop->GetChargeIndexType(), CHARGE_INDEX_DIA);
+    EXPECT_EQ(Text("DiaLabel"), "14");
+    EXPECT_EQ(Text("ADRemainCountLabel"), "10:00");
+    EXPECT_EQ(shop->GetAdCellCount(CHARGE_INDEX_DIA)->getString(), "10:00");
+}
+
 // The rename sent and answered: what the reply charges, and the card and wallet redrawn.
 void RenameAndAnswer(CashShopFixture& f, std::uint8_t changedBefore, bool freeFlag, int spent,
                      const std::string& cardPrice)
