@@ -266,6 +266,14 @@ TEST_F(CashShopTest, HeroPackagesPastTheFifthAndTheFirstDiamondPackHaveNoPicture
     Select(7);
     EXPECT_FALSE(Visible("ItemIcon"));
     EXPECT_EQ(Text("ItemDescLabel"), Lang(222));
+
+    // A plain pack at position 0 has no picture of its own either.
+    cashCodes[0] = "DIA_XS";
+    FillTables();
+    Select(0);
+    EXPECT_FALSE(Visible("ItemIcon"));
+    EXPECT_FALSE(Visible("AdItemIcon"));
+    EXPECT_EQ(Text("ItemComponentLabel"), "5");
 }
 
 TEST_F(CashShopTest, AdEntriesCountViewsDownWaitAndSellOut)
