@@ -201,12 +201,14 @@ void LobbyScene::RecvItemOption(const char* data, int length, int position)
             GetDataFromPacket(item, data, position, length) ||
             GetDataFromPacket(value, data, position, length))
             return;
-        if (!Town() || !TownScene::mediator->IsDisplayed(Tag::UIEquipShop) || !IsHero(hero) ||
-            part >= kCostumeParts)
+        // The part is the item type - 2, as the purchase sent it; the record keeps the five slots.
+        const int slot = UtilItem::CostumeSlot(static_cast<unsigned char>(part + 2));
+        if (!Town() || !TownScene::mediator->IsDisplayed(Tag::UIEquipShop) || !IsHero(hero) || slot < 0)
             return;
-        if (StoreOption(hero, part, item, value))
+        const auto index = static_cast<std::uint8_t>(slot);
+        if (StoreOption(hero, index, item, value))
             if (UserInfor* mine = UserInfoManager::MyClient)
-                mine->btCostumeVariant[part] = value;
+                mine->btCostumeVariant[index] = value;
         NotifyTown(EquipUIEvent::EquipOptionBought, {pf::Variant(int{hero}), pf::Variant(int{part}),
                                                      pf::Variant(int{item}), pf::Variant(int{value})});
         return;

@@ -197,21 +197,26 @@ protected:
 
 TEST_F(AccountUpdateTest, OneOptionChangeOnlyWhileTheEquipmentShopShows)
 {
+    // The part is the item type - 2 as the purchase sent it: 4 is the helmet (slot 3), 5 the hair
+    // (slot 4), 3 the grenade (no slot).
     struct Row
     {
         const char* name;
         bool shopShown;
         std::uint8_t hero;
         std::uint8_t part;
+        int slot;
         bool mapped;
         bool equipped;
     };
     const Row rows[] = {
-        {"shop closed", false, 5, 4, false, false},
-        {"selected hero's worn item", true, 5, 4, true, true},
-        {"another hero's change", true, 6, 4, true, false},
-        {"hero 29", true, 29, 4, false, false},
-        {"part 5", true, 5, 5, false, false},
+        {"shop closed", false, 5, 4, 3, false, false},
+        {"selected hero's worn item", true, 5, 4, 3, true, true},
+        {"another hero's change", true, 6, 4, 3, true, false},
+        {"hero 29", true, 29, 4, 3, false, false},
+        {"part 5", true, 5, 5, 4, true, true},
+        {"part 3", true, 5, 3, -1, false, false},
+        {"part 6", true, 5, 6, -1, false, false},
     };
     EnterTown();
     // The shop opens once its cells are built, one tab a frame.
@@ -222,8 +227,11 @@ TEST_F(AccountUpdateTest, OneOptionChangeOnlyWhileTheEquipmentShopShows)
         MyClientData& me = *Common::GetMyClientData();
         me = MyClientData{};
         me.btCurrentChar = 5;
-        me.stRecord[4].btCostume[4] = 41;
-        me.stRecord[5].btCostume[4] = 41;
+        for (int hero : {4, 5})
+        {
+            me.stRecord[hero].btCostume[3] = 41;
+            me.stRecord[hero].btCostume[4] = 41;
+        }
         UserInfor mine;
         UserInfoManager::MyClient = row.hero == 5 ? &mine : nullptr; // the record may be missing
         if (row.shopShown)
@@ -234,14 +242,17 @@ TEST_F(AccountUpdateTest, OneOptionChangeOnlyWhileTheEquipmentShopShows)
         PacketWriter w;
         w.U8(67).U8(1).U8(row.hero).U8(row.part).U8(41).U8(3);
         Send(w);
-        const bool valid = row.hero >= 1 && row.hero <= 28 && row.part <= 4;
-        if (valid)
+        if (row.hero >= 1 && row.hero <= 28)
         {
-            const auto& map = me.mapCostumeOption[row.hero - 1][row.part];
-            EXPECT_EQ(map.count(41) == 1, row.mapped);
-            EXPECT_EQ(me.stRecord[row.hero - 1].btCostumeOption[row.part], row.equipped ? 3 : 0);
+            for (int slot = 0; slot < 5; ++slot)
+            {
+                const bool here = slot == row.slot;
+                EXPECT_EQ(me.mapCostumeOption[row.hero - 1][slot].count(41) == 1, here && row.mapped) << slot;
+                EXPECT_EQ(me.stRecord[row.hero - 1].btCostumeOption[slot], here && row.equipped ? 3 : 0)
+                    << slot;
+                EXPECT_EQ(mine.btCostumeVariant[slot], here && row.equipped ? 3 : 0) << slot;
+            }
         }
-        EXPECT_EQ(mine.btCostumeVariant[4], row.equipped ? 3 : 0);
         EXPECT_EQ(Has("Equip.Option(" + Str(row.hero) + "," + Str(row.part) + ",41,3)"), row.mapped);
         UserInfoManager::MyClient = nullptr;
     }

@@ -23,7 +23,6 @@ constexpr const char* kLogTag = "EquipItemWidget";
 constexpr const char* kAtlas = "ui6_a8.pvr.ccz";
 constexpr const char* kBadgeAtlas = "ui12_a8.pvr.ccz";
 constexpr const char* kMarkAtlas = "ui13_a8.pvr.ccz";
-constexpr const char* kMedalAtlas = "basic23_a4.pvr.ccz";
 constexpr const char* kPackageAtlas = "ui9_a8.pvr.ccz";
 constexpr const char* kFont = "fonts/NotoSans-Black.ttf";
 
@@ -123,8 +122,10 @@ const GameRecord* SelectedRecord()
     return &Common::GetMyClientData()->stRecord[hero - 1];
 }
 
+} // namespace
+
 // The star-league medal picture that a league costume asks for; kinds 1-12 and grades 0-6 exist.
-pf::Rect2 MedalRect(const StLeagueCostumeData& costume)
+pf::Rect2 EquipItemWidget::MedalRect(const StLeagueCostumeData& costume)
 {
     const unsigned char kind = costume.m_byMedalRow;
     const unsigned char grade = costume.m_byMedalGrade;
@@ -139,8 +140,6 @@ pf::Rect2 MedalRect(const StLeagueCostumeData& costume)
         return kFixedMedal;
     return UtilGUI::GetStarLeagueMedalRect(static_cast<unsigned char>((kind - 1) * 7 + grade));
 }
-
-} // namespace
 
 EquipItemWidget* EquipItemWidget::create(const StItemData* item, const pf::Extent2& size,
                                          ClickCallback callback)

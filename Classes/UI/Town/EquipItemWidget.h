@@ -7,6 +7,7 @@
 #include <functional>
 
 struct StItemData;
+struct StLeagueCostumeData;
 namespace pf
 {
 class ImageNode;
@@ -21,6 +22,9 @@ public:
 
     // None when the cell cannot be built.
     static EquipItemWidget* create(const StItemData* item, const pf::Extent2& size, ClickCallback callback);
+    static constexpr const char* kMedalAtlas = "basic23_a4.pvr.ccz";
+    // The picture of kMedalAtlas of the star-league medal a league costume asks for.
+    static pf::Rect2 MedalRect(const StLeagueCostumeData& costume);
     ~EquipItemWidget() override;
 
     bool Init(const StItemData* item, const pf::Extent2& size, ClickCallback callback);

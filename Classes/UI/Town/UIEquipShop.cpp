@@ -204,6 +204,18 @@ bool UIEquipShop::Initialize()
         sorting->setZoomScale(-0.05f);
     }
     bindTouch("HelpButton", &UIEquipShop::OnHelpButton);
+    bindTouch("ItemBuyButton", &UIEquipShop::OnBuyButton);
+    bindTouch("ItemEquipButton", &UIEquipShop::OnEquipButton);
+    bindTouch("OptionButton", &UIEquipShop::OnOptionChangeButton);
+    bindTouch("ResetCostumeButton", &UIEquipShop::OnResetCostumeButton);
+    auto bindPlus = [this](const char* name, ChargeIndex tab)
+    {
+        if (auto* button = Get<pf::Button>(name))
+            button->addTouchEventListener([this, tab](pf::SceneNode* sender, TouchType type)
+                                          { OnPlusButtonTouch(sender, type, tab); });
+    };
+    bindPlus("EquipDiaPlusButton", CHARGE_INDEX_DIA);
+    bindPlus("EquipGoldPlusButton", CHARGE_INDEX_GOLD);
     for (std::uint8_t tab = 0; tab < kTabCount; ++tab)
     {
         if (auto* button = Get<pf::Button>(kTabs[tab].button))
@@ -736,9 +748,3 @@ void UIEquipShop::OnChangeColorButton(pf::SceneNode*, TouchType type)
         m_pPreview->ChangeColor(m_byColor);
     SetChangeCharState(true);
 }
-
-// ---- Server replies ----
-
-void UIEquipShop::OnBuyItemRecvedFromServer(std::uint8_t, std::uint8_t, std::uint8_t, std::uint8_t, bool) {}
-
-void UIEquipShop::OnBuyOptionRecvedFromServer(std::uint8_t, std::uint8_t, std::uint8_t, std::uint8_t) {}

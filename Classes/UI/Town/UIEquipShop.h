@@ -4,6 +4,7 @@
 // UIEquipShop.cpp; the item lists, the grid and the item panel in the topic files beside it.
 #pragma once
 
+#include "Reference/CShopTableRef.h"
 #include "UI/Foundation/IUserInterface.h"
 
 #include "pf/Core.h"
@@ -81,7 +82,19 @@ public:
     void OnCharacterRotateTouch(pf::SceneNode* sender, TouchType type);
     void OnChangeColorButton(pf::SceneNode* sender, TouchType type);
 
-    // ---- Purchases and equipping (server replies) ----
+    // ---- Purchases and equipping (UIEquipShopBuy.cpp) ----
+    void OnBuyButton(pf::SceneNode* sender, TouchType type);
+    // Sends the purchase the confirmation accepted.
+    void OnBuyConfirm();
+    // Puts the selected item on, or takes a worn costume part off; also after a purchase.
+    void OnEquipButton(pf::SceneNode* sender, TouchType type);
+    void OnOptionChangeButton(pf::SceneNode* sender, TouchType type);
+    // Draws a new option value unlike the one held and asks for it.
+    void OnOptionConfirm();
+    void OnResetCostumeButton(pf::SceneNode* sender, TouchType type);
+    void OnPlusButtonTouch(pf::SceneNode* sender, TouchType type, ChargeIndex tab);
+    // Set after every equip; the account's equipment-changed mark.
+    static inline bool s_bEquipChanged = false;
     virtual void OnBuyItemRecvedFromServer(std::uint8_t hero, std::uint8_t type, std::uint8_t number,
                                            std::uint8_t count, bool flag);
     virtual void OnBuyOptionRecvedFromServer(std::uint8_t hero, std::uint8_t part, std::uint8_t number,
@@ -163,6 +176,12 @@ private:
     // Owned- or all-items rebuild, by the mode.
     void ResetInvenSlotByMode();
     void SetWidgetVisible(const std::string& name, bool visible) const;
+
+    // ---- Purchase helpers (UIEquipShopBuy.cpp) ----
+    // The alert for a balance short of a price in the currency; false when none applies.
+    bool ShowShortMoneyAlert(std::uint8_t currency) const;
+    // The price figure that rises from the wallet label of the currency.
+    void FloatSpentFigure(int amount, std::uint8_t currency);
 
     std::uint8_t m_byCurrentTab = 0;
     std::uint8_t m_bySelectedNumber = 0; // 0: none
