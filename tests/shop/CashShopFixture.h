@@ -126,7 +126,8 @@ public:
         if (freeRenameEvent)
             OpenEvent(19);
         FillTables();
-        Put<cashtest::SpyBuyCheck>(Tag::UIBuyCheck);
+        if (!realBuyCheck)
+            Put<cashtest::SpyBuyCheck>(Tag::UIBuyCheck);
         Put<cashtest::SpyInputName>(Tag::UIPopupInputName);
         Put<cashtest::SpyAlert>(Tag::UIAlert);
         rig.Host().Define("KorvantaRewardedAd", "IsReady", "()Z", [this] { return adLoaded; });
@@ -297,5 +298,6 @@ public:
     int heroPackages = 0;
     bool adLoaded = true;
     bool freeRenameEvent = false;
+    bool realBuyCheck = false;
     UICashShop* shop = nullptr;
 };

@@ -540,6 +540,32 @@ TEST_F(CashShopTest, AnAdRewardShowsItsTabAndTheNewWallet)
     EXPECT_EQ(shop->GetAdCellCount(CHARGE_INDEX_DIA)->getString(), "10:00");
 }
 
+class CashShopConfirmTest : public CashShopFixture
+{
+public:
+    CashShopConfirmTest() { realBuyCheck = true; }
+};
+
+TEST_F(CashShopConfirmTest, AGoldPackBoughtThroughTheConfirmationPopup)
+{
+    Diamonds(100);
+    Open(CHARGE_INDEX_GOLD);
+    Select(1);
+    Buy();
+    ASSERT_TRUE(mediator->IsDisplayed(Tag::UIBuyCheck));
+    auto* purchase = UI<UIBuyCheck>(Tag::UIBuyCheck)->Get<pf::Button>("PurchaseButton");
+    purchase->sendTouchEvent(TouchType::Began);
+    purchase->sendTouchEvent(TouchType::Ended);
+    EXPECT_EQ(sent.Take(), (std::vector<Bytes>{{74, 1}}));
+
+    testsupport::PacketWriter w;
+    w.U8(74).U8(1).I32(10).I32(1000);
+    Receive(w.Bytes());
+    EXPECT_FALSE(mediator->IsDisplayed(Tag::UIBuyCheck));
+    EXPECT_EQ(Text("DiaLabel"), "90");
+    EXPECT_EQ(Text("GoldLabel"), "1000");
+}
+
 // The rename sent and answered: what the reply charges, and the card and wallet redrawn.
 void RenameAndAnswer(CashShopFixture& f, std::uint8_t changedBefore, bool freeFlag, int spent,
                      const std::string& cardPrice)

@@ -34,7 +34,7 @@ constexpr int kNicknameZOrder = 10200;
 constexpr std::size_t kNicknameBytes = 36;
 constexpr int kNoticeZOrder = 50000;
 constexpr std::uint8_t kResetMode = 2;
-const auto kBuyCheckCash = static_cast<eBuyCheckType>(0);
+constexpr eBuyCheckType kBuyCheckCash = eBuyCheckType::Cash;
 
 // Spaces and blanks a nickname must not hold.
 constexpr char32_t kForbidden[] = {0x0020, 0x2000, 0x2001, 0x2002, 0x2003, 0x2004, 0x2005, 0x2006, 0x2007,
