@@ -6,6 +6,7 @@
 #include "town/LeagueTownFixture.h"
 
 #include "Ads/AdManager.h"
+#include "Cloud/CharData.h"
 #include "Cloud/PurchaseData.h"
 #include "Common/MyClientData.h"
 #include "Events/EventMgr.h"
@@ -144,6 +145,13 @@ public:
         ReferenceManager::ShopTable.Release();
         EventMgr::getInstance()->ClearEvents();
         Ads().ResetForTest();
+        // The title's clips go with this test's caches: no later test may reach them.
+        Cloud::CharData::SetLobbyMoveAnimation(nullptr);
+        Cloud::CharData::SetLobbyRifleAnimation(nullptr);
+        Cloud::CharData::SetLobbyPistolAnimation(nullptr);
+        Cloud::CharData::SetLobbyThanksAnimation(nullptr);
+        Cloud::CharData::SetLobbyMaceAnimation(nullptr);
+        Cloud::CharData::SetLobbyKnifeAnimation(nullptr);
     }
 
     static Korvanta::AdManager& Ads() { return *Cloud::PurchaseData::GetAdManager(); }
