@@ -103,6 +103,19 @@ TEST_F(CashShopTest, ATabTouchStartsAtTheFirstEntryAnotherWindowKeepsThePosition
     EXPECT_EQ(Calls().size(), 0u);
 }
 
+TEST_F(CashShopTest, TouchesThroughTheRouterReachTheTabsAndCells)
+{
+    mediator->ShowCashShop(CHARGE_INDEX_HERO_PACKAGE);
+    rig.Advance();
+    rig.Tap(shop->Get<pf::Button>("GoldPlusButton"));
+    EXPECT_EQ(shop->GetChargeIndexType(), CHARGE_INDEX_GOLD);
+    rig.Tap(shop->Get<pf::Button>("BoostButton"));
+    EXPECT_EQ(shop->GetChargeIndexType(), CHARGE_INDEX_BOOST);
+    rig.Tap(List(CHARGE_INDEX_BOOST)->getItem(1)->getChildByTag(2));
+    EXPECT_EQ(shop->GetSelectedPosition(), 2);
+    EXPECT_EQ(Text("PeriodLabel"), "23H");
+}
+
 TEST_F(CashShopTest, ShowCashShopOpensOnTheGoldTabWithTheWalletAndItsMusic)
 {
     MyClientData* d = Common::GetMyClientData();
