@@ -57,7 +57,7 @@ protected:
         DevConfig::iniFile.clear();
         pf::Runtime::ResetForTest();
     }
-    HostOptions Options() const
+    HostOptions Options(const std::string& input = "online-login.txt") const
     {
         const std::vector<std::string> args = {"--online",
                                                "--dev-config",
@@ -65,8 +65,8 @@ protected:
                                                "--writable-dir",
                                                m_dir.File("w"),
                                                "--input",
-                                               std::string(BuildSettings::kBuildResourcesDir) +
-                                                   "/input/online-login.txt",
+                                               std::string(BuildSettings::kBuildResourcesDir) + "/input/" +
+                                                   input,
                                                "--pref",
                                                "NewTTR=false",
                                                "--frames",
@@ -166,6 +166,39 @@ TEST_F(OnlineCashShopTest, AGoldPackBoughtFromTheHUDShowsTheServersWallet)
     EXPECT_EQ(me->iGoldEarn, 1000);
     EXPECT_EQ(dia, std::to_string(me->iDiaBase + me->iDiaEarn - 10)) << HeadlessHost::Describe(s);
     EXPECT_EQ(gold, std::to_string(1000 - me->iGoldSpend)) << HeadlessHost::Describe(s);
+}
+
+TEST_F(OnlineCashShopTest, TheShopScriptOpensTheGoldTabWithItsPrices)
+{
+    HeadlessHost host;
+    std::string error;
+    ASSERT_TRUE(host.Setup(Options("online-shop.txt"), error)) << error;
+    host.SetWallClockPacing(false);
+    bool onGold = false;
+    std::string price;
+    host.SetFrameHook(
+        [&](long long)
+        {
+            m_road.Pump();
+            if (!TownRuns())
+                return true;
+            auto* shop = TownScene::mediator->GetValidUI<UICashShop>(UITag::Town::UICashShop);
+            onGold = shop->IsDisplayed() && shop->GetChargeIndexType() == CHARGE_INDEX_GOLD;
+            if (onGold)
+            {
+                // The second pack's cell: its price label beside the diamond.
+                pf::Button* cell = pf::Button::create();
+                cell->setTag(1);
+                shop->OnTouchItemButton(CHARGE_INDEX_GOLD, cell, pf::Widget::TouchEventType::Ended);
+                price = shop->Get<pf::Label>("PriceLabel")->getString();
+            }
+            return !onGold;
+        });
+    const auto s = host.Run();
+    EXPECT_TRUE(onGold) << HeadlessHost::Describe(s);
+    const StShopDiaData* pack = ReferenceManager::ShopTable.GetShopDiaData(CHARGE_INDEX_GOLD, 1);
+    ASSERT_NE(pack, nullptr);
+    EXPECT_EQ(price, std::to_string(pack->m_nPrice));
 }
 
 } // namespace
