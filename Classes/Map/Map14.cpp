@@ -2,6 +2,11 @@
 
 #include "System/MapLoadSystem.h"
 
+#include "App/GameSoundMgr.h"
+#include "Common/MyClientData.h"
+
+#include "pf/Sound.h"
+
 namespace Map14
 {
 
@@ -15,6 +20,7 @@ const bool kSkipOpacity[] = {true};
 const bool kIsBase[] = {true};
 const bool kSkipCollision[] = {false};
 const bool kCamCollision[] = {false};
+constexpr const char* kTownMusic = "BGM_Park01.ogg";
 } // namespace
 
 void Load()
@@ -27,5 +33,15 @@ void Load()
 void CheckAndThenPlayBGMTownTheme(const UserInfor&) {}
 
 void UpdateBGM(float) {}
+
+void TurnOnBGM()
+{
+    // One zone until the town map brings its themes: the music the town starts with.
+    const MyClientData* data = Common::GetMyClientData();
+    if (data != nullptr && data->bMusicOff)
+        return;
+    GameSoundMgr::s_inst.PlayBGM(kTownMusic, true);
+    pf::AudioRecorder::Get().SetMusicVolume(0.5f);
+}
 
 } // namespace Map14

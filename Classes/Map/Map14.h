@@ -14,4 +14,7 @@ void CheckAndThenPlayBGMTownTheme(const UserInfor& user);
 // The town music cross-fade step, once per town frame; the zones come with the town map.
 void UpdateBGM(float dt);
 
+// Restarts the town music of the current zone at volume 0.5 (after a window with its own music).
+void TurnOnBGM();
+
 } // namespace Map14

@@ -222,10 +222,18 @@ TEST_F(TownBannerTest, TapsOpenTheBannersLinks)
         bool hudHidden;
     } cases[] = {
         {4, {"Pass.Refresh"}, true},
-        {0, {"Cash.Show", "Cash.ShowSelectedTabList(0)"}, true},
-        {1, {"Cash.Show", "Cash.ShowSelectedTabList(0)"}, true},
-        {2, {"Cash.Show", "Cash.ShowSelectedTabList(0)"}, true},
-        {3, {"Cash.Show", "Cash.ShowSelectedTabList(0)"}, true},
+        {0,
+         {"Cash.Show", "Cash.ShowSelectedTabList(0)", "Cash.RefreshMoney", "Cash.ShowSelectedTabList(0)"},
+         true},
+        {1,
+         {"Cash.Show", "Cash.ShowSelectedTabList(0)", "Cash.RefreshMoney", "Cash.ShowSelectedTabList(0)"},
+         true},
+        {2,
+         {"Cash.Show", "Cash.ShowSelectedTabList(0)", "Cash.RefreshMoney", "Cash.ShowSelectedTabList(0)"},
+         true},
+        {3,
+         {"Cash.Show", "Cash.ShowSelectedTabList(0)", "Cash.RefreshMoney", "Cash.ShowSelectedTabList(0)"},
+         true},
         {5, {}, false},
     };
     for (const auto& c : cases)

@@ -282,7 +282,9 @@ TEST_F(TownRegistryOperationsTest, CashShopShowsThenSelectsItsTab)
 {
     Build();
     mediator->ShowCashShop(static_cast<ChargeIndex>(3));
-    EXPECT_EQ(Calls(), (std::vector<std::string>{"Cash.Show", "Cash.ShowSelectedTabList(3)"}));
+    // Showing starts on tab 0 with the wallet redrawn; then the asked tab.
+    EXPECT_EQ(Calls(), (std::vector<std::string>{"Cash.Show", "Cash.ShowSelectedTabList(0)",
+                                                 "Cash.RefreshMoney", "Cash.ShowSelectedTabList(3)"}));
     EXPECT_EQ(static_cast<int>(mediator->GetCashShopIndex()), 3);
 }
 

@@ -1,0 +1,204 @@
+// The host online in the town: the HUD's shop button opens the cash shop, its gold tab lists the
+// packs with their prices, and a pack bought through the confirmation popup shows the wallet the
+// game server's answer gives.
+#include "HeadlessHost.h"
+#include "HostOptions.h"
+
+#include "App/GameApplication.h"
+#include "BuildSettings.h"
+#include "Cloud/CharData.h"
+#include "Cloud/MapData.h"
+#include "Common/DevConfig.h"
+#include "Common/MyClientData.h"
+#include "Network/SystemPacketReceive.h"
+#include "Ranking/RankingRecords.h"
+#include "Reference/ReferenceManager.h"
+#include "Town/TownScene.h"
+#include "UI/Foundation/UIMediatorTown.h"
+#include "UI/Lobby/UILobbyHUD.h"
+#include "UI/Town/UIBuyCheck.h"
+#include "UI/Town/UICashShop.h"
+#include "pf/Runtime.h"
+#include "pf/Stage.h"
+#include "pf/Widgets.h"
+#include "support/PacketWriter.h"
+#include "support/TempDir.h"
+#include "support/TestServers.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace
+{
+
+using headless::HeadlessHost;
+using headless::HostOptions;
+using testsupport::TestLoginRoad;
+
+class OnlineCashShopTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_dir.Ok());
+        ASSERT_TRUE(m_road.IsListening());
+        ASSERT_TRUE(m_dir.Write("dev.ini", "[Default]\nVersionServerIP = 127.0.0.1\n"));
+        SystemPacketReceive::SetVersionPortForTest(m_road.VersionPort());
+    }
+    void TearDown() override
+    {
+        RankingRecords::ClearAll();
+        SystemPacketReceive::SetVersionPortForTest(0);
+        m_app.reset();
+        DevConfig::SetDevConfigFilePath("");
+        DevConfig::iniFile.clear();
+        pf::Runtime::ResetForTest();
+    }
+    HostOptions Options(const std::string& input = "online-login.txt") const
+    {
+        const std::vector<std::string> args = {"--online",
+                                               "--dev-config",
+                                               m_dir.File("dev.ini"),
+                                               "--writable-dir",
+                                               m_dir.File("w"),
+                                               "--input",
+                                               std::string(BuildSettings::kBuildResourcesDir) + "/input/" +
+                                                   input,
+                                               "--pref",
+                                               "NewTTR=false",
+                                               "--frames",
+                                               "2400"};
+        HostOptions options;
+        const auto parsed = HostOptions::Parse(args, options);
+        EXPECT_TRUE(parsed.ok) << parsed.error;
+        return options;
+    }
+    static bool TownRuns()
+    {
+        const TownScene* town = Cloud::MapData::GetTownScene();
+        return town != nullptr && pf::Stage::Get().getRunningScene() == town->getParent() &&
+               TownScene::mediator != nullptr;
+    }
+
+    testsupport::TempDir m_dir{"pfcashshop"};
+    testsupport::FreshRuntime m_runtime;
+    TestLoginRoad m_road{"cash-key"};
+    std::unique_ptr<GameApplication> m_app = std::make_unique<GameApplication>();
+};
+
+void Tap(pf::Button* button)
+{
+    button->sendTouchEvent(pf::Widget::TouchEventType::Began);
+    button->sendTouchEvent(pf::Widget::TouchEventType::Ended);
+}
+
+TEST_F(OnlineCashShopTest, AGoldPackBoughtFromTheHUDShowsTheServersWallet)
+{
+    HeadlessHost host;
+    std::string error;
+    ASSERT_TRUE(host.Setup(Options(), error)) << error;
+    host.SetWallClockPacing(false);
+
+    int step = 0;
+    int after = 0;
+    std::string firstPrice;
+    std::string dia;
+    std::string gold;
+    host.SetFrameHook(
+        [&](long long)
+        {
+            m_road.Pump();
+            if (!TownRuns())
+                return true;
+            UIMediatorTown* mediator = TownScene::mediator;
+            auto* shop = mediator->GetValidUI<UICashShop>(UITag::Town::UICashShop);
+            switch (step)
+            {
+            case 0:
+                // Diamonds enough for the sample's first paid gold pack.
+                Common::GetMyClientData()->iDiaBase = 100;
+                Tap(mediator->GetValidUI<UILobbyHUD>(UITag::Town::UILobbyHUD)->Get<pf::Button>("ShopButton"));
+                step = shop->IsDisplayed() ? 1 : 0;
+                return true;
+            case 1:
+                Tap(shop->Get<pf::Button>("GoldButton"));
+                {
+                    pf::Button* cell = pf::Button::create();
+                    cell->setTag(1);
+                    shop->OnTouchItemButton(CHARGE_INDEX_GOLD, cell, pf::Widget::TouchEventType::Ended);
+                }
+                firstPrice = shop->Get<pf::Label>("PriceLabel")->getString();
+                Tap(shop->Get<pf::Button>("ItemPriceButton"));
+                step = 2;
+                return true;
+            case 2:
+                if (!mediator->IsDisplayed(UITag::Town::UIBuyCheck))
+                    return ++after < 600;
+                Tap(mediator->GetValidUI<UIBuyCheck>(UITag::Town::UIBuyCheck)
+                        ->Get<pf::Button>("PurchaseButton"));
+                step = 3;
+                return true;
+            case 3:
+                for (const auto& body : m_road.Game().Bodies())
+                    if (body.size() == 2 && body[0] == 74 && body[1] == 1)
+                    {
+                        m_road.Game().Reply({74, 1, 10, 0, 0, 0, 0xE8, 0x03, 0, 0}, true);
+                        step = 4;
+                    }
+                return ++after < 1200;
+            default:
+                // Frames for the answer to arrive and be handled.
+                dia = shop->Get<pf::Label>("DiaLabel")->getString();
+                gold = shop->Get<pf::Label>("GoldLabel")->getString();
+                return Common::GetMyClientData()->iDiaSpend != 10 && ++after < 1800;
+            }
+        });
+    const auto s = host.Run();
+    const StShopDiaData* pack = ReferenceManager::ShopTable.GetShopDiaData(CHARGE_INDEX_GOLD, 1);
+    ASSERT_NE(pack, nullptr);
+    EXPECT_EQ(firstPrice, std::to_string(pack->m_nPrice)) << HeadlessHost::Describe(s);
+    EXPECT_EQ(step, 4) << HeadlessHost::Describe(s);
+    const MyClientData* me = Common::GetMyClientData();
+    EXPECT_EQ(me->iDiaSpend, 10);
+    EXPECT_EQ(me->iGoldEarn, 1000);
+    EXPECT_EQ(dia, std::to_string(me->iDiaBase + me->iDiaEarn - 10)) << HeadlessHost::Describe(s);
+    EXPECT_EQ(gold, std::to_string(1000 - me->iGoldSpend)) << HeadlessHost::Describe(s);
+}
+
+TEST_F(OnlineCashShopTest, TheShopScriptOpensTheGoldTabWithItsPrices)
+{
+    HeadlessHost host;
+    std::string error;
+    ASSERT_TRUE(host.Setup(Options("online-shop.txt"), error)) << error;
+    host.SetWallClockPacing(false);
+    bool onGold = false;
+    std::string price;
+    host.SetFrameHook(
+        [&](long long)
+        {
+            m_road.Pump();
+            if (!TownRuns())
+                return true;
+            auto* shop = TownScene::mediator->GetValidUI<UICashShop>(UITag::Town::UICashShop);
+            onGold = shop->IsDisplayed() && shop->GetChargeIndexType() == CHARGE_INDEX_GOLD;
+            if (onGold)
+            {
+                // The second pack's cell: its price label beside the diamond.
+                pf::Button* cell = pf::Button::create();
+                cell->setTag(1);
+                shop->OnTouchItemButton(CHARGE_INDEX_GOLD, cell, pf::Widget::TouchEventType::Ended);
+                price = shop->Get<pf::Label>("PriceLabel")->getString();
+            }
+            return !onGold;
+        });
+    const auto s = host.Run();
+    EXPECT_TRUE(onGold) << HeadlessHost::Describe(s);
+    const StShopDiaData* pack = ReferenceManager::ShopTable.GetShopDiaData(CHARGE_INDEX_GOLD, 1);
+    ASSERT_NE(pack, nullptr);
+    EXPECT_EQ(price, std::to_string(pack->m_nPrice));
+}
+
+} // namespace
