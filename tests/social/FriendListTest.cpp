@@ -75,6 +75,8 @@ TEST_F(FriendListTest, TheMailBoxListLeadsWithTheSystemRowAndKeepsItsSelection)
 
 TEST_F(FriendListTest, TheFriendsWindowListHasOnlyFriendsAndDropsItsSelection)
 {
+    // Shorter than its rows, so that it can scroll.
+    list->setContentSize(pf::Extent2(320.0f, 100.0f));
     AddFriend(11, true);
     AddFriend(12, false);
     AddFriend(13, true);
@@ -86,16 +88,15 @@ TEST_F(FriendListTest, TheFriendsWindowListHasOnlyFriendsAndDropsItsSelection)
     EXPECT_EQ(count->getString(), "3/20");
 
     selected = RowAt(2);
+    list->jumpToTop();
+    const pf::Float2 top = list->getInnerContainerPosition();
     list->jumpToBottom();
+    ASSERT_FALSE(list->getInnerContainerPosition() == top) << "the list can scroll";
     FriendProcess::UpdateUserList(list, &selected, count, Row::MODE_PLAY_FRIEND, false);
     EXPECT_NE(selected, nullptr) << "mode 4 leaves the pointer alone";
     EXPECT_EQ(list->getItemCount(), 3u);
-    EXPECT_EQ(list->getInnerContainerPosition(),
-              [&]
-              {
-                  list->jumpToTop();
-                  return list->getInnerContainerPosition();
-              }());
+    EXPECT_EQ(list->getCurSelectedIndex(), -1);
+    EXPECT_EQ(list->getInnerContainerPosition(), top) << "back at the top";
 }
 
 TEST_F(FriendListTest, RequestListsShowReceivedThenSentWithoutNames)
