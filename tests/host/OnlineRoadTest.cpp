@@ -22,12 +22,15 @@
 #include "Title/LobbyScene.h"
 #include "Town/TownScene.h"
 #include "UI/Foundation/UIMediatorTown.h"
+#include "UI/Town/PlayWithUserLayout.h"
+#include "UI/Town/UIPopupLobbyFriend.h"
 #include "pf/Draw.h"
 #include "pf/Host.h"
 #include "pf/Prefs.h"
 #include "pf/Runtime.h"
 #include "pf/Stage.h"
 #include "pf/Widgets.h"
+#include "support/PacketWriter.h"
 #include "support/TempDir.h"
 #include "support/TestServers.h"
 
@@ -399,6 +402,127 @@ TEST_F(OnlineRoadTest, FromTheTownToAMatchAndBack)
         ASSERT_NE(at, s.match.end()) << "missing or out of order: " << want << "\n"
                                      << HeadlessHost::Describe(s);
         ++at;
+    }
+}
+
+// A friend online in the account: the server's play-with list opens the friends window, the invite
+// goes out, the server's party join fills the party, and the start takes the party into a match.
+TEST_F(OnlineRoadTest, PlayingWithAFriendFromTheTown)
+{
+    constexpr std::uint32_t kPal = 6001;
+    constexpr long long kShotFrame = 1500;
+    HeadlessHost host;
+    std::string error;
+    ASSERT_TRUE(host.Setup(Options({"--frames", "6000", "--snapshot",
+                                    std::to_string(kShotFrame) + ":" + m_dir.File("friends.png")}),
+                           error))
+        << error;
+    host.SetWallClockPacing(false);
+    host.SetEcho(false);
+    enum Phase
+    {
+        kTown,
+        kOpening,
+        kInviting,
+        kParty,
+        kStarting,
+        kBattle,
+        kDone,
+    } phase = kTown;
+    const auto window = []
+    { return TownScene::mediator->GetValidUI<UIPopupLobbyFriend>(UITag::Town::UIPopupLobbyFriend); };
+    const auto bodiesWith = [this](std::uint8_t opcode)
+    {
+        std::vector<std::vector<std::uint8_t>> out;
+        for (const auto& body : m_road.Game().Bodies())
+            if (!body.empty() && body[0] == opcode)
+                out.push_back(body);
+        return out;
+    };
+    std::size_t partyRows = 0;
+    host.SetFrameHook(
+        [&](long long frame)
+        {
+            m_road.Pump();
+            switch (phase)
+            {
+            case kTown:
+                if (StandingTown() == nullptr)
+                    return true;
+                {
+                    // The server's play-with list: one online friend, then the kind of match (0).
+                    testsupport::PacketWriter w;
+                    w.U8(228).U8(5).U32(1).U32(kPal).U8(1).FixedText("Pal", 37).U8(9).U8(0).U8(1).U8(0);
+                    EXPECT_TRUE(m_road.Game().Reply(w.Bytes(), true));
+                }
+                phase = kOpening;
+                return true;
+            case kOpening:
+            {
+                if (!window()->IsDisplayed())
+                    return true;
+                auto* friends = window()->Get<pf::ListView>("FriendListView");
+                if (friends->getItemCount() != 1)
+                    return true;
+                friends->setCurSelectedIndex(0);
+                window()
+                    ->Get<pf::Button>("FriendInviteButton")
+                    ->sendTouchEvent(pf::Widget::TouchEventType::Ended);
+                phase = kInviting;
+                return true;
+            }
+            case kInviting:
+                if (bodiesWith(82).empty())
+                    return true;
+                {
+                    testsupport::PacketWriter w;
+                    w.U8(80).U32(kPal).FixedText("Pal", 37);
+                    EXPECT_TRUE(m_road.Game().Reply(w.Bytes(), true));
+                }
+                phase = kParty;
+                return true;
+            case kParty:
+                partyRows = window()->Get<pf::ListView>("TeamListView")->getItemCount();
+                if (partyRows != 2 || frame <= kShotFrame)
+                    return true;
+                window()->Get<pf::Button>("StartButton")->sendTouchEvent(pf::Widget::TouchEventType::Ended);
+                phase = kStarting;
+                return true;
+            case kStarting:
+                if (bodiesWith(62).empty())
+                    return true;
+                EXPECT_TRUE(m_road.Game().Reply(TestLoginRoad::MatchStart(), true));
+                EXPECT_TRUE(m_road.Game().Reply(TestLoginRoad::MatchUsers(), true));
+                phase = kBattle;
+                return true;
+            case kBattle:
+            {
+                GameScene* battle = Cloud::MapData::GetGameScene();
+                if (battle == nullptr || RunningLayer() != battle)
+                    return true;
+                phase = kDone;
+                return false;
+            }
+            case kDone:
+                return false;
+            }
+            return false;
+        });
+    const auto s = host.Run();
+    ASSERT_EQ(phase, kDone) << HeadlessHost::Describe(s);
+    EXPECT_EQ(partyRows, 2u);
+    std::vector<std::uint8_t> invite{82, 0, 0, 0, 0};
+    for (int i = 0; i < 4; ++i)
+        invite.push_back(static_cast<std::uint8_t>(kPal >> (8 * i)));
+    EXPECT_EQ(bodiesWith(82), std::vector<std::vector<std::uint8_t>>{invite});
+    std::vector<std::uint8_t> start{62, TestLoginRoad::kSelectedHero, 0};
+    for (std::uint32_t seq : {TestLoginRoad::kUserSeq, kPal, 0u, 0u, 0u})
+        for (int i = 0; i < 4; ++i)
+            start.push_back(static_cast<std::uint8_t>(seq >> (8 * i)));
+    EXPECT_EQ(bodiesWith(62), std::vector<std::vector<std::uint8_t>>{start});
+    if (headless::Snapshot::Available())
+    {
+        EXPECT_GT(std::filesystem::file_size(m_dir.File("friends.png")), 0u);
     }
 }
 

@@ -317,7 +317,8 @@ std::vector<FriendCase> FriendCases()
          },
          0,
          [] {},
-         {"Friend.setPlayWithType(4)"},
+         // Opening refreshes the window, which rebuilds the party list.
+         {"Friend.setPlayWithType(4)", "Friend.UpdateTeamList"},
          {}},
         {"PlayWithKind2OutsideABattleOpensNothing",
          false,
