@@ -630,9 +630,9 @@ pf::SceneNode* GameScene::ShowKillMeUserInfo(UserInfor* killer)
         }
         if (mark != nullptr)
         {
-            if (killer->pGuildMark != nullptr)
+            if (killer->pGuildMark)
             {
-                mark->setTexture(killer->pGuildMark);
+                mark->setTexture(killer->pGuildMark.get());
                 mark->setTextureRect(pf::Rect2(0.0f, 0.0f, 32.0f, 32.0f));
             }
             else if (clans != nullptr)

@@ -181,8 +181,8 @@ void AttachClanMark(const UserInfor& user)
     if (parent == nullptr)
         return;
     pf::ImageNode* mark = nullptr;
-    if (user.pGuildMark != nullptr)
-        mark = pf::ImageNode::createWithTexture(user.pGuildMark, pf::Rect2{0.0f, 0.0f, 32.0f, 32.0f});
+    if (user.pGuildMark)
+        mark = pf::ImageNode::createWithTexture(user.pGuildMark.get(), pf::Rect2{0.0f, 0.0f, 32.0f, 32.0f});
     else
         GuildMgr::getInstance()->setGuildMarkSprite(user.uGuildNo, user.btGuildMarkVersion, mark);
     if (mark == nullptr)

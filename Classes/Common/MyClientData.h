@@ -111,6 +111,12 @@ struct MyGuildInfor
     unsigned int uValue = 0;
     // Still in a clan match at login.
     bool bReJoin = false;
+    // Clan manager: the clan's mark version, the two membership figures, the clan-match team (0 none)
+    // and the slot in it (0 the leader's).
+    unsigned char btMarkVersion = 0;
+    std::uint32_t uFigure[2] = {};
+    unsigned char btMatchTeam = 0;
+    unsigned char btMatchSlot = 0;
 };
 
 // Rewarded-ad slots of the account.

@@ -2,6 +2,8 @@
 
 #include "Common/ItemUtil.h"
 
+#include "pf/Visual2D.h"
+
 UserInfor::UserInfor()
 {
     setCookObjectId.max_load_factor(1.0f);

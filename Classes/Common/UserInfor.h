@@ -3,6 +3,7 @@
 
 #include "Common/CPList.h"
 
+#include "pf/Core.h"
 #include "pf/Math.h"
 
 #include <cstdint>
@@ -226,7 +227,8 @@ struct UserInfor
     unsigned int uGuildNo = 0;
     unsigned char btGuildMarkVersion = 0;
     char szGuildName[37] = {};
-    pf::Texture* pGuildMark = nullptr;
+    // The clan's custom mark; a reference of its own, so a mark the clan cache drops still draws.
+    pf::Ref<pf::Texture> pGuildMark;
     unsigned char btGuildByte[2] = {};
     unsigned char btResult[2] = {};
     bool bHeroSkill = false;

@@ -70,7 +70,7 @@ TEST_F(ManagerTest, ReleaseDeletesEveryManagerAndTheNextRegistrationMakesFreshOn
 
     UtilManager::RegisterAllManagers();
     UtilManager::InitializeAllManagers();
-    GuildMgr::getInstance()->GetMyGuild().uGuildNo = 77;
+    GuildMgr::getInstance()->SetCurrentGuild(GuildMgr::getInstance()->findOrAddGuildRecord(77));
     EventMgr::getInstance()->SetServerTimeOffset(100);
     VillageGridMgr::m_pSingleton->m_nCellSize = 30;
     UtilManager::ReleaseAllManagers();
@@ -79,6 +79,7 @@ TEST_F(ManagerTest, ReleaseDeletesEveryManagerAndTheNextRegistrationMakesFreshOn
 
     UtilManager::RegisterAllManagers();
     EXPECT_EQ(GuildMgr::getInstance()->GetMyGuildNo(), 0u);
+    EXPECT_EQ(GuildMgr::getInstance()->findGuildRecord(77), nullptr);
     EXPECT_EQ(EventMgr::getInstance()->GetServerTimeOffset(), 0);
     EXPECT_EQ(VillageGridMgr::m_pSingleton->m_nCellSize, 0);
 }

@@ -172,7 +172,7 @@ TEST_F(UtilItemTest, ClanUnlockWords)
     };
     for (const auto& c : cases)
     {
-        GuildRecord fresh = guild;
+        GuildRecord fresh(guild.uGuildNo);
         const StItemData item = MakeItem(1, c.number, c.type);
         UtilItem::SetUnlockedItem(&item, fresh);
         for (int w = 0; w < 13; ++w)

@@ -21,7 +21,8 @@ protected:
     {
         ReferenceManager::Item.Release();
         GuildMgr* clans = GuildMgr::getInstance();
-        clans->GetMyGuild() = GuildRecord();
+        clans->SetCurrentGuild(nullptr);
+        clans->releaseAllGuildRecords();
         clans->SetSelectedCountry(0);
         clans->SetJoinRequestGuildNo(0);
         FamilySendFixture::TearDown();
@@ -41,7 +42,8 @@ GameRecord Hero(unsigned char hero, unsigned char main, unsigned char sub, unsig
 
 TEST_F(SendClanTest, EveryMessageLayout)
 {
-    GuildMgr::getInstance()->GetMyGuild().uGuildNo = 0x0111;
+    GuildMgr* clans = GuildMgr::getInstance();
+    clans->SetCurrentGuild(clans->findOrAddGuildRecord(0x0111));
     GuildMgr::getInstance()->SetSelectedCountry(44);
     GuildMgr::getInstance()->SetJoinRequestGuildNo(0x0222);
     ExpectSent({

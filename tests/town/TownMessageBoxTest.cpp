@@ -49,14 +49,14 @@ public:
         TownMsgFixture::SetUp();
         town->realMessageBox = true;
         GuildMgr::getInstance()->GetJoinedNickNames().clear();
-        GuildMgr::getInstance()->ClearGuildRecords();
+        GuildMgr::getInstance()->releaseAllGuildRecords();
         sent.Take();
         Calls().clear();
     }
     void TearDown() override
     {
         GuildMgr::getInstance()->GetJoinedNickNames().clear();
-        GuildMgr::getInstance()->ClearGuildRecords();
+        GuildMgr::getInstance()->releaseAllGuildRecords();
         GuildMgr::getInstance()->SetJoinRequestGuildNo(0);
         Cloud::NetData::SetTownMessageMode(0);
         TownMsgFixture::TearDown();
@@ -437,14 +437,12 @@ TEST_F(TownMessageBoxTest, KickingAMemberNeedsTheClanAndTheMember)
     for (const auto& c : cases)
     {
         SCOPED_TRACE(c.name);
-        GuildMgr::getInstance()->ClearGuildRecords();
+        GuildMgr::getInstance()->releaseAllGuildRecords();
         if (c.clanKnown)
         {
-            GuildRecord clan;
-            clan.uGuildNo = kClan;
-            GuildMgr::getInstance()->AddGuildRecord(clan);
-            GuildMgr::getInstance()->AddGuildMemberRecord(
-                kClan, GuildMemberRecord{c.memberKnown ? kMember : 78, "Bob"});
+            GuildMgr* clans = GuildMgr::getInstance();
+            clans->addGuildMemberRecord(clans->findOrAddGuildRecord(kClan),
+                                        new GuildMemberRecord{c.memberKnown ? kMember : 78u, "Bob"});
         }
         auto* edit = mediator->GetValidUI<UIPopupClanMemberEdit>(Tag::UIPopupClanMemberEdit);
         edit->SetTargetUserSeq(kMember);

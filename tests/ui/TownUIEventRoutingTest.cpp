@@ -98,7 +98,7 @@ public:
     }
     ~TownUIEventRoutingTest() override
     {
-        GuildMgr::getInstance()->ClearGuildRecords();
+        GuildMgr::getInstance()->releaseAllGuildRecords();
         ReferenceManager::DailyBonus.Release();
     }
 
@@ -114,7 +114,7 @@ public:
         for (const auto& c : cases)
         {
             Common::myClientData = MyClientData{};
-            GuildMgr::getInstance()->ClearGuildRecords();
+            GuildMgr::getInstance()->releaseAllGuildRecords();
             Build();
             if (c.setup)
                 c.setup(*this);
@@ -200,10 +200,8 @@ TEST_F(TownUIEventRoutingTest, ClanRows)
     const auto ownClan = [](auto&)
     {
         Common::GetMyClientData()->stGuild.uGuildNo = 5;
-        GuildRecord own;
-        own.uGuildNo = 5;
-        GuildMgr::getInstance()->AddGuildRecord(own);
-        GuildMgr::getInstance()->AddGuildMemberRecord(5, GuildMemberRecord{77, "Bob"});
+        GuildMgr* clans = GuildMgr::getInstance();
+        clans->addGuildMemberRecord(clans->findOrAddGuildRecord(5), new GuildMemberRecord{77, "Bob"});
     };
     Run({
         {"41 for the own clan",

@@ -474,8 +474,8 @@ KDAListItem* KDAListView::MakeRow(const UserInfor& user, const pf::Rgb8& backgro
         row->SetMedal(user.btMedal);
     if (user.uGuildNo != 0)
     {
-        if (user.pGuildMark != nullptr)
-            row->SetCostomGuildMark(user.pGuildMark);
+        if (user.pGuildMark)
+            row->SetCostomGuildMark(user.pGuildMark.get());
         else
             row->SetNormalGuildMark(user.uGuildNo, user.btGuildMarkVersion);
     }

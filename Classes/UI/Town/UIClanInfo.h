@@ -3,6 +3,7 @@
 
 #include "UI/Foundation/IUserInterface.h"
 #include "pf/Math.h"
+#include "pf/Widgets.h"
 
 #include <cstdint>
 #include <string>
@@ -26,6 +27,10 @@ public:
     std::uint8_t GetJoinRequestCount() const { return m_btJoinCount; }
     virtual void onUpdateGuildMark(std::uint32_t, std::uint8_t) {}
     virtual void SetCountryRect(const pf::Rect2&) {}
+
+    // Window operations the clan manager calls
+    // The member list button: the clan member list, refreshed.
+    void onMemberInfoButton(pf::SceneNode* sender, pf::Widget::TouchEventType type);
 
 private:
     pf::SceneNode* m_pMarkNode = nullptr;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "UI/Foundation/IUserInterface.h"
+#include "pf/Widgets.h"
 
 #include <cstdint>
 #include <string>
@@ -44,7 +45,23 @@ public:
     virtual void SetTeamSlotTouchable(bool touchable) { m_bTeamSlotTouchable = touchable; }
     bool IsTeamSlotTouchable() const { return m_bTeamSlotTouchable; }
 
+    // Window operations the clan manager calls
+    // Before the window hides once the player left or lost the clan: no tab, no selection, no wait.
+    virtual void CleanUp();
+    // The tab shown: 2 is the clan war.
+    virtual void SetViewMode(std::uint8_t mode) { m_btViewMode = mode; }
+    std::uint8_t GetViewMode() const { return m_btViewMode; }
+    // The local player left a clan-match team: the clan-war tab takes requests again.
+    virtual void ResultLeaveTeamMyClient();
+    // The member row the player touched (0: none).
+    void SelectMemberRow(std::uint32_t userSeq) { m_uSelectedMemberSeq = userSeq; }
+    std::uint32_t GetSelectedMemberRow() const { return m_uSelectedMemberSeq; }
+    // Another member's row selected: the member grade popup opens for that member.
+    void OnTouchManageButton(pf::SceneNode* sender, pf::Widget::TouchEventType type);
+
 private:
+    std::uint8_t m_btViewMode = 0;
+    std::uint32_t m_uSelectedMemberSeq = 0;
     bool m_bTeamRequestPending = false;
     bool m_bTeamSlotTouchable = false;
 };

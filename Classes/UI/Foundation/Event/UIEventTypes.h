@@ -44,6 +44,7 @@ enum class ClanUIEvent : std::uint32_t
     ClanMatchQueueNotice = 14,
     ClanWaitingCount = 15,
     UpdateClanMatchStartButton = 16,
+    ClanMatchRequestPending = 17,
     ClanMatchTeamState = 18,
     ClanMatchCancelledByEnemy = 19,
     AskClanMatchWithoutReward = 20,

@@ -164,6 +164,14 @@ void Notify<ClanUIEvent>(TownScene* scene, UIMediatorTown* mediator, ClanUIEvent
     case ClanUIEvent::UpdateClanMatchStartButton:
         main()->UpdateStartMatchingButton();
         break;
+    case ClanUIEvent::ClanMatchRequestPending:
+    {
+        CheckCount(values, 1, kWhere, __LINE__);
+        bool pending = false;
+        if (ReadAll(values, kWhere, __LINE__, pending))
+            main()->SetTeamRequestPending(pending);
+        break;
+    }
     case ClanUIEvent::ClanMatchTeamState:
     {
         CheckCount(values, 2, kWhere, __LINE__);

@@ -1,0 +1,63 @@
+// The clan windows' operations that the clan manager and its messages reach.
+#include "App/GameSoundMgr.h"
+#include "Clan/GuildMgr.h"
+#include "Cloud/MapData.h"
+#include "Common/MyClientData.h"
+#include "Town/TownScene.h"
+#include "UI/Foundation/Event/Town/UIEvent.h"
+#include "UI/Foundation/UIMediatorTown.h"
+#include "UI/Town/UIClanInfo.h"
+#include "UI/Town/UIClanJoin_Renewal.h"
+#include "UI/Town/UIClanMain_Renewal.h"
+
+void UIClanMain_Renewal::CleanUp()
+{
+    m_btViewMode = 0;
+    m_uSelectedMemberSeq = 0;
+    m_bTeamRequestPending = false;
+    m_bTeamSlotTouchable = false;
+}
+
+void UIClanMain_Renewal::ResultLeaveTeamMyClient()
+{
+    SetTeamRequestPending(false);
+    SetTeamSlotTouchable(true);
+    UpdateStartMatchingButton();
+}
+
+void UIClanMain_Renewal::OnTouchManageButton(pf::SceneNode*, pf::Widget::TouchEventType type)
+{
+    if (type != pf::Widget::TouchEventType::Ended)
+        return;
+    TownScene* town = Cloud::MapData::GetTownScene();
+    if (!town || !TownScene::mediator || m_uSelectedMemberSeq == 0 ||
+        m_uSelectedMemberSeq == Common::GetMyClientData()->uUserSeq)
+        return;
+    UIEvent::Notify(town, TownScene::mediator, ClanUIEvent::EditClanMember,
+                    {pf::Variant(m_uSelectedMemberSeq)});
+}
+
+void UIClanJoin_Renewal::CreateJoinListItems()
+{
+    const GuildMgr* clans = GuildMgr::getInstance();
+    m_vecJoinListClans.clear();
+    for (const auto& entry : clans->GetSameCountryJoinRecords())
+        m_vecJoinListClans.push_back(entry.first);
+    for (const auto& entry : clans->GetClanJoinList())
+        m_vecJoinListClans.push_back(entry.first);
+}
+
+void UIClanJoin_Renewal::UpdateClanJoinReqCount()
+{
+    m_btShownJoinReqCount = GuildMgr::getInstance()->GetJoinRequestCount();
+}
+
+void UIClanInfo::onMemberInfoButton(pf::SceneNode*, pf::Widget::TouchEventType type)
+{
+    if (type != pf::Widget::TouchEventType::Ended)
+        return;
+    // The sound facade stays silent while effects are muted.
+    GameSoundMgr::s_inst.Play2D("button.ogg");
+    if (TownScene::mediator)
+        TownScene::mediator->Show(UITag::Town::UIPopupClanMemberInfo, true);
+}
