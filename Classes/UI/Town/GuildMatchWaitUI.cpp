@@ -48,6 +48,14 @@ pf::Label* Text(pf::SceneNode* node)
 }
 } // namespace
 
+GuildMatchWaitUI* GuildMatchWaitUI::openUI(CommonScene* scene)
+{
+    GuildMatchWaitUI* ui = FindOrCreate<GuildMatchWaitUI>(scene, nullptr);
+    if (ui)
+        ui->openUISelf(scene, 0, ui->getRegistZOrder());
+    return ui;
+}
+
 bool GuildMatchWaitUI::createUIByProgramer()
 {
     const pf::Extent2 visible = pf::Stage::Get().getVisibleSize();

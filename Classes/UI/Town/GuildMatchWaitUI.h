@@ -18,6 +18,9 @@ public:
         TAG_MESSAGE_LABEL = 2,
     };
 
+    // The scene's window, made when missing, and opened on it; none without a scene.
+    static GuildMatchWaitUI* openUI(CommonScene* scene);
+
     bool createUIByProgramer() override;
     int getRegistTag() override { return kRegistTag; }
     std::uint8_t getRegistPopupStyle() override { return 0; }
