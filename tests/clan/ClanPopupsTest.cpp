@@ -6,11 +6,15 @@
 
 #include "Clan/GuildMgr.h"
 #include "Common/MyClientData.h"
+#include "Events/EventMgr.h"
 #include "Reference/ReferenceManager.h"
 #include "Title/LobbyScene.h"
+#include "UI/Foundation/AlertPopupUI.h"
 #include "UI/Foundation/Event/Town/UIEvent.h"
+#include "UI/Foundation/UIFactory.h"
 #include "UI/Town/GuildMatchWaitUI.h"
 #include "UI/Town/UIAlert.h"
+#include "UI/Town/UIClanMain.h"
 #include "UI/Town/UIPopupClanDefaultMarkEdit.h"
 #include "UI/Town/UIPopupClanDonation.h"
 #include "UI/Town/UIPopupClanInvite.h"
@@ -598,4 +602,120 @@ TEST_F(WaitFixture, OnlyTheLeaderCanCancel)
     EXPECT_FALSE(wait->getChildByCachedTag(GuildMatchWaitUI::TAG_CANCEL_BUTTON)->isVisible());
 }
 
+} // namespace
+
+// ---- The older clan screen ----
+
+namespace
+{
+void RankEntry(PacketWriter& w, std::uint32_t clan, std::uint32_t value)
+{
+    w.U32(clan).U8(1).U8(21).U8(4).FixedText("Clan" + std::to_string(clan), 37).U32(value);
+}
+
+class ClanMainFixture : public ClanPopupsTest
+{
+public:
+    ~ClanMainFixture() override
+    {
+        EventInfor closed;
+        closed.iEvent = 24;
+        EventMgr::getInstance()->SetEventInfor(closed);
+    }
+    UIClanMain* Open()
+    {
+        UIClanMain* screen = UIFactory::CreateUI<UIClanMain>();
+        town->addChild(screen, 100);
+        screen->Show(true);
+        return screen;
+    }
+    static std::vector<std::string> RowTexts(UIClanMain* screen, int row)
+    {
+        std::vector<std::string> texts;
+        const pf::SceneNode* item = screen->Get<pf::ListView>(UIClanMain::KEY_RANK_LIST)->getItem(row);
+        for (const pf::SceneNode* child : item->getChildren())
+            if (const auto* label = dynamic_cast<const pf::Label*>(child))
+                texts.push_back(label->getString());
+        return texts;
+    }
+    static std::size_t Rows(UIClanMain* screen)
+    {
+        return screen->Get<pf::ListView>(UIClanMain::KEY_RANK_LIST)->getItemCount();
+    }
+};
+
+TEST_F(ClanMainFixture, RankingRowsComeFromARequestOrTheCachedList)
+{
+    UIClanMain* screen = Open();
+    std::vector<Bytes> asked = sent.TakeOpcode(200);
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked[0], (Bytes{200, 0}));
+    EXPECT_EQ(Rows(screen), 0u);
+
+    // The reply to sort 2: the own clan ranked 4th first, then the list.
+    PacketWriter w;
+    w.U8(215).U8(2).U8(2).I32(4);
+    RankEntry(w, kOwnClan, 5);
+    RankEntry(w, 1234567, 9876);
+    RankEntry(w, 12, 2500);
+    Send(w);
+    Press(screen->Get<pf::Button>(UIClanMain::KEY_SORT_TAB + 2));
+    EXPECT_TRUE(sent.TakeOpcode(200).empty()) << "a loaded sort is not asked again";
+    EXPECT_FALSE(screen->Get<pf::Button>(UIClanMain::KEY_SORT_TAB + 2)->isEnabled());
+    EXPECT_TRUE(screen->Get<pf::Button>(UIClanMain::KEY_SORT_TAB + 0)->isEnabled());
+    ASSERT_EQ(Rows(screen), 3u);
+    EXPECT_EQ(RowTexts(screen, 0), (std::vector<std::string>{"4", "Clan5", "5", "0.05%"}));
+    EXPECT_EQ(RowTexts(screen, 1), (std::vector<std::string>{"1", "Clan1234567", "1-234-567", "98.76%"}));
+    EXPECT_EQ(RowTexts(screen, 2)[0], "2");
+
+    // Tapping a row opens that clan's information (the join window's, without a clan of one's own).
+    Calls().clear();
+    Press(dynamic_cast<pf::Button*>(
+        screen->Get<pf::ListView>(UIClanMain::KEY_RANK_LIST)->getItem(2)->getChildren()[0]));
+    EXPECT_EQ(std::count(Calls().begin(), Calls().end(), "ClanJoin.ShowInteractionClanInfo(12)"), 1);
+    screen->Hide();
+
+    // A new opening forgets what was loaded.
+    sent.Take();
+    screen->Show(true);
+    EXPECT_EQ(sent.TakeOpcode(200).size(), 1u);
+}
+
+TEST_F(ClanMainFixture, CreationNeedsAHeroGradeAndGoldThatTheEventLowers)
+{
+    const struct
+    {
+        bool eventOpen;
+        std::uint8_t heroGrade;
+        int gold;
+        bool wizard;
+    } rows[] = {
+        {false, 22, 5000, true}, {false, 21, 5000, false}, {false, 22, 4999, false},
+        {true, 7, 1000, true},   {true, 6, 1000, false},   {true, 7, 999, false},
+    };
+    for (const auto& row : rows)
+    {
+        SCOPED_TRACE(testing::Message() << row.eventOpen << " " << int(row.heroGrade) << " " << row.gold);
+        EventInfor event;
+        event.iEvent = 24;
+        event.llStartTime = row.eventOpen ? 0 : -2;
+        event.llEndTime = row.eventOpen ? std::int64_t(1) << 40 : -1;
+        EventMgr::getInstance()->SetEventInfor(event);
+        MyClientData& me = *Common::GetMyClientData();
+        me.stRecord[3].btChar = 4;
+        me.stRecord[3].bBuy = 1;
+        me.stRecord[3].btNormalGrade = row.heroGrade;
+        me.iGold = row.gold;
+        UIClanMain* screen = Open();
+        EXPECT_EQ(screen->GetRequiredGold(), row.eventOpen ? 1000 : 5000);
+        Press(screen->Get<pf::Button>(UIClanMain::KEY_CREATE_BUTTON));
+        EXPECT_EQ(mediator->IsDisplayed(Tag::UIPopupClanCreateStep), row.wizard);
+        auto* alert = dynamic_cast<AlertPopupUI*>(town->getChildByTag(AlertPopupUI::kRegistTag));
+        EXPECT_EQ(alert && alert->isOpenedFlag(), !row.wizard);
+        if (alert && alert->isOpenedFlag())
+            alert->closeUISelf(town);
+        screen->Hide();
+        screen->removeFromParent();
+    }
+}
 } // namespace
