@@ -17,6 +17,7 @@
 #include "UI/Town/UIClanMain.h"
 #include "UI/Town/UIPopupClanDefaultMarkEdit.h"
 #include "UI/Town/UIPopupClanDonation.h"
+#include "UI/Town/UIPopupClanIntroduce.h"
 #include "UI/Town/UIPopupClanInvite.h"
 #include "UI/Town/UIPopupClanMemberEdit.h"
 #include "UI/Town/UIPopupClanMemberInfo.h"
@@ -717,5 +718,38 @@ TEST_F(ClanMainFixture, CreationNeedsAHeroGradeAndGoldThatTheEventLowers)
         screen->Hide();
         screen->removeFromParent();
     }
+}
+} // namespace
+
+namespace
+{
+TEST_F(ClanPopupsTest, IntroductionPopupHandsItsTextOn)
+{
+    auto* popup = UIFactory::CreateUI<UIPopupClanIntroduce>();
+    ASSERT_NE(popup, nullptr);
+    town->addChild(popup, popup->getLocalZOrder());
+    EXPECT_EQ(popup->getLocalZOrder(), 100000);
+    std::vector<std::string> texts;
+    popup->OpenIntroducePopup(
+        [&](const std::string& text)
+        {
+            texts.push_back(text);
+            return true;
+        });
+    ASSERT_TRUE(popup->IsDisplayed());
+    EXPECT_TRUE(popup->Get<pf::SceneNode>(UIPopupClanIntroduce::KEY_PANEL)->isVisible());
+    pf::TextInput* input = popup->Get<pf::TextInput>(UIPopupClanIntroduce::KEY_INPUT);
+    input->keyboardTyped(std::string(70, 'a'));
+    Press(popup->Get<pf::Button>(UIPopupClanIntroduce::KEY_OK_BUTTON));
+    EXPECT_FALSE(popup->IsDisplayed());
+    EXPECT_EQ(texts, (std::vector<std::string>{std::string(64, 'a')}));
+
+    popup->OpenIntroducePopup({});
+    EXPECT_EQ(input->getText(), "") << "each opening starts empty";
+    input->keyboardTyped("kept out");
+    Press(popup->Get<pf::Button>(UIPopupClanIntroduce::KEY_OK_BUTTON));
+    Press(popup->Get<pf::Button>(UIPopupClanIntroduce::KEY_CANCEL_BUTTON));
+    EXPECT_EQ(texts.size(), 1u);
+    popup->removeFromParent();
 }
 } // namespace
