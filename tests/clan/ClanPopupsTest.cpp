@@ -12,6 +12,7 @@
 #include "UI/Foundation/AlertPopupUI.h"
 #include "UI/Foundation/Event/Town/UIEvent.h"
 #include "UI/Foundation/UIFactory.h"
+#include "UI/Town/GuildMainHelpPopupUI.h"
 #include "UI/Town/GuildMatchWaitUI.h"
 #include "UI/Town/UIAlert.h"
 #include "UI/Town/UIClanMain.h"
@@ -21,6 +22,7 @@
 #include "UI/Town/UIPopupClanInvite.h"
 #include "UI/Town/UIPopupClanMemberEdit.h"
 #include "UI/Town/UIPopupClanMemberInfo.h"
+#include "UI/Town/UIPopupPhoneSearch.h"
 #include "UtilFunction/UtilManager.h"
 
 #include "support/PacketWriter.h"
@@ -751,5 +753,39 @@ TEST_F(ClanPopupsTest, IntroductionPopupHandsItsTextOn)
     Press(popup->Get<pf::Button>(UIPopupClanIntroduce::KEY_CANCEL_BUTTON));
     EXPECT_EQ(texts.size(), 1u);
     popup->removeFromParent();
+}
+} // namespace
+
+namespace
+{
+TEST_F(ClanMainFixture, SearchHelpAndTheOwnClanButton)
+{
+    UIClanMain* screen = Open();
+    EXPECT_TRUE(screen->Get<pf::SceneNode>(UIClanMain::KEY_CREATE_BUTTON)->isVisible());
+    EXPECT_FALSE(screen->Get<pf::SceneNode>(UIClanMain::KEY_MY_CLAN_BUTTON)->isVisible());
+
+    // The number search in clan mode shows the clan of the typed number.
+    Press(screen->Get<pf::Button>(UIClanMain::KEY_SEARCH_BUTTON));
+    auto* search = UI<UIPopupPhoneSearch>(Tag::UIPopupPhoneSearch);
+    ASSERT_TRUE(search->IsDisplayed());
+    EXPECT_EQ(search->GetMode(), UIPopupPhoneSearch::MODE_CLAN_SEARCH);
+    Calls().clear();
+    search->GetInput()->keyboardTyped("4321");
+    Press(search, "OKButton");
+    EXPECT_EQ(std::count(Calls().begin(), Calls().end(), "ClanJoin.ShowInteractionClanInfo(4321)"), 1);
+
+    // The help overlay opens over the screen and closes with it.
+    auto* help = dynamic_cast<GuildMainHelpPopupUI*>(town->getChildByTag(UIClanMain::kHelpTag));
+    ASSERT_NE(help, nullptr);
+    EXPECT_EQ(help->GetScreen(), screen);
+    screen->onHelpButton();
+    EXPECT_TRUE(help->isOpenedFlag());
+    screen->Hide();
+    EXPECT_FALSE(help->isOpenedFlag());
+
+    JoinOwnClan(0);
+    screen->Show(true);
+    EXPECT_FALSE(screen->Get<pf::SceneNode>(UIClanMain::KEY_CREATE_BUTTON)->isVisible());
+    EXPECT_TRUE(screen->Get<pf::SceneNode>(UIClanMain::KEY_MY_CLAN_BUTTON)->isVisible());
 }
 } // namespace
