@@ -171,7 +171,8 @@ public:
                            std::size_t length);
     // A custom mark from the server: cached (a new texture for a new version), stored, and put into the
     // image that waits for it.
-    void RecvMarkInfo(unsigned int guildNo, unsigned char version, const std::uint8_t* data, std::size_t length);
+    void RecvMarkInfo(unsigned int guildNo, unsigned char version, const std::uint8_t* data,
+                      std::size_t length);
     // The cached texture of the clan's custom mark, or null.
     pf::Texture* GetGuildMark(unsigned int guildNo) const;
     // A cached mark of another version goes, so the next display asks for the new one.
@@ -256,12 +257,13 @@ private:
     // Ascending, without duplicates.
     void AddMarkToPersist(unsigned int guildNo);
     // Clan id, version, length and image of 203 and 204; false when a field is short.
-    bool ReadMarkImage(const char* data, int length, int& position, std::uint8_t opcode, unsigned int* guildOut,
-                       unsigned char* versionOut);
+    bool ReadMarkImage(const char* data, int length, int& position, std::uint8_t opcode,
+                       unsigned int* guildOut, unsigned char* versionOut);
     // A fixed text block, its last byte a terminator whatever was sent; false when short.
     bool ReadText(char* out, int size, const char* data, int& position, int length);
     GuildMemberRecord* FindOrAddMember(GuildRecord* record, std::uint32_t userSeq);
     bool ReadSlotMember(GuildMemberRecord* member, std::uint8_t team, std::uint8_t slot, const char* data,
                         int length, int& position);
     bool HandOverLeader(GuildRecord* own, std::uint8_t team, bool slotAsU32, bool* removed);
+    bool TeamListFits(const char* data, int length, int position);
 };

@@ -14,12 +14,15 @@
 #include "UtilFunction/UtilChar.h"
 #include "UtilFunction/UtilGUI.h"
 
+#include "pf/Device.h"
+
 #include <cstdint>
 #include <string>
 
 namespace
 {
 using Tag = UITag::Town;
+constexpr const char* kLogTag = "GuildMgr";
 constexpr std::uint64_t kJoinEntryBytes = 340;
 constexpr std::uint64_t kJoinRequestBytes = 75;
 constexpr int kNameBytes = 37;
@@ -77,6 +80,8 @@ void GuildMgr::RecvJoinList(int, const char* data, int length, int position)
             return;
         if (!RecordsFit(count, kJoinEntryBytes, scan, length))
         {
+            pf::SysLog::Get().Printf(pf::LogPriority::Warn, kLogTag,
+                                     "clan message 171: %u join entries do not fit", count);
             OnError(PacketReceiver::kErrBlock, 171);
             return;
         }
@@ -216,6 +221,9 @@ void GuildMgr::RecvJoinWaitList(int, const char* data, int length, int position)
     // The rows shown stay until the whole list is there.
     if (!RecordsFit(count, kJoinRequestBytes, position, length))
     {
+        pf::SysLog::Get().Printf(pf::LogPriority::Warn, kLogTag,
+                                 "clan message 232: %u join requests do not fit",
+                                 static_cast<unsigned>(count));
         OnError(PacketReceiver::kErrBlock, 232);
         return;
     }

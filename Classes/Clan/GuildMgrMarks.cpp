@@ -313,6 +313,9 @@ bool GuildMgr::ReadMarkImage(const char* data, int length, int& position, std::u
     const std::int64_t left = static_cast<std::int64_t>(length) - position;
     if (static_cast<std::int64_t>(size) > left)
     {
+        pf::SysLog::Get().Printf(pf::LogPriority::Warn, kLogTag,
+                                 "clan message %u: a mark of %u bytes does not fit",
+                                 static_cast<unsigned>(opcode), size);
         OnError(PacketReceiver::kErrBlock, opcode);
         return false;
     }

@@ -165,6 +165,34 @@ bool GuildMgr::HandOverLeader(GuildRecord* own, std::uint8_t teamIndex, bool slo
     return true;
 }
 
+// Every slot of every team is there: 4 bytes, or 42 for a member. False (after the reader's report)
+// at the first field that is cut.
+bool GuildMgr::TeamListFits(const char* data, int length, int scan)
+{
+    std::uint16_t figure = 0;
+    std::uint8_t count = 0;
+    if (GetDataFromPacket(figure, data, scan, length) || GetDataFromPacket(figure, data, scan, length) ||
+        GetDataFromPacket(count, data, scan, length))
+        return false;
+    for (int t = 0; t < count; ++t)
+    {
+        std::uint8_t index = 0;
+        std::uint32_t seq = 0;
+        bool matching = false;
+        if (GetDataFromPacket(index, data, scan, length) || GetDataFromPacket(seq, data, scan, length) ||
+            GetDataFromPacket(matching, data, scan, length))
+            return false;
+        for (int s = 0; s < kSlots; ++s)
+        {
+            char member[1 + kNameBytes];
+            if (GetDataFromPacket(seq, data, scan, length) ||
+                (seq != 0 && GetDataFromPacket(member, static_cast<int>(sizeof member), data, scan, length)))
+                return false;
+        }
+    }
+    return true;
+}
+
 bool GuildMgr::RecvMatchTeamList(int, const char* data, int length, int position)
 {
     UIMediatorTown* mediator = TownMediator();
@@ -183,30 +211,10 @@ bool GuildMgr::RecvMatchTeamList(int, const char* data, int length, int position
     if (!own)
         return true;
     // The whole list is there before the shown teams go.
+    if (!TeamListFits(data, length, position))
     {
-        int scan = position;
-        std::uint16_t figure = 0;
-        std::uint8_t count = 0;
-        if (GetDataFromPacket(figure, data, scan, length) || GetDataFromPacket(figure, data, scan, length) ||
-            GetDataFromPacket(count, data, scan, length))
-            return true;
-        for (int t = 0; t < count; ++t)
-        {
-            std::uint8_t index = 0;
-            std::uint32_t seq = 0;
-            bool matching = false;
-            if (GetDataFromPacket(index, data, scan, length) || GetDataFromPacket(seq, data, scan, length) ||
-                GetDataFromPacket(matching, data, scan, length))
-                return true;
-            for (int s = 0; s < kSlots; ++s)
-            {
-                char member[1 + kNameBytes];
-                if (GetDataFromPacket(seq, data, scan, length) ||
-                    (seq != 0 &&
-                     GetDataFromPacket(member, static_cast<int>(sizeof member), data, scan, length)))
-                    return true;
-            }
-        }
+        pf::SysLog::Get().Printf(pf::LogPriority::Warn, kLogTag, "clan message 216: the team list is cut");
+        return true;
     }
     removeAllGuildMatchTeam();
     std::uint16_t queueFigure = 0;

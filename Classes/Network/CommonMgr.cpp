@@ -1,5 +1,7 @@
 #include "Network/CommonMgr.h"
 
+#include "pf/Device.h"
+
 CommonMgr::ScreenLookup CommonMgr::s_pfnGameScene = nullptr;
 CommonMgr::ScreenLookup CommonMgr::s_pfnLobbyScene = nullptr;
 
@@ -11,6 +13,9 @@ void CommonMgr::SetErrorTargets(ScreenLookup currentGameScene, ScreenLookup lobb
 
 void CommonMgr::OnError(std::uint64_t code, int opcode)
 {
+    // The handler stops at the cut; one line says which message it was.
+    pf::SysLog::Get().Printf(pf::LogPriority::Warn, "CommonMgr", "message %d cut short (read error %llu)",
+                             opcode, static_cast<unsigned long long>(code));
     if (PacketReceiver* game = s_pfnGameScene ? s_pfnGameScene() : nullptr)
     {
         game->OnError(code, opcode);

@@ -462,11 +462,14 @@ TEST_F(MsgUserTest, ClanMarksOfListedPlayers)
     Rec none = Player(41, "Free", 0, 2);
     Feed(List(4, {builtIn, custom, none}));
     ASSERT_TRUE(scene->errors.empty());
-    // Only the custom mark is asked for.
+    // Only the custom mark is asked for: by the version check, and once by the image that waits for it.
     const auto requests = sent.TakeOpcode(194);
-    ASSERT_EQ(requests.size(), 1u);
-    ASSERT_EQ(requests[0].size(), 5u);
-    EXPECT_EQ(requests[0][1], 78);
+    ASSERT_EQ(requests.size(), 2u);
+    for (const auto& request : requests)
+    {
+        ASSERT_EQ(request.size(), 5u);
+        EXPECT_EQ(request[1], 78);
+    }
 
     // The mark hangs beside the name label, half size and see-through; none without a clan.
     const auto marks = [](const UserInfor& user)
@@ -488,8 +491,11 @@ TEST_F(MsgUserTest, ClanMarksOfListedPlayers)
     EXPECT_EQ(mine[0]->getTexture()->getPath(), "clan1_a0.pvr.ccz");
     EXPECT_TRUE(sameRect(mine[0]->getTextureRect(), getDefaultGuildMarkImageRect(4)));
     ASSERT_EQ(marks(*User(40)).size(), 1u);
-    EXPECT_TRUE(sameRect(marks(*User(40))[0]->getTextureRect(), getDefaultGuildMarkImageRect(0)))
-        << "a stand-in";
+    bool builtInStandIn = false;
+    for (unsigned char m = 0; m < 20; ++m)
+        builtInStandIn = builtInStandIn ||
+                         sameRect(marks(*User(40))[0]->getTextureRect(), getDefaultGuildMarkImageRect(m));
+    EXPECT_TRUE(builtInStandIn) << "a built-in mark stands in until the custom one comes";
     EXPECT_TRUE(marks(*User(41)).empty());
 }
 

@@ -304,6 +304,26 @@ TEST_F(ClanMatchMsgTest, TruncationSweep)
         PacketWriter().U8(234).U8(3).Bytes(),
         PacketWriter().U8(203).U32(5).U8(25).U32(0).Bytes(),
         PacketWriter().U8(10).U8(1).Bytes(),
+        PacketWriter().U8(204).U8(2).U32(kOwnClan).U8(25).U32(0).U32(5).U32(0).Bytes(),
+        Notice(2, 200).U8(1).U8(0).Bytes(),
+        Notice(5, 200).U8(1).U16(0).U16(0).U8(0).Bytes(),
+        PacketWriter()
+            .U8(216)
+            .U8(0)
+            .U16(1)
+            .U16(2)
+            .U8(1)
+            .U8(3)
+            .U32(30)
+            .U8(0)
+            .U32(30)
+            .U8(1)
+            .FixedText("Cat", 37)
+            .U32(0)
+            .U32(0)
+            .U32(0)
+            .U32(0)
+            .Bytes(),
     };
     Display(Tag::UIClanMain_Renewal);
     for (const auto& bytes : whole)
@@ -317,6 +337,10 @@ TEST_F(ClanMatchMsgTest, TruncationSweep)
             if (!Errors().errors.empty())
             {
                 EXPECT_EQ(Errors().errors.front().second, bytes[0]);
+            }
+            if (bytes[0] == 216 && size < bytes.size())
+            {
+                EXPECT_NE(Team(1), nullptr) << "a cut team list keeps the teams";
             }
             Clans().removeAllGuildMatchTeam();
             Clans().GetInvitations().clear();

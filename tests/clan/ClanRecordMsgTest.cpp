@@ -437,8 +437,11 @@ TEST_F(ClanRecordMsgTest, TruncationSweep)
             RankEntry(seed, 99, 1);
             Send(seed);
             Errors().errors.clear();
+            const std::size_t lines = rig.Log().Lines(pf::LogPriority::Warn, "CommonMgr").size();
             Send(std::vector<std::uint8_t>(bytes.begin(), bytes.begin() + static_cast<long>(size)));
             EXPECT_EQ(Errors().errors.size(), size == bytes.size() ? 0u : 1u);
+            EXPECT_EQ(rig.Log().Lines(pf::LogPriority::Warn, "CommonMgr").size() - lines,
+                      Errors().errors.size());
             if (size == bytes.size())
                 continue;
             EXPECT_EQ(Errors().errors.front().second, bytes[0]);
