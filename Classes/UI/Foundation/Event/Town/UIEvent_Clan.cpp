@@ -20,6 +20,7 @@
 #include "UI/Town/UIPopupClanMarkEdit.h"
 #include "UI/Town/UIPopupClanMatch.h"
 #include "UI/Town/UIPopupClanMemberEdit.h"
+#include "UI/Town/UIPopupClanMemberInfo.h"
 #include "UI/Town/UIPopupClanNameEdit.h"
 
 #include "pf/Visual2D.h"
@@ -128,10 +129,19 @@ void Notify<ClanUIEvent>(TownScene* scene, UIMediatorTown* mediator, ClanUIEvent
         break;
     }
     case ClanUIEvent::ClanMembersChanged:
+    {
         CheckCount(values, 1, kWhere, __LINE__);
         main()->UpdateMemberCount();
         main()->UpdateMemberList();
+        // The member list popup asked for these members when it opened.
+        std::uint32_t clanNo = 0;
+        auto* list = mediator->GetValidUI<UIPopupClanMemberInfo>(Tag::UIPopupClanMemberInfo);
+        if (ReadAll(values, kWhere, __LINE__, clanNo) && list->IsDisplayed() &&
+            list->GetShownGuildNo() == clanNo)
+            if (const GuildRecord* record = GuildMgr::getInstance()->findGuildRecord(clanNo))
+                list->setGuildMemberUI(*record);
         break;
+    }
     case ClanUIEvent::ClanJoinNotice:
     case ClanUIEvent::ClanInfoHidden:
         break;
