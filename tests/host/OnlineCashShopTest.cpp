@@ -1,8 +1,7 @@
 // The host online in the town: the HUD's shop button opens the cash shop, its gold tab lists the
 // packs with their prices, and a pack bought through the confirmation popup shows the wallet the
 // game server's answer gives.
-#include "HeadlessHost.h"
-#include "HostOptions.h"
+#include "OnlineTownFixture.h"
 
 #include "App/GameApplication.h"
 #include "BuildSettings.h"
@@ -38,55 +37,25 @@ using headless::HeadlessHost;
 using headless::HostOptions;
 using testsupport::TestLoginRoad;
 
-class OnlineCashShopTest : public ::testing::Test
+// A player who has been to town today: no daily bonus window over the HUD the script taps.
+testsupport::LoginSnapshot Shopper()
+{
+    testsupport::LoginSnapshot account;
+    account.userSeq = TestLoginRoad::kUserSeq;
+    account.selectedHero = TestLoginRoad::kSelectedHero;
+    account.joinToday = 1;
+    return account;
+}
+
+class OnlineCashShopTest : public testsupport::OnlineTownFixture
 {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(m_dir.Ok());
-        ASSERT_TRUE(m_road.IsListening());
-        ASSERT_TRUE(m_dir.Write("dev.ini", "[Default]\nVersionServerIP = 127.0.0.1\n"));
-        SystemPacketReceive::SetVersionPortForTest(m_road.VersionPort());
-    }
+    OnlineCashShopTest() : OnlineTownFixture("pfcashshop", "cash-key", Shopper()) {}
     void TearDown() override
     {
         RankingRecords::ClearAll();
-        SystemPacketReceive::SetVersionPortForTest(0);
-        m_app.reset();
-        DevConfig::SetDevConfigFilePath("");
-        DevConfig::iniFile.clear();
-        pf::Runtime::ResetForTest();
+        OnlineTownFixture::TearDown();
     }
-    HostOptions Options(const std::string& input = "online-login.txt") const
-    {
-        const std::vector<std::string> args = {"--online",
-                                               "--dev-config",
-                                               m_dir.File("dev.ini"),
-                                               "--writable-dir",
-                                               m_dir.File("w"),
-                                               "--input",
-                                               std::string(BuildSettings::kBuildResourcesDir) + "/input/" +
-                                                   input,
-                                               "--pref",
-                                               "NewTTR=false",
-                                               "--frames",
-                                               "2400"};
-        HostOptions options;
-        const auto parsed = HostOptions::Parse(args, options);
-        EXPECT_TRUE(parsed.ok) << parsed.error;
-        return options;
-    }
-    static bool TownRuns()
-    {
-        const TownScene* town = Cloud::MapData::GetTownScene();
-        return town != nullptr && pf::Stage::Get().getRunningScene() == town->getParent() &&
-               TownScene::mediator != nullptr;
-    }
-
-    testsupport::TempDir m_dir{"pfcashshop"};
-    testsupport::FreshRuntime m_runtime;
-    TestLoginRoad m_road{"cash-key"};
-    std::unique_ptr<GameApplication> m_app = std::make_unique<GameApplication>();
 };
 
 void Tap(pf::Button* button)

@@ -1,5 +1,6 @@
 // The HUD's banner carousel in a running town: built by the HUD from the shop table's hero packages
 // and the layout's banners, stepping on the rig's clock, and tapped as a player taps it.
+#include "Cloud/NetData.h"
 #include "TownFixture.h"
 #include "TownSpies.h"
 
@@ -28,6 +29,8 @@ class TownBannerTest : public TownFixture
 protected:
     void SetUp() override
     {
+        // Already in town today: no daily bonus window over the banner.
+        Cloud::NetData::SetJoinToday(1);
         Put<SpyPass>(Tag::UISarTorPass);
         Put<SpyCashShop>(Tag::UICashShop);
         Put<SpyBombWaiting>(Tag::UIBombModeWaiting);
