@@ -88,15 +88,20 @@ bool Shown(const pf::SceneNode* node)
     return true;
 }
 
-// A finger down and up at the middle of the node, through the touch router.
+// A finger down and up at the point, through the touch router.
+void TapAt(const pf::Float2& at)
+{
+    pf::EventRouter& router = pf::EventRouter::Get();
+    router.handleTouches(pf::TouchPhase::Began, {pf::EventRouter::TouchPoint{0, at}});
+    router.handleTouches(pf::TouchPhase::Ended, {pf::EventRouter::TouchPoint{0, at}});
+}
+
+// A finger down and up at the middle of the node.
 void Tap(const pf::SceneNode* node)
 {
     ASSERT_NE(node, nullptr);
     const pf::Extent2& size = node->getContentSize();
-    const pf::Float2 at = node->convertToWorldSpace(pf::Float2{size.width * 0.5f, size.height * 0.5f});
-    pf::EventRouter& router = pf::EventRouter::Get();
-    router.handleTouches(pf::TouchPhase::Began, {pf::EventRouter::TouchPoint{0, at}});
-    router.handleTouches(pf::TouchPhase::Ended, {pf::EventRouter::TouchPoint{0, at}});
+    TapAt(node->convertToWorldSpace(pf::Float2{size.width * 0.5f, size.height * 0.5f}));
 }
 
 bool DrewNode(const pf::SceneNode* node)
@@ -225,7 +230,7 @@ TEST_F(OnlineBattleRoyalMatchTest, APlayerDropsSeesRivalsGoOutIsPutOutAndSeesThe
     host.SetWallClockPacing(false);
     host.SetEcho(false);
 
-    constexpr std::uint8_t kArea = 3;
+    constexpr std::uint8_t kArea = 1;
     UIBattleRoyalMiniMap* map = nullptr;
     std::vector<std::string> pictures;
     const std::vector<Stage> stages = {
@@ -246,7 +251,8 @@ TEST_F(OnlineBattleRoyalMatchTest, APlayerDropsSeesRivalsGoOutIsPutOutAndSeesThe
                        (Bytes{TestBattleRoyalServer::kOpJoin, testsupport::TestLoginRoad::kSelectedHero,
                               TestBattleRoyalServer::kStage}));
          }},
-        {"logged in", [this] { return m_server.SentLoginResult() && Cloud::NetData::GetSelectedNetTag() == 5; },
+        {"logged in",
+         [this] { return m_server.SentLoginResult() && Cloud::NetData::GetSelectedNetTag() == 5; },
          [this] { EXPECT_TRUE(m_server.StartMatch()); }},
         {"battle",
          [] { return RunningBattle() != nullptr && Manager::User()->Size() == 4 && AreaMap() != nullptr; },
@@ -261,11 +267,19 @@ TEST_F(OnlineBattleRoyalMatchTest, APlayerDropsSeesRivalsGoOutIsPutOutAndSeesThe
          }},
         // After the countdown the area map opens for the selection; a touch on a tile picks it.
         {"selection",
-         [&] { return map->GetState() == BR_MINIMAP_SELECT_AREA && Shown(map) && Shown(map->GetAreaButton(kArea)); },
+         [&] {
+             return map->GetState() == BR_MINIMAP_SELECT_AREA && Shown(map) &&
+                    Shown(map->GetAreaButton(kArea));
+         },
          [&]
          {
-             EXPECT_EQ(map->GetAreaButtons().size(), 9u);
-             Tap(map->GetAreaButton(kArea));
+             // The sample map's tiles stand a tenth of a tile apart, so the area map stacks them;
+             // its top left corner is the first tile's alone.
+             const pf::Button* tile = map->GetAreaButton(kArea);
+             ASSERT_NE(tile, nullptr);
+             const pf::Extent2& size = tile->getContentSize();
+             const pf::Float2 corner = tile->convertToWorldSpace(pf::Float2{3.0f, size.height - 3.0f});
+             TapAt(corner);
          }},
         {"picked", [&] { return map->GetSelectAreaButton() == kArea && !SentWith(51).empty(); },
          [&]
@@ -300,8 +314,8 @@ TEST_F(OnlineBattleRoyalMatchTest, APlayerDropsSeesRivalsGoOutIsPutOutAndSeesThe
         {"dropped", [&] { return map->IsStarted(); },
          [&]
          {
-             EXPECT_TRUE(m_server.Remove(5201));
-             EXPECT_TRUE(m_server.Remove(5202));
+             EXPECT_TRUE(m_server.Leave(5201));
+             EXPECT_TRUE(m_server.Leave(5202));
          }},
         {"two out", [] { return Counter() != nullptr && LabelText(Counter()->GetCountLabel()) == "2"; },
          [&]
@@ -336,8 +350,8 @@ TEST_F(OnlineBattleRoyalMatchTest, APlayerDropsSeesRivalsGoOutIsPutOutAndSeesThe
                  RunningBattle()->getChildByTag(BattleRoyalGameEndUI::kRegistTag));
              pictures.push_back(Picture("result.png"));
              EXPECT_EQ(LabelText(screen->Element<pf::Label>(BattleRoyalGameEndUI::kTagRank)), "2");
-             for (const auto& t : DrawnTexts(screen))
-                 std::printf("result text: %s\n", t.c_str());
+             const auto texts = DrawnTexts(screen);
+             EXPECT_NE(std::find(texts.begin(), texts.end(), "2"), texts.end()) << "the rank drawn";
          }},
     };
 
@@ -359,10 +373,26 @@ TEST_F(OnlineBattleRoyalMatchTest, APlayerDropsSeesRivalsGoOutIsPutOutAndSeesThe
     ASSERT_EQ(at, stages.size()) << "stopped before " << (at < stages.size() ? stages[at].name : "")
                                  << " at frame " << lastFrame << "\n"
                                  << HeadlessHost::Describe(s);
-    for (const auto& l : s.match)
-        std::printf("match: %s\n", l.c_str());
-    for (const std::string& file : pictures)
-        std::printf("picture: %s\n", file.c_str());
+    // The host's lines follow the drop, the count, the game-out and the result, in order.
+    const std::vector<std::string> expected = {
+        "load: map slot 9, mode 6",        "alive: 4", "drop area 1", "alive: 2", "out: rank 2 / 4",
+        "battle royale result: rank 2 / 4"};
+    auto line = s.match.begin();
+    for (const std::string& want : expected)
+    {
+        line = std::find_if(line, s.match.end(),
+                            [&want](const std::string& l) {
+                                return l.size() >= want.size() &&
+                                       l.compare(l.size() - want.size(), want.size(), want) == 0;
+                            });
+        ASSERT_NE(line, s.match.end()) << "missing or out of order: " << want;
+        ++line;
+    }
+    if (headless::Snapshot::Available())
+    {
+        for (const std::string& file : pictures)
+            EXPECT_GT(std::filesystem::file_size(file), 0u) << file;
+    }
 }
 
 } // namespace

@@ -28,7 +28,8 @@ void TestBattleRoyalServer::Pump()
                 // Accepted: the room's size and where its server listens.
                 PacketWriter w;
                 w.U8(kOpJoinResult).U8(0).U16(kMaxUsers);
-                w.U32(static_cast<std::uint32_t>(LoopbackServer::kAddress)).U16(static_cast<std::uint16_t>(Port()));
+                w.U32(static_cast<std::uint32_t>(LoopbackServer::kAddress))
+                    .U16(static_cast<std::uint16_t>(Port()));
                 m_road.Game().Reply(w.Bytes(), true);
                 break;
             }
@@ -53,8 +54,8 @@ bool TestBattleRoyalServer::StartMatch()
     {
         // Solo: the local player alone on his side, the rivals on the other.
         const bool me = p.seq == kMe;
-        TestLoginRoad::WriteMatchUser(users, p.seq, me ? TestLoginRoad::kSelectedHero : 2, me ? 0 : 1, order++,
-                                      p.name, "", true);
+        TestLoginRoad::WriteMatchUser(users, p.seq, me ? TestLoginRoad::kSelectedHero : 2, me ? 0 : 1,
+                                      order++, p.name, "", true);
     }
     return Send(users);
 }
@@ -74,9 +75,9 @@ bool TestBattleRoyalServer::Land(std::uint32_t seq, std::uint8_t area, float x, 
     return Send(PacketWriter().U8(60).U32(seq).U8(area).F32(x).F32(y).F32(z));
 }
 
-bool TestBattleRoyalServer::Remove(std::uint32_t seq)
+bool TestBattleRoyalServer::Leave(std::uint32_t seq)
 {
-    return Send(PacketWriter().U8(111).U32(seq));
+    return Send(PacketWriter().U8(6).U32(seq));
 }
 
 bool TestBattleRoyalServer::GameOut(std::uint32_t seq, std::uint8_t rank)
@@ -84,8 +85,8 @@ bool TestBattleRoyalServer::GameOut(std::uint32_t seq, std::uint8_t rank)
     return Send(PacketWriter().U8(11).U32(seq).U8(rank));
 }
 
-bool TestBattleRoyalServer::Result(std::uint8_t rank, std::uint32_t kills, std::int32_t gold, std::int32_t exp,
-                                   std::uint32_t survivalMs)
+bool TestBattleRoyalServer::Result(std::uint8_t rank, std::uint32_t kills, std::int32_t gold,
+                                   std::int32_t exp, std::uint32_t survivalMs)
 {
     // Rank, kills, gold, the hero, exp, no event items, the time, neither flag, no event gold.
     PacketWriter w;

@@ -51,8 +51,8 @@ public:
     bool CallForDropAreas();
     // One user landing in an area at a point.
     bool Land(std::uint32_t seq, std::uint8_t area, float x, float y, float z);
-    // A user gone from the match (disconnected or out).
-    bool Remove(std::uint32_t seq);
+    // A user leaving the match.
+    bool Leave(std::uint32_t seq);
     // A user put out at that rank.
     bool GameOut(std::uint32_t seq, std::uint8_t rank);
     // The local player's result: rank, kills, gold, exp and survival time.
