@@ -333,7 +333,7 @@ TEST_F(OnlineBattleRoyalMatchTest, APlayerDropsSeesRivalsGoOutIsPutOutAndSeesThe
                     RunningBattle()->getChildByTag(UIBattleRoyalGameOut::kRegistTag) != nullptr;
          },
          [this] { EXPECT_TRUE(m_server.Result(2, 1, 120, 30, 95000)); }},
-        // The result screen reveals its rank after its pause.
+        // The result screen fades its content in after its pause; the rank shows then.
         {"result",
          []
          {
@@ -341,7 +341,10 @@ TEST_F(OnlineBattleRoyalMatchTest, APlayerDropsSeesRivalsGoOutIsPutOutAndSeesThe
                                 ? dynamic_cast<BattleRoyalGameEndUI*>(
                                       RunningBattle()->getChildByTag(BattleRoyalGameEndUI::kRegistTag))
                                 : nullptr;
-             return screen != nullptr &&
+             const pf::SceneNode* content =
+                 screen != nullptr ? screen->Element<pf::SceneNode>(BattleRoyalGameEndUI::kTagContent)
+                                   : nullptr;
+             return content != nullptr && content->getOpacity() == 255 &&
                     DrewNode(screen->Element<pf::SceneNode>(BattleRoyalGameEndUI::kTagRank));
          },
          [&]
