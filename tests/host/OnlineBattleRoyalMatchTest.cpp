@@ -230,7 +230,7 @@ TEST_F(OnlineBattleRoyalMatchTest, APlayerDropsSeesRivalsGoOutIsPutOutAndSeesThe
     host.SetWallClockPacing(false);
     host.SetEcho(false);
 
-    constexpr std::uint8_t kArea = 1;
+    constexpr std::uint8_t kArea = 3;
     UIBattleRoyalMiniMap* map = nullptr;
     std::vector<std::string> pictures;
     const std::vector<Stage> stages = {
@@ -273,13 +273,8 @@ TEST_F(OnlineBattleRoyalMatchTest, APlayerDropsSeesRivalsGoOutIsPutOutAndSeesThe
          },
          [&]
          {
-             // The sample map's tiles stand a tenth of a tile apart, so the area map stacks them;
-             // its top left corner is the first tile's alone.
-             const pf::Button* tile = map->GetAreaButton(kArea);
-             ASSERT_NE(tile, nullptr);
-             const pf::Extent2& size = tile->getContentSize();
-             const pf::Float2 corner = tile->convertToWorldSpace(pf::Float2{3.0f, size.height - 3.0f});
-             TapAt(corner);
+             EXPECT_EQ(map->GetSelectAreaButton(), 0) << "nothing chosen before the touch";
+             Tap(map->GetAreaButton(kArea));
          }},
         {"picked", [&] { return map->GetSelectAreaButton() == kArea && !SentWith(51).empty(); },
          [&]
@@ -378,7 +373,7 @@ TEST_F(OnlineBattleRoyalMatchTest, APlayerDropsSeesRivalsGoOutIsPutOutAndSeesThe
                                  << HeadlessHost::Describe(s);
     // The host's lines follow the drop, the count, the game-out and the result, in order.
     const std::vector<std::string> expected = {
-        "load: map slot 9, mode 6",        "alive: 4", "drop area 1", "alive: 2", "out: rank 2 / 4",
+        "load: map slot 9, mode 6",        "alive: 4", "drop area 3", "alive: 2", "out: rank 2 / 4",
         "battle royale result: rank 2 / 4"};
     auto line = s.match.begin();
     for (const std::string& want : expected)
