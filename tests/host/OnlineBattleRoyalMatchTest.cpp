@@ -234,6 +234,7 @@ TEST_F(OnlineBattleRoyalMatchTest, APlayerDropsSeesRivalsGoOutIsPutOutAndSeesThe
     UIBattleRoyalMiniMap* map = nullptr;
     std::vector<std::string> pictures;
     const std::vector<Stage> stages = {
+        // The script's taps open the game-mode window and press its battle-royale button.
         {"town",
          [this]
          {
@@ -279,6 +280,10 @@ TEST_F(OnlineBattleRoyalMatchTest, APlayerDropsSeesRivalsGoOutIsPutOutAndSeesThe
         {"picked", [&] { return map->GetSelectAreaButton() == kArea && !SentWith(51).empty(); },
          [&]
          {
+             // The choice goes out at once: the area and the touch's offset from the tile's middle.
+             const Bytes choice = SentWith(51).front();
+             ASSERT_EQ(choice.size(), 10u);
+             EXPECT_EQ(choice[1], kArea);
              pictures.push_back(Picture("select.png"));
              for (unsigned char area = 1; area <= 9; ++area)
                  EXPECT_TRUE(DrewNode(map->GetAreaButton(area))) << int(area);
@@ -327,7 +332,14 @@ TEST_F(OnlineBattleRoyalMatchTest, APlayerDropsSeesRivalsGoOutIsPutOutAndSeesThe
              return RunningBattle() != nullptr &&
                     RunningBattle()->getChildByTag(UIBattleRoyalGameOut::kRegistTag) != nullptr;
          },
-         [this] { EXPECT_TRUE(m_server.Result(2, 1, 120, 30, 95000)); }},
+         [this]
+         {
+             auto* out = dynamic_cast<UIBattleRoyalGameOut*>(
+                 RunningBattle()->getChildByTag(UIBattleRoyalGameOut::kRegistTag));
+             ASSERT_NE(out, nullptr);
+             EXPECT_EQ(LabelText(out->GetRankLabel()), "2");
+             EXPECT_TRUE(m_server.Result(2, 1, 120, 30, 95000));
+         }},
         // The result screen fades its content in after its pause; the rank shows then.
         {"result",
          []
