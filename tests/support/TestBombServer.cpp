@@ -125,9 +125,7 @@ void TestBombServer::WriteUser(PacketWriter& w, const Member& m, std::uint8_t te
 
 bool TestBombServer::StartMatch()
 {
-    PacketWriter start;
-    start.U8(kOpMatchStart).U32(0).U32(0).U8(0).U8(0).U8(0).U8(0).U8(0).I32(0);
-    start.U8(TestLoginRoad::kSelectedHero).U8(kStage).U8(kMap).U8(0).U8(kMode).U8(0);
+    PacketWriter start = TestLoginRoad::MatchStartHead(0, kStage, kMap, kMode);
     // Step 0 of round 1, nothing planted, no owner; the local player in row 0, which attacks.
     start.U8(0).U8(1).U8(0).U8(0).U8(0).U8(0).U8(0).I32(0).I32(0).U32(0).U32(0).U8(0).U8(0).U8(0).U8(0);
     for (const auto& row : m_rows)

@@ -219,14 +219,19 @@ int TestLoginRoad::FindBody(std::uint8_t opcode) const
 }
 
 void TestLoginRoad::WriteMatchUser(PacketWriter& w, std::uint32_t seq, std::uint8_t hero, std::uint8_t team,
-                                   std::uint8_t order, const std::string& name, const std::string& clan)
+                                   std::uint8_t order, const std::string& name, const std::string& clan,
+                                   bool battleRoyal)
 {
     constexpr std::size_t kTextBytes = 37;
     w.U32(seq).U8(1).U8(team).U8(0).U8(0).U8(hero == 0 ? 1 : hero).U8(82);
     w.U32(0).U8(0).FixedText(clan, kTextBytes).U8(0).U8(0).U8(0);
     w.FixedText(name, kTextBytes);
     w.U8(order).U32(0).U32(0).U32(0).U32(0);
-    w.U32(0).U32(0).U32(0).U32(0);
+    w.U32(0);
+    if (battleRoyal)
+        w.F32(0.0f);
+    else
+        w.U32(0).U32(0).U32(0);
     w.U8(0).I16(100).I16(0).U8(0);
     for (int s = 0; s < 2; ++s)
         w.U8(1).U8(0).U8(255);
@@ -240,17 +245,26 @@ void TestLoginRoad::WriteMatchUser(PacketWriter& w, std::uint32_t seq, std::uint
     w.F32(0.0f).F32(0.0f);
     w.F32(0.0f).F32(0.0f).F32(0.0f).F32(0.0f).F32(0.0f);
     w.U8(0).U32(0).F32(0.0f).F32(0.0f).U8(0);
+    if (battleRoyal)
+        w.U16(0).U16(0);
 }
 
 servercodec::Bytes TestLoginRoad::MatchStart()
 {
     // Game time, room master, no points, the match running, no bottle touched or filled; then the
     // hero, the stage, map and mode; mode 1 has no block of its own, and nothing lies on the map.
-    PacketWriter w;
-    w.U8(8).U32(0).U32(0).U8(0).U8(0).U8(1).U8(0).U8(0).I32(0);
-    w.U8(kSelectedHero).U8(0).U8(kMatchMap).U8(0).U8(kMatchMode).U8(0);
+    PacketWriter w = MatchStartHead(1, 0, kMatchMap, kMatchMode);
     w.U8(0);
     return w.Bytes();
+}
+
+PacketWriter TestLoginRoad::MatchStartHead(std::uint8_t state, std::uint8_t stage, std::uint8_t map,
+                                           std::uint8_t mode)
+{
+    PacketWriter w;
+    w.U8(8).U32(0).U32(0).U8(0).U8(0).U8(state).U8(0).U8(0).I32(0);
+    w.U8(kSelectedHero).U8(stage).U8(map).U8(0).U8(mode).U8(0);
+    return w;
 }
 
 servercodec::Bytes TestLoginRoad::MatchUsers()

@@ -146,6 +146,10 @@ public:
     static constexpr std::uint8_t kMatchMap = 1, kMatchMode = 1;
     static constexpr std::uint32_t kRival = 5101;
     static servercodec::Bytes MatchStart();
+    // The match start's head (opcode 8): game time, room master, points, the game state, bottles,
+    // the selected hero, stage type, map type and mode, no custom team; the mode's block follows.
+    static PacketWriter MatchStartHead(std::uint8_t state, std::uint8_t stage, std::uint8_t map,
+                                       std::uint8_t mode);
     static servercodec::Bytes MatchUsers();
     // The match's end in that game state (3 Sarn won, 4 Tormo won).
     bool EndMatch(std::uint8_t state);
@@ -153,9 +157,11 @@ public:
     int TownEntries() const { return m_townEntries; }
     int MatchesStarted() const { return m_matches; }
     // One user of a match's user list (opcode 7): a player standing at its team's side, with no
-    // motion, death or skill state.
+    // motion, death or skill state. A battle royale's list carries a kill ratio for the totals and
+    // the user's grid cell at the end.
     static void WriteMatchUser(PacketWriter& w, std::uint32_t seq, std::uint8_t hero, std::uint8_t team,
-                               std::uint8_t order, const std::string& name, const std::string& clan);
+                               std::uint8_t order, const std::string& name, const std::string& clan,
+                               bool battleRoyal = false);
 
 private:
     TestGameServer m_game;
