@@ -10,6 +10,15 @@ TestBattleRoyalServer::TestBattleRoyalServer()
 {
 }
 
+LoginSnapshot TestBattleRoyalServer::ReturningPlayer()
+{
+    LoginSnapshot account;
+    account.userSeq = TestLoginRoad::kUserSeq;
+    account.selectedHero = TestLoginRoad::kSelectedHero;
+    account.joinToday = 1;
+    return account;
+}
+
 bool TestBattleRoyalServer::Send(const PacketWriter& body)
 {
     return m_royal.ClientCount() > 0 && m_royal.Reply(body.Bytes(), true);

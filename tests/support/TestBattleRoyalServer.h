@@ -64,8 +64,10 @@ public:
 
 private:
     bool Send(const PacketWriter& body);
+    // The road's player, already in town today: no daily bonus window over the game-mode window.
+    static LoginSnapshot ReturningPlayer();
 
-    TestLoginRoad m_road;
+    TestLoginRoad m_road{"road-key", ReturningPlayer()};
     TestGameServer m_royal{"royal-key", false};
     std::vector<Player> m_players;
     std::size_t m_scanned = 0;
