@@ -273,7 +273,7 @@ TEST_F(ClanEquipShopTest, TheGridListsUnlockedFirstThenByLevelFiveToARow)
     Unlock(kOwnClan, kRifleL9);
     OpenShop(kOwnClan);
     // Unlocked level 9, then locked levels 1 and 4; the plain rifle is no clan item.
-    EXPECT_EQ(Grid(), (std::vector<std::vector<int>>{{2, 3, 1}}));
+    EXPECT_EQ(Grid(), (std::vector<std::vector<int>>{{3, 2, 1}}));
     pf::Button* unlocked = Cell(3);
     EXPECT_FALSE(unlocked->getChildByTag(UIClanEquipShop::kLockTag)->isVisible());
     EXPECT_EQ(Labels(unlocked), (std::vector<std::string>{"LV.10"})) << "no price on an unlocked cell";
