@@ -7,6 +7,8 @@
 #include "Clan/GuildMgr.h"
 #include "Clan/GuildRecord.h"
 #include "Title/LobbyScene.h"
+#include "UI/Town/GrenadeStatWidget.h"
+#include "UI/Town/GunStatWidget.h"
 #include "UI/Town/UIAlert.h"
 #include "UI/Town/UIBuyCheck.h"
 #include "UI/Town/UIClanEquipShop.h"
@@ -479,4 +481,55 @@ TEST_F(ClanEquipShopTest, AFreedRecordReadsAsNoneWhileTheShopIsOpen)
     Send(PacketWriter().U8(211).U32(kOwnClan).U8(1).U8(0).U32(10));
     EXPECT_EQ(clan->Get<pf::Label>("ClanGoldLabel")->getString(), "0");
     EXPECT_TRUE(Cell(1)->getChildByTag(UIClanEquipShop::kLockTag)->isVisible());
+}
+
+TEST_F(ClanEquipShopTest, TabsColourAndClosingWithTheReservation)
+{
+    DefaultTables();
+    Record(kOwnClan, 9, 2000);
+    Member(2);
+    Common::GetMyClientData()->btCurrentChar = kHero;
+    Hero().btCostume[1] = 4;
+    OpenShop(kOwnClan);
+    mediator->Hide(Tag::UIClanEquipShop);
+    mediator->ShowHUD();
+    ASSERT_TRUE(mediator->IsDisplayed(Tag::UILobbyHUD));
+    mediator->Show(Tag::UIClanEquipShop, true);
+    EXPECT_FALSE(mediator->IsDisplayed(Tag::UILobbyHUD));
+    EXPECT_EQ(clan->Get<pf::Label>("TypeLabel")->getString(), "WEAPON");
+
+    // The current tab: nothing, not even a sound.
+    Click(1);
+    const int checks = Played("check01.ogg");
+    Tab(0);
+    EXPECT_EQ(Played("check01.ogg"), checks);
+    EXPECT_NE(clan->GetSelectedItem(), nullptr);
+
+    Tab(1);
+    EXPECT_EQ(clan->GetCurrentType(), 1);
+    EXPECT_EQ(clan->GetSelectedItem(), nullptr);
+    EXPECT_EQ(clan->Get<pf::Label>("TypeLabel")->getString(), "SECONDARY W.");
+    EXPECT_EQ(Grid(), (std::vector<std::vector<int>>{{1}}));
+    EXPECT_TRUE(clan->GetGunStatWidget()->isVisible());
+    Tab(3);
+    EXPECT_FALSE(clan->GetGunStatWidget()->isVisible());
+    EXPECT_FALSE(clan->GetGrenadeStatWidget()->isVisible());
+
+    // Two flips show the first colours again, yet closing reserves the costume, every time.
+    ASSERT_TRUE(sent.Open());
+    Press(clan->Get<pf::Button>("ColorChangeButton"));
+    Press(clan->Get<pf::Button>("ColorChangeButton"));
+    EXPECT_EQ(clan->GetColor(), 0);
+    for (int closing = 0; closing < 2; ++closing)
+    {
+        rig.Advance();
+        sent.Take();
+        Press(clan->Get<pf::Button>("ExitButton"));
+        rig.Advance();
+        EXPECT_EQ(sent.TakeOpcode(245), (std::vector<Bytes>{{245, kHero, 0, 0, 4, 0, 0, 0}})) << closing;
+        EXPECT_FALSE(clan->IsDisplayed());
+        EXPECT_TRUE(mediator->IsDisplayed(Tag::UILobbyHUD));
+        mediator->Show(Tag::UIClanEquipShop, true);
+        EXPECT_EQ(clan->GetCurrentType(), 0) << "every opening starts on the first tab";
+    }
 }
