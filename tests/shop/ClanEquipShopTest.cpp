@@ -433,6 +433,7 @@ TEST_F(ClanEquipShopTest, TheUnlockAnswerMarksTheOwnClanAndRefreshesTheShop)
     EXPECT_EQ(clan->Get<pf::Label>("ClanGoldLabel")->getString(), "1500");
     EXPECT_EQ(Grid(), (std::vector<std::vector<int>>{{2, 1, 3}}));
     EXPECT_EQ(Played("cash_buy.ogg"), buys + 1);
+    EXPECT_EQ(clan->getChildByName("SpentFigure"), nullptr);
 
     // The selected item itself: unlocked to the front, its buy button gone.
     Send(PacketWriter().U8(211).U32(kOwnClan).U8(2).U8(0).U32(1200));
@@ -440,7 +441,9 @@ TEST_F(ClanEquipShopTest, TheUnlockAnswerMarksTheOwnClanAndRefreshesTheShop)
     EXPECT_FALSE(Cell(2)->getChildByTag(UIClanEquipShop::kLockTag)->isVisible());
     EXPECT_FALSE(Visible("ItemBuyButton"));
     EXPECT_FALSE(Visible("LevelLabel"));
-    EXPECT_NE(clan->getChildByName("SpentFigure"), nullptr);
+    auto* figure = dynamic_cast<pf::Label*>(clan->getChildByName("SpentFigure"));
+    ASSERT_NE(figure, nullptr);
+    EXPECT_EQ(figure->getString(), "300");
 
     // Sound effects off: nothing played.
     Common::GetMyClientData()->bEffectOff = true;

@@ -106,6 +106,8 @@ private:
     // The clan shown, by id: the record itself is the clan manager's and may go at any message.
     unsigned int m_uClanNo = 0;
     bool m_bMayUnlock = false;
+    // The item the last unlock answer named; the spent price floats only over that selection.
+    const StItemData* m_pAnswered = nullptr;
     std::uint8_t m_byColor = 0; // GAME_TEAM of the preview
     // Once set, every closing sends the costume reservation.
     bool m_bChangeChar = false;

@@ -150,9 +150,9 @@ void UIClanEquipShop::RefreshWeaponItem()
 {
     if (!Cloud::MapData::GetTownScene())
         return;
+    m_pSelectedCell = nullptr;
     if (m_pItemListView)
         m_pItemListView->removeAllItems();
-    m_pSelectedCell = nullptr;
     if (!m_pItemListView)
         return;
 
@@ -475,6 +475,7 @@ void UIClanEquipShop::SetUnlockedItem(int number, std::uint8_t type)
 {
     // The answer carries no clan id and answers the player's own clan, whichever clan is shown.
     const StItemData* item = ReferenceManager::Item.GetItemByNumTypeAttr(number, type, kClanAttribute);
+    m_pAnswered = item;
     const unsigned int own = Common::GetMyClientData()->stGuild.uGuildNo;
     GuildRecord* record = own != 0 ? GuildMgr::getInstance()->findGuildRecord(own) : nullptr;
     if (item && record)
@@ -484,7 +485,8 @@ void UIClanEquipShop::SetUnlockedItem(int number, std::uint8_t type)
 void UIClanEquipShop::ResetUIForBuy()
 {
     RefreshUserWallet();
-    if (m_pSelectedItem)
+    // The answer matches nothing sent: only the item it names shows its price spent.
+    if (m_pSelectedItem && m_pSelectedItem == m_pAnswered)
     {
         if (pf::Label* figure =
                 pf::Label::createWithTTF(Decimal(ClanPrice(m_pSelectedItem)), kFont, 16.0f, pf::Extent2::ZERO,
