@@ -536,3 +536,42 @@ TEST_F(ClanEquipShopTest, TabsColourAndClosingWithTheReservation)
         EXPECT_EQ(clan->GetCurrentType(), 0) << "every opening starts on the first tab";
     }
 }
+
+TEST_F(ClanEquipShopTest, ACellClickFillsThePanelWithScopeLevelAndStats)
+{
+    std::vector<StWeaponData> weapons;
+    std::vector<std::pair<equipshop::Row, int>> rows;
+    for (int i = 1; i <= 5; ++i)
+    {
+        rows.push_back(Clan(i, i, 0, 100, 3));
+        StWeaponData w{};
+        w.m_nKey = i;
+        w.m_nItemNumber = i;
+        w.m_byZoom = static_cast<std::uint8_t>(i - 1); // 0-4
+        weapons.push_back(w);
+    }
+    rows.push_back(Clan(9, 6, 0, 100, 3)); // no weapon record
+    ClanTables(rows, weapons);
+    Record(kOwnClan, 2, 1000);
+    Member(2);
+    OpenShop(kOwnClan);
+    EXPECT_EQ(Grid(), (std::vector<std::vector<int>>{{1, 2, 3, 4, 5}, {6}}))
+        << "equal items keep the table's order";
+    for (int i = 1; i <= 6; ++i)
+    {
+        Click(i);
+        EXPECT_EQ(clan->GetSelectedNumber(), i);
+        EXPECT_TRUE(Cell(i)->getChildByTag(UIClanEquipShop::kArrowTag)->isVisible());
+        EXPECT_EQ(Visible("ScopeIcon"), i >= 2 && i <= 4) << i;
+        EXPECT_TRUE(Visible("ItemIcon"));
+        EXPECT_TRUE(Visible("LevelLabel"));
+        EXPECT_EQ(clan->Get<pf::Label>("LevelLabel")->getString(), "LV.4");
+        EXPECT_EQ(clan->Get<pf::Label>("ItemNameLabel")->getString(),
+                  "item " + std::to_string(i == 6 ? 9 : i));
+        EXPECT_FALSE(Visible("ItemBuyButton")) << "level 3 is beyond the clan's level 2, even for the master";
+        if (i > 1)
+        {
+            EXPECT_FALSE(Cell(i - 1)->getChildByTag(UIClanEquipShop::kArrowTag)->isVisible());
+        }
+    }
+}
