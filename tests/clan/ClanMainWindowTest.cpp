@@ -399,3 +399,39 @@ TEST_F(ClanMainWindowTest, RankingRowsFormatTheirSortAndSearch)
     EXPECT_TRUE(Win().IsSearchPending());
 }
 } // namespace
+
+namespace
+{
+// ---- Routed events ----
+
+TEST_F(ClanMainWindowTest, RoutedEventsReachTheWindow)
+{
+    OwnClan(2);
+    auto* main = UI<UIClanMain_Renewal>(Tag::UIClanMain_Renewal);
+
+    // 42: an uncached clan's panel asks for the clan.
+    sent.Take();
+    UIEvent::Notify(town, mediator, ClanUIEvent::UpdateClanPanel, {pf::Variant(std::uint32_t(123))});
+    const std::vector<Bytes> asked = sent.TakeOpcode(195);
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked[0].at(1), 123);
+
+    // 17: the busy flag follows the value.
+    UIEvent::Notify(town, mediator, ClanUIEvent::ClanMatchRequestPending, {pf::Variant(true)});
+    EXPECT_TRUE(main->IsTeamRequestPending());
+
+    // 0: back from a clan match, the window opens on the information tab.
+    Calls().clear();
+    UIEvent::Notify(town, mediator, ClanUIEvent::ShowClanAfterMatch, {});
+    EXPECT_TRUE(mediator->IsDisplayed(Tag::UIClanMain_Renewal));
+    EXPECT_EQ(main->GetViewMode(), 1);
+    EXPECT_FALSE(main->IsTeamRequestPending());
+
+    // 4: an alert of text 40, then the window hides.
+    Calls().clear();
+    UIEvent::Notify(town, mediator, ClanUIEvent::ClanMainClosedWithAlert, {});
+    EXPECT_TRUE(Saw("Alert(" + Text(40) + ")"));
+    EXPECT_FALSE(mediator->IsDisplayed(Tag::UIClanMain_Renewal));
+    EXPECT_EQ(main->GetViewMode(), 0);
+}
+} // namespace
