@@ -297,7 +297,8 @@ void UIClanMain_Renewal::Hide()
     m_bCancelPending = false;
     m_btViewMode = 0;
     m_pSelectedRank = nullptr;
-    if (Town())
+    // A window already hidden leaves the HUD as it is.
+    if (IsDisplayed() && Town())
         Town()->ShowHUD();
     IUserInterface::Hide();
 }
