@@ -273,12 +273,12 @@ TEST_F(TownRegistryOperationsTest, ClanInfoByTheClanAsked)
     Calls().clear();
     mediator->ShowClanInfo(5, "");
     // The window opens on its information tab and refreshes its money.
-    EXPECT_EQ(Calls(),
-              (std::vector<std::string>{"ClanMain.Show", "ClanMain.UpdateMainClanInfoData", "ClanMain.UpdateMoney"}));
+    EXPECT_EQ(Calls(), (std::vector<std::string>{"ClanMain.Show", "ClanMain.UpdateMainClanInfoData",
+                                                 "ClanMain.UpdateMoney"}));
     Calls().clear();
     mediator->ShowClanInfo(9, "");
     EXPECT_EQ(Calls(), (std::vector<std::string>{"ClanMain.Show", "ClanMain.UpdateMoney",
-                                                  "ClanMain.ShowInteractionClanInfo(9)"}));
+                                                 "ClanMain.ShowInteractionClanInfo(9)"}));
 }
 
 TEST_F(TownRegistryOperationsTest, CashShopShowsThenSelectsItsTab)
