@@ -264,8 +264,10 @@ TEST_F(ClanRecordMsgTest, LeavingWithTheOwnClanShownClosesItsWindow)
     auto* main = UI<UIClanMain_Renewal>(Tag::UIClanMain_Renewal);
     Display(Tag::UIClanMain_Renewal);
     main->SetViewMode(2);
+    main->SelectMemberRow(9);
     Send(PacketWriter().U8(207).U8(2));
-    EXPECT_EQ(main->GetViewMode(), 2);
+    // Not cleaned up; the closing event only hides it.
+    EXPECT_EQ(main->GetSelectedMemberRow(), 9u);
 }
 
 TEST_F(ClanRecordMsgTest, RankingLists)

@@ -272,10 +272,13 @@ TEST_F(TownRegistryOperationsTest, ClanInfoByTheClanAsked)
     Common::GetMyClientData()->stGuild.uGuildNo = 5;
     Calls().clear();
     mediator->ShowClanInfo(5, "");
-    EXPECT_EQ(Calls(), (std::vector<std::string>{"ClanMain.Show"}));
+    // The window opens on its information tab and refreshes its money.
+    EXPECT_EQ(Calls(), (std::vector<std::string>{"ClanMain.Show", "ClanMain.UpdateMainClanInfoData",
+                                                 "ClanMain.UpdateMoney"}));
     Calls().clear();
     mediator->ShowClanInfo(9, "");
-    EXPECT_EQ(Calls(), (std::vector<std::string>{"ClanMain.Show", "ClanMain.ShowInteractionClanInfo(9)"}));
+    EXPECT_EQ(Calls(), (std::vector<std::string>{"ClanMain.Show", "ClanMain.UpdateMoney",
+                                                 "ClanMain.ShowInteractionClanInfo(9)"}));
 }
 
 TEST_F(TownRegistryOperationsTest, CashShopShowsThenSelectsItsTab)

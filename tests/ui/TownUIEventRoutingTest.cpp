@@ -649,7 +649,8 @@ TEST_F(TownUIEventRoutingTest, RowsWithSideEffects)
         {"clan 7 with the clan main window shown",
          [](auto& t) { t.Display(Tag::UIClanMain_Renewal); },
          [](auto& t) { t.Raise(ClanUIEvent::CloseClanWindows); },
-         {closedMessage}},
+         // Hiding the window brings the town HUD back first.
+         {"DailyBonus.Show", "HUD.Show", "HUD.RefreshExpBoosterEvent", closedMessage}},
         {"clan 7 with the clan info shown",
          [](auto& t) { t.Display(Tag::UIClanInfo); },
          [](auto& t) { t.Raise(ClanUIEvent::CloseClanWindows); },

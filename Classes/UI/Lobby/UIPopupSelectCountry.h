@@ -4,6 +4,9 @@
 
 #include "UI/Foundation/IUIPopupBase.h"
 
+#include <cstdint>
+#include <functional>
+
 class UIPopupSelectCountry : public IUIPopupBase
 {
 public:
@@ -15,10 +18,20 @@ public:
 
     // Shows the title's country choice for the caller (1: the login) and its value.
     static void ShowSelectCountryPopup(int callerType, int value);
+    // Shows the list with a country preselected; the choice or the cancel is handed back.
+    // Nothing while a message shows or when the title has no list.
+    static void ShowSelectCountryPopup(std::uint8_t preselected, std::function<void(std::uint8_t)> choice,
+                                       std::function<void()> cancel, int zOrder);
+    static std::uint8_t GetPreselected() { return s_preselected; }
+    static void Choose(std::uint8_t country);
+    static void Cancel();
     static int GetCallerType() { return s_callerType; }
     static int GetCallerValue() { return s_callerValue; }
 
 private:
     static int s_callerType;
     static int s_callerValue;
+    static std::uint8_t s_preselected;
+    static std::function<void(std::uint8_t)> s_choice;
+    static std::function<void()> s_cancel;
 };

@@ -12,8 +12,11 @@
 
 void UIClanMain_Renewal::CleanUp()
 {
+    CleanUpChatting();
     m_btViewMode = 0;
     m_uSelectedMemberSeq = 0;
+    m_pSelectedMember = nullptr;
+    m_pSelectedRank = nullptr;
     m_bTeamRequestPending = false;
     m_bTeamSlotTouchable = false;
 }
@@ -30,8 +33,12 @@ void UIClanMain_Renewal::OnTouchManageButton(pf::SceneNode*, pf::Widget::TouchEv
     if (type != pf::Widget::TouchEventType::Ended)
         return;
     TownScene* town = Cloud::MapData::GetTownScene();
-    if (!town || !TownScene::mediator || m_uSelectedMemberSeq == 0 ||
-        m_uSelectedMemberSeq == Common::GetMyClientData()->uUserSeq)
+    if (!town || !TownScene::mediator || TownScene::mediator->IsMessageOn())
+        return;
+    GameSoundMgr::s_inst.Play2D("popup01.ogg");
+    if (RefusedWhileMatching())
+        return;
+    if (m_uSelectedMemberSeq == 0 || m_uSelectedMemberSeq == Common::GetMyClientData()->uUserSeq)
         return;
     UIEvent::Notify(town, TownScene::mediator, ClanUIEvent::EditClanMember,
                     {pf::Variant(m_uSelectedMemberSeq)});

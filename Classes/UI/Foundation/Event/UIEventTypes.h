@@ -30,9 +30,11 @@ enum class FriendUIEvent : std::uint32_t
 
 enum class ClanUIEvent : std::uint32_t
 {
+    ShowClanAfterMatch = 0,
     ShowJoinedClan = 1,
     HideClanMain = 2,
     ClanMainClosed = 3,
+    ClanMainClosedWithAlert = 4,
     ClanMainClosedWithMessage = 5,
     ResetClanRank = 6,
     CloseClanWindows = 7,
@@ -66,6 +68,7 @@ enum class ClanUIEvent : std::uint32_t
     ClanInvitation = 39,
     ClanInviteAnswerReady = 40,
     ClanRecordUpdated = 41,
+    UpdateClanPanel = 42,
     ClanMatchTeamIn = 43,
     ClanMatchTeamOut = 44,
     ClanMatchTeamRemoved = 45,

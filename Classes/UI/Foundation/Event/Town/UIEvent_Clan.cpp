@@ -34,6 +34,7 @@ constexpr UIEventValues::Where kWhere{"jni/../../../Classes/UI/Foundation/Event/
                                       "Notify<ClanUIEvent>"};
 constexpr int kLangClanClosed = 5;
 constexpr int kLangClanJoined = 90041;
+constexpr int kLangClanMainClosedAlert = 40;
 constexpr int kMessageMode = 17;
 
 unsigned int OwnClan()
@@ -86,6 +87,25 @@ void Notify<ClanUIEvent>(TownScene* scene, UIMediatorTown* mediator, ClanUIEvent
     { return mediator->GetValidUI<UIPopupClanJoinWaitList>(Tag::UIPopupClanJoinWaitList); };
     switch (event)
     {
+    case ClanUIEvent::ShowClanAfterMatch:
+        mediator->ShowHUD();
+        main()->Show(true);
+        mediator->ShowClanInfo(OwnClan(), std::string());
+        mediator->Show(Tag::UIPopupClanMatch, true);
+        scene->ShowLoadingPopup();
+        break;
+    case ClanUIEvent::ClanMainClosedWithAlert:
+        UIEventAlert::Show(mediator, nullptr, nullptr, kLangClanMainClosedAlert);
+        mediator->Hide(Tag::UIClanMain_Renewal);
+        break;
+    case ClanUIEvent::UpdateClanPanel:
+    {
+        CheckCount(values, 1, kWhere, __LINE__);
+        std::uint32_t clanNo = 0;
+        if (ReadAll(values, kWhere, __LINE__, clanNo))
+            main()->UpdateClanLayout(clanNo);
+        break;
+    }
     case ClanUIEvent::ShowJoinedClan:
         mediator->Hide(Tag::UIClanJoin_Renewal);
         mediator->Hide(Tag::UILobbyHUD);

@@ -1,0 +1,437 @@
+#include "ClanFixture.h"
+
+#include "Events/EventMgr.h"
+#include "UI/Town/UIClanJoinWaitLayout.h"
+#include "UI/Town/UIClanLayout.h"
+#include "UI/Town/UIClanMain_Renewal.h"
+#include "UI/Town/UIClanMemberLayout.h"
+#include "UI/Town/UIClanRankLayout.h"
+
+#include "support/SentMessages.h"
+
+#include <cstring>
+
+namespace
+{
+using testsupport::PacketWriter;
+using Bytes = std::vector<std::uint8_t>;
+const pf::Extent2 kListSize(500.0f, 300.0f);
+
+const char* const kLabels[] = {"CI_ClanLvLabel",
+                               "CI_ClanExpLabel",
+                               "CI_ClanGoldDescLabel",
+                               "CI_ClanGoldLabel",
+                               "CI_ClanLPDescLabel",
+                               "CI_ClanKDADescLabel",
+                               "CI_ClanWinRateDescLabel",
+                               "ClanNameLabel",
+                               "ClanSequenceDesc",
+                               "ClanNoticeDesc",
+                               "ClanBreakUpLabel",
+                               "MemberCountLabel",
+                               "MemberWinRateDescLabel",
+                               "MemberKDADescLabel",
+                               "MemberSequence",
+                               "MyInfoLabel",
+                               "GoldLabel",
+                               "ClanCoinLabel"};
+const char* const kNodes[] = {"CI_ClanLvUpButton",       "ClanMarkChangeButton",  "ClanNameChangeButton",
+                              "ClanCountryChangeButton", "ClanIntroChangeButton", "ClanBreakUpButton",
+                              "M_ManageButton",          "M_JoinListButton",      "M_InviteButton"};
+
+class ClanMainWindowTest : public ClanFixture
+{
+public:
+    static constexpr unsigned int kOtherClan = 9;
+
+    ClanMainWindowTest()
+    {
+        EXPECT_TRUE(sent.Open());
+        auto* window = new UIClanMain_Renewal();
+        window->init();
+        window->autorelease();
+        keep = pf::Ref<UIClanMain_Renewal>(window);
+        for (const char* name : kLabels)
+            Add(name, pf::Label::createWithSystemFont("", pf::Label::kDefaultSystemFont, 10.0f));
+        for (const char* name : kNodes)
+            Add(name, pf::Button::create());
+        Add("CI_ClanExpBar", pf::ImageNode::create());
+        Add("CI_ClanExpBarBack", pf::ImageNode::create());
+        for (const char* name : {"M_MemberList", "R_ClanList"})
+        {
+            pf::ListView* list = pf::ListView::create();
+            list->setContentSize(kListSize);
+            Add(name, list);
+        }
+        window->Get<pf::SceneNode>("CI_ClanExpBarBack")->setContentSize(pf::Extent2(200.0f, 35.0f));
+        EXPECT_TRUE(window->Initialize());
+    }
+
+    void Add(const char* name, pf::SceneNode* node)
+    {
+        keep->addChild(node);
+        keep->Register(name, node);
+    }
+    UIClanMain_Renewal& Win() { return *keep; }
+    std::string Label(const char* name) { return Win().Get<pf::Label>(name)->getString(); }
+    bool Shown(const char* name) { return Win().Get<pf::SceneNode>(name)->isVisible(); }
+
+    // The own clan as the manager keeps it: master 40, sub-masters 41 and 42, members 43, 44 and the player.
+    GuildRecord& OwnClan(std::uint8_t myGrade)
+    {
+        JoinOwnClan();
+        Common::GetMyClientData()->stGuild.btGrade = myGrade;
+        GuildRecord& clan = *Clans().findOrAddGuildRecord(kOwnClan);
+        std::snprintf(clan.szName, sizeof clan.szName, "%s", "Own");
+        const struct
+        {
+            std::uint32_t user;
+            std::uint8_t grade;
+            std::uint32_t donation, second;
+        } members[] = {{43, 0, 10, 0},        {41, 1, 5, 5},  {40, 2, 0, 0},
+                       {kMe, myGrade, 50, 0}, {42, 1, 10, 0}, {44, 0, 70, 1}};
+        clan.ReleaseMembers();
+        for (const auto& m : members)
+        {
+            auto* record = new GuildMemberRecord();
+            record->uUserSeq = m.user;
+            record->btGrade = m.user == kMe ? myGrade : m.grade;
+            record->uDonation = m.donation;
+            record->uFigureF = m.second;
+            record->strNickname = "U" + std::to_string(m.user);
+            record->bOnline = true;
+            clan.mapMember[m.user] = record;
+        }
+        clan.btMemberCount = static_cast<std::uint8_t>(clan.mapMember.size());
+        Clans().findOrAddGuildRecord(kOtherClan);
+        return clan;
+    }
+
+    std::vector<std::uint32_t> MemberRows()
+    {
+        std::vector<std::uint32_t> users;
+        for (pf::SceneNode* item : Win().Get<pf::ListView>("M_MemberList")->getItems())
+            users.push_back(static_cast<UIClanMemberLayout*>(item)->m_uUserSeq);
+        return users;
+    }
+
+    pf::Ref<UIClanMain_Renewal> keep;
+    testsupport::SentMessages sent;
+};
+
+// ---- Rows ----
+
+TEST_F(ClanMainWindowTest, RowsShowWhatTheirSettersGive)
+{
+    pf::Ref<UIClanJoinWaitLayout> wait(UIClanJoinWaitLayout::create(kListSize));
+    ASSERT_TRUE(wait.get());
+    EXPECT_EQ(wait->getContentSize().width, 480.0f);
+    EXPECT_FALSE(wait->m_pReqTime->isVisible());
+    const struct
+    {
+        unsigned k, d, a;
+        const char* text;
+    } kdas[] = {{3, 0, 1, "KDA 4.00"}, {3, 2, 1, "KDA 2.00"}, {1, 3, 0, "KDA 0.33"}};
+    for (const auto& c : kdas)
+    {
+        wait->SetKDA(c.k, c.d, c.a);
+        EXPECT_EQ(wait->m_pKDA->getString(), c.text);
+    }
+
+    pf::Ref<UIClanMemberLayout> member(UIClanMemberLayout::create(kListSize));
+    const struct
+    {
+        long seconds;
+        const char* text; // null: hidden
+    } times[] = {{0, nullptr},       {59, "0 Min"},    {3599, "59 Min"}, {3600, "1 Hour"},
+                 {86399, "23 Hour"}, {86400, "1 Day"}, {200000, "2 Day"}};
+    for (const auto& t : times)
+    {
+        SCOPED_TRACE(t.seconds);
+        member->SetLastLogout(t.seconds);
+        wait->SetJoinReqTime(t.seconds);
+        for (pf::Label* label : {member->m_pLastLogout, wait->m_pReqTime})
+        {
+            EXPECT_EQ(label->isVisible(), t.text != nullptr);
+            if (t.text)
+            {
+                EXPECT_EQ(label->getString(), t.text);
+            }
+        }
+    }
+    member->SetRank("");
+    EXPECT_FALSE(member->m_pGrade->isVisible());
+    member->SetRank("Master");
+    EXPECT_TRUE(member->m_pGrade->isVisible());
+
+    pf::Ref<UIClanRankLayout> rank(UIClanRankLayout::create(kListSize, true));
+    const struct
+    {
+        unsigned rank;
+        bool medal;
+        const char* number;
+    } ranks[] = {{0, false, "-"}, {3, true, nullptr}, {4, false, "4."}};
+    for (const auto& r : ranks)
+    {
+        rank->SetClanRankNumber(r.rank);
+        EXPECT_EQ(rank->m_pRankMedal->isVisible(), r.medal);
+        EXPECT_EQ(rank->m_pRankNumber->isVisible(), !r.medal);
+        if (r.number)
+        {
+            EXPECT_EQ(rank->m_pRankNumber->getString(), r.number);
+        }
+    }
+    rank->SetClanSortType(TOP_CLAN_SORT_3);
+    EXPECT_EQ(rank->m_pSortName->getString(), "KDA");
+    rank->SetClanSortType(static_cast<TopClanSort>(5));
+    EXPECT_EQ(rank->m_pSortName->getString(), "");
+
+    pf::Ref<UIClanLayout> clan(UIClanLayout::create(kListSize));
+    clan->SetClanLevel(0);
+    EXPECT_EQ(clan->m_pLevel->getString(), "Lv.1");
+    const struct
+    {
+        unsigned count;
+        unsigned char level;
+        const char* text;
+    } counts[] = {{12, 0, "12/15"}, {100, 12, "100/100"}, {100, 15, "100/100"}};
+    for (const auto& c : counts)
+    {
+        clan->SetMemberCount(c.count, c.level);
+        EXPECT_EQ(clan->m_pMemberCount->getString(), c.text);
+    }
+}
+
+// ---- Information tab ----
+
+TEST_F(ClanMainWindowTest, InformationTabByGradeAndLevel)
+{
+    const struct
+    {
+        const char* name;
+        std::uint8_t grade, level;
+        std::uint32_t exp, wins, losses, kills, deaths, assists;
+        const char* lv;
+        float barWidth;
+        bool levelUp, changes;
+        const char* winRate;
+        const char* kda;
+    } rows[] = {
+        {"master at the top", 2, 12, 5, 1, 1, 4, 2, 0, "LV.13", 200.0f, false, true, "1W 1L 50.00%", "2.00"},
+        {"level past the table", 2, 13, 5, 0, 0, 3, 0, 1, "LV.14", 200.0f, false, true, "0W 0L 0%", "4.00"},
+        {"sub-master", 1, 0, 750, 3, 1, 1, 0, 1, "LV.1", 100.0f, true, true, "3W 1L 75.00%", "2.00"},
+        {"member", 0, 1, 6000, 0, 0, 0, 0, 0, "LV.2", 200.0f, false, false, "0W 0L 0%", "0.00"},
+    };
+    for (const auto& r : rows)
+    {
+        SCOPED_TRACE(r.name);
+        GuildRecord& clan = OwnClan(r.grade);
+        clan.btLevel = r.level;
+        clan.uExp = r.exp;
+        clan.uWin = r.wins;
+        clan.uLose = r.losses;
+        clan.uKill = r.kills;
+        clan.uDeath = r.deaths;
+        clan.uAssist = r.assists;
+        Win().SetViewMode(0);
+        Win().SetViewMode(1);
+        EXPECT_EQ(Label("CI_ClanLvLabel"), r.lv);
+        EXPECT_FLOAT_EQ(Win().Get<pf::ImageNode>("CI_ClanExpBar")->getTextureRect().size.width, r.barWidth);
+        EXPECT_EQ(Shown("CI_ClanLvUpButton"), r.levelUp);
+        EXPECT_EQ(Shown("ClanCountryChangeButton"), r.changes);
+        EXPECT_EQ(Shown("ClanIntroChangeButton"), r.changes);
+        EXPECT_EQ(Label("CI_ClanWinRateDescLabel"), r.winRate);
+        EXPECT_EQ(Label("CI_ClanKDADescLabel"), r.kda);
+        EXPECT_EQ(Clans().GetCurrentGuild(), &clan);
+    }
+}
+
+TEST_F(ClanMainWindowTest, TheSameTabAgainSendsNothing)
+{
+    OwnClan(2);
+    Win().SetViewMode(3);
+    EXPECT_EQ(sent.TakeOpcode(196).size(), 1u);
+    Win().SetViewMode(3);
+    EXPECT_TRUE(sent.TakeOpcode(196).empty());
+}
+
+TEST_F(ClanMainWindowTest, BreakUpAsksByGradeAndMembers)
+{
+    const struct
+    {
+        std::uint8_t grade;
+        bool alone;
+        int text;
+    } rows[] = {{2, false, 16}, {2, true, 17}, {1, false, 32}, {0, false, 32}};
+    for (const auto& r : rows)
+    {
+        SCOPED_TRACE(r.text);
+        GuildRecord& clan = OwnClan(r.grade);
+        if (r.alone)
+            clan.btMemberCount = 1;
+        Calls().clear();
+        Win().OnClickBreakUpButton();
+        EXPECT_TRUE(Saw("Alert(" + Text(r.text) + ")"));
+    }
+}
+
+TEST_F(ClanMainWindowTest, CountryAndIntroductionChangesAreSentOnlyWhenNew)
+{
+    GuildRecord& clan = OwnClan(2);
+    clan.btCountry = 4;
+    sent.Take();
+    Win().OnSelectCountry(4);
+    EXPECT_TRUE(sent.TakeOpcode(198).empty());
+    Win().OnSelectCountry(7);
+    const std::vector<Bytes> country = sent.TakeOpcode(198);
+    ASSERT_EQ(country.size(), 1u);
+    EXPECT_EQ(clan.btCountry, 7);
+    EXPECT_EQ(Clans().GetSelectedCountry(), 7);
+
+    std::strcpy(clan.szIntroduce, "hello");
+    EXPECT_FALSE(Win().OnChangeIntroduce("hello"));
+    EXPECT_TRUE(sent.TakeOpcode(197).empty());
+    EXPECT_TRUE(Win().OnChangeIntroduce("welcome"));
+    EXPECT_STREQ(clan.szIntroduce, "welcome");
+    EXPECT_EQ(Label("ClanNoticeDesc"), "welcome");
+    EXPECT_EQ(sent.TakeOpcode(197).size(), 1u);
+}
+
+TEST_F(ClanMainWindowTest, WhileInATeamTheBackButtonOnlyLeavesTheTeam)
+{
+    OwnClan(0);
+    Common::GetMyClientData()->stGuild.btMatchTeam = 1;
+    Win().Show(false);
+    sent.Take();
+    Win().OnClickCloseButton();
+    Win().OnClickCloseButton();
+    const std::vector<Bytes> out = sent.TakeOpcode(202);
+    ASSERT_EQ(out.size(), 1u);
+    EXPECT_EQ(out[0].at(1), 2);
+    EXPECT_TRUE(Win().IsTeamRequestPending());
+    EXPECT_TRUE(Win().IsDisplayed());
+    Common::GetMyClientData()->stGuild.btMatchTeam = 0;
+}
+
+// ---- Members tab ----
+
+TEST_F(ClanMainWindowTest, MembersAreSortedAndTheFirstIsSelected)
+{
+    OwnClan(1);
+    Win().SetViewMode(3);
+    // Grade first, then donation plus the second figure; 41 and 42 tie on 10 and keep user order.
+    EXPECT_EQ(MemberRows(), (std::vector<std::uint32_t>{40, kMe, 41, 42, 44, 43}));
+    EXPECT_EQ(Win().GetSelectedMemberRow(), 40u);
+    auto* first = static_cast<UIClanMemberLayout*>(Win().Get<pf::ListView>("M_MemberList")->getItem(0));
+    EXPECT_FALSE(first->m_pLastLogout->isVisible()); // online
+    Win().Get<pf::ListView>("M_MemberList")->setCurSelectedIndex(2);
+    EXPECT_EQ(Win().GetSelectedMemberRow(), 41u);
+    Win().UpdateMemberList();
+    EXPECT_EQ(Win().GetSelectedMemberRow(), 40u);
+}
+
+TEST_F(ClanMainWindowTest, WhoMayManageWhom)
+{
+    const struct
+    {
+        std::uint8_t grade;
+        std::uint32_t selected;
+        bool shown;
+    } rows[] = {{2, 41, true}, {2, 43, true}, {2, kMe, false}, {1, 40, false},
+                {1, 42, true}, {1, 44, true}, {0, 43, false}};
+    for (const auto& r : rows)
+    {
+        SCOPED_TRACE(std::to_string(r.grade) + " selects " + std::to_string(r.selected));
+        OwnClan(r.grade);
+        Win().SetViewMode(0);
+        Win().SetViewMode(3);
+        const std::vector<std::uint32_t> users = MemberRows();
+        const auto at = std::find(users.begin(), users.end(), r.selected) - users.begin();
+        Win().Get<pf::ListView>("M_MemberList")->setCurSelectedIndex(static_cast<int>(at));
+        EXPECT_EQ(Shown("M_ManageButton"), r.shown);
+        EXPECT_EQ(Shown("M_InviteButton"), r.grade != 0);
+    }
+}
+
+// ---- Ranking tab ----
+
+void RankEntry(PacketWriter& w, std::uint32_t clan, std::uint32_t value)
+{
+    w.U32(clan).U8(1).U8(21).U8(4).FixedText("Clan" + std::to_string(clan), 37).U32(value);
+}
+
+TEST_F(ClanMainWindowTest, RankingRowsFormatTheirSortAndSearch)
+{
+    OwnClan(2);
+    const struct
+    {
+        std::uint8_t sort;
+        std::uint32_t value;
+        const char* text;
+    } rows[] = {{2, 5234, "52.34%"}, {3, 150, "1.50"}, {0, 1200, "1200"}};
+    for (const auto& r : rows)
+    {
+        SCOPED_TRACE(r.text);
+        PacketWriter w;
+        w.U8(215).U8(r.sort).U8(2).I32(-1);
+        RankEntry(w, 11, r.value);
+        RankEntry(w, 12, 1);
+        Send(w);
+        Win().ResetRank(r.sort);
+        pf::ListView* list = Win().Get<pf::ListView>("R_ClanList");
+        ASSERT_EQ(list->getItemCount(), 2u);
+        auto* first = static_cast<UIClanRankLayout*>(list->getItem(0));
+        EXPECT_EQ(first->m_pSortValue->getString(), r.text);
+        EXPECT_TRUE(first->m_pRankMedal->isVisible()); // unranked own clan: the top clan is number 1
+        EXPECT_EQ(Win().GetSelectedRankClan(), 11u);
+    }
+
+    // Sort 0 is loaded: the tab shows it from the cache and the same sort again asks nothing.
+    Win().SetViewMode(4);
+    Win().RankSort(0);
+    EXPECT_TRUE(sent.TakeOpcode(200).empty());
+    Win().FindOrReqClanRank(12);
+    EXPECT_EQ(Win().Get<pf::ListView>("R_ClanList")->getItemCount(), 1u);
+    EXPECT_EQ(Win().GetSelectedRankClan(), 12u);
+    sent.Take();
+    Win().FindOrReqClanRank(99);
+    EXPECT_EQ(sent.TakeOpcode(195).size(), 1u);
+    EXPECT_TRUE(Win().IsSearchPending());
+}
+} // namespace
+
+namespace
+{
+// ---- Routed events ----
+
+TEST_F(ClanMainWindowTest, RoutedEventsReachTheWindow)
+{
+    OwnClan(2);
+    auto* main = UI<UIClanMain_Renewal>(Tag::UIClanMain_Renewal);
+
+    // 42: an uncached clan's panel asks for the clan.
+    sent.Take();
+    UIEvent::Notify(town, mediator, ClanUIEvent::UpdateClanPanel, {pf::Variant(std::uint32_t(123))});
+    const std::vector<Bytes> asked = sent.TakeOpcode(195);
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked[0].at(1), 123);
+
+    // 17: the busy flag follows the value.
+    UIEvent::Notify(town, mediator, ClanUIEvent::ClanMatchRequestPending, {pf::Variant(true)});
+    EXPECT_TRUE(main->IsTeamRequestPending());
+
+    // 0: back from a clan match, the window opens on the information tab.
+    Calls().clear();
+    UIEvent::Notify(town, mediator, ClanUIEvent::ShowClanAfterMatch, {});
+    EXPECT_TRUE(mediator->IsDisplayed(Tag::UIClanMain_Renewal));
+    EXPECT_EQ(main->GetViewMode(), 1);
+    EXPECT_FALSE(main->IsTeamRequestPending());
+
+    // 4: an alert of text 40, then the window hides.
+    Calls().clear();
+    UIEvent::Notify(town, mediator, ClanUIEvent::ClanMainClosedWithAlert, {});
+    EXPECT_TRUE(Saw("Alert(" + Text(40) + ")"));
+    EXPECT_FALSE(mediator->IsDisplayed(Tag::UIClanMain_Renewal));
+    EXPECT_EQ(main->GetViewMode(), 0);
+}
+} // namespace
