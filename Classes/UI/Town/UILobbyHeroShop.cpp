@@ -8,11 +8,14 @@
 #include "Network/SystemPacketSend.h"
 #include "Reference/CShopTableRef.h"
 #include "Reference/ReferenceManager.h"
+#include "System/CharStatusCalculator.h"
 #include "Town/TownScene.h"
 #include "UI/Foundation/Event/Town/UIEvent.h"
+#include "UI/Foundation/UIFactory.h"
 #include "UI/Foundation/UIMediatorTown.h"
 #include "UI/Town/UIAlert.h"
 #include "UI/Town/UIBuyCheck.h"
+#include "UI/Town/UIHeroShopStatusInfo.h"
 #include "UtilFunction/UtilChar.h"
 #include "UtilFunction/UtilGUI.h"
 #include "UtilFunction/UtilGrade.h"
@@ -118,6 +121,7 @@ bool UILobbyHeroShop::Initialize()
     SetVisible(this, "PerkLeft", false);
     SetVisible(this, "PerkRight", false);
     InitHeroListLayout();
+    InitHeroStatusLayout();
     m_bInitialized = true;
     return true;
 }
@@ -170,6 +174,72 @@ void UILobbyHeroShop::InitHeroListLayout()
     }
 }
 
+namespace
+{
+struct StatRow
+{
+    const char* name;
+    UIHeroShopStatusInfo::StatusType type;
+    float maximum;
+};
+// Stacked from the top in this order.
+constexpr StatRow kStatRows[] = {
+    {"Status_HP", UIHeroShopStatusInfo::Health, 400.0f},
+    {"Status_JumpHeight", UIHeroShopStatusInfo::JumpHeight, 210.0f},
+    {"Status_ThrowDistance", UIHeroShopStatusInfo::ThrowDistance, 230.0f},
+    {"Status_MoveSpeed", UIHeroShopStatusInfo::MoveSpeed, 50.0f},
+    {"Status_BarrierRecovery", UIHeroShopStatusInfo::BarrierRecovery, 32.0f},
+    {"Status_Barrier", UIHeroShopStatusInfo::Barrier, 200.0f},
+};
+
+float StatValue(UIHeroShopStatusInfo::StatusType type, std::uint8_t hero)
+{
+    switch (type)
+    {
+    case UIHeroShopStatusInfo::Health:
+        return CharStatusCalculator::GetMaxHP(hero, 0);
+    case UIHeroShopStatusInfo::JumpHeight:
+        return CharStatusCalculator::GetJumpSpeed(hero) * 100.0f;
+    case UIHeroShopStatusInfo::ThrowDistance:
+        return CharStatusCalculator::GetThrowSpeed(hero);
+    case UIHeroShopStatusInfo::MoveSpeed:
+        return CharStatusCalculator::GetMoveSpeed(hero);
+    case UIHeroShopStatusInfo::BarrierRecovery:
+        return CharStatusCalculator::GetBarrierRecovery(hero);
+    case UIHeroShopStatusInfo::Barrier:
+        return CharStatusCalculator::GetMaxBarrier(hero);
+    }
+    return 0.0f;
+}
+} // namespace
+
+void UILobbyHeroShop::InitHeroStatusLayout()
+{
+    auto* background = Get<pf::SceneNode>("StatBackground");
+    if (!background)
+        return;
+    const pf::Extent2 size = background->getContentSize();
+    float top = size.height - 8.0f;
+    for (const StatRow& row : kStatRows)
+    {
+        UIHeroShopStatusInfo* info = UIFactory::CreateUI<UIHeroShopStatusInfo>();
+        if (!info)
+            continue;
+        info->setStatusType(row.type);
+        info->setPosition(pf::Float2(size.width * 0.5f + 8.0f, top));
+        background->addChild(info);
+        Register(row.name, info);
+        top -= info->getContentSize().height + 3.0f;
+    }
+}
+
+void UILobbyHeroShop::RefreshCurrentHeroStatus()
+{
+    for (const StatRow& row : kStatRows)
+        if (auto* info = Get<UIHeroShopStatusInfo>(row.name))
+            info->setStat(StatValue(row.type, s_byShownHero), row.maximum);
+}
+
 void UILobbyHeroShop::RefreshCharButton(std::uint8_t hero, bool mark)
 {
     pf::Button* cell = GetHeroCell(hero);
@@ -204,6 +274,7 @@ void UILobbyHeroShop::Refresh()
             list->jumpToItem(
                 std::min<int>((s_byShownHero - 1) / 4, static_cast<int>(list->getItemCount()) - 1),
                 pf::Float2(0.5f, 0.5f), pf::Float2(0.5f, 0.5f));
+    RefreshCurrentHeroStatus();
     RefreshHeroCount();
     SetText(this, "CharLabel", ReferenceManager::Character.GetCharName(s_byShownHero));
     RefreshBuyButton();
@@ -321,6 +392,7 @@ void UILobbyHeroShop::OnTouchedCharButton(std::uint8_t hero)
         return;
     s_byShownHero = hero;
     RefreshHeroList();
+    RefreshCurrentHeroStatus();
     SetText(this, "CharLabel", ReferenceManager::Character.GetCharName(hero));
     RefreshBuyButton();
     RefreshRecord();

@@ -41,6 +41,8 @@ public:
 
 private:
     void InitHeroListLayout();
+    void InitHeroStatusLayout();
+    void RefreshCurrentHeroStatus();
     void RefreshCharButton(std::uint8_t hero, bool mark);
     void RefreshHeroList();
     void RefreshBuyButton();
