@@ -6,6 +6,7 @@
 #include "Common/MyClient.h"
 #include "Common/MyClientData.h"
 #include "Network/SystemPacketSend.h"
+#include "Ranking/MedalLevelText.h"
 #include "Reference/CShopTableRef.h"
 #include "Reference/ReferenceManager.h"
 #include "System/CharStatusCalculator.h"
@@ -355,6 +356,14 @@ void UILobbyHeroShop::RefreshRecord()
     const bool medal = record->btMedal != 0 && record->btMedal <= 58;
     SetVisible(this, "MedalIcon", medal);
     SetVisible(this, "MedalSubLabel", medal);
+    if (medal)
+    {
+        if (auto* icon = Get<pf::ImageNode>("MedalIcon"))
+            icon->setTextureRect(UtilGUI::GetMedalRect(static_cast<unsigned char>(record->btMedal - 1)));
+        SetText(this, "MedalSubLabel", MedalLevelText::Get(record->btMedal));
+    }
+    if (auto* grade = Get<pf::ImageNode>("GradeIcon"))
+        grade->setTextureRect(UtilGUI::GetNormalGradeRect(record->btNormalGrade));
 }
 
 void UILobbyHeroShop::RefreshBuyButton()
