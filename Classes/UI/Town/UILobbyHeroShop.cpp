@@ -1,5 +1,6 @@
 #include "UI/Town/UILobbyHeroShop.h"
 
+#include "App/CommonFunc.h"
 #include "App/GameSoundMgr.h"
 #include "Cloud/GUIData.h"
 #include "Cloud/MapData.h"
@@ -9,6 +10,7 @@
 #include "Ranking/MedalLevelText.h"
 #include "Reference/CShopTableRef.h"
 #include "Reference/ReferenceManager.h"
+#include "Reference/UrlBank.h"
 #include "System/CharStatusCalculator.h"
 #include "Town/TownScene.h"
 #include "UI/Foundation/Event/Town/UIEvent.h"
@@ -19,6 +21,7 @@
 #include "UI/Town/UIHeroShopStatusInfo.h"
 #include "UtilFunction/UtilChar.h"
 #include "UtilFunction/UtilGUI.h"
+#include "UtilFunction/UtilGfx.h"
 #include "UtilFunction/UtilGrade.h"
 
 #include "pf/Core.h"
@@ -286,6 +289,9 @@ void UILobbyHeroShop::Refresh()
 
 void UILobbyHeroShop::Show(bool refresh)
 {
+    TownScene* town = Cloud::MapData::GetTownScene();
+    if (town && TownScene::mediator && Common::RedDotGuide::IsInState(Common::RedDotGuide::HERO_BUTTON))
+        UIEvent::Notify(town, TownScene::mediator, GuideEvent::HeroShopVisited, {});
     IUserInterface::Show(refresh);
 }
 
@@ -516,6 +522,12 @@ void UILobbyHeroShop::OnTouchedButton(const std::string& name)
     {
         GameSoundMgr::s_inst.Play2D("check01.ogg");
         mediator->ShowCashShop(name == "HeroGoldPlusButton" ? CHARGE_INDEX_GOLD : CHARGE_INDEX_DIA);
+    }
+    else if (name == "VideoButton")
+    {
+        const std::string link = UrlBank::m_Inst.GetCharacterYoutube(s_byShownHero);
+        if (!link.empty())
+            Korvanta::Util::Gfx::DoWithDelay(this, 0.1f, [link] { pf::Web::Get().OpenUrl(link); });
     }
     else if (name == "PackageButton")
     {
