@@ -12,6 +12,7 @@
 #include "UI/Foundation/UIFactory.h"
 #include "UI/Town/UIAlert.h"
 #include "UI/Town/UIBuyCheck.h"
+#include "UI/Town/UIHeroProfile.h"
 #include "UI/Town/UIHeroShopStatusInfo.h"
 #include "UI/Town/UILobbyHeroShop.h"
 
@@ -317,5 +318,75 @@ TEST(HeroShopStatusInfo, TheTypeWaitsForTheRow)
     UIHeroShopStatusInfo row;
     row.setStatusType(UIHeroShopStatusInfo::Barrier);
     EXPECT_EQ(row.GetKeyCount(), 0u);
+}
+} // namespace
+
+namespace
+{
+class HeroProfileTest : public TownFixture
+{
+protected:
+    HeroProfileTest()
+    {
+        Build();
+        profile = UIFactory::CreateUI<UIHeroProfile>();
+        town->addChild(profile);
+        Cloud::GUIData::SetSelectedCharacterIndex(3);
+    }
+    ~HeroProfileTest() override { Cloud::GUIData::SetSelectedCharacterIndex(0); }
+    GameRecord& Record() { return Common::GetMyClientData()->stRecord[2]; }
+    std::string Label(const char* name) const { return profile->Get<pf::Label>(name)->getString(); }
+
+    UIHeroProfile* profile = nullptr;
+};
+
+TEST_F(HeroProfileTest, TheMedalShowsOnlyForMedalsWithALevelText)
+{
+    ASSERT_NE(profile, nullptr);
+    EXPECT_TRUE(profile->IsDisplayed());
+    const struct
+    {
+        unsigned char medal;
+        bool shown;
+        const char* text;
+    } cases[] = {{0, false, ""}, {13, true, "50%"}, {58, true, "25"}, {59, false, ""}};
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(static_cast<int>(c.medal));
+        Record().btMedal = c.medal;
+        profile->SetHero(3, true);
+        EXPECT_EQ(profile->Get<pf::SceneNode>("MedalImage")->isVisible(), c.shown);
+        EXPECT_EQ(profile->Get<pf::SceneNode>("MedalSubLabel")->isVisible(), c.shown);
+        if (c.shown)
+        {
+            EXPECT_EQ(Label("MedalSubLabel"), c.text);
+        }
+    }
+}
+
+TEST_F(HeroProfileTest, TheRecordAndTheOldRatioRisingAway)
+{
+    Record().uExp = 38474997;
+    Record().uStatistic[0] = 5;
+    Record().uStatistic[2] = 2;
+    profile->SetHero(3, true);
+    EXPECT_EQ(Label("KDALabel"), "7.00");
+    EXPECT_EQ(Label("ExpPercentLabel"), "100%");
+    EXPECT_FLOAT_EQ(profile->Get<pf::SceneNode>("ExpBar")->getContentSize().width, 149.0f);
+
+    pf::SceneNode* parent = profile->Get<pf::Label>("KDALabel")->getParent();
+    const std::size_t before = parent->getChildren().size();
+    const float y = profile->Get<pf::Label>("KDALabel")->getPosition().y;
+    profile->RunLabelAnim_ResetKDA();
+    ASSERT_EQ(parent->getChildren().size(), before + 1);
+    auto* rising = dynamic_cast<pf::Label*>(parent->getChildren().back());
+    ASSERT_NE(rising, nullptr);
+    pf::Ref<pf::Label> keep(rising);
+    EXPECT_EQ(rising->getString(), "7.00");
+    rig.AdvanceTime(0.5f);
+    EXPECT_GT(rising->getPosition().y, y + 40.0f);
+    rig.AdvanceTime(0.6f);
+    EXPECT_EQ(rising->getParent(), nullptr);
+    EXPECT_EQ(parent->getChildren().size(), before);
 }
 } // namespace
