@@ -96,6 +96,36 @@ void OpenGoldTab()
 }
 } // namespace
 
+namespace
+{
+// Two pictures, the label and the lock on the package button's face.
+void BuildPackageFace(pf::SceneNode* face)
+{
+    for (float x : {-30.0f, 30.0f})
+        if (pf::ImageNode* picture =
+                pf::ImageNode::create("ui9_a8.pvr.ccz", pf::Rect2(0.0f, 0.0f, 128.0f, 128.0f)))
+        {
+            picture->setScale(0.4f);
+            picture->setPosition(pf::Float2(x, 0.0f));
+            face->addChild(picture);
+        }
+    if (pf::Label* label = pf::Label::createWithTTF(ReferenceManager::Language.GetString(474),
+                                                    "fonts/NotoSans-Black.ttf", 30.0f))
+    {
+        label->setScale(1.25f);
+        label->enableOutline(pf::Rgba8::BLACK, 1);
+        label->enableShadow(pf::Rgba8::BLACK, pf::Extent2(0.0f, -4.0f));
+        face->addChild(label);
+    }
+    if (pf::ImageNode* lock =
+            pf::ImageNode::create("ui6_a8.pvr.ccz", pf::Rect2(480.0f, 160.0f, 48.0f, 48.0f)))
+    {
+        lock->setTag(UILobbyHeroShop::kTagPackageLock);
+        face->addChild(lock);
+    }
+}
+} // namespace
+
 std::uint8_t UILobbyHeroShop::GetShownHero()
 {
     return s_byShownHero;
@@ -121,7 +151,11 @@ bool UILobbyHeroShop::Initialize()
         }
     }
     if (auto* package = Get<pf::Button>("PackageButton"))
+    {
         package->addClickEventListener([this](pf::SceneNode*) { OnTouchedButton("PackageButton"); });
+        if (!package->getChildren().empty())
+            BuildPackageFace(package->getChildren().front());
+    }
     SetVisible(this, "PerkLeft", false);
     SetVisible(this, "PerkRight", false);
     InitHeroListLayout();
@@ -381,8 +415,9 @@ void UILobbyHeroShop::RefreshBuyButton()
     if (auto* package = Get<pf::Button>("PackageButton"))
     {
         package->setTouchEnabled(usable);
-        if (auto* lock = package->getChildByTag(kTagPackageLock))
-            lock->setVisible(!usable);
+        if (!package->getChildren().empty())
+            if (auto* lock = package->getChildren().front()->getChildByTag(kTagPackageLock))
+                lock->setVisible(!usable);
     }
     if (HasTown())
         TownScene::mediator->Notify(TownUIEvent::PackageRedDot, pf::Variant(false));
