@@ -21,6 +21,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -388,5 +389,40 @@ TEST_F(HeroProfileTest, TheRecordAndTheOldRatioRisingAway)
     rig.AdvanceTime(0.6f);
     EXPECT_EQ(rising->getParent(), nullptr);
     EXPECT_EQ(parent->getChildren().size(), before);
+}
+} // namespace
+
+namespace
+{
+TEST_F(HeroShopTest, LeavingReservesTheCostumeOnlyAfterAChange)
+{
+    Open(1);
+    // Toggled twice: the colour is back, the reservation still goes.
+    Press(shop->Get<pf::Button>("HeroColorChangeButton"));
+    Press(shop->Get<pf::Button>("HeroColorChangeButton"));
+    EXPECT_EQ(shop->GetColour(), 0);
+    Press(shop->Get<pf::Button>("BackButton"));
+    EXPECT_FALSE(shop->IsDisplayed());
+    std::vector<std::uint8_t> opcodes;
+    for (const auto& body : sent.Take())
+        opcodes.push_back(body.empty() ? 0 : body[0]);
+    EXPECT_EQ(std::count(opcodes.begin(), opcodes.end(), 245), 1);
+    EXPECT_EQ(std::count(opcodes.begin(), opcodes.end(), 14), 1);
+
+    mediator->Show(Tag::UILobbyHeroShop, true);
+    sent.Take();
+    Press(shop->Get<pf::Button>("BackButton"));
+    EXPECT_TRUE(sent.TakeOpcode(245).empty());
+}
+
+TEST_F(HeroShopTest, TheEquipmentButtonWaitsForAUsableHero)
+{
+    Open(4);
+    Press(shop->Get<pf::Button>("HeroEquipButton"));
+    EXPECT_TRUE(shop->IsDisplayed());
+    Touch(1);
+    EXPECT_EQ(Cloud::GUIData::GetSelectedCharacterIndex(), 1);
+    Press(shop->Get<pf::Button>("HeroEquipButton"));
+    EXPECT_FALSE(shop->IsDisplayed());
 }
 } // namespace
