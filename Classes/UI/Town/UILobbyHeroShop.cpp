@@ -6,6 +6,8 @@
 #include "Cloud/MapData.h"
 #include "Common/MyClient.h"
 #include "Common/MyClientData.h"
+#include "Common/UserInfoManager.h"
+#include "Common/UserInfor.h"
 #include "Network/SystemPacketSend.h"
 #include "Ranking/MedalLevelText.h"
 #include "Reference/CShopTableRef.h"
@@ -306,7 +308,9 @@ void UILobbyHeroShop::Refresh()
 {
     m_bReservePending = false;
     s_byShownHero = Cloud::GUIData::GetSelectedCharacterIndex();
-    m_byColour = 0;
+    // Without the local player's record the first team's colour.
+    const UserInfor* me = UserInfoManager::MyClient;
+    m_byColour = me != nullptr && s_byShownHero <= 28 && me->btCharTeam[s_byShownHero] == 1 ? 1 : 0;
     if (auto* list = Get<pf::ListView>("HeroListView"))
         if (s_byShownHero >= 1 && list->getItemCount() > 0)
             list->jumpToItem(
