@@ -102,6 +102,28 @@ void Communication::InactiveSubObject(pf::ModelNode* model)
     HideSubObjects(model, false);
 }
 
+bool Communication::IsSubObject(unsigned char motion)
+{
+    return subObjList.find(motion) != subObjList.end();
+}
+
+void Communication::ActiveSubObject(pf::ModelNode* model, unsigned char motion)
+{
+    const auto props = subObjList.find(motion);
+    if (!model || props == subObjList.end())
+        return;
+    for (pf::SceneNode* child : model->getChildren())
+    {
+        auto* socket = dynamic_cast<pf::BoneSocket*>(child);
+        if (!socket)
+            continue;
+        for (const auto& [prop, bone] : props->second)
+            if (bone == socket->getBoneName())
+                if (pf::SceneNode* node = socket->getChildByName(prop))
+                    node->setVisible(true);
+    }
+}
+
 void Communication::HideSubObjects(pf::ModelNode* model, bool keepSprayCan)
 {
     if (!model)

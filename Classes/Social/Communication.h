@@ -77,6 +77,11 @@ public:
     static const SubObjectList& GetSubObjectList() { return subObjList; }
     // Hides every registered prop found under the model's bone attach nodes and stops its actions.
     void InactiveSubObject(pf::ModelNode* model);
+    // ---- Props of one motion (the hero shop's preview) ----
+    // Whether the motion wears a registered prop.
+    static bool IsSubObject(unsigned char motion);
+    // Shows the motion's props already attached under the model's bone attach nodes.
+    void ActiveSubObject(pf::ModelNode* model, unsigned char motion);
     // Takes every communication prop off the user's model (a new motion drops the emote's props); the
     // spray can stays in the hand while the user's spray motion runs.
     void OffAllSubObject(UserInfor* user);

@@ -1,0 +1,428 @@
+// The hero shop as the player reaches it: opened through the town registry, heroes touched in the
+// list, bought through the alert or the confirmation, and the server's purchase reply.
+#include "ui/TownFixture.h"
+
+#include "support/PacketWriter.h"
+#include "support/SentMessages.h"
+
+#include "Cloud/GUIData.h"
+#include "Common/MyClientData.h"
+#include "Reference/CharacterData.h"
+#include "Reference/ReferenceManager.h"
+#include "UI/Foundation/UIFactory.h"
+#include "UI/Town/UIAlert.h"
+#include "UI/Town/UIBuyCheck.h"
+#include "UI/Town/UIHeroProfile.h"
+#include "UI/Town/UIHeroShopStatusInfo.h"
+#include "UI/Town/UILobbyHeroShop.h"
+
+#include "pf/Visual2D.h"
+#include "pf/Widgets.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstring>
+#include <string>
+#include <vector>
+
+namespace
+{
+using TouchType = pf::Widget::TouchEventType;
+
+std::vector<stAlert>& Alerts()
+{
+    static std::vector<stAlert> alerts;
+    return alerts;
+}
+
+class SpyAlert : public UIAlert
+{
+public:
+    void SetInfo(const stAlert& alert) override
+    {
+        Alerts().push_back(alert);
+        UIAlert::SetInfo(alert);
+    }
+};
+
+void Press(pf::Widget* widget)
+{
+    ASSERT_NE(widget, nullptr);
+    widget->sendTouchEvent(TouchType::Began);
+    widget->sendTouchEvent(TouchType::Ended);
+}
+
+constexpr int kPrice = 1000;
+
+class HeroShopTest : public TownFixture
+{
+protected:
+    HeroShopTest()
+    {
+        Alerts().clear();
+        std::vector<StCharacterData> heroes(28);
+        for (int h = 1; h <= 28; ++h)
+        {
+            StCharacterData& r = heroes[h - 1];
+            std::memset(static_cast<void*>(&r), 0, sizeof r);
+            r.m_nHeroNumber = h;
+            r.m_nPrice = kPrice + h;
+            r.m_nMaxHP = 150;
+            r.m_nMaxBarrier = 100;
+            r.m_nBarrierRecovery = 8;
+            r.m_fMoveSpeed = 30.0f;
+            r.m_fJumpSpeed = 1.5f;
+            r.m_fThrow = 120.0f;
+        }
+        ReferenceManager::Character.Characters().Replace(reinterpret_cast<const std::uint8_t*>(heroes.data()),
+                                                         heroes.size() * sizeof(StCharacterData),
+                                                         heroes.size());
+        Put<SpyAlert>(Tag::UIAlert);
+    }
+    ~HeroShopTest() override
+    {
+        Alerts().clear();
+        ReferenceManager::Character.Release();
+        Cloud::GUIData::SetSelectedCharacterIndex(0);
+    }
+
+    static void Own(int hero)
+    {
+        GameRecord& record = Common::GetMyClientData()->stRecord[hero - 1];
+        record.btChar = static_cast<unsigned char>(hero);
+        record.bBuy = 1;
+    }
+    void Open(int selected)
+    {
+        Own(1);
+        Cloud::GUIData::SetSelectedCharacterIndex(static_cast<std::uint8_t>(selected));
+        Build();
+        ASSERT_TRUE(sent.Open());
+        mediator->Show(Tag::UILobbyHeroShop, true);
+        shop = UI<UILobbyHeroShop>(Tag::UILobbyHeroShop);
+        ASSERT_TRUE(shop->IsDisplayed());
+        sent.Take();
+    }
+    std::string Label(const char* name) const
+    {
+        auto* label = shop->Get<pf::Label>(name);
+        return label ? label->getString() : "(none)";
+    }
+    bool Visible(const char* name) const { return shop->Get<pf::SceneNode>(name)->isVisible(); }
+    void Touch(int hero) { Press(shop->GetHeroCell(hero)); }
+    void Receive(const std::vector<std::uint8_t>& body)
+    {
+        town->PacketReceiveProcess(2, reinterpret_cast<const char*>(body.data()),
+                                   static_cast<int>(body.size()), body[0], 1);
+    }
+
+    testsupport::SentMessages sent;
+    UILobbyHeroShop* shop = nullptr;
+};
+
+TEST_F(HeroShopTest, BuyingChecksTheGoldTwiceAndSendsTheHeroThePopupShowed)
+{
+    const struct
+    {
+        const char* name;
+        int hero;
+        int gold;
+        int goldAtConfirm;
+        bool alert;
+        bool sends;
+    } cases[] = {
+        {"owned hero", 1, 100000, 100000, false, false},
+        {"short", 5, kPrice + 4, 0, true, false},
+        {"negative gold", 5, -1, 0, true, false},
+        {"equal", 5, kPrice + 5, kPrice + 5, false, true},
+        {"enough", 6, 50000, 50000, false, true},
+        {"short at confirmation", 6, 50000, 10, false, false},
+    };
+    Open(1);
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        mediator->Show(Tag::UILobbyHeroShop, true);
+        Alerts().clear();
+        Calls().clear();
+        Common::GetMyClientData()->iGold = c.gold;
+        Touch(c.hero);
+        ASSERT_EQ(UILobbyHeroShop::GetShownHero(), c.hero);
+        Press(shop->Get<pf::Button>("HeroBuyButton"));
+        ASSERT_EQ(Alerts().size(), c.alert ? 1u : 0u);
+        if (c.alert)
+        {
+            EXPECT_EQ(Alerts()[0].strText, ReferenceManager::Language.GetString(231));
+            EXPECT_EQ(Alerts()[0].strButtonLabel, "BUY");
+        }
+        auto* popup = UI<UIBuyCheck>(Tag::UIBuyCheck);
+        const bool confirming = c.hero != 1 && !c.alert;
+        EXPECT_EQ(popup->IsDisplayed(), confirming);
+        if (confirming)
+        {
+            Common::GetMyClientData()->iGold = c.goldAtConfirm;
+            // Another hero touched behind the popup does not change what is bought.
+            Touch(7);
+            Press(popup->Get<pf::Button>("PurchaseButton"));
+        }
+        const auto bought = sent.TakeOpcode(46);
+        if (c.sends)
+        {
+            ASSERT_EQ(bought.size(), 1u);
+            EXPECT_EQ(bought[0], (std::vector<std::uint8_t>{46, static_cast<std::uint8_t>(c.hero)}));
+        }
+        else
+        {
+            EXPECT_TRUE(bought.empty());
+        }
+        const bool box = confirming && !c.sends;
+        bool sawBox = false;
+        for (const auto& call : Calls())
+            sawBox = sawBox || call.find(",5,") != std::string::npos;
+        EXPECT_EQ(sawBox, box) << ::testing::PrintToString(Calls());
+        mediator->Hide(Tag::UIAlert);
+        mediator->Hide(Tag::UIBuyCheck);
+        mediator->Hide(Tag::UILobbyHeroShop);
+        sent.Take();
+    }
+}
+
+TEST_F(HeroShopTest, ThePurchaseReplySpendsSelectsAndShowsTheHero)
+{
+    Open(1);
+    Common::GetMyClientData()->iGold = 5000;
+    Common::GetMyClientData()->iGoldEarn = 5000;
+    Touch(9);
+    Receive(testsupport::PacketWriter().U8(28).U8(1).U8(9).U32(3).Bytes());
+    EXPECT_EQ(Common::GetMyClientData()->iGold, 5000 - (kPrice + 9));
+    EXPECT_EQ(Cloud::GUIData::GetSelectedCharacterIndex(), 9);
+    EXPECT_FALSE(Visible("HeroBuyButton"));
+    EXPECT_TRUE(shop->IsReservationPending());
+    EXPECT_EQ(Label("HeroCountLabel"), "2/27");
+}
+
+TEST_F(HeroShopTest, APurchaseOfAnUnsoldHeroSpendsNothing)
+{
+    Open(1);
+    Common::GetMyClientData()->iGold = 5000;
+    Common::GetMyClientData()->iGoldEarn = 5000;
+    for (int hero : {0, 28, 29, 255})
+    {
+        SCOPED_TRACE(hero);
+        shop->OnPurchasedHero(static_cast<std::uint8_t>(hero), false);
+        EXPECT_EQ(Common::GetMyClientData()->iGold, 5000);
+        EXPECT_EQ(Cloud::GUIData::GetSelectedCharacterIndex(), 1);
+    }
+}
+
+TEST_F(HeroShopTest, AnUnownedHeroShowsItsPriceButKeepsTheSelection)
+{
+    Open(1);
+    Touch(4);
+    EXPECT_TRUE(Visible("HeroBuyButton"));
+    EXPECT_EQ(Label("PriceLabel"), std::to_string(kPrice + 4));
+    EXPECT_EQ(Cloud::GUIData::GetSelectedCharacterIndex(), 1);
+    EXPECT_TRUE(shop->GetHeroCell(1)->getChildByTag(UILobbyHeroShop::kTagMarkBase + 1)->isVisible());
+    EXPECT_FALSE(shop->GetHeroCell(4)->getChildByTag(UILobbyHeroShop::kTagMarkBase + 4)->isVisible());
+    mediator->Hide(Tag::UILobbyHeroShop);
+    EXPECT_TRUE(sent.TakeOpcode(245).empty());
+}
+
+TEST_F(HeroShopTest, EveryHeroUsableCountsAllAndHeroTwentyEightMarksNothing)
+{
+    Common::GetMyClientData()->bAllCharOpen = true;
+    Open(28);
+    EXPECT_EQ(Label("HeroCountLabel"), "27/27");
+    for (int hero = 1; hero <= 27; ++hero)
+    {
+        pf::Button* cell = shop->GetHeroCell(hero);
+        EXPECT_FALSE(cell->getChildByTag(UILobbyHeroShop::kTagLockCover)->isVisible()) << hero;
+        EXPECT_FALSE(cell->getChildByTag(UILobbyHeroShop::kTagMarkBase + hero)->isVisible()) << hero;
+    }
+}
+
+TEST_F(HeroShopTest, TheRecordPanelReadsTheShownHero)
+{
+    const struct
+    {
+        unsigned exp;
+        unsigned kills, deaths, assists;
+        unsigned char medal;
+        const char* ratio;
+        const char* percent;
+        bool medalShown;
+    } cases[] = {
+        {38474997, 5, 0, 2, 0, "7.00", "100%", false},
+        {0, 6, 4, 2, 58, "2.00", "0.00 %", true},
+        {0, 0, 0, 0, 59, "0.00", "0.00 %", false},
+    };
+    Open(1);
+    for (const auto& c : cases)
+    {
+        GameRecord& record = Common::GetMyClientData()->stRecord[0];
+        record.uExp = c.exp;
+        record.uStatistic[0] = c.kills;
+        record.uStatistic[1] = c.deaths;
+        record.uStatistic[2] = c.assists;
+        record.btMedal = c.medal;
+        mediator->Show(Tag::UILobbyHeroShop, true);
+        EXPECT_EQ(Label("KDAValueLabel"), c.ratio);
+        EXPECT_EQ(Label("ExpPercentLabel"), c.percent);
+        EXPECT_EQ(Visible("MedalIcon"), c.medalShown);
+        EXPECT_EQ(Visible("MedalSubLabel"), c.medalShown);
+        if (c.medalShown)
+        {
+            EXPECT_EQ(Label("MedalSubLabel"), "25");
+        }
+        mediator->Hide(Tag::UILobbyHeroShop);
+    }
+}
+
+TEST_F(HeroShopTest, TheSixStatRowsShowTheHeroTable)
+{
+    Open(1);
+    const struct
+    {
+        const char* row;
+        const char* value;
+    } rows[] = {
+        {"Status_HP", "150.0"},       {"Status_JumpHeight", "150.0"},    {"Status_ThrowDistance", "120.0"},
+        {"Status_MoveSpeed", "30.0"}, {"Status_BarrierRecovery", "8.0"}, {"Status_Barrier", "100.0"}};
+    for (const auto& r : rows)
+    {
+        auto* info = shop->Get<UIHeroShopStatusInfo>(r.row);
+        ASSERT_NE(info, nullptr) << r.row;
+        EXPECT_TRUE(info->isVisible()) << r.row;
+        EXPECT_EQ(info->Get<pf::Label>(UIHeroShopStatusInfo::ValueLabel)->getString(), r.value);
+    }
+}
+
+TEST(HeroShopStatusInfo, TheRowShowsThePositiveValueWithinItsBar)
+{
+    auto* row = UIFactory::CreateUI<UIHeroShopStatusInfo>();
+    ASSERT_NE(row, nullptr);
+    pf::Ref<UIHeroShopStatusInfo> keep(row);
+    row->setStat(0.0f, 400.0f);
+    EXPECT_FALSE(row->isVisible());
+    row->setStat(450.0f, 400.0f);
+    EXPECT_TRUE(row->isVisible());
+    EXPECT_EQ(row->Get<pf::Label>(UIHeroShopStatusInfo::ValueLabel)->getString(), "450.0");
+    const float full = row->Get<pf::NineSliceImage>(UIHeroShopStatusInfo::BarFront)->getContentSize().width;
+    row->setStat(200.0f, 400.0f);
+    EXPECT_FLOAT_EQ(row->Get<pf::NineSliceImage>(UIHeroShopStatusInfo::BarFront)->getContentSize().width,
+                    full * 0.5f);
+}
+
+TEST(HeroShopStatusInfo, TheTypeWaitsForTheRow)
+{
+    UIHeroShopStatusInfo row;
+    row.setStatusType(UIHeroShopStatusInfo::Barrier);
+    EXPECT_EQ(row.GetKeyCount(), 0u);
+}
+} // namespace
+
+namespace
+{
+class HeroProfileTest : public TownFixture
+{
+protected:
+    HeroProfileTest()
+    {
+        Build();
+        profile = UIFactory::CreateUI<UIHeroProfile>();
+        town->addChild(profile);
+        Cloud::GUIData::SetSelectedCharacterIndex(3);
+    }
+    ~HeroProfileTest() override { Cloud::GUIData::SetSelectedCharacterIndex(0); }
+    GameRecord& Record() { return Common::GetMyClientData()->stRecord[2]; }
+    std::string Label(const char* name) const { return profile->Get<pf::Label>(name)->getString(); }
+
+    UIHeroProfile* profile = nullptr;
+};
+
+TEST_F(HeroProfileTest, TheMedalShowsOnlyForMedalsWithALevelText)
+{
+    ASSERT_NE(profile, nullptr);
+    EXPECT_TRUE(profile->IsDisplayed());
+    const struct
+    {
+        unsigned char medal;
+        bool shown;
+        const char* text;
+    } cases[] = {{0, false, ""}, {13, true, "50%"}, {58, true, "25"}, {59, false, ""}};
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(static_cast<int>(c.medal));
+        Record().btMedal = c.medal;
+        profile->SetHero(3, true);
+        EXPECT_EQ(profile->Get<pf::SceneNode>("MedalImage")->isVisible(), c.shown);
+        EXPECT_EQ(profile->Get<pf::SceneNode>("MedalSubLabel")->isVisible(), c.shown);
+        if (c.shown)
+        {
+            EXPECT_EQ(Label("MedalSubLabel"), c.text);
+        }
+    }
+}
+
+TEST_F(HeroProfileTest, TheRecordAndTheOldRatioRisingAway)
+{
+    Record().uExp = 38474997;
+    Record().uStatistic[0] = 5;
+    Record().uStatistic[2] = 2;
+    profile->SetHero(3, true);
+    EXPECT_EQ(Label("KDALabel"), "7.00");
+    EXPECT_EQ(Label("ExpPercentLabel"), "100%");
+    EXPECT_FLOAT_EQ(profile->Get<pf::SceneNode>("ExpBar")->getContentSize().width, 149.0f);
+
+    pf::SceneNode* parent = profile->Get<pf::Label>("KDALabel")->getParent();
+    const std::size_t before = parent->getChildren().size();
+    const float y = profile->Get<pf::Label>("KDALabel")->getPosition().y;
+    profile->RunLabelAnim_ResetKDA();
+    ASSERT_EQ(parent->getChildren().size(), before + 1);
+    auto* rising = dynamic_cast<pf::Label*>(parent->getChildren().back());
+    ASSERT_NE(rising, nullptr);
+    pf::Ref<pf::Label> keep(rising);
+    EXPECT_EQ(rising->getString(), "7.00");
+    rig.AdvanceTime(0.5f);
+    EXPECT_GT(rising->getPosition().y, y + 40.0f);
+    rig.AdvanceTime(0.6f);
+    EXPECT_EQ(rising->getParent(), nullptr);
+    EXPECT_EQ(parent->getChildren().size(), before);
+}
+} // namespace
+
+namespace
+{
+TEST_F(HeroShopTest, LeavingReservesTheCostumeOnlyAfterAChange)
+{
+    Open(1);
+    // Toggled twice: the colour is back, the reservation still goes.
+    Press(shop->Get<pf::Button>("HeroColorChangeButton"));
+    Press(shop->Get<pf::Button>("HeroColorChangeButton"));
+    EXPECT_EQ(shop->GetColour(), 0);
+    Press(shop->Get<pf::Button>("BackButton"));
+    EXPECT_FALSE(shop->IsDisplayed());
+    std::vector<std::uint8_t> opcodes;
+    for (const auto& body : sent.Take())
+        opcodes.push_back(body.empty() ? 0 : body[0]);
+    EXPECT_EQ(std::count(opcodes.begin(), opcodes.end(), 245), 1);
+    EXPECT_EQ(std::count(opcodes.begin(), opcodes.end(), 14), 1);
+
+    mediator->Show(Tag::UILobbyHeroShop, true);
+    sent.Take();
+    Press(shop->Get<pf::Button>("BackButton"));
+    EXPECT_TRUE(sent.TakeOpcode(245).empty());
+}
+
+TEST_F(HeroShopTest, TheEquipmentButtonWaitsForAUsableHero)
+{
+    Open(4);
+    Press(shop->Get<pf::Button>("HeroEquipButton"));
+    EXPECT_TRUE(shop->IsDisplayed());
+    Touch(1);
+    EXPECT_EQ(Cloud::GUIData::GetSelectedCharacterIndex(), 1);
+    Press(shop->Get<pf::Button>("HeroEquipButton"));
+    EXPECT_FALSE(shop->IsDisplayed());
+}
+} // namespace
