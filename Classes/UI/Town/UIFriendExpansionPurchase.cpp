@@ -53,9 +53,9 @@ void UIFriendExpansionPurchase::FillDefaultPopupInfo()
 
 bool UIFriendExpansionPurchase::Initialize()
 {
-    m_pNoticeLabel = Get<pf::Label>("NoticeLabel");
-    OnTouchEnd(Get<pf::Button>("OKButton"), [this] { ClickOK(); });
-    OnTouchEnd(Get<pf::Button>("CancelButton"), [this] { ClickCancel(); });
+    m_pNoticeLabel = GetIfAny<pf::Label>("NoticeLabel");
+    OnTouchEnd(GetIfAny<pf::Button>("OKButton"), [this] { ClickOK(); });
+    OnTouchEnd(GetIfAny<pf::Button>("CancelButton"), [this] { ClickCancel(); });
     m_bInitialized = IUIPopupBase::Initialize();
     return m_bInitialized;
 }

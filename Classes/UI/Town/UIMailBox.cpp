@@ -114,23 +114,23 @@ bool UIMailBox::Initialize()
         return false;
     for (const char* name : {"FriendBase", "FriendListBackground", "FriendTab", "RequestTab", "MessageTab",
                              "MailBase", "MessageBase"})
-        if (auto* plate = Get<pf::NineSliceImage>(name))
+        if (auto* plate = GetIfAny<pf::NineSliceImage>(name))
             plate->setCapInsets(kCapInsets);
     for (const char* name : {"FriendAddSprite", "FriendDelSprite", "FriendDelPanel", "MessageSendSprite",
                              "MessageSendPanel", "ReqAcceptSprite", "ReqAcceptPanel", "ReqRejectSprite"})
-        if (auto* face = Get<pf::NineSliceImage>(name))
+        if (auto* face = GetIfAny<pf::NineSliceImage>(name))
             if (pf::SceneNode* parent = face->getParent())
             {
                 const pf::Extent2 size = parent->getContentSize();
                 face->setContentSize({size.width * 2.0f, size.height * 2.0f});
                 face->setScale(0.5f);
             }
-    if (auto* tab = Get<pf::NineSliceImage>("FriendTab"))
+    if (auto* tab = GetIfAny<pf::NineSliceImage>("FriendTab"))
     {
         UtilGUI::SetVisibleRedDot(tab, false);
         for (const auto& [tabName, dotName] :
              {std::pair{"FriendTab", "FriendTabRedDot"}, std::pair{"RequestTab", "RequestTabRedDot"}})
-            if (auto* plate = Get<pf::SceneNode>(tabName))
+            if (auto* plate = GetIfAny<pf::SceneNode>(tabName))
                 if (pf::ImageNode* dot =
                         pf::ImageNode::create("ui13_a8.pvr.ccz", pf::Rect2(400, 400, 80, 80)))
                 {
@@ -142,17 +142,17 @@ bool UIMailBox::Initialize()
                     Register(dotName, dot);
                 }
     }
-    if (auto* notice = Get<pf::Label>("NoticeLabel"))
+    if (auto* notice = GetIfAny<pf::Label>("NoticeLabel"))
     {
         char text[512];
         std::snprintf(text, sizeof text, Text(kTextNotice).c_str(), "FRIEND");
         notice->setString(text);
     }
     for (const char* name : {"MessageListView", "FriendListView", "RequestListView"})
-        if (auto* list = Get<pf::ListView>(name))
+        if (auto* list = GetIfAny<pf::ListView>(name))
             list->setScrollBarOpacity(0);
     if (IsRegistered("TopBar"))
-        SetShown(Get<pf::SceneNode>("TopBar"), false);
+        SetShown(GetIfAny<pf::SceneNode>("TopBar"), false);
 
     if (TownScene* town = Cloud::MapData::GetTownScene())
     {
@@ -163,25 +163,25 @@ bool UIMailBox::Initialize()
         }
     }
 
-    OnButton(Get<pf::Button>("BackButton"),
+    OnButton(GetIfAny<pf::Button>("BackButton"),
              [this]
              {
                  Sound("cancel01.ogg");
                  Hide();
              });
-    OnButton(Get<pf::Button>("FriendTabButton"),
+    OnButton(GetIfAny<pf::Button>("FriendTabButton"),
              [this]
              {
                  Sound("check01.ogg");
                  ChangeTab(1);
              });
-    OnButton(Get<pf::Button>("RequestTabButton"),
+    OnButton(GetIfAny<pf::Button>("RequestTabButton"),
              [this]
              {
                  Sound("check01.ogg");
                  ChangeTab(2);
              });
-    OnButton(Get<pf::Button>("PlayTogetherButton"),
+    OnButton(GetIfAny<pf::Button>("PlayTogetherButton"),
              [this]
              {
                  Sound("check01.ogg");
@@ -191,7 +191,7 @@ bool UIMailBox::Initialize()
              });
     for (const auto& [name, tab] :
          {std::pair{"GoldPlusButton", CHARGE_INDEX_GOLD}, std::pair{"DiaPlusButton", CHARGE_INDEX_DIA}})
-        OnButton(Get<pf::Button>(name),
+        OnButton(GetIfAny<pf::Button>(name),
                  [this, tab = tab]
                  {
                      if (!HasTown())
@@ -200,7 +200,7 @@ bool UIMailBox::Initialize()
                      TownScene::mediator->ShowCashShop(tab);
                      Hide();
                  });
-    OnButton(Get<pf::Button>("FriendAddButton"),
+    OnButton(GetIfAny<pf::Button>("FriendAddButton"),
              [this]
              {
                  if (!HasTown())
@@ -210,10 +210,10 @@ bool UIMailBox::Initialize()
                                                            [this](pf::SceneNode*, std::uint32_t userSeq)
                                                            { ForceRequestAddFriend(userSeq); });
              });
-    OnButton(Get<pf::Button>("FriendDelButton"), [this] { OnFriendRemoveButton(); });
-    OnButton(Get<pf::Button>("RequestAcceptButton"), [this] { OnClickRequestResponseButton(1); });
-    OnButton(Get<pf::Button>("RequestRejectButton"), [this] { OnClickRequestResponseButton(2); });
-    OnButton(Get<pf::Button>("FriendExpandButton"),
+    OnButton(GetIfAny<pf::Button>("FriendDelButton"), [this] { OnFriendRemoveButton(); });
+    OnButton(GetIfAny<pf::Button>("RequestAcceptButton"), [this] { OnClickRequestResponseButton(1); });
+    OnButton(GetIfAny<pf::Button>("RequestRejectButton"), [this] { OnClickRequestResponseButton(2); });
+    OnButton(GetIfAny<pf::Button>("FriendExpandButton"),
              [this]
              {
                  Sound("popup01.ogg");
@@ -222,7 +222,7 @@ bool UIMailBox::Initialize()
                  if (m_pExpansion && m_pExpansion->Prepare())
                      m_pExpansion->Show(true);
              });
-    OnButton(Get<pf::Button>("MessageSendButton"),
+    OnButton(GetIfAny<pf::Button>("MessageSendButton"),
              [this]
              {
                  if (!HasTown() || !MailBoxSystem::GetOpenValue())
@@ -231,7 +231,7 @@ bool UIMailBox::Initialize()
                  TownScene::mediator->Notify(MailBoxEvent::ComposeMail, pf::Variant(m_uSelectedSeq));
              });
     for (const char* name : {"FriendListView", "RequestListView"})
-        if (auto* list = Get<pf::ListView>(name))
+        if (auto* list = GetIfAny<pf::ListView>(name))
             list->addEventListener(
                 [this](pf::SceneNode*, pf::ListView::EventType type)
                 {
@@ -254,7 +254,7 @@ void UIMailBox::Show(bool refresh)
     if (!MailBoxSystem::GetOpenValue())
     {
         AlertPopupUI::OpenAlertPopup(Cloud::MapData::GetTownScene(), Text(kTextClosed), {}, 0);
-        if (auto* send = Get<pf::Button>("MessageSendButton"))
+        if (auto* send = GetIfAny<pf::Button>("MessageSendButton"))
         {
             if (pf::ImageNode* lock = pf::ImageNode::create("ui_a8.pvr.ccz", pf::Rect2(542, 70, 63, 65)))
             {
@@ -272,7 +272,7 @@ void UIMailBox::Refresh()
 {
     SystemPacketSend::UpdateFriendInformation(FRIEND_UI_MAILBOX);
     RefreshWallet();
-    SetShown(Get<pf::SceneNode>("FriendExpandButton"),
+    SetShown(GetIfAny<pf::SceneNode>("FriendExpandButton"),
              Common::GetMyClientData()->btFriendMax < kFullFriendLimit);
     if (MailBoxSystem::GetOpenValue())
         SystemPacketSend::MAILBOX::RequestGetServerTime();
@@ -290,14 +290,14 @@ void UIMailBox::Hide()
                                                                          : TownHUDEvent::MailMarkOff,
                                 pf::Variant());
     for (const char* name : {"FriendListView", "RequestListView"})
-        if (auto* list = Get<pf::ListView>(name))
+        if (auto* list = GetIfAny<pf::ListView>(name))
             list->removeAllItems();
     IUserInterface::Hide();
 }
 
 pf::ListView* UIMailBox::CurrentList() const
 {
-    return Get<pf::ListView>(m_btOpenTab == 1 ? "FriendListView" : "RequestListView");
+    return GetIfAny<pf::ListView>(m_btOpenTab == 1 ? "FriendListView" : "RequestListView");
 }
 
 PlayWithUserLayout* UIMailBox::RowOf(pf::ListView* list, std::uint32_t userSeq) const
@@ -307,14 +307,14 @@ PlayWithUserLayout* UIMailBox::RowOf(pf::ListView* list, std::uint32_t userSeq) 
 
 void UIMailBox::SetFriendListFocusing(bool on) const
 {
-    if (PlayWithUserLayout* row = RowOf(Get<pf::ListView>("FriendListView"), m_uSelectedSeq))
+    if (PlayWithUserLayout* row = RowOf(GetIfAny<pf::ListView>("FriendListView"), m_uSelectedSeq))
         row->SetSelect(on);
 }
 
 void UIMailBox::NoticeNewFriend()
 {
-    SetShown(Get<pf::SceneNode>("FriendTabRedDot"), FriendProcess::GetNewFriendExist());
-    SetShown(Get<pf::SceneNode>("RequestTabRedDot"), FriendProcess::GetNewRequestExist());
+    SetShown(GetIfAny<pf::SceneNode>("FriendTabRedDot"), FriendProcess::GetNewFriendExist());
+    SetShown(GetIfAny<pf::SceneNode>("RequestTabRedDot"), FriendProcess::GetNewRequestExist());
 }
 
 void UIMailBox::SetVisibleRedDot(const std::string& name, bool visible)
@@ -324,7 +324,7 @@ void UIMailBox::SetVisibleRedDot(const std::string& name, bool visible)
 
 void UIMailBox::IconVisible(std::uint32_t userSeq, bool visible)
 {
-    auto* list = Get<pf::ListView>("FriendListView");
+    auto* list = GetIfAny<pf::ListView>("FriendListView");
     if (!list)
         return;
     for (pf::SceneNode* item : list->getItems())
@@ -340,7 +340,7 @@ void UIMailBox::ForceSelectFriend(std::uint32_t userSeq)
 
 void UIMailBox::ForceRequestAddFriend(std::uint32_t userSeq)
 {
-    FriendProcess::AddUser(Cloud::MapData::GetTownScene(), Get<pf::ListView>("FriendListView"), userSeq);
+    FriendProcess::AddUser(Cloud::MapData::GetTownScene(), GetIfAny<pf::ListView>("FriendListView"), userSeq);
 }
 
 void UIMailBox::FailedNotEnoughGold()
@@ -357,19 +357,19 @@ void UIMailBox::ChangeTab(std::uint8_t tab)
     FriendProcess::SetNewFriendNotice(tab, false);
     const bool friends = tab == 1;
     for (const char* name : {"FriendListView", "FriendAddButton", "FriendDelButton"})
-        SetShown(Get<pf::SceneNode>(name), friends);
+        SetShown(GetIfAny<pf::SceneNode>(name), friends);
     for (const char* name : {"RequestListView", "RequestAcceptButton", "RequestRejectButton"})
-        SetShown(Get<pf::SceneNode>(name), !friends);
-    if (auto* plate = Get<pf::SceneNode>("FriendTab"))
+        SetShown(GetIfAny<pf::SceneNode>(name), !friends);
+    if (auto* plate = GetIfAny<pf::SceneNode>("FriendTab"))
         plate->setColor(friends ? kSelectedTab : kOtherTab);
-    if (auto* plate = Get<pf::SceneNode>("RequestTab"))
+    if (auto* plate = GetIfAny<pf::SceneNode>("RequestTab"))
         plate->setColor(friends ? kOtherTab : kSelectedTab);
     UpdateFriendList();
 }
 
 void UIMailBox::UpdateFriendList()
 {
-    PlayWithUserLayout* selected = RowOf(Get<pf::ListView>("FriendListView"), m_uSelectedSeq);
+    PlayWithUserLayout* selected = RowOf(GetIfAny<pf::ListView>("FriendListView"), m_uSelectedSeq);
     // Stable, so friends with equal keys keep their stored order.
     auto& friends = Common::GetMyClientData()->vecFriends;
     std::stable_sort(friends.begin(), friends.end(),
@@ -383,11 +383,11 @@ void UIMailBox::UpdateFriendList()
                              return a.bUnreadMail;
                          return a.bOnline && !b.bOnline;
                      });
-    FriendProcess::UpdateUserList(Get<pf::ListView>("FriendListView"), &selected,
-                                  Get<pf::Label>("FriendCountLabel"), PlayWithUserLayout::MODE_MAILBOX_FRIEND,
-                                  MailBoxSystem::GetNewMailFromGM());
-    FriendProcess::UpdateRequestFriendList(Get<pf::ListView>("RequestListView"),
-                                           Get<pf::Label>("RequestCountLabel"));
+    FriendProcess::UpdateUserList(GetIfAny<pf::ListView>("FriendListView"), &selected,
+                                  GetIfAny<pf::Label>("FriendCountLabel"),
+                                  PlayWithUserLayout::MODE_MAILBOX_FRIEND, MailBoxSystem::GetNewMailFromGM());
+    FriendProcess::UpdateRequestFriendList(GetIfAny<pf::ListView>("RequestListView"),
+                                           GetIfAny<pf::Label>("RequestCountLabel"));
     MailBoxSystem::UpdateMailList();
     RefreshInProcess();
     NoticeNewFriend();
@@ -424,17 +424,17 @@ void UIMailBox::SelectFriendItemEvent()
 
 void UIMailBox::RefreshInProcess()
 {
-    auto* messages = Get<pf::ListView>("MessageListView");
-    auto* send = Get<pf::Button>("MessageSendButton");
-    auto* remove = Get<pf::Button>("FriendDelButton");
-    auto* accept = Get<pf::Button>("RequestAcceptButton");
-    auto* sendPanel = Get<pf::SceneNode>("MessageSendPanel");
-    auto* removePanel = Get<pf::SceneNode>("FriendDelPanel");
-    auto* acceptPanel = Get<pf::SceneNode>("ReqAcceptPanel");
-    auto* notice = Get<pf::SceneNode>("NoticeLayout");
-    auto* header = Get<pf::SceneNode>("DisplayNickLayout");
-    auto* nick = Get<pf::SceneNode>("DisplayNick");
-    auto* nickLabel = Get<pf::Label>("DisplayNickLabel");
+    auto* messages = GetIfAny<pf::ListView>("MessageListView");
+    auto* send = GetIfAny<pf::Button>("MessageSendButton");
+    auto* remove = GetIfAny<pf::Button>("FriendDelButton");
+    auto* accept = GetIfAny<pf::Button>("RequestAcceptButton");
+    auto* sendPanel = GetIfAny<pf::SceneNode>("MessageSendPanel");
+    auto* removePanel = GetIfAny<pf::SceneNode>("FriendDelPanel");
+    auto* acceptPanel = GetIfAny<pf::SceneNode>("ReqAcceptPanel");
+    auto* notice = GetIfAny<pf::SceneNode>("NoticeLayout");
+    auto* header = GetIfAny<pf::SceneNode>("DisplayNickLayout");
+    auto* nick = GetIfAny<pf::SceneNode>("DisplayNick");
+    auto* nickLabel = GetIfAny<pf::Label>("DisplayNickLabel");
 
     PlayWithUserLayout* row = m_uSelectedSeq == 0 ? nullptr : RowOf(CurrentList(), m_uSelectedSeq);
     if (!row)
@@ -532,8 +532,9 @@ void UIMailBox::OnFriendRemoveButton()
 
 void UIMailBox::OnOkFriendRemoveButton()
 {
-    FriendProcess::RemoveUser(CurrentList(), m_uSelectedSeq,
-                              Get<pf::Label>(m_btOpenTab == 1 ? "FriendCountLabel" : "RequestCountLabel"));
+    FriendProcess::RemoveUser(
+        CurrentList(), m_uSelectedSeq,
+        GetIfAny<pf::Label>(m_btOpenTab == 1 ? "FriendCountLabel" : "RequestCountLabel"));
     m_uSelectedSeq = 0;
 }
 
@@ -541,7 +542,7 @@ void UIMailBox::OnClickRequestResponseButton(std::uint8_t answer)
 {
     if (TitleMessageOn() || m_btOpenTab != 2)
         return;
-    pf::ListView* list = Get<pf::ListView>("RequestListView");
+    pf::ListView* list = GetIfAny<pf::ListView>("RequestListView");
     if (!list || list->getItems().empty())
         return;
     auto* row = dynamic_cast<PlayWithUserLayout*>(list->getItem(list->getCurSelectedIndex()));
@@ -558,15 +559,15 @@ void UIMailBox::RefreshWallet()
     m_uShownGold = RecomputeGold();
     m_uShownDiamonds = RecomputeDiamonds();
     m_fGoldCarry = m_fDiaCarry = 0.0f;
-    if (auto* gold = Get<pf::Label>("GoldLabel"))
+    if (auto* gold = GetIfAny<pf::Label>("GoldLabel"))
         gold->setString(Number("%u", m_uShownGold));
-    if (auto* dia = Get<pf::Label>("DiaLabel"))
+    if (auto* dia = GetIfAny<pf::Label>("DiaLabel"))
         dia->setString(Number("%u", m_uShownDiamonds));
 }
 
 void UIMailBox::FloatSpent(const char* anchor, std::uint32_t amount)
 {
-    auto* target = Get<pf::Label>(anchor);
+    auto* target = GetIfAny<pf::Label>(anchor);
     pf::Label* label = pf::Label::createWithTTF(Number("- %u", amount), "fonts/ArchivoBlack-Regular.ttf", 16);
     if (label)
     {
@@ -589,7 +590,7 @@ void UIMailBox::ShowUsingGold()
     if (spent == 0)
         return;
     FloatSpent("GoldLabel", spent);
-    if (auto* gold = Get<pf::Label>("GoldLabel"))
+    if (auto* gold = GetIfAny<pf::Label>("GoldLabel"))
         gold->setString(Number("%u", now));
     m_uShownGold = now;
 }
@@ -597,7 +598,7 @@ void UIMailBox::ShowUsingGold()
 void UIMailBox::ShowUsingFriendExpansionDia()
 {
     FloatSpent("DiaLabel", UIFriendExpansionPurchase::kPrice);
-    if (auto* dia = Get<pf::Label>("DiaLabel"))
+    if (auto* dia = GetIfAny<pf::Label>("DiaLabel"))
         dia->setString(Number("%u", static_cast<std::uint32_t>(Common::GetMyClientData()->iDia)));
 }
 
@@ -620,7 +621,7 @@ void UIMailBox::UpdateValue(float dt)
     if (gold > m_uShownGold)
     {
         advance(m_uShownGold, m_fGoldCarry, gold);
-        if (auto* label = Get<pf::Label>("GoldLabel"))
+        if (auto* label = GetIfAny<pf::Label>("GoldLabel"))
             label->setString(Number("%d", static_cast<int>(m_uShownGold)));
         if (dia <= m_uShownDiamonds)
             return;
@@ -629,13 +630,13 @@ void UIMailBox::UpdateValue(float dt)
     {
         unschedule(kCountUpKey);
         m_fGoldCarry = m_fDiaCarry = 0.0f;
-        if (auto* label = Get<pf::Label>("GoldLabel"))
+        if (auto* label = GetIfAny<pf::Label>("GoldLabel"))
             label->setString(Number("%d", me->iGold));
-        if (auto* label = Get<pf::Label>("DiaLabel"))
+        if (auto* label = GetIfAny<pf::Label>("DiaLabel"))
             label->setString(Number("%d", me->iDia));
         return;
     }
     advance(m_uShownDiamonds, m_fDiaCarry, dia);
-    if (auto* label = Get<pf::Label>("DiaLabel"))
+    if (auto* label = GetIfAny<pf::Label>("DiaLabel"))
         label->setString(Number("%d", static_cast<int>(m_uShownDiamonds)));
 }

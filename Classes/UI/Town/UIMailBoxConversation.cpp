@@ -99,11 +99,11 @@ void CloseReward(pf::SceneNode* bubble)
 
 void UIMailBox::ShowMailsSelectedFriend()
 {
-    auto* messages = Get<pf::ListView>("MessageListView");
+    auto* messages = GetIfAny<pf::ListView>("MessageListView");
     if (!messages)
         return;
     messages->removeAllItems();
-    PlayWithUserLayout* row = RowOf(Get<pf::ListView>("FriendListView"), m_uSelectedSeq);
+    PlayWithUserLayout* row = RowOf(GetIfAny<pf::ListView>("FriendListView"), m_uSelectedSeq);
     if (!row || row->GetMode() != PlayWithUserLayout::MODE_MAILBOX_FRIEND)
         return;
     auto* mails = MailBoxSystem::GetMailsOfSelectedFriend(m_uSelectedSeq);
@@ -125,7 +125,7 @@ void UIMailBox::ShowAllMail(const std::vector<MailInfo*>& mails)
 
 void UIMailBox::InputMail(MailInfo* mail, bool scrollToEnd)
 {
-    auto* messages = Get<pf::ListView>("MessageListView");
+    auto* messages = GetIfAny<pf::ListView>("MessageListView");
     if (!messages || !mail)
         return;
     const bool own = mail->senderSeq == MySeq();
@@ -284,7 +284,7 @@ void UIMailBox::RecvMailProcess(std::uint32_t key, MailInfo* mail)
 void UIMailBox::UpdateRecvItemTimer(float dt)
 {
     m_iServerTime += static_cast<std::int64_t>(dt);
-    FriendProcess::RequestTimer(Get<pf::ListView>("RequestListView"), m_iServerTime);
+    FriendProcess::RequestTimer(GetIfAny<pf::ListView>("RequestListView"), m_iServerTime);
     if (m_uSelectedSeq != kSystemRow)
         return;
     if (auto* mails = MailBoxSystem::GetMailsOfSelectedFriend(kSystemRow))
@@ -293,7 +293,7 @@ void UIMailBox::UpdateRecvItemTimer(float dt)
 
 void UIMailBox::StopWatch(const std::vector<MailInfo*>& mails)
 {
-    auto* messages = Get<pf::ListView>("MessageListView");
+    auto* messages = GetIfAny<pf::ListView>("MessageListView");
     if (!messages)
         return;
     const std::size_t count = std::min(messages->getItems().size(), mails.size());
@@ -332,7 +332,7 @@ void UIMailBox::RecvItemProcess(MailInfo reply)
     const auto [stored, index] = MailBoxSystem::GetPieceOfMail(reply.senderSeq, reply.mailNo);
     if (!stored || stored->rewardTaken != 0 || reply.rewardTaken != 1)
         return;
-    auto* messages = Get<pf::ListView>("MessageListView");
+    auto* messages = GetIfAny<pf::ListView>("MessageListView");
     pf::SceneNode* row = messages ? messages->getItem(static_cast<int>(index)) : nullptr;
     pf::SceneNode* bubble = row ? row->getChildByTag(kTagBubble) : nullptr;
     if (bubble && bubble->getChildByTag(kTagButton) && bubble->getChildByTag(kTagCountdown))

@@ -58,7 +58,7 @@ bool UIPopupMailEditBox::Initialize()
 {
     if (m_bInitialized)
         return false;
-    if (auto* input = Get<pf::TextInput>("EditBox"))
+    if (auto* input = GetIfAny<pf::TextInput>("EditBox"))
     {
         if (pf::NineSliceImage* back = pf::NineSliceImage::create("ui6_a8.pvr.ccz", kBoxRect))
         {
@@ -77,16 +77,16 @@ bool UIPopupMailEditBox::Initialize()
         }
         input->setDelegate(this);
     }
-    DoubleFace(Get<pf::NineSliceImage>("OKButtonSprite"));
-    DoubleFace(Get<pf::NineSliceImage>("CancelButtonSprite"));
-    if (auto* fare = Get<pf::Label>("FareLabel"))
+    DoubleFace(GetIfAny<pf::NineSliceImage>("OKButtonSprite"));
+    DoubleFace(GetIfAny<pf::NineSliceImage>("CancelButtonSprite"));
+    if (auto* fare = GetIfAny<pf::Label>("FareLabel"))
     {
         char text[256];
         std::snprintf(text, sizeof text, "%s :", ReferenceManager::Language.GetString(kTextFare));
         fare->setString(text);
     }
-    OnClick(Get<pf::Button>("OKButton"), [this] { ClickSend(); });
-    OnClick(Get<pf::Button>("CancelButton"), [this] { Hide(); });
+    OnClick(GetIfAny<pf::Button>("OKButton"), [this] { ClickSend(); });
+    OnClick(GetIfAny<pf::Button>("CancelButton"), [this] { Hide(); });
     m_bInitialized = IUIPopupBase::Initialize();
     return m_bInitialized;
 }
@@ -94,13 +94,13 @@ bool UIPopupMailEditBox::Initialize()
 void UIPopupMailEditBox::Show(bool refresh)
 {
     IUIPopupBase::Show(refresh);
-    if (auto* input = Get<pf::TextInput>("EditBox"))
+    if (auto* input = GetIfAny<pf::TextInput>("EditBox"))
         input->openKeyboard();
 }
 
 void UIPopupMailEditBox::Hide()
 {
-    if (auto* input = Get<pf::TextInput>("EditBox"))
+    if (auto* input = GetIfAny<pf::TextInput>("EditBox"))
         input->setText("");
     m_uSelectedSeq = 0;
     IUIPopupBase::Hide();
@@ -121,7 +121,7 @@ void UIPopupMailEditBox::editBoxReturn(pf::TextInput* input)
     const bool accepted = !text.empty() && ok;
     if (accepted)
         input->setText(text);
-    if (auto* send = Get<pf::Button>("OKButton"))
+    if (auto* send = GetIfAny<pf::Button>("OKButton"))
         send->setTouchEnabled(accepted);
 }
 
@@ -129,7 +129,7 @@ bool UIPopupMailEditBox::CheckStringLength(const std::string& text) const
 {
     const int n = UIPopupInputName::Utf16Length(text);
     const bool valid = n >= 1 && n <= kLengthLimit;
-    if (auto* label = Get<pf::Label>("LengthLabel"))
+    if (auto* label = GetIfAny<pf::Label>("LengthLabel"))
     {
         char buffer[32];
         std::snprintf(buffer, sizeof buffer, "%d / %d", n, kLengthLimit);
@@ -141,8 +141,8 @@ bool UIPopupMailEditBox::CheckStringLength(const std::string& text) const
 
 void UIPopupMailEditBox::ClickSend()
 {
-    auto* input = Get<pf::TextInput>("EditBox");
-    if (!input || !Get<pf::NineSliceImage>("EditBoxBase"))
+    auto* input = GetIfAny<pf::TextInput>("EditBox");
+    if (!input || !GetIfAny<pf::NineSliceImage>("EditBoxBase"))
     {
         Hide();
         return;
