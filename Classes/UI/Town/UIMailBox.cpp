@@ -283,6 +283,12 @@ void UIMailBox::Hide()
 {
     if (!HasTown())
         return;
+    // Closing every window also reaches a hidden mail box: it must not bring the HUD back then.
+    if (!IsDisplayed())
+    {
+        IUserInterface::Hide();
+        return;
+    }
     TownScene::mediator->ShowHUD();
     m_uSelectedSeq = 0;
     RefreshInProcess();
