@@ -1317,7 +1317,7 @@ TEST_F(TownHUDTest, MenuButtonsAndTheMessageCheck)
     } cases[] = {
         {"ClanButton", true, true, shown(Tag::UIClanJoin_Renewal)},
         {"RankingButton", true, true, nullptr},
-        {"MailBoxButton", true, false, shown(Tag::UIMailBox)},
+        {"MailBoxButton", true, true, shown(Tag::UIMailBox)},
         {"NoticeButton", true, false, shown(Tag::UIPopupEventNotice)},
         {"HelpButton", true, false, helpOpen},
         {"DailyBonusButton", true, false, shown(Tag::UIPopupDailyBonus)},

@@ -163,8 +163,9 @@ TEST_F(TownRegistryOperationsTest, CloseOpenedPopupHidesEverythingButTheHUD)
     EXPECT_FALSE(mediator->IsDisplayed(Tag::UIMailBox));
     EXPECT_FALSE(mediator->IsDisplayed(Tag::UICashShop));
     EXPECT_TRUE(mediator->IsDisplayed(Tag::UILobbyHUD));
-    EXPECT_EQ(Calls(),
-              (std::vector<std::string>{"DailyBonus.Show", "HUD.Show", "HUD.RefreshExpBoosterEvent"}));
+    EXPECT_EQ(Calls(), (std::vector<std::string>{"DailyBonus.Show", "HUD.Show", "HUD.RefreshExpBoosterEvent",
+                                                 "HUD.MailRedDotVisible(0)", "Menu.MailRedDotVisible(0)",
+                                                 "HUD.Show", "HUD.RefreshExpBoosterEvent"}));
 }
 
 TEST_F(TownRegistryOperationsTest, ShowHUDOffersTheDailyBonusOnceAndThenAdvancesTheGuide)

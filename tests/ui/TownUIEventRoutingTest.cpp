@@ -330,16 +330,16 @@ TEST_F(TownUIEventRoutingTest, MailBoxNewFriendNoticeByOpenTab)
              t.Raise(E::NewFriendNotice, {std::uint8_t{1}, true});
          },
          {}},
+        {"6 while displayed",
+         onTab(1),
+         [](auto& t) { t.Raise(E::FriendListChanged, {true}); },
+         {"Mail.SetForceRefresh(1)", "Mail.UpdateFriendList"}},
         {"requests tab, kind 1",
          onTab(2),
          [](auto& t) {
              t.Raise(E::NewFriendNotice, {std::uint8_t{1}, true});
          },
          {"Mail.NoticeNewFriend"}},
-        {"6 while displayed",
-         onTab(1),
-         [](auto& t) { t.Raise(E::FriendListChanged, {true}); },
-         {"Mail.SetForceRefresh(1)", "Mail.UpdateFriendList"}},
         {"7 only for kind 3",
          nullptr,
          [](auto& t)

@@ -62,6 +62,11 @@ public:
     // The node as widget kind T; null (with an assertion line) when the name is unknown, its node
     // is null or of another kind.
     template <class T> T* Get(std::string_view name) const;
+    // The same without the assertion line, for widgets a layout may leave out.
+    template <class T> T* GetIfAny(std::string_view name) const
+    {
+        return IsRegistered(name) ? Get<T>(name) : nullptr;
+    }
 
     // ---- Key registry (a window's own key enumeration or plain integers) ----
     template <class K, class = std::enable_if_t<std::is_integral_v<K> || std::is_enum_v<K>>>
