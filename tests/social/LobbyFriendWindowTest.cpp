@@ -257,9 +257,9 @@ TEST_F(LobbyFriendWindowTest, ClosingDissolvesAPartyOnlyWhenThereIsOne)
     Open(PLAY_WITH_NORMAL);
     Joins(31, "A");
     sent.Take();
-    // The mail box button closes the window too, and opens the mail box.
+    // The mail box button closes the window too, and opens the mail box, which asks for its list.
     Press("FriendButton");
-    EXPECT_EQ(sent.Take(), std::vector<Bytes>{Bytes{86}});
+    EXPECT_EQ(sent.Take(), (std::vector<Bytes>{Bytes{86}, Bytes{241, 3, 3}}));
     EXPECT_FALSE(Window()->IsDisplayed());
     EXPECT_TRUE(mediator->IsDisplayed(Tag::UIMailBox));
     EXPECT_EQ(Slots(), (std::vector<std::uint32_t>{kMe, 0, 0, 0, 0}));
