@@ -1,6 +1,7 @@
 // The sample interaction script on the loopback online town: a tap on another user's character
 // opens the interaction menu about him, a tap beside it closes the menu.
 #include "OnlineTownFixture.h"
+#include "Snapshot.h"
 
 #include "App/GameApplication.h"
 #include "BuildSettings.h"
@@ -57,9 +58,11 @@ TEST_F(OnlineInteractionTest, TheSampleTapOpensTheMenuAndATapBesideClosesIt)
 {
     HeadlessHost host;
     std::string error;
-    ASSERT_TRUE(host.Setup(
-        Options("online-interact.txt", 900, {"--snapshot", "640:" + m_dir.File("menu.png")}), error))
-        << error;
+    std::vector<std::string> extra;
+    // A host built without pictures refuses the option.
+    if (headless::Snapshot::Available())
+        extra = {"--snapshot", "640:" + m_dir.File("menu.png")};
+    ASSERT_TRUE(host.Setup(Options("online-interact.txt", 900, extra), error)) << error;
     host.SetWallClockPacing(false);
     std::uint32_t targetAfterTap = 0;
     bool displayedAfterTap = false, displayedAfterBeside = true;
@@ -95,12 +98,10 @@ TEST_F(OnlineInteractionTest, TheSampleTapOpensTheMenuAndATapBesideClosesIt)
     EXPECT_FALSE(InteractionSystem::IsOnInteraction());
     for (const std::string& e : s.pictureErrors)
         ADD_FAILURE() << e;
-    std::ifstream picture(m_dir.File("menu.png"), std::ios::binary | std::ios::ate);
-    EXPECT_GT(static_cast<long long>(picture.tellg()), 0) << "the picture of the open menu";
-    if (const char* keep = std::getenv("KEEP_MENU_PNG"))
+    if (headless::Snapshot::Available())
     {
-        std::ifstream in(m_dir.File("menu.png"), std::ios::binary);
-        std::ofstream(keep, std::ios::binary) << in.rdbuf();
+        std::ifstream picture(m_dir.File("menu.png"), std::ios::binary | std::ios::ate);
+        EXPECT_GT(static_cast<long long>(picture.tellg()), 0) << "the picture of the open menu";
     }
 }
 

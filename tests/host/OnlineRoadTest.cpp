@@ -252,11 +252,13 @@ TEST_F(OnlineRoadTest, FromTheTownToAMatchAndBack)
     const auto Shot = [this] { return std::to_string(kShotFrame) + ":" + m_dir.File("modes.png"); };
     HeadlessHost host;
     std::string error;
-    ASSERT_TRUE(host.Setup(
-        Options({"--input", std::string(BuildSettings::kBuildResourcesDir) + "/input/online-play.txt",
-                 "--frames", "9000", "--snapshot", Shot()}),
-        error))
-        << error;
+    std::vector<std::string> args = {
+        "--input", std::string(BuildSettings::kBuildResourcesDir) + "/input/online-play.txt", "--frames",
+        "9000"};
+    // A host built without pictures refuses the option.
+    if (headless::Snapshot::Available())
+        args.insert(args.end(), {"--snapshot", Shot()});
+    ASSERT_TRUE(host.Setup(Options(args), error)) << error;
     host.SetWallClockPacing(false);
     host.SetEcho(false);
     enum Phase
@@ -413,10 +415,11 @@ TEST_F(OnlineRoadTest, PlayingWithAFriendFromTheTown)
     constexpr long long kShotFrame = 1500;
     HeadlessHost host;
     std::string error;
-    ASSERT_TRUE(host.Setup(Options({"--frames", "6000", "--snapshot",
-                                    std::to_string(kShotFrame) + ":" + m_dir.File("friends.png")}),
-                           error))
-        << error;
+    std::vector<std::string> args = {"--frames", "6000"};
+    // A host built without pictures refuses the option.
+    if (headless::Snapshot::Available())
+        args.insert(args.end(), {"--snapshot", std::to_string(kShotFrame) + ":" + m_dir.File("friends.png")});
+    ASSERT_TRUE(host.Setup(Options(args), error)) << error;
     host.SetWallClockPacing(false);
     host.SetEcho(false);
     enum Phase
