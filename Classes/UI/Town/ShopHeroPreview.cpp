@@ -82,7 +82,8 @@ void ShopHeroPreview::Create(IUserInterface& window, pf::SceneNode* panel, std::
                                    { OnRotateTouch(sender, type); });
     panel->addChild(m_pDrag);
 
-    m_pName = pf::Label::createWithTTF(ReferenceManager::Character.GetCharName(hero), kNameFont, 24.0f);
+    if (look.withName)
+        m_pName = pf::Label::createWithTTF(ReferenceManager::Character.GetCharName(hero), kNameFont, 24.0f);
     if (m_pName)
     {
         m_pName->enableOutline(pf::Rgba8::BLACK, 1);

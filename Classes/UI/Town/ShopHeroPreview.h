@@ -32,6 +32,8 @@ public:
         float scale = 10.0f;
         // Share of the panel's height the canvas takes.
         float canvasHeight = 0.7f;
+        // The hero's name under the panel, registered as "CharacterNameLabel".
+        bool withName = true;
         bool nameShadow = false;
     };
 
