@@ -6,11 +6,17 @@
 
 #include "Clan/GuildMgr.h"
 #include "Clan/GuildRecord.h"
+#include "Cloud/GUIData.h"
+#include "Common/UserInfoManager.h"
+#include "Common/UserInfor.h"
 #include "Title/LobbyScene.h"
+#include "UI/Preview/PreviewCharacter.h"
+#include "UI/Preview/PreviewEquipItem.h"
 #include "UI/Town/GrenadeStatWidget.h"
 #include "UI/Town/GunStatWidget.h"
 #include "UI/Town/UIAlert.h"
 #include "UI/Town/UIBuyCheck.h"
+#include "UI/Town/UICharacterChange.h"
 #include "UI/Town/UIClanEquipShop.h"
 #include "UtilFunction/UtilManager.h"
 
@@ -107,6 +113,8 @@ public:
         FrameworkScene* host = LobbyScene::createScene(false);
         keepTitle = pf::Ref<FrameworkScene>(host);
         title = dynamic_cast<LobbyScene*>(host->getChildByTag(0));
+        // The title's start forgets the hero chosen.
+        Cloud::GUIData::SetSelectedCharacterIndex(kHero);
     }
     ~ClanEquipShopTest() override
     {
@@ -574,4 +582,167 @@ TEST_F(ClanEquipShopTest, ACellClickFillsThePanelWithScopeLevelAndStats)
             EXPECT_FALSE(Cell(i - 1)->getChildByTag(UIClanEquipShop::kArrowTag)->isVisible());
         }
     }
+}
+
+// What the preview wears on its body: the item key, or 0.
+int WornBody(const UIClanEquipShop* shop)
+{
+    const PreviewEquipItem* body = shop->GetPreview()->GetEquipped(PreviewCharacter::PART_BODY);
+    return body != nullptr && body->isVisible() ? body->GetItemKey() : 0;
+}
+
+TEST_F(ClanEquipShopTest, TheResetTakesOffATriedOnItemButLeavesTheWornOne)
+{
+    // Two clan bodies with models; the hero wears the second.
+    std::vector<StItemData> items;
+    for (const auto& [r, level] : {Clan(51, 1, 3, 100, 0), Clan(52, 2, 3, 100, 0)})
+    {
+        items.push_back(equipshop::MakeRow(r));
+        items.back().m_nClanShopOrder = level;
+        itemtables::SetText(items.back().m_szModelName, ("body" + std::to_string(r.key) + ".c3b").c_str());
+    }
+    itemtables::FillItems(items);
+    Hero().btCostume[UtilItem::CostumeSlot(3)] = 2;
+    Record(kOwnClan, 9, 2000);
+    Member(2);
+    OpenShop(kOwnClan);
+    Tab(3);
+    ASSERT_EQ(WornBody(clan), 52) << "dressed from the hero's record";
+
+    // Nothing selected: only the sound.
+    const int checks = Played("check01.ogg");
+    Press(clan->Get<pf::Button>("ResetCostumeButton"));
+    EXPECT_EQ(Played("check01.ogg"), checks + 1);
+    EXPECT_EQ(WornBody(clan), 52);
+
+    // A tried-on body comes off again; the panel keeps the selection.
+    Click(1);
+    ASSERT_EQ(WornBody(clan), 51);
+    Press(clan->Get<pf::Button>("ResetCostumeButton"));
+    EXPECT_EQ(WornBody(clan), 52);
+    EXPECT_EQ(clan->GetSelectedNumber(), 1);
+    EXPECT_TRUE(Visible("ItemIcon"));
+
+    // The worn one selected: the reset changes nothing.
+    Click(2);
+    Press(clan->Get<pf::Button>("ResetCostumeButton"));
+    EXPECT_EQ(WornBody(clan), 52);
+    EXPECT_EQ(clan->GetSelectedNumber(), 2);
+}
+
+TEST_F(ClanEquipShopTest, TheHeroPickRefreshesTheShopForThePickedHeroInItsColours)
+{
+    DefaultTables();
+    GameRecord& other = Common::myClientData.stRecord[5 - 1];
+    other.btChar = 5;
+    other.bBuy = 1;
+    UserInfor mine;
+    mine.btCharTeam[5] = 1;
+    UserInfor* const before = UserInfoManager::MyClient;
+    UserInfoManager::MyClient = &mine;
+    Record(kOwnClan, 9, 2000);
+    Member(2);
+    OpenShop(kOwnClan);
+    EXPECT_EQ(clan->GetColor(), 0);
+    Tab(3);
+    Click(1);
+    ASSERT_FALSE(clan->GetChangeCharState());
+
+    Press(clan->Get<pf::Button>("HeroChangeButton"));
+    auto* picker = UI<UICharacterChange>(Tag::UICharacterChange);
+    ASSERT_TRUE(picker->IsDisplayed());
+    EXPECT_TRUE(picker->IsShowUsableCharacterOnly());
+    Press(picker->GetHeroButton(5));
+
+    EXPECT_FALSE(picker->IsDisplayed());
+    EXPECT_TRUE(clan->IsDisplayed());
+    EXPECT_EQ(Cloud::GUIData::GetSelectedCharacterIndex(), 5);
+    // Refreshed: the first tab, nothing selected, hero 5 in the colours stored for it.
+    EXPECT_EQ(clan->GetCurrentType(), 0);
+    EXPECT_EQ(clan->GetSelectedItem(), nullptr);
+    EXPECT_FALSE(Visible("ItemIcon"));
+    EXPECT_EQ(clan->GetPreview()->GetCharacter(), 5);
+    EXPECT_EQ(clan->GetColor(), 1);
+    EXPECT_EQ(clan->GetPreview()->GetColor(), static_cast<GAME_TEAM>(1));
+    EXPECT_EQ(clan->Get<pf::Label>("CharacterNameLabel")->getString(),
+              ReferenceManager::Character.GetCharName(5));
+    EXPECT_TRUE(clan->GetChangeCharState());
+
+    // Closing reserves hero 5's costume in those colours.
+    Common::GetMyClientData()->btCurrentChar = 5;
+    other.btCostume[0] = 7;
+    ASSERT_TRUE(sent.Open());
+    rig.Advance();
+    sent.Take();
+    Press(clan->Get<pf::Button>("ExitButton"));
+    rig.Advance();
+    EXPECT_EQ(sent.TakeOpcode(245), (std::vector<Bytes>{{245, 5, 1, 7, 0, 0, 0, 0}}));
+    UserInfoManager::MyClient = before;
+}
+
+TEST_F(ClanEquipShopTest, DraggingThePreviewTurnsItAndARefreshTurnsItBack)
+{
+    DefaultTables();
+    Record(kOwnClan, 9, 2000);
+    Member(2);
+    OpenShop(kOwnClan);
+    PreviewCharacter* preview = clan->GetPreview();
+    ASSERT_NE(preview, nullptr);
+    EXPECT_FLOAT_EQ(preview->getScaleX(), 10.0f);
+    pf::Button* area = nullptr;
+    for (pf::SceneNode* child : clan->Get<pf::SceneNode>("CharLayout")->getChildren())
+        if (auto* button = dynamic_cast<pf::Button*>(child))
+            area = button;
+    ASSERT_NE(area, nullptr);
+    const pf::Float2 centre = area->convertToWorldSpaceAR(pf::Float2::ZERO);
+    const pf::Float2 left(centre.x - 45.0f, centre.y);
+    rig.Drag(1, centre, left);
+    EXPECT_NEAR(preview->getRotation3D().y, -45.0f, 1e-3f);
+    EXPECT_EQ(preview->getRotation3D().x, 0.0f);
+    mediator->Show(Tag::UIClanEquipShop, true);
+    EXPECT_EQ(preview->getRotation3D().y, 0.0f);
+}
+
+// The whole unlock as the master plays it: a touch on a locked rifle, the buy button, the
+// confirmation's button, message 210 on the wire, and the server's 211 through the title's receiver
+// (clan event 47) unlocking it in the grid and the panel.
+TEST_F(ClanEquipShopTest, TheUnlockRoadFromTheCellToTheServersAnswer)
+{
+    DefaultTables();
+    OpenEvent(27, 10);
+    GuildRecord* own = Record(kOwnClan, 1, 270);
+    Member(1);
+    OpenShop(kOwnClan);
+    ASSERT_TRUE(sent.Open());
+    EXPECT_EQ(Grid(), (std::vector<std::vector<int>>{{2, 1, 3}}));
+
+    Click(2);
+    ASSERT_TRUE(Visible("ItemBuyButton"));
+    EXPECT_EQ(clan->Get<pf::Label>("EquipPriceLabel")->getString(), "270") << "300 less 10 percent";
+    Buy();
+    ASSERT_TRUE(popup->IsDisplayed());
+    Confirm();
+    const std::vector<Bytes> asked = sent.TakeOpcode(210);
+    ASSERT_EQ(asked, (std::vector<Bytes>{{210, kOwnClan, 0, 0, 0, 2, 0}}));
+    EXPECT_TRUE(Cell(2)->getChildByTag(UIClanEquipShop::kLockTag)->isVisible())
+        << "nothing before the answer";
+
+    Send(PacketWriter().U8(211).U32(kOwnClan).U8(asked[0][5]).U8(asked[0][6]).U32(0));
+    EXPECT_TRUE(UtilItem::CheckAlreadyUnlockedItem(ReferenceManager::Item.Items().GetData(kRifleL1), *own));
+    EXPECT_EQ(clan->Get<pf::Label>("ClanGoldLabel")->getString(), "0");
+    EXPECT_EQ(Grid(), (std::vector<std::vector<int>>{{2, 1, 3}}));
+    EXPECT_FALSE(Cell(2)->getChildByTag(UIClanEquipShop::kLockTag)->isVisible());
+    EXPECT_EQ(LabelOf(Cell(2), "270"), nullptr) << "no price once unlocked";
+    EXPECT_FALSE(Visible("ItemBuyButton"));
+    EXPECT_FALSE(Visible("GradeIcon"));
+    auto* figure = dynamic_cast<pf::Label*>(clan->getChildByName("SpentFigure"));
+    ASSERT_NE(figure, nullptr);
+    EXPECT_EQ(figure->getString(), "270");
+    // The figure rises and goes.
+    rig.AdvanceTime(1.1f);
+    EXPECT_EQ(clan->getChildByName("SpentFigure"), nullptr);
+
+    // A second touch on the unlocked rifle offers nothing to buy.
+    Click(2);
+    EXPECT_FALSE(Visible("ItemBuyButton"));
 }

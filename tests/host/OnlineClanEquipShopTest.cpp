@@ -1,0 +1,247 @@
+// The clan equipment shop on the host online: the clan master logs in, the game server sends the
+// clan's information (208), the clan's page makes the clan current and opens the shop; the master
+// unlocks the scoped clan rifle, the request (210) goes out and the server's answer (211) unlocks it
+// in the grid, spends the clan's money and says so. The picture is written as --snapshot writes it.
+#include "OnlineTownFixture.h"
+#include "Snapshot.h"
+
+#include "Clan/GuildMgr.h"
+#include "Clan/GuildRecord.h"
+#include "Reference/ItemData.h"
+#include "Reference/ReferenceManager.h"
+#include "UI/Foundation/UIMediatorTown.h"
+#include "UI/Town/UIAlert.h"
+#include "UI/Town/UIBuyCheck.h"
+#include "UI/Town/UIClanEquipShop.h"
+#include "UtilFunction/UtilItem.h"
+#include "pf/Draw.h"
+#include "pf/Widgets.h"
+#include "support/PacketWriter.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace
+{
+
+using headless::HeadlessHost;
+using testsupport::PacketWriter;
+using testsupport::TestLoginRoad;
+
+constexpr std::uint32_t kClan = 3131;
+constexpr std::uint32_t kClanMoney = 3000;
+// The sample's scoped clan rifle: number 18 of the first tab, 2500 clan coins from clan level 1.
+constexpr std::uint8_t kRifle = 18;
+constexpr std::uint32_t kRiflePrice = 2500;
+
+// The master of a clan, in town today already (no daily bonus in the way).
+testsupport::LoginSnapshot Master()
+{
+    testsupport::LoginSnapshot account;
+    account.userSeq = TestLoginRoad::kUserSeq;
+    account.selectedHero = TestLoginRoad::kSelectedHero;
+    account.joinToday = 1;
+    account.clanId = kClan;
+    account.clanGrade = 2;
+    testsupport::LoginSnapshot::Hero hero;
+    hero.hero = TestLoginRoad::kSelectedHero;
+    account.heroes.push_back(hero);
+    return account;
+}
+
+// The clan's information for its own member: clan level 2 (stored 1), the money, nothing unlocked.
+std::vector<std::uint8_t> OwnClanInfo()
+{
+    PacketWriter w;
+    w.U8(208).U32(kClan);
+    w.U8(1).FixedText("Otters", 37).U8(7).U8(0).FixedText("We swim", 257);
+    w.U32(0).U32(0).U32(0).U32(0).U32(0).U32(0).U32(0).U32(kClanMoney);
+    for (int i = 0; i < 9; ++i)
+        w.U64(0);
+    w.U8(0);
+    w.FixedText("Boss", 37).U8(1);
+    w.U8(1).U32(0).U32(0).FixedText("Boss", 37);
+    for (int i = 0; i < 10; ++i)
+        w.U32(0);
+    return w.Bytes();
+}
+
+void Press(pf::Widget* widget)
+{
+    ASSERT_NE(widget, nullptr);
+    widget->sendTouchEvent(pf::Widget::TouchEventType::Began);
+    widget->sendTouchEvent(pf::Widget::TouchEventType::Ended);
+}
+
+pf::Button* CellOf(const UIClanEquipShop& shop, int number)
+{
+    for (pf::SceneNode* row : shop.Get<pf::ListView>("ItemListView")->getItems())
+        for (pf::SceneNode* cell : row->getChildren())
+            if (reinterpret_cast<std::intptr_t>(cell->getUserData()) == number)
+                return dynamic_cast<pf::Button*>(cell);
+    return nullptr;
+}
+
+std::vector<std::string> LabelsOf(const pf::SceneNode* cell)
+{
+    std::vector<std::string> out;
+    for (pf::SceneNode* child : cell->getChildren())
+        if (auto* label = dynamic_cast<pf::Label*>(child))
+            out.push_back(label->getString());
+    return out;
+}
+
+class OnlineClanEquipShopTest : public testsupport::OnlineTownFixture
+{
+protected:
+    OnlineClanEquipShopTest() : OnlineTownFixture("pfclanequip", "clanequip-key", Master()) {}
+};
+
+TEST_F(OnlineClanEquipShopTest, TheMasterUnlocksTheScopedRifleWithTheClansMoney)
+{
+    HeadlessHost host;
+    std::string error;
+    ASSERT_TRUE(host.Setup(Options(), error)) << error;
+    host.SetWallClockPacing(false);
+
+    const std::string picture = m_dir.File("clan-equip-unlocked.png");
+    enum
+    {
+        kWaitTown,
+        kWaitClan,
+        kUnlock,
+        kWaitRequest,
+        kWaitAnswer,
+        kLook,
+        kDone
+    } phase = kWaitTown;
+    std::vector<std::string> lockedCell, gatlingCell, unlockedCell;
+    std::vector<std::uint8_t> request;
+    std::string money, alert;
+    bool buyShown = false, drewLevel = false, drewMoney = false;
+    int wait = 0;
+    host.SetFrameHook(
+        [&](long long)
+        {
+            m_road.Pump();
+            if (!TownRuns())
+                return true;
+            auto* shop = TownScene::mediator->GetValidUI<UIClanEquipShop>(UITag::Town::UIClanEquipShop);
+            if (shop == nullptr)
+                return false;
+            switch (phase)
+            {
+            case kWaitTown:
+                if (!m_road.Game().Reply(OwnClanInfo(), true))
+                    return false;
+                phase = kWaitClan;
+                return true;
+            case kWaitClan:
+            {
+                GuildRecord* own = GuildMgr::getInstance()->findGuildRecord(kClan);
+                if (own == nullptr || own->uMoney != kClanMoney)
+                    return ++wait < 600;
+                // As the clan's page does before it opens the shop.
+                GuildMgr::getInstance()->SetCurrentGuild(own);
+                TownScene::mediator->Show(UITag::Town::UIClanEquipShop, true);
+                phase = kUnlock;
+                wait = 0;
+                return true;
+            }
+            case kUnlock:
+            {
+                pf::Button* cell = CellOf(*shop, kRifle);
+                if (cell == nullptr)
+                    return false;
+                lockedCell = LabelsOf(cell);
+                if (pf::Button* gatling = CellOf(*shop, 5))
+                    gatlingCell = LabelsOf(gatling);
+                Press(cell);
+                auto* buy = shop->Get<pf::Button>("ItemBuyButton");
+                buyShown = buy->isVisible();
+                if (!buyShown)
+                    return false;
+                Press(buy);
+                auto* popup = TownScene::mediator->GetValidUI<UIBuyCheck>(UITag::Town::UIBuyCheck);
+                Press(popup->Get<pf::Button>("PurchaseButton"));
+                phase = kWaitRequest;
+                wait = 0;
+                return true;
+            }
+            case kWaitRequest:
+            {
+                const int at = m_road.FindBody(210);
+                if (at < 0)
+                    return ++wait < 600;
+                request = m_road.Game().Bodies().at(static_cast<std::size_t>(at));
+                if (request.size() < 7)
+                    return false;
+                PacketWriter answer;
+                answer.U8(211).U32(kClan).U8(request[5]).U8(request[6]).U32(kClanMoney - kRiflePrice);
+                m_road.Game().Reply(answer.Bytes(), true);
+                phase = kWaitAnswer;
+                wait = 0;
+                return true;
+            }
+            case kWaitAnswer:
+            {
+                pf::Button* cell = CellOf(*shop, kRifle);
+                if (cell == nullptr || cell->getChildByTag(UIClanEquipShop::kLockTag)->isVisible())
+                    return ++wait < 600;
+                unlockedCell = LabelsOf(cell);
+                money = shop->Get<pf::Label>("ClanGoldLabel")->getString();
+                if (auto* box = TownScene::mediator->GetValidUI<UIAlert>(UITag::Town::UIAlert);
+                    box != nullptr && box->IsDisplayed() && box->IsRegistered("TextLabel"))
+                    alert = box->Get<pf::Label>("TextLabel")->getString();
+                phase = kLook;
+                return true;
+            }
+            case kLook:
+            {
+                // One frame later the rebuilt grid has been drawn.
+                const pf::DrawLog::Frame& frame = pf::DrawPass::Get().log().LastFrame();
+                drewMoney = frame.drew(shop->Get<pf::Label>("ClanGoldLabel"));
+                if (pf::Button* cell = CellOf(*shop, kRifle))
+                    for (pf::SceneNode* child : cell->getChildren())
+                        if (auto* label = dynamic_cast<pf::Label*>(child);
+                            label && label->getString() == "LV.2")
+                            drewLevel = frame.drew(label);
+                if (headless::Snapshot::Available())
+                {
+                    EXPECT_TRUE(headless::Snapshot::Write(frame, picture, error)) << error;
+                }
+                phase = kDone;
+                return false;
+            }
+            case kDone:
+                return false;
+            }
+            return false;
+        });
+    const auto s = host.Run();
+    ASSERT_EQ(phase, kDone) << HeadlessHost::Describe(s);
+    EXPECT_TRUE(buyShown) << "the master of a clan at the rifle's level";
+    // Locked: level, price; the gatling's level is above the clan's and its price above the purse.
+    EXPECT_EQ(lockedCell, (std::vector<std::string>{"LV.2", "2500"}));
+    EXPECT_EQ(gatlingCell, (std::vector<std::string>{"LV.3", "5000"}));
+    // 210: clan id, item number, item type.
+    EXPECT_EQ(request, (std::vector<std::uint8_t>{210, kClan & 0xff, kClan >> 8, 0, 0, kRifle, 0}));
+    EXPECT_EQ(unlockedCell, (std::vector<std::string>{"LV.2"})) << "no price once unlocked";
+    EXPECT_EQ(money, std::to_string(kClanMoney - kRiflePrice));
+    EXPECT_EQ(alert, ReferenceManager::Language.GetString(531));
+    const GuildRecord* own = GuildMgr::getInstance()->findGuildRecord(kClan);
+    ASSERT_NE(own, nullptr);
+    EXPECT_TRUE(
+        UtilItem::CheckAlreadyUnlockedItem(ReferenceManager::Item.GetItemByNumTypeAttr(kRifle, 0, 1), *own));
+    EXPECT_TRUE(drewMoney) << "the clan's money is in the picture";
+    EXPECT_TRUE(drewLevel) << "the rifle's level is in the picture";
+    if (headless::Snapshot::Available())
+    {
+        EXPECT_GT(std::filesystem::file_size(picture), 0u);
+    }
+}
+
+} // namespace
