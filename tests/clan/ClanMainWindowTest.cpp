@@ -1,13 +1,18 @@
 #include "ClanFixture.h"
 
 #include "Events/EventMgr.h"
+#include "UI/Lobby/UIPopupSelectCountry.h"
+#include "UI/Town/UIClanInfo.h"
 #include "UI/Town/UIClanJoinWaitLayout.h"
 #include "UI/Town/UIClanLayout.h"
 #include "UI/Town/UIClanMain_Renewal.h"
+#include "UI/Town/UIClanMatchWait.h"
 #include "UI/Town/UIClanMemberLayout.h"
 #include "UI/Town/UIClanRankLayout.h"
 
 #include "UI/Foundation/UIFactory.h"
+
+#include "UtilFunction/UtilGUI.h"
 
 #include "support/SentMessages.h"
 
@@ -38,6 +43,22 @@ void Detail(PacketWriter& w, const std::string& name, const ClanFigures& f)
     w.U8(0);
 }
 
+class SpyMatchWait : public UIClanMatchWait
+{
+public:
+    void Shake() override { Rec("MatchWait.Shake"); }
+};
+
+class SpyClanInfo : public UIClanInfo
+{
+public:
+    void SetCountryRect(const pf::Rect2& r) override
+    {
+        Rec("ClanInfo.SetCountryRect(" + Str(int(r.origin.x)) + "," + Str(int(r.origin.y)) + "," +
+            Str(int(r.size.width)) + "," + Str(int(r.size.height)) + ")");
+    }
+};
+
 class ClanMainWindowTest : public ClanFixture
 {
 public:
@@ -46,17 +67,31 @@ public:
     ClanMainWindowTest()
     {
         EXPECT_TRUE(sent.Open());
-        // The window as the town makes it, from its sample layout.
-        keep = pf::Ref<UIClanMain_Renewal>(UIFactory::CreateUI<UIClanMain_Renewal>());
-        EXPECT_TRUE(keep.get());
+        // The town again, with the real window from its sample layout where the clan events reach it.
+        Put<UIClanMain_Renewal>(Tag::UIClanMain_Renewal);
+        Put<SpyMatchWait>(Tag::UIClanMatchWait);
+        Put<SpyClanInfo>(Tag::UIClanInfo);
+        Build();
+        keep = pf::Ref<UIClanMain_Renewal>(UI<UIClanMain_Renewal>(Tag::UIClanMain_Renewal));
         Win().Get<pf::SceneNode>("CI_ClanExpBarBack")->setContentSize(pf::Extent2(200.0f, 35.0f));
         for (const char* name : {"M_MemberList", "R_ClanList"})
             Win().Get<pf::SceneNode>(name)->setContentSize(kListSize);
-        // In the running town, so that its timed actions run.
-        town->addChild(keep.get());
     }
 
     UIClanMain_Renewal& Win() { return *keep; }
+    void Press(const char* name)
+    {
+        Win().Get<pf::Widget>(name)->sendTouchEvent(pf::Widget::TouchEventType::Ended);
+    }
+    UIClanRankLayout* RankRow(std::size_t i)
+    {
+        return static_cast<UIClanRankLayout*>(Win().Get<pf::ListView>("R_ClanList")->getItem(i));
+    }
+    std::size_t RankRows() { return Win().Get<pf::ListView>("R_ClanList")->getItemCount(); }
+    static bool Highlighted(UIClanRankLayout* row)
+    {
+        return row->m_pRankNumber->getParent()->getColor() == pf::Rgb8(242, 238, 227);
+    }
     std::string Label(const char* name) { return Win().Get<pf::Label>(name)->getString(); }
     bool Shown(const char* name) { return Win().Get<pf::SceneNode>(name)->isVisible(); }
 
@@ -422,6 +457,204 @@ TEST_F(ClanMainWindowTest, RankingRowsFormatTheirSortAndSearch)
     Win().FindOrReqClanRank(99);
     EXPECT_EQ(sent.TakeOpcode(195).size(), 1u);
     EXPECT_TRUE(Win().IsSearchPending());
+}
+
+TEST_F(ClanMainWindowTest, RankedOwnClanLeadsHighlightedAndSearchesShowTwoRows)
+{
+    OwnClan(2);
+    Win().Show(false);
+    sent.Take();
+    Win().SetViewMode(4);
+    ASSERT_EQ(sent.TakeOpcode(200).size(), 1u) << "a fresh opening loads sort 0";
+
+    // The own clan is 7th; the top clans follow from 1.
+    PacketWriter w;
+    w.U8(215).U8(0).U8(2).I32(7);
+    RankEntry(w, kOwnClan, 300);
+    RankEntry(w, 11, 1200);
+    RankEntry(w, 12, 900);
+    Send(w);
+    EXPECT_EQ(town->GetLoadingPopup(), nullptr);
+    ASSERT_EQ(RankRows(), 3u);
+    EXPECT_TRUE(Highlighted(RankRow(0)));
+    EXPECT_EQ(RankRow(0)->m_pRankNumber->getString(), "7.");
+    EXPECT_EQ(RankRow(0)->m_pSortValue->getString(), "300");
+    for (std::size_t i : {1u, 2u})
+    {
+        EXPECT_FALSE(Highlighted(RankRow(i)));
+        EXPECT_TRUE(RankRow(i)->m_pRankMedal->isVisible()) << "ranks 1 and 2 wear medals";
+    }
+    EXPECT_EQ(Win().GetSelectedRankClan(), kOwnClan);
+    EXPECT_EQ(Label("ClanNameLabel"), "Own");
+
+    // In the list: the own row and the found one with its rank.
+    Win().FindOrReqClanRank(12);
+    ASSERT_EQ(RankRows(), 2u);
+    EXPECT_TRUE(Highlighted(RankRow(0)));
+    EXPECT_EQ(RankRow(1)->m_uClanSeq, 12u);
+    EXPECT_EQ(RankRow(1)->m_pSortValue->getString(), "900");
+    EXPECT_EQ(Win().GetSelectedRankClan(), 12u);
+    EXPECT_EQ(sent.TakeOpcode(195), (std::vector<Bytes>{{195, 12, 0, 0, 0}}))
+        << "only the panel asks for the clan";
+    EXPECT_TRUE(sent.TakeOpcode(200).empty());
+
+    // Outside the list and not cached: asked for, under the overlay, until its information arrives.
+    Win().FindOrReqClanRank(99);
+    const std::vector<Bytes> asked = sent.TakeOpcode(195);
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked[0], (Bytes{195, 99, 0, 0, 0}));
+    EXPECT_TRUE(Win().IsSearchPending());
+    EXPECT_NE(town->GetLoadingPopup(), nullptr);
+    EXPECT_EQ(RankRows(), 2u) << "the list waits";
+    SendInfo(99, "Far", ClanFigures());
+    EXPECT_FALSE(Win().IsSearchPending());
+    EXPECT_EQ(town->GetLoadingPopup(), nullptr);
+    ASSERT_EQ(RankRows(), 2u);
+    EXPECT_TRUE(Highlighted(RankRow(0)));
+    EXPECT_FALSE(Highlighted(RankRow(1)));
+    EXPECT_EQ(RankRow(1)->m_uClanSeq, 99u);
+    EXPECT_EQ(RankRow(1)->m_pRankNumber->getString(), "-");
+    EXPECT_EQ(RankRow(1)->m_pSortValue->getString(), "-");
+    EXPECT_EQ(Label("ClanNameLabel"), "Far");
+}
+
+TEST_F(ClanMainWindowTest, ACachedClanIsSearchedWithoutAskingFor30Seconds)
+{
+    OwnClan(2);
+    Win().Show(false);
+    Win().SetViewMode(4);
+    Send(PacketWriter().U8(215).U8(0).U8(0).I32(-1));
+    SendInfo(99, "Far", ClanFigures());
+    sent.Take();
+
+    // The first search stamps the clock and asks; the next ones within 30 s use the record.
+    Win().FindOrReqClanRank(99);
+    EXPECT_EQ(sent.TakeOpcode(195).size(), 1u);
+    SendInfo(99, "Far", ClanFigures());
+    rig.AdvanceTime(29.0f, 1.0f);
+    Win().FindOrReqClanRank(99);
+    EXPECT_TRUE(sent.TakeOpcode(195).empty());
+    EXPECT_FALSE(Win().IsSearchPending());
+    ASSERT_EQ(RankRows(), 1u) << "unranked: no own row";
+    EXPECT_EQ(RankRow(0)->m_uClanSeq, 99u);
+    EXPECT_EQ(Win().GetSelectedRankClan(), 99u);
+
+    rig.AdvanceTime(2.0f, 1.0f);
+    Win().FindOrReqClanRank(99);
+    EXPECT_EQ(sent.TakeOpcode(195).size(), 1u);
+    EXPECT_TRUE(Win().IsSearchPending());
+}
+
+TEST_F(ClanMainWindowTest, AClanMetElsewhereIsSearchedAFifthOfASecondLater)
+{
+    OwnClan(2);
+    sent.Take();
+    mediator->ShowClanInfo(12, std::string());
+    EXPECT_TRUE(Win().IsDisplayed());
+    EXPECT_EQ(Win().GetViewMode(), 4);
+    EXPECT_EQ(sent.TakeOpcode(200).size(), 1u);
+
+    // The ranking arrives before the search runs.
+    PacketWriter w;
+    w.U8(215).U8(0).U8(2).I32(-1);
+    RankEntry(w, 11, 1200);
+    RankEntry(w, 12, 900);
+    Send(w);
+    rig.AdvanceTime(0.1f);
+    EXPECT_EQ(RankRows(), 2u);
+    EXPECT_EQ(Win().GetSelectedRankClan(), 11u);
+    sent.Take();
+
+    rig.AdvanceTime(0.15f);
+    ASSERT_EQ(RankRows(), 1u);
+    EXPECT_EQ(RankRow(0)->m_uClanSeq, 12u);
+    EXPECT_TRUE(RankRow(0)->m_pRankMedal->isVisible()) << "second place";
+    EXPECT_EQ(Win().GetSelectedRankClan(), 12u);
+    // Only the panel asks for the found clan's information.
+    EXPECT_EQ(sent.TakeOpcode(195), (std::vector<Bytes>{{195, 12, 0, 0, 0}}));
+}
+
+TEST_F(ClanMainWindowTest, WhileTheMatchWaitShowsEveryButtonOnlyShakesIt)
+{
+    OwnClan(1);
+    Win().Show(false);
+    Win().SetViewMode(3);
+    Win().Get<pf::ListView>("M_MemberList")->setCurSelectedIndex(3); // member 42, whom a sub-master manages
+    Display(Tag::UIClanMatchWait);
+    title->GetCountryPopup()->Hide();
+    mediator->Hide(Tag::UIAlert);
+    const char* const buttons[] = {"GoldPlusButton",          "ClanCoinPlusButton",    "BackButton",
+                                   "EquipShopButton",         "ClanMarkChangeButton",  "ClanNameChangeButton",
+                                   "ClanCountryChangeButton", "ClanIntroChangeButton", "ClanBreakUpButton",
+                                   "CI_ClanLvUpButton",       "CI_UnlockEquipButton",  "CI_DonationButton",
+                                   "M_JoinListButton",        "M_InviteButton",        "M_ManageButton",
+                                   "R_SearchButton"};
+    const Tag opened[] = {Tag::UIPopupPhoneSearch,    Tag::UIPopupClanNameEdit,     Tag::UIPopupClanDonation,
+                          Tag::UIPopupClanUpgrade,    Tag::UIPopupClanJoinWaitList, Tag::UIPopupClanMarkEdit,
+                          Tag::UIPopupClanMemberEdit, Tag::UIClanIntroEditBox,      Tag::UICashShop,
+                          Tag::UIEquipShop,           Tag::UIClanEquipShop,         Tag::UIAlert};
+    sent.Take();
+    for (const char* name : buttons)
+    {
+        SCOPED_TRACE(name);
+        Calls().clear();
+        Press(name);
+        EXPECT_EQ(Calls(), (std::vector<std::string>{"MatchWait.Shake"}));
+        EXPECT_TRUE(sent.Take().empty());
+        EXPECT_TRUE(Win().IsDisplayed());
+        for (Tag tag : opened)
+            EXPECT_FALSE(mediator->IsDisplayed(tag)) << int(tag);
+        EXPECT_FALSE(title->GetCountryPopup()->IsDisplayed());
+    }
+
+    // The tabs still switch.
+    Press("RankTabButton");
+    EXPECT_EQ(Win().GetViewMode(), 4);
+    EXPECT_EQ(sent.TakeOpcode(200).size(), 1u);
+    Press("ClanInfoTabButton");
+    EXPECT_EQ(Win().GetViewMode(), 1);
+}
+
+TEST_F(ClanMainWindowTest, TheCountryListForTheClanInformationWindowChangesTheShownClan)
+{
+    OwnClan(2);
+    Win().Show(false); // the own clan becomes the shown record
+    UIPopupSelectCountry* list = title->GetCountryPopup();
+    ASSERT_NE(list, nullptr);
+    list->Hide();
+
+    // The main window's own country button: nothing under a message, else the list over the window.
+    town->realMessageBox = true;
+    town->SetMessageOn("busy", 17, true, false, false);
+    Press("ClanCountryChangeButton");
+    EXPECT_FALSE(list->IsDisplayed());
+    town->realMessageBox = false;
+    town->getChildByTag(TownScene::kTagMessageBox)->setVisible(false);
+    Press("ClanCountryChangeButton");
+    EXPECT_TRUE(list->IsDisplayed());
+    EXPECT_EQ(UIPopupSelectCountry::GetPreselected(), 4);
+    EXPECT_EQ(list->getLocalZOrder(), Win().getLocalZOrder() + 100);
+    list->Hide();
+
+    UIPopupSelectCountry::ShowSelectCountryPopup(UIPopupSelectCountry::CallerType::ClanInfo, 10100);
+    EXPECT_TRUE(list->IsDisplayed());
+    EXPECT_EQ(list->getLocalZOrder(), 10100);
+    sent.Take();
+    Calls().clear();
+    UIPopupSelectCountry::Choose(7);
+    const pf::Rect2 flag = UtilGUI::GetFlagRect(7);
+    EXPECT_EQ(Calls(), (std::vector<std::string>{"ClanInfo.SetCountryRect(" + Str(int(flag.origin.x)) + "," +
+                                                 Str(int(flag.origin.y)) + "," + Str(int(flag.size.width)) +
+                                                 "," + Str(int(flag.size.height)) + ")"}));
+    EXPECT_EQ(Clans().GetSelectedCountry(), 7);
+    EXPECT_EQ(Clans().findGuildRecord(kOwnClan)->btCountry, 7);
+    EXPECT_EQ(sent.TakeOpcode(198), (std::vector<Bytes>{{198, kOwnClan, 0, 0, 0, 7}}));
+
+    // The same choice again changes nothing.
+    Calls().clear();
+    UIPopupSelectCountry::Choose(7);
+    EXPECT_TRUE(Calls().empty());
+    EXPECT_TRUE(sent.Take().empty());
 }
 } // namespace
 
