@@ -9,6 +9,7 @@
 #include "UI/Town/UIClanMatchWait.h"
 #include "UI/Town/UIClanMemberLayout.h"
 #include "UI/Town/UIClanRankLayout.h"
+#include "UI/Town/UIPopupPhoneSearch.h"
 
 #include "UI/Foundation/UIFactory.h"
 
@@ -411,6 +412,25 @@ TEST_F(ClanMainWindowTest, WhoMayManageWhom)
         EXPECT_EQ(Shown("M_ManageButton"), r.shown);
         EXPECT_EQ(Shown("M_InviteButton"), r.grade != 0);
     }
+}
+
+TEST_F(ClanMainWindowTest, InvitingTypesANumberAndSends191)
+{
+    OwnClan(1);
+    Win().Show(false);
+    Win().SetViewMode(3);
+    mediator->Hide(Tag::UIAlert);
+    Press("M_InviteButton");
+    auto* search = UI<UIPopupPhoneSearch>(Tag::UIPopupPhoneSearch);
+    ASSERT_TRUE(search->IsDisplayed());
+    EXPECT_EQ(search->GetMode(), UIPopupPhoneSearch::MODE_USER_NUMBER);
+    EXPECT_EQ(search->getLocalZOrder(), Win().getLocalZOrder() + 1);
+    sent.Take();
+    Calls().clear();
+    search->Get<pf::TextInput>("SearchEditBox")->setText("4321");
+    search->Get<pf::Button>("OKButton")->sendTouchEvent(pf::Widget::TouchEventType::Ended);
+    EXPECT_EQ(sent.TakeOpcode(191), (std::vector<Bytes>{{191, 0xE1, 0x10, 0, 0}}));
+    EXPECT_TRUE(Saw("Alert(" + Text(510) + ")"));
 }
 
 // ---- Ranking tab ----
