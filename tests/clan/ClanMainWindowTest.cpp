@@ -11,6 +11,7 @@
 #include "UI/Town/UIClanRankLayout.h"
 #include "UI/Town/UIPopupPhoneSearch.h"
 
+#include "UI/Foundation/CommonUI.h"
 #include "UI/Foundation/UIFactory.h"
 
 #include "UtilFunction/UtilGUI.h"
@@ -276,6 +277,9 @@ TEST_F(ClanMainWindowTest, InformationTabByGradeAndLevel)
         Win().SetViewMode(0);
         Win().SetViewMode(1);
         EXPECT_EQ(Label("CI_ClanLvLabel"), r.lv);
+        const pf::Rect2 icon = getGuildGradeImageRect(r.level); // the stored level, past the table too
+        EXPECT_EQ(Win().Get<pf::ImageNode>("CI_ClanLvSprite")->getTextureRect().origin.x, icon.origin.x);
+        EXPECT_EQ(Win().Get<pf::ImageNode>("CI_ClanLvSprite")->getTextureRect().origin.y, icon.origin.y);
         EXPECT_FLOAT_EQ(Win().Get<pf::ImageNode>("CI_ClanExpBar")->getTextureRect().size.width, r.barWidth);
         EXPECT_EQ(Shown("CI_ClanLvUpButton"), r.levelUp);
         EXPECT_EQ(Shown("ClanCountryChangeButton"), r.changes);
