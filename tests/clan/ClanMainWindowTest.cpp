@@ -679,6 +679,13 @@ TEST_F(ClanMainWindowTest, TheCountryListForTheClanInformationWindowChangesTheSh
     UIPopupSelectCountry::Choose(7);
     EXPECT_TRUE(Calls().empty());
     EXPECT_TRUE(sent.Take().empty());
+
+    // With no clan shown, the flag still follows but nothing is sent.
+    Clans().SetCurrentGuild(nullptr);
+    UIPopupSelectCountry::Choose(8);
+    EXPECT_EQ(Clans().GetSelectedCountry(), 8);
+    EXPECT_TRUE(sent.Take().empty());
+    EXPECT_EQ(rig.Log().Lines(pf::LogPriority::Warn, "UIPopupSelectCountry").size(), 1u);
 }
 } // namespace
 

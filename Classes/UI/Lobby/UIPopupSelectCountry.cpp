@@ -4,13 +4,14 @@
 #include "App/CommonScene.h"
 #include "Clan/GuildMgr.h"
 #include "Cloud/MapData.h"
-#include "Common/AssertLog.h"
 #include "Network/SystemPacketSend.h"
 #include "Title/LobbyScene.h"
 #include "Town/TownScene.h"
 #include "UI/Foundation/Event/Town/UIEvent.h"
 #include "UI/Foundation/UIMediatorTown.h"
 #include "UtilFunction/UtilGUI.h"
+
+#include "pf/Device.h"
 
 bool UIPopupSelectCountry::Initialize()
 {
@@ -100,7 +101,8 @@ void UIPopupSelectCountry::ApplyClanCountry(std::uint8_t country)
     GuildRecord* shown = clans->GetCurrentGuild();
     if (!shown)
     {
-        AssertLog::Line(__FILE__, __func__, __LINE__, "a clan country chosen with no clan shown");
+        pf::SysLog::Get().Write(pf::LogPriority::Warn, "UIPopupSelectCountry",
+                                "a clan country chosen with no clan shown; nothing sent");
         return;
     }
     shown->btCountry = country;
