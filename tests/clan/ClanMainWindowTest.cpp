@@ -453,6 +453,7 @@ TEST_F(ClanMainWindowTest, RankingRowsFormatTheirSortAndSearch)
         std::uint32_t value;
         const char* text;
     } rows[] = {{2, 5234, "52.34%"}, {3, 150, "1.50"}, {0, 1200, "1200"}};
+    Win().Show(false);
     for (const auto& r : rows)
     {
         SCOPED_TRACE(r.text);
@@ -460,8 +461,7 @@ TEST_F(ClanMainWindowTest, RankingRowsFormatTheirSortAndSearch)
         w.U8(215).U8(r.sort).U8(2).I32(-1);
         RankEntry(w, 11, r.value);
         RankEntry(w, 12, 1);
-        Send(w);
-        Win().ResetRank(r.sort);
+        Send(w); // the shown window rebuilds its list from the arrived one
         pf::ListView* list = Win().Get<pf::ListView>("R_ClanList");
         ASSERT_EQ(list->getItemCount(), 2u);
         auto* first = static_cast<UIClanRankLayout*>(list->getItem(0));
