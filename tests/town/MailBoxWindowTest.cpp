@@ -133,6 +133,9 @@ TEST_F(MailBoxWindowTest, FriendsAreOrderedSystemUnreadOnlineAndOtherwiseAsStore
         FriendProcess::GetLayoutFromList(Friends(), 14)->GetBackground()->getChildByTag(UtilGUI::kRedDotTag);
     ASSERT_NE(dot, nullptr);
     EXPECT_TRUE(dot->isVisible()) << "unread mail marked";
+    const pf::SceneNode* tabDot = W_("FriendTab")->getChildByTag(UtilGUI::kRedDotTag);
+    ASSERT_NE(tabDot, nullptr);
+    EXPECT_TRUE(tabDot->isVisible()) << "unread mail lights the friends tab";
     EXPECT_EQ(LabelText("FriendCountLabel"), "6/20");
 }
 
