@@ -62,6 +62,7 @@ TEST_F(FriendExpansionTest, TheNoticeTellsThePurchasesLeftWithinTwentyToFifty)
         EXPECT_EQ(Notice(), c.notice);
         Popup()->Hide();
     }
+    EXPECT_TRUE(Asserts().empty()) << "every widget the popup looks up is in its layout";
 }
 
 TEST_F(FriendExpansionTest, FourDiamondsOpenTheBuyAlertAndFiveSendTheRequest)

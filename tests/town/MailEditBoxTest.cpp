@@ -87,6 +87,7 @@ TEST_F(MailEditBoxTest, TheReturnKeyChecksTheLengthInUtf16Units)
                   c.ok ? (pf::Rgba8{255, 255, 255, 255}) : (pf::Rgba8{255, 0, 0, 255}));
         EXPECT_EQ(OK()->isTouchEnabled(), c.ok);
     }
+    EXPECT_TRUE(Asserts().empty()) << "every widget the editor looks up is in its layout";
 }
 
 TEST_F(MailEditBoxTest, AForbiddenWordGoesOutAsACannedChatLine)

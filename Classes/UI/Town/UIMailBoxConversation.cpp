@@ -114,6 +114,7 @@ void UIMailBox::ShowMailsSelectedFriend()
               [](const MailInfo* a, const MailInfo* b) { return a->mailNo < b->mailNo; });
     ShowAllMail(*mails);
     IconVisible(m_uSelectedSeq, false);
+    messages->forceDoLayout();
     messages->scrollToBottom(0.5f, true);
     messages->setVisible(true);
 }
