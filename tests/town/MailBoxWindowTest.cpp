@@ -6,6 +6,8 @@
 #include "UI/Foundation/AlertPopupUI.h"
 #include "UI/Town/MailBoxHelpPopupUI.h"
 #include "UI/Town/UICashShop.h"
+#include "UI/Town/UIPopupLobbyFriend.h"
+#include "UI/Town/UIPopupNotify.h"
 #include "UI/Town/UIRewardNotify.h"
 #include "UtilFunction/UtilGUI.h"
 
@@ -324,6 +326,53 @@ TEST_F(MailBoxWindowTest, TheHelpPagesHideTheSelectionWhileOpenAndCloseWithTheBo
     EXPECT_TRUE(back->isVisible());
     Press("BackButton");
     EXPECT_FALSE(back->isOpenedFlag()) << "closing the box closes its help";
+}
+
+} // namespace
+
+namespace
+{
+
+TEST_F(MailBoxWindowTest, ButtonsThatLeaveTheBoxForAnotherWindow)
+{
+    const struct
+    {
+        const char* button;
+        Tag opens;
+        int chargeTab; // the cash shop's tab, -1 for the friends window
+    } cases[] = {
+        {"PlayTogetherButton", Tag::UIPopupLobbyFriend, -1},
+        {"GoldPlusButton", Tag::UICashShop, CHARGE_INDEX_GOLD},
+        {"DiaPlusButton", Tag::UICashShop, CHARGE_INDEX_DIA},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.button);
+        Open();
+        Press(c.button);
+        EXPECT_FALSE(Box()->IsDisplayed());
+        EXPECT_TRUE(mediator->IsDisplayed(c.opens));
+        if (c.chargeTab >= 0)
+        {
+            EXPECT_EQ(UI<UICashShop>(Tag::UICashShop)->GetChargeIndexType(), c.chargeTab);
+        }
+        else
+        {
+            EXPECT_EQ(UIPopupLobbyFriend::GetPlayWithType(), PLAY_WITH_NORMAL);
+        }
+        mediator->Hide(c.opens);
+    }
+}
+
+TEST_F(MailBoxWindowTest, TheServersNotEnoughGoldNoticeShowsTheNotifyPopup)
+{
+    Open();
+    W w;
+    w.U8(227).U8(3).U8(1);
+    Receive(w.Bytes());
+    auto* notify = UI<UIPopupNotify>(Tag::UIPopupNotify);
+    EXPECT_TRUE(notify->IsDisplayed());
+    EXPECT_EQ(notify->GetMode(), 2);
 }
 
 } // namespace
