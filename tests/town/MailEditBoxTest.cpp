@@ -62,6 +62,7 @@ public:
 TEST_F(MailEditBoxTest, TheReturnKeyChecksTheLengthInUtf16Units)
 {
     Compose(11);
+    EXPECT_TRUE(Input()->isKeyboardOpen()) << "the keyboard opens with the editor";
     EXPECT_EQ(Editor()->Get<pf::Label>("FareLabel")->getString(), Text(511) + " :");
     const struct
     {
