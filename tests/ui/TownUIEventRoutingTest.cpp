@@ -340,6 +340,10 @@ TEST_F(TownUIEventRoutingTest, MailBoxNewFriendNoticeByOpenTab)
              t.Raise(E::NewFriendNotice, {std::uint8_t{1}, true});
          },
          {"Mail.NoticeNewFriend"}},
+        {"4 rebuilds, shown or not",
+         nullptr,
+         [](auto& t) { t.Raise(E::UpdateFriendList); },
+         {"Mail.UpdateFriendList"}},
         {"7 only for kind 3",
          nullptr,
          [](auto& t)

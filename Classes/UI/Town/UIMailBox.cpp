@@ -14,11 +14,13 @@
 #include "UI/Foundation/AlertPopupUI.h"
 #include "UI/Foundation/UIFactory.h"
 #include "UI/Foundation/UIMediatorTown.h"
+#include "UI/Town/MailBoxHelpPopupUI.h"
 #include "UI/Town/PlayWithUserLayout.h"
 #include "UI/Town/UIAlert.h"
 #include "UI/Town/UIFriendExpansionPurchase.h"
 #include "UtilFunction/UtilGUI.h"
 
+#include "pf/Stage.h"
 #include "pf/Visual2D.h"
 #include "pf/Widgets.h"
 
@@ -30,6 +32,8 @@ namespace
 using Tag = UITag::Town;
 using TouchType = pf::Widget::TouchEventType;
 constexpr const char* kCountUpKey = "UIMailBox::UpdateValue";
+constexpr int kLockTag = 70;
+constexpr int kExpansionZOrder = 10602;
 constexpr int kTextNotice = 500;
 constexpr int kTextOnlineNick = 501;
 constexpr int kTextSystemNick = 502;
@@ -40,6 +44,7 @@ constexpr int kTextRemoveButton = 509;
 const pf::Rect2 kCapInsets(30, 30, 20, 20);
 const pf::Rgb8 kSelectedTab{210, 222, 246};
 const pf::Rgb8 kOtherTab{182, 198, 232};
+const pf::Rgba8 kTormoColour{47, 22, 22, 255};
 
 bool HasTown()
 {
@@ -112,36 +117,30 @@ bool UIMailBox::Initialize()
 {
     if (m_bInitialized)
         return false;
-    for (const char* name : {"FriendBase", "FriendListBackground", "FriendTab", "RequestTab", "MessageTab",
-                             "MailBase", "MessageBase"})
-        if (auto* plate = GetIfAny<pf::NineSliceImage>(name))
-            plate->setCapInsets(kCapInsets);
-    for (const char* name : {"FriendAddSprite", "FriendDelSprite", "FriendDelPanel", "MessageSendSprite",
-                             "MessageSendPanel", "ReqAcceptSprite", "ReqAcceptPanel", "ReqRejectSprite"})
-        if (auto* face = GetIfAny<pf::NineSliceImage>(name))
-            if (pf::SceneNode* parent = face->getParent())
-            {
-                const pf::Extent2 size = parent->getContentSize();
-                face->setContentSize({size.width * 2.0f, size.height * 2.0f});
-                face->setScale(0.5f);
-            }
+    const pf::Stage& stage = pf::Stage::Get();
+    setContentSize(stage.getVisibleSize());
+    setPosition(stage.getVisibleOrigin());
+    PlacePanels();
+    FitNineSlices();
+    // The new-mail dot on the friends tab, driven by SetVisibleRedDot("FriendTab", ...).
     if (auto* tab = GetIfAny<pf::NineSliceImage>("FriendTab"))
     {
+        UtilGUI::AttachRedDotIfNotCreated(tab, 0.25f);
         UtilGUI::SetVisibleRedDot(tab, false);
-        for (const auto& [tabName, dotName] :
-             {std::pair{"FriendTab", "FriendTabRedDot"}, std::pair{"RequestTab", "RequestTabRedDot"}})
-            if (auto* plate = GetIfAny<pf::SceneNode>(tabName))
-                if (pf::ImageNode* dot =
-                        pf::ImageNode::create("ui13_a8.pvr.ccz", pf::Rect2(400, 400, 80, 80)))
-                {
-                    dot->setScale(0.25f);
-                    const pf::Extent2 size = plate->getContentSize();
-                    dot->setPosition({size.width - 5.0f, size.height - 5.0f});
-                    dot->setVisible(false);
-                    plate->addChild(dot);
-                    Register(dotName, dot);
-                }
     }
+    for (const auto& [tabName, dotName] :
+         {std::pair{"FriendTab", "FriendTabRedDot"}, std::pair{"RequestTab", "RequestTabRedDot"}})
+        if (auto* plate = GetIfAny<pf::SceneNode>(tabName))
+            if (pf::ImageNode* dot = pf::ImageNode::create("ui13_a8.pvr.ccz", pf::Rect2(400, 400, 80, 80)))
+            {
+                dot->setScale(0.25f);
+                const pf::Extent2 size = plate->getContentSize();
+                dot->setAnchorPoint({0.5f, 0.5f});
+                dot->setPosition({size.width - 5.0f, size.height - 5.0f});
+                dot->setVisible(false);
+                plate->addChild(dot);
+                Register(dotName, dot);
+            }
     if (auto* notice = GetIfAny<pf::Label>("NoticeLabel"))
     {
         char text[512];
@@ -158,9 +157,16 @@ bool UIMailBox::Initialize()
     {
         m_pExpansion = UIFactory::CreateUI<UIFriendExpansionPurchase>();
         if (m_pExpansion)
-        {
-            town->addChild(m_pExpansion, 10602);
-        }
+            town->addChild(m_pExpansion, kExpansionZOrder);
+        for (MailBoxHelpPopupUIPage* page :
+             {static_cast<MailBoxHelpPopupUIPage*>(MailBoxHelpPopupUIFrontPage::create()),
+              static_cast<MailBoxHelpPopupUIPage*>(MailBoxHelpPopupUIBackPage::create())})
+            if (page)
+            {
+                page->InitWith(this);
+                page->setVisible(false);
+                town->addChild(page, page->getRegistZOrder(), page->getRegistTag());
+            }
     }
 
     OnButton(GetIfAny<pf::Button>("BackButton"),
@@ -242,6 +248,86 @@ bool UIMailBox::Initialize()
     return true;
 }
 
+void UIMailBox::PlacePanels()
+{
+    auto* friends = GetIfAny<pf::SceneNode>("FriendBase");
+    auto* mail = GetIfAny<pf::SceneNode>("MailBase");
+    if (!friends)
+        return;
+    // The two panels stand apart by a tenth of the room the left one leaves twice over.
+    const float d = (pf::Stage::Get().getVisibleSize().width - 2.0f * friends->getContentSize().width) * 0.1f;
+    auto centreOf = [](const pf::SceneNode* node)
+    {
+        const pf::SceneNode* parent = node->getParent();
+        const pf::Extent2 size = parent ? parent->getContentSize() : pf::Extent2::ZERO;
+        return pf::Float2{size.width * 0.5f, size.height * 0.5f};
+    };
+    const pf::Float2 left = centreOf(friends);
+    friends->setAnchorPoint({1.0f, 0.5f});
+    friends->setPosition({left.x - d, left.y - 58.0f});
+    if (mail)
+    {
+        const pf::Float2 right = centreOf(mail);
+        mail->setAnchorPoint({0.0f, 0.5f});
+        mail->setPosition({right.x + d, right.y - 58.0f});
+    }
+}
+
+void UIMailBox::FitNineSlices()
+{
+    const pf::SceneNode* friendTab = GetIfAny<pf::SceneNode>("FriendTab");
+    for (const char* name : {"FriendBase", "FriendListBackground", "FriendTab", "RequestTab", "MessageTab",
+                             "MailBase", "MessageBase"})
+        if (auto* plate = GetIfAny<pf::NineSliceImage>(name))
+        {
+            const bool tabPlate = std::string_view(name).find("Tab") != std::string_view::npos;
+            const pf::Extent2 size =
+                tabPlate && friendTab ? friendTab->getContentSize() : plate->getContentSize();
+            plate->setCapInsets(kCapInsets);
+            plate->setContentSize(size);
+        }
+    // Faces are built at twice the size and halved, so their corners stay sharp.
+    auto halve = [](pf::NineSliceImage* face, const pf::Extent2& size)
+    {
+        face->setCapInsets(kCapInsets);
+        face->setContentSize({size.width * 2.0f, size.height * 2.0f});
+        face->setScale(0.5f);
+    };
+    for (const char* name : {"FriendAddSprite", "FriendDelSprite", "FriendDelPanel", "MessageSendSprite",
+                             "MessageSendPanel", "ReqAcceptSprite", "ReqAcceptPanel", "ReqRejectSprite"})
+        if (auto* face = GetIfAny<pf::NineSliceImage>(name))
+            if (pf::SceneNode* parent = face->getParent())
+                halve(face, parent->getContentSize());
+    for (const char* name : {"NoticeSprite", "DisplayNick"})
+        if (auto* face = GetIfAny<pf::NineSliceImage>(name))
+            halve(face, face->getContentSize());
+    for (const auto& [iconName, labelName] :
+         {std::pair{"FriendAddIcon", "FriendAddLabel"}, std::pair{"FriendDeleteIcon", "FriendDeleteLabel"},
+          std::pair{"MessageSendIcon", "MessageSendLabel"}, std::pair{"ReqAcceptIcon", "ReqAcceptLabel"},
+          std::pair{"ReqRejectIcon", "ReqRejectLabel"}})
+    {
+        if (auto* icon = GetIfAny<pf::SceneNode>(iconName))
+        {
+            icon->setScale(icon->getScale() * 2.0f);
+            if (const pf::SceneNode* parent = icon->getParent())
+            {
+                icon->setAnchorPoint({0.0f, 0.5f});
+                icon->setPosition({15.0f, parent->getContentSize().height * 0.5f});
+            }
+        }
+        if (auto* label = GetIfAny<pf::SceneNode>(labelName))
+        {
+            label->setScale(label->getScale() * 2.0f);
+            if (const pf::SceneNode* parent = label->getParent())
+            {
+                const pf::Extent2 size = parent->getContentSize();
+                label->setAnchorPoint({0.5f, 0.5f});
+                label->setPosition({size.width * 0.5f + 15.0f, size.height * 0.5f + 2.0f});
+            }
+        }
+    }
+}
+
 void UIMailBox::Show(bool refresh)
 {
     if (!HasTown())
@@ -253,15 +339,21 @@ void UIMailBox::Show(bool refresh)
     RefreshInProcess();
     if (!MailBoxSystem::GetOpenValue())
     {
-        AlertPopupUI::OpenAlertPopup(Cloud::MapData::GetTownScene(), Text(kTextClosed), {}, 0);
+        if (AlertPopupUI* alert =
+                AlertPopupUI::OpenAlertPopup(Cloud::MapData::GetTownScene(), Text(kTextClosed), {}, 0))
+            alert->SetIconRect(pf::Rect2(125, 290, 45, 55));
         if (auto* send = GetIfAny<pf::Button>("MessageSendButton"))
         {
-            if (pf::ImageNode* lock = pf::ImageNode::create("ui_a8.pvr.ccz", pf::Rect2(542, 70, 63, 65)))
-            {
-                const pf::Extent2 size = send->getContentSize();
-                lock->setPosition({size.width * 0.5f, size.height * 0.5f});
-                send->addChild(lock);
-            }
+            // One lock, however often the closed box is opened.
+            if (!send->getChildByTag(kLockTag))
+                if (pf::ImageNode* lock = pf::ImageNode::create("ui_a8.pvr.ccz", pf::Rect2(542, 70, 63, 65)))
+                {
+                    const pf::Extent2 size = send->getContentSize();
+                    lock->setAnchorPoint({0.5f, 0.5f});
+                    lock->setPosition({size.width * 0.5f, size.height * 0.5f});
+                    lock->setTag(kLockTag);
+                    send->addChild(lock);
+                }
             send->setTouchEnabled(false);
         }
     }
@@ -298,6 +390,11 @@ void UIMailBox::Hide()
     for (const char* name : {"FriendListView", "RequestListView"})
         if (auto* list = GetIfAny<pf::ListView>(name))
             list->removeAllItems();
+    TownScene* town = Cloud::MapData::GetTownScene();
+    for (const int tag : {MailBoxHelpPopupUIFrontPage::kRegistTag, MailBoxHelpPopupUIBackPage::kRegistTag})
+        if (auto* page = dynamic_cast<CommonUI*>(town->getChildByTag(tag)))
+            if (page->isVisible() && page->isOpenedFlag())
+                page->closeUISelf(town);
     IUserInterface::Hide();
 }
 
@@ -577,7 +674,9 @@ void UIMailBox::FloatSpent(const char* anchor, std::uint32_t amount)
     pf::Label* label = pf::Label::createWithTTF(Number("- %u", amount), "fonts/ArchivoBlack-Regular.ttf", 16);
     if (label)
     {
+        label->setAlignment(pf::TextHAlignment::Center, pf::TextVAlignment::Center);
         label->setTextColor({255, 255, 255, 255});
+        label->enableOutline(kTormoColour, 2);
         if (target)
             label->setPosition(convertToNodeSpace(target->convertToWorldSpaceAR({0.0f, 0.0f})));
         addChild(label);

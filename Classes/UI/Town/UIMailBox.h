@@ -71,6 +71,8 @@ public:
     UIFriendExpansionPurchase* GetExpansionPopup() const { return m_pExpansion; }
 
 private:
+    void PlacePanels();
+    void FitNineSlices();
     pf::ListView* CurrentList() const;
     PlayWithUserLayout* RowOf(pf::ListView* list, std::uint32_t userSeq) const;
     void StopWatch(const std::vector<MailInfo*>& mails);

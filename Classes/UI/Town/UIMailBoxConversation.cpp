@@ -2,6 +2,7 @@
 #include "UI/Town/UIMailBox.h"
 
 #include "App/GameSoundMgr.h"
+#include "BuildSettings.h"
 #include "Cloud/MapData.h"
 #include "Common/MyClientData.h"
 #include "Events/MailBoxSystem.h"
@@ -113,6 +114,7 @@ void UIMailBox::ShowMailsSelectedFriend()
               [](const MailInfo* a, const MailInfo* b) { return a->mailNo < b->mailNo; });
     ShowAllMail(*mails);
     IconVisible(m_uSelectedSeq, false);
+    messages->forceDoLayout();
     messages->scrollToBottom(0.5f, true);
     messages->setVisible(true);
 }
@@ -131,7 +133,8 @@ void UIMailBox::InputMail(MailInfo* mail, bool scrollToEnd)
     const bool own = mail->senderSeq == MySeq();
     const pf::Rgba8 ink = own ? pf::Rgba8{255, 255, 255, 255} : pf::Rgba8{0, 0, 0, 255};
     pf::Label* text = pf::Label::createWithSystemFont(mail->mailText, "arial", 18, {230, 0});
-    const float textHeight = text ? text->getContentSize().height * 2.0f : 0.0f;
+    // The text is drawn at twice its size in a bubble drawn at half: on the row it keeps its own height.
+    const float textHeight = text ? text->getContentSize().height : 0.0f;
     const float width = messages->getContentSize().width;
     const float height = textHeight + (mail->hasReward != 0 ? 100.0f : 32.0f);
 
@@ -162,8 +165,9 @@ void UIMailBox::InputMail(MailInfo* mail, bool scrollToEnd)
     char date[48];
     std::snprintf(date, sizeof date, "%04d.%02d.%02d. %02d:%02d", mail->sendDate.wYear, mail->sendDate.wMonth,
                   mail->sendDate.wDay, mail->sendDate.wHour, mail->sendDate.wMinute);
-    if (pf::Label* stamp = pf::Label::createWithSystemFont(date, "arial", 14))
+    if (pf::Label* stamp = pf::Label::createWithTTF(date, BuildSettings::kDefaultTtf, 14))
     {
+        stamp->setOverflow(pf::Label::Overflow::Shrink);
         stamp->setTextColor(ink);
         stamp->setScale(2.0f);
         stamp->setAnchorPoint({1.0f, 0.0f});
@@ -232,9 +236,13 @@ void UIMailBox::InputMail(MailInfo* mail, bool scrollToEnd)
                 button->addChild(mark);
             }
             const float right = 15.0f + 120.0f;
-            if (pf::Label* countdown = pf::Label::createWithSystemFont("00D 00:00:00", "arial", 25))
+            if (pf::Label* countdown =
+                    pf::Label::createWithTTF("00D 00:00:00", BuildSettings::kDefaultTtf, 25))
             {
+                countdown->setAlignment(pf::TextHAlignment::Left, pf::TextVAlignment::Center);
+                countdown->setOverflow(pf::Label::Overflow::Shrink);
                 countdown->setTextColor({253, 210, 1, 255});
+                countdown->enableOutline({0, 0, 0, 255}, 1);
                 countdown->setScale(1.5f);
                 countdown->setAnchorPoint({0.0f, 0.0f});
                 countdown->setPosition({right + 7.0f, inner.height * 0.5f - 70.0f + 7.0f});
@@ -248,8 +256,11 @@ void UIMailBox::InputMail(MailInfo* mail, bool scrollToEnd)
                     std::snprintf(amount, sizeof amount, "%d", static_cast<int>(mail->rewardValue));
                 else
                     std::snprintf(amount, sizeof amount, "%s", BoosterText(mail->rewardValue).c_str());
-                if (pf::Label* label = pf::Label::createWithSystemFont(amount, "arial", 25))
+                if (pf::Label* label = pf::Label::createWithTTF(amount, BuildSettings::kDefaultTtf, 25))
                 {
+                    label->setOverflow(pf::Label::Overflow::Shrink);
+                    label->setTextColor({255, 255, 255, 255});
+                    label->enableOutline({0, 0, 0, 255}, 1);
                     label->setScale(1.5f);
                     label->setAnchorPoint({0.0f, 1.0f});
                     label->setPosition({right + 7.0f, inner.height * 0.5f + 50.0f - 7.0f});

@@ -118,6 +118,8 @@ enum class MailBoxEvent : std::uint32_t
     FriendListChanged = 6,
     FriendTabRedDot = 7,
     NewFriendNotice = 8,
+    // The mail box: rebuild both friend lists.
+    UpdateFriendList = 4,
 };
 
 enum class RankingUIEvent : std::uint32_t

@@ -47,6 +47,9 @@ void Notify<MailBoxEvent>(TownScene*, UIMediatorTown* mediator, MailBoxEvent eve
         if (mailBox->IsDisplayed())
             mailBox->ShowUsingGold();
         break;
+    case MailBoxEvent::UpdateFriendList:
+        mailBox->UpdateFriendList();
+        break;
     case MailBoxEvent::MailMarkVisible:
     {
         UIEventValues::CheckCount(values, 2, kWhere, __LINE__);
