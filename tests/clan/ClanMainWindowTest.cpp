@@ -7,6 +7,8 @@
 #include "UI/Town/UIClanMemberLayout.h"
 #include "UI/Town/UIClanRankLayout.h"
 
+#include "UI/Foundation/UIFactory.h"
+
 #include "support/SentMessages.h"
 
 #include <cstring>
@@ -17,27 +19,24 @@ using testsupport::PacketWriter;
 using Bytes = std::vector<std::uint8_t>;
 const pf::Extent2 kListSize(500.0f, 300.0f);
 
-const char* const kLabels[] = {"CI_ClanLvLabel",
-                               "CI_ClanExpLabel",
-                               "CI_ClanGoldDescLabel",
-                               "CI_ClanGoldLabel",
-                               "CI_ClanLPDescLabel",
-                               "CI_ClanKDADescLabel",
-                               "CI_ClanWinRateDescLabel",
-                               "ClanNameLabel",
-                               "ClanSequenceDesc",
-                               "ClanNoticeDesc",
-                               "ClanBreakUpLabel",
-                               "MemberCountLabel",
-                               "MemberWinRateDescLabel",
-                               "MemberKDADescLabel",
-                               "MemberSequence",
-                               "MyInfoLabel",
-                               "GoldLabel",
-                               "ClanCoinLabel"};
-const char* const kNodes[] = {"CI_ClanLvUpButton",       "ClanMarkChangeButton",  "ClanNameChangeButton",
-                              "ClanCountryChangeButton", "ClanIntroChangeButton", "ClanBreakUpButton",
-                              "M_ManageButton",          "M_JoinListButton",      "M_InviteButton"};
+// What the clan detail block of the information message carries.
+struct ClanFigures
+{
+    std::uint8_t level = 3;
+    std::uint32_t exp = 100, wins = 0, losses = 0, kills = 0, deaths = 0, assists = 0;
+    std::uint8_t members = 6;
+    std::uint8_t country = 4;
+    std::string intro = "hello";
+};
+
+void Detail(PacketWriter& w, const std::string& name, const ClanFigures& f)
+{
+    w.U8(f.level).FixedText(name, 37).U8(f.country).U8(2).FixedText(f.intro, 257);
+    w.U32(f.exp).U32(200).U32(f.wins).U32(f.losses).U32(f.kills).U32(f.deaths).U32(f.assists).U32(900);
+    for (int i = 0; i < 9; ++i)
+        w.U64(0);
+    w.U8(0);
+}
 
 class ClanMainWindowTest : public ClanFixture
 {
@@ -47,42 +46,27 @@ public:
     ClanMainWindowTest()
     {
         EXPECT_TRUE(sent.Open());
-        auto* window = new UIClanMain_Renewal();
-        window->init();
-        window->autorelease();
-        keep = pf::Ref<UIClanMain_Renewal>(window);
-        for (const char* name : kLabels)
-            Add(name, pf::Label::createWithSystemFont("", pf::Label::kDefaultSystemFont, 10.0f));
-        for (const char* name : kNodes)
-            Add(name, pf::Button::create());
-        Add("CI_ClanExpBar", pf::ImageNode::create());
-        Add("CI_ClanExpBarBack", pf::ImageNode::create());
+        // The window as the town makes it, from its sample layout.
+        keep = pf::Ref<UIClanMain_Renewal>(UIFactory::CreateUI<UIClanMain_Renewal>());
+        EXPECT_TRUE(keep.get());
+        Win().Get<pf::SceneNode>("CI_ClanExpBarBack")->setContentSize(pf::Extent2(200.0f, 35.0f));
         for (const char* name : {"M_MemberList", "R_ClanList"})
-        {
-            pf::ListView* list = pf::ListView::create();
-            list->setContentSize(kListSize);
-            Add(name, list);
-        }
-        window->Get<pf::SceneNode>("CI_ClanExpBarBack")->setContentSize(pf::Extent2(200.0f, 35.0f));
-        EXPECT_TRUE(window->Initialize());
+            Win().Get<pf::SceneNode>(name)->setContentSize(kListSize);
+        // In the running town, so that its timed actions run.
+        town->addChild(keep.get());
     }
 
-    void Add(const char* name, pf::SceneNode* node)
-    {
-        keep->addChild(node);
-        keep->Register(name, node);
-    }
     UIClanMain_Renewal& Win() { return *keep; }
     std::string Label(const char* name) { return Win().Get<pf::Label>(name)->getString(); }
     bool Shown(const char* name) { return Win().Get<pf::SceneNode>(name)->isVisible(); }
 
-    // The own clan as the manager keeps it: master 40, sub-masters 41 and 42, members 43, 44 and the player.
-    GuildRecord& OwnClan(std::uint8_t myGrade)
+    // The own clan as the server sends it: master 40, sub-masters 41 and 42, members 43, 44 and the
+    // player; the information message last, so that its member count holds.
+    GuildRecord& OwnClan(std::uint8_t myGrade, const ClanFigures& f = ClanFigures())
     {
-        JoinOwnClan();
-        Common::GetMyClientData()->stGuild.btGrade = myGrade;
-        GuildRecord& clan = *Clans().findOrAddGuildRecord(kOwnClan);
-        std::snprintf(clan.szName, sizeof clan.szName, "%s", "Own");
+        Common::GetMyClientData()->stGuild.uGuildNo = kOwnClan;
+        Send(PacketWriter().U8(210).U8(myGrade));
+        SendInfo(kOwnClan, "Own", f);
         const struct
         {
             std::uint32_t user;
@@ -90,21 +74,40 @@ public:
             std::uint32_t donation, second;
         } members[] = {{43, 0, 10, 0},        {41, 1, 5, 5},  {40, 2, 0, 0},
                        {kMe, myGrade, 50, 0}, {42, 1, 10, 0}, {44, 0, 70, 1}};
-        clan.ReleaseMembers();
+        PacketWriter list;
+        list.U8(209).U32(kOwnClan).U8(6);
         for (const auto& m : members)
         {
-            auto* record = new GuildMemberRecord();
-            record->uUserSeq = m.user;
-            record->btGrade = m.user == kMe ? myGrade : m.grade;
-            record->uDonation = m.donation;
-            record->uFigureF = m.second;
-            record->strNickname = "U" + std::to_string(m.user);
-            record->bOnline = true;
-            clan.mapMember[m.user] = record;
+            list.U32(m.user).FixedText("U" + std::to_string(m.user), 37).U8(9).U8(m.grade);
+            for (int i = 0; i < 10; ++i)
+                list.U32(i + 1);
+            list.U32(m.second).U32(m.donation).Date(2026, 12, 1, 28, 10, 20, 30, 0).U8(1);
         }
-        clan.btMemberCount = static_cast<std::uint8_t>(clan.mapMember.size());
-        Clans().findOrAddGuildRecord(kOtherClan);
-        return clan;
+        Send(list);
+        SendInfo(kOwnClan, "Own", f);
+        SendInfo(kOtherClan, "Other", ClanFigures());
+        EXPECT_TRUE(Errors().errors.empty());
+        Calls().clear();
+        GuildRecord* clan = Clans().findGuildRecord(kOwnClan);
+        EXPECT_NE(clan, nullptr);
+        return *clan;
+    }
+
+    // Message 208 of a clan; for the own clan with the member count, the player's two membership
+    // figures and the player's own member block.
+    void SendInfo(std::uint32_t clan, const std::string& name, const ClanFigures& f)
+    {
+        PacketWriter w;
+        w.U8(208).U32(clan);
+        Detail(w, name, f);
+        w.FixedText("Boss", 37).U8(f.members);
+        if (clan == kOwnClan)
+        {
+            w.U8(f.members).U32(0).U32(0).FixedText("Me", 37);
+            for (int i = 0; i < 10; ++i)
+                w.U32(0);
+        }
+        Send(w);
     }
 
     std::vector<std::uint32_t> MemberRows()
@@ -225,14 +228,15 @@ TEST_F(ClanMainWindowTest, InformationTabByGradeAndLevel)
     for (const auto& r : rows)
     {
         SCOPED_TRACE(r.name);
-        GuildRecord& clan = OwnClan(r.grade);
-        clan.btLevel = r.level;
-        clan.uExp = r.exp;
-        clan.uWin = r.wins;
-        clan.uLose = r.losses;
-        clan.uKill = r.kills;
-        clan.uDeath = r.deaths;
-        clan.uAssist = r.assists;
+        ClanFigures f;
+        f.level = r.level;
+        f.exp = r.exp;
+        f.wins = r.wins;
+        f.losses = r.losses;
+        f.kills = r.kills;
+        f.deaths = r.deaths;
+        f.assists = r.assists;
+        GuildRecord& clan = OwnClan(r.grade, f);
         Win().SetViewMode(0);
         Win().SetViewMode(1);
         EXPECT_EQ(Label("CI_ClanLvLabel"), r.lv);
@@ -262,39 +266,60 @@ TEST_F(ClanMainWindowTest, BreakUpAsksByGradeAndMembers)
         std::uint8_t grade;
         bool alone;
         int text;
-    } rows[] = {{2, false, 16}, {2, true, 17}, {1, false, 32}, {0, false, 32}};
+        int okSends; // the sub-command of 190 that OK sends; -1: none
+    } rows[] = {{2, false, 16, -1}, {2, true, 17, 3}, {1, false, 32, 2}, {0, false, 32, 2}};
     for (const auto& r : rows)
     {
         SCOPED_TRACE(r.text);
-        GuildRecord& clan = OwnClan(r.grade);
-        if (r.alone)
-            clan.btMemberCount = 1;
+        ClanFigures f;
+        f.members = r.alone ? 1 : 6;
+        OwnClan(r.grade, f);
         Calls().clear();
-        Win().OnClickBreakUpButton();
+        Win().Get<pf::Button>("ClanBreakUpButton")->sendTouchEvent(pf::Widget::TouchEventType::Ended);
         EXPECT_TRUE(Saw("Alert(" + Text(r.text) + ")"));
+        sent.Take();
+        UI<UIAlert>(Tag::UIAlert)
+            ->Get<pf::Button>("BuyButton")
+            ->sendTouchEvent(pf::Widget::TouchEventType::Ended);
+        const std::vector<Bytes> out = sent.TakeOpcode(190);
+        if (r.okSends < 0)
+        {
+            EXPECT_TRUE(out.empty());
+        }
+        else
+        {
+            ASSERT_EQ(out.size(), 1u);
+            EXPECT_EQ(out[0], (Bytes{190, std::uint8_t(r.okSends)}));
+        }
     }
 }
 
 TEST_F(ClanMainWindowTest, CountryAndIntroductionChangesAreSentOnlyWhenNew)
 {
-    GuildRecord& clan = OwnClan(2);
-    clan.btCountry = 4;
+    GuildRecord& clan = OwnClan(2); // of country 4
     sent.Take();
     Win().OnSelectCountry(4);
     EXPECT_TRUE(sent.TakeOpcode(198).empty());
     Win().OnSelectCountry(7);
     const std::vector<Bytes> country = sent.TakeOpcode(198);
     ASSERT_EQ(country.size(), 1u);
+    EXPECT_EQ(country[0], (Bytes{198, kOwnClan, 0, 0, 0, 7}));
     EXPECT_EQ(clan.btCountry, 7);
     EXPECT_EQ(Clans().GetSelectedCountry(), 7);
 
-    std::strcpy(clan.szIntroduce, "hello");
+    // The message's introduction is "hello".
     EXPECT_FALSE(Win().OnChangeIntroduce("hello"));
     EXPECT_TRUE(sent.TakeOpcode(197).empty());
     EXPECT_TRUE(Win().OnChangeIntroduce("welcome"));
     EXPECT_STREQ(clan.szIntroduce, "welcome");
     EXPECT_EQ(Label("ClanNoticeDesc"), "welcome");
-    EXPECT_EQ(sent.TakeOpcode(197).size(), 1u);
+    const std::vector<Bytes> intro = sent.TakeOpcode(197);
+    ASSERT_EQ(intro.size(), 1u);
+    Bytes expected{197, kOwnClan, 0, 0, 0};
+    const std::string text = "welcome";
+    expected.insert(expected.end(), text.begin(), text.end());
+    expected.resize(5 + 257, 0);
+    EXPECT_EQ(intro[0], expected);
 }
 
 TEST_F(ClanMainWindowTest, WhileInATeamTheBackButtonOnlyLeavesTheTeam)

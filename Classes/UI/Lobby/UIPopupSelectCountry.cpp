@@ -1,9 +1,16 @@
 #include "UI/Lobby/UIPopupSelectCountry.h"
 
 #include "App/CommonFunc.h"
-#include "Title/LobbyScene.h"
-
 #include "App/CommonScene.h"
+#include "Clan/GuildMgr.h"
+#include "Cloud/MapData.h"
+#include "Common/AssertLog.h"
+#include "Network/SystemPacketSend.h"
+#include "Title/LobbyScene.h"
+#include "Town/TownScene.h"
+#include "UI/Foundation/Event/Town/UIEvent.h"
+#include "UI/Foundation/UIMediatorTown.h"
+#include "UtilFunction/UtilGUI.h"
 
 bool UIPopupSelectCountry::Initialize()
 {
@@ -43,6 +50,9 @@ void UIPopupSelectCountry::ShowSelectCountryPopup(std::uint8_t preselected,
     LobbyScene* title = Common::GetLobbyScene();
     if (title == nullptr || title->GetCountryPopup() == nullptr || title->IsMessageOn())
         return;
+    if (TownScene::mediator && TownScene::mediator->IsMessageOn())
+        return;
+    s_callerType = static_cast<int>(CallerType::ClanCreate);
     s_preselected = preselected;
     s_choice = std::move(choice);
     s_cancel = std::move(cancel);
@@ -50,10 +60,51 @@ void UIPopupSelectCountry::ShowSelectCountryPopup(std::uint8_t preselected,
     title->GetCountryPopup()->Show(true);
 }
 
+void UIPopupSelectCountry::ShowSelectCountryPopup(CallerType caller, int zOrder)
+{
+    LobbyScene* title = Common::GetLobbyScene();
+    if (title == nullptr || title->GetCountryPopup() == nullptr)
+        return;
+    s_callerType = static_cast<int>(caller);
+    title->GetCountryPopup()->setLocalZOrder(zOrder);
+    title->GetCountryPopup()->Show(true);
+}
+
 void UIPopupSelectCountry::Choose(std::uint8_t country)
 {
-    if (s_choice)
+    if (s_callerType == static_cast<int>(CallerType::ClanInfo))
+    {
+        ApplyClanCountry(country);
+        return;
+    }
+    // The login's and the options' choices are applied by the list itself.
+    if (s_callerType == static_cast<int>(CallerType::ClanCreate) && s_choice)
         s_choice(country);
+}
+
+void UIPopupSelectCountry::ApplyClanCountry(std::uint8_t country)
+{
+    GuildMgr* clans = GuildMgr::getInstance();
+    const std::uint8_t before = clans->GetSelectedCountry();
+    clans->SetSelectedCountry(country);
+    if (country == before)
+        return;
+    TownScene* town = Cloud::MapData::GetTownScene();
+    if (town && TownScene::mediator)
+    {
+        const pf::Rect2 flag = UtilGUI::GetFlagRect(country);
+        UIEvent::Notify(town, TownScene::mediator, ClanUIEvent::ClanCountryFlag,
+                        {pf::Variant(flag.origin.x), pf::Variant(flag.origin.y), pf::Variant(flag.size.width),
+                         pf::Variant(flag.size.height)});
+    }
+    GuildRecord* shown = clans->GetCurrentGuild();
+    if (!shown)
+    {
+        AssertLog::Line(__FILE__, __func__, __LINE__, "a clan country chosen with no clan shown");
+        return;
+    }
+    shown->btCountry = country;
+    SystemPacketSend::ClanChangeCountry(shown->uGuildNo, country);
 }
 
 void UIPopupSelectCountry::Cancel()
