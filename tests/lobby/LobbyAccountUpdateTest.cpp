@@ -60,7 +60,7 @@ public:
 class SpyCommunicationBox : public UIPopupCommunicationBox
 {
 public:
-    void Refresh() override { Rec("Box.Refresh"); }
+    void RefreshItem() override { Rec("Box.RefreshItem"); }
 };
 
 class SpyRewardPictures : public SpyRewardNotify
@@ -701,7 +701,7 @@ TEST_F(AccountUpdateTest, CommunicationRewardsRefreshAnOpenCommunicationBox)
         w.U8(196).U8(2).I32(type).U8(0).U32(item).U32(1);
         return w;
     };
-    auto count = [] { return std::count(Calls().begin(), Calls().end(), std::string("Box.Refresh")); };
+    auto count = [] { return std::count(Calls().begin(), Calls().end(), std::string("Box.RefreshItem")); };
 
     Send(refreshes(100, 5)); // closed box: nothing to refresh
     EXPECT_EQ(count(), 0);
