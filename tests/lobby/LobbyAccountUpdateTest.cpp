@@ -553,7 +553,7 @@ TEST_F(AccountUpdateTest, EveryPassRecordResetsTheSeasonAndRebuildsTheTabs)
     EXPECT_EQ(pass->GetUserPassInfo().dwRewardBits[1], 1u);
     EXPECT_FALSE(pass->GetNeedUpdateUI()) << "the town was told";
     EXPECT_TRUE(Has("Pass.RefreshPassData"));
-    EXPECT_EQ(Communication::GetInstance()->GetCommunicationDataList(COMMUNICATION_EMOTICON).size(), 30u);
+    EXPECT_EQ(Communication::GetInstance()->GetCommunicationDataList(COMMUNICATION_EMOTICON).size(), 33u);
 
     // The second record comes with its own season reset, so it is stored; the tabs are built again,
     // now for hero 3, who owns no table item.
@@ -561,7 +561,8 @@ TEST_F(AccountUpdateTest, EveryPassRecordResetsTheSeasonAndRebuildsTheTabs)
     Send(PassRecord(40, 11));
     EXPECT_EQ(pass->GetUserPassInfo().btClearCount, 40);
     const auto& sprays = Communication::GetInstance()->GetCommunicationDataList(COMMUNICATION_SPRAY);
-    ASSERT_EQ(sprays.size(), size_t{Communication::Max_Spray} + 1) << "the season gives spray 1";
+    ASSERT_EQ(sprays.size(), size_t{Communication::Max_Spray} + 2)
+        << "the season gives spray 1, spray 2 is sold for gold and spray 3 comes with another season";
     EXPECT_EQ(sprays.back().btCharacter, 3);
 
     PacketWriter cut = PassRecord(60, 11);
