@@ -379,6 +379,15 @@ TEST_F(CommunicationBoxTest, OwnedEmoticonsAndMotionsAreSentWithoutAPlacement)
     Tap(box->Get<pf::Button>("EmoticonTabButton"));
     Tap(Entry("EmoticonListView", 0));
     EXPECT_EQ(Sent(116), (std::vector<Bytes>{{116, 0, 0, 1}}));
+
+    // While the town shows a message, the box's buttons wait.
+    town->realMessageBox = true;
+    town->SetMessageOn("wait", 0, true, false, false);
+    ASSERT_TRUE(mediator->IsMessageOn());
+    Open();
+    Tap(Entry("EmoticonListView", 0));
+    EXPECT_TRUE(box->IsDisplayed());
+    EXPECT_TRUE(Sent(116).empty());
 }
 
 // A spray lands where the camera looks: on a wall within 15 units, lifted 0.2 off it along its normal.
