@@ -300,6 +300,27 @@ TEST_F(CommunicationSprayTest, AUsersThreeDecalsAreUsedInTurn)
     EXPECT_EQ(effect->getTextureRect(), pf::Rect2(800, 860, 200, 160)) << "the last burst frame stays";
 }
 
+// A placement that is not finite (a peer's degenerate spray) draws nothing and leaves the ring as it
+// was, NaN or infinity in any of the sixteen floats.
+TEST_F(CommunicationSprayTest, APlacementThatIsNotFiniteIsNotDrawn)
+{
+    const std::vector<float> good = Placement(1);
+    Communication::DrawSpray(m_layer, &m_user, 7, 5, good.data(), false, 0, false);
+    pf::SceneNode* first = m_user.pSprayModel[0];
+    ASSERT_NE(first, nullptr);
+    for (std::size_t i : {0u, 3u, 12u, 15u})
+        for (float bad : {std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity()})
+        {
+            std::vector<float> m = Placement(2);
+            m[i] = bad;
+            Communication::DrawSpray(m_layer, &m_user, 7, 5, m.data(), false, 0, false);
+            EXPECT_EQ(m_user.btSprayIndex, 1) << i;
+            EXPECT_EQ(m_user.pSprayModel[1], nullptr) << i;
+        }
+    EXPECT_EQ(first->getPosition3D(), pf::Float3(1, 13, 14));
+    EXPECT_TRUE(pf::SysLog::Get().Contains("is not finite"));
+}
+
 TEST_F(CommunicationSprayTest, SelectedInfoIsAnEntryOfItsListOrNone)
 {
     Communication* box = Communication::GetInstance();
