@@ -1,10 +1,13 @@
 #include "Social/Communication.h"
 
 #include "Cloud/CharData.h"
+#include "Cloud/GUIData.h"
 #include "Common/UserInfor.h"
 #include "Events/EventMgr.h"
 #include "Events/PassMgr.h"
 #include "Reference/ReferenceManager.h"
+#include "UI/Foundation/UIFactory.h"
+#include "UI/Town/UIPopupCommunicationBox.h"
 #include "UtilFunction/UtilAnimation.h"
 
 #include "pf/Actions.h"
@@ -13,6 +16,7 @@
 #include "pf/Model3D.h"
 #include "pf/Stage.h"
 #include "pf/Visual2D.h"
+#include "pf/Widgets.h"
 #include "pf/test/Rig.h"
 
 #include <gtest/gtest.h>
@@ -583,6 +587,50 @@ TEST_F(CommunicationMotionTest, MotionIconsAndTheRememberedTabAndHero)
     EXPECT_EQ(Communication::GetInstance()->GetSelectedTabNum(), 0);
     EXPECT_TRUE(Communication::GetInstance()->IsChangeChar(5)) << "a new instance starts without a hero";
     ReferenceManager::Item.Release();
+}
+
+} // namespace
+
+namespace
+{
+
+// The box outside the town (the battle builds one too): an item not owned only hides it.
+TEST(CommunicationBoxOutsideTown, AnUnownedItemOnlyHidesTheBox)
+{
+    pf::test::Rig rig;
+    pf::ScreenRoot* screen = pf::ScreenRoot::create();
+    rig.Stage().runWithScene(screen);
+    rig.Advance();
+    pf::LayerNode* battle = pf::LayerNode::create();
+    screen->addChild(battle);
+    StItemData* items = ReferenceManager::Item.AllocItem(sizeof(StItemData), 1, sizeof(StItemData));
+    ASSERT_NE(items, nullptr);
+    StItemData item{};
+    item.m_nKey = 990;
+    item.m_nItemNumber = 1;
+    item.m_byItemType = 101;
+    item.m_byCurrency = 0;
+    item.m_nPrice = 100;
+    ReferenceManager::Item.InsertItem(0, item);
+    Cloud::GUIData::SetSelectedCharacterIndex(6);
+
+    UIPopupCommunicationBox* box = UIFactory::CreateUI<UIPopupCommunicationBox>();
+    ASSERT_NE(box, nullptr);
+    battle->addChild(box);
+    box->Show(true);
+    pf::Button* unowned = nullptr;
+    for (pf::SceneNode* row : box->Get<pf::ListView>("EmoticonListView")->getItems())
+        if (auto* button = dynamic_cast<pf::Button*>(row->getChildByTag(Communication::kBuiltInEmoticons)))
+            unowned = button;
+    ASSERT_NE(unowned, nullptr);
+    unowned->sendTouchEvent(pf::Widget::TouchEventType::Began);
+    unowned->sendTouchEvent(pf::Widget::TouchEventType::Ended);
+    EXPECT_FALSE(box->IsDisplayed());
+    EXPECT_EQ(battle->getChildByTag(9), nullptr) << "no confirm box";
+
+    Communication::Release();
+    ReferenceManager::Item.Release();
+    Cloud::GUIData::SetSelectedCharacterIndex(0);
 }
 
 } // namespace
