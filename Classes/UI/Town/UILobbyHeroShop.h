@@ -4,10 +4,17 @@
 
 #include "UI/Foundation/IUserInterface.h"
 
+#include "pf/Math.h"
 #include "pf/Widgets.h"
 
 #include <cstdint>
 #include <string>
+
+class PreviewCharacter;
+namespace pf
+{
+class OffscreenCanvas;
+}
 
 class UILobbyHeroShop : public IUserInterface
 {
@@ -17,6 +24,15 @@ public:
     static constexpr int kTagLockCover = 1004;
     static constexpr int kTagMarkBase = 1005;
     static constexpr int kTagPackageLock = 1006;
+    static constexpr float kPreviewScale = 11.0f;
+    // The communication motions: item type of their records and the character state they play in.
+    static constexpr std::uint8_t kMotionItemType = 102;
+    static constexpr std::uint8_t kMotionState = 25;
+    // The 3D clips' cross-fade while the shop shows (holds a pose) and after it.
+    static constexpr float kShownTransitionTime = 1000.0f;
+    static constexpr float kHiddenTransitionTime = 0.1f;
+
+    ~UILobbyHeroShop() override;
 
     bool Initialize() override;
     void Refresh() override;
@@ -39,7 +55,21 @@ public:
     std::uint8_t GetColour() const { return m_byColour; }
     pf::Button* GetHeroCell(int hero) const;
 
+    // ---- 3D preview ----
+    PreviewCharacter* GetPreview() const { return m_pPreview; }
+    pf::OffscreenCanvas* GetPreviewTexture() const { return m_pRenderTarget; }
+    // The transparent button over "CharLayout" that turns the model.
+    pf::Button* GetRotateArea() const { return m_pRotateArea; }
+    // The motion the latest touch of a hero played; 0 for none.
+    std::uint8_t GetLastMotion() const { return m_byLastMotion; }
+
 private:
+    void Init3DChar();
+    void Refresh3DChar();
+    void RefreshCharMotion();
+    void OnCharacterRotateTouch(pf::SceneNode* sender, TouchType type);
+    void RefreshCharName();
+    void PlaceStatButtons();
     void InitHeroListLayout();
     void InitHeroStatusLayout();
     void RefreshCurrentHeroStatus();
@@ -53,4 +83,12 @@ private:
     bool m_bReservePending = false;
     std::uint8_t m_byColour = 0;
     pf::Button* m_apCells[kListedHeroes + 1] = {};
+    float m_fTouchX = 0.0f;
+    std::uint8_t m_byLastMotion = 0;
+    PreviewCharacter* m_pPreview = nullptr;         // child of the render target
+    pf::OffscreenCanvas* m_pRenderTarget = nullptr; // child of "CharLayout"
+    pf::Button* m_pRotateArea = nullptr;            // child of "CharLayout"
+    // The full frames of the experience and hero-count bars, cut to their fractions.
+    pf::Rect2 m_rcExpFrame;
+    pf::Rect2 m_rcCountFrame;
 };
