@@ -10,25 +10,17 @@
 #include "Cloud/MapData.h"
 #include "Common/AssertLog.h"
 #include "Common/MyClientData.h"
-#include "Common/UserInfoManager.h"
-#include "Common/UserInfor.h"
-#include "Network/SystemPacketSend.h"
 #include "Reference/ReferenceManager.h"
 #include "Town/TownScene.h"
-#include "UI/Foundation/Event/Town/UIEvent.h"
 #include "UI/Foundation/UIMediatorTown.h"
-#include "UI/Preview/PreviewCharacter.h"
 #include "UI/Town/GrenadeStatWidget.h"
 #include "UI/Town/GunStatWidget.h"
 #include "UtilFunction/UtilGUI.h"
 #include "UtilFunction/UtilItem.h"
 
-#include "pf/Device.h"
-#include "pf/Extras.h"
 #include "pf/Stage.h"
 #include "pf/Visual2D.h"
 
-#include <algorithm>
 #include <cstdio>
 
 namespace
@@ -36,37 +28,15 @@ namespace
 using Tag = UITag::Town;
 
 constexpr const char* kSource = "jni/../../../Classes/UI/Town/UIClanEquipShop.cpp";
-constexpr int kHeroCount = 28;
-constexpr const char* kNameFont = "fonts/NotoSans-Black.ttf";
 
-struct TabRow
-{
-    const char* button;
-    const char* background;
-    const char* label;
-};
-constexpr TabRow kTabs[UIClanEquipShop::kTabCount] = {
-    {"RifleButton", "RifleBack", "WEAPON"},    {"PistolButton", "PistolBack", "SECONDARY W."},
-    {"HeadButton", "HeadBack", "FACE"},        {"BodyButton", "BodyBack", "BODY"},
-    {"BackCostumeButton", "BackBack", "BACK"}, {"GrenadeButton", "GrenadeBack", "GRENADE"},
-};
+using ShopWindow::kTabs;
+using ShopWindow::Place;
 const pf::Rgb8 kTabSelected{182, 198, 232};
 const pf::Rgb8 kTabPlain{210, 222, 246};
 
-bool IsHero(int hero)
-{
-    return hero >= 1 && hero <= kHeroCount;
-}
-
-std::uint8_t SelectedHero()
-{
-    return Cloud::GUIData::GetSelectedCharacterIndex();
-}
-
-GameRecord* HeroRecord(int hero)
-{
-    return IsHero(hero) ? &Common::GetMyClientData()->stRecord[hero - 1] : nullptr;
-}
+using ShopWindow::HeroRecord;
+using ShopWindow::IsHero;
+using ShopWindow::SelectedHero;
 
 void Sound(const char* file)
 {
@@ -77,18 +47,6 @@ void SetText(pf::Label* label, const std::string& text)
 {
     if (label)
         label->setString(text);
-}
-
-void Place(pf::SceneNode* node, const pf::SceneNode* base, const pf::Float2& baseAnchor,
-           const pf::Float2& offset, const pf::Float2& nodeAnchor)
-{
-    if (node && base)
-        node->setPosition(UtilGUI::CalcRelativeMovePos(node, base, baseAnchor, offset, nodeAnchor, false));
-}
-
-float Width(const pf::SceneNode* node)
-{
-    return node ? node->getBoundingBox().size.width : 0.0f;
 }
 
 void InsetsAtSize(pf::NineSliceImage* image, const pf::Rect2& insets, const pf::Extent2& size)
@@ -102,11 +60,7 @@ void InsetsAtSize(pf::NineSliceImage* image, const pf::Rect2& insets, const pf::
 
 UIClanEquipShop::UIClanEquipShop() = default;
 
-UIClanEquipShop::~UIClanEquipShop()
-{
-    if (m_pPreview)
-        m_pPreview->Release();
-}
+UIClanEquipShop::~UIClanEquipShop() = default;
 
 // ---- Building ----
 
@@ -116,8 +70,8 @@ bool UIClanEquipShop::Initialize()
         return false;
     setContentSize(pf::Stage::Get().getVisibleSize());
     setTouchEnabled(true);
-    for (const TabRow& tab : kTabs)
-        if (auto* background = Get<pf::SceneNode>(tab.background))
+    for (std::uint8_t type = 0; type < kTabCount; ++type)
+        if (auto* background = Get<pf::SceneNode>(kTabs[type].background))
             background->setTag(1);
 
     if (auto* exit = Get<pf::Button>("ExitButton"))
@@ -147,41 +101,18 @@ bool UIClanEquipShop::Initialize()
     if (m_pItemListView)
         m_pItemListView->setScrollBarOpacity(0);
 
-    CreateCharacter();
+    m_Preview.Create(*this, Get<pf::SceneNode>("CharLayout"), SelectedHero(), ShopHeroPreview::Look{});
     SetUICapInsets();
     SetUIPosition();
 
-    if (auto* stats = Get<pf::SceneNode>("StatLayout"))
-    {
-        const pf::Extent2 size = stats->getContentSize();
-        const pf::Float2 middle(size.width * 0.5f, size.height * 0.5f);
-        m_pGunStat = GunStatWidget::create(size, GunStatWidget::GUN_STAT_CUBE);
-        if (m_pGunStat)
-        {
-            m_pGunStat->setAnchorPoint(pf::Float2(0.5f, 0.5f));
-            m_pGunStat->setPosition(middle);
-            stats->addChild(m_pGunStat, 100, kGunStatTag);
-        }
-        m_pGrenadeStat = GrenadeStatWidget::create(size);
-        if (m_pGrenadeStat)
-        {
-            m_pGrenadeStat->setAnchorPoint(pf::Float2(0.5f, 0.5f));
-            m_pGrenadeStat->setPosition(middle);
-            stats->addChild(m_pGrenadeStat, 100, kGrenadeStatTag);
-        }
-    }
+    ShopWindow::CreateStatWidgets(Get<pf::SceneNode>("StatLayout"), m_pGunStat, m_pGrenadeStat);
     m_bInitialized = true;
     return true;
 }
 
 void UIClanEquipShop::SetUICapInsets()
 {
-    if (auto* type = Get<pf::NineSliceImage>("TypeBackground"))
-    {
-        InsetsAtSize(type, pf::Rect2(15.5f, 17.5f, 129.5f, 125.5f), pf::Extent2(200, 35));
-        Place(Get<pf::SceneNode>("TypeLabel"), type, pf::Float2(0.5f, 0.5f), pf::Float2(0, 2),
-              pf::Float2(0.5f, 0.5f));
-    }
+    ShopWindow::SetTypeTitle(*this);
     InsetsAtSize(Get<pf::NineSliceImage>("ClanGoldBackground"), pf::Rect2(15, 15, 42, 42),
                  pf::Extent2(160, 50));
     InsetsAtSize(Get<pf::NineSliceImage>("BuyBackground"), pf::Rect2(30, 30, 20, 20), pf::Extent2(370, 105));
@@ -189,15 +120,7 @@ void UIClanEquipShop::SetUICapInsets()
 
 void UIClanEquipShop::SetUIPosition()
 {
-    auto* itemBack = Get<pf::SceneNode>("ItemBackground");
-    auto* listBack = Get<pf::SceneNode>("ListBackground");
-    auto* charLayout = Get<pf::SceneNode>("CharLayout");
-    const float visible = pf::Stage::Get().getVisibleSize().width;
-    const float g = (visible - Width(itemBack) - Width(listBack) - Width(charLayout)) / 12.0f;
-    Place(itemBack, listBack, pf::Float2(1, 1), pf::Float2(2 * g, 0), pf::Float2(0, 1));
-    Place(charLayout, listBack, pf::Float2(0, 1), pf::Float2(-2 * g, 0), pf::Float2(1, 1));
-    Place(Get<pf::SceneNode>("ItemBuyButton"), itemBack, pf::Float2(0.5f, 0), pf::Float2(0, 10),
-          pf::Float2(0.5f, 0));
+    ShopWindow::PlacePanels(*this);
 }
 
 // ---- Opening, refreshing and closing ----
@@ -210,12 +133,10 @@ GuildRecord* UIClanEquipShop::GetClanRecord() const
 void UIClanEquipShop::Refresh()
 {
     const std::uint8_t hero = SelectedHero();
-    const UserInfor* me = UserInfoManager::MyClient;
-    m_byColor = me != nullptr && IsHero(hero) && me->btCharTeam[hero] == 1 ? 1 : 0;
+    m_Preview.SetColor(ShopWindow::StoredColor(hero));
     m_pSelectedItem = nullptr;
     m_bySelectedNumber = 0;
-    if (m_pPreview)
-        m_pPreview->setRotation3D(pf::Float3(0, 0, 0));
+    m_Preview.ResetRotation();
 
     const GuildRecord* record = GuildMgr::getInstance()->GetCurrentGuild();
     m_uClanNo = record ? record->uGuildNo : 0;
@@ -238,36 +159,14 @@ void UIClanEquipShop::Refresh()
 
 void UIClanEquipShop::Show(bool refresh)
 {
-    TownScene* town = Cloud::MapData::GetTownScene();
-    UIMediatorTown* mediator = TownScene::mediator;
-    if (town && mediator)
-    {
-        if (Common::RedDotGuide::IsInState(Common::RedDotGuide::EQUIP_BUTTON))
-            UIEvent::Notify(town, mediator, GuideEvent::EquipShopVisited, {});
-        mediator->Hide(Tag::UILobbyHUD);
-    }
+    ShopWindow::OnOpen();
     IUserInterface::Show(refresh);
 }
 
 void UIClanEquipShop::Hide()
 {
-    if (!IsDisplayed())
-    {
-        IUserInterface::Hide();
-        return;
-    }
-    if (m_bChangeChar)
-    {
-        MyClientData* me = Common::GetMyClientData();
-        if (const GameRecord* record = HeroRecord(me->btCurrentChar))
-        {
-            unsigned char costume[5];
-            std::copy(std::begin(record->btCostume), std::end(record->btCostume), costume);
-            SystemPacketSend::ReserveChangeCostume(me->btCurrentChar, m_byColor, costume);
-        }
-    }
-    if (TownScene::mediator && Cloud::MapData::GetTownScene())
-        TownScene::mediator->ShowHUD();
+    if (IsDisplayed())
+        ShopWindow::OnClose(m_bChangeChar, m_Preview.GetColor());
     IUserInterface::Hide();
 }
 
@@ -336,21 +235,19 @@ void UIClanEquipShop::RefreshListView()
 void UIClanEquipShop::OnSelectBackground(std::uint8_t type)
 {
     if (type < kTabCount)
-        if (auto* background = Get<pf::SceneNode>(kTabs[type].background))
-            background->setColor(kTabSelected);
+        ShopWindow::TintTab(*this, type, kTabSelected);
 }
 
 void UIClanEquipShop::OffSelectBackground(std::uint8_t type)
 {
     if (type < kTabCount)
-        if (auto* background = Get<pf::SceneNode>(kTabs[type].background))
-            background->setColor(kTabPlain);
+        ShopWindow::TintTab(*this, type, kTabPlain);
 }
 
 void UIClanEquipShop::RefreshTabLabel()
 {
     if (m_byCurrentType < kTabCount)
-        SetText(Get<pf::Label>("TypeLabel"), kTabs[m_byCurrentType].label);
+        ShopWindow::ShowTabTitle(*this, m_byCurrentType);
 }
 
 void UIClanEquipShop::RefreshUserWallet() const
@@ -372,25 +269,21 @@ void UIClanEquipShop::SetWidgetVisible(const std::string& name, bool visible) co
 
 void UIClanEquipShop::OnChangeCharacterButton(pf::SceneNode*, TouchType type)
 {
-    if (type != TouchType::Ended || !TownScene::mediator)
+    if (type != TouchType::Ended)
         return;
-    TownScene::mediator->ShowCharacterChangePopup(
-        [this](std::uint8_t)
+    ShopWindow::OpenHeroPicker(
+        [this]
         {
             Refresh();
             SetChangeCharState(true);
-        },
-        true);
+        });
 }
 
 void UIClanEquipShop::OnChangeColorButton(pf::SceneNode*, TouchType type)
 {
     if (type != TouchType::Ended)
         return;
-    Sound("check01.ogg");
-    m_byColor = static_cast<std::uint8_t>(1 - m_byColor);
-    if (m_pPreview)
-        m_pPreview->ChangeColor(m_byColor);
+    m_Preview.FlipColor();
     SetChangeCharState(true);
 }
 
@@ -402,27 +295,7 @@ void UIClanEquipShop::OnResetCostumeButton(pf::SceneNode*, TouchType type)
     if (!m_pSelectedItem)
         return;
     const std::uint8_t hero = SelectedHero();
-    const GameRecord* record = HeroRecord(hero);
-    int worn = 0;
-    if (record)
-    {
-        switch (m_byCurrentType)
-        {
-        case 0:
-            worn = record->btWeapon1;
-            break;
-        case 1:
-            worn = record->btWeapon2;
-            break;
-        case 5:
-            worn = record->btThrow;
-            break;
-        default:
-            if (const int slot = UtilItem::CostumeSlot(m_byCurrentType); slot >= 0)
-                worn = record->btCostume[slot];
-            break;
-        }
-    }
+    const int worn = ShopWindow::WornNumber(HeroRecord(hero), m_byCurrentType);
     if (m_bySelectedNumber == worn)
         return;
     ResetInvenStat();
@@ -431,72 +304,9 @@ void UIClanEquipShop::OnResetCostumeButton(pf::SceneNode*, TouchType type)
 
 // ---- Hero preview ----
 
-void UIClanEquipShop::CreateCharacter()
-{
-    auto* panel = Get<pf::SceneNode>("CharLayout");
-    if (!panel)
-        return;
-    const pf::Extent2 size = panel->getContentSize();
-    const std::uint8_t hero = SelectedHero();
-    m_pPreviewTexture =
-        pf::OffscreenCanvas::create(static_cast<int>(size.width), static_cast<int>(size.height * 0.7f),
-                                    pf::PixelFormat::RGBA8888, pf::DepthStencilFormat::Depth24Stencil8);
-    if (m_pPreviewTexture)
-    {
-        m_pPreviewTexture->setAutoDraw(true);
-        m_pPreviewTexture->setClearFlags(pf::OffscreenCanvas::kClearColor | pf::OffscreenCanvas::kClearDepth);
-        m_pPreviewTexture->setClearColor(pf::RgbaF(0, 0, 0, 0));
-        m_pPreviewTexture->setClearDepth(1.0f);
-        m_pPreviewTexture->setKeepMatrix(true);
-        m_pPreviewTexture->setAnchorPoint(pf::Float2(0.5f, 0.5f));
-        m_pPreviewTexture->setPosition(pf::Float2(size.width * 0.5f, 0.0f));
-        panel->addChild(m_pPreviewTexture, 1);
-        m_pPreview = PreviewCharacter::create(IsHero(hero) ? hero : PreviewCharacter::kNoHero);
-        if (m_pPreview)
-        {
-            m_pPreview->setScale(10.0f);
-            m_pPreview->setRotation3D(pf::Float3(0, 0, 0));
-            m_pPreviewTexture->addChild(m_pPreview);
-            m_pPreview->MakeMannequinWith(HeroRecord(hero), true);
-        }
-        m_pPreviewTexture->setCameraMask(1, true);
-    }
-
-    pf::Button* drag = pf::Button::create();
-    drag->setScale9Enabled(true);
-    drag->setContentSize(pf::Extent2(200, 200));
-    drag->setAnchorPoint(pf::Float2(0.5f, 0.5f));
-    drag->setPosition(pf::Float2(size.width * 0.5f, size.height * 0.5f));
-    drag->addTouchEventListener([this](pf::SceneNode* sender, TouchType type)
-                                { OnCharacterRotateTouch(sender, type); });
-    panel->addChild(drag);
-
-    if (pf::Label* name =
-            pf::Label::createWithTTF(ReferenceManager::Character.GetCharName(hero), kNameFont, 24.0f))
-    {
-        name->enableOutline(pf::Rgba8::BLACK, 1);
-        name->setAnchorPoint(pf::Float2(0.5f, 1.0f));
-        name->setPosition(pf::Float2(size.width * 0.5f, -10.0f));
-        panel->addChild(name);
-        Register("CharacterNameLabel", name);
-    }
-}
-
 void UIClanEquipShop::OnCharacterRotateTouch(pf::SceneNode* sender, TouchType type)
 {
-    auto* widget = dynamic_cast<pf::Widget*>(sender);
-    if (!widget)
-        return;
-    if (type == TouchType::Began)
-    {
-        m_fDragX = widget->getTouchBeganPosition().x;
-    }
-    else if (type == TouchType::Moved && m_pPreview)
-    {
-        const float x = widget->getTouchMovePosition().x;
-        m_pPreview->setRotation3D(pf::Float3(0, m_pPreview->getRotation3D().y + (x - m_fDragX), 0));
-        m_fDragX = x;
-    }
+    m_Preview.OnRotateTouch(sender, type);
 }
 
 void UIClanEquipShop::UpdateChar(std::uint8_t hero)
@@ -506,13 +316,5 @@ void UIClanEquipShop::UpdateChar(std::uint8_t hero)
         AssertLog::Line(kSource, "UpdateChar", __LINE__);
         return;
     }
-    if (m_pPreview)
-    {
-        m_pPreview->ChangeCharacter(hero);
-        m_pPreview->ChangeColor(m_byColor);
-    }
-    if (IsRegistered("CharacterNameLabel"))
-        SetText(Get<pf::Label>("CharacterNameLabel"), ReferenceManager::Character.GetCharName(hero));
-    if (m_pPreview)
-        m_pPreview->MakeMannequinWith(HeroRecord(hero), true);
+    m_Preview.SetHero(hero);
 }

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "UI/Foundation/IUserInterface.h"
+#include "UI/Town/ShopHeroPreview.h"
 
 #include "pf/Widgets.h"
 
@@ -16,10 +17,6 @@ class GunStatWidget;
 class PreviewCharacter;
 struct GuildRecord;
 struct StItemData;
-namespace pf
-{
-class OffscreenCanvas;
-}
 
 class UIClanEquipShop : public IUserInterface
 {
@@ -86,14 +83,13 @@ public:
     pf::SceneNode* GetSelectedCell() const { return m_pSelectedCell; }
     unsigned int GetClanNo() const { return m_uClanNo; }
     bool MayUnlock() const { return m_bMayUnlock; }
-    std::uint8_t GetColor() const { return m_byColor; }
+    std::uint8_t GetColor() const { return m_Preview.GetColor(); }
     bool GetChangeCharState() const { return m_bChangeChar; }
-    PreviewCharacter* GetPreview() const { return m_pPreview; }
+    PreviewCharacter* GetPreview() const { return m_Preview.GetModel(); }
     GunStatWidget* GetGunStatWidget() const { return m_pGunStat; }
     GrenadeStatWidget* GetGrenadeStatWidget() const { return m_pGrenadeStat; }
 
 private:
-    void CreateCharacter();
     void SetUICapInsets();
     void SetUIPosition();
     void SetWidgetVisible(const std::string& name, bool visible) const;
@@ -108,13 +104,10 @@ private:
     bool m_bMayUnlock = false;
     // The item the last unlock answer named; the spent price floats only over that selection.
     const StItemData* m_pAnswered = nullptr;
-    std::uint8_t m_byColor = 0; // GAME_TEAM of the preview
     // Once set, every closing sends the costume reservation.
     bool m_bChangeChar = false;
-    float m_fDragX = 0.0f;
 
-    PreviewCharacter* m_pPreview = nullptr;
-    pf::OffscreenCanvas* m_pPreviewTexture = nullptr;
+    ShopHeroPreview m_Preview;
     GunStatWidget* m_pGunStat = nullptr;
     GrenadeStatWidget* m_pGrenadeStat = nullptr;
     pf::ListView* m_pItemListView = nullptr;

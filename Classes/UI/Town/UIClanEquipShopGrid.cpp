@@ -57,17 +57,8 @@ const pf::Rect2 kScopeB(60, 900, 60, 60);
 const pf::Rect2 kScopeC(0, 0, 60, 60);
 const pf::Rgb8 kOrange{239, 157, 1};
 
-bool HasTown()
-{
-    return Cloud::MapData::GetTownScene() != nullptr && TownScene::mediator != nullptr;
-}
-
-bool MessageOn()
-{
-    if (const LobbyScene* title = Common::GetLobbyScene())
-        return title->IsMessageOn();
-    return HasTown() && TownScene::mediator->IsMessageOn();
-}
+using ShopWindow::HasTown;
+using ShopWindow::MessageOn;
 
 bool SaleOn()
 {
@@ -315,8 +306,7 @@ void UIClanEquipShop::OnClickItemCell(pf::SceneNode* sender)
         ReferenceManager::Item.GetItemByNumTypeAttr(m_bySelectedNumber, m_byCurrentType, kClanAttribute);
     SetVisibleArrowIcon(sender, true);
     ResetInvenStat();
-    if (m_pPreview && m_pSelectedItem)
-        m_pPreview->Equip(m_pSelectedItem);
+    m_Preview.Equip(m_pSelectedItem);
 }
 
 void UIClanEquipShop::SetVisibleArrowIcon(pf::SceneNode* cell, bool visible)

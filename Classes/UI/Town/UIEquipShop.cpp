@@ -41,20 +41,9 @@ using Tag = UITag::Town;
 constexpr const char* kSource = "jni/../../../Classes/UI/Town/UIEquipShop.cpp";
 constexpr eEVENT_NAME kEventCurrencyEvent = static_cast<eEVENT_NAME>(16);
 constexpr int kHelpZOrder = 1110;
-constexpr int kHeroCount = 28;
 
-struct TabRow
-{
-    const char* button;
-    const char* background;
-    const char* label;
-};
-constexpr TabRow kTabs[UIEquipShop::kTabCount] = {
-    {"RifleButton", "RifleBack", "WEAPON"},    {"PistolButton", "PistolBack", "SECONDARY W."},
-    {"HeadButton", "HeadBack", "FACE"},        {"BodyButton", "BodyBack", "BODY"},
-    {"BackCostumeButton", "BackBack", "BACK"}, {"GrenadeButton", "GrenadeBack", "GRENADE"},
-    {"HelmetButton", "HelmetBack", "HELMET"},  {"HairButton", "HairBack", "WIG"},
-};
+using ShopWindow::kTabs;
+using ShopWindow::Place;
 const pf::Rgb8 kTabHighlight{255, 214, 64};
 const pf::Rgb8 kTabNormal{255, 255, 255};
 
@@ -63,23 +52,9 @@ constexpr const char* kPlateFile = "ui6_a8.pvr.ccz";
 const pf::Rect2 kPlateRect(544, 354, 72, 72);
 const pf::Rect2 kPlateInsets(15, 15, 42, 42);
 
-constexpr const char* kNameFont = "fonts/NotoSans-Black.ttf";
-
-bool IsHero(int hero)
-{
-    return hero >= 1 && hero <= kHeroCount;
-}
-
-std::uint8_t SelectedHero()
-{
-    return Cloud::GUIData::GetSelectedCharacterIndex();
-}
-
-// The local player's record of a hero; none outside 1-28.
-GameRecord* HeroRecord(int hero)
-{
-    return IsHero(hero) ? &Common::GetMyClientData()->stRecord[hero - 1] : nullptr;
-}
+using ShopWindow::HeroRecord;
+using ShopWindow::IsHero;
+using ShopWindow::SelectedHero;
 
 bool EventCurrencyOn()
 {
@@ -88,14 +63,7 @@ bool EventCurrencyOn()
         .IsState(PlayerEventState::kAvailable);
 }
 
-// The title beneath the town asks the town's message box too; without a title, the town alone.
-bool MessageOn()
-{
-    if (const LobbyScene* title = Common::GetLobbyScene())
-        return title->IsMessageOn();
-    return Cloud::MapData::GetTownScene() != nullptr && TownScene::mediator != nullptr &&
-           TownScene::mediator->IsMessageOn();
-}
+using ShopWindow::MessageOn;
 
 void Sound(const char* file)
 {
@@ -113,19 +81,6 @@ std::string Decimal(long long value)
     char text[32];
     std::snprintf(text, sizeof text, "%lld", value);
     return text;
-}
-
-// Puts node's nodeAnchor on base's baseAnchor plus offset; both hang in the same parent.
-void Place(pf::SceneNode* node, const pf::SceneNode* base, const pf::Float2& baseAnchor,
-           const pf::Float2& offset, const pf::Float2& nodeAnchor)
-{
-    if (node && base)
-        node->setPosition(UtilGUI::CalcRelativeMovePos(node, base, baseAnchor, offset, nodeAnchor, false));
-}
-
-float Width(const pf::SceneNode* node)
-{
-    return node ? node->getBoundingBox().size.width : 0.0f;
 }
 
 void Insets(pf::NineSliceImage* image, const pf::Rect2& insets)
@@ -165,8 +120,6 @@ UIEquipShop::UIEquipShop() = default;
 
 UIEquipShop::~UIEquipShop()
 {
-    if (m_pPreview)
-        m_pPreview->Release();
     ReleaseItemPool();
     // The overlays live in the town scene and may outlast the shop.
     TownScene* town = Cloud::MapData::GetTownScene();
@@ -241,25 +194,7 @@ bool UIEquipShop::Initialize()
     SetUICapInsets();
     SetUIPosition();
 
-    if (auto* stats = Get<pf::SceneNode>("StatLayout"))
-    {
-        const pf::Extent2 size = stats->getContentSize();
-        const pf::Float2 middle(size.width * 0.5f, size.height * 0.5f);
-        m_pGunStat = GunStatWidget::create(size, GunStatWidget::GUN_STAT_CUBE);
-        if (m_pGunStat)
-        {
-            m_pGunStat->setAnchorPoint(pf::Float2(0.5f, 0.5f));
-            m_pGunStat->setPosition(middle);
-            stats->addChild(m_pGunStat, 100, kGunStatTag);
-        }
-        m_pGrenadeStat = GrenadeStatWidget::create(size);
-        if (m_pGrenadeStat)
-        {
-            m_pGrenadeStat->setAnchorPoint(pf::Float2(0.5f, 0.5f));
-            m_pGrenadeStat->setPosition(middle);
-            stats->addChild(m_pGrenadeStat, 100, kGrenadeStatTag);
-        }
-    }
+    ShopWindow::CreateStatWidgets(Get<pf::SceneNode>("StatLayout"), m_pGunStat, m_pGrenadeStat);
 
     if (TownScene* town = Cloud::MapData::GetTownScene())
     {
@@ -325,13 +260,7 @@ void UIEquipShop::SetUICapInsets()
          {"GoldBackground", "DiaBackground", "StarBackground", "EventBackground", "OwnGrenadeBack"})
         Insets(Get<pf::NineSliceImage>(name), wallet);
     Insets(Get<pf::NineSliceImage>("ModeBackground"), pf::Rect2(15, 15, 42, 42));
-    if (auto* type = Get<pf::NineSliceImage>("TypeBackground"))
-    {
-        type->setCapInsets(pf::Rect2(15.5f, 17.5f, 129.5f, 125.5f));
-        type->setContentSize(pf::Extent2(200, 35));
-        Place(Get<pf::SceneNode>("TypeLabel"), type, pf::Float2(0.5f, 0.5f), pf::Float2(0, 2),
-              pf::Float2(0.5f, 0.5f));
-    }
+    ShopWindow::SetTypeTitle(*this);
     const pf::Rect2 equip(12, 12, 56, 56);
     InsetsAtHalf(Get<pf::NineSliceImage>("EquipBackground"), equip, pf::Extent2(296, 84));
     InsetsAtHalf(Get<pf::NineSliceImage>("ShadingIcon"), equip, pf::Extent2(296, 84));
@@ -341,19 +270,14 @@ void UIEquipShop::SetUICapInsets()
 
 void UIEquipShop::SetUIPosition()
 {
+    ShopWindow::PlacePanels(*this);
     auto* itemBack = Get<pf::SceneNode>("ItemBackground");
-    auto* listBack = Get<pf::SceneNode>("ListBackground");
     auto* charLayout = Get<pf::SceneNode>("CharLayout");
-    const float visible = pf::Stage::Get().getVisibleSize().width;
-    const float g = (visible - Width(itemBack) - Width(listBack) - Width(charLayout)) / 12.0f;
-    Place(itemBack, listBack, pf::Float2(1, 1), pf::Float2(2 * g, 0), pf::Float2(0, 1));
-    Place(charLayout, listBack, pf::Float2(0, 1), pf::Float2(-2 * g, 0), pf::Float2(1, 1));
     Place(Get<pf::SceneNode>("GrenadeInfo"), charLayout, pf::Float2(0.5f, 0), pf::Float2(0, -40),
           pf::Float2(0.5f, 1));
     Place(Get<pf::SceneNode>("GrenadeBackground"), itemBack, pf::Float2(0.5f, 0), pf::Float2(0, -10),
           pf::Float2(0.5f, 1));
     auto* buy = Get<pf::SceneNode>("ItemBuyButton");
-    Place(buy, itemBack, pf::Float2(0.5f, 0), pf::Float2(0, 10), pf::Float2(0.5f, 0));
     Place(Get<pf::SceneNode>("ItemEquipButton"), itemBack, pf::Float2(0.5f, 0), pf::Float2(0, 10),
           pf::Float2(0.5f, 0));
     Place(Get<pf::SceneNode>("OptionButton"), buy, pf::Float2(0.5f, 1), pf::Float2(0, 5),
@@ -373,9 +297,7 @@ void UIEquipShop::SetUIPosition()
 void UIEquipShop::Refresh()
 {
     const std::uint8_t hero = SelectedHero();
-    // Without the local player's record the preview starts in the first team's colours.
-    const UserInfor* me = UserInfoManager::MyClient;
-    m_byColor = me != nullptr && IsHero(hero) && me->btCharTeam[hero] == 1 ? 1 : 0;
+    m_Preview.SetColor(ShopWindow::StoredColor(hero));
 
     OffSelectBackground(m_byCurrentTab);
     m_byCurrentTab = 0;
@@ -390,8 +312,7 @@ void UIEquipShop::Refresh()
     OnSelectBackground(0);
     RefreshTabLabel();
     UpdateChar(hero);
-    if (m_pPreview)
-        m_pPreview->setRotation3D(pf::Float3(0, 0, 0));
+    m_Preview.ResetRotation();
     SetWidgetVisible("ModeList", false);
 
     const unsigned int clan = Common::GetMyClientData()->stGuild.uGuildNo;
@@ -418,36 +339,14 @@ void UIEquipShop::Show(bool refresh)
 {
     if (!m_bCellsReady)
         return;
-    TownScene* town = Cloud::MapData::GetTownScene();
-    UIMediatorTown* mediator = TownScene::mediator;
-    if (town && mediator)
-    {
-        if (Common::RedDotGuide::IsInState(Common::RedDotGuide::EQUIP_BUTTON))
-            UIEvent::Notify(town, mediator, GuideEvent::EquipShopVisited, {});
-        mediator->Hide(Tag::UILobbyHUD);
-    }
+    ShopWindow::OnOpen();
     IUserInterface::Show(refresh);
 }
 
 void UIEquipShop::Hide()
 {
-    if (!IsDisplayed())
-    {
-        IUserInterface::Hide();
-        return;
-    }
-    if (m_bChangeChar)
-    {
-        MyClientData* me = Common::GetMyClientData();
-        if (const GameRecord* record = HeroRecord(me->btCurrentChar))
-        {
-            unsigned char costume[5];
-            std::copy(std::begin(record->btCostume), std::end(record->btCostume), costume);
-            SystemPacketSend::ReserveChangeCostume(me->btCurrentChar, m_byColor, costume);
-        }
-    }
-    if (TownScene::mediator && Cloud::MapData::GetTownScene())
-        TownScene::mediator->ShowHUD();
+    if (IsDisplayed())
+        ShopWindow::OnClose(m_bChangeChar, m_Preview.GetColor());
     IUserInterface::Hide();
 }
 
@@ -515,8 +414,8 @@ void UIEquipShop::OnModeButton(pf::SceneNode* sender, TouchType type)
     m_byMode = static_cast<std::uint8_t>(mode);
     ResetInvenSlotByMode();
     ResetInvenStat();
-    if (m_bySelectedNumber != 0 && m_pPreview)
-        m_pPreview->Equip(m_pSelectedItem);
+    if (m_bySelectedNumber != 0)
+        m_Preview.Equip(m_pSelectedItem);
     SetText(Get<pf::Label>("ModeLabel"), ReferenceManager::Language.GetString(kModeText + m_byMode));
     SetWidgetVisible("ModeList", false);
     RefreshListScroll();
@@ -532,27 +431,7 @@ void UIEquipShop::ResetInvenSlotByMode()
 
 void UIEquipShop::GetEquipItemData()
 {
-    const GameRecord* record = HeroRecord(SelectedHero());
-    std::uint8_t number = 0;
-    if (record)
-    {
-        switch (m_byCurrentTab)
-        {
-        case 0:
-            number = record->btWeapon1;
-            break;
-        case 1:
-            number = record->btWeapon2;
-            break;
-        case 5:
-            number = record->btThrow;
-            break;
-        default:
-            if (const int slot = UtilItem::CostumeSlot(m_byCurrentTab); slot >= 0)
-                number = record->btCostume[slot];
-            break;
-        }
-    }
+    const std::uint8_t number = ShopWindow::WornNumber(HeroRecord(SelectedHero()), m_byCurrentTab);
     m_bySelectedNumber = number;
     m_pSelectedItem = ReferenceManager::Item.GetItemByNumType(number, m_byCurrentTab);
     if (m_pSelectedItem && m_pSelectedItem->m_byItemType == 5)
@@ -562,21 +441,19 @@ void UIEquipShop::GetEquipItemData()
 void UIEquipShop::OnSelectBackground(std::uint8_t tab)
 {
     if (tab < kTabCount)
-        if (auto* background = Get<pf::SceneNode>(kTabs[tab].background))
-            background->setColor(kTabHighlight);
+        ShopWindow::TintTab(*this, tab, kTabHighlight);
 }
 
 void UIEquipShop::OffSelectBackground(std::uint8_t tab)
 {
     if (tab < kTabCount)
-        if (auto* background = Get<pf::SceneNode>(kTabs[tab].background))
-            background->setColor(kTabNormal);
+        ShopWindow::TintTab(*this, tab, kTabNormal);
 }
 
 void UIEquipShop::RefreshTabLabel()
 {
     if (m_byCurrentTab < kTabCount)
-        SetText(Get<pf::Label>("TypeLabel"), kTabs[m_byCurrentTab].label);
+        ShopWindow::ShowTabTitle(*this, m_byCurrentTab);
 }
 
 void UIEquipShop::SetWidgetVisible(const std::string& name, bool visible) const
@@ -589,15 +466,14 @@ void UIEquipShop::SetWidgetVisible(const std::string& name, bool visible) const
 
 void UIEquipShop::OnChangeCharacterButton(pf::SceneNode*, TouchType type)
 {
-    if (type != TouchType::Ended || !TownScene::mediator)
+    if (type != TouchType::Ended)
         return;
-    TownScene::mediator->ShowCharacterChangePopup(
-        [this](std::uint8_t)
+    ShopWindow::OpenHeroPicker(
+        [this]
         {
             Refresh();
             SetChangeCharState(true);
-        },
-        true);
+        });
 }
 
 void UIEquipShop::RefreshUserWallet() const
@@ -642,73 +518,14 @@ void UIEquipShop::OnHelpButton(pf::SceneNode*, TouchType type)
 
 void UIEquipShop::CreateCharacter()
 {
-    auto* panel = Get<pf::SceneNode>("CharLayout");
-    if (!panel)
-        return;
-    const pf::Extent2 size = panel->getContentSize();
-    m_pPreviewTexture =
-        pf::OffscreenCanvas::create(static_cast<int>(size.width), static_cast<int>(size.height * 0.7f),
-                                    pf::PixelFormat::RGBA8888, pf::DepthStencilFormat::Depth24Stencil8);
-    if (m_pPreviewTexture)
-    {
-        m_pPreviewTexture->setAutoDraw(true);
-        m_pPreviewTexture->setClearFlags(pf::OffscreenCanvas::kClearColor | pf::OffscreenCanvas::kClearDepth);
-        m_pPreviewTexture->setClearColor(pf::RgbaF(0, 0, 0, 0));
-        m_pPreviewTexture->setClearDepth(1.0f);
-        m_pPreviewTexture->setKeepMatrix(true);
-        m_pPreviewTexture->setAnchorPoint(pf::Float2(0.5f, 0.5f));
-        m_pPreviewTexture->setPosition(pf::Float2(size.width * 0.5f, 0.0f));
-        panel->addChild(m_pPreviewTexture, 1);
-
-        const std::uint8_t hero = SelectedHero();
-        m_pPreview = PreviewCharacter::create(IsHero(hero) ? hero : PreviewCharacter::kNoHero);
-        if (m_pPreview)
-        {
-            m_pPreview->setScale(10.0f);
-            m_pPreview->setRotation3D(pf::Float3(0, 0, 0));
-            m_pPreviewTexture->addChild(m_pPreview);
-            m_pPreview->MakeMannequinWith(HeroRecord(hero), true);
-        }
-        m_pPreviewTexture->setCameraMask(1, true);
-    }
-
-    pf::Button* drag = pf::Button::create();
-    drag->setScale9Enabled(true);
-    drag->setContentSize(pf::Extent2(200, 200));
-    drag->setAnchorPoint(pf::Float2(0.5f, 0.5f));
-    drag->setPosition(pf::Float2(size.width * 0.5f, size.height * 0.5f));
-    drag->addTouchEventListener([this](pf::SceneNode* sender, TouchType type)
-                                { OnCharacterRotateTouch(sender, type); });
-    panel->addChild(drag);
-
-    const std::uint8_t hero = SelectedHero();
-    if (pf::Label* name =
-            pf::Label::createWithTTF(ReferenceManager::Character.GetCharName(hero), kNameFont, 24.0f))
-    {
-        name->enableOutline(pf::Rgba8::BLACK, 1);
-        name->enableShadow(pf::Rgba8::BLACK, pf::Extent2(0, -2));
-        name->setAnchorPoint(pf::Float2(0.5f, 1.0f));
-        name->setPosition(pf::Float2(size.width * 0.5f, -10.0f));
-        panel->addChild(name);
-        Register("CharacterNameLabel", name);
-    }
+    ShopHeroPreview::Look look;
+    look.nameShadow = true;
+    m_Preview.Create(*this, Get<pf::SceneNode>("CharLayout"), SelectedHero(), look);
 }
 
 void UIEquipShop::OnCharacterRotateTouch(pf::SceneNode* sender, TouchType type)
 {
-    auto* widget = dynamic_cast<pf::Widget*>(sender);
-    if (!widget)
-        return;
-    if (type == TouchType::Began)
-    {
-        m_fDragX = widget->getTouchBeganPosition().x;
-    }
-    else if (type == TouchType::Moved && m_pPreview)
-    {
-        const float x = widget->getTouchMovePosition().x;
-        m_pPreview->setRotation3D(pf::Float3(0, m_pPreview->getRotation3D().y + (x - m_fDragX), 0));
-        m_fDragX = x;
-    }
+    m_Preview.OnRotateTouch(sender, type);
 }
 
 void UIEquipShop::UpdateChar(std::uint8_t hero)
@@ -718,16 +535,10 @@ void UIEquipShop::UpdateChar(std::uint8_t hero)
         AssertLog::Line(kSource, "UpdateChar", __LINE__);
         return;
     }
-    if (m_pPreview)
-    {
-        m_pPreview->ChangeCharacter(hero);
-        m_pPreview->ChangeColor(m_byColor);
-    }
-    if (IsRegistered("CharacterNameLabel"))
-        SetText(Get<pf::Label>("CharacterNameLabel"), ReferenceManager::Character.GetCharName(hero));
-    if (!m_pPreview)
+    m_Preview.SetHero(hero);
+    PreviewCharacter* model = m_Preview.GetModel();
+    if (!model)
         return;
-    m_pPreview->MakeMannequinWith(HeroRecord(hero), true);
     const StItemData* item = ReferenceManager::Item.GetItemByNumType(m_bySelectedNumber, m_byCurrentTab);
     if (!item)
         return;
@@ -735,16 +546,13 @@ void UIEquipShop::UpdateChar(std::uint8_t hero)
     const StLeagueCostumeData* league = ReferenceManager::Item.LeagueCostumes().GetData(item->m_nKey);
     if (league && league->GetHero() != hero)
         return;
-    m_pPreview->Equip(item);
+    model->Equip(item);
 }
 
 void UIEquipShop::OnChangeColorButton(pf::SceneNode*, TouchType type)
 {
     if (type != TouchType::Ended)
         return;
-    Sound("check01.ogg");
-    m_byColor = static_cast<std::uint8_t>(1 - m_byColor);
-    if (m_pPreview)
-        m_pPreview->ChangeColor(m_byColor);
+    m_Preview.FlipColor();
     SetChangeCharState(true);
 }

@@ -6,6 +6,7 @@
 
 #include "Reference/CShopTableRef.h"
 #include "UI/Foundation/IUserInterface.h"
+#include "UI/Town/ShopHeroPreview.h"
 
 #include "pf/Core.h"
 #include "pf/Widgets.h"
@@ -141,11 +142,11 @@ public:
     std::uint8_t GetGrenadeUnits() const { return m_byGrenadeUnits; }
     std::uint32_t GetGrenadeTotalPrice() const { return m_uGrenadeTotalPrice; }
     std::uint8_t GetMode() const { return m_byMode; }
-    std::uint8_t GetColor() const { return m_byColor; }
+    std::uint8_t GetColor() const { return m_Preview.GetColor(); }
     bool GetChangeCharState() const { return m_bChangeChar; }
     bool IsCellsReady() const { return m_bCellsReady; }
-    PreviewCharacter* GetPreview() const { return m_pPreview; }
-    pf::OffscreenCanvas* GetPreviewTexture() const { return m_pPreviewTexture; }
+    PreviewCharacter* GetPreview() const { return m_Preview.GetModel(); }
+    pf::OffscreenCanvas* GetPreviewTexture() const { return m_Preview.GetCanvas(); }
     GunStatWidget* GetGunStatWidget() const { return m_pGunStat; }
     GrenadeStatWidget* GetGrenadeStatWidget() const { return m_pGrenadeStat; }
     const std::vector<pf::Ref<pf::Panel>>& GetRowPool(std::uint8_t tab) const
@@ -191,15 +192,12 @@ private:
     std::uint8_t m_byGrenadeUnits = 1;
     std::uint32_t m_uGrenadeTotalPrice = 0;
     std::uint8_t m_byMode = kModeAll;
-    std::uint8_t m_byColor = 0; // GAME_TEAM of the preview
     // Once set, every closing sends the costume reservation.
     bool m_bChangeChar = false;
     bool m_bCellsReady = false;
-    float m_fDragX = 0.0f;
 
-    PreviewCharacter* m_pPreview = nullptr;           // child of the preview texture
-    pf::OffscreenCanvas* m_pPreviewTexture = nullptr; // child of "CharLayout"
-    GunStatWidget* m_pGunStat = nullptr;              // children of "StatLayout"
+    ShopHeroPreview m_Preview;           // in "CharLayout"
+    GunStatWidget* m_pGunStat = nullptr; // children of "StatLayout"
     GrenadeStatWidget* m_pGrenadeStat = nullptr;
     pf::ListView* m_pItemListView = nullptr;
 

@@ -63,28 +63,15 @@ const pf::Rect2 kStarPicture(390, 680, 130, 130);
 const pf::Rect2 kLimitPicture(0, 0, 200, 200);
 constexpr const char* kFigureFont = "fonts/ArchivoBlack-Regular.ttf";
 
-std::uint8_t SelectedHero()
-{
-    return Cloud::GUIData::GetSelectedCharacterIndex();
-}
+using ShopWindow::SelectedHero;
 
 GameRecord* SelectedRecord()
 {
-    const std::uint8_t hero = SelectedHero();
-    return hero >= 1 && hero <= 28 ? &Common::GetMyClientData()->stRecord[hero - 1] : nullptr;
+    return ShopWindow::HeroRecord(SelectedHero());
 }
 
-bool HasTown()
-{
-    return Cloud::MapData::GetTownScene() != nullptr && TownScene::mediator != nullptr;
-}
-
-bool MessageOn()
-{
-    if (const LobbyScene* title = Common::GetLobbyScene())
-        return title->IsMessageOn();
-    return HasTown() && TownScene::mediator->IsMessageOn();
-}
+using ShopWindow::HasTown;
+using ShopWindow::MessageOn;
 
 void Sound(const char* file)
 {
@@ -330,12 +317,12 @@ void UIEquipShop::OnEquipButton(pf::SceneNode*, TouchType type)
     if (UtilItem::CostumeSlot(m_byCurrentTab) >= 0)
         m_bChangeChar = true;
 
-    if (m_pPreview != nullptr)
+    if (m_Preview.GetModel() != nullptr)
     {
         if (number == 0)
-            m_pPreview->UnEquip(PreviewCharacter::ConvertToPart(item->m_byItemType));
+            m_Preview.GetModel()->UnEquip(PreviewCharacter::ConvertToPart(item->m_byItemType));
         else
-            m_pPreview->Equip(item);
+            m_Preview.GetModel()->Equip(item);
     }
     m_pEquippedItem = item;
     SystemPacketSend::Equip(SelectedHero(), m_byCurrentTab, number);
@@ -462,10 +449,10 @@ void UIEquipShop::OnBuyItemRecvedFromServer(std::uint8_t hero, std::uint8_t type
     if (hero == SelectedHero() && type == m_byCurrentTab && number == m_bySelectedNumber)
         OnEquipButton(Get<pf::SceneNode>("ItemBuyButton"), TouchType::Ended);
 
-    if (m_pPreview != nullptr)
+    if (m_Preview.GetModel() != nullptr)
         if (pf::Clip3D* thanks = Cloud::CharData::GetLobbyThanksAnimation())
             if (Animate3DExtends* action = Animate3DExtends::create(thanks))
-                m_pPreview->OnceAnimation(action);
+                m_Preview.GetModel()->OnceAnimation(action);
 
     if (HasTown())
     {
@@ -483,8 +470,9 @@ void UIEquipShop::OnBuyOptionRecvedFromServer(std::uint8_t hero, std::uint8_t pa
         return;
     Sound("popup01.ogg");
     const auto type = static_cast<unsigned char>(part + 2);
-    if (m_pPreview != nullptr)
-        if (PreviewEquipItem* model = m_pPreview->GetEquipped(PreviewCharacter::ConvertToPart(type)))
+    if (m_Preview.GetModel() != nullptr)
+        if (PreviewEquipItem* model =
+                m_Preview.GetModel()->GetEquipped(PreviewCharacter::ConvertToPart(type)))
             UtilCharSprite::CheckItemRandomNum(model, type, number, value);
     const StItemOptionData* option = OptionOf(m_pSelectedItem);
     if (option == nullptr)
