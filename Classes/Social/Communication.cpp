@@ -20,6 +20,7 @@
 
 Communication* Communication::s_inst = nullptr;
 Communication::SubObjectList Communication::subObjList;
+Communication::SubObjectRotation Communication::subobjectRot;
 std::uint8_t Communication::Max_Anim = 5;
 std::uint8_t Communication::Max_Spray = 10;
 
@@ -44,6 +45,12 @@ constexpr const char* kSprayCanBone = "ch02_Bip001 R Hand";
 constexpr const char* kSprayCanName = "Spray";
 constexpr const char* kSprayCanModel = "spray1.c3b";
 constexpr std::uint16_t kWorldCameraMask = 2;
+constexpr unsigned char kClipBuiltInMotion = 24;
+constexpr unsigned char kClipTableMotion = 25;
+constexpr const char* kMotionIconAtlas = "basic42_a4.pvr.ccz";
+constexpr float kMotionIconCell = 100.0f;
+constexpr float kMotionIconScale = 0.8f;
+constexpr float kMotionIconFrameSeconds = 0.5f;
 
 constexpr int kTagDecalPicture = 0;
 constexpr int kTagDecalEffect = 1;
@@ -82,19 +89,56 @@ Communication* Communication::GetInstance()
     if (!s_inst)
     {
         s_inst = new Communication();
-        RegistSubObject();
+        s_inst->Initialize();
     }
     return s_inst;
 }
 
+void Communication::Initialize()
+{
+    m_iSelectedTab = 0;
+    RegistSubObject();
+}
+
 void Communication::RegistSubObject()
 {
+    subobjectRot.emplace(13, pf::Float3(0.0f, 0.0f, 135.0f));
     if (!subObjList.empty())
         return;
     subObjList[0]["Spray"] = "ch02_Bip001 R Hand";
     subObjList[13]["apple1_1.c3b"] = "ch02_Bip001 L Hand";
     subObjList[13]["apple1_2.c3b"] = "ch02_Bip001 R Hand";
     subObjList[17]["snowman1.c3b"] = "ch02_Bip001 Spine";
+}
+
+bool Communication::IsChangeChar(std::uint8_t hero)
+{
+    if (hero == m_btCurrentChar)
+        return false;
+    m_btCurrentChar = hero;
+    return true;
+}
+
+int Communication::GetMotionIcon(pf::ImageNode* sprite, unsigned int n) const
+{
+    const std::vector<CommunicationData>& list = m_vecTabs[COMMUNICATION_MOTION];
+    if (sprite == nullptr || n >= list.size())
+    {
+        pf::SysLog::Get().Printf(pf::LogPriority::Warn, "Communication",
+                                 "[!!WAR!!]motion icon %u is outside its %zu entries", n, list.size());
+        return 1;
+    }
+    const CommunicationData& entry = list[n];
+    // Table motions follow the five built-ins on the sheet.
+    const int k = entry.btCharacter == 0 ? entry.btNumber - 1 : entry.btNumber + 4;
+    const float x = kMotionIconCell * static_cast<float>(k % 10);
+    const float y = 2.0f * kMotionIconCell * static_cast<float>(k / 10);
+    pf::FrameAnimation* frames = pf::FrameAnimation::create(kMotionIconFrameSeconds);
+    frames->addFrame(kMotionIconAtlas, pf::Rect2(x, y, kMotionIconCell, kMotionIconCell));
+    frames->addFrame(kMotionIconAtlas, pf::Rect2(x, y + kMotionIconCell, kMotionIconCell, kMotionIconCell));
+    sprite->setScale(kMotionIconScale);
+    sprite->runAction(pf::RepeatForever::create(pf::FramePlayer::create(frames)));
+    return 1;
 }
 
 void Communication::InactiveSubObject(pf::ModelNode* model)
@@ -104,23 +148,67 @@ void Communication::InactiveSubObject(pf::ModelNode* model)
 
 bool Communication::IsSubObject(unsigned char motion)
 {
+    RegistSubObject();
     return subObjList.find(motion) != subObjList.end();
 }
 
 void Communication::ActiveSubObject(pf::ModelNode* model, unsigned char motion)
 {
+    AttachSubObjects(model, motion, false);
+}
+
+void Communication::ActiveSubObject(UserInfor* user, unsigned char motion)
+{
+    if (user != nullptr)
+        AttachSubObjects(user->pCharModel, motion, true);
+}
+
+void Communication::AttachSubObjects(pf::ModelNode* model, unsigned char motion, bool userForm)
+{
     const auto props = subObjList.find(motion);
-    if (!model || props == subObjList.end())
+    if (model == nullptr || props == subObjList.end())
         return;
-    for (pf::SceneNode* child : model->getChildren())
+    const auto turn = subobjectRot.find(motion);
+    const pf::Float3 rotation = turn != subobjectRot.end() ? turn->second : pf::Float3(0.0f, 0.0f, 0.0f);
+    for (const auto& [prop, bone] : props->second)
     {
-        auto* socket = dynamic_cast<pf::BoneSocket*>(child);
-        if (!socket)
+        pf::BoneSocket* socket = model->hasBone(bone) ? model->getAttachNode(bone) : nullptr;
+        if (socket == nullptr)
+        {
+            pf::SysLog::Get().Printf(pf::LogPriority::Warn, "Communication",
+                                     "[!!WAR!!]model %s has no bone %s for %s", model->getFile().c_str(),
+                                     bone.c_str(), prop.c_str());
             continue;
-        for (const auto& [prop, bone] : props->second)
-            if (bone == socket->getBoneName())
-                if (pf::SceneNode* node = socket->getChildByName(prop))
-                    node->setVisible(true);
+        }
+        pf::SceneNode* node = socket->getChildByName(prop);
+        if (node == nullptr)
+        {
+            pf::ModelNode* made = pf::ModelNode::create(prop);
+            if (made == nullptr)
+            {
+                pf::SysLog::Get().Printf(pf::LogPriority::Warn, "Communication",
+                                         "[!!WAR!!]prop %s could not be loaded", prop.c_str());
+                continue;
+            }
+            made->setRotation3D(rotation);
+            made->setName(prop);
+            if (userForm)
+            {
+                made->setCameraMask(kWorldCameraMask, true);
+                made->setLightMask(1);
+            }
+            else
+                made->setCameraMask(model->getCameraMask(), true);
+            socket->addChild(made);
+            node = made;
+        }
+        pf::Clip3D* clip = pf::Clip3D::create(prop);
+        node->setVisible(true);
+        if (clip != nullptr)
+        {
+            node->stopAllActions();
+            node->runAction(pf::RepeatForever::create(Animate3DExtends::create(clip)));
+        }
     }
 }
 
@@ -154,7 +242,34 @@ void Communication::OffAllSubObject(UserInfor* user)
         HideSubObjects(user->pCharModel, user->fCommMotionTime > 0.0f);
 }
 
-void Communication::OnMotionComunicationMotion(UserInfor*, std::uint8_t, std::uint8_t) {}
+void Communication::OnMotionComunicationMotion(UserInfor* user, std::uint8_t isTableItem, std::uint8_t number)
+{
+    if (user == nullptr)
+        return;
+    Communication* self = GetInstance();
+    self->OffAllSubObject(user);
+    user->uState |= kStateCommunication;
+    pf::ModelNode* model = user->pCharModel;
+    if (model == nullptr)
+        return;
+    model->stopActionByTag(kTagMotionClip);
+    Animate3DExtends* clip = UtilAnimation::CreateCharacterAnimate(
+        isTableItem != 0 ? kClipTableMotion : kClipBuiltInMotion, number);
+    if (clip != nullptr)
+    {
+        pf::RepeatForever* loop = pf::RepeatForever::create(clip);
+        loop->setTag(kTagMotionClip);
+        model->runAction(loop);
+        if (pf::SceneNode* companion = model->getChildByTag(kTagModelCompanion))
+        {
+            companion->stopActionByTag(kTagMotionClip);
+            pf::Action* copy = loop->clone();
+            copy->setTag(kTagMotionClip);
+            companion->runAction(copy);
+        }
+    }
+    self->ActiveSubObject(user, number);
+}
 
 void Communication::OnMotionSpray(UserInfor* user, bool timed)
 {

@@ -12,6 +12,7 @@
 
 namespace pf
 {
+class ImageNode;
 class LayerNode;
 class ModelNode;
 class SceneNode;
@@ -45,9 +46,11 @@ public:
     static std::uint8_t Max_Anim;
     static std::uint8_t Max_Spray;
 
-    // Created zero-filled on the first call.
+    // Created zero-filled on the first call, then initialised.
     static Communication* GetInstance();
     static void Release();
+    // Tab 0 and the props of the motions.
+    void Initialize();
 
     // Item types 101 emoticon, 102 motion, 100 spray; sets bit (number - 1) mod 64 of the hero's set.
     void AddUserCommunicationItem(unsigned char hero, unsigned char type, unsigned char number);
@@ -75,18 +78,33 @@ public:
     using SubObjectList = std::map<unsigned char, std::map<std::string, std::string>>;
     static void RegistSubObject();
     static const SubObjectList& GetSubObjectList() { return subObjList; }
+    // Rotation (degrees) the props of a motion are made with; (0, 0, 0) for a motion without one.
+    using SubObjectRotation = std::map<unsigned char, pf::Float3>;
+    static const SubObjectRotation& GetSubObjectRotation() { return subobjectRot; }
     // Hides every registered prop found under the model's bone attach nodes and stops its actions.
     void InactiveSubObject(pf::ModelNode* model);
-    // ---- Props of one motion (the hero shop's preview) ----
-    // Whether the motion wears a registered prop.
+    // ---- Props of one motion ----
+    // Whether the motion wears a registered prop (0, 13 and 17).
     static bool IsSubObject(unsigned char motion);
-    // Shows the motion's props already attached under the model's bone attach nodes.
+    // Finds or makes each prop of the motion under its bone's attach node, shows it and loops its own
+    // clip. The preview form gives new props the model's camera mask; the user form the world's.
     void ActiveSubObject(pf::ModelNode* model, unsigned char motion);
+    void ActiveSubObject(UserInfor* user, unsigned char motion);
     // Takes every communication prop off the user's model (a new motion drops the emote's props); the
     // spray can stays in the hand while the user's spray motion runs.
     void OffAllSubObject(UserInfor* user);
 
-    // A received motion of a user. Nothing is played yet.
+    // ---- The box's remembered state ----
+    int GetSelectedTabNum() const { return m_iSelectedTab; }
+    void SetSelectedTabNum(int tab) { m_iSelectedTab = tab; }
+    // False for the hero the lists were last built for; otherwise remembers the hero and is true.
+    bool IsChangeChar(std::uint8_t hero);
+    // Turns the sprite into the looping two-frame icon of entry n of the motion list. Returns 1.
+    int GetMotionIcon(pf::ImageNode* sprite, unsigned int n) const;
+
+    // A received motion of a user: bit 0x8000, the previous props off, the clip (25 for a table
+    // motion, 24 for a built-in) looped on the model and its companion child, then the motion's props.
+    // Without its clip the motion keeps its bit and props until the motion switch ends it.
     // isTableItem: the motion comes from the item table (else a built-in).
     static void OnMotionComunicationMotion(UserInfor* user, std::uint8_t isTableItem, std::uint8_t number);
     // The spray clip with the can in the right hand, ending the communication motion after a short tail;
@@ -116,9 +134,13 @@ private:
     static void HideSubObjects(pf::ModelNode* model, bool keepSprayCan);
     // The end of a spray motion, the user looked up again by sequence in the battle or the town.
     static void EndSprayMotion(unsigned int userSeq);
+    static void AttachSubObjects(pf::ModelNode* model, unsigned char motion, bool userForm);
 
     std::uint64_t m_ulUserBits[28][3] = {};
     std::vector<CommunicationData> m_vecTabs[3];
+    int m_iSelectedTab = 0;
+    std::uint8_t m_btCurrentChar = 0;
     static Communication* s_inst;
     static SubObjectList subObjList;
+    static SubObjectRotation subobjectRot;
 };
