@@ -7,8 +7,6 @@
 #include "Cloud/MapData.h"
 #include "Common/MyClient.h"
 #include "Common/MyClientData.h"
-#include "Common/UserInfoManager.h"
-#include "Common/UserInfor.h"
 #include "Network/SystemPacketSend.h"
 #include "Ranking/MedalLevelText.h"
 #include "Reference/CShopTableRef.h"
@@ -236,98 +234,46 @@ bool UILobbyHeroShop::Initialize()
     return true;
 }
 
-UILobbyHeroShop::~UILobbyHeroShop()
-{
-    // The model caches hold their own references to the preview's parts.
-    if (m_pPreview)
-        m_pPreview->Release();
-}
-
 // ---- 3D preview ----
 
 void UILobbyHeroShop::Init3DChar()
 {
-    auto* panel = Get<pf::SceneNode>("CharLayout");
-    if (!panel)
-        return;
-    const pf::Extent2 size = panel->getContentSize();
-    m_pRenderTarget =
-        pf::OffscreenCanvas::create(static_cast<int>(size.width), static_cast<int>(size.height * 0.7f),
-                                    pf::PixelFormat::RGBA8888, pf::DepthStencilFormat::Depth24Stencil8);
-    if (m_pRenderTarget)
-    {
-        m_pRenderTarget->setAutoDraw(true);
-        m_pRenderTarget->setClearFlags(pf::OffscreenCanvas::kClearColor | pf::OffscreenCanvas::kClearDepth);
-        m_pRenderTarget->setClearColor(pf::RgbaF(0, 0, 0, 0));
-        m_pRenderTarget->setClearDepth(1.0f);
-        m_pRenderTarget->setKeepMatrix(true);
-        m_pRenderTarget->setAnchorPoint(pf::Float2(0.5f, 0.5f));
-        m_pRenderTarget->setPosition(pf::Float2(size.width * 0.5f, 10.0f));
-        panel->addChild(m_pRenderTarget, 1);
-        const std::uint8_t hero = s_byShownHero;
-        m_pPreview = PreviewCharacter::create(RecordOf(hero) ? hero : PreviewCharacter::kNoHero);
-        if (m_pPreview)
-        {
-            m_pPreview->setScale(kPreviewScale);
-            m_pPreview->setRotation3D(pf::Float3(0, 0, 0));
-            m_pRenderTarget->addChild(m_pPreview);
-        }
-        m_pRenderTarget->setCameraMask(1, true);
-    }
-
-    m_pRotateArea = pf::Button::create();
-    m_pRotateArea->setScale9Enabled(true);
-    m_pRotateArea->setContentSize(pf::Extent2(200, 200));
-    m_pRotateArea->setAnchorPoint(pf::Float2(0.5f, 0.5f));
-    m_pRotateArea->setPosition(pf::Float2(size.width * 0.5f, size.height * 0.5f));
-    m_pRotateArea->addTouchEventListener([this](pf::SceneNode* sender, TouchType type)
-                                         { OnCharacterRotateTouch(sender, type); });
-    panel->addChild(m_pRotateArea);
-}
-
-void UILobbyHeroShop::OnCharacterRotateTouch(pf::SceneNode* sender, TouchType type)
-{
-    auto* widget = dynamic_cast<pf::Widget*>(sender);
-    if (!widget)
-        return;
-    if (type == TouchType::Began)
-    {
-        m_fTouchX = widget->getTouchBeganPosition().x;
-    }
-    else if (type == TouchType::Moved && m_pPreview)
-    {
-        const float x = widget->getTouchMovePosition().x;
-        m_pPreview->setRotation3D(pf::Float3(0, m_pPreview->getRotation3D().y + (x - m_fTouchX), 0));
-        m_fTouchX = x;
-    }
+    ShopHeroPreview::Look look;
+    look.scale = kPreviewScale;
+    const std::uint8_t hero = s_byShownHero;
+    m_preview.Create(*this, Get<pf::SceneNode>("CharLayout"), hero, look);
+    if (pf::OffscreenCanvas* canvas = m_preview.GetCanvas())
+        canvas->setPosition(pf::Float2(canvas->getPosition().x, 10.0f));
+    // The shop names its hero in "CharLabel".
+    if (auto* name = GetIfAny<pf::Label>("CharacterNameLabel"))
+        name->setVisible(false);
 }
 
 void UILobbyHeroShop::Refresh3DChar()
 {
-    if (!m_pPreview || !RecordOf(s_byShownHero))
+    if (!RecordOf(s_byShownHero))
         return;
-    m_pPreview->ChangeCharacter(s_byShownHero);
-    m_pPreview->ChangeColor(m_byColour);
-    Communication::GetInstance()->InactiveSubObject(m_pPreview);
-    m_pPreview->MakeMannequinWith(RecordOf(s_byShownHero), true);
-    m_pPreview->setRotation3D(pf::Float3(0, 0, 0));
+    Communication::GetInstance()->InactiveSubObject(m_preview.GetModel());
+    m_preview.SetHero(s_byShownHero);
+    m_preview.ResetRotation();
 }
 
 void UILobbyHeroShop::RefreshCharMotion()
 {
     m_byLastMotion = 0;
-    if (!m_pPreview)
+    PreviewCharacter* model = m_preview.GetModel();
+    if (!model)
         return;
     Communication* communication = Communication::GetInstance();
-    communication->InactiveSubObject(m_pPreview);
+    communication->InactiveSubObject(model);
     // Motion numbers are bytes; with no motion records nothing plays.
     const std::size_t count =
         std::min<std::size_t>(ReferenceManager::Item.GetItemsByType(kMotionItemType).size(), 255);
     if (count == 0)
         return;
     const auto motion = static_cast<std::uint8_t>(UtilMath::RandomValue(0u, 0xFFFFFFFFu) % count + 1);
-    m_pPreview->TwiceAnimation(kMotionState, motion, Communication::IsSubObject(motion));
-    communication->ActiveSubObject(m_pPreview, motion);
+    model->TwiceAnimation(kMotionState, motion, Communication::IsSubObject(motion));
+    communication->ActiveSubObject(model, motion);
     m_byLastMotion = motion;
 }
 
@@ -539,8 +485,7 @@ void UILobbyHeroShop::Refresh()
     m_bReservePending = false;
     s_byShownHero = Cloud::GUIData::GetSelectedCharacterIndex();
     // Without the local player's record the first team's colour.
-    const UserInfor* me = UserInfoManager::MyClient;
-    m_byColour = me != nullptr && s_byShownHero <= 28 && me->btCharTeam[s_byShownHero] == 1 ? 1 : 0;
+    m_preview.SetColor(ShopWindow::StoredColor(s_byShownHero));
     if (auto* list = Get<pf::ListView>("HeroListView"))
         if (s_byShownHero >= 1 && list->getItemCount() > 0)
             list->jumpToItem(
@@ -588,7 +533,7 @@ void UILobbyHeroShop::Hide()
     if (m_bReservePending)
     {
         if (GameRecord* record = RecordOf(hero))
-            SystemPacketSend::ReserveChangeCostume(hero, m_byColour, record->btCostume);
+            SystemPacketSend::ReserveChangeCostume(hero, m_preview.GetColor(), record->btCostume);
         m_bReservePending = false;
     }
     SystemPacketSend::SetSkipAliveFlag(false);
@@ -771,14 +716,14 @@ void UILobbyHeroShop::OnPurchasedHero(std::uint8_t hero, bool currency)
         return;
     TownScene::mediator->Notify(TownHUDEvent::ProfileChanged, pf::Variant(hero));
     // The notice stands over the model until it closes.
-    if (m_pPreview)
-        m_pPreview->setVisible(false);
+    if (PreviewCharacter* model = m_preview.GetModel())
+        model->setVisible(false);
     TownScene::mediator->ShowRewardNotify(1, 0, 0, hero, {});
     TownScene::mediator->SetRewardNotifyCloseFunc(
         [this]
         {
-            if (m_pPreview)
-                m_pPreview->setVisible(true);
+            if (PreviewCharacter* model = m_preview.GetModel())
+                model->setVisible(true);
         });
 }
 
@@ -792,11 +737,8 @@ void UILobbyHeroShop::OnTouchedButton(const std::string& name)
     }
     if (name == "HeroColorChangeButton")
     {
-        GameSoundMgr::s_inst.Play2D("check01.ogg");
-        m_byColour ^= 1;
+        m_preview.FlipColor();
         m_bReservePending = true;
-        if (m_pPreview)
-            m_pPreview->ChangeColor(m_byColour);
         return;
     }
     if (name == "HeroBuyButton")

@@ -3,18 +3,13 @@
 #pragma once
 
 #include "UI/Foundation/IUserInterface.h"
+#include "UI/Town/ShopHeroPreview.h"
 
 #include "pf/Math.h"
 #include "pf/Widgets.h"
 
 #include <cstdint>
 #include <string>
-
-class PreviewCharacter;
-namespace pf
-{
-class OffscreenCanvas;
-}
 
 class UILobbyHeroShop : public IUserInterface
 {
@@ -31,8 +26,6 @@ public:
     // The 3D clips' cross-fade while the shop shows (holds a pose) and after it.
     static constexpr float kShownTransitionTime = 1000.0f;
     static constexpr float kHiddenTransitionTime = 0.1f;
-
-    ~UILobbyHeroShop() override;
 
     bool Initialize() override;
     void Refresh() override;
@@ -52,14 +45,14 @@ public:
     // Shared by every hero shop object.
     static std::uint8_t GetShownHero();
     bool IsReservationPending() const { return m_bReservePending; }
-    std::uint8_t GetColour() const { return m_byColour; }
+    std::uint8_t GetColour() const { return m_preview.GetColor(); }
     pf::Button* GetHeroCell(int hero) const;
 
     // ---- 3D preview ----
-    PreviewCharacter* GetPreview() const { return m_pPreview; }
-    pf::OffscreenCanvas* GetPreviewTexture() const { return m_pRenderTarget; }
+    PreviewCharacter* GetPreview() const { return m_preview.GetModel(); }
+    pf::OffscreenCanvas* GetPreviewTexture() const { return m_preview.GetCanvas(); }
     // The transparent button over "CharLayout" that turns the model.
-    pf::Button* GetRotateArea() const { return m_pRotateArea; }
+    pf::Button* GetRotateArea() const { return m_preview.GetDragArea(); }
     // The motion the latest touch of a hero played; 0 for none.
     std::uint8_t GetLastMotion() const { return m_byLastMotion; }
 
@@ -67,7 +60,6 @@ private:
     void Init3DChar();
     void Refresh3DChar();
     void RefreshCharMotion();
-    void OnCharacterRotateTouch(pf::SceneNode* sender, TouchType type);
     void RefreshCharName();
     void PlaceStatButtons();
     void InitHeroListLayout();
@@ -81,13 +73,10 @@ private:
     void RefreshPackageButtonRedDot();
 
     bool m_bReservePending = false;
-    std::uint8_t m_byColour = 0;
     pf::Button* m_apCells[kListedHeroes + 1] = {};
-    float m_fTouchX = 0.0f;
     std::uint8_t m_byLastMotion = 0;
-    PreviewCharacter* m_pPreview = nullptr;         // child of the render target
-    pf::OffscreenCanvas* m_pRenderTarget = nullptr; // child of "CharLayout"
-    pf::Button* m_pRotateArea = nullptr;            // child of "CharLayout"
+    // The model in the colour shown, turned by a drag over "CharLayout".
+    ShopHeroPreview m_preview;
     // The full frames of the experience and hero-count bars, cut to their fractions.
     pf::Rect2 m_rcExpFrame;
     pf::Rect2 m_rcCountFrame;
