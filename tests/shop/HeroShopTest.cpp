@@ -2,6 +2,8 @@
 // list, bought through the alert or the confirmation, and the server's purchase reply.
 #include "ui/TownFixture.h"
 
+#include "common/ItemTableFixture.h"
+
 #include "support/PacketWriter.h"
 #include "support/SentMessages.h"
 
@@ -9,13 +11,21 @@
 #include "Common/MyClientData.h"
 #include "Reference/CharacterData.h"
 #include "Reference/ReferenceManager.h"
+#include "UI/Foundation/Event/Town/UIEvent.h"
 #include "UI/Foundation/UIFactory.h"
+#include "UI/Preview/PreviewCharacter.h"
 #include "UI/Town/UIAlert.h"
 #include "UI/Town/UIBuyCheck.h"
+#include "UI/Town/UICashShop.h"
 #include "UI/Town/UIHeroProfile.h"
 #include "UI/Town/UIHeroShopStatusInfo.h"
 #include "UI/Town/UILobbyHeroShop.h"
+#include "UI/Town/UIRewardNotify.h"
+#include "UtilFunction/UtilAnimation.h"
 
+#include "pf/Device.h"
+#include "pf/Extras.h"
+#include "pf/Model3D.h"
 #include "pf/Visual2D.h"
 #include "pf/Widgets.h"
 
@@ -23,6 +33,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -132,6 +143,7 @@ TEST_F(HeroShopTest, BuyingChecksTheGoldTwiceAndSendsTheHeroThePopupShowed)
         bool alert;
         bool sends;
     } cases[] = {
+        {"hero 28, set by another window", 28, 100000, 100000, false, false},
         {"owned hero", 1, 100000, 100000, false, false},
         {"short", 5, kPrice + 4, 0, true, false},
         {"negative gold", 5, -1, 0, true, false},
@@ -147,7 +159,10 @@ TEST_F(HeroShopTest, BuyingChecksTheGoldTwiceAndSendsTheHeroThePopupShowed)
         Alerts().clear();
         Calls().clear();
         Common::GetMyClientData()->iGold = c.gold;
-        Touch(c.hero);
+        if (c.hero == 28)
+            UIEvent::Notify(town, mediator, TownUIEvent::HeroChanged, {pf::Variant(std::uint8_t{28})});
+        else
+            Touch(c.hero);
         ASSERT_EQ(UILobbyHeroShop::GetShownHero(), c.hero);
         Press(shop->Get<pf::Button>("HeroBuyButton"));
         ASSERT_EQ(Alerts().size(), c.alert ? 1u : 0u);
@@ -155,12 +170,21 @@ TEST_F(HeroShopTest, BuyingChecksTheGoldTwiceAndSendsTheHeroThePopupShowed)
         {
             EXPECT_EQ(Alerts()[0].strText, ReferenceManager::Language.GetString(231));
             EXPECT_EQ(Alerts()[0].strButtonLabel, "BUY");
+            // "BUY" opens the cash shop on its gold tab.
+            ASSERT_TRUE(Alerts()[0].funcCallback);
+            Alerts()[0].funcCallback();
+            auto* cash = UI<UICashShop>(Tag::UICashShop);
+            EXPECT_TRUE(cash->IsDisplayed());
+            EXPECT_EQ(cash->GetChargeIndexType(), CHARGE_INDEX_GOLD);
+            mediator->Hide(Tag::UICashShop);
         }
         auto* popup = UI<UIBuyCheck>(Tag::UIBuyCheck);
-        const bool confirming = c.hero != 1 && !c.alert;
+        const bool confirming = c.hero != 1 && c.hero != 28 && !c.alert;
         EXPECT_EQ(popup->IsDisplayed(), confirming);
         if (confirming)
         {
+            EXPECT_EQ(popup->GetMode(), eBuyCheckType::Hero);
+            EXPECT_EQ(popup->GetCount(), c.hero);
             Common::GetMyClientData()->iGold = c.goldAtConfirm;
             // Another hero touched behind the popup does not change what is bought.
             Touch(7);
@@ -200,6 +224,28 @@ TEST_F(HeroShopTest, ThePurchaseReplySpendsSelectsAndShowsTheHero)
     EXPECT_FALSE(Visible("HeroBuyButton"));
     EXPECT_TRUE(shop->IsReservationPending());
     EXPECT_EQ(Label("HeroCountLabel"), "2/27");
+    EXPECT_TRUE(shop->GetHeroCell(9)->getChildByTag(UILobbyHeroShop::kTagMarkBase + 9)->isVisible());
+    EXPECT_FALSE(shop->GetHeroCell(1)->getChildByTag(UILobbyHeroShop::kTagMarkBase + 1)->isVisible());
+
+    // The reward notice shows the hero and stands over the model until it closes.
+    auto* notice = UI<UIRewardNotify>(Tag::UIRewardNotify);
+    ASSERT_TRUE(notice->IsDisplayed());
+    EXPECT_EQ(notice->GetType(), 1);
+    PreviewCharacter* model = shop->GetPreview();
+    ASSERT_NE(model, nullptr);
+    EXPECT_EQ(model->GetCharacter(), 9);
+    EXPECT_FALSE(model->isVisible());
+    rig.AdvanceTime(UIRewardNotify::kLockSeconds + 0.1f);
+    Press(notice->Get<pf::Button>("ExitButton"));
+    EXPECT_FALSE(notice->IsDisplayed());
+    EXPECT_TRUE(model->isVisible());
+
+    // Leaving reserves the bought hero's costume.
+    sent.Take();
+    Press(shop->Get<pf::Button>("BackButton"));
+    const auto reserved = sent.TakeOpcode(245);
+    ASSERT_EQ(reserved.size(), 1u);
+    EXPECT_EQ(reserved[0].at(1), 9);
 }
 
 TEST_F(HeroShopTest, APurchaseOfAnUnsoldHeroSpendsNothing)
@@ -424,5 +470,170 @@ TEST_F(HeroShopTest, TheEquipmentButtonWaitsForAUsableHero)
     EXPECT_EQ(Cloud::GUIData::GetSelectedCharacterIndex(), 1);
     Press(shop->Get<pf::Button>("HeroEquipButton"));
     EXPECT_FALSE(shop->IsDisplayed());
+}
+} // namespace
+
+namespace
+{
+// The communication motions the item table lists (type 102), numbered 1 to n.
+void MotionRecords(int n)
+{
+    std::vector<StItemData> items;
+    for (int i = 1; i <= n; ++i)
+        items.push_back(itemtables::MakeItem(620 + i, i, UILobbyHeroShop::kMotionItemType));
+    itemtables::FillItems(items);
+}
+
+class HeroShopPreviewTest : public HeroShopTest
+{
+protected:
+    HeroShopPreviewTest() { UtilAnimation::RegisterCharacterAnimations(); }
+    ~HeroShopPreviewTest() override
+    {
+        ReferenceManager::Item.Release();
+        UtilAnimation::ReleaseAnimations();
+    }
+    // A drag over the preview by dx points to the right.
+    void Turn(float dx)
+    {
+        pf::Button* area = shop->GetRotateArea();
+        ASSERT_NE(area, nullptr);
+        const pf::Float2 centre = area->convertToWorldSpaceAR(pf::Float2::ZERO);
+        rig.Drag(1, centre, pf::Float2(centre.x + dx, centre.y));
+    }
+};
+
+TEST_F(HeroShopPreviewTest, TheModelIsDrawnIntoItsCanvasAndTurnsByDrag)
+{
+    Own(3);
+    Open(3);
+    auto* layout = shop->Get<pf::SceneNode>("CharLayout");
+    pf::OffscreenCanvas* canvas = shop->GetPreviewTexture();
+    ASSERT_NE(canvas, nullptr);
+    EXPECT_EQ(canvas->getParent(), layout);
+    EXPECT_EQ(canvas->getLocalZOrder(), 1);
+    EXPECT_EQ(canvas->getPixelsWide(), static_cast<int>(layout->getContentSize().width));
+    EXPECT_EQ(canvas->getPixelsHigh(), static_cast<int>(layout->getContentSize().height * 0.7f));
+    EXPECT_EQ(canvas->getDepthStencilFormat(), pf::DepthStencilFormat::Depth24Stencil8);
+    EXPECT_EQ(canvas->getPosition(), pf::Float2(layout->getContentSize().width * 0.5f, 10.0f));
+    EXPECT_TRUE(canvas->isAutoDraw());
+    PreviewCharacter* model = shop->GetPreview();
+    ASSERT_NE(model, nullptr);
+    EXPECT_EQ(model->getParent(), canvas);
+    EXPECT_FLOAT_EQ(model->getScaleX(), UILobbyHeroShop::kPreviewScale);
+    EXPECT_EQ(model->GetCharacter(), 3);
+
+    Turn(30.0f);
+    EXPECT_NEAR(model->getRotation3D().y, 30.0f, 1e-3f);
+    EXPECT_EQ(model->getRotation3D().x, 0.0f);
+    EXPECT_EQ(model->getRotation3D().z, 0.0f);
+    Turn(-10.0f);
+    EXPECT_NEAR(model->getRotation3D().y, 20.0f, 1e-3f);
+
+    // Another hero touched: that hero, facing front again; an unowned one is shown too.
+    Touch(6);
+    EXPECT_EQ(model->GetCharacter(), 6);
+    EXPECT_EQ(model->getRotation3D().y, 0.0f);
+    // The colour button recolours it; reopening takes the stored colour back.
+    Press(shop->Get<pf::Button>("HeroColorChangeButton"));
+    EXPECT_EQ(model->GetColor(), static_cast<GAME_TEAM>(1));
+    mediator->Hide(Tag::UILobbyHeroShop);
+    mediator->Show(Tag::UILobbyHeroShop, true);
+    EXPECT_EQ(model->GetColor(), GAME_TEAM_SARN);
+    EXPECT_EQ(model->GetCharacter(), 3);
+}
+
+TEST_F(HeroShopPreviewTest, ATouchPlaysARandomMotionOfTheMotionRecords)
+{
+    pf::Random::Get().SeedShared(2024);
+    const struct
+    {
+        int records;
+    } cases[] = {{0}, {1}, {3}};
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.records);
+        ReferenceManager::Item.Release();
+        MotionRecords(c.records);
+        Open(1);
+        PreviewCharacter* model = shop->GetPreview();
+        ASSERT_NE(model, nullptr);
+        const int idle = model->GetAnimationKey();
+        std::set<int> played;
+        // The shown hero touched again plays a motion too.
+        for (int touch = 0; touch < 40; ++touch)
+        {
+            Touch(1 + touch % 2);
+            const int motion = shop->GetLastMotion();
+            played.insert(motion);
+            if (motion != 0)
+            {
+                EXPECT_EQ(model->GetAnimationKey(),
+                          PreviewCharacter::MakeAnimationTag(UILobbyHeroShop::kMotionState,
+                                                             static_cast<unsigned char>(motion)));
+            }
+            else
+            {
+                EXPECT_EQ(model->GetAnimationKey(), idle);
+            }
+        }
+        std::set<int> expected;
+        for (int m = 1; m <= c.records; ++m)
+            expected.insert(m);
+        if (c.records == 0)
+            expected.insert(0);
+        EXPECT_EQ(played, expected);
+        mediator->Hide(Tag::UILobbyHeroShop);
+    }
+}
+
+TEST_F(HeroShopPreviewTest, AMotionWearsItsPropUntilTheNextTouch)
+{
+    pf::Random::Get().SeedShared(7);
+    MotionRecords(17);
+    Open(1);
+    PreviewCharacter* model = shop->GetPreview();
+    ASSERT_NE(model, nullptr);
+    const auto prop = [&]() -> pf::SceneNode*
+    {
+        if (!model->hasBone("ch02_Bip001 L Hand"))
+            return nullptr;
+        return model->getAttachNode("ch02_Bip001 L Hand")->getChildByName("apple1_1.c3b");
+    };
+    int touches = 0;
+    while (shop->GetLastMotion() != 13 && touches < 1000)
+    {
+        Touch(1);
+        ++touches;
+    }
+    ASSERT_EQ(shop->GetLastMotion(), 13);
+    ASSERT_NE(prop(), nullptr) << "motion 13 holds an apple in the left hand";
+    EXPECT_TRUE(prop()->isVisible());
+    do
+    {
+        Touch(1);
+    } while (shop->GetLastMotion() == 13);
+    EXPECT_FALSE(prop()->isVisible());
+    // A hero changed takes the props off too.
+    while (shop->GetLastMotion() != 13)
+        Touch(1);
+    Own(2);
+    mediator->Hide(Tag::UILobbyHeroShop);
+    Cloud::GUIData::SetSelectedCharacterIndex(2);
+    mediator->Show(Tag::UILobbyHeroShop, true);
+    EXPECT_FALSE(prop()->isVisible());
+}
+
+TEST_F(HeroShopTest, TheClipsCrossFadeSlowlyOnlyWhileTheShopShows)
+{
+    Build();
+    EXPECT_FLOAT_EQ(pf::ClipPlayer::getTransitionTime(), pf::ClipPlayer::kDefaultTransitionTime);
+    Press(UI<IUserInterface>(Tag::UILobbyHUD)->Get<pf::Button>("HeroButton"));
+    shop = UI<UILobbyHeroShop>(Tag::UILobbyHeroShop);
+    ASSERT_TRUE(shop->IsDisplayed());
+    EXPECT_FLOAT_EQ(pf::ClipPlayer::getTransitionTime(), UILobbyHeroShop::kShownTransitionTime);
+    Press(shop->Get<pf::Button>("BackButton"));
+    EXPECT_FALSE(shop->IsDisplayed());
+    EXPECT_FLOAT_EQ(pf::ClipPlayer::getTransitionTime(), 0.1f);
 }
 } // namespace
