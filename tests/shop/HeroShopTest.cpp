@@ -8,9 +8,12 @@
 #include "support/SentMessages.h"
 
 #include "Cloud/GUIData.h"
+#include "Cloud/MapData.h"
 #include "Common/MyClientData.h"
+#include "Events/EventMgr.h"
 #include "Reference/CharacterData.h"
 #include "Reference/ReferenceManager.h"
+#include "Reference/UrlBank.h"
 #include "UI/Foundation/Event/Town/UIEvent.h"
 #include "UI/Foundation/UIFactory.h"
 #include "UI/Preview/PreviewCharacter.h"
@@ -20,8 +23,10 @@
 #include "UI/Town/UIHeroProfile.h"
 #include "UI/Town/UIHeroShopStatusInfo.h"
 #include "UI/Town/UILobbyHeroShop.h"
+#include "UI/Town/UIPopupLobbyMedal.h"
 #include "UI/Town/UIRewardNotify.h"
 #include "UtilFunction/UtilAnimation.h"
+#include "UtilFunction/UtilGUI.h"
 
 #include "pf/Device.h"
 #include "pf/Extras.h"
@@ -635,5 +640,282 @@ TEST_F(HeroShopTest, TheClipsCrossFadeSlowlyOnlyWhileTheShopShows)
     Press(shop->Get<pf::Button>("BackButton"));
     EXPECT_FALSE(shop->IsDisplayed());
     EXPECT_FLOAT_EQ(pf::ClipPlayer::getTransitionTime(), 0.1f);
+}
+} // namespace
+
+namespace
+{
+class SpyMedalPopup : public UIPopupLobbyMedal
+{
+public:
+    void SetCharNum(std::uint8_t hero) override { Rec("Medal.SetCharNum(" + std::to_string(hero) + ")"); }
+};
+
+TEST_F(HeroShopTest, AKillDeathResetRefreshesTheShownHerosRatio)
+{
+    const struct
+    {
+        const char* name;
+        int reset; // the server's hero byte
+        const char* ratio;
+    } cases[] = {
+        {"the shown hero", 1, "0.00"},
+        {"another hero", 2, "3.00"},
+        // 28 stands for the town's selected hero, here the shown one: its record is read again.
+        {"hero 28", 28, "5.00"},
+    };
+    Open(1);
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        Common::GetMyClientData()->iDiaBase = 1000;
+        for (int hero : {1, 2, 28})
+        {
+            GameRecord& record = Common::GetMyClientData()->stRecord[hero - 1];
+            record.uStatistic[0] = 2;
+            record.uStatistic[1] = 1;
+            record.uStatistic[2] = 1;
+        }
+        mediator->Show(Tag::UILobbyHeroShop, true);
+        ASSERT_EQ(Label("KDAValueLabel"), "3.00");
+        Common::GetMyClientData()->stRecord[0].uStatistic[0] = 4;
+        Receive(testsupport::PacketWriter().U8(122).U8(1).U8(static_cast<std::uint8_t>(c.reset)).Bytes());
+        EXPECT_EQ(Label("KDAValueLabel"), c.ratio);
+        mediator->Hide(Tag::UILobbyHeroShop);
+        // Hidden, the shop is left alone.
+        Receive(testsupport::PacketWriter().U8(122).U8(1).U8(1).Bytes());
+        EXPECT_EQ(Label("KDAValueLabel"), c.ratio);
+    }
+}
+
+TEST_F(HeroShopTest, TheBarsShowTheirFractionsFromTheLeftOfTheirBacks)
+{
+    const auto left = [](const pf::SceneNode* node) { return node->convertToWorldSpace(pf::Float2::ZERO).x; };
+    const struct
+    {
+        unsigned exp;
+        bool allOpen;
+        int owned;
+        float expFraction; // < 0: read from the percent label
+        float countFraction;
+    } cases[] = {
+        {38474997, false, 1, 1.0f, 1.0f / 27.0f},
+        {38474996, true, 1, -1.0f, 1.0f},
+        {0, false, 4, -1.0f, 4.0f / 27.0f},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.exp);
+        Common::GetMyClientData()->bAllCharOpen = c.allOpen;
+        for (int hero = 2; hero <= c.owned; ++hero)
+            Own(hero);
+        Common::GetMyClientData()->stRecord[0].uExp = c.exp;
+        Open(1);
+        auto* expBack = shop->Get<pf::SceneNode>("ExpBackground");
+        auto* expFront = shop->Get<pf::NineSliceImage>("ExpFrontground");
+        const float f = c.expFraction >= 0.0f ? c.expFraction : std::stof(Label("ExpPercentLabel")) / 100.0f;
+        EXPECT_NEAR(expFront->getBoundingBox().size.width, expBack->getBoundingBox().size.width * f, 0.01f);
+        EXPECT_NEAR(left(expFront), left(expBack), 1e-3f);
+        auto* countBack = shop->Get<pf::SceneNode>("BarIconBack");
+        auto* countFront = shop->Get<pf::NineSliceImage>("BarIconFront");
+        EXPECT_NEAR(countFront->getBoundingBox().size.width,
+                    countBack->getBoundingBox().size.width * c.countFraction, 0.01f);
+        EXPECT_NEAR(left(countFront), left(countBack), 1e-3f);
+        // The frames are cut to the same fractions (both are 64 wide in the sample layout).
+        EXPECT_NEAR(expFront->getTextureRect().size.width, 64.0f * f, 0.01f);
+        EXPECT_NEAR(countFront->getTextureRect().size.width, 64.0f * c.countFraction, 0.01f);
+        mediator->Hide(Tag::UILobbyHeroShop);
+        Common::myClientData = MyClientData{};
+    }
+}
+} // namespace
+
+namespace
+{
+// A node's box in world coordinates.
+pf::Rect2 WorldBox(const pf::SceneNode* node)
+{
+    const pf::Float2 origin = node->convertToWorldSpace(pf::Float2::ZERO);
+    const pf::Float2 corner =
+        node->convertToWorldSpace(pf::Float2(node->getContentSize().width, node->getContentSize().height));
+    return pf::Rect2(origin.x, origin.y, corner.x - origin.x, corner.y - origin.y);
+}
+
+TEST_F(HeroShopTest, TheRowsStackUnderTheirBackgroundWithTheButtonsBelow)
+{
+    Open(1);
+    const pf::Rect2 background = WorldBox(shop->Get<pf::SceneNode>("StatBackground"));
+    float top = background.origin.y + background.size.height - 8.0f;
+    const char* const rows[] = {"Status_HP",        "Status_JumpHeight",      "Status_ThrowDistance",
+                                "Status_MoveSpeed", "Status_BarrierRecovery", "Status_Barrier"};
+    pf::Rect2 row;
+    for (const char* name : rows)
+    {
+        SCOPED_TRACE(name);
+        row = WorldBox(shop->Get<pf::SceneNode>(name));
+        EXPECT_NEAR(row.origin.x + row.size.width * 0.5f,
+                    background.origin.x + background.size.width * 0.5f + 8.0f, 1e-3f);
+        EXPECT_NEAR(row.origin.y + row.size.height, top, 1e-3f);
+        top = row.origin.y - 3.0f;
+    }
+    const pf::Rect2 history = WorldBox(shop->Get<pf::SceneNode>("HistoryButton"));
+    EXPECT_NEAR(history.origin.x, row.origin.x, 1e-3f);
+    EXPECT_NEAR(history.origin.y + history.size.height, row.origin.y, 1e-3f);
+    const pf::Rect2 video = WorldBox(shop->Get<pf::SceneNode>("VideoButton"));
+    EXPECT_NEAR(video.origin.x, history.origin.x + history.size.width + 20.0f, 1e-3f);
+    EXPECT_NEAR(video.origin.y + video.size.height * 0.5f, history.origin.y + history.size.height * 0.5f,
+                1e-3f);
+    const pf::Rect2 buy = WorldBox(shop->Get<pf::SceneNode>("HeroBuyButton"));
+    EXPECT_NEAR(buy.origin.x, history.origin.x, 1e-3f);
+    EXPECT_NEAR(buy.origin.y + buy.size.height, history.origin.y, 1e-3f);
+
+    // The skill icon: its left middle 20 right of and 6 above the left middle of its back.
+    const pf::Rect2 back = WorldBox(shop->Get<pf::SceneNode>("CharIconBack"));
+    const pf::Rect2 icon = WorldBox(shop->Get<pf::SceneNode>("CharIcon"));
+    EXPECT_NEAR(icon.origin.x, back.origin.x + 20.0f, 1e-3f);
+    EXPECT_NEAR(icon.origin.y + icon.size.height * 0.5f, back.origin.y + back.size.height * 0.5f + 6.0f,
+                1e-3f);
+    EXPECT_EQ(Label("CharLabel"), ReferenceManager::Character.GetCharName(1));
+
+    // Insets, each image keeping its layout size.
+    const struct
+    {
+        const char* name;
+        pf::Rect2 insets;
+    } images[] = {
+        {"CharIconBack", pf::Rect2(33, 33, 94, 94)},   {"BarIconFront", pf::Rect2(13, 0, 277, 35)},
+        {"BarIconBack", pf::Rect2(13, 0, 277, 35)},    {"ExpBackground", pf::Rect2(13, 0, 277, 35)},
+        {"ExpFrontground", pf::Rect2(13, 0, 277, 35)}, {"StatBackground", pf::Rect2(10, 10, 52, 52)},
+    };
+    for (const auto& image : images)
+    {
+        SCOPED_TRACE(image.name);
+        EXPECT_EQ(shop->Get<pf::NineSliceImage>(image.name)->getCapInsets(), image.insets);
+    }
+    EXPECT_EQ(shop->Get<pf::SceneNode>("CharIconBack")->getContentSize(), pf::Extent2(300, 60));
+    EXPECT_EQ(shop->Get<pf::SceneNode>("StatBackground")->getContentSize(), pf::Extent2(250, 260));
+}
+
+TEST_F(HeroShopTest, TheListCellsShowIconsCoversAndTheMark)
+{
+    Own(6);
+    Open(6);
+    for (int hero : {1, 5, 6, 27})
+    {
+        SCOPED_TRACE(hero);
+        pf::Button* cell = shop->GetHeroCell(hero);
+        ASSERT_NE(cell, nullptr);
+        const int column = (hero - 1) % 4;
+        EXPECT_EQ(cell->getPosition(), pf::Float2(35.0f + 73.0f * column + 7.0f, 35.0f));
+        EXPECT_EQ(cell->getContentSize(), pf::Extent2(70, 70));
+        const bool usable = hero == 1 || hero == 6;
+        auto* cover = dynamic_cast<pf::Widget*>(cell->getChildByTag(UILobbyHeroShop::kTagLockCover));
+        ASSERT_NE(cover, nullptr);
+        EXPECT_EQ(cover->isVisible(), !usable);
+        EXPECT_FALSE(cover->isTouchEnabled());
+        pf::SceneNode* mark = cell->getChildByTag(UILobbyHeroShop::kTagMarkBase + hero);
+        ASSERT_NE(mark, nullptr);
+        EXPECT_EQ(mark->isVisible(), hero == 6);
+        EXPECT_EQ(mark->getLocalZOrder(), 10);
+        // Its bottom middle 8 left of and 2 above the cell's bottom-right corner.
+        const pf::Rect2 box = mark->getBoundingBox();
+        EXPECT_NEAR(box.origin.x + box.size.width * 0.5f, 70.0f - 8.0f, 1e-3f);
+        EXPECT_NEAR(box.origin.y, 2.0f, 1e-3f);
+    }
+    // Rows of four: hero 6 is in the second row.
+    auto* list = shop->Get<pf::ListView>("HeroListView");
+    EXPECT_EQ(list->getItemCount(), 7u);
+    EXPECT_EQ(shop->GetHeroCell(6)->getParent(), list->getItem(1));
+}
+
+TEST_F(HeroShopTest, ThePackageButtonOpensOnlyForAUsableHero)
+{
+    Put<SpyMedalPopup>(Tag::UIPopupLobbyMedal);
+    Open(1);
+    auto* package = shop->Get<pf::Button>("PackageButton");
+    pf::SceneNode* face = package->getChildren().front();
+    pf::Label* text = nullptr;
+    for (pf::SceneNode* child : face->getChildren())
+        if (auto* label = dynamic_cast<pf::Label*>(child))
+            text = label;
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(text->getString(), ReferenceManager::Language.GetString(474));
+    pf::SceneNode* lock = face->getChildByTag(UILobbyHeroShop::kTagPackageLock);
+    ASSERT_NE(lock, nullptr);
+    EXPECT_FALSE(lock->isVisible());
+    EXPECT_TRUE(package->isTouchEnabled());
+    Touch(8);
+    EXPECT_TRUE(lock->isVisible());
+    EXPECT_FALSE(package->isTouchEnabled());
+    Touch(1);
+    EXPECT_FALSE(lock->isVisible());
+
+    // The medal button gives the popup the shown hero, then shows it.
+    Touch(8);
+    Calls().clear();
+    Press(shop->Get<pf::Button>("MedalButton"));
+    EXPECT_EQ(Calls(), (std::vector<std::string>{"Medal.SetCharNum(8)"}));
+    EXPECT_TRUE(mediator->IsDisplayed(Tag::UIPopupLobbyMedal));
+}
+
+class HeroShopVideoTest : public HeroShopTest
+{
+protected:
+    HeroShopVideoTest()
+    {
+        saved = UrlBank::m_Inst;
+        UrlBank::m_Inst = UrlBank{};
+        UrlBank::m_Inst.Init();
+    }
+    ~HeroShopVideoTest() override { UrlBank::m_Inst = saved; }
+    UrlBank saved;
+};
+
+TEST_F(HeroShopVideoTest, TheVideoOpensATenthOfASecondAfterTheTouch)
+{
+    ASSERT_TRUE(UrlBank::m_Inst.IsLoaded());
+    const std::string link = UrlBank::m_Inst.GetCharacterYoutube(2);
+    ASSERT_FALSE(link.empty()) << "the sample links hero 2's video";
+    ASSERT_TRUE(UrlBank::m_Inst.GetCharacterYoutube(7).empty()) << "and none of hero 7";
+    Open(1);
+    const std::size_t before = pf::Web::Get().OpenedUrls().size();
+    Touch(2);
+    Press(shop->Get<pf::Button>("VideoButton"));
+    rig.AdvanceTime(0.05f);
+    EXPECT_EQ(pf::Web::Get().OpenedUrls().size(), before);
+    rig.AdvanceTime(0.1f);
+    ASSERT_EQ(pf::Web::Get().OpenedUrls().size(), before + 1);
+    EXPECT_EQ(pf::Web::Get().OpenedUrls().back(), link);
+
+    // None without a link, none without a town.
+    Touch(7);
+    Press(shop->Get<pf::Button>("VideoButton"));
+    rig.AdvanceTime(0.5f);
+    Touch(2);
+    Cloud::MapData::SetTownScene(nullptr);
+    Press(shop->Get<pf::Button>("VideoButton"));
+    rig.AdvanceTime(0.5f);
+    Cloud::MapData::SetTownScene(town);
+    EXPECT_EQ(pf::Web::Get().OpenedUrls().size(), before + 1);
+}
+
+TEST_F(HeroShopTest, TheHUDsHeroButtonOpensTheShopAndClearsItsGuideDot)
+{
+    Build();
+    const std::int64_t now = EventMgr::getInstance()->GetServerTime();
+    Common::GetMyClientData()->llCreateTime = now;
+    Common::GetMyClientData()->btRedDotGuide = 1u << Common::RedDotGuide::HERO_BUTTON;
+    UIEvent::Notify(town, mediator, GuideEvent::ShowGuideRedDots, {});
+    auto* hud = UI<IUserInterface>(Tag::UILobbyHUD);
+    auto* heroButton = hud->Get<pf::Button>("HeroButton");
+    ASSERT_NE(heroButton->getChildByTag(UtilGUI::kRedDotTag), nullptr);
+    Press(heroButton);
+    ASSERT_TRUE(UI<UILobbyHeroShop>(Tag::UILobbyHeroShop)->IsDisplayed());
+    EXPECT_EQ(heroButton->getChildByTag(UtilGUI::kRedDotTag), nullptr);
+    EXPECT_FALSE(Common::RedDotGuide::IsInState(Common::RedDotGuide::HERO_BUTTON));
+    // Opened again: nothing left to clear.
+    mediator->Hide(Tag::UILobbyHeroShop);
+    Press(heroButton);
+    EXPECT_EQ(heroButton->getChildByTag(UtilGUI::kRedDotTag), nullptr);
 }
 } // namespace
