@@ -77,6 +77,19 @@ protected:
     HeroShopTest()
     {
         Alerts().clear();
+        StoreHeroes(HeroRows());
+        Put<SpyAlert>(Tag::UIAlert);
+    }
+    ~HeroShopTest() override
+    {
+        Alerts().clear();
+        ReferenceManager::Character.Release();
+        Cloud::GUIData::SetSelectedCharacterIndex(0);
+    }
+
+    // Heroes 1-28 priced 1000 + the hero number, with one set of stat values.
+    static std::vector<StCharacterData> HeroRows()
+    {
         std::vector<StCharacterData> heroes(28);
         for (int h = 1; h <= 28; ++h)
         {
@@ -91,18 +104,14 @@ protected:
             r.m_fJumpSpeed = 1.5f;
             r.m_fThrow = 120.0f;
         }
+        return heroes;
+    }
+    static void StoreHeroes(const std::vector<StCharacterData>& heroes)
+    {
         ReferenceManager::Character.Characters().Replace(reinterpret_cast<const std::uint8_t*>(heroes.data()),
                                                          heroes.size() * sizeof(StCharacterData),
                                                          heroes.size());
-        Put<SpyAlert>(Tag::UIAlert);
     }
-    ~HeroShopTest() override
-    {
-        Alerts().clear();
-        ReferenceManager::Character.Release();
-        Cloud::GUIData::SetSelectedCharacterIndex(0);
-    }
-
     static void Own(int hero)
     {
         GameRecord& record = Common::GetMyClientData()->stRecord[hero - 1];
@@ -265,6 +274,18 @@ TEST_F(HeroShopTest, APurchaseOfAnUnsoldHeroSpendsNothing)
         EXPECT_EQ(Common::GetMyClientData()->iGold, 5000);
         EXPECT_EQ(Cloud::GUIData::GetSelectedCharacterIndex(), 1);
     }
+    EXPECT_FALSE(UI<UIRewardNotify>(Tag::UIRewardNotify)->IsDisplayed());
+
+    // A price past 2^31 - 1 reads back negative: the hero is the player's, nothing is spent.
+    std::vector<StCharacterData> heroes = HeroRows();
+    heroes[8].m_nPrice = static_cast<std::int32_t>(0x80000000u);
+    StoreHeroes(heroes);
+    rig.Log().Clear();
+    Receive(testsupport::PacketWriter().U8(28).U8(1).U8(9).Bytes());
+    EXPECT_EQ(Common::GetMyClientData()->iGold, 5000);
+    EXPECT_EQ(Cloud::GUIData::GetSelectedCharacterIndex(), 9);
+    EXPECT_TRUE(UI<UIRewardNotify>(Tag::UIRewardNotify)->IsDisplayed());
+    EXPECT_EQ(rig.Log().Lines(pf::LogPriority::Warn, "UILobbyHeroShop").size(), 1u);
 }
 
 TEST_F(HeroShopTest, AnUnownedHeroShowsItsPriceButKeepsTheSelection)

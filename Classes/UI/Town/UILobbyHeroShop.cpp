@@ -698,17 +698,17 @@ void UILobbyHeroShop::OnPurchasedHero(std::uint8_t hero, bool currency)
                                  "purchase of hero %u ignored: not a sold hero", static_cast<unsigned>(hero));
         return;
     }
-    const std::int32_t price = Price(hero);
-    if (price < 0)
-    {
-        pf::SysLog::Get().Printf(pf::LogPriority::Warn, kLogTag, "price %d of hero %u not spent", price,
-                                 static_cast<unsigned>(hero));
-        return;
-    }
     s_byShownHero = hero;
     RefreshHeroList();
     SetVisible(this, "HeroBuyButton", false);
-    Common::MyClient::SpendMoney(currency ? 1 : 0, price);
+    // The spend takes a signed amount: a price past 2^31 - 1 (read back negative) would add gold.
+    const std::int32_t price = Price(hero);
+    if (price < 0)
+        pf::SysLog::Get().Printf(pf::LogPriority::Warn, kLogTag,
+                                 "price %u of hero %u out of range, nothing spent",
+                                 static_cast<std::uint32_t>(price), static_cast<unsigned>(hero));
+    else
+        Common::MyClient::SpendMoney(currency ? 1 : 0, price);
     Cloud::GUIData::SetSelectedCharacterIndex(hero);
     Refresh();
     m_bReservePending = true;
