@@ -20,6 +20,7 @@
 #include "UI/Town/UIAlert.h"
 #include "UI/Town/UIBuyCheck.h"
 #include "UI/Town/UICashShop.h"
+#include "UI/Town/UIClassPackage.h"
 #include "UI/Town/UIHeroProfile.h"
 #include "UI/Town/UIHeroShopStatusInfo.h"
 #include "UI/Town/UILobbyHeroShop.h"
@@ -27,6 +28,7 @@
 #include "UI/Town/UIRewardNotify.h"
 #include "UtilFunction/UtilAnimation.h"
 #include "UtilFunction/UtilGUI.h"
+#include "UtilFunction/UtilGrade.h"
 
 #include "pf/Device.h"
 #include "pf/Extras.h"
@@ -234,6 +236,7 @@ TEST_F(HeroShopTest, ThePurchaseReplySpendsSelectsAndShowsTheHero)
     Touch(9);
     Receive(testsupport::PacketWriter().U8(28).U8(1).U8(9).U32(3).Bytes());
     EXPECT_EQ(Common::GetMyClientData()->iGold, 5000 - (kPrice + 9));
+    EXPECT_EQ(Label("GoldLabel"), std::to_string(5000 - (kPrice + 9)));
     EXPECT_EQ(Cloud::GUIData::GetSelectedCharacterIndex(), 9);
     EXPECT_FALSE(Visible("HeroBuyButton"));
     EXPECT_TRUE(shop->IsReservationPending());
@@ -338,9 +341,15 @@ TEST_F(HeroShopTest, TheRecordPanelReadsTheShownHero)
         record.uStatistic[1] = c.deaths;
         record.uStatistic[2] = c.assists;
         record.btMedal = c.medal;
+        record.btNormalGrade = 200;
         mediator->Show(Tag::UILobbyHeroShop, true);
         EXPECT_EQ(Label("KDAValueLabel"), c.ratio);
         EXPECT_EQ(Label("ExpPercentLabel"), c.percent);
+        EXPECT_EQ(Label("ExpLabel"), "EXP " + std::to_string(c.exp));
+        // The grade of the experience is written back into the record and shown.
+        EXPECT_EQ(record.btNormalGrade, UtilGrade::GetGrade(c.exp));
+        EXPECT_EQ(shop->Get<pf::ImageNode>("GradeIcon")->getTextureRect(),
+                  UtilGUI::GetNormalGradeRect(record.btNormalGrade));
         EXPECT_EQ(Visible("MedalIcon"), c.medalShown);
         EXPECT_EQ(Visible("MedalSubLabel"), c.medalShown);
         if (c.medalShown)
@@ -354,19 +363,40 @@ TEST_F(HeroShopTest, TheRecordPanelReadsTheShownHero)
 TEST_F(HeroShopTest, TheSixStatRowsShowTheHeroTable)
 {
     Open(1);
+    using Type = UIHeroShopStatusInfo::StatusType;
     const struct
     {
         const char* row;
         const char* value;
+        Type type;
+        float fraction; // of the row's maximum
     } rows[] = {
-        {"Status_HP", "150.0"},       {"Status_JumpHeight", "150.0"},    {"Status_ThrowDistance", "120.0"},
-        {"Status_MoveSpeed", "30.0"}, {"Status_BarrierRecovery", "8.0"}, {"Status_Barrier", "100.0"}};
+        {"Status_HP", "150.0", UIHeroShopStatusInfo::Health, 150.0f / 400.0f},
+        {"Status_JumpHeight", "150.0", UIHeroShopStatusInfo::JumpHeight, 150.0f / 210.0f},
+        {"Status_ThrowDistance", "120.0", UIHeroShopStatusInfo::ThrowDistance, 120.0f / 230.0f},
+        {"Status_MoveSpeed", "30.0", UIHeroShopStatusInfo::MoveSpeed, 30.0f / 50.0f},
+        {"Status_BarrierRecovery", "8.0", UIHeroShopStatusInfo::BarrierRecovery, 8.0f / 32.0f},
+        {"Status_Barrier", "100.0", UIHeroShopStatusInfo::Barrier, 100.0f / 200.0f},
+    };
+    float full = -1.0f;
     for (const auto& r : rows)
     {
+        SCOPED_TRACE(r.row);
         auto* info = shop->Get<UIHeroShopStatusInfo>(r.row);
-        ASSERT_NE(info, nullptr) << r.row;
-        EXPECT_TRUE(info->isVisible()) << r.row;
+        ASSERT_NE(info, nullptr);
+        EXPECT_TRUE(info->isVisible());
         EXPECT_EQ(info->Get<pf::Label>(UIHeroShopStatusInfo::ValueLabel)->getString(), r.value);
+        // The icon of the row's type, 2 points narrower and lower than its atlas frame.
+        const pf::Rect2 frame = UIHeroShopStatusInfo::GetStatusIconRect(r.type);
+        const pf::Rect2 icon = info->Get<pf::ImageNode>(UIHeroShopStatusInfo::Icon)->getTextureRect();
+        EXPECT_EQ(icon, pf::Rect2(frame.origin.x, frame.origin.y + 2.0f, frame.size.width - 2.0f,
+                                  frame.size.height - 2.0f));
+        // Every bar is the same full bar cut at its own fraction.
+        const float width =
+            info->Get<pf::NineSliceImage>(UIHeroShopStatusInfo::BarFront)->getContentSize().width;
+        if (full < 0.0f)
+            full = width / r.fraction;
+        EXPECT_NEAR(width, full * r.fraction, 0.01f);
     }
 }
 
@@ -672,6 +702,15 @@ public:
     void SetCharNum(std::uint8_t hero) override { Rec("Medal.SetCharNum(" + std::to_string(hero) + ")"); }
 };
 
+class SpyClassPackage : public UIClassPackage
+{
+public:
+    void CheckAlreadyGetRewardInMyGrade(std::uint8_t hero) override
+    {
+        Rec("Package.CheckGrade(" + std::to_string(hero) + ")");
+    }
+};
+
 TEST_F(HeroShopTest, AKillDeathResetRefreshesTheShownHerosRatio)
 {
     const struct
@@ -852,7 +891,14 @@ TEST_F(HeroShopTest, TheListCellsShowIconsCoversAndTheMark)
 TEST_F(HeroShopTest, ThePackageButtonOpensOnlyForAUsableHero)
 {
     Put<SpyMedalPopup>(Tag::UIPopupLobbyMedal);
-    Open(1);
+    Put<SpyClassPackage>(Tag::UIClassPackage);
+    Own(1);
+    Cloud::GUIData::SetSelectedCharacterIndex(1);
+    Build();
+    mediator->Show(Tag::UILobbyHeroShop, true);
+    shop = UI<UILobbyHeroShop>(Tag::UILobbyHeroShop);
+    // The class package window is asked whether the usable hero has a grade reward waiting.
+    EXPECT_EQ(Calls(), (std::vector<std::string>{"Package.CheckGrade(1)"}));
     auto* package = shop->Get<pf::Button>("PackageButton");
     pf::SceneNode* face = package->getChildren().front();
     pf::Label* text = nullptr;
@@ -865,11 +911,22 @@ TEST_F(HeroShopTest, ThePackageButtonOpensOnlyForAUsableHero)
     ASSERT_NE(lock, nullptr);
     EXPECT_FALSE(lock->isVisible());
     EXPECT_TRUE(package->isTouchEnabled());
+    // Its answer puts the dot on the button's face; the next hero touched takes it off first.
+    UIEvent::Notify(town, mediator, TownUIEvent::PackageRedDot, {pf::Variant(std::uint8_t{1})});
+    EXPECT_NE(face->getChildByTag(UtilGUI::kRedDotTag), nullptr);
+    Calls().clear();
     Touch(8);
     EXPECT_TRUE(lock->isVisible());
     EXPECT_FALSE(package->isTouchEnabled());
+    EXPECT_EQ(face->getChildByTag(UtilGUI::kRedDotTag), nullptr);
+    EXPECT_TRUE(Calls().empty()) << "no reward check for a hero not usable";
     Touch(1);
     EXPECT_FALSE(lock->isVisible());
+    EXPECT_EQ(Calls(), (std::vector<std::string>{"Package.CheckGrade(1)"}));
+    package->sendTouchEvent(TouchType::Began);
+    package->sendTouchEvent(TouchType::Ended);
+    EXPECT_TRUE(mediator->IsDisplayed(Tag::UIClassPackage));
+    mediator->Hide(Tag::UIClassPackage);
 
     // The medal button gives the popup the shown hero, then shows it.
     Touch(8);
