@@ -16,6 +16,7 @@
 #include "Reference/UrlBank.h"
 #include "UI/Foundation/Event/Town/UIEvent.h"
 #include "UI/Foundation/UIFactory.h"
+#include "UI/Lobby/UIPopupHistory.h"
 #include "UI/Preview/PreviewCharacter.h"
 #include "UI/Town/UIAlert.h"
 #include "UI/Town/UIBuyCheck.h"
@@ -995,5 +996,54 @@ TEST_F(HeroShopTest, TheHUDsHeroButtonOpensTheShopAndClearsItsGuideDot)
     mediator->Hide(Tag::UILobbyHeroShop);
     Press(heroButton);
     EXPECT_EQ(heroButton->getChildByTag(UtilGUI::kRedDotTag), nullptr);
+}
+} // namespace
+
+namespace
+{
+TEST_F(HeroShopTest, TheButtonsOpenTheirWindowsUnlessTheMessageBoxIsUp)
+{
+    Put<SpyMedalPopup>(Tag::UIPopupLobbyMedal);
+    Open(1);
+    Touch(5);
+    const struct
+    {
+        const char* button;
+        Tag opens;
+    } cases[] = {
+        {"MedalButton", Tag::UIPopupLobbyMedal},
+        {"HistoryButton", Tag::UIPopupHistory},
+        {"HeroGoldPlusButton", Tag::UICashShop},
+        {"HeroDiaPlusButton", Tag::UICashShop},
+        // The equipment button leaves for the equipment shop, hiding this one.
+        {"HeroEquipButton", Tag::UILobbyHeroShop},
+    };
+    for (bool messageOn : {false, true})
+    {
+        if (messageOn)
+        {
+            town->realMessageBox = true;
+            town->SetMessageOn("busy", 0, true, false, false);
+            ASSERT_TRUE(mediator->IsMessageOn());
+        }
+        for (const auto& c : cases)
+        {
+            SCOPED_TRACE(std::string(c.button) + (messageOn ? " under the message box" : ""));
+            // Past the registry, which shows nothing while the box is up.
+            shop->Show(false);
+            Press(shop->Get<pf::Button>(c.button));
+            if (c.opens == Tag::UILobbyHeroShop)
+            {
+                EXPECT_EQ(shop->IsDisplayed(), messageOn);
+                continue;
+            }
+            EXPECT_EQ(mediator->IsDisplayed(c.opens), !messageOn);
+            if (c.opens == Tag::UIPopupHistory && !messageOn)
+            {
+                EXPECT_EQ(UI<UIPopupHistory>(Tag::UIPopupHistory)->GetCharNo(), 5) << "the shown hero's";
+            }
+            mediator->Hide(c.opens);
+        }
+    }
 }
 } // namespace

@@ -749,6 +749,9 @@ void UILobbyHeroShop::OnTouchedButton(const std::string& name)
     if (!HasTown())
         return;
     UIMediatorTown* mediator = TownScene::mediator;
+    // The buttons that open another window wait for the town's message box to go.
+    if (name != "VideoButton" && mediator->IsMessageOn())
+        return;
     if (name == "HeroEquipButton")
     {
         GameSoundMgr::s_inst.Play2D("check01.ogg");
