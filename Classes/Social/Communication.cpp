@@ -18,6 +18,8 @@
 #include "pf/Model3D.h"
 #include "pf/Visual2D.h"
 
+#include <cmath>
+
 Communication* Communication::s_inst = nullptr;
 Communication::SubObjectList Communication::subObjList;
 Communication::SubObjectRotation Communication::subobjectRot;
@@ -363,6 +365,14 @@ void Communication::DrawSpray(pf::LayerNode* layer, UserInfor* user, std::uint8_
 {
     if (m == nullptr)
         return;
+    // A placement from the wire that is not finite would carry NaN into the scene's transforms.
+    for (int i = 0; i < 16; ++i)
+        if (!std::isfinite(m[i]))
+        {
+            pf::SysLog::Get().Printf(pf::LogPriority::Warn, "Communication",
+                                     "[!!WAR!!]spray placement value %d is not finite; not drawn", i);
+            return;
+        }
     pf::SceneNode* node = nullptr;
     if (modeArt)
         node = Mode::Mgr::GetSpray()->GetDrawnFineArt(layer, artIndex, user, artFlag);

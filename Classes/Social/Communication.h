@@ -113,7 +113,8 @@ public:
     // Paints a spray decal placed by m (rows of a 4 x 4 transform; the position in m[12..14]). With
     // modeArt the spray mode supplies the node (frame artIndex of its centre list when artFlag, else
     // of its side list) and nothing is drawn without one; otherwise the user's three decals are used in
-    // turn, each made on first use on the layer.
+    // turn, each made on first use on the layer. A placement with a value that is not finite draws
+    // nothing (logged).
     static void DrawSpray(pf::LayerNode* layer, UserInfor* user, std::uint8_t hero, std::uint8_t number,
                           const float m[16], bool modeArt, std::uint8_t artIndex, bool artFlag);
     // The paint burst on the decal's effect sprite (tag 1), then its fade.

@@ -60,7 +60,7 @@ public:
 class SpyCommunicationBox : public UIPopupCommunicationBox
 {
 public:
-    void Refresh() override { Rec("Box.Refresh"); }
+    void RefreshItem() override { Rec("Box.RefreshItem"); }
 };
 
 class SpyRewardPictures : public SpyRewardNotify
@@ -553,7 +553,7 @@ TEST_F(AccountUpdateTest, EveryPassRecordResetsTheSeasonAndRebuildsTheTabs)
     EXPECT_EQ(pass->GetUserPassInfo().dwRewardBits[1], 1u);
     EXPECT_FALSE(pass->GetNeedUpdateUI()) << "the town was told";
     EXPECT_TRUE(Has("Pass.RefreshPassData"));
-    EXPECT_EQ(Communication::GetInstance()->GetCommunicationDataList(COMMUNICATION_EMOTICON).size(), 30u);
+    EXPECT_EQ(Communication::GetInstance()->GetCommunicationDataList(COMMUNICATION_EMOTICON).size(), 33u);
 
     // The second record comes with its own season reset, so it is stored; the tabs are built again,
     // now for hero 3, who owns no table item.
@@ -561,7 +561,8 @@ TEST_F(AccountUpdateTest, EveryPassRecordResetsTheSeasonAndRebuildsTheTabs)
     Send(PassRecord(40, 11));
     EXPECT_EQ(pass->GetUserPassInfo().btClearCount, 40);
     const auto& sprays = Communication::GetInstance()->GetCommunicationDataList(COMMUNICATION_SPRAY);
-    ASSERT_EQ(sprays.size(), size_t{Communication::Max_Spray} + 1) << "the season gives spray 1";
+    ASSERT_EQ(sprays.size(), size_t{Communication::Max_Spray} + 2)
+        << "the season gives spray 1, spray 2 is sold for gold and spray 3 comes with another season";
     EXPECT_EQ(sprays.back().btCharacter, 3);
 
     PacketWriter cut = PassRecord(60, 11);
@@ -701,7 +702,7 @@ TEST_F(AccountUpdateTest, CommunicationRewardsRefreshAnOpenCommunicationBox)
         w.U8(196).U8(2).I32(type).U8(0).U32(item).U32(1);
         return w;
     };
-    auto count = [] { return std::count(Calls().begin(), Calls().end(), std::string("Box.Refresh")); };
+    auto count = [] { return std::count(Calls().begin(), Calls().end(), std::string("Box.RefreshItem")); };
 
     Send(refreshes(100, 5)); // closed box: nothing to refresh
     EXPECT_EQ(count(), 0);

@@ -1,11 +1,14 @@
 #include "Social/Communication.h"
 
+#include "Cloud/CharData.h"
 #include "Common/UserInfor.h"
 #include "Events/EventMgr.h"
 #include "Events/PassMgr.h"
 #include "Reference/ReferenceManager.h"
 #include "UtilFunction/UtilAnimation.h"
 
+#include "pf/Actions.h"
+#include "pf/Assets.h"
 #include "pf/Device.h"
 #include "pf/Model3D.h"
 #include "pf/Stage.h"
@@ -14,6 +17,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <limits>
 #include <string>
 #include <utility>
@@ -296,6 +300,27 @@ TEST_F(CommunicationSprayTest, AUsersThreeDecalsAreUsedInTurn)
     EXPECT_EQ(effect->getTextureRect(), pf::Rect2(800, 860, 200, 160)) << "the last burst frame stays";
 }
 
+// A placement that is not finite (a peer's degenerate spray) draws nothing and leaves the ring as it
+// was, NaN or infinity in any of the sixteen floats.
+TEST_F(CommunicationSprayTest, APlacementThatIsNotFiniteIsNotDrawn)
+{
+    const std::vector<float> good = Placement(1);
+    Communication::DrawSpray(m_layer, &m_user, 7, 5, good.data(), false, 0, false);
+    pf::SceneNode* first = m_user.pSprayModel[0];
+    ASSERT_NE(first, nullptr);
+    for (std::size_t i : {0u, 3u, 12u, 15u})
+        for (float bad : {std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity()})
+        {
+            std::vector<float> m = Placement(2);
+            m[i] = bad;
+            Communication::DrawSpray(m_layer, &m_user, 7, 5, m.data(), false, 0, false);
+            EXPECT_EQ(m_user.btSprayIndex, 1) << i;
+            EXPECT_EQ(m_user.pSprayModel[1], nullptr) << i;
+        }
+    EXPECT_EQ(first->getPosition3D(), pf::Float3(1, 13, 14));
+    EXPECT_TRUE(pf::SysLog::Get().Contains("is not finite"));
+}
+
 TEST_F(CommunicationSprayTest, SelectedInfoIsAnEntryOfItsListOrNone)
 {
     Communication* box = Communication::GetInstance();
@@ -311,7 +336,9 @@ TEST_F(CommunicationSprayTest, SelectedInfoIsAnEntryOfItsListOrNone)
 
 TEST_F(CommunicationSprayTest, TheSprayMotionPutsTheCanInTheHandForItsClip)
 {
-    UtilAnimation::RegisterCharacterAnimations();
+    // Its own clips: other tests of this program empty the registry.
+    Cloud::CharData::AddCharacterAnimation(26, 1, "ch02_01_spray01.c3b");
+    Cloud::CharData::AddCharacterAnimation(26, 2, "ch02_01_run_spray01.c3b");
     m_user.pCharModel = pf::ModelNode::create("ch02_01.c3b");
     ASSERT_NE(m_user.pCharModel, nullptr);
     m_layer->addChild(m_user.pCharModel);
@@ -339,6 +366,223 @@ TEST_F(CommunicationSprayTest, TheSprayMotionPutsTheCanInTheHandForItsClip)
     m_user.fCommMotionTime = 0.0f;
     Communication::GetInstance()->OffAllSubObject(&m_user);
     EXPECT_FALSE(can->isVisible());
+}
+
+} // namespace
+
+namespace
+{
+
+// Motions on a hero model with bones, played as a received motion plays them.
+class CommunicationMotionTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        m_screen = pf::ScreenRoot::create();
+        m_rig.Stage().runWithScene(m_screen);
+        m_rig.Advance();
+        // The clips these motions play, under the registry's file names.
+        Cloud::CharData::ReleaseCharacterAnimations();
+        for (unsigned char kind : {1, 2})
+            Cloud::CharData::AddCharacterAnimation(24, kind, ClipFile(kind).c_str());
+        for (unsigned char kind : {13, 17})
+            Cloud::CharData::AddCharacterAnimation(25, kind, ClipFile(kind + 5).c_str());
+        m_user.pCharModel = pf::ModelNode::create("ch02_01.c3b");
+        ASSERT_NE(m_user.pCharModel, nullptr);
+        m_companion = pf::ModelNode::create();
+        m_user.pCharModel->addChild(m_companion, 0, 0);
+        m_screen->addChild(m_user.pCharModel);
+    }
+    void TearDown() override
+    {
+        Communication::Release();
+        Cloud::CharData::ReleaseCharacterAnimations();
+    }
+
+    static std::string ClipFile(int emotion)
+    {
+        char file[32];
+        std::snprintf(file, sizeof file, "ch02_01_emotion%02d.c3b", emotion);
+        return file;
+    }
+    pf::SceneNode* Prop(const char* bone, const char* name) const
+    {
+        pf::SceneNode* socket = m_user.pCharModel->getAttachNode(bone);
+        return socket != nullptr ? socket->getChildByName(name) : nullptr;
+    }
+    // The clip file the looping action of that tag plays on the node, or "".
+    static std::string LoopedClip(pf::SceneNode* node, int tag)
+    {
+        auto* loop = dynamic_cast<pf::RepeatForever*>(node->getActionByTag(tag));
+        auto* clip = loop != nullptr ? dynamic_cast<pf::ClipPlayer*>(loop->getInner()) : nullptr;
+        return clip != nullptr && clip->getClip() != nullptr ? clip->getClip()->getFile() : std::string();
+    }
+
+    pf::test::Rig m_rig;
+    pf::ScreenRoot* m_screen = nullptr;
+    pf::ModelNode* m_companion = nullptr;
+    UserInfor m_user;
+};
+
+TEST_F(CommunicationMotionTest, ATableMotionLoopsItsClipOnTheModelAndItsCompanionWithItsProps)
+{
+    m_user.uState = 1;
+    Communication::OnMotionComunicationMotion(&m_user, 3, 13);
+    EXPECT_EQ(m_user.uState, 0x8001u);
+    // Table motion 13 is the 25th type's 13th clip, the 18th emotion file.
+    EXPECT_EQ(LoopedClip(m_user.pCharModel, 2000), "ch02_01_emotion18.c3b");
+    EXPECT_EQ(LoopedClip(m_companion, 2000), "ch02_01_emotion18.c3b");
+    EXPECT_NE(m_user.pCharModel->getActionByTag(2000), m_companion->getActionByTag(2000)) << "a copy";
+
+    for (const char* bone : {"ch02_Bip001 L Hand", "ch02_Bip001 R Hand"})
+    {
+        SCOPED_TRACE(bone);
+        const char* name = bone[12] == 'L' ? "apple1_1.c3b" : "apple1_2.c3b";
+        auto* apple = dynamic_cast<pf::ModelNode*>(Prop(bone, name));
+        ASSERT_NE(apple, nullptr);
+        EXPECT_TRUE(apple->isVisible());
+        EXPECT_EQ(apple->getRotation3D(), pf::Float3(0, 0, 135));
+        EXPECT_EQ(apple->getCameraMask(), 2);
+        EXPECT_EQ(apple->getLightMask(), 1u);
+        EXPECT_EQ(apple->getRunningActionCount(), 1u) << "its own clip, looped";
+    }
+
+    // The same motion again finds its props; the next one drops them for its own.
+    Communication::OnMotionComunicationMotion(&m_user, 3, 13);
+    EXPECT_EQ(m_user.pCharModel->getAttachNode("ch02_Bip001 L Hand")->getChildrenCount(), 1u);
+    Communication::OnMotionComunicationMotion(&m_user, 3, 17);
+    EXPECT_FALSE(Prop("ch02_Bip001 L Hand", "apple1_1.c3b")->isVisible());
+    EXPECT_EQ(Prop("ch02_Bip001 R Hand", "apple1_2.c3b")->getRunningActionCount(), 0u);
+    pf::SceneNode* snowman = Prop("ch02_Bip001 Spine", "snowman1.c3b");
+    ASSERT_NE(snowman, nullptr);
+    EXPECT_TRUE(snowman->isVisible());
+    EXPECT_EQ(snowman->getRotation3D(), pf::Float3(0, 0, 0));
+    EXPECT_EQ(LoopedClip(m_user.pCharModel, 2000), "ch02_01_emotion22.c3b");
+
+    // A built-in motion plays type 24 and wears nothing.
+    Communication::OnMotionComunicationMotion(&m_user, 0, 2);
+    EXPECT_EQ(LoopedClip(m_user.pCharModel, 2000), "ch02_01_emotion02.c3b");
+    EXPECT_FALSE(snowman->isVisible());
+}
+
+// Without its clip the motion keeps its bit and its props, and the previous clip is stopped.
+TEST_F(CommunicationMotionTest, AMotionWithoutItsClipKeepsItsBitAndProps)
+{
+    Communication::OnMotionComunicationMotion(&m_user, 0, 1);
+    ASSERT_NE(m_user.pCharModel->getActionByTag(2000), nullptr);
+    Cloud::CharData::ReleaseCharacterAnimations();
+    m_user.uState = 0;
+    Communication::OnMotionComunicationMotion(&m_user, 5, 17);
+    EXPECT_EQ(m_user.uState, 0x8000u);
+    EXPECT_EQ(m_user.pCharModel->getActionByTag(2000), nullptr);
+    pf::SceneNode* snowman = Prop("ch02_Bip001 Spine", "snowman1.c3b");
+    ASSERT_NE(snowman, nullptr);
+    EXPECT_TRUE(snowman->isVisible());
+    Communication::OnMotionComunicationMotion(nullptr, 5, 17);
+}
+
+// The preview form on a bare model: the model's own camera mask, no user state; a model without the
+// bones gets nothing; a prop that cannot be loaded is left out.
+TEST_F(CommunicationMotionTest, ThePreviewFormOnABareModel)
+{
+    pf::ModelNode* preview = pf::ModelNode::create("ch02_01.c3b");
+    preview->setCameraMask(4, true);
+    m_screen->addChild(preview);
+    Communication* comm = Communication::GetInstance();
+    comm->ActiveSubObject(preview, 13);
+    pf::SceneNode* apple = preview->getAttachNode("ch02_Bip001 L Hand")->getChildByName("apple1_1.c3b");
+    ASSERT_NE(apple, nullptr);
+    EXPECT_EQ(apple->getCameraMask(), 4);
+    EXPECT_EQ(apple->getRotation3D(), pf::Float3(0, 0, 135));
+    comm->InactiveSubObject(preview);
+    EXPECT_FALSE(apple->isVisible());
+    comm->ActiveSubObject(preview, 13);
+    EXPECT_TRUE(apple->isVisible()) << "shown again, not made twice";
+    EXPECT_EQ(preview->getAttachNode("ch02_Bip001 L Hand")->getChildrenCount(), 1u);
+
+    pf::ModelNode* bare = pf::ModelNode::create();
+    m_screen->addChild(bare);
+    comm->ActiveSubObject(bare, 17);
+    EXPECT_EQ(bare->getChildrenCount(), 0u);
+    comm->ActiveSubObject(preview, 12);
+    comm->ActiveSubObject(static_cast<pf::ModelNode*>(nullptr), 13);
+
+    pf::AssetRules::Get().MarkMissing("snowman1.c3b");
+    comm->ActiveSubObject(preview, 17);
+    EXPECT_EQ(preview->getAttachNode("ch02_Bip001 Spine")->getChildrenCount(), 0u);
+    EXPECT_TRUE(pf::SysLog::Get().Contains("snowman1.c3b could not be loaded"));
+}
+
+TEST_F(CommunicationMotionTest, PropsAndTheirTurnAreKnownBeforeAndAfterTheInstance)
+{
+    Communication::Release();
+    struct Row
+    {
+        unsigned char motion;
+        bool props;
+    };
+    for (const Row& row :
+         {Row{0, true}, Row{13, true}, Row{17, true}, Row{1, false}, Row{12, false}, Row{255, false}})
+        EXPECT_EQ(Communication::IsSubObject(row.motion), row.props) << int(row.motion);
+    Communication::GetInstance();
+    Communication::RegistSubObject();
+    ASSERT_EQ(Communication::GetSubObjectRotation().size(), 1u);
+    EXPECT_EQ(Communication::GetSubObjectRotation().at(13), pf::Float3(0, 0, 135));
+}
+
+// The box's remembered state, and the motion icons: table motions follow the five built-ins.
+TEST_F(CommunicationMotionTest, MotionIconsAndTheRememberedTabAndHero)
+{
+    StItemData* items = ReferenceManager::Item.AllocItem(sizeof(StItemData), 2, 2 * sizeof(StItemData));
+    ASSERT_NE(items, nullptr);
+    for (int i = 0; i < 2; ++i)
+    {
+        StItemData item{};
+        item.m_nKey = 700 + i;
+        item.m_nItemNumber = i + 1;
+        item.m_byItemType = 102;
+        item.m_byCurrency = 1;
+        ReferenceManager::Item.InsertItem(i, item);
+    }
+    Communication* comm = Communication::GetInstance();
+    comm->SetCommunicationDataList(4, COMMUNICATION_MOTION);
+    ASSERT_EQ(comm->GetCommunicationDataList(COMMUNICATION_MOTION).size(), 7u);
+
+    struct Row
+    {
+        unsigned int entry;
+        float x, y;
+    };
+    for (const Row& row : {Row{0, 0, 0}, Row{4, 400, 0}, Row{5, 500, 0}, Row{6, 600, 0}})
+    {
+        SCOPED_TRACE(row.entry);
+        pf::ImageNode* icon = pf::ImageNode::create("basic42_a4.pvr.ccz", pf::Rect2(0, 0, 100, 100));
+        m_screen->addChild(icon);
+        EXPECT_EQ(comm->GetMotionIcon(icon, row.entry), 1);
+        EXPECT_FLOAT_EQ(icon->getScale(), 0.8f);
+        m_rig.Advance(0.01f);
+        EXPECT_EQ(icon->getTextureRect(), pf::Rect2(row.x, row.y, 100, 100));
+        m_rig.AdvanceTime(0.5f, 0.05f);
+        EXPECT_EQ(icon->getTextureRect(), pf::Rect2(row.x, row.y + 100, 100, 100));
+        m_rig.AdvanceTime(0.5f, 0.05f);
+        EXPECT_EQ(icon->getTextureRect(), pf::Rect2(row.x, row.y, 100, 100)) << "forever";
+        EXPECT_EQ(icon->getTexture()->getPath(), "basic42_a4.pvr.ccz");
+    }
+    EXPECT_EQ(comm->GetMotionIcon(nullptr, 0), 1);
+    EXPECT_EQ(comm->GetMotionIcon(pf::ImageNode::create(), 7), 1);
+
+    EXPECT_EQ(comm->GetSelectedTabNum(), 0);
+    comm->SetSelectedTabNum(2);
+    EXPECT_EQ(comm->GetSelectedTabNum(), 2);
+    EXPECT_FALSE(comm->IsChangeChar(0)) << "no hero yet";
+    EXPECT_TRUE(comm->IsChangeChar(4));
+    EXPECT_FALSE(comm->IsChangeChar(4));
+    EXPECT_TRUE(comm->IsChangeChar(5));
+    Communication::Release();
+    EXPECT_EQ(Communication::GetInstance()->GetSelectedTabNum(), 0);
+    EXPECT_TRUE(Communication::GetInstance()->IsChangeChar(5)) << "a new instance starts without a hero";
+    ReferenceManager::Item.Release();
 }
 
 } // namespace

@@ -46,7 +46,7 @@ public:
 class SpyCommunicationBox : public UIPopupCommunicationBox
 {
 public:
-    void Refresh() override { Rec("Box.Refresh"); }
+    void RefreshItem() override { Rec("Box.RefreshItem"); }
 };
 
 StItemData Item(int key, int number, std::uint8_t type, std::uint8_t currency, int price)
@@ -175,7 +175,7 @@ TEST_F(TownShopMsgTest, AnObtainedItemGoesIntoTheInventoryOrTheCommunicationItem
     EXPECT_EQ(Communication::GetInstance()->GetUserCommunicationBits(2, 101), std::uint64_t{1} << 4);
     EXPECT_EQ(Account().iDiaSpend, 7);
     EXPECT_EQ(Account().iDia, 43);
-    EXPECT_EQ(CallCount("Box.Refresh"), 1);
+    EXPECT_EQ(CallCount("Box.RefreshItem"), 1);
 
     // A motion the table does not know: owned, nothing to pay.
     Receive(PacketWriter().U8(24).U8(1).U8(2).U8(102).U8(9).U8(0));

@@ -121,6 +121,13 @@ void AddLock(pf::Button* button, bool owned)
     Centre(button, lock);
 }
 
+// The town's message box takes the buttons' taps while it shows.
+bool TownMessageOn(const pf::SceneNode* box)
+{
+    return dynamic_cast<const TownScene*>(box->getParent()) != nullptr && TownScene::mediator != nullptr &&
+           TownScene::mediator->IsMessageOn();
+}
+
 bool Finite(const float m[16])
 {
     for (int i = 0; i < 16; ++i)
@@ -203,7 +210,7 @@ void UIPopupCommunicationBox::SetSelectedViewTab()
 
 void UIPopupCommunicationBox::TapTab(int tab, TouchType type)
 {
-    if (type != TouchType::Ended)
+    if (type != TouchType::Ended || TownMessageOn(this))
         return;
     ClickSound();
     Communication::GetInstance()->SetSelectedTabNum(tab);
@@ -313,7 +320,7 @@ void UIPopupCommunicationBox::SendSprayCallBack(pf::SceneNode* sender, TouchType
 
 void UIPopupCommunicationBox::SendOrBuy(CommunicationType type, pf::SceneNode* sender)
 {
-    if (sender == nullptr || sender->getTag() < 0 || sender->getTag() > 255)
+    if (sender == nullptr || sender->getTag() < 0 || sender->getTag() > 255 || TownMessageOn(this))
         return;
     ClickSound();
     const UserInfor* me = UserInfoManager::MyClient;

@@ -34,7 +34,7 @@ public:
     std::string GetJsonFileName() const override { return "ui_json/CommunicationBox.json"; }
     // After the owned items changed (a purchase, a new pass season): every list and its buttons for
     // the selected hero.
-    void RefreshItem();
+    virtual void RefreshItem();
     // Shows the list of the remembered tab and lights its tab button.
     void SetSelectedViewTab();
 
