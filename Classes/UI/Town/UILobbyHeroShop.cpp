@@ -303,6 +303,7 @@ void BuildCellFace(pf::Button* cell, std::uint8_t hero, std::uint8_t selected)
             pf::NineSliceImage::create("ui6_a8.pvr.ccz", pf::Rect2(160.0f, 160.0f, 80.0f, 80.0f)))
     {
         back->setContentSize(size);
+        back->setAnchorPoint(pf::Float2(0.5f, 0.5f));
         back->setPosition(middle);
         cell->addChild(back);
     }
@@ -310,6 +311,7 @@ void BuildCellFace(pf::Button* cell, std::uint8_t hero, std::uint8_t selected)
             pf::ImageNode::create("basic5_a8.pvr.ccz", UtilGUI::GetNormalCharIconRect(hero)))
     {
         icon->setScale(0.8f);
+        icon->setAnchorPoint(pf::Float2(0.5f, 0.5f));
         icon->setPosition(middle);
         cell->addChild(icon);
     }
@@ -321,6 +323,7 @@ void BuildCellFace(pf::Button* cell, std::uint8_t hero, std::uint8_t selected)
     cover->setVisible(!Usable(hero));
     pf::SceneNode* shade = FramePicture("ui6_a8.pvr.ccz", pf::Rect2(400.0f, 160.0f, 80.0f, 80.0f));
     shade->setOpacity(127);
+    shade->setAnchorPoint(pf::Float2(0.5f, 0.5f));
     shade->setPosition(middle);
     cover->addChild(shade);
     cell->addChild(cover);
@@ -339,6 +342,8 @@ void UILobbyHeroShop::InitHeroListLayout()
     auto* list = Get<pf::ListView>("HeroListView");
     if (!list)
         return;
+    // No scroll bar over the cells.
+    list->setScrollBarOpacity(0);
     list->removeAllItems();
     pf::SceneNode* row = nullptr;
     const std::uint8_t selected = Cloud::GUIData::GetSelectedCharacterIndex();
