@@ -887,6 +887,22 @@ TEST_F(HeroShopTest, TheListCellsShowIconsCoversAndTheMark)
     auto* list = shop->Get<pf::ListView>("HeroListView");
     EXPECT_EQ(list->getItemCount(), 7u);
     EXPECT_EQ(shop->GetHeroCell(6)->getParent(), list->getItem(1));
+
+    // Opened on a hero of the last row, the list is scrolled to it.
+    const auto inView = [&](int row)
+    {
+        const pf::Rect2 view = WorldBox(list);
+        const pf::Rect2 item = WorldBox(list->getItem(row));
+        const float middle = item.origin.y + item.size.height * 0.5f;
+        return middle > view.origin.y && middle < view.origin.y + view.size.height;
+    };
+    EXPECT_TRUE(inView(0));
+    mediator->Hide(Tag::UILobbyHeroShop);
+    Own(25);
+    Cloud::GUIData::SetSelectedCharacterIndex(25);
+    mediator->Show(Tag::UILobbyHeroShop, true);
+    EXPECT_TRUE(inView(6));
+    EXPECT_FALSE(inView(0));
 }
 
 TEST_F(HeroShopTest, ThePackageButtonOpensOnlyForAUsableHero)
