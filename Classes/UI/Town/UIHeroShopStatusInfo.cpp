@@ -1,5 +1,6 @@
 #include "UI/Town/UIHeroShopStatusInfo.h"
 
+#include "BuildSettings.h"
 #include "UI/Game/KDAListView.h"
 
 #include "pf/Visual2D.h"
@@ -11,7 +12,7 @@ namespace
 {
 constexpr const char* kIconAtlas = "ui13_a8.pvr.ccz";
 constexpr const char* kBarAtlas = "ui6_a8.pvr.ccz";
-constexpr const char* kValueFont = "fonts/ArchivoBlack-Regular.ttf";
+constexpr const char* kValueFont = BuildSettings::kDefaultTtf;
 constexpr float kBarScale = 0.6f;
 const pf::Rect2 kBarFrame(0.0f, 400.0f, 290.0f, 35.0f);
 const pf::Rect2 kBarInsets(15.0f, 0.0f, 275.0f, 35.0f);
@@ -89,7 +90,10 @@ void UIHeroShopStatusInfo::setStat(float value, float maximum)
     const float fraction = maximum > 0.0f ? std::clamp(value / maximum, 0.0f, 1.0f) : 0.0f;
     if (auto* front = Get<pf::NineSliceImage>(BarFront))
     {
-        front->setContentSize(pf::Extent2(kBarFrame.size.width * fraction, kBarFrame.size.height));
+        pf::Rect2 rect = kBarFrame;
+        rect.size.width *= fraction;
+        front->setTexture(kBarAtlas, rect);
+        front->setContentSize(rect.size);
         front->setScale(kBarScale);
     }
 }

@@ -2,22 +2,23 @@
 
 #include "App/CommonFunc.h"
 #include "App/GameSoundMgr.h"
+#include "BuildSettings.h"
 #include "Cloud/GUIData.h"
 #include "Cloud/MapData.h"
 #include "Common/MyClient.h"
 #include "Common/MyClientData.h"
-#include "Common/UserInfoManager.h"
-#include "Common/UserInfor.h"
 #include "Network/SystemPacketSend.h"
 #include "Ranking/MedalLevelText.h"
 #include "Reference/CShopTableRef.h"
 #include "Reference/ReferenceManager.h"
 #include "Reference/UrlBank.h"
+#include "Social/Communication.h"
 #include "System/CharStatusCalculator.h"
 #include "Town/TownScene.h"
 #include "UI/Foundation/Event/Town/UIEvent.h"
 #include "UI/Foundation/UIFactory.h"
 #include "UI/Foundation/UIMediatorTown.h"
+#include "UI/Preview/PreviewCharacter.h"
 #include "UI/Town/UIAlert.h"
 #include "UI/Town/UIBuyCheck.h"
 #include "UI/Town/UIHeroShopStatusInfo.h"
@@ -25,9 +26,13 @@
 #include "UtilFunction/UtilGUI.h"
 #include "UtilFunction/UtilGfx.h"
 #include "UtilFunction/UtilGrade.h"
+#include "UtilFunction/UtilImage.h"
+#include "UtilFunction/UtilMath.h"
 
 #include "pf/Core.h"
 #include "pf/Device.h"
+#include "pf/Extras.h"
+#include "pf/Model3D.h"
 #include "pf/Visual2D.h"
 
 #include <algorithm>
@@ -76,6 +81,12 @@ void SetVisible(IUserInterface* window, const char* name, bool visible)
         node->setVisible(visible);
 }
 
+std::string RatioText(const GameRecord& record)
+{
+    const double kills = record.uStatistic[0], deaths = record.uStatistic[1], assists = record.uStatistic[2];
+    return Format("%.02f", deaths == 0 ? kills + assists : (kills + assists) / deaths);
+}
+
 bool Owned(std::uint8_t hero)
 {
     return UtilChar::IsPurchasedCharacter(static_cast<Char>(hero));
@@ -96,6 +107,53 @@ void OpenGoldTab()
     if (HasTown())
         TownScene::mediator->ShowCashShop(CHARGE_INDEX_GOLD);
 }
+
+// New insets on a layout image that keeps its layout size.
+void SetInsets(IUserInterface* window, const char* name, const pf::Rect2& insets)
+{
+    if (auto* image = window->Get<pf::NineSliceImage>(name))
+    {
+        const pf::Extent2 size = image->getContentSize();
+        image->setCapInsets(insets);
+        image->setContentSize(size);
+    }
+}
+
+// A point of a node (its own coordinates) in the coordinates of another node's parent.
+pf::Float2 InParentOf(const pf::SceneNode* node, const pf::SceneNode* from, const pf::Float2& point)
+{
+    const pf::Float2 world = from->convertToWorldSpace(point);
+    return node->getParent() ? node->getParent()->convertToNodeSpace(world) : world;
+}
+
+// Moves a node so that the point of its box at (fx, fy) (0-1 from its bottom left) lies on p,
+// given in its parent's coordinates.
+void PlaceBy(pf::SceneNode* node, float fx, float fy, const pf::Float2& p)
+{
+    const pf::Extent2 size = node->getContentSize();
+    const pf::Float2 anchor = node->getAnchorPoint();
+    node->setPosition(pf::Float2(p.x + (anchor.x - fx) * size.width * node->getScaleX(),
+                                 p.y + (anchor.y - fy) * size.height * node->getScaleY()));
+}
+
+// The left fraction of a bar's full frame, its left middle on the left middle of the back, its
+// width that fraction of the back's.
+void ShowBarFraction(pf::NineSliceImage* front, const pf::Rect2& frame, const pf::SceneNode* back,
+                     float fraction)
+{
+    if (!front || !back)
+        return;
+    fraction = std::clamp(fraction, 0.0f, 1.0f);
+    pf::Rect2 rect = frame;
+    rect.size.width = frame.size.width * fraction;
+    const float height = front->getContentSize().height;
+    if (!front->getFile().empty())
+        front->setTexture(front->getFile(), rect);
+    const float backWidth = back->getContentSize().width * back->getScaleX();
+    front->setAnchorPoint(pf::Float2(0.0f, 0.5f));
+    front->setContentSize(pf::Extent2(backWidth * fraction / std::max(front->getScaleX(), 1e-6f), height));
+    front->setPosition(InParentOf(front, back, pf::Float2(0.0f, back->getContentSize().height * 0.5f)));
+}
 } // namespace
 
 namespace
@@ -112,7 +170,7 @@ void BuildPackageFace(pf::SceneNode* face)
             face->addChild(picture);
         }
     if (pf::Label* label = pf::Label::createWithTTF(ReferenceManager::Language.GetString(474),
-                                                    "fonts/NotoSans-Black.ttf", 30.0f))
+                                                    BuildSettings::kDefaultTtf, 30.0f))
     {
         label->setScale(1.25f);
         label->enableOutline(pf::Rgba8::BLACK, 1);
@@ -160,10 +218,63 @@ bool UILobbyHeroShop::Initialize()
     }
     SetVisible(this, "PerkLeft", false);
     SetVisible(this, "PerkRight", false);
+    SetInsets(this, "CharIconBack", pf::Rect2(33.0f, 33.0f, 94.0f, 94.0f));
+    for (const char* bar : {"BarIconFront", "BarIconBack", "ExpBackground", "ExpFrontground"})
+        SetInsets(this, bar, pf::Rect2(13.0f, 0.0f, 277.0f, 35.0f));
+    SetInsets(this, "StatBackground", pf::Rect2(10.0f, 10.0f, 52.0f, 52.0f));
+    if (auto* exp = Get<pf::NineSliceImage>("ExpFrontground"))
+        m_rcExpFrame = exp->getTextureRect();
+    if (auto* count = Get<pf::NineSliceImage>("BarIconFront"))
+        m_rcCountFrame = count->getTextureRect();
+    Init3DChar();
     InitHeroListLayout();
     InitHeroStatusLayout();
+    PlaceStatButtons();
     m_bInitialized = true;
     return true;
+}
+
+// ---- 3D preview ----
+
+void UILobbyHeroShop::Init3DChar()
+{
+    ShopHeroPreview::Look look;
+    look.scale = kPreviewScale;
+    const std::uint8_t hero = s_byShownHero;
+    m_preview.Create(*this, Get<pf::SceneNode>("CharLayout"), hero, look);
+    if (pf::OffscreenCanvas* canvas = m_preview.GetCanvas())
+        canvas->setPosition(pf::Float2(canvas->getPosition().x, 10.0f));
+    // The shop names its hero in "CharLabel".
+    if (auto* name = GetIfAny<pf::Label>("CharacterNameLabel"))
+        name->setVisible(false);
+}
+
+void UILobbyHeroShop::Refresh3DChar()
+{
+    if (!RecordOf(s_byShownHero))
+        return;
+    Communication::GetInstance()->InactiveSubObject(m_preview.GetModel());
+    m_preview.SetHero(s_byShownHero);
+    m_preview.ResetRotation();
+}
+
+void UILobbyHeroShop::RefreshCharMotion()
+{
+    m_byLastMotion = 0;
+    PreviewCharacter* model = m_preview.GetModel();
+    if (!model)
+        return;
+    Communication* communication = Communication::GetInstance();
+    communication->InactiveSubObject(model);
+    // Motion numbers are bytes; with no motion records nothing plays.
+    const std::size_t count =
+        std::min<std::size_t>(ReferenceManager::Item.GetItemsByType(kMotionItemType).size(), 255);
+    if (count == 0)
+        return;
+    const auto motion = static_cast<std::uint8_t>(UtilMath::RandomValue(0u, 0xFFFFFFFFu) % count + 1);
+    model->TwiceAnimation(kMotionState, motion, Communication::IsSubObject(motion));
+    communication->ActiveSubObject(model, motion);
+    m_byLastMotion = motion;
 }
 
 pf::Button* UILobbyHeroShop::GetHeroCell(int hero) const
@@ -171,11 +282,68 @@ pf::Button* UILobbyHeroShop::GetHeroCell(int hero) const
     return Listed(hero) ? m_apCells[hero] : nullptr;
 }
 
+namespace
+{
+// The picture of an atlas frame, or an empty node (logged) when the atlas is missing, so that the
+// cell keeps its tagged children.
+pf::SceneNode* FramePicture(const char* atlas, const pf::Rect2& rect)
+{
+    if (pf::ImageNode* picture = pf::ImageNode::create(atlas, rect))
+        return picture;
+    pf::SysLog::Get().Printf(pf::LogPriority::Warn, kLogTag, "no picture of %s", atlas);
+    return pf::SceneNode::create();
+}
+
+// Back frame, hero icon, lock cover and selection mark of a list cell.
+void BuildCellFace(pf::Button* cell, std::uint8_t hero, std::uint8_t selected)
+{
+    const pf::Extent2 size = cell->getContentSize();
+    const pf::Float2 middle(size.width * 0.5f, size.height * 0.5f);
+    if (pf::NineSliceImage* back =
+            pf::NineSliceImage::create("ui6_a8.pvr.ccz", pf::Rect2(160.0f, 160.0f, 80.0f, 80.0f)))
+    {
+        back->setContentSize(size);
+        back->setAnchorPoint(pf::Float2(0.5f, 0.5f));
+        back->setPosition(middle);
+        cell->addChild(back);
+    }
+    if (pf::ImageNode* icon =
+            pf::ImageNode::create("basic5_a8.pvr.ccz", UtilGUI::GetNormalCharIconRect(hero)))
+    {
+        icon->setScale(0.8f);
+        icon->setAnchorPoint(pf::Float2(0.5f, 0.5f));
+        icon->setPosition(middle);
+        cell->addChild(icon);
+    }
+    // A panel without touches so that the cell under it still takes them.
+    pf::Panel* cover = pf::Panel::create();
+    cover->setTouchEnabled(false);
+    cover->setContentSize(size);
+    cover->setTag(UILobbyHeroShop::kTagLockCover);
+    cover->setVisible(!Usable(hero));
+    pf::SceneNode* shade = FramePicture("ui6_a8.pvr.ccz", pf::Rect2(400.0f, 160.0f, 80.0f, 80.0f));
+    shade->setOpacity(127);
+    shade->setAnchorPoint(pf::Float2(0.5f, 0.5f));
+    shade->setPosition(middle);
+    cover->addChild(shade);
+    cell->addChild(cover);
+    pf::SceneNode* mark = FramePicture("ui6_a8.pvr.ccz", pf::Rect2(480.0f, 208.0f, 80.0f, 80.0f));
+    mark->setScale(0.3f);
+    mark->setAnchorPoint(pf::Float2(0.5f, 0.0f));
+    mark->setPosition(pf::Float2(size.width - 8.0f, 2.0f));
+    mark->setTag(UILobbyHeroShop::kTagMarkBase + hero);
+    mark->setVisible(hero == selected);
+    cell->addChild(mark, 10);
+}
+} // namespace
+
 void UILobbyHeroShop::InitHeroListLayout()
 {
     auto* list = Get<pf::ListView>("HeroListView");
     if (!list)
         return;
+    // No scroll bar over the cells.
+    list->setScrollBarOpacity(0);
     list->removeAllItems();
     pf::SceneNode* row = nullptr;
     const std::uint8_t selected = Cloud::GUIData::GetSelectedCharacterIndex();
@@ -201,17 +369,13 @@ void UILobbyHeroShop::InitHeroListLayout()
                 if (type == TouchType::Ended)
                     OnTouchedCharButton(number);
             });
-        pf::SceneNode* cover = pf::SceneNode::create();
-        cover->setTag(kTagLockCover);
-        cover->setVisible(!Usable(number));
-        cell->addChild(cover);
-        pf::SceneNode* mark = pf::SceneNode::create();
-        mark->setTag(kTagMarkBase + hero);
-        mark->setVisible(hero == selected);
-        cell->addChild(mark, 10);
+        BuildCellFace(cell, number, selected);
         row->addChild(cell);
         m_apCells[hero] = cell;
     }
+    if (selected >= 1 && list->getItemCount() > 0)
+        list->jumpToItem(std::min<int>((selected - 1) / 4, static_cast<int>(list->getItemCount()) - 1),
+                         pf::Float2(0.5f, 0.5f), pf::Float2(0.5f, 0.5f));
 }
 
 namespace
@@ -273,6 +437,23 @@ void UILobbyHeroShop::InitHeroStatusLayout()
     }
 }
 
+void UILobbyHeroShop::PlaceStatButtons()
+{
+    auto* last = GetIfAny<UIHeroShopStatusInfo>(std::end(kStatRows)[-1].name);
+    auto* history = Get<pf::Button>("HistoryButton");
+    if (!last || !history)
+        return;
+    // Under the last row, left-aligned with it; the video button beside, the buy button below.
+    PlaceBy(history, 0.0f, 1.0f, InParentOf(history, last, pf::Float2(0.0f, 0.0f)));
+    if (auto* video = Get<pf::Button>("VideoButton"))
+        PlaceBy(video, 0.0f, 0.5f,
+                InParentOf(video, history,
+                           pf::Float2(history->getContentSize().width + 20.0f,
+                                      history->getContentSize().height * 0.5f)));
+    if (auto* buy = Get<pf::Button>("HeroBuyButton"))
+        PlaceBy(buy, 0.0f, 1.0f, InParentOf(buy, history, pf::Float2(0.0f, 0.0f)));
+}
+
 void UILobbyHeroShop::RefreshCurrentHeroStatus()
 {
     for (const StatRow& row : kStatRows)
@@ -309,24 +490,37 @@ void UILobbyHeroShop::Refresh()
     m_bReservePending = false;
     s_byShownHero = Cloud::GUIData::GetSelectedCharacterIndex();
     // Without the local player's record the first team's colour.
-    const UserInfor* me = UserInfoManager::MyClient;
-    m_byColour = me != nullptr && s_byShownHero <= 28 && me->btCharTeam[s_byShownHero] == 1 ? 1 : 0;
+    m_preview.SetColor(ShopWindow::StoredColor(s_byShownHero));
     if (auto* list = Get<pf::ListView>("HeroListView"))
         if (s_byShownHero >= 1 && list->getItemCount() > 0)
             list->jumpToItem(
                 std::min<int>((s_byShownHero - 1) / 4, static_cast<int>(list->getItemCount()) - 1),
                 pf::Float2(0.5f, 0.5f), pf::Float2(0.5f, 0.5f));
+    Refresh3DChar();
     RefreshCurrentHeroStatus();
     RefreshHeroCount();
-    SetText(this, "CharLabel", ReferenceManager::Character.GetCharName(s_byShownHero));
+    RefreshCharName();
     RefreshBuyButton();
     RefreshUserWallet();
     RefreshRecord();
     RefreshPackageButtonRedDot();
 }
 
+void UILobbyHeroShop::RefreshCharName()
+{
+    SetText(this, "CharLabel", ReferenceManager::Character.GetCharName(s_byShownHero));
+    auto* icon = Get<pf::ImageNode>("CharIcon");
+    auto* back = Get<pf::SceneNode>("CharIconBack");
+    if (!icon || !back)
+        return;
+    UtilImage::Skill::SettingSkillIcon(icon, s_byShownHero);
+    icon->setAnchorPoint(pf::Float2(0.0f, 0.5f));
+    icon->setPosition(InParentOf(icon, back, pf::Float2(20.0f, back->getContentSize().height * 0.5f + 6.0f)));
+}
+
 void UILobbyHeroShop::Show(bool refresh)
 {
+    pf::ClipPlayer::setTransitionTime(kShownTransitionTime);
     TownScene* town = Cloud::MapData::GetTownScene();
     if (town && TownScene::mediator && Common::RedDotGuide::IsInState(Common::RedDotGuide::HERO_BUTTON))
         UIEvent::Notify(town, TownScene::mediator, GuideEvent::HeroShopVisited, {});
@@ -344,10 +538,11 @@ void UILobbyHeroShop::Hide()
     if (m_bReservePending)
     {
         if (GameRecord* record = RecordOf(hero))
-            SystemPacketSend::ReserveChangeCostume(hero, m_byColour, record->btCostume);
+            SystemPacketSend::ReserveChangeCostume(hero, m_preview.GetColor(), record->btCostume);
         m_bReservePending = false;
     }
     SystemPacketSend::SetSkipAliveFlag(false);
+    pf::ClipPlayer::setTransitionTime(kHiddenTransitionTime);
     IUserInterface::Hide();
 }
 
@@ -362,8 +557,13 @@ void UILobbyHeroShop::RefreshKDA(std::uint8_t hero)
 {
     if (!IsDisplayed())
         return;
-    (void)hero;
-    RefreshRecord();
+    if (hero == 28)
+        hero = Cloud::GUIData::GetSelectedCharacterIndex();
+    // The ratio shown is the shown hero's; another hero's reset leaves it as it is.
+    const GameRecord* record = RecordOf(hero);
+    if (!record || hero != s_byShownHero)
+        return;
+    SetText(this, "KDAValueLabel", RatioText(*record));
 }
 
 void UILobbyHeroShop::RefreshHeroCount()
@@ -378,6 +578,8 @@ void UILobbyHeroShop::RefreshHeroCount()
     char text[32];
     std::snprintf(text, sizeof text, "%d/%d", count, kListedHeroes);
     SetText(this, "HeroCountLabel", text);
+    ShowBarFraction(Get<pf::NineSliceImage>("BarIconFront"), m_rcCountFrame,
+                    Get<pf::SceneNode>("BarIconBack"), static_cast<float>(count) / kListedHeroes);
 }
 
 void UILobbyHeroShop::RefreshRecord()
@@ -385,15 +587,17 @@ void UILobbyHeroShop::RefreshRecord()
     GameRecord* record = RecordOf(s_byShownHero);
     if (!record)
         return;
-    const double kills = record->uStatistic[0], deaths = record->uStatistic[1],
-                 assists = record->uStatistic[2];
-    SetText(this, "KDAValueLabel",
-            Format("%.02f", deaths == 0 ? kills + assists : (kills + assists) / deaths));
+    SetText(this, "KDAValueLabel", RatioText(*record));
+    float fraction = 1.0f;
     if (record->uExp <= kMaxGradeExp)
-        SetText(this, "ExpPercentLabel",
-                Format("%.02f %%", UtilGrade::GetNextGradeRatioFromCurrentExp(record->uExp) * 100.0));
+    {
+        fraction = UtilGrade::GetNextGradeRatioFromCurrentExp(record->uExp);
+        SetText(this, "ExpPercentLabel", Format("%.02f %%", fraction * 100.0));
+    }
     else
         SetText(this, "ExpPercentLabel", "100%");
+    ShowBarFraction(Get<pf::NineSliceImage>("ExpFrontground"), m_rcExpFrame,
+                    Get<pf::SceneNode>("ExpBackground"), fraction);
     SetText(this, "ExpLabel", "EXP " + std::to_string(record->uExp));
     record->btNormalGrade = UtilGrade::GetGrade(record->uExp);
     // Medal level texts run to 58: a larger byte shows no medal at all.
@@ -442,15 +646,18 @@ void UILobbyHeroShop::ChangeCharacterFromOtherSide(std::uint8_t hero)
 void UILobbyHeroShop::OnTouchedCharButton(std::uint8_t hero)
 {
     GameSoundMgr::s_inst.Play2D("check01.ogg");
-    if (hero == s_byShownHero)
-        return;
-    s_byShownHero = hero;
-    RefreshHeroList();
-    RefreshCurrentHeroStatus();
-    SetText(this, "CharLabel", ReferenceManager::Character.GetCharName(hero));
-    RefreshBuyButton();
-    RefreshRecord();
-    RefreshPackageButtonRedDot();
+    if (hero != s_byShownHero)
+    {
+        s_byShownHero = hero;
+        RefreshHeroList();
+        Refresh3DChar();
+        RefreshCurrentHeroStatus();
+        RefreshCharName();
+        RefreshBuyButton();
+        RefreshRecord();
+        RefreshPackageButtonRedDot();
+    }
+    RefreshCharMotion();
 }
 
 void UILobbyHeroShop::OnTouchedPurchaseButton()
@@ -496,24 +703,33 @@ void UILobbyHeroShop::OnPurchasedHero(std::uint8_t hero, bool currency)
                                  "purchase of hero %u ignored: not a sold hero", static_cast<unsigned>(hero));
         return;
     }
-    const std::int32_t price = Price(hero);
-    if (price < 0)
-    {
-        pf::SysLog::Get().Printf(pf::LogPriority::Warn, kLogTag, "price %d of hero %u not spent", price,
-                                 static_cast<unsigned>(hero));
-        return;
-    }
     s_byShownHero = hero;
     RefreshHeroList();
     SetVisible(this, "HeroBuyButton", false);
-    Common::MyClient::SpendMoney(currency ? 1 : 0, price);
+    // The spend takes a signed amount: a price past 2^31 - 1 (read back negative) would add gold.
+    const std::int32_t price = Price(hero);
+    if (price < 0)
+        pf::SysLog::Get().Printf(pf::LogPriority::Warn, kLogTag,
+                                 "price %u of hero %u out of range, nothing spent",
+                                 static_cast<std::uint32_t>(price), static_cast<unsigned>(hero));
+    else
+        Common::MyClient::SpendMoney(currency ? 1 : 0, price);
     Cloud::GUIData::SetSelectedCharacterIndex(hero);
     Refresh();
     m_bReservePending = true;
     if (!HasTown())
         return;
     TownScene::mediator->Notify(TownHUDEvent::ProfileChanged, pf::Variant(hero));
+    // The notice stands over the model until it closes.
+    if (PreviewCharacter* model = m_preview.GetModel())
+        model->setVisible(false);
     TownScene::mediator->ShowRewardNotify(1, 0, 0, hero, {});
+    TownScene::mediator->SetRewardNotifyCloseFunc(
+        [this]
+        {
+            if (PreviewCharacter* model = m_preview.GetModel())
+                model->setVisible(true);
+        });
 }
 
 void UILobbyHeroShop::OnTouchedButton(const std::string& name)
@@ -526,8 +742,7 @@ void UILobbyHeroShop::OnTouchedButton(const std::string& name)
     }
     if (name == "HeroColorChangeButton")
     {
-        GameSoundMgr::s_inst.Play2D("check01.ogg");
-        m_byColour ^= 1;
+        m_preview.FlipColor();
         m_bReservePending = true;
         return;
     }
@@ -539,6 +754,9 @@ void UILobbyHeroShop::OnTouchedButton(const std::string& name)
     if (!HasTown())
         return;
     UIMediatorTown* mediator = TownScene::mediator;
+    // The buttons that open another window wait for the town's message box to go.
+    if (name != "VideoButton" && mediator->IsMessageOn())
+        return;
     if (name == "HeroEquipButton")
     {
         GameSoundMgr::s_inst.Play2D("check01.ogg");
@@ -551,6 +769,7 @@ void UILobbyHeroShop::OnTouchedButton(const std::string& name)
     {
         GameSoundMgr::s_inst.Play2D("popup01.ogg");
         mediator->Notify(TownUIEvent::MedalHero, pf::Variant(s_byShownHero));
+        mediator->Show(Tag::UIPopupLobbyMedal, true);
     }
     else if (name == "HistoryButton")
     {

@@ -558,6 +558,12 @@ public:
     ClipPlayer* clone() const override;
     ClipPlayer* reverse() const override;
 
+    // The engine-wide time in which one clip blends into the next on a model (stored for the
+    // renderer; 0.1 s until set). A negative time is taken as 0.
+    static constexpr float kDefaultTransitionTime = 0.1f;
+    static void setTransitionTime(float seconds);
+    static float getTransitionTime();
+
 protected:
     // Copies clip, range, direction, quality and duration into other; with playingState also the
     // elapsed time (game subclasses whose copies continue where this one is).

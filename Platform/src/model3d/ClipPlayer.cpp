@@ -1,6 +1,7 @@
 #include "pf/Model3D.h"
 
 #include "pf/Input.h"
+#include "pf/Runtime.h"
 
 #include <algorithm>
 #include <cmath>
@@ -10,6 +11,11 @@ namespace pf
 
 namespace
 {
+struct ClipTransition
+{
+    float seconds = ClipPlayer::kDefaultTransitionTime;
+};
+
 template <class Init> ClipPlayer* Make(Init init)
 {
     auto* p = new ClipPlayer();
@@ -22,6 +28,16 @@ template <class Init> ClipPlayer* Make(Init init)
     return p;
 }
 } // namespace
+
+void ClipPlayer::setTransitionTime(float seconds)
+{
+    Runtime::Service<ClipTransition>().seconds = std::max(0.0f, seconds);
+}
+
+float ClipPlayer::getTransitionTime()
+{
+    return Runtime::Service<ClipTransition>().seconds;
+}
 
 ClipPlayer* ClipPlayer::create(Clip3D* clip)
 {
