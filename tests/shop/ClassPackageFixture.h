@@ -167,7 +167,10 @@ public:
         const std::uint8_t costumeTypes[6] = {2, 3, 4, 2, 3, 4};
         for (int i = 0; i < 6; ++i)
             if (std::find(missing.begin(), missing.end(), kCostumeKeys[i]) == missing.end())
+            {
                 items.push_back(Item(kCostumeKeys[i], 40 + i / 3, costumeTypes[i], "bonus"));
+                itemtables::SetText(items.back().m_szModelName, ("cs_bonus_" + std::to_string(i)).c_str());
+            }
         ASSERT_TRUE(m_dir.Ok());
         ASSERT_TRUE(testsupport::WriteItemTableFiles(m_dir.Path() + "/", items, {}));
         const std::vector<StClassPackageRewardItemData> packages = {

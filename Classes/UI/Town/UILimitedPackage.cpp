@@ -97,10 +97,15 @@ void UILimitedPackage::SetPackageInfo()
     {
         if (s_diamondPosition)
             diamonds->setPosition(*s_diamondPosition);
-        diamonds->setString(UtilLanguage::Format("x%d", package->m_nDiaAmount));
+        // Copies: the packed record's fields cannot bind to references.
+        const int amount = package->m_nDiaAmount;
+        diamonds->setString(UtilLanguage::Format("x%d", amount));
     }
     if (auto* gold = Get<pf::Label>("goldAmountLabel"))
-        gold->setString(UtilLanguage::Format("x%d", package->m_nGoldAmount));
+    {
+        const int amount = package->m_nGoldAmount;
+        gold->setString(UtilLanguage::Format("x%d", amount));
+    }
     if (m_iSelectedKey < kFirstPackage || m_iSelectedKey > kLastPackage)
         return;
     const PackageLook& look = kLooks[m_iSelectedKey - kFirstPackage];
