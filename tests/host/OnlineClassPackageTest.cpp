@@ -103,19 +103,20 @@ TEST_F(OnlineClassPackageTest, TheScriptOpensThePackagesAndAReceivableRewardCome
             }
             case 2:
                 for (const auto& body : m_road.Game().Bodies())
-                    if (body.size() >= 2 && body[0] == 92 && body[1] == 1)
+                    if (body.size() == 16 && body[0] == 92 && body[1] == 1)
                     {
                         asked = body;
-                        // Received: step 1 below; the grenades of the sample's first step.
+                        // The server grants what was asked: step 1 below received, the item, type,
+                        // number and count factor of the request.
                         m_road.Game().Reply(testsupport::PacketWriter()
                                                 .U8(146)
                                                 .U8(2)
                                                 .U8(kHero)
                                                 .U64(1)
                                                 .U64(0)
-                                                .U8(5)
-                                                .U8(1)
-                                                .U8(1)
+                                                .U8(body[12])
+                                                .U8(body[13])
+                                                .U8(body[14])
                                                 .Bytes(),
                                             true);
                         step = 3;
@@ -130,10 +131,12 @@ TEST_F(OnlineClassPackageTest, TheScriptOpensThePackagesAndAReceivableRewardCome
     EXPECT_EQ(before, ClassPackageSlot::Badge::Receivable);
     EXPECT_NE(std::find(drawn.begin(), drawn.end(), "7/27"), drawn.end()) << "rifle count";
     EXPECT_NE(std::find(drawn.begin(), drawn.end(), "SOLD OUT"), drawn.end());
-    // Hero 3, package 1, the first lower reward: grenade 1 with its count of one bundle.
+    // Hero 3, package 1, the first lower reward: grenade 2 with its count of one bundle.
     EXPECT_EQ(
         asked,
-        testsupport::PacketWriter().U8(92).U8(1).U8(kHero).U8(1).U64(1).U8(5).U8(1).U8(1).U8(1).Bytes());
+        testsupport::PacketWriter().U8(92).U8(1).U8(kHero).U8(1).U64(1).U8(5).U8(2).U8(1).U8(1).Bytes());
+    // The notice's 20 pieces are what the hero holds now.
+    EXPECT_EQ(Common::GetMyClientData()->stRecord[kHero - 1].usThrowCount[1], 20);
     ASSERT_TRUE(TownRuns());
     EXPECT_TRUE(TownScene::mediator->IsDisplayed(UITag::Town::UIRewardNotify)) << HeadlessHost::Describe(s);
     auto* window = TownScene::mediator->GetValidUI<UIClassPackage>(UITag::Town::UIClassPackage);

@@ -277,9 +277,9 @@ void ClassPackageSlot::PostInit(pf::ImageNode* background, std::uint8_t package,
         m_pGradeEmblem = pf::ImageNode::create("basic1_a4.pvr.ccz", UtilGUI::GetNormalGradeRect(grade));
         if (!m_pGradeEmblem)
             m_pGradeEmblem = pf::ImageNode::create();
-        const pf::Extent2 size = background->getContentSize();
-        m_pGradeEmblem->setPosition(pf::Float2(size.width * 0.5f, size.height * 0.5f));
-        background->addChild(m_pGradeEmblem);
+        // Beside the background rather than in it, so that the emblem keeps its own scale.
+        m_pGradeEmblem->setPosition(background->getPosition());
+        addChild(m_pGradeEmblem);
         m_bReached = SelectedGrade() >= grade;
         if (m_bReached)
             background->setTextureRect(kSlotBackReached);
