@@ -9,32 +9,10 @@ namespace
 int s_iState = 0;
 bool s_bRewardCanGet = false;
 int s_iProceedCount = 0;
-GuideInfo s_guideInfo;
-bool s_bPackageAvailable = false;
 bool s_bReturnToTown = false;
 int s_iLastReward = 0;
 void ResetProgress();
 } // namespace
-
-GuideInfo GetGuideInfo()
-{
-    return s_guideInfo;
-}
-
-void SetGuideInfo(const GuideInfo& info)
-{
-    s_guideInfo = info;
-}
-
-bool GetPackageAvailable()
-{
-    return s_bPackageAvailable;
-}
-
-void SetPackageAvailable(bool available)
-{
-    s_bPackageAvailable = available;
-}
 
 int GetGuideState()
 {
@@ -81,8 +59,6 @@ void Reset()
     s_iState = 0;
     s_bRewardCanGet = false;
     s_iProceedCount = 0;
-    s_guideInfo = GuideInfo();
-    s_bPackageAvailable = false;
     s_bReturnToTown = false;
     s_iLastReward = 0;
     ResetProgress();
@@ -115,6 +91,38 @@ void ResetProgress()
     g_progress = Progress();
 }
 } // namespace
+
+// The record and the login's progress are one store: the login writes the progress, and the
+// profile panel and the limited offers read the record.
+GuideInfo GetGuideInfo()
+{
+    GuideInfo info;
+    info.btStage = static_cast<std::uint8_t>(g_progress.stage);
+    info.btStep = static_cast<std::uint8_t>(g_progress.step);
+    info.btGameCount = static_cast<std::uint8_t>(g_progress.games);
+    info.usRewardBits = static_cast<std::uint16_t>(g_progress.rewardBits);
+    info.llEndDate = g_progress.endDate;
+    return info;
+}
+
+void SetGuideInfo(const GuideInfo& info)
+{
+    g_progress.stage = info.btStage;
+    g_progress.step = info.btStep;
+    g_progress.games = info.btGameCount;
+    g_progress.rewardBits = info.usRewardBits;
+    g_progress.endDate = info.llEndDate;
+}
+
+bool GetPackageAvailable()
+{
+    return g_progress.package;
+}
+
+void SetPackageAvailable(bool available)
+{
+    g_progress.package = available;
+}
 
 void SetGuideInfo(int stage, int step, int rewardBits)
 {
@@ -195,7 +203,6 @@ bool CheckUnlockMode()
     {
         SetGuideState(kGuideEnded);
         g_progress.stage = kGuideEnded;
-        s_guideInfo.btStage = kGuideEnded;
     }
     return unlocked;
 }
@@ -215,7 +222,6 @@ int GetLastReward()
 
 void SetRewardState(std::uint16_t bits)
 {
-    s_guideInfo.usRewardBits = bits;
     g_progress.rewardBits = bits;
 }
 } // namespace GuideSystem

@@ -569,6 +569,12 @@ TEST_F(LoginResultTest, EverySnapshotFieldReadsBack)
         {"13 guide reward bits", GuideSystem::GetRewardBits(), 0x0D0D},
         {"14 guide end date", GuideSystem::GetGuideEndDate(), 0x0E0E0E0E0E},
         {"15 guide end games", GuideSystem::GetEndGameCount(), 15},
+        // The profile panel's limited offers read the guide record: the same values must be there.
+        {"11 guide stage in the record", GuideSystem::GetGuideInfo().btStage, 11},
+        {"12 guide games in the record", GuideSystem::GetGuideInfo().btGameCount, 12},
+        {"13 guide reward bits in the record", GuideSystem::GetGuideInfo().usRewardBits, 0x0D0D},
+        {"14 guide end date in the record", GuideSystem::GetGuideInfo().llEndDate, 0x0E0E0E0E0E},
+        {"limited packages offered", GuideSystem::GetPackageAvailable(), 1},
         {"16 exp booster days", me.usExpBooster[0], 16},
         {"17 exp booster hours", me.usExpBooster[1], 17},
         {"18 exp booster minutes", me.usExpBooster[2], 18},
