@@ -136,6 +136,9 @@ bool FormatInPlace(std::string& out, std::string_view text, const FormatValue* v
         {
             if (length >= 8)
                 return false;
+            // The alternate forms are left to boost::format.
+            if (text[i] == '#')
+                return false;
             leftOnly = leftOnly && text[i] == '-';
             slot[length++] = text[i++];
         }

@@ -86,6 +86,16 @@ template <class T> FormatValue MakeFormatValue(const T& value)
         v.kind = FormatValue::Kind::Real;
         v.real = static_cast<double>(value);
     }
+    else if constexpr (std::is_pointer_v<std::decay_t<T>> &&
+                       std::is_convertible_v<const T&, std::string_view>)
+    {
+        // A null text is left to boost::format, as it always was.
+        if (value != nullptr)
+        {
+            v.kind = FormatValue::Kind::Text;
+            v.text = std::string_view(value);
+        }
+    }
     else if constexpr (std::is_convertible_v<const T&, std::string_view>)
     {
         v.kind = FormatValue::Kind::Text;
@@ -105,6 +115,13 @@ bool FormatInPlace(std::string& out, std::string_view text, const FormatValue* v
 // result is always Format's.
 template <class... Args> void FormatInto(std::string& out, std::string_view text, const Args&... args)
 {
+    // A text read from out itself is copied first: out is overwritten as it is read.
+    if (!out.empty() && text.data() >= out.data() && text.data() < out.data() + out.size())
+    {
+        const std::string copy(text);
+        FormatInto(out, copy, args...);
+        return;
+    }
     const detail::FormatValue values[] = {detail::MakeFormatValue(args)..., detail::FormatValue{}};
     if (!detail::FormatInPlace(out, text, values, sizeof...(Args)))
         out = Format(std::string(text), args...);

@@ -90,6 +90,10 @@ TEST(UtilLanguageTest, FormatIntoWritesWhatFormatWrites)
 #undef SAME
     UtilLanguage::FormatInto(kept, "no slots");
     same(UtilLanguage::Format("no slots"), "no values");
+    // A text taken from the kept storage itself.
+    kept = "%d left";
+    UtilLanguage::FormatInto(kept, kept, 3);
+    same("3 left", "read from itself");
 }
 
 TEST(UtilLanguageTest, FormatIntoShowsAMismatchedTextAsItStandsWithOneLogLine)
