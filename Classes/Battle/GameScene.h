@@ -594,6 +594,14 @@ protected:
     std::vector<pf::Ref<pf::Widget>> m_spareFeedRows;
     std::vector<pf::Ref<pf::Label>> m_spareFeedNames;
     std::vector<pf::Ref<pf::ImageNode>> m_spareFeedPictures;
+    // Battle-royale notices: the area notice is written here in place, so its steady frames allocate
+    // nothing.
+    std::string m_areaNotice;
+    // Corpse marks waiting for a fall: one for each battle-royale user is made as it enters, and a
+    // rebuilt model gives its mark back here.
+    std::vector<pf::Ref<pf::SceneNode>> m_spareCorpseMarks;
+    void ReserveCorpseMarks();
+    void KeepCorpseMark(UserInfor& user);
 
 public:
     // Motions, death and weapons

@@ -98,7 +98,7 @@ constexpr const char* kTakeOffSound = "battle_char_jump.ogg";
 constexpr const char* kLandingSound = "battle_char_landing.ogg";
 constexpr float kFlightSoundRange = 3600.0f;
 
-std::string Text(int id)
+const char* Text(int id)
 {
     const char* text = ReferenceManager::Language.GetString(id);
     return text != nullptr ? text : "";
@@ -241,7 +241,8 @@ bool GameScene::OnChangeDropAreaState(int, const char* data, int length, unsigne
     if (state >= 1 && state <= 4)
     {
         const int seconds = std::abs(kAnnounceOffsetMs[state]) / 1000;
-        Mode::ShowNotice(this, kAreaNoticeSeconds, UtilLanguage::Format(Text(kTextAreaAnnounce), seconds));
+        UtilLanguage::FormatInto(m_areaNotice, Text(kTextAreaAnnounce), seconds);
+        Mode::ShowNotice(this, kAreaNoticeSeconds, m_areaNotice);
     }
     else if (state == kAreaMarked)
     {
@@ -253,17 +254,21 @@ bool GameScene::OnChangeDropAreaState(int, const char* data, int length, unsigne
                 area.m_pMarker->setVisible(true);
             area.m_fStateTime = now;
         }
-        Mode::ShowNotice(this, kAreaNoticeSeconds, Text(kTextAreaMarked));
+        m_areaNotice.assign(Text(kTextAreaMarked));
+        Mode::ShowNotice(this, kAreaNoticeSeconds, m_areaNotice);
     }
     else if (state == kAreaFinalWarning)
     {
-        Mode::ShowNotice(this, kAreaNoticeSeconds,
-                         UtilLanguage::Format(Text(kTextAreaFinalWarning), kFinalWarningSeconds));
+        UtilLanguage::FormatInto(m_areaNotice, Text(kTextAreaFinalWarning), kFinalWarningSeconds);
+        Mode::ShowNotice(this, kAreaNoticeSeconds, m_areaNotice);
     }
     else if (state == kAreaExplode && UserInfoManager::MyClient != nullptr)
     {
         if (m_vecDropAreaZones.front() != kWaitingZone)
-            Mode::ShowNotice(this, kAreaNoticeSeconds, Text(kTextAreaExplode));
+        {
+            m_areaNotice.assign(Text(kTextAreaExplode));
+            Mode::ShowNotice(this, kAreaNoticeSeconds, m_areaNotice);
+        }
         for (unsigned char zone : m_vecDropAreaZones)
             ExplodeDropArea(zone);
         // Users whose ground has gone start to fall.
@@ -316,7 +321,9 @@ void GameScene::ExplodeDropArea(unsigned char zone)
             Korvanta::Util::Gfx::DoWithDelay(
                 this, kExplosionSoundGuardSeconds,
                 [] { Cloud::GameData::SetIsForGeneralPurposeInBattleRoyal(false); });
-            GameSoundMgr::s_inst.Play2D(kExplosionSound, 1.0f);
+            // Kept: the name is longer than a string holds in place.
+            static const std::string sound(kExplosionSound);
+            GameSoundMgr::s_inst.Play2D(sound, 1.0f);
         }
         if (area.m_pMarker != nullptr)
             area.m_pMarker->setVisible(false);

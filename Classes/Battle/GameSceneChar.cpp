@@ -534,7 +534,9 @@ UserInfor* GameScene::AddUser(unsigned char hero, unsigned char country, unsigne
         }
     }
 
-    // A record added again keeps its record but nothing of its old model.
+    // A record added again keeps its record but nothing of its old model (its corpse mark waits for
+    // the next fall).
+    KeepCorpseMark(*user);
     RemoveLayerParts(*user);
     user->pCharModel = LoadChar(hero, user);
 
@@ -545,6 +547,7 @@ UserInfor* GameScene::AddUser(unsigned char hero, unsigned char country, unsigne
     // Spawn protection runs from now; a pending respawn would respawn the newcomer at once.
     if (stampSpawn)
         user->fSpawnTime = Cloud::GameData::GetGameTime();
+    ReserveCorpseMarks();
     return user;
 }
 

@@ -9,6 +9,7 @@
 #include "Cloud/GameData.h"
 #include "Cloud/MapData.h"
 #include "Common/ItemUtil.h"
+#include "Common/Manager.h"
 #include "Common/MyClientData.h"
 #include "Common/UserInfoManager.h"
 #include "Common/UserInfor.h"
@@ -152,6 +153,30 @@ void CloseWindow(GameScene& scene, int tag)
     if (auto* window = dynamic_cast<CommonUI*>(scene.getChildByTag(tag)))
         if (window->isOpened())
             window->closeUISelf(&scene);
+}
+
+// The ring under a corpse and the icon above it; the scene shows and colours it at the fall.
+pf::SceneNode* BuildCorpseMark()
+{
+    pf::SceneNode* mark = pf::SceneNode::create();
+    mark->setPosition3D(pf::Float3{0.0f, 0.0f, -5.0f});
+    if (pf::ImageNode* circle =
+            pf::ImageNode::create("ui_a8.pvr.ccz", LayoutConstants::Respawn::kCorpseCircle))
+    {
+        circle->setPosition3D(pf::Float3{0.0f, 0.1f, 0.0f});
+        circle->setRotation3D(pf::Float3{-90.0f, 0.0f, 0.0f});
+        circle->setScale(0.2f);
+        mark->addChild(circle, 0, 0);
+    }
+    if (pf::Billboard* icon =
+            pf::Billboard::create("effect1_a4.pvr.ccz", LayoutConstants::Respawn::kCorpseMarkFrames[0]))
+    {
+        icon->setPosition3D(pf::Float3{0.0f, 15.0f, 0.0f});
+        icon->setScale(0.075f);
+        mark->addChild(icon, 0, 1);
+    }
+    mark->setCameraMask(2, true);
+    return mark;
 }
 
 } // namespace
@@ -684,6 +709,36 @@ void GameScene::ProcessBattleRoyalArea(UserInfor& user)
     }
 }
 
+void GameScene::ReserveCorpseMarks()
+{
+    UserInfoManager* users = Manager::User();
+    if (!UtilModeCommon::IsBattleRoyal() || users == nullptr)
+        return;
+    std::size_t count = 0, marked = 0;
+    users->ForEach(
+        [&](UserInfor& user)
+        {
+            ++count;
+            marked +=
+                user.pCharModel != nullptr && user.pCharModel->getChildByTag(kTagModelCorpseMark) != nullptr;
+        });
+    m_spareCorpseMarks.reserve(count);
+    while (m_spareCorpseMarks.size() + marked < count)
+        m_spareCorpseMarks.emplace_back(BuildCorpseMark());
+}
+
+void GameScene::KeepCorpseMark(UserInfor& user)
+{
+    pf::SceneNode* mark =
+        user.pCharModel != nullptr ? user.pCharModel->getChildByTag(kTagModelCorpseMark) : nullptr;
+    if (mark == nullptr)
+        return;
+    pf::Ref<pf::SceneNode> kept(mark);
+    mark->removeFromParentAndCleanup(true);
+    mark->setVisible(false);
+    m_spareCorpseMarks.push_back(std::move(kept));
+}
+
 void GameScene::ShowUserCorpseMark(UserInfor* user)
 {
     if (user == nullptr || user->pCharModel == nullptr || user->btKillCause[0] == kDamageFall ||
@@ -692,24 +747,13 @@ void GameScene::ShowUserCorpseMark(UserInfor* user)
     pf::SceneNode* mark = user->pCharModel->getChildByTag(kTagModelCorpseMark);
     if (mark == nullptr)
     {
-        mark = pf::SceneNode::create();
-        mark->setPosition3D(pf::Float3{0.0f, 0.0f, -5.0f});
-        if (pf::ImageNode* circle =
-                pf::ImageNode::create("ui_a8.pvr.ccz", LayoutConstants::Respawn::kCorpseCircle))
+        pf::Ref<pf::SceneNode> spare;
+        if (!m_spareCorpseMarks.empty())
         {
-            circle->setPosition3D(pf::Float3{0.0f, 0.1f, 0.0f});
-            circle->setRotation3D(pf::Float3{-90.0f, 0.0f, 0.0f});
-            circle->setScale(0.2f);
-            mark->addChild(circle, 0, 0);
+            spare = std::move(m_spareCorpseMarks.back());
+            m_spareCorpseMarks.pop_back();
         }
-        if (pf::Billboard* icon =
-                pf::Billboard::create("effect1_a4.pvr.ccz", LayoutConstants::Respawn::kCorpseMarkFrames[0]))
-        {
-            icon->setPosition3D(pf::Float3{0.0f, 15.0f, 0.0f});
-            icon->setScale(0.075f);
-            mark->addChild(icon, 0, 1);
-        }
-        mark->setCameraMask(2, true);
+        mark = spare ? spare.get() : BuildCorpseMark();
         user->pCharModel->addChild(mark, 0, kTagModelCorpseMark);
     }
     const bool mate = UtilTeam::IsSameTeam(UserInfoManager::MyClient, user);

@@ -223,6 +223,30 @@ TEST_F(BattleRoyalAreasTest, AnnouncementsAndMarksPostTheirNotices)
     EXPECT_EQ(NoticeTexts().size(), notices);
 }
 
+// The match goes round its states again and again: each notice shows its own value, on a box whose last
+// notice has faded out, and goes on time.
+TEST_F(BattleRoyalAreasTest, NoticesComeRoundAgainOnTheBoxesThatFaded)
+{
+    Hud();
+    Area(4, pf::Box3({0, 0, 0}, {1, 1, 1}));
+    const struct
+    {
+        std::uint8_t state;
+        const char* notice;
+    } cases[] = {{1, "marked in 60 s"}, {2, "marked in 45 s"}, {5, "marked"},
+                 {6, "explode in 5 s"}, {3, "marked in 30 s"}, {4, "marked in 15 s"}};
+    for (int round = 0; round < 3; ++round)
+        for (const auto& c : cases)
+        {
+            Feed(States(c.state, {4}));
+            EXPECT_EQ(NoticeTexts(), std::vector<std::string>{c.notice}) << round << " " << int(c.state);
+            m_rig.AdvanceTime(2.4f, 0.05f);
+            EXPECT_EQ(NoticeTexts().size(), 1u) << "still shown at 2.4 s";
+            m_rig.AdvanceTime(0.15f, 0.05f);
+            EXPECT_TRUE(NoticeTexts().empty()) << "gone after its 2.5 s";
+        }
+}
+
 TEST_F(BattleRoyalAreasTest, ExplosionsReleaseAreasAndReportEachTouchedArea)
 {
     Hud();

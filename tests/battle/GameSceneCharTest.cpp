@@ -337,6 +337,42 @@ TEST_F(GameSceneCharTest, AddingASequenceAgainReplacesItsModel)
     EXPECT_NE(again->pBodyModel[0], nullptr);
 }
 
+// A battle royale's user that falls, has its model built again and falls again: the new model shows no
+// mark before its own fall, then a whole one in the colour of its side, its icon turning.
+TEST_F(GameSceneCharTest, ACorpseMarkOutlivesARebuiltModel)
+{
+    Cloud::MapData::SetMode(6);
+    Add(kAccountSeq, 1, 0);
+    UserInfor* foe = Add(51, 2, 1);
+    ASSERT_NE(foe, nullptr);
+    foe->btKillCause[0] = 1;
+    scene->ShowUserCorpseMark(foe);
+    pf::Ref<pf::SceneNode> first(Child(foe->pCharModel, {GameScene::kTagModelCorpseMark}));
+    ASSERT_TRUE(first);
+    EXPECT_TRUE(first->isVisible());
+
+    for (int rebuild = 0; rebuild < 2; ++rebuild)
+    {
+        pf::ModelNode* old = foe->pCharModel;
+        EXPECT_EQ(Add(51, 2, 1), foe);
+        EXPECT_NE(foe->pCharModel, old);
+        EXPECT_EQ(Child(foe->pCharModel, {GameScene::kTagModelCorpseMark}), nullptr) << "not fallen yet";
+        EXPECT_EQ(first->getParent(), nullptr) << "the old model's mark is no longer shown";
+
+        scene->ShowUserCorpseMark(foe);
+        pf::SceneNode* mark = Child(foe->pCharModel, {GameScene::kTagModelCorpseMark});
+        ASSERT_NE(mark, nullptr);
+        EXPECT_EQ(mark, first.get()) << "the mark was kept";
+        EXPECT_TRUE(mark->isVisible());
+        ASSERT_EQ(mark->getChildrenCount(), 2u);
+        ASSERT_NE(mark->getChildByTag(0), nullptr);
+        EXPECT_EQ(mark->getChildByTag(0)->getColor(), pf::Rgb8(166, 238, 7));
+        ASSERT_NE(mark->getChildByTag(1), nullptr);
+        EXPECT_EQ(mark->getChildByTag(1)->getRunningActionCount(), 1u);
+        EXPECT_EQ(Occurrences(foe->pCharModel, mark), 1);
+    }
+}
+
 TEST_F(GameSceneCharTest, CreateAniSprite3DKeepsItsFourFrames)
 {
     const pf::Rect2 rects[4] = {{0, 0, 10, 20}, {10, 0, 10, 20}, {20, 0, 10, 20}, {30, 0, 10, 20}};

@@ -165,6 +165,36 @@ TEST_F(NotifyUITest, AGoneBoxComesBackAsANewOne)
     EXPECT_FALSE(notify->isOpened());
 }
 
+// Round after round on one box: a notice as long as the box's last replays the fades the box keeps, one
+// of another length gets its own; each fades in, stays its own time and goes.
+TEST_F(NotifyUITest, AKeptBoxFadesOnTimeRoundAfterRound)
+{
+    pf::SceneNode* first = nullptr;
+    for (float seconds : {2.0f, 2.0f, 3.0f, 3.0f, 2.0f})
+    {
+        NotifyUI* notify = NotifyUI::openUI(screen);
+        ASSERT_NE(notify, nullptr);
+        notify->beginNotify(seconds, "round", kWhite);
+        ASSERT_EQ(notify->GetMessageLayer()->getChildrenCount(), 1u);
+        pf::SceneNode* box = notify->GetMessageLayer()->getChildren().front();
+        if (first == nullptr)
+            first = box;
+        EXPECT_EQ(box, first) << seconds;
+        auto* label = dynamic_cast<pf::Label*>(box->getChildren().front());
+        ASSERT_NE(label, nullptr);
+        EXPECT_EQ(box->getOpacity(), 0);
+        rig.AdvanceTime(0.5f, 0.05f);
+        EXPECT_EQ(box->getOpacity(), 150) << seconds;
+        EXPECT_EQ(label->getOpacity(), 255) << seconds;
+        rig.AdvanceTime(seconds - 0.6f, 0.05f);
+        EXPECT_EQ(notify->GetMessageLayer()->getChildrenCount(), 1u) << "0.1 s before the end of " << seconds;
+        EXPECT_LT(label->getOpacity(), 255) << "fading out";
+        rig.AdvanceTime(0.15f, 0.05f);
+        EXPECT_EQ(notify->GetMessageLayer()->getChildrenCount(), 0u) << seconds;
+        EXPECT_FALSE(notify->isOpened());
+    }
+}
+
 TEST_F(NotifyUITest, ZOrderFormAndCreation)
 {
     NotifyUI* notify = NotifyUI::openUI(screen);

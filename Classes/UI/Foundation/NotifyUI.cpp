@@ -44,16 +44,23 @@ constexpr std::size_t kSpareBoxes = 4;
 constexpr float kFontSize = 28.0f;
 } // namespace
 
-pf::SceneNode* NotifyUI::CreateMsgBox(std::string text, float seconds, const pf::Rgba8& color)
+pf::SceneNode* NotifyUI::CreateMsgBox(const std::string& text, float seconds, const pf::Rgba8& color)
 {
     pf::SceneNode* box = nullptr;
     pf::Label* label = nullptr;
-    if (!m_spareBoxes.empty())
+    KeptBox* kept = nullptr;
+    for (KeptBox& entry : m_keptBoxes)
+        if (entry.spare && entry.box->getChildrenCount() == 1 &&
+            dynamic_cast<pf::Label*>(entry.box->getChildren().front()) != nullptr)
+        {
+            kept = &entry;
+            break;
+        }
+    if (kept != nullptr)
     {
         // A box whose fade-out has ended comes back as a new one would stand.
-        pf::Ref<pf::SceneNode> spare = std::move(m_spareBoxes.back());
-        m_spareBoxes.pop_back();
-        box = spare.get();
+        kept->spare = false;
+        box = kept->box.get();
         box->retain();
         box->autorelease();
         label = static_cast<pf::Label*>(box->getChildren().front());
@@ -86,6 +93,12 @@ pf::SceneNode* NotifyUI::CreateMsgBox(std::string text, float seconds, const pf:
         label->setOverflow(pf::Label::Overflow::ResizeHeight);
         label->setOpacity(0);
         box->addChild(label);
+        if (m_keptBoxes.size() < kSpareBoxes)
+        {
+            m_keptBoxes.reserve(kSpareBoxes);
+            m_keptBoxes.push_back(KeptBox{pf::Ref<pf::SceneNode>(box), nullptr, nullptr, -1.0f, false});
+            kept = &m_keptBoxes.back();
+        }
     }
     const pf::Extent2 size = box->getContentSize();
     label->setString(text);
@@ -97,27 +110,46 @@ pf::SceneNode* NotifyUI::CreateMsgBox(std::string text, float seconds, const pf:
 
     // A notice shown for less than the fades take gets no middle delay rather than a negative one.
     const float stay = std::max(seconds - 0.5f, 0.0f);
-    box->runAction(pf::Sequence::create({pf::Delay::create(0.2f), pf::FadeTo::create(0.1f, 150),
-                                         pf::Delay::create(stay), pf::FadeOut::create(0.2f),
-                                         pf::Call::create([this, box] { DeleteMsgBox(box); })}));
-    label->runAction(pf::Sequence::create({pf::Delay::create(0.2f), pf::FadeIn::create(0.1f),
-                                           pf::Delay::create(stay), pf::FadeOut::create(0.2f)}));
+    pf::Sequence* boxFade = nullptr;
+    pf::Sequence* labelFade = nullptr;
+    if (kept != nullptr && kept->stay == stay && kept->boxFade && kept->labelFade)
+    {
+        // The kept fades start over from the state set above.
+        boxFade = kept->boxFade.get();
+        labelFade = kept->labelFade.get();
+    }
+    else
+    {
+        boxFade = pf::Sequence::create({pf::Delay::create(0.2f), pf::FadeTo::create(0.1f, 150),
+                                        pf::Delay::create(stay), pf::FadeOut::create(0.2f),
+                                        pf::Call::create([this, box] { DeleteMsgBox(box); })});
+        labelFade = pf::Sequence::create({pf::Delay::create(0.2f), pf::FadeIn::create(0.1f),
+                                          pf::Delay::create(stay), pf::FadeOut::create(0.2f)});
+        if (kept != nullptr)
+        {
+            kept->boxFade = pf::Ref<pf::Sequence>(boxFade);
+            kept->labelFade = pf::Ref<pf::Sequence>(labelFade);
+            kept->stay = stay;
+        }
+    }
+    box->runAction(boxFade);
+    label->runAction(labelFade);
     return box;
 }
 
-void NotifyUI::beginNotify(float seconds, std::string text, const pf::Rgba8& color)
+void NotifyUI::beginNotify(float seconds, const std::string& text, const pf::Rgba8& color)
 {
-    pf::SceneNode* box = CreateMsgBox(std::move(text), seconds, color);
+    pf::SceneNode* box = CreateMsgBox(text, seconds, color);
     m_pMessageLayer->stopAllActions();
     box->setPosition(m_anchor.x, m_anchor.y - m_fStackHeight);
     m_pMessageLayer->addChild(box);
     m_pMessageLayer->runAction(pf::MoveTo::create(0.2f, pf::Float2(0.0f, m_fStackHeight)));
 }
 
-void NotifyUI::beginNotify(int zOrder, float seconds, std::string text, const pf::Rgba8& color)
+void NotifyUI::beginNotify(int zOrder, float seconds, const std::string& text, const pf::Rgba8& color)
 {
     setLocalZOrder(zOrder);
-    beginNotify(seconds, std::move(text), color);
+    beginNotify(seconds, text, color);
 }
 
 void NotifyUI::DeleteMsgBox(pf::SceneNode* box)
@@ -126,13 +158,11 @@ void NotifyUI::DeleteMsgBox(pf::SceneNode* box)
         return;
     pf::Ref<pf::SceneNode> held(box);
     box->removeFromParentAndCleanup(true);
-    // Kept for the next notice (its own fade, which called this, still holds it for the moment).
-    if (m_spareBoxes.size() < kSpareBoxes && box->getChildrenCount() == 1 &&
-        dynamic_cast<pf::Label*>(box->getChildren().front()) != nullptr)
-    {
-        m_spareBoxes.reserve(kSpareBoxes);
-        m_spareBoxes.push_back(std::move(held));
-    }
+    // A kept box waits for the next notice (its own fade, which called this, still holds it for the
+    // moment).
+    for (KeptBox& entry : m_keptBoxes)
+        if (entry.box.get() == box)
+            entry.spare = true;
     if (m_pMessageLayer->getChildrenCount() == 0)
         closeUISelf(getScene());
 }

@@ -5,6 +5,7 @@
 
 #include "UI/Foundation/CommonUI.h"
 
+#include "pf/Actions.h"
 #include "pf/Core.h"
 #include "pf/Math.h"
 
@@ -33,9 +34,9 @@ public:
     const char* getUIClassName() override { return "NotifyUI"; }
     void onCloseUI(CommonScene* scene) override;
 
-    void beginNotify(float seconds, std::string text, const pf::Rgba8& color);
-    void beginNotify(int zOrder, float seconds, std::string text, const pf::Rgba8& color);
-    pf::SceneNode* CreateMsgBox(std::string text, float seconds, const pf::Rgba8& color);
+    void beginNotify(float seconds, const std::string& text, const pf::Rgba8& color);
+    void beginNotify(int zOrder, float seconds, const std::string& text, const pf::Rgba8& color);
+    pf::SceneNode* CreateMsgBox(const std::string& text, float seconds, const pf::Rgba8& color);
     void DeleteMsgBox(pf::SceneNode* box);
 
     // How long a notice stays when its poster names no time.
@@ -50,6 +51,15 @@ private:
     float m_fGap = 3.0f;
     float m_fNoticeTime = 3.0f;
     float m_fStackHeight = 0.0f;
-    // Boxes that faded out, for later notices: a notice builds no nodes.
-    std::vector<pf::Ref<pf::SceneNode>> m_spareBoxes;
+    // The first boxes made, kept with their fades for later notices: once they have faded out a notice
+    // builds no nodes, and one as long as the last on its box builds no actions either.
+    struct KeptBox
+    {
+        pf::Ref<pf::SceneNode> box;
+        pf::Ref<pf::Sequence> boxFade;
+        pf::Ref<pf::Sequence> labelFade;
+        float stay = -1.0f;
+        bool spare = false;
+    };
+    std::vector<KeptBox> m_keptBoxes;
 };
