@@ -238,7 +238,8 @@ void UIClanJoin_Renewal::Show(bool refresh)
 
 void UIClanJoin_Renewal::Hide()
 {
-    if (Town())
+    // A window already hidden leaves the HUD as it is.
+    if (IsDisplayed() && Town())
         Town()->ShowHUD();
     IUserInterface::Hide();
 }
