@@ -6,6 +6,8 @@
 #include "Events/EventMgr.h"
 #include "UI/Town/UIClanJoin_Renewal.h"
 #include "UI/Town/UIClanLayout.h"
+#include "UI/Town/UIEquipShop.h"
+#include "UI/Town/UIPopupPhoneSearch.h"
 #include "UtilFunction/UtilGrade.h"
 
 #include "support/SentMessages.h"
@@ -72,6 +74,13 @@ std::vector<std::uint32_t> operator+(std::vector<std::uint32_t> a, const std::ve
     return a;
 }
 
+// The shop needs its item tables to open; here its opening is what counts.
+class SpyEquipShop : public UIEquipShop
+{
+public:
+    void Show(bool) override { Rec("EquipShop.Show"); }
+};
+
 class ClanJoinWindowTest : public ClanFixture
 {
 public:
@@ -79,6 +88,7 @@ public:
     {
         EXPECT_TRUE(sent.Open());
         Put<UIClanJoin_Renewal>(Tag::UIClanJoin_Renewal);
+        Put<SpyEquipShop>(Tag::UIEquipShop);
         Build();
         keep = pf::Ref<UIClanJoin_Renewal>(UI<UIClanJoin_Renewal>(Tag::UIClanJoin_Renewal));
         MyClientData& me = *Common::GetMyClientData();
@@ -509,5 +519,62 @@ TEST_F(ClanJoinWindowTest, TheCreateButtonDoesNothingWhileCreationIsNotAllowed)
     Calls().clear();
     Win().OnClickCreateButton();
     EXPECT_TRUE(Calls().empty());
+}
+} // namespace
+
+namespace
+{
+TEST_F(ClanJoinWindowTest, TheNumberSearchFindsAClanAndShowsItsAnswer)
+{
+    Open();
+    Press("SearchTabButton");
+    ASSERT_EQ(Win().GetViewMode(), 3);
+    Press("Search_ClanSearchButton");
+    auto* search = UI<UIPopupPhoneSearch>(Tag::UIPopupPhoneSearch);
+    ASSERT_TRUE(search->IsDisplayed());
+    EXPECT_EQ(search->GetMode(), UIPopupPhoneSearch::MODE_CLAN_SEARCH);
+    sent.Take();
+    search->Get<pf::TextInput>("SearchEditBox")->setText("4321");
+    search->Get<pf::Button>("OKButton")->sendTouchEvent(pf::Widget::TouchEventType::Ended);
+    EXPECT_EQ(sent.TakeOpcode(195), (std::vector<Bytes>{{195, 0xE1, 0x10, 0, 0}}));
+    SendInfo(4321, 4, 20, false);
+    EXPECT_EQ(Rows("Search_ClanListView"), std::vector<std::uint32_t>{4321});
+    EXPECT_EQ(Label("ClanSequenceDesc"), "4321");
+    EXPECT_TRUE(Enabled("ClanJoinButton"));
+
+    // Another tab forgets the chosen row and shows the hint again.
+    Press("JoinTabButton");
+    EXPECT_EQ(Win().GetSelectedRow(), nullptr);
+    EXPECT_TRUE(Shown("ClanInfoNotice"));
+    EXPECT_FALSE(Shown("ClanInfoLayout"));
+}
+
+TEST_F(ClanJoinWindowTest, TheShopButtonsOpenTheirShopAndCloseTheWindow)
+{
+    const struct
+    {
+        const char* button;
+        int tab; // -1: not the cash shop
+        bool equipShop;
+    } cases[] = {{"GoldPlusButton", 2, false},
+                 {"ClanCoinPlusButton", 4, false},
+                 {"EquipShopButton", -1, true},
+                 {"BackButton", -1, false}};
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.button);
+        Open();
+        Calls().clear();
+        Press(c.button);
+        EXPECT_FALSE(Win().IsDisplayed());
+        EXPECT_TRUE(mediator->IsDisplayed(static_cast<Tag>(0))) << "the HUD is back";
+        EXPECT_EQ(mediator->IsDisplayed(Tag::UICashShop), c.tab >= 0);
+        if (c.tab >= 0)
+        {
+            EXPECT_EQ(mediator->GetCashShopIndex(), static_cast<ChargeIndex>(c.tab));
+        }
+        EXPECT_EQ(Saw("EquipShop.Show"), c.equipShop);
+        mediator->Hide(Tag::UICashShop);
+    }
 }
 } // namespace
