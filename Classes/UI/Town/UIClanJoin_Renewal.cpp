@@ -17,6 +17,7 @@
 #include "UI/Town/UIClanRowParts.h"
 #include "UtilFunction/UtilGUI.h"
 #include "UtilFunction/UtilGrade.h"
+#include "UtilFunction/UtilString.h"
 
 #include "pf/Stage.h"
 
@@ -470,8 +471,11 @@ void UIClanJoin_Renewal::OnClickJoinButton()
     else if (used < kJoinRequestsPerDay)
     {
         clans->SetJoinRequestGuildNo(record->uGuildNo);
-        char text[256];
-        std::snprintf(text, sizeof text, Lang(24).c_str(), kJoinRequestsPerDay - used, kJoinRequestsPerDay);
+        // The alert holds at most 255 bytes of text.
+        const std::string text =
+            Korvanta::Util::String::CutUtf8(Korvanta::Util::String::FormatIntegers(
+                                                Lang(24), {kJoinRequestsPerDay - used, kJoinRequestsPerDay}),
+                                            255);
         Alert(
             nullptr, ConfirmIcon(), text, [] { SystemPacketSend::ClanRequestJoin(); }, "OK");
     }

@@ -9,6 +9,7 @@
 #include "UI/Foundation/UIMediatorTown.h"
 #include "UI/Town/UIAlert.h"
 #include "UtilFunction/UtilGUI.h"
+#include "UtilFunction/UtilString.h"
 
 #include "pf/Widgets.h"
 
@@ -76,11 +77,11 @@ void UIPopupClanUpgrade::Refresh()
 {
     const GuildRecord* own = OwnClan();
     const std::uint8_t stored = own ? own->btLevel : 0;
-    char text[256];
     // The level as players count it, one past the stored one, after the raise.
-    std::snprintf(text, sizeof text, ReferenceManager::Language.GetString(90020), int(stored) + 2);
     if (auto* desc = GetIfAny<pf::Label>("DescLabel"))
-        desc->setString(text);
+        desc->setString(Korvanta::Util::String::FormatIntegers(ReferenceManager::Language.GetString(90020),
+                                                               {int(stored) + 2}));
+    char text[32];
     std::snprintf(text, sizeof text, "%d", static_cast<int>(kPrice[TableLevel(stored)]));
     if (auto* price = GetIfAny<pf::Label>("PriceLabel"))
         price->setString(text);
