@@ -141,28 +141,6 @@ std::string WideToUtf8(const wchar_t* text)
     return out;
 }
 
-std::string FormatIntegers(const std::string& format, std::initializer_list<int> values)
-{
-    std::string out;
-    auto next = values.begin();
-    for (std::size_t i = 0; i < format.size(); ++i)
-    {
-        if (format[i] == '%' && i + 1 < format.size() && format[i + 1] == 'd')
-        {
-            out += FromNumber<int>(next != values.end() ? *next++ : 0);
-            ++i;
-        }
-        else if (format[i] == '%' && i + 1 < format.size() && format[i + 1] == '%')
-        {
-            out += '%';
-            ++i;
-        }
-        else
-            out += format[i];
-    }
-    return out;
-}
-
 } // namespace String
 } // namespace Util
 } // namespace Korvanta

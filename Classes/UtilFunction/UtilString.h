@@ -2,7 +2,6 @@
 #pragma once
 
 #include <cstddef>
-#include <initializer_list>
 #include <string>
 
 namespace Korvanta
@@ -40,10 +39,6 @@ std::string CutUtf8(const std::string& text, std::size_t maxBytes);
 void AppendUtf8(std::string& out, char32_t cp);
 // A zero-terminated wide text as UTF-8; null gives the empty text.
 std::string WideToUtf8(const wchar_t* text);
-
-// A language text with integer slots: each "%d" takes the next value (0 once they run out) and "%%"
-// is one "%"; anything else stays as written, so a text from the tables cannot misread its values.
-std::string FormatIntegers(const std::string& format, std::initializer_list<int> values);
 
 } // namespace String
 } // namespace Util

@@ -154,28 +154,4 @@ TEST(CommandArgumentParserTest, LogCutsLongLinesOnSequenceBoundaries)
     EXPECT_EQ(log, "[CommandArgumentParser]key:k, value:" + std::string(84, 'v'));
 }
 
-TEST(UtilStringTest, FormatIntegersFillsOnlyIntegerSlots)
-{
-    const struct
-    {
-        const char* format;
-        std::vector<int> values;
-        const char* out;
-    } cases[] = {
-        {"Requests left: %d / %d", {2, 3}, "Requests left: 2 / 3"},
-        {"%d%% off", {20}, "20% off"},
-        {"level %d", {}, "level 0"},
-        {"a %s and %n stay as written: %d", {7}, "a %s and %n stay as written: 7"},
-        {"trailing %", {1}, "trailing %"},
-    };
-    for (const auto& c : cases)
-    {
-        std::initializer_list<int> none{};
-        const std::string out = c.values.size() == 2 ? S::FormatIntegers(c.format, {c.values[0], c.values[1]})
-                                : c.values.size() == 1 ? S::FormatIntegers(c.format, {c.values[0]})
-                                                       : S::FormatIntegers(c.format, none);
-        EXPECT_EQ(out, c.out) << c.format;
-    }
-}
-
 } // namespace

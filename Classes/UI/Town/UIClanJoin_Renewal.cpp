@@ -17,6 +17,7 @@
 #include "UI/Town/UIClanRowParts.h"
 #include "UtilFunction/UtilGUI.h"
 #include "UtilFunction/UtilGrade.h"
+#include "UtilFunction/UtilLanguage.h"
 #include "UtilFunction/UtilString.h"
 
 #include "pf/Stage.h"
@@ -472,10 +473,8 @@ void UIClanJoin_Renewal::OnClickJoinButton()
     {
         clans->SetJoinRequestGuildNo(record->uGuildNo);
         // The alert holds at most 255 bytes of text.
-        const std::string text =
-            Korvanta::Util::String::CutUtf8(Korvanta::Util::String::FormatIntegers(
-                                                Lang(24), {kJoinRequestsPerDay - used, kJoinRequestsPerDay}),
-                                            255);
+        const std::string text = Korvanta::Util::String::CutUtf8(
+            UtilLanguage::Format(Lang(24), int(kJoinRequestsPerDay - used), int(kJoinRequestsPerDay)), 255);
         Alert(
             nullptr, ConfirmIcon(), text, [] { SystemPacketSend::ClanRequestJoin(); }, "OK");
     }

@@ -9,7 +9,7 @@
 #include "UI/Foundation/UIMediatorTown.h"
 #include "UI/Town/UIAlert.h"
 #include "UtilFunction/UtilGUI.h"
-#include "UtilFunction/UtilString.h"
+#include "UtilFunction/UtilLanguage.h"
 
 #include "pf/Widgets.h"
 
@@ -79,8 +79,7 @@ void UIPopupClanUpgrade::Refresh()
     const std::uint8_t stored = own ? own->btLevel : 0;
     // The level as players count it, one past the stored one, after the raise.
     if (auto* desc = GetIfAny<pf::Label>("DescLabel"))
-        desc->setString(Korvanta::Util::String::FormatIntegers(ReferenceManager::Language.GetString(90020),
-                                                               {int(stored) + 2}));
+        desc->setString(UtilLanguage::Format(ReferenceManager::Language.GetString(90020), int(stored) + 2));
     char text[32];
     std::snprintf(text, sizeof text, "%d", static_cast<int>(kPrice[TableLevel(stored)]));
     if (auto* price = GetIfAny<pf::Label>("PriceLabel"))
