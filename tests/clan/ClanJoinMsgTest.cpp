@@ -1,6 +1,7 @@
 #include "ClanFixture.h"
 
 #include "UI/Town/UIClanJoin_Renewal.h"
+#include "UI/Town/UIClanLayout.h"
 #include "UI/Town/UIPopupClanJoinWaitList.h"
 #include "support/SentMessages.h"
 
@@ -70,6 +71,14 @@ public:
         mediator->EnsureUI(Tag::UIPopupClanInvite);
     }
     UIClanJoin_Renewal* JoinWindow() { return UI<UIClanJoin_Renewal>(Tag::UIClanJoin_Renewal); }
+    // The clans the join window's recommended page shows, top to bottom.
+    std::vector<std::uint32_t> JoinRows()
+    {
+        std::vector<std::uint32_t> ids;
+        for (pf::SceneNode* item : JoinWindow()->Get<pf::ListView>("Join_ClanListView")->getItems())
+            ids.push_back(static_cast<UIClanLayout*>(item)->m_uClanSeq);
+        return ids;
+    }
     testsupport::SentMessages sent;
 };
 
@@ -77,8 +86,9 @@ TEST_F(ClanJoinMsgTest, JoinListFillsTheJoinWindowOnceAClan)
 {
     town->ShowLoadingPopup();
     Send(JoinList({3, 8}, {5}));
-    EXPECT_EQ(JoinWindow()->GetJoinListClans(), (std::vector<std::uint32_t>{8, 3, 3, 8, 5}))
-        << "same-country clans by descending id, then the list in arrival order";
+    EXPECT_EQ(JoinRows(), (std::vector<std::uint32_t>{3, 8, 5})) << "the whole list in arrival order";
+    EXPECT_EQ(Clans().GetSameCountryJoinRecords().begin()->first, 8u)
+        << "same-country clans by descending id";
     ASSERT_NE(Clans().findClanJoinRecord(5), nullptr);
     EXPECT_STREQ(Clans().findClanJoinRecord(5)->szName, "C5");
     EXPECT_STREQ(Clans().findClanJoinRecord(5)->szMasterName, "Boss");
@@ -90,7 +100,7 @@ TEST_F(ClanJoinMsgTest, JoinListFillsTheJoinWindowOnceAClan)
     Send(JoinList({}, {4}));
     EXPECT_EQ(Clans().GetCurrentGuild(), nullptr);
     EXPECT_EQ(Clans().findClanJoinRecord(5), nullptr);
-    EXPECT_EQ(JoinWindow()->GetJoinListClans(), (std::vector<std::uint32_t>{4}));
+    EXPECT_EQ(JoinRows(), (std::vector<std::uint32_t>{4}));
 
     // Counts that promise more entries than came change nothing.
     PacketWriter cut = JoinList({}, {6, 7});
@@ -101,8 +111,9 @@ TEST_F(ClanJoinMsgTest, JoinListFillsTheJoinWindowOnceAClan)
     EXPECT_NE(Clans().findClanJoinRecord(4), nullptr);
     EXPECT_EQ(Clans().findClanJoinRecord(6), nullptr);
 
+    // An empty reply leaves the page as it was: the window asks again at its next opening.
     Send(JoinList({}, {}));
-    EXPECT_TRUE(JoinWindow()->GetJoinListClans().empty());
+    EXPECT_EQ(JoinRows(), (std::vector<std::uint32_t>{4}));
 }
 
 TEST_F(ClanJoinMsgTest, JoinRequestResults)
@@ -113,7 +124,7 @@ TEST_F(ClanJoinMsgTest, JoinRequestResults)
     Clans().SetJoinRequestGuildNo(9);
     Send(PacketWriter().U8(234).U8(0));
     EXPECT_EQ(Clans().GetJoinRequestCount(), 2);
-    EXPECT_EQ(JoinWindow()->GetShownJoinReqCount(), 2);
+    EXPECT_EQ(JoinWindow()->Get<pf::Label>("ClanJoinReqCount")->getString(), "( 1 / 3 )");
     EXPECT_TRUE(Clans().findClanJoinRecord(9)->bJoinRequested);
     EXPECT_TRUE(Saw("Alert(" + Text(30) + ")"));
 

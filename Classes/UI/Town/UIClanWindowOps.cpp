@@ -9,7 +9,6 @@
 #include "UI/Foundation/Event/Town/UIEvent.h"
 #include "UI/Foundation/UIMediatorTown.h"
 #include "UI/Town/UIClanInfo.h"
-#include "UI/Town/UIClanJoin_Renewal.h"
 #include "UI/Town/UIClanMain_Renewal.h"
 
 void UIClanMain_Renewal::CleanUp()
@@ -48,21 +47,6 @@ void UIClanMain_Renewal::OnTouchManageButton(pf::SceneNode*, pf::Widget::TouchEv
         return;
     UIEvent::Notify(town, TownScene::mediator, ClanUIEvent::EditClanMember,
                     {pf::Variant(m_uSelectedMemberSeq)});
-}
-
-void UIClanJoin_Renewal::CreateJoinListItems()
-{
-    const GuildMgr* clans = GuildMgr::getInstance();
-    m_vecJoinListClans.clear();
-    for (const auto& entry : clans->GetSameCountryJoinRecords())
-        m_vecJoinListClans.push_back(entry.first);
-    for (const auto& entry : clans->GetClanJoinList())
-        m_vecJoinListClans.push_back(entry.first);
-}
-
-void UIClanJoin_Renewal::UpdateClanJoinReqCount()
-{
-    m_btShownJoinReqCount = GuildMgr::getInstance()->GetJoinRequestCount();
 }
 
 void UIClanInfo::onMemberInfoButton(pf::SceneNode*, pf::Widget::TouchEventType type)
