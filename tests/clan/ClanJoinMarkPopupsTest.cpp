@@ -431,6 +431,16 @@ TEST_F(ClanJoinMarkPopupsTest, ClosingDropsThePreview)
     sent.Take();
     Press(Mark(), "OKButton");
     EXPECT_TRUE(MarksSent().empty());
+
+    // Clan event 11 withdraws a pick: the preview stays but nothing is sent.
+    Pick(Solid(8, 8, 7, 8, 9), 8, 8);
+    UIEvent::Notify(town, mediator, ClanUIEvent::ClanMarkPicked, {pf::Variant(false)});
+    EXPECT_FALSE(Mark()->IsChanged());
+    Press(Mark(), "OKButton");
+    EXPECT_TRUE(MarksSent().empty());
+    UIEvent::Notify(town, mediator, ClanUIEvent::ClanMarkPicked, {pf::Variant(true)});
+    Press(Mark(), "OKButton");
+    EXPECT_EQ(MarksSent().size(), 1u);
 }
 
 TEST_F(ClanJoinMarkPopupsTest, AnyPictureGoesOutAsThirtyTwoSquareRgba)
