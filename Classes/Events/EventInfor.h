@@ -6,6 +6,8 @@
 // Event numbers of the schedule (the item records name theirs by number too).
 enum eEVENT_NAME : int
 {
+    EVENT_CLAN_MARK_FREE = 8,
+    EVENT_CLAN_MARK_SALE = 9,
     EVENT_GENERAL_SALE = 23,
     EVENT_GUILD_SALE = 27,
     EVENT_COMMUNICATION_OFF = 200,

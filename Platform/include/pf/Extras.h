@@ -6,6 +6,7 @@
 #include "pf/Core.h"
 #include "pf/Math.h"
 #include "pf/Scene.h"
+#include "pf/Visual2D.h"
 
 #include <cstdint>
 #include <string>
@@ -14,13 +15,6 @@
 
 namespace pf
 {
-
-enum class PixelFormat
-{
-    RGBA8888,
-    RGB565,
-    A8,
-};
 
 // Depth-stencil formats of a render target.
 enum class DepthStencilFormat
@@ -91,6 +85,20 @@ public:
     bool hasCapture() const { return m_hasCapture; }
     // The canvas as an image of its size, flipped in y as render targets are; the same node each time.
     ImageNode* getSprite();
+
+    // What the canvas holds, read back: its size, rows top first, in its format (RGBA8888 four bytes
+    // a pixel in the order red, green, blue, alpha; RGB565 two, little-endian; A8 one).
+    struct ReadBack
+    {
+        int width = 0;
+        int height = 0;
+        PixelFormat format = PixelFormat::RGBA8888;
+        std::vector<std::uint8_t> data;
+    };
+    // Headless, the images drawn in the last pass are sampled (nearest texel) from their textures'
+    // pixels over the boxes they cover in the canvas; transparent where nothing with pixels was
+    // drawn (the clear colour when the pass cleared).
+    ReadBack readBack() const;
 
 private:
     int m_width;

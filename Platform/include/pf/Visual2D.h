@@ -21,6 +21,14 @@ namespace pf
 // ---------------------------------------------------------------------------------------------
 // Textures
 
+// How a texture or render target keeps its pixels on the device.
+enum class PixelFormat
+{
+    RGBA8888,
+    RGB565,
+    A8,
+};
+
 enum class TextureWrap
 {
     ClampToEdge,
@@ -86,10 +94,15 @@ public:
     TextureWrap getWrapS() const { return m_wrapS; }
     TextureWrap getWrapT() const { return m_wrapT; }
 
+    // The device format (RGBA8888 unless given); the pixels kept here stay RGBA either way.
+    void setPixelFormat(PixelFormat format) { m_format = format; }
+    PixelFormat getPixelFormat() const { return m_format; }
+
 private:
     std::string m_path;
     Extent2 m_size;
     std::vector<std::uint8_t> m_pixels;
+    PixelFormat m_format = PixelFormat::RGBA8888;
     TextureWrap m_wrapS = TextureWrap::ClampToEdge;
     TextureWrap m_wrapT = TextureWrap::ClampToEdge;
 };

@@ -639,4 +639,41 @@ private:
     bool m_returnFlag = false;
 };
 
+// The device's picture chooser. The delegate hears once per opening: the picked picture, or none
+// when the player backed out.
+class ImagePickerDelegate
+{
+public:
+    virtual ~ImagePickerDelegate() = default;
+    virtual void didFinishPickingWithResult(Texture* texture) = 0;
+};
+
+class ImagePicker
+{
+public:
+    static constexpr const char* kLogTag = "ImagePicker";
+    static ImagePicker& Get();
+
+    // Opens the chooser for this delegate (a later opening takes over from an earlier one).
+    // Headless nothing is chosen until a test answers.
+    void open(ImagePickerDelegate* delegate);
+    bool isOpen() const { return m_delegate != nullptr; }
+    ImagePickerDelegate* getDelegate() const { return m_delegate; }
+    int getOpenCount() const { return m_opened; }
+    // A delegate going away: the chooser no longer answers it.
+    void forget(ImagePickerDelegate* delegate);
+
+    // Test hooks. The open chooser answers with a texture of these RGBA pixels (rows top first),
+    // kept in the given device format; false (and nothing answered) when none is open or the
+    // pixels do not fill the size.
+    bool answer(const std::vector<std::uint8_t>& rgba, int width, int height,
+                PixelFormat format = PixelFormat::RGBA8888);
+    // The open chooser answers with none; false when none is open.
+    bool answerNone();
+
+private:
+    ImagePickerDelegate* m_delegate = nullptr;
+    int m_opened = 0;
+};
+
 } // namespace pf

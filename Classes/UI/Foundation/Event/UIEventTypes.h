@@ -41,6 +41,7 @@ enum class ClanUIEvent : std::uint32_t
     ClanMembersChanged = 8,
     ClanJoinNotice = 9,
     ClanInfoHidden = 10,
+    ClanMarkPicked = 11,
     EditClanMember = 12,
     ClanMatchTeamReady = 13,
     ClanMatchQueueNotice = 14,

@@ -284,6 +284,14 @@ void Notify<ClanUIEvent>(TownScene* scene, UIMediatorTown* mediator, ClanUIEvent
             mediator->GetValidUI<UIPopupClanMarkEdit>(Tag::UIPopupClanMarkEdit)->SetWait(waiting);
         break;
     }
+    case ClanUIEvent::ClanMarkPicked:
+    {
+        CheckCount(values, 1, kWhere, __LINE__);
+        bool changed = false;
+        if (ReadAll(values, kWhere, __LINE__, changed))
+            mediator->GetValidUI<UIPopupClanMarkEdit>(Tag::UIPopupClanMarkEdit)->SetChanged(changed);
+        break;
+    }
     case ClanUIEvent::ClanMarkUpdated:
     {
         CheckCount(values, 2, kWhere, __LINE__);
