@@ -15,6 +15,7 @@
 
 #include "pf/Device.h"
 
+#include <cstdio>
 #include <cstring>
 #include <iterator>
 #include <vector>
@@ -52,8 +53,7 @@ void KeepOwnNickname(std::uint32_t userSeq, char (&nickname)[37])
     const char* own = Common::GetMyClientData()->szNickname;
     if (IsAccount(userSeq) && std::strncmp(nickname, own, sizeof(nickname)) != 0)
     {
-        std::strncpy(nickname, own, sizeof(nickname) - 1);
-        nickname[sizeof(nickname) - 1] = '\0';
+        std::snprintf(nickname, sizeof(nickname), "%s", own);
     }
 }
 
