@@ -43,7 +43,6 @@ constexpr Tag kDonationPopupTag = static_cast<Tag>(18);
 constexpr Tag kJoinWaitListTag = static_cast<Tag>(22);
 constexpr Tag kPhoneSearchTag = static_cast<Tag>(11);
 constexpr int kSharedInputTag = 2;
-constexpr int kCountryListTag = 21;
 constexpr int kHelpZOrder = 910;
 constexpr int kAlertZOrder = 20200;
 constexpr int kJoinMessageMode = 24;
@@ -510,8 +509,7 @@ void UIClanInfo::onCountryEditButton(pf::SceneNode*, Touch type)
     if (type != Touch::Ended)
         return;
     GameSoundMgr::s_inst.Play2D("popup01.ogg");
-    if (Town() && Town()->getChildByTag(kCountryListTag))
-        UIPopupSelectCountry::ShowSelectCountryPopup(UIPopupSelectCountry::CallerType::ClanInfo, 10100);
+    UIPopupSelectCountry::ShowSelectCountryPopup(UIPopupSelectCountry::CallerType::ClanInfo, 10100);
 }
 
 void UIClanInfo::onIntroduceEditButton(pf::SceneNode*, Touch type)
