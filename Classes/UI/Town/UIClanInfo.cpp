@@ -372,6 +372,9 @@ void UIClanInfo::setVisibleGuildJoinButton(bool visible)
 
 void UIClanInfo::onUpdateGuildMark(std::uint32_t clanNo, std::uint8_t version)
 {
+    // Marks arrive for every clan the town meets; only the shown clan's belongs here.
+    if (clanNo != m_uClanNo)
+        return;
     if (auto* mark = W<pf::ImageNode>("MarkSprite"))
         GuildMgr::getInstance()->setGuildMarkSprite(clanNo, version, mark);
 }
