@@ -15,6 +15,7 @@
 #include "UI/Town/UIPopupClanMatch.h"
 
 #include "support/DatWriter.h"
+#include "support/LoginResultWriter.h"
 #include "support/SentMessages.h"
 
 #include "pf/Prefs.h"
@@ -321,16 +322,26 @@ TEST_F(ClanInfoWindowTest, InvitationSendsTheNumberAndShowsTheToast)
 
 TEST_F(ClanInfoWindowTest, HelpShowsOnceToWhoeverJoinsAfterLogin)
 {
+    const auto login = [this](std::uint32_t clan, std::uint8_t grade, std::uint8_t flag)
+    {
+        testsupport::LoginSnapshot s;
+        s.clanId = clan;
+        s.clanGrade = grade;
+        s.clanFlag = flag;
+        Send(testsupport::LoginResultWriter::Write(s).Bytes());
+        Common::GetMyClientData()->uUserSeq = kMe;
+    };
     // Logged in with a clan: the login stored "GJ", so the help never opens.
-    Member(0);
-    Common::GetMyClientData()->bStoredGJ = true;
+    login(kOwnClan, 0, 0);
+    ASSERT_EQ(Common::GetMyClientData()->stGuild.uGuildNo, kOwnClan);
     Open(kOwnClan);
     EXPECT_FALSE(HelpOpen());
     Info().Hide();
 
     // Joined after a login without a clan: once, and "GJ" is stored for the next login.
-    Common::GetMyClientData()->bStoredGJ = pf::Prefs::Get().GetBool("GJ", false);
-    Common::GetMyClientData()->bStoredGJ = false;
+    pf::Prefs::Get().SetBool("GJ", false);
+    login(0, 0, 0);
+    Member(0);
     Open(kOwnClan);
     EXPECT_TRUE(HelpOpen());
     EXPECT_TRUE(pf::Prefs::Get().GetBool("GJ", false));
@@ -340,21 +351,28 @@ TEST_F(ClanInfoWindowTest, HelpShowsOnceToWhoeverJoinsAfterLogin)
     Open(kOwnClan);
     EXPECT_FALSE(HelpOpen());
     Info().Hide();
+    login(0, 0, 0);
+    Member(0);
+    Open(kOwnClan);
+    EXPECT_FALSE(HelpOpen());
+    Info().Hide();
 
-    // Promoted: the managers' help once, then both flags stored.
+    // Promoted after that login: the managers' help once, then "GC" stored too.
     Member(1);
     Open(kOwnClan);
     EXPECT_TRUE(HelpOpen());
     EXPECT_TRUE(pf::Prefs::Get().GetBool("GC", false));
     Info().Hide();
+    login(0, 0, 0);
+    Member(1);
     Open(kOwnClan);
     EXPECT_FALSE(HelpOpen());
     Info().Hide();
 
     // A foreign clan never opens it.
+    pf::Prefs::Get().SetBool("GC", false);
     pf::Prefs::Get().SetBool("GJ", false);
-    Common::GetMyClientData()->bStoredGJ = false;
-    Common::GetMyClientData()->bStoredGC = false;
+    login(0, 0, 0);
     Open(kOtherClan);
     EXPECT_FALSE(HelpOpen());
 }
