@@ -6,6 +6,7 @@
 #include "Reference/ChattingFilterData.h"
 #include "Reference/ReferenceManager.h"
 #include "UI/Foundation/AlertPopupUI.h"
+#include "UI/Foundation/CommonUI.h"
 #include "UI/Lobby/UIPopupInputName.h"
 #include "UI/Town/GuildInfoHelpPopupUI.h"
 #include "UI/Town/UIClanInfo.h"
@@ -34,6 +35,7 @@ struct Figures
     std::uint32_t wins = 0, losses = 0, kills = 0, deaths = 0, assists = 0;
     bool blocked = false;
     std::string intro = "hello";
+    std::uint8_t mark = 2;
     // A foreign clan's message tells a player without a clan about the own requests.
     bool requested = false;
     std::uint8_t requestsSent = 0;
@@ -83,7 +85,11 @@ public:
     {
         PacketWriter w;
         w.U8(208).U32(clan);
-        w.U8(f.level).FixedText(clan == kOwnClan ? "Own" : "Other", 37).U8(4).U8(2).FixedText(f.intro, 257);
+        w.U8(f.level)
+            .FixedText(clan == kOwnClan ? "Own" : "Other", 37)
+            .U8(4)
+            .U8(f.mark)
+            .FixedText(f.intro, 257);
         w.U32(1234).U32(56).U32(f.wins).U32(f.losses).U32(f.kills).U32(f.deaths).U32(f.assists).U32(900);
         for (int i = 0; i < 9; ++i)
             w.U64(0);
@@ -501,6 +507,41 @@ TEST_F(ClanInfoWindowTest, OnlyTheShownClansMarkReplacesTheMark)
     EXPECT_EQ(mark->getTexture(), Clans().GetGuildMark(kOtherClan));
     for (const char* key : {"GM9", "GV9", "GM12", "GV12"})
         pf::Prefs::Get().Remove(key);
+}
+
+TEST_F(ClanInfoWindowTest, ReportingACustomMarkShowsTheDefaultMarkAndTellsTheServer)
+{
+    pf::Prefs::Get().Remove(GuildMgr::GetReportedGuildIDforCache(kOtherClan));
+    pf::Ref<pf::ImageNode> elsewhere(pf::ImageNode::create());
+    mediator->ClanInfoMarkNode(elsewhere.get());
+    // A built-in mark is not reported.
+    Open(kOtherClan);
+    Info().callbackReport(nullptr, Touch::Ended);
+    EXPECT_FALSE(AlertOpen());
+
+    Figures f;
+    f.mark = 25;
+    Open(kOtherClan, f);
+    sent.Take();
+    Info().callbackReport(nullptr, Touch::Ended);
+    ASSERT_TRUE(AlertOpen());
+    EXPECT_EQ(Alert()->GetMessageLabel()->getString(), Text(20001));
+    Alert()->AlertCallback(nullptr, Touch::Ended);
+    const pf::Rect2 first = getDefaultGuildMarkImageRect(1);
+    for (pf::ImageNode* image : {elsewhere.get(), Info().Get<pf::ImageNode>("MarkSprite")})
+    {
+        EXPECT_EQ(image->getTextureRect().origin.x, first.origin.x);
+        EXPECT_EQ(image->getTextureRect().origin.y, first.origin.y);
+    }
+    const std::vector<Bytes> out = sent.TakeOpcode(3);
+    ASSERT_EQ(out.size(), 1u);
+    EXPECT_TRUE(GuildMgr::IsBadMarkClan(kOtherClan));
+    // Once per clan.
+    town->CloseLoadingPopup();
+    Info().callbackReport(nullptr, Touch::Ended);
+    EXPECT_FALSE(AlertOpen());
+    pf::Prefs::Get().Remove(GuildMgr::GetReportedGuildIDforCache(kOtherClan));
+    mediator->ClanInfoMarkNode(nullptr);
 }
 
 TEST_F(ClanInfoWindowTest, ClanMatchButtonOpensTheLobbyAndHidingClosesIt)
