@@ -725,6 +725,64 @@ TEST_F(ClanMatchLobbyTest, StartByTheNumberOfMembers)
     }
 }
 
+TEST_F(ClanMatchLobbyTest, FunctionButtonsByTheSeatAndTheTeamsSize)
+{
+    const struct
+    {
+        const char* what;
+        std::uint8_t team, slot;
+        std::initializer_list<std::uint32_t> slots;
+        bool create, start, startEnabled;
+    } cases[] = {
+        {"in no team", 0, 0, {41}, true, false, false},
+        {"member, not leader", 1, 1, {41, kMe}, true, false, false},
+        {"leader alone", 1, 0, {kMe}, false, true, false},
+        {"leader and one", 1, 0, {kMe, 0, 41}, false, true, false},
+        {"leader and two", 1, 0, {kMe, 41, 0, 42}, false, true, true},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        mediator->Hide(Tag::UIPopupClanMatch);
+        Team(1, c.slots);
+        Seat(c.team, c.slot);
+        mediator->Show(Tag::UIPopupClanMatch, true);
+        EXPECT_EQ(Lobby().Get<pf::Widget>("CreateButton")->isVisible(), c.create);
+        EXPECT_EQ(Lobby().Get<pf::Widget>("StartButton")->isVisible(), c.start);
+        EXPECT_EQ(Lobby().Get<pf::Widget>("StartButton")->isEnabled(), c.startEnabled);
+    }
+}
+
+TEST_F(ClanMatchLobbyTest, MembersMoveBetweenSlotsAndTheCountersShow)
+{
+    Lobby().addTeam(Team(1, {41, 42}));
+    Lobby().addTeam(Team(2, {43}));
+    GuildRecord* own = Clans().findGuildRecord(kOwnClan);
+    GuildMatchTeam* first = Clans().findGuildMatchTeamByIdx(1);
+    GuildMatchTeam* second = Clans().findGuildMatchTeamByIdx(2);
+    // The manager moves member 42 from team 1 slot 1 to team 2 slot 3, then tells the lobby.
+    first->uMember[1] = 0;
+    second->uMember[3] = 42;
+    Lobby().teamMove(1, 1, 2, 3, Clans().findGuildMemberRecord(own, 42));
+    EXPECT_TRUE(UIPopupClanMatch::SlotButton(Lobby().FindPanel(1), 1)->isVisible());
+    EXPECT_FALSE(UIPopupClanMatch::SlotButton(Lobby().FindPanel(2), 3)->isVisible());
+    auto* name = dynamic_cast<pf::Label*>(UIPopupClanMatch::Slot(Lobby().FindPanel(2), 3)->getChildByTag(6));
+    EXPECT_EQ(name->getString(), "U42");
+    EXPECT_TRUE(name->isVisible());
+    second->uMember[3] = 0;
+    Lobby().teamOut(2, 3, nullptr);
+    EXPECT_FALSE(name->isVisible());
+    second->uMember[2] = 44;
+    Lobby().teamIn(2, 2, Clans().findGuildMemberRecord(own, 44));
+    EXPECT_FALSE(UIPopupClanMatch::SlotButton(Lobby().FindPanel(2), 2)->isVisible());
+    EXPECT_EQ(Lobby().getEmptySlotButton(), UIPopupClanMatch::SlotButton(Lobby().FindPanel(1), 1));
+
+    Lobby().setMatchUserCount(12);
+    Lobby().setMatchingUserCount(3);
+    EXPECT_EQ(Lobby().Get<pf::Label>("MatchNumLabel")->getString(), "12");
+    EXPECT_EQ(Lobby().Get<pf::Label>("WaitNumLabel")->getString(), "3");
+}
+
 TEST_F(ClanMatchLobbyTest, CloseDoesNothingWhileBusyThenLeavesOrHides)
 {
     // Straight after showing the popup waits for its teams.
