@@ -175,9 +175,9 @@ public:
     {
         Rec("ClanMain.TeamIn(" + Str(team) + "," + Str(slot) + "," + member->strNickname + ")");
     }
-    void UpdateChatting(std::uint32_t user, const std::string& text) override
+    void UpdateChatting(std::uint32_t user, const std::string& text, bool typedHere) override
     {
-        Rec("ClanMain.UpdateChatting(" + Str(int(user)) + "," + text + ")");
+        Rec("ClanMain.UpdateChatting(" + Str(int(user)) + "," + text + (typedHere ? ",typed" : "") + ")");
     }
 };
 

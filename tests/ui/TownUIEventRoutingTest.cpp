@@ -240,6 +240,12 @@ TEST_F(TownUIEventRoutingTest, ClanRows)
              t.Raise(E::ClanChatLine, {std::uint32_t{77}, std::string("hi")});
          },
          {"ClanMain.UpdateChatting(77,hi)"}},
+        {"25 typed here",
+         nullptr,
+         [](auto& t) {
+             t.Raise(E::ClanChatLine, {std::uint32_t{77}, std::string("hi"), true});
+         },
+         {"ClanMain.UpdateChatting(77,hi,typed)"}},
         {"25 mistyped",
          nullptr,
          [](auto& t) {

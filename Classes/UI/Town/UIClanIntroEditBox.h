@@ -1,26 +1,43 @@
-// The clan introduction input.
+// The clan introduction input (town tag 26): the text goes through the forbidden-word filter to
+// the OK action its opener set.
 #pragma once
 
-#include "UI/Foundation/IUserInterface.h"
+#include "UI/Foundation/IUIPopupBase.h"
 
+#include "pf/Widgets.h"
+
+#include <cstddef>
 #include <functional>
 #include <string>
 
-class UIClanIntroEditBox : public IUserInterface
+class UIClanIntroEditBox : public IUIPopupBase, public pf::TextInputDelegate
 {
 public:
-    using OKCallback = std::function<void(const std::string&)>;
+    using OKCallback = std::function<void(const char*)>;
+    // UTF-16 code units an introduction may hold.
+    static constexpr int kMaxUnits = 160;
+    // Bytes taken from the box, and the bytes the introduction field holds before its terminator.
+    static constexpr std::size_t kInputBytes = 512;
+    static constexpr std::size_t kIntroBytes = 256;
 
-    bool Initialize() override
-    {
-        m_bInitialized = true;
-        return true;
-    }
+    bool Initialize() override;
     void Refresh() override {}
+    // Opens the keyboard on the last text.
+    void Show(bool refresh) override;
     std::string GetJsonFileName() const override { return "ui_json/ClanIntroEditBox.json"; }
+    void FillDefaultPopupInfo() override;
+
+    void editBoxEditingDidBegin(pf::TextInput* input) override;
+    void editBoxEditingDidEnd(pf::TextInput*) override {}
+    void editBoxReturn(pf::TextInput* input) override;
 
     virtual void SetOKCallback(const OKCallback& callback) { m_funcOK = callback; }
     const OKCallback& GetOKCallback() const { return m_funcOK; }
+
+    // 1 to 160 UTF-16 code units; "LengthLabel" shows the count, red when false.
+    bool CheckStringLength(const std::string& text);
+    void OnClickOKButton();
+    void SetCapInsets();
 
 private:
     OKCallback m_funcOK;

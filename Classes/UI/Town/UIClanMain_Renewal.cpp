@@ -170,6 +170,7 @@ bool UIClanMain_Renewal::Initialize()
     SetText("MemberKDALabel", Lang(96) + " KDA");
 
     InItClanInfoTab();
+    InItClanWarTab();
     InItMemberTab();
     InItRankTab();
     m_bInitialized = true;

@@ -4,8 +4,10 @@
 #include "UI/Foundation/IUserInterface.h"
 #include "pf/Widgets.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "Clan/GuildRecord.h"
 
@@ -21,24 +23,26 @@ public:
     void Hide() override;
     std::string GetJsonFileName() const override { return "ui_json/ClanMain_Renewal.json"; }
 
-    virtual void AddTeam(GuildMatchTeam*) {}
-    virtual void RemoveTeam(std::uint8_t) {}
+    virtual void AddTeam(GuildMatchTeam* team);
+    virtual void RemoveTeam(std::uint8_t team);
     virtual void ResetRank(std::uint8_t sort);
-    virtual void SetWaitingClanCount(int) {}
+    virtual void SetWaitingClanCount(int count);
     virtual void ShowInteractionClanInfo(std::uint32_t clanId);
-    virtual void StartMatching() {}
-    virtual void StopMatching() {}
-    virtual void TeamIn(std::uint8_t, std::uint8_t, const GuildMemberRecord*) {}
-    virtual void TeamMatchState(std::uint8_t, bool) {}
-    virtual void TeamMove(std::uint8_t, std::uint8_t, std::uint8_t, std::uint8_t, const GuildMemberRecord*) {}
-    virtual void TeamOut(std::uint8_t, std::uint8_t) {}
-    virtual void UpdateChatting(std::uint32_t, const std::string&) {}
+    virtual void StartMatching();
+    virtual void StopMatching();
+    virtual void TeamIn(std::uint8_t team, std::uint8_t slot, const GuildMemberRecord* member);
+    virtual void TeamMatchState(std::uint8_t team, bool matching);
+    virtual void TeamMove(std::uint8_t fromTeam, std::uint8_t fromSlot, std::uint8_t toTeam,
+                          std::uint8_t toSlot, const GuildMemberRecord* member);
+    virtual void TeamOut(std::uint8_t team, std::uint8_t slot);
+    // Only a line typed here is sent; a relayed one is shown, whoever sent it.
+    virtual void UpdateChatting(std::uint32_t userSeq, const std::string& text, bool typedHere = false);
     virtual void UpdateInfos(std::uint32_t clanId);
     virtual void UpdateMainClanInfoData();
     virtual void UpdateMemberCount();
     virtual void UpdateMemberList();
     virtual void UpdateMoney();
-    virtual void UpdateStartMatchingButton() {}
+    virtual void UpdateStartMatchingButton();
     virtual void SetTeamRequestPending(bool pending) { m_bTeamRequestPending = pending; }
     bool IsTeamRequestPending() const { return m_bTeamRequestPending; }
     // Whether the clan-match slots may be touched.
@@ -98,8 +102,8 @@ public:
     std::uint32_t GetSelectedRankClan() const;
 
     // Clan war tab, as far as the frame needs it
-    virtual void CreateClanWarMemberLayout() {}
-    virtual void CleanUpChatting() {}
+    virtual void CreateClanWarMemberLayout();
+    virtual void CleanUpChatting();
 
     // Widgets by name; null when the layout lacks one.
     template <class T> T* W(const char* name) const { return IsRegistered(name) ? Get<T>(name) : nullptr; }
@@ -130,4 +134,26 @@ private:
     std::uint32_t m_uSelectedMemberSeq = 0;
     bool m_bTeamRequestPending = false;
     bool m_bTeamSlotTouchable = false;
+
+    // Clan war tab: the three teams' slots, matching and the clan-war chat
+public:
+    static constexpr std::uint8_t kClanWarTeams = 3;
+    static constexpr std::uint8_t kClanWarSlots = 5;
+    // Lines the clan-war chat keeps.
+    static constexpr std::size_t kClanWarChatLines = 14;
+    void InItClanWarTab();
+    void CreateMemberLayouts(pf::SceneNode* layout, std::uint8_t team);
+    void SetClanWarMemberLayout(pf::Button* button, bool leaderSlot, const GuildMemberRecord* member);
+    void SetClanMatchingLabel(std::uint8_t team, bool matching);
+    void OnTouchTeamSlotButton(std::uint8_t team, std::uint8_t slot, pf::Widget::TouchEventType type);
+    void OnTouchMatchStartButton(pf::SceneNode* sender, pf::Widget::TouchEventType type);
+    void OnTouchLeaveTeamButton(pf::SceneNode* sender, pf::Widget::TouchEventType type);
+    void OnTouchShowChatButton(pf::SceneNode* sender, pf::Widget::TouchEventType type);
+    // A slot button of team 1-3, slot 0-4; null outside them or before the slots are built.
+    pf::Button* GetTeamSlotButton(std::uint8_t team, std::uint8_t slot) const;
+    bool IsCancelPending() const { return m_bCancelPending; }
+
+private:
+    void SendStartRequest();
+    std::vector<std::vector<pf::Button*>> m_vecTeamSlots;
 };

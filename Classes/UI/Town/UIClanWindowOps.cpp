@@ -1,8 +1,10 @@
 // The clan windows' operations that the clan manager and its messages reach.
 #include "App/GameSoundMgr.h"
 #include "Clan/GuildMgr.h"
+#include "Cloud/GUIData.h"
 #include "Cloud/MapData.h"
 #include "Common/MyClientData.h"
+#include "Network/SystemPacketSend.h"
 #include "Town/TownScene.h"
 #include "UI/Foundation/Event/Town/UIEvent.h"
 #include "UI/Foundation/UIMediatorTown.h"
@@ -23,8 +25,12 @@ void UIClanMain_Renewal::CleanUp()
 
 void UIClanMain_Renewal::ResultLeaveTeamMyClient()
 {
+    MyGuildInfor& mine = Common::GetMyClientData()->stGuild;
+    mine.btMatchTeam = 0;
+    mine.btMatchSlot = 0;
     SetTeamRequestPending(false);
     SetTeamSlotTouchable(true);
+    SystemPacketSend::ClanMatchRequestTeamMemberInformation(Cloud::GUIData::GetSelectedCharacterIndex());
     UpdateStartMatchingButton();
 }
 

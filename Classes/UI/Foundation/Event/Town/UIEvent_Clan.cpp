@@ -246,11 +246,17 @@ void Notify<ClanUIEvent>(TownScene* scene, UIMediatorTown* mediator, ClanUIEvent
     }
     case ClanUIEvent::ClanChatLine:
     {
-        CheckCount(values, 2, kWhere, __LINE__);
+        // The chat input adds true: a line typed here, to be sent; relayed lines carry two values.
+        if (values.size() != 3)
+            CheckCount(values, 2, kWhere, __LINE__);
         std::uint32_t userSeq = 0;
         std::string text;
-        if (ReadAll(values, kWhere, __LINE__, userSeq, text))
-            main()->UpdateChatting(userSeq, text);
+        bool typedHere = false;
+        if (!ReadAll(values, kWhere, __LINE__, userSeq, text))
+            break;
+        if (values.size() == 3)
+            UIEventValues::Read(values, 2, typedHere);
+        main()->UpdateChatting(userSeq, text, typedHere);
         break;
     }
     case ClanUIEvent::ClanInfoChanged:
