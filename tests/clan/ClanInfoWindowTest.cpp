@@ -409,7 +409,7 @@ public:
         Press("IntroduceEdit");
         auto* input = UI<UIClanIntroEditBox>(Tag::UIClanIntroEditBox);
         ASSERT_TRUE(input->GetOKCallback());
-        input->GetOKCallback()(text);
+        input->GetOKCallback()(text.c_str());
     }
     std::vector<std::string> SentIntros()
     {
