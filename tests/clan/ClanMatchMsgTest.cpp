@@ -180,9 +180,10 @@ TEST_F(ClanMatchMsgTest, TeamListReplacesTheTeams)
     EXPECT_TRUE(Saw("ClanMain.TeamMatchState(1,1)"));
     EXPECT_FALSE(Saw("ClanMain.TeamMatchState(2,1)"));
 
-    // The close flag hides the popup and keeps the teams.
+    // The close flag hides the popup, which forgets the teams.
     Send(PacketWriter().U8(216).U8(1));
-    EXPECT_NE(Team(2), nullptr);
+    EXPECT_EQ(Team(2), nullptr);
+    EXPECT_EQ(Mine().btMatchTeam, 0);
 }
 
 TEST_F(ClanMatchMsgTest, MatchingStepsCancellationsAndTheEnd)

@@ -61,7 +61,11 @@ enum class ClanUIEvent : std::uint32_t
     ClanNameEditReady = 28,
     ClanMarkNeedsMoney = 29,
     ClanMarkEditWait = 30,
+    // the clan information window's floating amounts and introduction
+    ClanUpgradeSpent = 31,
+    ClanDonationMade = 32,
     ClanMarkUpdated = 33,
+    ClanIntroduceChanged = 34,
     ClanCountryFlag = 35,
     ClearJoinRequests = 36,
     RemoveJoinRequest = 37,

@@ -301,6 +301,30 @@ void Notify<ClanUIEvent>(TownScene* scene, UIMediatorTown* mediator, ClanUIEvent
             info()->onUpdateGuildMark(clanNo, version);
         break;
     }
+    case ClanUIEvent::ClanUpgradeSpent:
+    {
+        CheckCount(values, 1, kWhere, __LINE__);
+        std::int32_t amount = 0;
+        if (ReadAll(values, kWhere, __LINE__, amount))
+            info()->EffectAfterUpgrade(amount);
+        break;
+    }
+    case ClanUIEvent::ClanDonationMade:
+    {
+        CheckCount(values, 1, kWhere, __LINE__);
+        std::int32_t amount = 0;
+        if (ReadAll(values, kWhere, __LINE__, amount))
+            info()->EffectAfterDonation(amount);
+        break;
+    }
+    case ClanUIEvent::ClanIntroduceChanged:
+    {
+        CheckCount(values, 1, kWhere, __LINE__);
+        std::string text;
+        if (ReadAll(values, kWhere, __LINE__, text))
+            info()->SetIntroduceLabel(text);
+        break;
+    }
     case ClanUIEvent::ClanCountryFlag:
     {
         CheckCount(values, 4, kWhere, __LINE__);
