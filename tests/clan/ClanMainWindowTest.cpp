@@ -290,6 +290,27 @@ TEST_F(ClanMainWindowTest, InformationTabByGradeAndLevel)
     }
 }
 
+// The own figures as the member list sends them: totals first, then the current period's.
+TEST_F(ClanMainWindowTest, OwnFiguresSplitTheCurrentPeriodFromTheTotals)
+{
+    OwnClan(0);
+    PacketWriter list;
+    list.U8(209).U32(kOwnClan).U8(1);
+    list.U32(kMe).FixedText("Me", 37).U8(9).U8(0);
+    // total wins, losses, kills, deaths, assists; current wins, losses, kills, deaths, assists
+    for (std::uint32_t figure : {1u, 3u, 10u, 2u, 0u, 3u, 1u, 2u, 1u, 1u})
+        list.U32(figure);
+    list.U32(0).U32(50).Date(2026, 12, 1, 28, 10, 20, 30, 0).U8(1);
+    Send(list);
+    Win().SetViewMode(1);
+    Press("MyInfoTabButton");
+    ASSERT_TRUE(Shown("MyInfoLayout"));
+    EXPECT_EQ(Label("ClanWinRateDescLabel"), "3W 1L 75%");
+    EXPECT_EQ(Label("ClanTotalWinRateDescLabel"), "1W 3L 25%");
+    EXPECT_EQ(Label("ClanKDADescLabel"), "3.00");
+    EXPECT_EQ(Label("ClanTotalKDADescLabel"), "5.00");
+}
+
 TEST_F(ClanMainWindowTest, TheSameTabAgainSendsNothing)
 {
     OwnClan(2);

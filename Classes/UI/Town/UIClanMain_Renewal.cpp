@@ -634,8 +634,10 @@ void UIClanMain_Renewal::UpdateMyInfoLayout()
     const GuildMemberRecord& m = *it->second;
     SetText("ClanWinRateDescLabel", WinLoss(m.uWin, m.uLose));
     SetText("ClanTotalWinRateDescLabel", WinLoss(m.uFigureA, m.uFigureB));
-    SetText("ClanKDADescLabel", Kda(m.uKill, m.uDeath, m.uAssist));
-    SetText("ClanTotalKDADescLabel", Kda(m.uFigureC, m.uFigureD, m.uFigureE));
+    // The member record carries the totals first (A, B, kills, deaths, assists), then the current
+    // period's (wins, losses, C, D, E): as the clan information window reads them.
+    SetText("ClanKDADescLabel", Kda(m.uFigureC, m.uFigureD, m.uFigureE));
+    SetText("ClanTotalKDADescLabel", Kda(m.uKill, m.uDeath, m.uAssist));
     SetText("ClanDonationDescLabel", clanrow::Format("%u", me->stGuild.uFigure[0]));
 }
 
