@@ -338,17 +338,23 @@ void GuildMgr::RecvMarkChange(int, const char* data, int length, int position)
         return;
     TownScene* town = Cloud::MapData::GetTownScene();
     UIMediatorTown* mediator = town ? TownScene::mediator : nullptr;
+    // A refusal ends the mark window's wait too, or it could never send again.
     if (result == 0)
     {
         if (town)
             town->SetMessageOn(ReferenceManager::Language.GetString(kLangMarkChangeFailed), kMarkChangeMode,
                                true, false, false);
+        if (mediator)
+            UIEvent::Notify(town, mediator, ClanUIEvent::ClanMarkEditWait, {pf::Variant(false)});
         return;
     }
     if (result == 1)
     {
         if (mediator)
+        {
             UIEvent::Notify(town, mediator, ClanUIEvent::ClanMarkNeedsMoney, {});
+            UIEvent::Notify(town, mediator, ClanUIEvent::ClanMarkEditWait, {pf::Variant(false)});
+        }
         return;
     }
     unsigned int clanNo = 0;

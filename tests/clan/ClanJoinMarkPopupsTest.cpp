@@ -393,6 +393,29 @@ TEST_F(ClanJoinMarkPopupsTest, OkSendsOnePickedMarkUntilTheAnswerComes)
     EXPECT_EQ(Common::GetMyClientData()->stGuild.btMarkVersion, 21);
 }
 
+TEST_F(ClanJoinMarkPopupsTest, ARefusedMarkMaySendAgain)
+{
+    Manage(2);
+    mediator->Show(Tag::UIPopupClanMarkEdit, true);
+    const std::uint8_t refusals[] = {0, 1}; // general, then for lack of clan money
+    for (std::uint8_t result : refusals)
+    {
+        SCOPED_TRACE(int(result));
+        Pick(Solid(8, 8, 200, 10, 10), 8, 8);
+        sent.Take();
+        Press(Mark(), "OKButton");
+        ASSERT_EQ(MarksSent().size(), 1u);
+        ASSERT_TRUE(Mark()->IsWaiting());
+        Send(PacketWriter().U8(204).U8(result));
+        EXPECT_FALSE(Mark()->IsWaiting());
+        EXPECT_TRUE(Mark()->IsDisplayed());
+    }
+    Pick(Solid(8, 8, 1, 2, 3), 8, 8);
+    sent.Take();
+    Press(Mark(), "OKButton");
+    EXPECT_EQ(MarksSent().size(), 1u) << "the player tries again";
+}
+
 TEST_F(ClanJoinMarkPopupsTest, AMemberMayPickButNotSend)
 {
     Manage(0);
