@@ -153,7 +153,9 @@ TEST_F(FriendMatchRoomTest, FailuresShowTheirPictureAndOnlySomeReopenTheSearch)
         Tap(alert->GetAlertOKButton());
         EXPECT_EQ(search->IsDisplayed(), c.reopens) << int(c.sub);
         if (c.reopens)
+        {
             EXPECT_EQ(search->GetMode(), UIPopupPhoneSearch::MODE_FRIEND_ROOM);
+        }
     }
 }
 
