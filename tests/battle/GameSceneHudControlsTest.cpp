@@ -190,6 +190,7 @@ TEST_F(GameSceneHudControlsTest, SetUpMakesTheWindowsOfTheMode)
 TEST_F(GameSceneHudControlsTest, FriendMatchAndBombSetUpShowTheirWindows)
 {
     Cloud::MapData::SetMode(7);
+    Cloud::MapData::SetGameScene(scene);
     scene->UIInit();
     ASSERT_NE(scene->m_pUIFriendModeRoom, nullptr);
     EXPECT_TRUE(scene->m_pUIFriendModeRoom->IsDisplayed());

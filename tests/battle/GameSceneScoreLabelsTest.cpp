@@ -260,6 +260,7 @@ TEST_F(GameSceneScoreLabelsTest, EllipsisCutsWholeCharacters)
 
 TEST_F(GameSceneScoreLabelsTest, FriendMatchSwitchesTheHud)
 {
+    Cloud::MapData::SetGameScene(scene);
     auto* room = UIFactory::CreateUI<UIFriendModeRoom>();
     ASSERT_NE(room, nullptr);
     scene->addChild(room);

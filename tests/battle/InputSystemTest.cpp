@@ -118,6 +118,8 @@ protected:
 
     UIFriendModeRoom* MakeRoom(bool shown)
     {
+        // The room shows only on the registered battle.
+        Cloud::MapData::SetGameScene(scene);
         UIFriendModeRoom* room = UIFactory::CreateUI<UIFriendModeRoom>();
         scene->addChild(room);
         scene->m_pUIFriendModeRoom = room;

@@ -207,6 +207,8 @@ TEST_F(PhoneSearchPopupTest, TheRoomSearchJoinsTheEnteredRoom)
     testsupport::PacketWriter join;
     join.U8(60).U8(6).U8(1).U32(304050);
     EXPECT_EQ(sent.Take(), std::vector<Bytes>{join.Bytes()});
+    // Without a battle the town waits under its loading overlay for the room's answer.
+    EXPECT_NE(town->getChildByTag(CommonScene::kTagLoadingPopup), nullptr);
 }
 
 } // namespace
