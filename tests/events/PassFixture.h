@@ -178,6 +178,11 @@ public:
         for (std::uint8_t period : {1, 2})
             for (int k = 0; k < 5; ++k, ++rows)
                 missions.Add(MissionRow(100 * period + k + 1, static_cast<std::uint8_t>(k + 1), 5, period));
+        // A row of another group whose goal byte is 0.
+        StMissionData zero = MissionRow(900, 1, 0, 1);
+        zero.m_byGroup = 1;
+        missions.Add(zero);
+        ++rows;
         missions.Header(sizeof(StMissionData), rows, sizeof(StMissionData) * rows);
         if (m_dir.Ok() && pass.WriteTo(m_dir.File(PassRef::kFileName)) &&
             missions.WriteTo(m_dir.File(MissionRef::kFileName)))
