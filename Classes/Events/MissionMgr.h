@@ -3,13 +3,15 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <unordered_map>
 #include <vector>
 
 namespace pf
 {
+class ImageNode;
 class SceneNode;
-}
+} // namespace pf
 
 // One mission with its table data and progress.
 class Mission
@@ -44,6 +46,13 @@ public:
     void PaymentReward();
     // Set by a count until a match-end screen has shown the mission's banner.
     bool IsUpdate() const { return m_bUpdate; }
+    // The type's language text; empty for a type without one.
+    std::string GetTypeText() const;
+    // Puts the type's icon cell on the sprite; other types leave it as it is.
+    void GetTypeIcon(pf::ImageNode* sprite) const;
+    // The progress banner on the match-end screen, index rows down from the node's right edge;
+    // only for a mission whose count changed since its last banner.
+    void CallMissionStateUI(int index, pf::SceneNode* node);
 
 private:
     std::uint64_t m_ulTableSeq = 0;
@@ -74,6 +83,7 @@ public:
     // Stores the group and, per period, the ids of the table rows of this group in ascending order;
     // the list of every period that holds missions is made and emptied.
     void Init(std::uint8_t group);
+    void AddMissoin(const Mission& mission);
     // Builds the mission from its table row; an id the table does not know is dropped.
     void AddMission(std::uint32_t id, std::uint64_t tableSeq, std::uint16_t currentCount,
                     std::int64_t endTime);
@@ -90,8 +100,13 @@ public:
         return m_vecCandidates[period % kPeriods];
     }
     std::uint8_t GetGroup() const { return m_btGroup; }
-    // Asks the server for replacements of periods whose missions have expired.
+    // Asks the server for replacements of periods whose missions have expired: as many distinct
+    // candidate rows as the period holds missions, one request a period.
     void ResetMissionbyPeriod();
+    // The group's mission counts by period, as the server is to fill them.
+    void ReqMissionInfoToServer();
+    // A banner for every updated mission; index runs on across groups.
+    void CallMissionUpdateUI(int& index, pf::SceneNode* node);
     // Counts the event toward every active mission of its type whose end time has not passed.
     void OccurEvent(std::uint32_t type, std::uint16_t amount);
 
@@ -115,7 +130,8 @@ public:
     // The server's clock, from which the missions' periods are counted.
     void SetServerTime(long long seconds) { m_llServerTime = seconds; }
     long long GetServerTime() const { return m_llServerTime; }
-    // Readies the missions of the group; the lists arrive with the mission messages. Counted.
+    // Asks the server for the missions of every active group (the argument selects none); the lists
+    // arrive with the mission messages. Counted.
     void LoadMission(int group);
     int GetLoadCount(int group) const { return group == 0 ? m_iLoads : 0; }
     // The player's group of that tag, built first when needed; only group 0 exists, and none while
@@ -123,8 +139,10 @@ public:
     MissionGroup* GetMissions(std::uint8_t group);
     // A game event with its amount, passed to every group; nothing while event 200 is open.
     void OccurEvent(std::uint32_t type, std::uint16_t amount);
-    // The match-end screens' mission display under node; missions show no state there yet.
+    // The match-end screens' banners under node, one row per updated mission, in period order.
     void CallMissionUpdateUI(pf::SceneNode* node);
+    // Every table row as a template mission, by group.
+    MissionGroup* GetTemplates(std::uint8_t group);
 
 private:
     // Group 0 with 0, 3, 3, 0 missions in its periods; nothing while event 200 is open.
@@ -134,4 +152,5 @@ private:
     long long m_llServerTime = 0;
     int m_iLoads = 0;
     std::unordered_map<std::uint8_t, MissionGroup> m_mapGroups;
+    std::unordered_map<std::uint8_t, MissionGroup> m_mapTemplates;
 };

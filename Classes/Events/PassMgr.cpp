@@ -126,8 +126,9 @@ bool PassMgr::GetRewardState(std::uint8_t type, int step) const
 
 void PassMgr::IncreaseClearCount(int n)
 {
-    const auto count = static_cast<std::uint8_t>(m_userPassInfo.btClearCount + n);
-    m_userPassInfo.btClearCount = count > kMaxClearCount ? kMaxClearCount : count;
+    // Saturates before the cap: a large mission reward must not wrap past a byte to a small count.
+    const int count = std::clamp(static_cast<int>(m_userPassInfo.btClearCount) + n, 0, 255);
+    m_userPassInfo.btClearCount = static_cast<std::uint8_t>(count > kMaxClearCount ? kMaxClearCount : count);
 }
 
 std::uint8_t PassMgr::GetRewardCount(std::uint8_t type)

@@ -72,7 +72,7 @@ public:
     // Replaces the claimed bits of a pass type (0-2); other types are ignored.
     void SetRewardState(std::uint8_t type, std::uint32_t bits);
     bool GetRewardState(std::uint8_t type, int step) const;
-    // Adds as a byte, then caps at 80.
+    // Adds without wrapping past a byte, then caps at 80.
     void IncreaseClearCount(int n);
     // The reward count of the current season's record of the type in the pass table; 0 without one.
     static std::uint8_t GetRewardCount(std::uint8_t type);

@@ -43,8 +43,8 @@ TEST_F(MissionMgrTest, OnlyGroupZeroWithThreeMissionsInPeriodsOneAndTwo)
         EXPECT_EQ(group->GetMissionCountByPeriod(period), counts[period]) << int(period);
     EXPECT_EQ(group->GetMaxPeriod(), 2u) << "the lists of periods 1 and 2 are made";
     // The sample rows of group 0, by period, in ascending id order.
-    EXPECT_EQ(group->GetCandidates(0), (std::vector<std::uint32_t>{1001, 1002, 1003}));
-    EXPECT_EQ(group->GetCandidates(1), (std::vector<std::uint32_t>{1004, 1005}));
+    EXPECT_EQ(group->GetCandidates(0), (std::vector<std::uint32_t>{1001, 1002, 1003, 1015, 1016}));
+    EXPECT_EQ(group->GetCandidates(1), (std::vector<std::uint32_t>{1004, 1005, 1008, 1009, 1010}));
     group->SetEndTime(99, 4);
     EXPECT_EQ(group->GetEndTimeByPeriod(4), 0) << "there is no fifth period";
 }

@@ -661,6 +661,29 @@ private:
     PercentSink* m_sink = nullptr;
 };
 
+// ---- Values ----
+
+// Passes a value moving from a start to an end over the duration to a callback every step (the
+// counters that roll up to a new balance); the last step passes the end exactly.
+class FloatTo : public TimedAction
+{
+public:
+    using Callback = std::function<void(float)>;
+    static FloatTo* create(float d, float from, float to, Callback fn)
+    {
+        return Create<FloatTo>(d, from, to, std::move(fn));
+    }
+    FloatTo(float d, float from, float to, Callback fn);
+    FloatTo* clone() const override;
+    Action* reverse() const override;
+    void update(float t) override;
+
+private:
+    float m_from;
+    float m_to;
+    Callback m_fn;
+};
+
 // ---- Runner ----
 
 // Steps every running action once per frame: targets in the order they first got an action, each
