@@ -40,11 +40,7 @@ using testsupport::TestLoginRoad;
 // A player who has been to town today: no daily bonus window over the HUD the script taps.
 testsupport::LoginSnapshot Shopper()
 {
-    testsupport::LoginSnapshot account;
-    account.userSeq = TestLoginRoad::kUserSeq;
-    account.selectedHero = TestLoginRoad::kSelectedHero;
-    account.joinToday = 1;
-    return account;
+    return testsupport::TownTodayAccount(false);
 }
 
 class OnlineCashShopTest : public testsupport::OnlineTownFixture

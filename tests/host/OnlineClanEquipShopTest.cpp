@@ -2,7 +2,7 @@
 // clan's information (208), the clan's page makes the clan current and opens the shop; the master
 // unlocks the scoped clan rifle, the request (210) goes out and the server's answer (211) unlocks it
 // in the grid, spends the clan's money and says so. The picture is written as --snapshot writes it.
-#include "OnlineTownFixture.h"
+#include "OnlineClanFixture.h"
 #include "Snapshot.h"
 
 #include "Clan/GuildMgr.h"
@@ -29,6 +29,7 @@ namespace
 
 using headless::HeadlessHost;
 using testsupport::PacketWriter;
+using testsupport::Press;
 using testsupport::TestLoginRoad;
 
 constexpr std::uint32_t kClan = 3131;
@@ -40,40 +41,7 @@ constexpr std::uint32_t kRiflePrice = 2500;
 // The master of a clan, in town today already (no daily bonus in the way).
 testsupport::LoginSnapshot Master()
 {
-    testsupport::LoginSnapshot account;
-    account.userSeq = TestLoginRoad::kUserSeq;
-    account.selectedHero = TestLoginRoad::kSelectedHero;
-    account.joinToday = 1;
-    account.clanId = kClan;
-    account.clanGrade = 2;
-    testsupport::LoginSnapshot::Hero hero;
-    hero.hero = TestLoginRoad::kSelectedHero;
-    account.heroes.push_back(hero);
-    return account;
-}
-
-// The clan's information for its own member: clan level 2 (stored 1), the money, nothing unlocked.
-std::vector<std::uint8_t> OwnClanInfo()
-{
-    PacketWriter w;
-    w.U8(208).U32(kClan);
-    w.U8(1).FixedText("Otters", 37).U8(7).U8(0).FixedText("We swim", 257);
-    w.U32(0).U32(0).U32(0).U32(0).U32(0).U32(0).U32(0).U32(kClanMoney);
-    for (int i = 0; i < 9; ++i)
-        w.U64(0);
-    w.U8(0);
-    w.FixedText("Boss", 37).U8(1);
-    w.U8(1).U32(0).U32(0).FixedText("Boss", 37);
-    for (int i = 0; i < 10; ++i)
-        w.U32(0);
-    return w.Bytes();
-}
-
-void Press(pf::Widget* widget)
-{
-    ASSERT_NE(widget, nullptr);
-    widget->sendTouchEvent(pf::Widget::TouchEventType::Began);
-    widget->sendTouchEvent(pf::Widget::TouchEventType::Ended);
+    return testsupport::ClanAccount(kClan, 2, true);
 }
 
 pf::Button* CellOf(const UIClanEquipShop& shop, int number)
@@ -135,7 +103,8 @@ TEST_F(OnlineClanEquipShopTest, TheMasterUnlocksTheScopedRifleWithTheClansMoney)
             switch (phase)
             {
             case kWaitTown:
-                if (!m_road.Game().Reply(OwnClanInfo(), true))
+                if (!m_road.Game().Reply(testsupport::OwnClanInfo(kClan, "Otters", "We swim", kClanMoney),
+                                         true))
                     return false;
                 phase = kWaitClan;
                 return true;
@@ -173,10 +142,8 @@ TEST_F(OnlineClanEquipShopTest, TheMasterUnlocksTheScopedRifleWithTheClansMoney)
             }
             case kWaitRequest:
             {
-                const int at = m_road.FindBody(210);
-                if (at < 0)
+                if (!testsupport::TakeBody(m_road, 210, request))
                     return ++wait < 600;
-                request = m_road.Game().Bodies().at(static_cast<std::size_t>(at));
                 if (request.size() < 7)
                     return false;
                 PacketWriter answer;
@@ -209,10 +176,7 @@ TEST_F(OnlineClanEquipShopTest, TheMasterUnlocksTheScopedRifleWithTheClansMoney)
                         if (auto* label = dynamic_cast<pf::Label*>(child);
                             label && label->getString() == "LV.2")
                             drewLevel = frame.drew(label);
-                if (headless::Snapshot::Available())
-                {
-                    EXPECT_TRUE(headless::Snapshot::Write(frame, picture, error)) << error;
-                }
+                testsupport::WritePicture(frame, picture, error);
                 phase = kDone;
                 return false;
             }
@@ -238,10 +202,7 @@ TEST_F(OnlineClanEquipShopTest, TheMasterUnlocksTheScopedRifleWithTheClansMoney)
         UtilItem::CheckAlreadyUnlockedItem(ReferenceManager::Item.GetItemByNumTypeAttr(kRifle, 0, 1), *own));
     EXPECT_TRUE(drewMoney) << "the clan's money is in the picture";
     EXPECT_TRUE(drewLevel) << "the rifle's level is in the picture";
-    if (headless::Snapshot::Available())
-    {
-        EXPECT_GT(std::filesystem::file_size(picture), 0u);
-    }
+    testsupport::ExpectPictureWritten(picture);
 }
 
 } // namespace

@@ -26,11 +26,7 @@ using testsupport::TestLoginRoad;
 // A player who has been to town today: no daily bonus over the invitation.
 testsupport::LoginSnapshot Player()
 {
-    testsupport::LoginSnapshot account;
-    account.userSeq = TestLoginRoad::kUserSeq;
-    account.selectedHero = TestLoginRoad::kSelectedHero;
-    account.joinToday = 1;
-    return account;
+    return testsupport::TownTodayAccount(false);
 }
 
 class OnlineClanInviteTest : public testsupport::OnlineTownFixture
@@ -82,10 +78,7 @@ TEST_F(OnlineClanInviteTest, AnInvitationSlidesInShowsTheClanAndIsAcceptedOnce)
                                 drawn.push_back(item.text);
                             break;
                         }
-                if (headless::Snapshot::Available())
-                {
-                    EXPECT_TRUE(headless::Snapshot::Write(frame, picture, error)) << error;
-                }
+                testsupport::WritePicture(frame, picture, error);
                 auto* accept = popup->Get<pf::Button>("AcceptButton");
                 accept->sendTouchEvent(pf::Widget::TouchEventType::Began);
                 accept->sendTouchEvent(pf::Widget::TouchEventType::Ended);
@@ -112,10 +105,7 @@ TEST_F(OnlineClanInviteTest, AnInvitationSlidesInShowsTheClanAndIsAcceptedOnce)
                       kClan);
         }
     EXPECT_EQ(answers, 1);
-    if (headless::Snapshot::Available())
-    {
-        EXPECT_GT(std::filesystem::file_size(picture), 0u);
-    }
+    testsupport::ExpectPictureWritten(picture);
 }
 
 } // namespace

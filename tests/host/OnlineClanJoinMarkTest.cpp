@@ -1,6 +1,6 @@
 // The host online as a clan master: the join-request list shows what the game server sends and
 // accepting a request answers it; a picture from the device picker goes out as the clan's new mark.
-#include "OnlineTownFixture.h"
+#include "OnlineClanFixture.h"
 #include "Snapshot.h"
 
 #include "Clan/GuildMgr.h"
@@ -24,6 +24,7 @@ namespace
 
 using headless::HeadlessHost;
 using testsupport::PacketWriter;
+using testsupport::Press;
 using testsupport::TestLoginRoad;
 
 constexpr std::uint32_t kClan = 3232;
@@ -31,33 +32,7 @@ constexpr std::uint32_t kClanMoney = 20000;
 
 testsupport::LoginSnapshot Master()
 {
-    testsupport::LoginSnapshot account;
-    account.userSeq = TestLoginRoad::kUserSeq;
-    account.selectedHero = TestLoginRoad::kSelectedHero;
-    account.joinToday = 1;
-    account.clanId = kClan;
-    account.clanGrade = 2;
-    testsupport::LoginSnapshot::Hero hero;
-    hero.hero = TestLoginRoad::kSelectedHero;
-    account.heroes.push_back(hero);
-    return account;
-}
-
-// The clan's information for its own member, with its money.
-std::vector<std::uint8_t> OwnClanInfo()
-{
-    PacketWriter w;
-    w.U8(208).U32(kClan);
-    w.U8(1).FixedText("Herons", 37).U8(7).U8(0).FixedText("We wade", 257);
-    w.U32(0).U32(0).U32(0).U32(0).U32(0).U32(0).U32(0).U32(kClanMoney);
-    for (int i = 0; i < 9; ++i)
-        w.U64(0);
-    w.U8(0);
-    w.FixedText("Boss", 37).U8(1);
-    w.U8(1).U32(0).U32(0).FixedText("Boss", 37);
-    for (int i = 0; i < 10; ++i)
-        w.U32(0);
-    return w.Bytes();
+    return testsupport::ClanAccount(kClan, 2, true);
 }
 
 std::vector<std::uint8_t> TwoRequests()
@@ -70,13 +45,6 @@ std::vector<std::uint8_t> TwoRequests()
         w.Date(2026, 1, 4, 1, 0, 0, 0, 0);
     }
     return w.Bytes();
-}
-
-void Press(pf::Widget* widget)
-{
-    ASSERT_NE(widget, nullptr);
-    widget->sendTouchEvent(pf::Widget::TouchEventType::Began);
-    widget->sendTouchEvent(pf::Widget::TouchEventType::Ended);
 }
 
 class OnlineClanJoinMarkTest : public testsupport::OnlineTownFixture
@@ -121,16 +89,12 @@ TEST_F(OnlineClanJoinMarkTest, TheMasterAcceptsARequestAndUploadsAMark)
                 return false;
             auto* rows = list->Get<pf::ListView>("JoinWaitListView");
             const auto body = [&](std::uint8_t opcode, std::vector<std::uint8_t>& out)
-            {
-                const int at = m_road.FindBody(opcode);
-                if (at >= 0)
-                    out = m_road.Game().Bodies().at(static_cast<std::size_t>(at));
-                return at >= 0;
-            };
+            { return testsupport::TakeBody(m_road, opcode, out); };
             switch (phase)
             {
             case kWaitTown:
-                if (!m_road.Game().Reply(OwnClanInfo(), true))
+                if (!m_road.Game().Reply(testsupport::OwnClanInfo(kClan, "Herons", "We wade", kClanMoney),
+                                         true))
                     return false;
                 phase = kWaitClan;
                 return true;
@@ -168,10 +132,7 @@ TEST_F(OnlineClanJoinMarkTest, TheMasterAcceptsARequestAndUploadsAMark)
                 const pf::DrawLog::Frame& frame = pf::DrawPass::Get().log().LastFrame();
                 if (auto* row = dynamic_cast<UIClanJoinWaitLayout*>(rows->getItem(1)))
                     drewRow = frame.drew(row->m_pName);
-                if (headless::Snapshot::Available())
-                {
-                    EXPECT_TRUE(headless::Snapshot::Write(frame, picture, error)) << error;
-                }
+                testsupport::WritePicture(frame, picture, error);
                 Press(list->Get<pf::Button>("AcceptButton"));
                 phase = kWaitAccept;
                 wait = 0;
@@ -216,10 +177,7 @@ TEST_F(OnlineClanJoinMarkTest, TheMasterAcceptsARequestAndUploadsAMark)
               (std::vector<std::uint8_t>{193, kClan & 0xff, kClan >> 8, 0, 0, 0, 0x10, 0, 0}));
     EXPECT_EQ(std::vector<std::uint8_t>(mark.begin() + 9, mark.begin() + 13),
               (std::vector<std::uint8_t>{30, 140, 220, 255}));
-    if (headless::Snapshot::Available())
-    {
-        EXPECT_GT(std::filesystem::file_size(picture), 0u);
-    }
+    testsupport::ExpectPictureWritten(picture);
 }
 
 } // namespace

@@ -27,6 +27,7 @@ namespace
 
 using headless::HeadlessHost;
 using testsupport::PacketWriter;
+using testsupport::Press;
 using testsupport::TestLoginRoad;
 using Tag = UITag::Town;
 
@@ -35,10 +36,7 @@ constexpr std::uint32_t kNewClan = 6100;
 // A player without a clan, with gold and a hero of grade 22, who has been to town today.
 testsupport::LoginSnapshot Founder()
 {
-    testsupport::LoginSnapshot account;
-    account.userSeq = TestLoginRoad::kUserSeq;
-    account.selectedHero = TestLoginRoad::kSelectedHero;
-    account.joinToday = 1;
+    testsupport::LoginSnapshot account = testsupport::TownTodayAccount(false);
     account.wallet[2] = 8000;
     testsupport::LoginSnapshot::Hero hero;
     hero.hero = TestLoginRoad::kSelectedHero;
@@ -82,12 +80,6 @@ std::vector<servercodec::Bytes> WithOpcode(const std::vector<servercodec::Bytes>
     std::copy_if(bodies.begin(), bodies.end(), std::back_inserter(out),
                  [opcode](const auto& b) { return !b.empty() && b[0] == opcode; });
     return out;
-}
-
-void Press(pf::Widget* widget)
-{
-    widget->sendTouchEvent(pf::Widget::TouchEventType::Began);
-    widget->sendTouchEvent(pf::Widget::TouchEventType::Ended);
 }
 
 class OnlineClanJoinTest : public testsupport::OnlineTownFixture
@@ -162,12 +154,7 @@ TEST_F(OnlineClanJoinTest, APlayerWithoutAClanAsksToJoinThenFoundsAClan)
                 viewMode = win->GetViewMode();
                 for (pf::SceneNode* item : win->Get<pf::ListView>("Join_ClanListView")->getItems())
                     rows.push_back(static_cast<UIClanLayout*>(item)->m_uClanSeq);
-                if (headless::Snapshot::Available())
-                {
-                    EXPECT_TRUE(
-                        headless::Snapshot::Write(pf::DrawPass::Get().log().LastFrame(), picture, error))
-                        << error;
-                }
+                testsupport::WritePicture(pf::DrawPass::Get().log().LastFrame(), picture, error);
                 win->Get<pf::ListView>("Join_ClanListView")->setCurSelectedIndex(2);
                 Press(win->Get<pf::Widget>("ClanJoinButton"));
                 step = Join;
@@ -240,10 +227,7 @@ TEST_F(OnlineClanJoinTest, APlayerWithoutAClanAsksToJoinThenFoundsAClan)
     EXPECT_TRUE(mainShown);
     EXPECT_TRUE(joinHidden);
     EXPECT_EQ(Common::GetMyClientData()->stGuild.uGuildNo, kNewClan);
-    if (headless::Snapshot::Available())
-    {
-        EXPECT_GT(std::filesystem::file_size(picture), 0u);
-    }
+    testsupport::ExpectPictureWritten(picture);
 }
 
 } // namespace

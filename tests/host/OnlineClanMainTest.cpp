@@ -1,7 +1,7 @@
 // The clan main window on the host online: a clan member opens it from the town menu, the game
 // server answers its requests with the clan's records, and the player sees the information tab,
 // then the members and the top clans on their tabs. The picture is written as --snapshot writes it.
-#include "OnlineTownFixture.h"
+#include "OnlineClanFixture.h"
 #include "Snapshot.h"
 
 #include "Clan/GuildMgr.h"
@@ -24,6 +24,7 @@ namespace
 
 using headless::HeadlessHost;
 using testsupport::PacketWriter;
+using testsupport::Press;
 using testsupport::TestLoginRoad;
 using Tag = UITag::Town;
 
@@ -33,13 +34,7 @@ constexpr std::uint32_t kRival = 5002;
 // A master who has been to town today: no daily bonus over the town.
 testsupport::LoginSnapshot Master()
 {
-    testsupport::LoginSnapshot account;
-    account.userSeq = TestLoginRoad::kUserSeq;
-    account.selectedHero = TestLoginRoad::kSelectedHero;
-    account.joinToday = 1;
-    account.clanId = kClan;
-    account.clanGrade = 2;
-    return account;
+    return testsupport::ClanAccount(kClan, 2, false);
 }
 
 // Message 208 of the own clan: level 3 (LV.4), three members, the player's own member block.
@@ -94,12 +89,6 @@ std::size_t Count(const std::vector<servercodec::Bytes>& bodies, std::uint8_t op
 {
     return static_cast<std::size_t>(std::count_if(
         bodies.begin(), bodies.end(), [opcode](const auto& b) { return !b.empty() && b[0] == opcode; }));
-}
-
-void Press(pf::Widget* widget)
-{
-    widget->sendTouchEvent(pf::Widget::TouchEventType::Began);
-    widget->sendTouchEvent(pf::Widget::TouchEventType::Ended);
 }
 
 class OnlineClanMainTest : public testsupport::OnlineTownFixture
@@ -180,10 +169,7 @@ TEST_F(OnlineClanMainTest, AMemberOpensTheWindowFromTheMenuAndSeesTheClanItsMemb
                                 drawn.push_back(item.text);
                             break;
                         }
-                if (headless::Snapshot::Available())
-                {
-                    EXPECT_TRUE(headless::Snapshot::Write(frame, picture, error)) << error;
-                }
+                testsupport::WritePicture(frame, picture, error);
                 Press(main->Get<pf::Widget>("MemberTabButton"));
                 step = Members;
                 after = 0;
@@ -231,10 +217,7 @@ TEST_F(OnlineClanMainTest, AMemberOpensTheWindowFromTheMenuAndSeesTheClanItsMemb
     EXPECT_EQ(memberRows, 3u);
     EXPECT_EQ(rankRows, 3u) << "the own clan, then the top two";
     EXPECT_EQ(firstRankName, "Ravens");
-    if (headless::Snapshot::Available())
-    {
-        EXPECT_GT(std::filesystem::file_size(picture), 0u);
-    }
+    testsupport::ExpectPictureWritten(picture);
 }
 
 } // namespace

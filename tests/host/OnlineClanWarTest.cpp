@@ -2,7 +2,7 @@
 // clan-war tab, the server's matching step shows the waiting window counting down from 00:08, and a
 // typed chat line goes out once and shows in the chat list. The waiting window is written as
 // --snapshot writes it.
-#include "OnlineTownFixture.h"
+#include "OnlineClanFixture.h"
 #include "Snapshot.h"
 
 #include "UI/Foundation/UIMediatorTown.h"
@@ -25,6 +25,7 @@ namespace
 
 using headless::HeadlessHost;
 using testsupport::PacketWriter;
+using testsupport::Press;
 using testsupport::TestLoginRoad;
 using Tag = UITag::Town;
 constexpr std::uint32_t kClan = 5;
@@ -33,13 +34,7 @@ constexpr std::uint32_t kMates[] = {30, 40, 50, 60};
 // A clan master who has been to town today: no daily bonus over the clan windows.
 testsupport::LoginSnapshot Master()
 {
-    testsupport::LoginSnapshot account;
-    account.userSeq = TestLoginRoad::kUserSeq;
-    account.selectedHero = TestLoginRoad::kSelectedHero;
-    account.joinToday = 1;
-    account.clanId = kClan;
-    account.clanGrade = 2;
-    return account;
+    return testsupport::ClanAccount(kClan, 2, false);
 }
 
 // The clan information (208) and member list (209) of the own clan.
@@ -79,12 +74,6 @@ servercodec::Bytes FullTeam()
     for (std::uint32_t user : kMates)
         w.U32(user).U8(1).FixedText("Mate" + std::to_string(user), 37);
     return w.Bytes();
-}
-
-void Press(pf::Widget* widget)
-{
-    widget->sendTouchEvent(pf::Widget::TouchEventType::Began);
-    widget->sendTouchEvent(pf::Widget::TouchEventType::Ended);
 }
 
 class OnlineClanWarTest : public testsupport::OnlineTownFixture
@@ -173,12 +162,7 @@ TEST_F(OnlineClanWarTest, ALeaderStartsMatchingWaitsAndChats)
                     counts.push_back(count);
                 if (counts.size() < 3)
                     return frames < 600;
-                if (headless::Snapshot::Available())
-                {
-                    EXPECT_TRUE(
-                        headless::Snapshot::Write(pf::DrawPass::Get().log().LastFrame(), picture, error))
-                        << error;
-                }
+                testsupport::WritePicture(pf::DrawPass::Get().log().LastFrame(), picture, error);
                 Press(main->Get<pf::Widget>("ClanWarChatButton"));
                 auto* input = town->GetValidUI<UIClanChatEditBox>(Tag::UIClanChatEditBox);
                 auto* box = input->Get<pf::TextInput>("EditBox");
@@ -213,10 +197,7 @@ TEST_F(OnlineClanWarTest, ALeaderStartsMatchingWaitsAndChats)
         line.push_back(static_cast<std::uint8_t>(c));
     line.push_back(0);
     EXPECT_EQ(CountSent(line), 1);
-    if (headless::Snapshot::Available())
-    {
-        EXPECT_GT(std::filesystem::file_size(picture), 0u);
-    }
+    testsupport::ExpectPictureWritten(picture);
 }
 
 } // namespace

@@ -87,10 +87,7 @@ TEST_F(OnlineClassPackageTest, TheScriptOpensThePackagesAndAReceivableRewardCome
                 for (const pf::DrawItem& item : frame.items)
                     if (!item.text.empty())
                         drawn.push_back(item.text);
-                if (headless::Snapshot::Available())
-                {
-                    EXPECT_TRUE(headless::Snapshot::Write(frame, picture, error)) << error;
-                }
+                testsupport::WritePicture(frame, picture, error);
                 ClassPackageSlot* slot = window->FindSlot(1, 1);
                 if (!slot)
                     return false;
@@ -143,10 +140,7 @@ TEST_F(OnlineClassPackageTest, TheScriptOpensThePackagesAndAReceivableRewardCome
     ClassPackageSlot* slot = window->FindSlot(1, 1);
     ASSERT_NE(slot, nullptr);
     EXPECT_EQ(slot->GetCell(REWARD_TIER_LOWER).state, ClassPackageSlot::Badge::Received);
-    if (headless::Snapshot::Available())
-    {
-        EXPECT_GT(std::filesystem::file_size(picture), 0u);
-    }
+    testsupport::ExpectPictureWritten(picture);
 }
 
 } // namespace

@@ -36,27 +36,14 @@ namespace
 {
 
 using headless::HeadlessHost;
+using testsupport::Press;
 using testsupport::TestLoginRoad;
 
 constexpr unsigned char kTownSlot = 18;
 
 testsupport::LoginSnapshot Greeter()
 {
-    testsupport::LoginSnapshot account;
-    account.userSeq = TestLoginRoad::kUserSeq;
-    account.selectedHero = TestLoginRoad::kSelectedHero;
-    account.joinToday = 1;
-    testsupport::LoginSnapshot::Hero hero;
-    hero.hero = TestLoginRoad::kSelectedHero;
-    account.heroes.push_back(hero);
-    return account;
-}
-
-void Press(pf::Widget* widget)
-{
-    ASSERT_NE(widget, nullptr);
-    widget->sendTouchEvent(pf::Widget::TouchEventType::Began);
-    widget->sendTouchEvent(pf::Widget::TouchEventType::Ended);
+    return testsupport::TownTodayAccount(true);
 }
 
 pf::Button* Entry(UIPopupCommunicationBox& box, const char* list, int n)
@@ -154,20 +141,15 @@ TEST_F(OnlineCommunicationTest, TheHudOpensTheBoxAndItsEmoticonAndSprayReachTheS
                     return false;
                 const pf::DrawLog::Frame& frame = pf::DrawPass::Get().log().LastFrame();
                 boxDrawn = frame.drew(box);
-                if (headless::Snapshot::Available())
-                {
-                    EXPECT_TRUE(headless::Snapshot::Write(frame, picture, error)) << error;
-                }
+                testsupport::WritePicture(frame, picture, error);
                 Press(Entry(*box, "EmoticonListView", 0));
                 phase = kWaitEmoticon;
                 return true;
             }
             case kWaitEmoticon:
             {
-                const int at = m_road.FindBody(116);
-                if (at < 0)
+                if (!testsupport::TakeBody(m_road, 116, emoticon))
                     return ++wait < 300;
-                emoticon = m_road.Game().Bodies().at(static_cast<std::size_t>(at));
                 testsupport::PacketWriter relay;
                 relay.U8(75).U32(TestLoginRoad::kUserSeq);
                 for (std::size_t i = 1; i < emoticon.size(); ++i)
@@ -234,10 +216,7 @@ TEST_F(OnlineCommunicationTest, TheHudOpensTheBoxAndItsEmoticonAndSprayReachTheS
         EXPECT_TRUE(std::isfinite(v));
     EXPECT_EQ(m[15], 1.0f);
     EXPECT_NEAR(m[3], 0.2f * m[2], 1e-5f) << "lifted along the normal";
-    if (headless::Snapshot::Available())
-    {
-        EXPECT_GT(std::filesystem::file_size(picture), 0u);
-    }
+    testsupport::ExpectPictureWritten(picture);
 }
 
 } // namespace

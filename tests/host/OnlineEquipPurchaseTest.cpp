@@ -27,6 +27,7 @@ namespace
 {
 
 using headless::HeadlessHost;
+using testsupport::Press;
 using testsupport::TestLoginRoad;
 
 constexpr int kGold = 100000;
@@ -34,22 +35,12 @@ constexpr int kGold = 100000;
 // A player with gold to spend who has been to town today (no daily bonus in the way).
 testsupport::LoginSnapshot Buyer()
 {
-    testsupport::LoginSnapshot account;
-    account.userSeq = TestLoginRoad::kUserSeq;
-    account.selectedHero = TestLoginRoad::kSelectedHero;
-    account.joinToday = 1;
+    testsupport::LoginSnapshot account = testsupport::TownTodayAccount(false);
     account.wallet[2] = kGold;
     testsupport::LoginSnapshot::Hero hero;
     hero.hero = TestLoginRoad::kSelectedHero;
     account.heroes.push_back(hero);
     return account;
-}
-
-void Press(pf::Widget* widget)
-{
-    ASSERT_NE(widget, nullptr);
-    widget->sendTouchEvent(pf::Widget::TouchEventType::Began);
-    widget->sendTouchEvent(pf::Widget::TouchEventType::Ended);
 }
 
 // The record of the hero the shop shows.
@@ -140,10 +131,8 @@ TEST_F(OnlineEquipPurchaseTest, ARifleBoughtIsWornAndPaidFor)
             }
             case kWaitRequest:
             {
-                const int at = m_road.FindBody(11);
-                if (at < 0)
+                if (!testsupport::TakeBody(m_road, 11, request))
                     return ++wait < 600;
-                request = m_road.Game().Bodies().at(static_cast<std::size_t>(at));
                 if (request.size() < 5)
                     return false;
                 testsupport::PacketWriter reply;
@@ -159,12 +148,7 @@ TEST_F(OnlineEquipPurchaseTest, ARifleBoughtIsWornAndPaidFor)
                     return ++wait < 600;
                 goldLabel = shop->Get<pf::Label>("GoldLabel")->getString();
                 drawn = pf::DrawPass::Get().log().LastFrame().drew(shop->Get<pf::Label>("EquipLabel"));
-                if (headless::Snapshot::Available())
-                {
-                    EXPECT_TRUE(
-                        headless::Snapshot::Write(pf::DrawPass::Get().log().LastFrame(), picture, error))
-                        << error;
-                }
+                testsupport::WritePicture(pf::DrawPass::Get().log().LastFrame(), picture, error);
                 phase = kDone;
                 return false;
             case kDone:
@@ -181,10 +165,7 @@ TEST_F(OnlineEquipPurchaseTest, ARifleBoughtIsWornAndPaidFor)
     EXPECT_EQ(Common::GetMyClientData()->iGold, goldBefore - price);
     EXPECT_EQ(goldLabel, std::to_string(goldBefore - price));
     EXPECT_TRUE(drawn) << "the worn label is in the picture";
-    if (headless::Snapshot::Available())
-    {
-        EXPECT_GT(std::filesystem::file_size(picture), 0u);
-    }
+    testsupport::ExpectPictureWritten(picture);
 }
 
 } // namespace

@@ -28,6 +28,7 @@ namespace
 {
 
 using headless::HeadlessHost;
+using testsupport::Press;
 using testsupport::TestLoginRoad;
 
 constexpr int kGold = 50000;
@@ -37,10 +38,7 @@ constexpr int kBought = 4;
 // A player who owns only the selected hero, has gold to spend and has been to town today.
 testsupport::LoginSnapshot Buyer()
 {
-    testsupport::LoginSnapshot account;
-    account.userSeq = TestLoginRoad::kUserSeq;
-    account.selectedHero = TestLoginRoad::kSelectedHero;
-    account.joinToday = 1;
+    testsupport::LoginSnapshot account = testsupport::TownTodayAccount(false);
     account.wallet[2] = kGold;
     testsupport::LoginSnapshot::Hero hero;
     hero.hero = TestLoginRoad::kSelectedHero;
@@ -48,13 +46,6 @@ testsupport::LoginSnapshot Buyer()
     hero.assists = 2;
     account.heroes.push_back(hero);
     return account;
-}
-
-void Press(pf::Widget* widget)
-{
-    ASSERT_NE(widget, nullptr);
-    widget->sendTouchEvent(pf::Widget::TouchEventType::Began);
-    widget->sendTouchEvent(pf::Widget::TouchEventType::Ended);
 }
 
 const char* const kStatRows[] = {"Status_HP",        "Status_JumpHeight",      "Status_ThrowDistance",
@@ -128,11 +119,7 @@ TEST_F(OnlineHeroShopTest, TheHeroScriptOpensTheShopOnTheSelectedHero)
             if (++shownFrames < 3)
                 return true;
             seen = Look(*shop);
-            if (headless::Snapshot::Available())
-            {
-                EXPECT_TRUE(headless::Snapshot::Write(pf::DrawPass::Get().log().LastFrame(), picture, error))
-                    << error;
-            }
+            testsupport::WritePicture(pf::DrawPass::Get().log().LastFrame(), picture, error);
             return false;
         });
     const auto s = host.Run();
@@ -151,10 +138,7 @@ TEST_F(OnlineHeroShopTest, TheHeroScriptOpensTheShopOnTheSelectedHero)
     for (const char* name : {"Status_JumpHeight", "Status_ThrowDistance", "Status_MoveSpeed"})
         EXPECT_GT(std::stof(seen.stats[name]), 0.0f) << name;
     EXPECT_EQ(seen.ratio, "7.00") << "5 kills and 2 assists without a death";
-    if (headless::Snapshot::Available())
-    {
-        EXPECT_GT(std::filesystem::file_size(picture), 0u);
-    }
+    testsupport::ExpectPictureWritten(picture);
 }
 
 TEST_F(OnlineHeroShopTest, AHeroBoughtShowsTheRewardNoticeWithThatHero)
@@ -202,10 +186,8 @@ TEST_F(OnlineHeroShopTest, AHeroBoughtShowsTheRewardNoticeWithThatHero)
                 return true;
             case kWaitRequest:
             {
-                const int at = m_road.FindBody(46);
-                if (at < 0)
+                if (!testsupport::TakeBody(m_road, 46, request))
                     return ++wait < 600;
-                request = m_road.Game().Bodies().at(static_cast<std::size_t>(at));
                 m_road.Game().Reply({28, 1, static_cast<std::uint8_t>(kBought)}, true);
                 phase = kWaitReply;
                 wait = 0;

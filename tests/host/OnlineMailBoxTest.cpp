@@ -37,11 +37,7 @@ constexpr std::int64_t kClock = 1'700'000'000;
 
 testsupport::LoginSnapshot Player()
 {
-    testsupport::LoginSnapshot account;
-    account.userSeq = TestLoginRoad::kUserSeq;
-    account.selectedHero = TestLoginRoad::kSelectedHero;
-    account.joinToday = 1;
-    return account;
+    return testsupport::TownTodayAccount(false);
 }
 
 class OnlineMailBoxTest : public testsupport::OnlineTownFixture

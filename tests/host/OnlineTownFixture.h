@@ -5,6 +5,7 @@
 
 #include "HeadlessHost.h"
 #include "HostOptions.h"
+#include "Snapshot.h"
 
 #include "App/GameApplication.h"
 #include "BuildSettings.h"
@@ -12,14 +13,18 @@
 #include "Common/DevConfig.h"
 #include "Network/SystemPacketReceive.h"
 #include "Town/TownScene.h"
+#include "pf/Draw.h"
 #include "pf/Runtime.h"
 #include "pf/Stage.h"
+#include "pf/Widgets.h"
 #include "support/LoginResultWriter.h"
 #include "support/TempDir.h"
 #include "support/TestServers.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <utility>
@@ -90,5 +95,57 @@ protected:
     TestLoginRoad m_road;
     std::unique_ptr<GameApplication> m_app = std::make_unique<GameApplication>();
 };
+
+// Helpers the online town tests share.
+
+// An account that has been to town today (no daily bonus in the way), with or without the record
+// of its selected hero.
+inline LoginSnapshot TownTodayAccount(bool withHeroRecord)
+{
+    LoginSnapshot account;
+    account.userSeq = TestLoginRoad::kUserSeq;
+    account.selectedHero = TestLoginRoad::kSelectedHero;
+    account.joinToday = 1;
+    if (withHeroRecord)
+    {
+        LoginSnapshot::Hero hero;
+        hero.hero = TestLoginRoad::kSelectedHero;
+        account.heroes.push_back(hero);
+    }
+    return account;
+}
+
+// A touch on a widget, as a finger gives it.
+inline void Press(pf::Widget* widget)
+{
+    ASSERT_NE(widget, nullptr);
+    widget->sendTouchEvent(pf::Widget::TouchEventType::Began);
+    widget->sendTouchEvent(pf::Widget::TouchEventType::Ended);
+}
+
+// The first body the game server got with this opcode, into out; false while none came yet.
+inline bool TakeBody(TestLoginRoad& road, std::uint8_t opcode, std::vector<std::uint8_t>& out)
+{
+    const int at = road.FindBody(opcode);
+    if (at >= 0)
+        out = road.Game().Bodies().at(static_cast<std::size_t>(at));
+    return at >= 0;
+}
+
+// The frame as --snapshot writes it, where this build can write pictures.
+inline void WritePicture(const pf::DrawLog::Frame& frame, const std::string& picture, std::string& error)
+{
+    if (headless::Snapshot::Available())
+    {
+        EXPECT_TRUE(headless::Snapshot::Write(frame, picture, error)) << error;
+    }
+}
+inline void ExpectPictureWritten(const std::string& picture)
+{
+    if (headless::Snapshot::Available())
+    {
+        EXPECT_GT(std::filesystem::file_size(picture), 0u);
+    }
+}
 
 } // namespace testsupport

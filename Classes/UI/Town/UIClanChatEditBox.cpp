@@ -8,47 +8,11 @@
 #include "UI/Foundation/Event/Town/UIEvent.h"
 #include "UI/Foundation/UIMediatorTown.h"
 #include "UI/Lobby/UIPopupInputName.h"
-#include "UtilFunction/UtilGUI.h"
 #include "UtilFunction/UtilString.h"
 
 #include "pf/Visual2D.h"
 
 #include <cstring>
-
-void UIClanChatEditBox::FillDefaultPopupInfo()
-{
-    m_iSceneKind = SCENE_TOWN;
-    m_bCloseByOutsideTouch = true;
-    m_bDimBackground = true;
-}
-
-void UIClanChatEditBox::SetCapInsets()
-{
-    const pf::Rect2 insets(30.0f, 30.0f, 20.0f, 20.0f);
-    if (auto* background = GetIfAny<pf::NineSliceImage>("EditBoxBackground"))
-        UtilGUI::SetCapInsetCustom(background, insets, 2.0f, 0.5f);
-    if (auto* sprite = GetIfAny<pf::NineSliceImage>("OKButtonSprite"))
-    {
-        UtilGUI::SetCapInsetCustom(sprite, insets, 2.0f, 0.5f);
-        UtilGUI::ReScaleChildRecursivly(sprite, 2.0f);
-    }
-}
-
-bool UIClanChatEditBox::Initialize()
-{
-    if (m_bInitialized)
-        return false;
-    SetCapInsets();
-    if (auto* ok = GetIfAny<pf::Button>("OKButton"))
-        ok->addClickEventListener([this](pf::SceneNode*) { OnClickOKButton(); });
-    if (auto* box = GetIfAny<pf::TextInput>("EditBox"))
-    {
-        box->setDelegate(this);
-        box->setFontColor(pf::Rgba8::BLACK);
-    }
-    m_bInitialized = IUIPopupBase::Initialize();
-    return m_bInitialized;
-}
 
 void UIClanChatEditBox::Show(bool refresh)
 {
@@ -60,28 +24,10 @@ void UIClanChatEditBox::Show(bool refresh)
     }
 }
 
-void UIClanChatEditBox::editBoxEditingDidBegin(pf::TextInput* input)
-{
-    if (input)
-        input->setEnabled(true);
-}
-
 bool UIClanChatEditBox::CheckStringLength(const std::string& text)
 {
     const int units = UIPopupInputName::Utf16Length(text);
     return units >= 1 && units <= kMaxUnits;
-}
-
-void UIClanChatEditBox::editBoxReturn(pf::TextInput* input)
-{
-    if (!input)
-        return;
-    const std::string text = input->getText();
-    const bool accepted = CheckStringLength(text);
-    if (accepted)
-        input->setText(text);
-    if (auto* ok = GetIfAny<pf::Button>("OKButton"))
-        ok->setTouchEnabled(accepted);
 }
 
 void UIClanChatEditBox::OnClickOKButton()

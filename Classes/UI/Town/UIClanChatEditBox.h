@@ -1,13 +1,11 @@
 // The clan chat input (town tag 14): one line for the clan-war chat.
 #pragma once
 
-#include "UI/Foundation/IUIPopupBase.h"
-
-#include "pf/Widgets.h"
+#include "UI/Town/UIClanTextInputPopup.h"
 
 #include <string>
 
-class UIClanChatEditBox : public IUIPopupBase, public pf::TextInputDelegate
+class UIClanChatEditBox : public UIClanTextInputPopup
 {
 public:
     // UTF-16 code units a line may hold.
@@ -15,19 +13,11 @@ public:
     // Bytes of a line the clan chat message carries, before its terminator.
     static constexpr std::size_t kChatBytes = 60;
 
-    bool Initialize() override;
-    void Refresh() override {}
     // Empties the box and opens the keyboard.
     void Show(bool refresh) override;
     std::string GetJsonFileName() const override { return "ui_json/ClanChatEditBox.json"; }
-    void FillDefaultPopupInfo() override;
-
-    void editBoxEditingDidBegin(pf::TextInput* input) override;
-    void editBoxEditingDidEnd(pf::TextInput*) override {}
-    void editBoxReturn(pf::TextInput* input) override;
 
     // 1 to 160 UTF-16 code units.
-    bool CheckStringLength(const std::string& text);
-    void OnClickOKButton();
-    void SetCapInsets();
+    bool CheckStringLength(const std::string& text) override;
+    void OnClickOKButton() override;
 };

@@ -5,7 +5,6 @@
 #include "Social/CMobileStringFilter.h"
 #include "UI/Foundation/AlertPopupUI.h"
 #include "UI/Lobby/UIPopupInputName.h"
-#include "UtilFunction/UtilGUI.h"
 #include "UtilFunction/UtilString.h"
 
 #include "pf/Visual2D.h"
@@ -20,52 +19,11 @@ constexpr float kToastSeconds = 2.5f;
 const pf::Rgba8 kRed{255, 0, 0, 255};
 } // namespace
 
-void UIClanIntroEditBox::FillDefaultPopupInfo()
-{
-    m_iSceneKind = SCENE_TOWN;
-    m_bCloseByOutsideTouch = true;
-    m_bDimBackground = true;
-}
-
-void UIClanIntroEditBox::SetCapInsets()
-{
-    const pf::Rect2 insets(30.0f, 30.0f, 20.0f, 20.0f);
-    if (auto* background = GetIfAny<pf::NineSliceImage>("EditBoxBackground"))
-        UtilGUI::SetCapInsetCustom(background, insets, 2.0f, 0.5f);
-    if (auto* sprite = GetIfAny<pf::NineSliceImage>("OKButtonSprite"))
-    {
-        UtilGUI::SetCapInsetCustom(sprite, insets, 2.0f, 0.5f);
-        UtilGUI::ReScaleChildRecursivly(sprite, 2.0f);
-    }
-}
-
-bool UIClanIntroEditBox::Initialize()
-{
-    if (m_bInitialized)
-        return false;
-    SetCapInsets();
-    if (auto* ok = GetIfAny<pf::Button>("OKButton"))
-        ok->addClickEventListener([this](pf::SceneNode*) { OnClickOKButton(); });
-    if (auto* box = GetIfAny<pf::TextInput>("EditBox"))
-    {
-        box->setDelegate(this);
-        box->setFontColor(pf::Rgba8::BLACK);
-    }
-    m_bInitialized = IUIPopupBase::Initialize();
-    return m_bInitialized;
-}
-
 void UIClanIntroEditBox::Show(bool refresh)
 {
     IUIPopupBase::Show(refresh);
     if (auto* box = GetIfAny<pf::TextInput>("EditBox"))
         box->openKeyboard();
-}
-
-void UIClanIntroEditBox::editBoxEditingDidBegin(pf::TextInput* input)
-{
-    if (input)
-        input->setEnabled(true);
 }
 
 bool UIClanIntroEditBox::CheckStringLength(const std::string& text)
@@ -80,18 +38,6 @@ bool UIClanIntroEditBox::CheckStringLength(const std::string& text)
         label->setTextColor(valid ? pf::Rgba8::WHITE : kRed);
     }
     return valid;
-}
-
-void UIClanIntroEditBox::editBoxReturn(pf::TextInput* input)
-{
-    if (!input)
-        return;
-    const std::string text = input->getText();
-    const bool accepted = CheckStringLength(text);
-    if (accepted)
-        input->setText(text);
-    if (auto* ok = GetIfAny<pf::Button>("OKButton"))
-        ok->setTouchEnabled(accepted);
 }
 
 void UIClanIntroEditBox::OnClickOKButton()

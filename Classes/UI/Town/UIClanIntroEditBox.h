@@ -2,15 +2,13 @@
 // the OK action its opener set.
 #pragma once
 
-#include "UI/Foundation/IUIPopupBase.h"
-
-#include "pf/Widgets.h"
+#include "UI/Town/UIClanTextInputPopup.h"
 
 #include <cstddef>
 #include <functional>
 #include <string>
 
-class UIClanIntroEditBox : public IUIPopupBase, public pf::TextInputDelegate
+class UIClanIntroEditBox : public UIClanTextInputPopup
 {
 public:
     using OKCallback = std::function<void(const char*)>;
@@ -20,24 +18,16 @@ public:
     static constexpr std::size_t kInputBytes = 512;
     static constexpr std::size_t kIntroBytes = 256;
 
-    bool Initialize() override;
-    void Refresh() override {}
     // Opens the keyboard on the last text.
     void Show(bool refresh) override;
     std::string GetJsonFileName() const override { return "ui_json/ClanIntroEditBox.json"; }
-    void FillDefaultPopupInfo() override;
-
-    void editBoxEditingDidBegin(pf::TextInput* input) override;
-    void editBoxEditingDidEnd(pf::TextInput*) override {}
-    void editBoxReturn(pf::TextInput* input) override;
 
     virtual void SetOKCallback(const OKCallback& callback) { m_funcOK = callback; }
     const OKCallback& GetOKCallback() const { return m_funcOK; }
 
     // 1 to 160 UTF-16 code units; "LengthLabel" shows the count, red when false.
-    bool CheckStringLength(const std::string& text);
-    void OnClickOKButton();
-    void SetCapInsets();
+    bool CheckStringLength(const std::string& text) override;
+    void OnClickOKButton() override;
 
 private:
     OKCallback m_funcOK;

@@ -1,5 +1,6 @@
 // The clan search and join window: recommended list, creation and search by number.
 #include "UI/Town/UIClanJoin_Renewal.h"
+#include "UI/Town/ClanCapInsets.h"
 
 #include "App/GameSoundMgr.h"
 #include "Clan/GuildMgr.h"
@@ -177,41 +178,27 @@ bool UIClanJoin_Renewal::Initialize()
 
 void UIClanJoin_Renewal::SetCapInsets()
 {
-    struct Row
-    {
-        pf::Rect2 insets;
-        float factor;
-        float scale;
-        bool rescale;
-        std::vector<const char*> names;
-    };
     const pf::Rect2 a(30, 30, 20, 20);
-    const Row rows[] = {
-        {a,
-         1.0f,
-         1.0f,
-         false,
-         {"ClanInfoBase", "ClanInfoBackground", "ClanInfoTab", "ClanMultiTabBase", "JoinTab", "CreateTab",
-          "SearchTab", "JoinTabBackground", "CreateTabBackground", "SearchTabBackground"}},
-        {a, 1.3f, 0.75f, true, {"ClanNoticeBackground"}},
-        {a, 1.3f, 0.75f, false, {"Create_ClanNameBackSprite", "Create_ClanIntroBackSprite"}},
-        {a,
-         1.4f,
-         0.8f,
-         true,
-         {"ClanJoinSprite", "Join_RefreshButtonSprite", "Search_ClanSearchButtonSprite"}},
-        {a, 1.4f, 0.8f, false, {"ClanJoinButtonPanel"}},
-        {pf::Rect2(20, 20, 330, 65), 1.85f, 0.55f, true, {"ClanCreateButtonSprite"}},
-        {a, 1.85f, 0.55f, false, {"ClanCreateButtonPanel"}},
-    };
-    for (const Row& row : rows)
-        for (const char* name : row.names)
-            if (auto* image = W<pf::NineSliceImage>(name))
-            {
-                UtilGUI::SetCapInsetCustom(image, row.insets, row.factor, row.scale);
-                if (row.rescale)
-                    UtilGUI::ReScaleChildRecursivly(image, row.factor);
-            }
+    clanframe::ApplyCapInsets(
+        {
+            {a,
+             1.0f,
+             1.0f,
+             false,
+             {"ClanInfoBase", "ClanInfoBackground", "ClanInfoTab", "ClanMultiTabBase", "JoinTab", "CreateTab",
+              "SearchTab", "JoinTabBackground", "CreateTabBackground", "SearchTabBackground"}},
+            {a, 1.3f, 0.75f, true, {"ClanNoticeBackground"}},
+            {a, 1.3f, 0.75f, false, {"Create_ClanNameBackSprite", "Create_ClanIntroBackSprite"}},
+            {a,
+             1.4f,
+             0.8f,
+             true,
+             {"ClanJoinSprite", "Join_RefreshButtonSprite", "Search_ClanSearchButtonSprite"}},
+            {a, 1.4f, 0.8f, false, {"ClanJoinButtonPanel"}},
+            {pf::Rect2(20, 20, 330, 65), 1.85f, 0.55f, true, {"ClanCreateButtonSprite"}},
+            {a, 1.85f, 0.55f, false, {"ClanCreateButtonPanel"}},
+        },
+        [this](const char* name) { return W<pf::NineSliceImage>(name); });
 }
 
 void UIClanJoin_Renewal::Refresh()

@@ -1,5 +1,6 @@
 // The clan main window: frame, tabs, header and the clan information tab.
 #include "UI/Town/UIClanMain_Renewal.h"
+#include "UI/Town/ClanCapInsets.h"
 
 #include "App/GameSoundMgr.h"
 #include "Clan/GuildMgr.h"
@@ -179,56 +180,44 @@ bool UIClanMain_Renewal::Initialize()
 
 void UIClanMain_Renewal::SetCapInsets()
 {
-    struct Row
-    {
-        pf::Rect2 insets;
-        float factor;
-        float scale;
-        bool rescale;
-        std::vector<const char*> names;
-    };
     const pf::Rect2 a(30, 30, 20, 20);
-    const Row rows[] = {
-        {a,
-         1.0f,
-         1.0f,
-         false,
-         {"MyInfoBase", "MyInfoBackground", "MyClanTab", "MyInfoTab", "R_ClanTab", "ClanMultiTabBase",
-          "ClanInfoTab", "ClanInfoTabBackground", "ClanWarTab", "MemberTab", "RankTab", "RankTabBackground"}},
-        {a, 1.3f, 0.75f, true, {"ClanDescBackground"}},
-        {a, 1.35f, 0.75f, false, {"ClanWarChatBackSprite"}},
-        {a,
-         1.4f,
-         0.7f,
-         true,
-         {"ClanBreakUpSprite", "ClanWarChatButtonSprite", "CI_UnlockEquipButtonSprite",
-          "CI_DonationButtonSprite", "CW_CancelJoinButtonSprite", "CW_StartMatchingButtonSprite",
-          "M_JoinListButtonSprite", "M_InviteButtonSprite", "M_ManageButtonSprite", "R_LPButtonSprite",
-          "R_WinCountButtonSprite", "R_WinRateButtonSprite", "R_KDAButtonSprite", "R_ClanGoldButtonSprite",
-          "R_SearchButtonSprite"}},
-        {a,
-         1.4f,
-         0.7f,
-         false,
-         {"CW_StartMatchingButtonPanel", "CW_CancelJoinButtonPanel", "R_LPButtonPanel",
-          "R_WinCountButtonPanel", "R_WinRateButtonPanel", "R_KDAButtonPanel", "R_ClanGoldButtonPanel",
-          "R_SearchButtonPanel"}},
-        {pf::Rect2(20, 20, 40, 40),
-         1.5f,
-         0.67f,
-         false,
-         {"ClanWinRateBackSprite", "ClanKDABackSprite", "ClanTotalWinRateBackSprite",
-          "ClanTotalKDABackSprite", "ClanDonationBackSprite", "MemberWinRateBackSprite",
-          "MemberKDABackSprite", "CI_ClanLPBackSprite", "CI_ClanKDABackSprite", "CI_ClanWinRateBackSprite"}},
-    };
-    for (const Row& row : rows)
-        for (const char* name : row.names)
-            if (auto* image = W<pf::NineSliceImage>(name))
-            {
-                UtilGUI::SetCapInsetCustom(image, row.insets, row.factor, row.scale);
-                if (row.rescale)
-                    UtilGUI::ReScaleChildRecursivly(image, row.factor);
-            }
+    clanframe::ApplyCapInsets(
+        {
+            {a,
+             1.0f,
+             1.0f,
+             false,
+             {"MyInfoBase", "MyInfoBackground", "MyClanTab", "MyInfoTab", "R_ClanTab", "ClanMultiTabBase",
+              "ClanInfoTab", "ClanInfoTabBackground", "ClanWarTab", "MemberTab", "RankTab",
+              "RankTabBackground"}},
+            {a, 1.3f, 0.75f, true, {"ClanDescBackground"}},
+            {a, 1.35f, 0.75f, false, {"ClanWarChatBackSprite"}},
+            {a,
+             1.4f,
+             0.7f,
+             true,
+             {"ClanBreakUpSprite", "ClanWarChatButtonSprite", "CI_UnlockEquipButtonSprite",
+              "CI_DonationButtonSprite", "CW_CancelJoinButtonSprite", "CW_StartMatchingButtonSprite",
+              "M_JoinListButtonSprite", "M_InviteButtonSprite", "M_ManageButtonSprite", "R_LPButtonSprite",
+              "R_WinCountButtonSprite", "R_WinRateButtonSprite", "R_KDAButtonSprite",
+              "R_ClanGoldButtonSprite", "R_SearchButtonSprite"}},
+            {a,
+             1.4f,
+             0.7f,
+             false,
+             {"CW_StartMatchingButtonPanel", "CW_CancelJoinButtonPanel", "R_LPButtonPanel",
+              "R_WinCountButtonPanel", "R_WinRateButtonPanel", "R_KDAButtonPanel", "R_ClanGoldButtonPanel",
+              "R_SearchButtonPanel"}},
+            {pf::Rect2(20, 20, 40, 40),
+             1.5f,
+             0.67f,
+             false,
+             {"ClanWinRateBackSprite", "ClanKDABackSprite", "ClanTotalWinRateBackSprite",
+              "ClanTotalKDABackSprite", "ClanDonationBackSprite", "MemberWinRateBackSprite",
+              "MemberKDABackSprite", "CI_ClanLPBackSprite", "CI_ClanKDABackSprite",
+              "CI_ClanWinRateBackSprite"}},
+        },
+        [this](const char* name) { return W<pf::NineSliceImage>(name); });
 }
 
 void UIClanMain_Renewal::InItClanInfoTab()
