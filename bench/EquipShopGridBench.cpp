@@ -6,8 +6,8 @@
 #include "Common/MyClientData.h"
 #include "Reference/ReferenceManager.h"
 #include "UI/Foundation/UIFactory.h"
-#include "UI/Town/EquipItemWidget.h"
-#include "UI/Town/UIEquipShop.h"
+#include "UI/Shop/EquipItemWidget.h"
+#include "UI/Shop/UIEquipShop.h"
 
 #include "pf/Core.h"
 #include "pf/test/Rig.h"

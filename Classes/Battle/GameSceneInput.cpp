@@ -16,7 +16,7 @@
 #include "System/ObserverCamera.h"
 #include "System/Recoil.h"
 #include "UI/Foundation/CommonUI.h"
-#include "UI/Game/UIFriendModeRoom.h"
+#include "UI/Social/UIFriendModeRoom.h"
 #include "UtilFunction/UtilChar.h"
 #include "UtilFunction/UtilCharSprite.h"
 

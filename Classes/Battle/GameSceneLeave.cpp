@@ -22,10 +22,10 @@
 #include "UI/Foundation/AlertPopupUI.h"
 #include "UI/Foundation/UIFactory.h"
 #include "UI/Foundation/UIMediatorGame.h"
-#include "UI/Game/FriendModeHelpPopupUI.h"
 #include "UI/Game/UIExitWarning.h"
 #include "UI/Game/UIPopupIngameMenu.h"
 #include "UI/Game/UIPopupIngameOptionSetting.h"
+#include "UI/Help/FriendModeHelpPopupUI.h"
 #include "UtilFunction/UtilLanguage.h"
 #include "UtilFunction/UtilModeCommon.h"
 

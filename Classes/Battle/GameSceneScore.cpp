@@ -18,10 +18,10 @@
 #include "Mode/SingleTrainingMode.h"
 #include "Network/TCPSocketManager.h"
 #include "UI/Foundation/CommonUI.h"
-#include "UI/Game/UIFriendModeRoom.h"
 #include "UI/Game/UIPopupIngameMenu.h"
 #include "UI/Game/UIPopupIngameOptionSetting.h"
-#include "UI/Town/UIPopupCommunicationBox.h"
+#include "UI/Social/UIFriendModeRoom.h"
+#include "UI/Social/UIPopupCommunicationBox.h"
 #include "UtilFunction/UtilGUI.h"
 
 #include "pf/Actions.h"

@@ -6,11 +6,11 @@
 #include "Network/SystemPacketSend.h"
 #include "Reference/ReferenceManager.h"
 #include "Town/TownScene.h"
+#include "UI/Clan/UIClanJoin_Renewal.h"
+#include "UI/Clan/UIPopupClanJoinWaitList.h"
 #include "UI/Foundation/Event/Town/UIEvent.h"
 #include "UI/Foundation/Event/UIEventAlert.h"
 #include "UI/Foundation/UIMediatorTown.h"
-#include "UI/Town/UIClanJoin_Renewal.h"
-#include "UI/Town/UIPopupClanJoinWaitList.h"
 #include "UtilFunction/UtilChar.h"
 #include "UtilFunction/UtilGUI.h"
 

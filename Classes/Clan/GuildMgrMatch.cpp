@@ -13,11 +13,11 @@
 #include "Network/TCPSocketManager.h"
 #include "Reference/ReferenceManager.h"
 #include "Town/TownScene.h"
+#include "UI/Clan/UIClanMain_Renewal.h"
+#include "UI/Clan/UIClanMatchWait.h"
 #include "UI/Foundation/Event/Town/UIEvent.h"
 #include "UI/Foundation/Event/UIEventAlert.h"
 #include "UI/Foundation/UIMediatorTown.h"
-#include "UI/Town/UIClanMain_Renewal.h"
-#include "UI/Town/UIClanMatchWait.h"
 #include "UtilFunction/UtilGUI.h"
 
 #include "pf/Device.h"

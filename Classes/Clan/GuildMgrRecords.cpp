@@ -8,10 +8,10 @@
 #include "Common/MyClient.h"
 #include "Reference/ReferenceManager.h"
 #include "Town/TownScene.h"
+#include "UI/Clan/UIClanMain_Renewal.h"
 #include "UI/Foundation/Event/Town/UIEvent.h"
 #include "UI/Foundation/UIMediatorTown.h"
 #include "UI/Town/UIAlert.h"
-#include "UI/Town/UIClanMain_Renewal.h"
 #include "UtilFunction/UtilGUI.h"
 #include "UtilFunction/UtilItem.h"
 

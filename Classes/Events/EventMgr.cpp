@@ -7,9 +7,9 @@
 #include "Network/SystemPacketSend.h"
 #include "Reference/ReferenceManager.h"
 #include "Town/TownScene.h"
+#include "UI/Events/DailyGiftEventPopupUI.h"
 #include "UI/Foundation/AlertPopupUI.h"
 #include "UI/Foundation/Event/Town/UIEvent.h"
-#include "UI/Town/DailyGiftEventPopupUI.h"
 #include "UtilFunction/UtilString.h"
 
 #include <algorithm>

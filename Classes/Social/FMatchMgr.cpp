@@ -18,9 +18,9 @@
 #include "UI/Foundation/UIMediatorTown.h"
 #include "UI/Foundation/UITag.h"
 #include "UI/Game/CountdownGameEnd.h"
-#include "UI/Game/InvitePopupUI.h"
 #include "UI/Game/UIBombMode.h"
-#include "UI/Game/UIFriendModeRoom.h"
+#include "UI/Social/InvitePopupUI.h"
+#include "UI/Social/UIFriendModeRoom.h"
 #include "UI/Town/UIPopupPhoneSearch.h"
 #include "UtilFunction/GameTypes.h"
 

@@ -2,7 +2,7 @@
 // local player's friend and request lists say about another user.
 #pragma once
 
-#include "UI/Town/PlayWithUserLayout.h"
+#include "UI/Social/PlayWithUserLayout.h"
 
 #include <cstdint>
 

@@ -17,7 +17,7 @@
 #include "UI/Foundation/AlertPopupUI.h"
 #include "UI/Foundation/Event/Town/UIEvent.h"
 #include "UI/Foundation/UIMediatorTown.h"
-#include "UI/Game/InvitePopupUI.h"
+#include "UI/Social/InvitePopupUI.h"
 #include "UI/Town/UIAlert.h"
 #include "UtilFunction/UtilGUI.h"
 #include "UtilFunction/UtilLanguage.h"

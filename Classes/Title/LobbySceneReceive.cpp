@@ -8,7 +8,7 @@
 #include "Mode/ModeReceivers.h"
 #include "Network/CommonMgr.h"
 #include "Town/TownScene.h"
-#include "UI/Town/League/SettingRoomReceiver.h"
+#include "UI/Ranking/League/SettingRoomReceiver.h"
 
 #include <array>
 

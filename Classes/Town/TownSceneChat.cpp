@@ -11,7 +11,7 @@
 #include "Social/CMobileStringFilter.h"
 #include "UI/Foundation/UIFactory.h"
 #include "UI/Foundation/UIMediatorTown.h"
-#include "UI/Town/UIPopupCommunicationBox.h"
+#include "UI/Social/UIPopupCommunicationBox.h"
 #include "UtilFunction/UtilGUI.h"
 #include "UtilFunction/UtilString.h"
 

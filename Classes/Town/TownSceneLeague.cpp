@@ -14,9 +14,9 @@
 #include "UI/Foundation/AlertPopupUI.h"
 #include "UI/Foundation/UIFactory.h"
 #include "UI/Foundation/UIMediatorTown.h"
-#include "UI/Town/League/LeagueMatchGuideUI.h"
-#include "UI/Town/League/LeagueMatchRegionSelectUI.h"
-#include "UI/Town/League/LeagueMatchSeasonReward.h"
+#include "UI/Ranking/League/LeagueMatchGuideUI.h"
+#include "UI/Ranking/League/LeagueMatchRegionSelectUI.h"
+#include "UI/Ranking/League/LeagueMatchSeasonReward.h"
 #include "UtilFunction/UtilGUI.h"
 
 #include "pf/Device.h"

@@ -14,7 +14,7 @@
 #include "UI/Foundation/Event/Town/UIEvent.h"
 #include "UI/Foundation/NotifyUI.h"
 #include "UI/Foundation/UIMediatorTown.h"
-#include "UI/Town/UICashShop.h"
+#include "UI/Shop/UICashShop.h"
 #include "UtilFunction/UtilModeCommon.h"
 
 #include "pf/Actions.h"

@@ -14,8 +14,8 @@
 #include "UI/Foundation/AlertPopupUI.h"
 #include "UI/Foundation/Event/Town/UIEvent.h"
 #include "UI/Foundation/UIMediatorTown.h"
+#include "UI/Social/UIPopupCommunicationBox.h"
 #include "UI/Town/UIAlert.h"
-#include "UI/Town/UIPopupCommunicationBox.h"
 #include "UtilFunction/UtilLanguage.h"
 
 #include "pf/Device.h"

@@ -12,10 +12,10 @@
 #include "Common/MyClient.h"
 #include "Common/MyClientData.h"
 #include "Network/SystemPacketSend.h"
+#include "UI/Events/RandEventPopupUI.h"
 #include "UI/Foundation/Event/Town/UIEvent.h"
 #include "UI/Foundation/UIMediatorTown.h"
 #include "UI/Lobby/LobbyADRewardUI.h"
-#include "UI/Town/RandEventPopupUI.h"
 #include "UtilFunction/UtilGUI.h"
 
 #include "pf/Actions.h"

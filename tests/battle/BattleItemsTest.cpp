@@ -12,8 +12,8 @@
 #include "Reference/ItemData.h"
 #include "Reference/ItemSideData.h"
 #include "Reference/ReferenceManager.h"
-#include "UI/Game/IngameHelpPopupUI.h"
 #include "UI/Game/UIWeapon.h"
+#include "UI/Help/IngameHelpPopupUI.h"
 
 #include "support/SentMessages.h"
 

@@ -6,9 +6,9 @@
 #include "Reference/TileMapData.h"
 #include "UI/Foundation/NotifyUI.h"
 #include "UI/Foundation/UIFactory.h"
-#include "UI/Game/BattleRoyalHelpPopupUI.h"
 #include "UI/Game/UIBRHUD.h"
 #include "UI/Game/UIBattleRoyalMiniMap.h"
+#include "UI/Help/BattleRoyalHelpPopupUI.h"
 
 #include "support/DatWriter.h"
 #include "support/PacketWriter.h"

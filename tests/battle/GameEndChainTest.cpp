@@ -12,7 +12,7 @@
 #include "UI/Foundation/UIMediatorGame.h"
 #include "UI/Game/GameEnd/UIGameEndLevelUpPopup.h"
 #include "UI/Game/GameEnd/UIGameEndPopupTrail.h"
-#include "UI/Game/UIGuideUnlockModeNotice.h"
+#include "UI/Help/UIGuideUnlockModeNotice.h"
 #include "UI/Preview/PreviewCharacter.h"
 #include "UtilFunction/UtilGrade.h"
 #include "support/LayoutBuilder.h"

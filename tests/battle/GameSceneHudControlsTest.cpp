@@ -11,8 +11,8 @@
 #include "UI/Game/UIBattleRoyalMiniMap.h"
 #include "UI/Game/UIBattleRoyalUserCount.h"
 #include "UI/Game/UIBombMode.h"
-#include "UI/Game/UIFriendModeRoom.h"
 #include "UI/Game/UIWeapon.h"
+#include "UI/Social/UIFriendModeRoom.h"
 
 #include "support/SentMessages.h"
 

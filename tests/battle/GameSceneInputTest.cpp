@@ -6,7 +6,7 @@
 #include "System/ObserverCamera.h"
 #include "UI/Foundation/CommonUI.h"
 #include "UI/Foundation/UIFactory.h"
-#include "UI/Game/UIFriendModeRoom.h"
+#include "UI/Social/UIFriendModeRoom.h"
 
 #include "support/SentMessages.h"
 

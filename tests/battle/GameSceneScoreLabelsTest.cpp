@@ -10,7 +10,7 @@
 #include "UI/Foundation/NotifyUI.h"
 #include "UI/Foundation/UIFactory.h"
 #include "UI/Game/GUI.h"
-#include "UI/Game/UIFriendModeRoom.h"
+#include "UI/Social/UIFriendModeRoom.h"
 #include "UtilFunction/UtilGUI.h"
 #include "UtilFunction/UtilModeCommon.h"
 

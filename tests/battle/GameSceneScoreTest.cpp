@@ -8,7 +8,7 @@
 #include "UI/Game/InGameSelectUI.h"
 #include "UI/Game/UIPopupIngameMenu.h"
 #include "UI/Game/UIPopupIngameOptionSetting.h"
-#include "UI/Town/UIPopupCommunicationBox.h"
+#include "UI/Social/UIPopupCommunicationBox.h"
 
 #include "pf/Visual2D.h"
 

@@ -9,8 +9,8 @@
 #include "Reference/ReferenceManager.h"
 #include "System/CharStatusCalculator.h"
 #include "UI/Foundation/CommonUI.h"
-#include "UI/Game/UIFriendModeRoom.h"
 #include "UI/Game/UIWeapon.h"
+#include "UI/Social/UIFriendModeRoom.h"
 #include "UtilFunction/UtilAnimation.h"
 
 #include "support/DatWriter.h"

@@ -7,8 +7,8 @@
 
 #include "Clan/GuildMgr.h"
 #include "Title/LobbyScene.h"
+#include "UI/Clan/UIPopupClanInvite.h"
 #include "UI/Town/UIAlert.h"
-#include "UI/Town/UIPopupClanInvite.h"
 #include "UtilFunction/UtilManager.h"
 
 #include "support/PacketWriter.h"

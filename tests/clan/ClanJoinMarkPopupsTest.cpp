@@ -5,10 +5,10 @@
 
 #include "Common/MyClientData.h"
 #include "Events/EventMgr.h"
+#include "UI/Clan/UIClanJoinWaitLayout.h"
+#include "UI/Clan/UIPopupClanJoinWaitList.h"
+#include "UI/Clan/UIPopupClanMarkEdit.h"
 #include "UI/Foundation/Event/Town/UIEvent.h"
-#include "UI/Town/UIClanJoinWaitLayout.h"
-#include "UI/Town/UIPopupClanJoinWaitList.h"
-#include "UI/Town/UIPopupClanMarkEdit.h"
 #include "UtilFunction/UtilTime.h"
 #include "support/SentMessages.h"
 

@@ -1,8 +1,8 @@
 #include "ClanFixture.h"
 
-#include "UI/Town/UIClanJoin_Renewal.h"
-#include "UI/Town/UIClanLayout.h"
-#include "UI/Town/UIPopupClanJoinWaitList.h"
+#include "UI/Clan/UIClanJoin_Renewal.h"
+#include "UI/Clan/UIClanLayout.h"
+#include "UI/Clan/UIPopupClanJoinWaitList.h"
 #include "support/SentMessages.h"
 
 namespace

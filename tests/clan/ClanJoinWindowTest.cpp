@@ -4,9 +4,9 @@
 
 #include "Cloud/GUIData.h"
 #include "Events/EventMgr.h"
-#include "UI/Town/UIClanJoin_Renewal.h"
-#include "UI/Town/UIClanLayout.h"
-#include "UI/Town/UIEquipShop.h"
+#include "UI/Clan/UIClanJoin_Renewal.h"
+#include "UI/Clan/UIClanLayout.h"
+#include "UI/Shop/UIEquipShop.h"
 #include "UI/Town/UIPopupPhoneSearch.h"
 #include "UtilFunction/UtilGrade.h"
 

@@ -4,8 +4,8 @@
 
 #include "Events/EventMgr.h"
 #include "Reference/ReferenceManager.h"
-#include "UI/Town/UIPopupClanNameEdit.h"
-#include "UI/Town/UIPopupClanUpgrade.h"
+#include "UI/Clan/UIPopupClanNameEdit.h"
+#include "UI/Clan/UIPopupClanUpgrade.h"
 
 #include "support/SentMessages.h"
 

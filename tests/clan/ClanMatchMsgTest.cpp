@@ -4,7 +4,7 @@
 #include "Cloud/NetData.h"
 #include "Network/SystemPacketReceive.h"
 #include "Network/TCPSocketManager.h"
-#include "UI/Town/UIClanMatchWait.h"
+#include "UI/Clan/UIClanMatchWait.h"
 #include "support/LoopbackServer.h"
 #include "support/SentMessages.h"
 

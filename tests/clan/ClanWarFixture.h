@@ -7,7 +7,7 @@
 
 #include "Cloud/GUIData.h"
 #include "Reference/ChattingFilterData.h"
-#include "UI/Town/UIClanMain_Renewal.h"
+#include "UI/Clan/UIClanMain_Renewal.h"
 
 #include "support/DatWriter.h"
 #include "support/SentMessages.h"

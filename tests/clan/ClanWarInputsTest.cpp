@@ -1,7 +1,7 @@
 #include "ClanWarFixture.h"
 
-#include "UI/Town/UIClanChatEditBox.h"
-#include "UI/Town/UIClanIntroEditBox.h"
+#include "UI/Clan/UIClanChatEditBox.h"
+#include "UI/Clan/UIClanIntroEditBox.h"
 
 namespace
 {

@@ -1,7 +1,7 @@
 #include "ClanWarFixture.h"
 
+#include "UI/Clan/UIClanChatEditBox.h"
 #include "UI/Town/UIAlert.h"
-#include "UI/Town/UIClanChatEditBox.h"
 
 namespace
 {

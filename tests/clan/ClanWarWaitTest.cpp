@@ -1,7 +1,7 @@
 #include "ClanWarFixture.h"
 
+#include "UI/Clan/UIClanMatchWait.h"
 #include "UI/Foundation/Event/Town/UIEvent.h"
-#include "UI/Town/UIClanMatchWait.h"
 
 #include <cmath>
 

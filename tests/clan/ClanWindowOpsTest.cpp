@@ -1,8 +1,8 @@
 #include "ClanFixture.h"
 
-#include "UI/Town/UIClanInfo.h"
-#include "UI/Town/UIClanMain_Renewal.h"
-#include "UI/Town/UIPopupClanMemberEdit.h"
+#include "UI/Clan/UIClanInfo.h"
+#include "UI/Clan/UIClanMain_Renewal.h"
+#include "UI/Clan/UIPopupClanMemberEdit.h"
 
 namespace
 {

@@ -5,9 +5,9 @@
 #include "Cloud/GUIData.h"
 #include "Events/EventMgr.h"
 #include "Reference/ReferenceManager.h"
+#include "UI/Events/DailyGiftEventPopupUI.h"
+#include "UI/Events/RandEventPopupUI.h"
 #include "UI/Preview/PreviewCharacter.h"
-#include "UI/Town/DailyGiftEventPopupUI.h"
-#include "UI/Town/RandEventPopupUI.h"
 #include "UtilFunction/UtilString.h"
 
 #include "pf/Device.h"

@@ -4,8 +4,8 @@
 #include "OnlineTownFixture.h"
 #include "Snapshot.h"
 
+#include "UI/Clan/UIPopupClanInvite.h"
 #include "UI/Foundation/UIMediatorTown.h"
-#include "UI/Town/UIPopupClanInvite.h"
 #include "pf/Draw.h"
 #include "pf/Widgets.h"
 #include "support/PacketWriter.h"

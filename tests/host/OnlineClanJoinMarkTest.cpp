@@ -5,10 +5,10 @@
 
 #include "Clan/GuildMgr.h"
 #include "Clan/GuildRecord.h"
+#include "UI/Clan/UIClanJoinWaitLayout.h"
+#include "UI/Clan/UIPopupClanJoinWaitList.h"
+#include "UI/Clan/UIPopupClanMarkEdit.h"
 #include "UI/Foundation/UIMediatorTown.h"
-#include "UI/Town/UIClanJoinWaitLayout.h"
-#include "UI/Town/UIPopupClanJoinWaitList.h"
-#include "UI/Town/UIPopupClanMarkEdit.h"
 #include "pf/Draw.h"
 #include "pf/Widgets.h"
 #include "support/PacketWriter.h"

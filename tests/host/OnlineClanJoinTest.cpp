@@ -7,9 +7,9 @@
 
 #include "Clan/GuildMgr.h"
 #include "Common/MyClientData.h"
+#include "UI/Clan/UIClanJoin_Renewal.h"
+#include "UI/Clan/UIClanLayout.h"
 #include "UI/Foundation/UIMediatorTown.h"
-#include "UI/Town/UIClanJoin_Renewal.h"
-#include "UI/Town/UIClanLayout.h"
 #include "UtilFunction/UtilGrade.h"
 #include "pf/Draw.h"
 #include "pf/Widgets.h"

@@ -5,9 +5,9 @@
 #include "Snapshot.h"
 
 #include "Clan/GuildMgr.h"
+#include "UI/Clan/UIClanMain_Renewal.h"
+#include "UI/Clan/UIClanRankLayout.h"
 #include "UI/Foundation/UIMediatorTown.h"
-#include "UI/Town/UIClanMain_Renewal.h"
-#include "UI/Town/UIClanRankLayout.h"
 #include "pf/Draw.h"
 #include "pf/Widgets.h"
 #include "support/PacketWriter.h"

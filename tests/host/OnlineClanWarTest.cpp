@@ -5,10 +5,10 @@
 #include "OnlineClanFixture.h"
 #include "Snapshot.h"
 
+#include "UI/Clan/UIClanChatEditBox.h"
+#include "UI/Clan/UIClanMain_Renewal.h"
+#include "UI/Clan/UIClanMatchWait.h"
 #include "UI/Foundation/UIMediatorTown.h"
-#include "UI/Town/UIClanChatEditBox.h"
-#include "UI/Town/UIClanMain_Renewal.h"
-#include "UI/Town/UIClanMatchWait.h"
 #include "pf/Draw.h"
 #include "pf/Widgets.h"
 #include "support/PacketWriter.h"

@@ -7,9 +7,9 @@
 
 #include "Common/MyClientData.h"
 #include "Town/TownScene.h"
+#include "UI/Events/UIRewardNotify.h"
 #include "UI/Foundation/UIMediatorTown.h"
-#include "UI/Town/UIClassPackage.h"
-#include "UI/Town/UIRewardNotify.h"
+#include "UI/Shop/UIClassPackage.h"
 #include "UtilFunction/UtilGrade.h"
 #include "pf/Draw.h"
 #include "pf/Widgets.h"

@@ -15,7 +15,7 @@
 #include "Map/Sprite3DMergeExtend.h"
 #include "UI/Foundation/UIMediatorTown.h"
 #include "UI/Lobby/UILobbyHUD.h"
-#include "UI/Town/UIPopupCommunicationBox.h"
+#include "UI/Social/UIPopupCommunicationBox.h"
 #include "pf/Draw.h"
 #include "pf/Model3D.h"
 #include "pf/Visual2D.h"

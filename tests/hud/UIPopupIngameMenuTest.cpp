@@ -4,10 +4,10 @@
 
 #include "Reference/ReferenceManager.h"
 #include "Title/LobbyScene.h"
-#include "UI/Game/BattleRoyalHelpPopupUI.h"
-#include "UI/Game/IngameHelpPopupUI.h"
 #include "UI/Game/UIBRHUD.h"
 #include "UI/Game/UIExitWarning.h"
+#include "UI/Help/BattleRoyalHelpPopupUI.h"
+#include "UI/Help/IngameHelpPopupUI.h"
 
 #include "pf/Visual2D.h"
 #include "pf/Widgets.h"

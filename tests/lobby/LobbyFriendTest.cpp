@@ -8,7 +8,7 @@
 #include "Reference/ReferenceManager.h"
 #include "Town/TownScene.h"
 #include "UI/Foundation/AlertPopupUI.h"
-#include "UI/Game/InvitePopupUI.h"
+#include "UI/Social/InvitePopupUI.h"
 #include "UtilFunction/UtilLanguage.h"
 
 #include <algorithm>

@@ -9,9 +9,9 @@
 #include "Reference/ReferenceManager.h"
 #include "Town/TownScene.h"
 #include "UI/Foundation/UIMediatorTown.h"
-#include "UI/Town/League/SettingRoomData.h"
-#include "UI/Town/League/SettingRoomReceiver.h"
-#include "UI/Town/League/SettingRoomUI.h"
+#include "UI/Ranking/League/SettingRoomData.h"
+#include "UI/Ranking/League/SettingRoomReceiver.h"
+#include "UI/Ranking/League/SettingRoomUI.h"
 #include "support/PacketWriter.h"
 #include "support/SentMessages.h"
 

@@ -2,7 +2,7 @@
 // the back key and closing.
 #include "SettingRoomFixture.h"
 
-#include "UI/Town/League/SettingRoomData.h"
+#include "UI/Ranking/League/SettingRoomData.h"
 
 #include "pf/Input.h"
 

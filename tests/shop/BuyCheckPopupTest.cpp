@@ -6,7 +6,7 @@
 #include "support/TempDir.h"
 
 #include "Reference/PassRef.h"
-#include "UI/Town/UIBuyCheck.h"
+#include "UI/Shop/UIBuyCheck.h"
 
 #include "pf/Assets.h"
 #include "pf/Sound.h"

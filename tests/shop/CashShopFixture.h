@@ -12,10 +12,10 @@
 #include "Events/EventMgr.h"
 #include "Reference/ReferenceManager.h"
 #include "UI/Lobby/UIPopupInputName.h"
+#include "UI/Shop/UIBuyCheck.h"
+#include "UI/Shop/UICashShop.h"
+#include "UI/Shop/UISelectHeroPackage.h"
 #include "UI/Town/UIAlert.h"
-#include "UI/Town/UIBuyCheck.h"
-#include "UI/Town/UICashShop.h"
-#include "UI/Town/UISelectHeroPackage.h"
 #include "UtilFunction/UtilGrade.h"
 
 #include "pf/Visual2D.h"

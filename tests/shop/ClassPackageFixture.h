@@ -20,8 +20,8 @@
 #include "Reference/CharacterData.h"
 #include "Reference/ReferenceManager.h"
 #include "UI/Foundation/UIFactory.h"
-#include "UI/Town/UIClassPackage.h"
-#include "UI/Town/UILobbyHeroShop.h"
+#include "UI/Shop/UIClassPackage.h"
+#include "UI/Shop/UILobbyHeroShop.h"
 #include "UtilFunction/UtilGrade.h"
 #include "UtilFunction/UtilItem.h"
 

@@ -9,9 +9,9 @@
 #include "UI/Lobby/UILobbyUserProfile.h"
 #include "UI/Preview/PreviewCharacter.h"
 #include "UI/Preview/PreviewEquipItem.h"
-#include "UI/Town/UIClassPackageErrorPopup.h"
-#include "UI/Town/UILimitedPackage.h"
-#include "UI/Town/UIMannequin.h"
+#include "UI/Shop/UIClassPackageErrorPopup.h"
+#include "UI/Shop/UILimitedPackage.h"
+#include "UI/Shop/UIMannequin.h"
 
 #include <cmath>
 

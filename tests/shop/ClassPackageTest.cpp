@@ -4,9 +4,9 @@
 // red-dot question asked through the town UI events.
 #include "shop/ClassPackageFixture.h"
 
+#include "UI/Events/UIRewardNotify.h"
 #include "UI/Foundation/Event/UIEventTypes.h"
-#include "UI/Town/UIClassPackageErrorPopup.h"
-#include "UI/Town/UIRewardNotify.h"
+#include "UI/Shop/UIClassPackageErrorPopup.h"
 #include "UtilFunction/UtilGUI.h"
 
 #include "pf/Sound.h"

@@ -11,8 +11,8 @@
 
 #include "Town/TownScene.h"
 #include "UI/Foundation/Event/Town/UIEvent.h"
+#include "UI/Shop/UIBuyCheck.h"
 #include "UI/Town/UIAlert.h"
-#include "UI/Town/UIBuyCheck.h"
 
 #include "pf/Device.h"
 #include "pf/Sound.h"

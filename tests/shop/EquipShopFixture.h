@@ -12,8 +12,8 @@
 #include "Events/EventMgr.h"
 #include "Events/PassMgr.h"
 #include "Reference/ReferenceManager.h"
-#include "UI/Town/EquipItemWidget.h"
-#include "UI/Town/UIEquipShop.h"
+#include "UI/Shop/EquipItemWidget.h"
+#include "UI/Shop/UIEquipShop.h"
 #include "UtilFunction/UtilItem.h"
 
 #include "pf/Device.h"

@@ -5,11 +5,11 @@
 #include "Common/UserInfoManager.h"
 #include "Common/UserInfor.h"
 #include "UI/Foundation/Event/Town/UIEvent.h"
+#include "UI/Help/GrenadeShopHelpPopupUI.h"
+#include "UI/Help/GunShopHelpPopupUI.h"
 #include "UI/Lobby/UILobbyHUD.h"
 #include "UI/Preview/PreviewCharacter.h"
 #include "UI/Preview/PreviewEquipItem.h"
-#include "UI/Town/GrenadeShopHelpPopupUI.h"
-#include "UI/Town/GunShopHelpPopupUI.h"
 #include "UI/Town/UICharacterChange.h"
 
 #include "support/SentMessages.h"

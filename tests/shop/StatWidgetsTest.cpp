@@ -3,9 +3,9 @@
 #include "common/ItemTableFixture.h"
 
 #include "Reference/ReferenceManager.h"
-#include "UI/Town/GrenadeStatWidget.h"
-#include "UI/Town/GunStatWidget.h"
-#include "UI/Town/StatBoxWidget.h"
+#include "UI/Shop/GrenadeStatWidget.h"
+#include "UI/Shop/GunStatWidget.h"
+#include "UI/Shop/StatBoxWidget.h"
 
 #include "pf/Visual2D.h"
 #include "pf/test/Rig.h"

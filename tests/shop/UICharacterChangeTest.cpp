@@ -4,8 +4,8 @@
 
 #include "Cloud/GUIData.h"
 #include "Common/MyClientData.h"
+#include "UI/Shop/UILobbyHeroShop.h"
 #include "UI/Town/UICharacterChange.h"
-#include "UI/Town/UILobbyHeroShop.h"
 
 #include "pf/Sound.h"
 #include "pf/Widgets.h"

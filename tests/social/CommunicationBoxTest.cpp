@@ -17,7 +17,7 @@
 #include "Reference/ReferenceManager.h"
 #include "Social/Communication.h"
 #include "UI/Foundation/AlertPopupUI.h"
-#include "UI/Town/UIPopupCommunicationBox.h"
+#include "UI/Social/UIPopupCommunicationBox.h"
 
 #include "pf/Extras.h"
 #include "pf/Model3D.h"

@@ -7,7 +7,7 @@
 #include "Events/PassMgr.h"
 #include "Reference/ReferenceManager.h"
 #include "UI/Foundation/UIFactory.h"
-#include "UI/Town/UIPopupCommunicationBox.h"
+#include "UI/Social/UIPopupCommunicationBox.h"
 #include "UtilFunction/UtilAnimation.h"
 
 #include "pf/Actions.h"

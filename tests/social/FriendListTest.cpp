@@ -3,8 +3,8 @@
 #include "FriendSocialFixture.h"
 
 #include "Social/FriendProcess.h"
+#include "UI/Events/UIMailBox.h"
 #include "UI/Town/UIAlert.h"
-#include "UI/Town/UIMailBox.h"
 
 #include "pf/Visual2D.h"
 #include "pf/Widgets.h"

@@ -16,8 +16,8 @@
 #include "Network/SystemPacketReceive.h"
 #include "Social/FMatchMgr.h"
 #include "Title/LobbyScene.h"
-#include "UI/Game/PlayerSlotUI.h"
-#include "UI/Game/UIFriendModeRoom.h"
+#include "UI/Social/PlayerSlotUI.h"
+#include "UI/Social/UIFriendModeRoom.h"
 #include "UtilFunction/UtilManager.h"
 
 #include "support/PacketWriter.h"

@@ -2,7 +2,7 @@
 // rows from the friend list, its count and the invitations its buttons send.
 #include "social/FriendMatchFixture.h"
 
-#include "UI/Game/InvitePopupUI.h"
+#include "UI/Social/InvitePopupUI.h"
 #include "UtilFunction/UtilGUI.h"
 
 #include "pf/Visual2D.h"

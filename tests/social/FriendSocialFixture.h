@@ -7,7 +7,7 @@
 #include "ui/TownSpies.h"
 
 #include "Common/MyClientData.h"
-#include "UI/Town/PlayWithUserLayout.h"
+#include "UI/Social/PlayWithUserLayout.h"
 #include "UI/Town/UIAlert.h"
 
 #include "pf/Actions.h"

@@ -7,7 +7,7 @@
 #include "Cloud/MapData.h"
 #include "UI/Foundation/AlertPopupUI.h"
 #include "UI/Foundation/Event/Town/UIEvent.h"
-#include "UI/Town/UIPopupLobbyFriend.h"
+#include "UI/Social/UIPopupLobbyFriend.h"
 #include "UtilFunction/UtilChar.h"
 
 #include "support/PacketWriter.h"

@@ -14,11 +14,11 @@
 #include "System/InteractionSystem.h"
 #include "Town/CCharDummy.h"
 #include "Town/TownScene.h"
+#include "UI/Events/UIMailBox.h"
 #include "UI/Foundation/Event/Town/UIEvent.h"
 #include "UI/Foundation/UIMediatorTown.h"
 #include "UI/Lobby/UILobbyHUD.h"
 #include "UI/Lobby/UILobbyUserProfile.h"
-#include "UI/Town/UIMailBox.h"
 #include "UI/Town/UITownInteraction.h"
 
 #include "pf/Device.h"

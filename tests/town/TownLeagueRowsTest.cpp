@@ -6,7 +6,7 @@
 #include "Common/MyClientData.h"
 #include "Network/SystemPacketReceive.h"
 #include "UI/Foundation/AlertPopupUI.h"
-#include "UI/Town/League/LeagueMatchSeasonReward.h"
+#include "UI/Ranking/League/LeagueMatchSeasonReward.h"
 #include "UI/Town/UIPopupSelectGameMode.h"
 
 #include "pf/Input.h"

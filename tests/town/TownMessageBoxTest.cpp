@@ -8,7 +8,7 @@
 #include "Common/MyClientData.h"
 #include "Network/TCPSocketManager.h"
 #include "Reference/ReferenceManager.h"
-#include "UI/Town/UIPopupClanMemberEdit.h"
+#include "UI/Clan/UIPopupClanMemberEdit.h"
 
 #include "pf/Sound.h"
 #include "pf/Stage.h"

@@ -4,8 +4,8 @@
 
 #include "Cloud/GameData.h"
 #include "Reference/UrlBank.h"
+#include "UI/Events/UIPopupEventNotice.h"
 #include "UI/Foundation/AlertPopupUI.h"
-#include "UI/Town/UIPopupEventNotice.h"
 #include "UI/Town/UIPopupNotify.h"
 
 #include "pf/Input.h"

@@ -11,9 +11,9 @@
 #include "Cloud/PurchaseData.h"
 #include "Reference/ReferenceManager.h"
 #include "UI/Foundation/AlertPopupUI.h"
+#include "UI/Shop/UIClassPackage.h"
+#include "UI/Shop/UILobbyHeroShop.h"
 #include "UI/Town/UIAlert.h"
-#include "UI/Town/UIClassPackage.h"
-#include "UI/Town/UILobbyHeroShop.h"
 
 #include "pf/Sound.h"
 #include "pf/Visual2D.h"

@@ -11,8 +11,8 @@
 #include "Guide/GuideSystem.h"
 #include "Reference/ReferenceManager.h"
 #include "Town/TownScene.h"
+#include "UI/Events/RandEventPopupUI.h"
 #include "UI/Lobby/LobbyADRewardUI.h"
-#include "UI/Town/RandEventPopupUI.h"
 
 #include "pf/Host.h"
 #include "pf/Widgets.h"

@@ -11,8 +11,8 @@
 #include "Social/Communication.h"
 #include "Town/TownScene.h"
 #include "UI/Foundation/UIFactory.h"
-#include "UI/Town/UIEquipShop.h"
-#include "UI/Town/UIPopupCommunicationBox.h"
+#include "UI/Shop/UIEquipShop.h"
+#include "UI/Social/UIPopupCommunicationBox.h"
 #include "UtilFunction/UtilItem.h"
 #include "UtilFunction/UtilLanguage.h"
 

@@ -5,7 +5,7 @@
 #include "Common/MyClientData.h"
 #include "UI/Lobby/UILobbyHUD.h"
 #include "UI/Lobby/UILobbyUserProfile.h"
-#include "UI/Town/UIEquipShop.h"
+#include "UI/Shop/UIEquipShop.h"
 
 #include "pf/Sound.h"
 #include "pf/Widgets.h"

@@ -2,10 +2,10 @@
 #include "TownSpies.h"
 
 #include "Battle/GameScene.h"
+#include "UI/Clan/UIPopupClanInvite.h"
 #include "UI/Foundation/UIMediatorGame.h"
+#include "UI/Shop/UIMannequin.h"
 #include "UI/Town/UIAlert.h"
-#include "UI/Town/UIMannequin.h"
-#include "UI/Town/UIPopupClanInvite.h"
 #include "UI/Town/UIPopupPhoneSearch.h"
 
 #include "pf/Visual2D.h"

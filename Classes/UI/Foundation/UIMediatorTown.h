@@ -3,16 +3,16 @@
 // everything, the HUD's start-of-town sequence and one named operation per window.
 #pragma once
 
+#include "UI/Clan/UIPopupClanJoinWaitList.h"
 #include "UI/Foundation/Event/Town/UIEvent.h"
 #include "UI/Foundation/UIMediator.h"
 #include "UI/Foundation/UITag.h"
 #include "UI/Foundation/UITagRow.h"
 #include "UI/Lobby/UIPopupInputName.h"
-#include "UI/Town/League/LeagueMatchRegionSelectUI.h"
-#include "UI/Town/UIBuyCheck.h"
-#include "UI/Town/UICashShop.h"
-#include "UI/Town/UIPopupClanJoinWaitList.h"
-#include "UI/Town/UIPopupLobbyFriend.h"
+#include "UI/Ranking/League/LeagueMatchRegionSelectUI.h"
+#include "UI/Shop/UIBuyCheck.h"
+#include "UI/Shop/UICashShop.h"
+#include "UI/Social/UIPopupLobbyFriend.h"
 #include "UI/Town/UIPopupNotify.h"
 #include "UI/Town/UIPopupPhoneSearch.h"
 

@@ -10,10 +10,10 @@
 #include "Map/UtilMap.h"
 #include "Mode/SingleTrainingMode.h"
 #include "System/InputManager.h"
-#include "UI/Game/BattleRoyalHelpPopupUI.h"
-#include "UI/Game/IngameHelpPopupUI.h"
 #include "UI/Game/UIBRHUD.h"
 #include "UI/Game/UIPopupIngameOptionSetting.h"
+#include "UI/Help/BattleRoyalHelpPopupUI.h"
+#include "UI/Help/IngameHelpPopupUI.h"
 #include "UtilFunction/UtilModeCommon.h"
 
 #include "pf/Sound.h"

@@ -14,7 +14,7 @@
 #include "Town/TownScene.h"
 #include "UI/Foundation/UIMediatorTown.h"
 #include "UI/Lobby/UILobbyHUD.h"
-#include "UI/Town/UILimitedPackage.h"
+#include "UI/Shop/UILimitedPackage.h"
 #include "UtilFunction/UtilChar.h"
 #include "UtilFunction/UtilGUI.h"
 

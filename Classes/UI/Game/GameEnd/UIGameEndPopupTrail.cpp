@@ -10,7 +10,7 @@
 #include "Guide/GuideSystem.h"
 #include "UI/Foundation/UIFactory.h"
 #include "UI/Game/GameEnd/UIGameEndLevelUpPopup.h"
-#include "UI/Game/UIGuideUnlockModeNotice.h"
+#include "UI/Help/UIGuideUnlockModeNotice.h"
 #include "UI/Preview/PreviewCharacter.h"
 #include "UtilFunction/UtilGUI.h"
 

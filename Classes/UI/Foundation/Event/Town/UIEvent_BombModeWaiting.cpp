@@ -3,8 +3,8 @@
 #include "UI/Foundation/Event/Town/UIEvent.h"
 #include "UI/Foundation/Event/UIEventValues.h"
 #include "UI/Foundation/UIMediatorTown.h"
+#include "UI/Social/UIPopupLobbyFriend.h"
 #include "UI/Town/UIBombModeWaiting.h"
-#include "UI/Town/UIPopupLobbyFriend.h"
 
 #include "pf/Visual2D.h"
 

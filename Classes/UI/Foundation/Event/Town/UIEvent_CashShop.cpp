@@ -2,7 +2,7 @@
 #include "Town/TownScene.h"
 #include "UI/Foundation/Event/Town/UIEvent.h"
 #include "UI/Foundation/UIMediatorTown.h"
-#include "UI/Town/UICashShop.h"
+#include "UI/Shop/UICashShop.h"
 
 namespace
 {

@@ -3,7 +3,7 @@
 #include "UI/Foundation/Event/Town/UIEvent.h"
 #include "UI/Foundation/Event/UIEventValues.h"
 #include "UI/Foundation/UIMediatorTown.h"
-#include "UI/Town/UIEquipShop.h"
+#include "UI/Shop/UIEquipShop.h"
 
 namespace
 {

@@ -7,9 +7,9 @@
 #include "UI/Foundation/Event/Town/UIEvent.h"
 #include "UI/Foundation/Event/UIEventValues.h"
 #include "UI/Foundation/UIMediatorTown.h"
+#include "UI/Help/UIGuideUnlockMode.h"
 #include "UI/Lobby/UILobbyHUD.h"
-#include "UI/Town/UIGuideUnlockMode.h"
-#include "UI/Town/UILobbyHeroShop.h"
+#include "UI/Shop/UILobbyHeroShop.h"
 #include "UI/Town/UIPopupSelectGameMode.h"
 #include "UtilFunction/UtilGUI.h"
 

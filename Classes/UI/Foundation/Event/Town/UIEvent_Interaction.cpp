@@ -1,14 +1,14 @@
 // The interaction menu of a town player and the results of its requests.
 #include "System/InteractionSystem.h"
 #include "Town/TownScene.h"
+#include "UI/Events/UIMailBox.h"
 #include "UI/Foundation/AlertPopupUI.h"
 #include "UI/Foundation/Event/Town/UIEvent.h"
 #include "UI/Foundation/Event/UIEventAlert.h"
 #include "UI/Foundation/Event/UIEventValues.h"
 #include "UI/Foundation/UIMediatorTown.h"
 #include "UI/Lobby/UIPopupMenu.h"
-#include "UI/Town/UIMailBox.h"
-#include "UI/Town/UIPopupLobbyFriend.h"
+#include "UI/Social/UIPopupLobbyFriend.h"
 #include "UI/Town/UITownInteraction.h"
 #include "UtilFunction/UtilGUI.h"
 

@@ -7,8 +7,8 @@
 #include "UI/Foundation/Event/Town/UIEvent.h"
 #include "UI/Foundation/Event/UIEventValues.h"
 #include "UI/Foundation/UIMediatorTown.h"
-#include "UI/Town/League/LeagueMatchRegionSelectUI.h"
-#include "UI/Town/League/UILeagueMatchWaiting.h"
+#include "UI/Ranking/League/LeagueMatchRegionSelectUI.h"
+#include "UI/Ranking/League/UILeagueMatchWaiting.h"
 
 #include <string>
 

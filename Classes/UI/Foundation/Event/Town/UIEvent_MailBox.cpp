@@ -2,11 +2,11 @@
 #include "Cloud/NetData.h"
 #include "Social/FriendProcess.h"
 #include "Town/TownScene.h"
+#include "UI/Events/UIMailBox.h"
+#include "UI/Events/UIPopupMailEditBox.h"
 #include "UI/Foundation/Event/Town/UIEvent.h"
 #include "UI/Foundation/Event/UIEventValues.h"
 #include "UI/Foundation/UIMediatorTown.h"
-#include "UI/Town/UIMailBox.h"
-#include "UI/Town/UIPopupMailEditBox.h"
 
 namespace
 {

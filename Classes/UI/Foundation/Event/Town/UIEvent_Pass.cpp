@@ -1,10 +1,10 @@
 // The season pass window and its mission popup.
 #include "Town/TownScene.h"
+#include "UI/Events/UIPopupPassMission.h"
+#include "UI/Events/UISarTorPass.h"
 #include "UI/Foundation/Event/Town/UIEvent.h"
 #include "UI/Foundation/Event/UIEventValues.h"
 #include "UI/Foundation/UIMediatorTown.h"
-#include "UI/Town/UIPopupPassMission.h"
-#include "UI/Town/UISarTorPass.h"
 
 namespace
 {

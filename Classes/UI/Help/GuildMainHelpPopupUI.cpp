@@ -1,0 +1,6 @@
+#include "UI/Help/GuildMainHelpPopupUI.h"
+
+GuildMainHelpPopupUI* GuildMainHelpPopupUI::create(const char* fileName)
+{
+    return static_cast<GuildMainHelpPopupUI*>(Construct([] { return new GuildMainHelpPopupUI(); }, fileName));
+}

@@ -1,6 +1,0 @@
-#include "UI/Town/GuildInfoHelpPopupUI.h"
-
-GuildInfoHelpPopupUI* GuildInfoHelpPopupUI::create(const char* fileName)
-{
-    return static_cast<GuildInfoHelpPopupUI*>(Construct([] { return new GuildInfoHelpPopupUI(); }, fileName));
-}

@@ -1,6 +1,0 @@
-#include "UI/Town/GuildMainHelpPopupUI.h"
-
-GuildMainHelpPopupUI* GuildMainHelpPopupUI::create(const char* fileName)
-{
-    return static_cast<GuildMainHelpPopupUI*>(Construct([] { return new GuildMainHelpPopupUI(); }, fileName));
-}
