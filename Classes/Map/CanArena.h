@@ -1,5 +1,5 @@
-// What the four can arenas share: can home places, team bottle boxes and the two team bottles, read
-// from the map's section of the sample map book:
+// What the can arenas share: can home places, team bottle boxes and (but for slot 3, whose table holds
+// them) the two team bottles, read from the map's section of the sample map book:
 //   "cans": [[4 x [x, y, z]] for team 0, [4 x [x, y, z]] for team 1]   (world space)
 //   "bottleBoxes": [[min x, max x, min y, max y, min z, max z] for team 0, [...] for team 1]
 //   "bottles": [{"model": file, "position": [x, y, z]} for team 0, {...} for team 1]   (table space)

@@ -1,10 +1,21 @@
-// An arena.
+// An arena of 75 static models (slot 4).
 #pragma once
 
 #include "Map/MapRouteTable.h"
 
 namespace Map05
 {
+
+constexpr int kObjectCount = 75;
+
+// The map's tables, one row per placed object in load order (row r is list position r).
+extern const char* const* const meshNames;
+extern const float* const angles;
+extern const pf::Float3* const positions;
+extern const bool* const skipOpacity;
+extern const bool* const isBase;
+extern const bool* const skipCollision;
+extern const bool* const camCollision;
 
 void Load();
 

@@ -493,7 +493,11 @@ TEST_F(CaptureSarnModeTest, TheLobbyStateSetsTheHolders)
 }
 
 // The four can arenas with the sample map book: eight distinct can places, two boxes, and the two
-// team bottles placed inside their boxes and handed to the mode on load and on reset.
+// team bottles (from the map's own table on slot 3, from the book on the others) inside their boxes and
+// handed to the mode on load and on reset.
+const pf::Float3 kMap04Bottles[2] = {{-248.8448f, 49.11744f, 0.00000096f},
+                                     {248.8448f, 49.11744f, 0.00000096f}};
+
 class CanArenaSampleTest : public ModeSceneFixture
 {
 protected:
@@ -521,11 +525,47 @@ TEST_F(CanArenaSampleTest, TheFourMapsReadTheirPlacesAndRegisterTheirBottles)
         void (*reset)();
         pf::Float3 (*can)(unsigned char, unsigned char);
         const float* (*box)(unsigned short);
+        const char* bottles[2];
+        unsigned objects;
+        // Where the bottles stand in the scene, for the map that places them from its own table.
+        const pf::Float3* places;
     } maps[] = {
-        {"Map04", 3, Map04::Load, Map04::Reset, Map04::GetSarnCanPos, Map04::GetSarnBottleSize},
-        {"Map20", 21, Map20::Load, Map20::Reset, Map20::GetSarnCanPos, Map20::GetSarnBottleSize},
-        {"Map16", 24, Map16::Load, Map16::Reset, Map16::GetSarnCanPos, Map16::GetSarnBottleSize},
-        {"Map29", 27, Map29::Load, Map29::Reset, Map29::GetSarnCanPos, Map29::GetSarnBottleSize},
+        {"Map04",
+         3,
+         Map04::Load,
+         Map04::Reset,
+         Map04::GetSarnCanPos,
+         Map04::GetSarnBottleSize,
+         {"map04_bottle01_2.c3b", "map04_bottle02_2.c3b"},
+         74,
+         kMap04Bottles},
+        {"Map20",
+         21,
+         Map20::Load,
+         Map20::Reset,
+         Map20::GetSarnCanPos,
+         Map20::GetSarnBottleSize,
+         {"canbottle01.c3b", "canbottle02.c3b"},
+         2,
+         nullptr},
+        {"Map16",
+         24,
+         Map16::Load,
+         Map16::Reset,
+         Map16::GetSarnCanPos,
+         Map16::GetSarnBottleSize,
+         {"canbottle01.c3b", "canbottle02.c3b"},
+         2,
+         nullptr},
+        {"Map29",
+         27,
+         Map29::Load,
+         Map29::Reset,
+         Map29::GetSarnCanPos,
+         Map29::GetSarnBottleSize,
+         {"canbottle01.c3b", "canbottle02.c3b"},
+         2,
+         nullptr},
     };
     Mode::CaptureSarn& capture = *Mode::Mgr::GetCaptureSarn();
     for (const Map& m : maps)
@@ -557,12 +597,16 @@ TEST_F(CanArenaSampleTest, TheFourMapsReadTheirPlacesAndRegisterTheirBottles)
                 EXPECT_LT(box[2 * axis], box[2 * axis + 1]);
             pf::ModelNode* bottle = capture.GetSarnSprite(team);
             ASSERT_NE(bottle, nullptr);
-            EXPECT_EQ(bottle->getFile(), team == 0 ? "canbottle01.c3b" : "canbottle02.c3b");
+            EXPECT_EQ(bottle->getFile(), m.bottles[team]);
+            if (m.places != nullptr)
+            {
+                EXPECT_LT(bottle->getPosition3D().distance(m.places[team]), 1e-4f);
+            }
             pf::Float3 foot = bottle->getPosition3D() + pf::Float3(0, 0.5f, 0);
             EXPECT_TRUE(capture.IsInBottleBoundary(static_cast<unsigned char>(team), foot));
             EXPECT_FALSE(capture.IsInBottleBoundary(static_cast<unsigned char>(1 - team), foot));
         }
-        EXPECT_EQ(Cloud::MapData::GetMapObjects(m.slot)->GetCount(), 2u);
+        EXPECT_EQ(Cloud::MapData::GetMapObjects(m.slot)->GetCount(), m.objects);
 
         // Shown again later, the slot hands the same bottles back.
         pf::ModelNode* sarn = capture.GetSarnSprite(0);
