@@ -109,6 +109,16 @@ long long NumberAfter(const std::vector<std::string>& lines, const std::string& 
     return -1;
 }
 
+// The match's end lines: "frame N: end: state S (...), Sarn A, Tormo B".
+std::vector<std::string> EndLines(const HeadlessHost::Summary& s)
+{
+    std::vector<std::string> out;
+    for (const std::string& line : s.match)
+        if (line.find(": end: state ") != std::string::npos)
+            out.push_back(line);
+    return out;
+}
+
 class OfflineMatchReplayTest : public ::testing::Test
 {
 protected:
@@ -273,11 +283,7 @@ TEST_F(OfflineMatchReplayTest, LeftToTheBotsTheSampleMatchIsAFightBothTeamsScore
         const HeadlessHost::Summary& s = p.summary;
         ASSERT_GE(s.resultFrame, 0) << MatchText(s);
         const long long kills = NumberAfter(Lines(p.trace), "total kills ");
-        // "frame N: end: state S (...), Sarn A, Tormo B"
-        std::vector<std::string> end;
-        for (const std::string& line : s.match)
-            if (line.find(": end: state ") != std::string::npos)
-                end.push_back(line);
+        const std::vector<std::string> end = EndLines(s);
         ASSERT_EQ(end.size(), 1u) << MatchText(s);
         const long long sarnPoints = NumberAfter(end, ", Sarn ");
         const long long tormoPoints = NumberAfter(end, ", Tormo ");
@@ -359,10 +365,7 @@ TEST_F(OfflineMatchReplayTest, EveryArenaLeftToTheBotsKeepsItsUsersOnTheMapAndFi
         }
 
         const long long kills = NumberAfter(Lines(p.trace), "total kills ");
-        std::vector<std::string> end;
-        for (const std::string& line : s.match)
-            if (line.find(": end: state ") != std::string::npos)
-                end.push_back(line);
+        const std::vector<std::string> end = EndLines(s);
         ASSERT_EQ(end.size(), 1u) << MatchText(s);
         const long long sarnPoints = NumberAfter(end, ", Sarn ");
         const long long tormoPoints = NumberAfter(end, ", Tormo ");
