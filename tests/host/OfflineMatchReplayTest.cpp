@@ -1,7 +1,7 @@
 // The sample offline match, from the title to its result, as scripts/play plays it with the sample
 // script: a seed replays it byte for byte, another seed plays another match; left to the bots, the
-// match is a fight that both teams score in. Each run starts from a fresh application (the title's
-// own return to the intro would start online).
+// match is a fight that both teams score in, and so are those of the other arenas' settings. Each run starts
+// from a fresh application (the title's own return to the intro would start online).
 #include "HeadlessHost.h"
 #include "HostOptions.h"
 
@@ -15,8 +15,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
+#include <map>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -104,6 +107,16 @@ long long NumberAfter(const std::vector<std::string>& lines, const std::string& 
             return std::stoll(line.substr(at + words.size()));
     }
     return -1;
+}
+
+// The match's end lines: "frame N: end: state S (...), Sarn A, Tormo B".
+std::vector<std::string> EndLines(const HeadlessHost::Summary& s)
+{
+    std::vector<std::string> out;
+    for (const std::string& line : s.match)
+        if (line.find(": end: state ") != std::string::npos)
+            out.push_back(line);
+    return out;
 }
 
 class OfflineMatchReplayTest : public ::testing::Test
@@ -270,11 +283,7 @@ TEST_F(OfflineMatchReplayTest, LeftToTheBotsTheSampleMatchIsAFightBothTeamsScore
         const HeadlessHost::Summary& s = p.summary;
         ASSERT_GE(s.resultFrame, 0) << MatchText(s);
         const long long kills = NumberAfter(Lines(p.trace), "total kills ");
-        // "frame N: end: state S (...), Sarn A, Tormo B"
-        std::vector<std::string> end;
-        for (const std::string& line : s.match)
-            if (line.find(": end: state ") != std::string::npos)
-                end.push_back(line);
+        const std::vector<std::string> end = EndLines(s);
         ASSERT_EQ(end.size(), 1u) << MatchText(s);
         const long long sarnPoints = NumberAfter(end, ", Sarn ");
         const long long tormoPoints = NumberAfter(end, ", Tormo ");
@@ -283,6 +292,91 @@ TEST_F(OfflineMatchReplayTest, LeftToTheBotsTheSampleMatchIsAFightBothTeamsScore
         EXPECT_GE(kills, 20) << MatchText(s);
         EXPECT_GT(sarnPoints, 0) << MatchText(s);
         EXPECT_GT(tormoPoints, 0) << MatchText(s);
+    }
+}
+
+// The other arenas' settings, each left to the bots: nobody falls out of the map, every bot walks, and
+// where its mode scores by kills the match is a fight both teams score in. In slot 11's freeze mode a
+// hit freezes rather than kills and points come only when a whole team is frozen.
+struct ArenaMatch
+{
+    const char* settings;
+    long long kills;
+    bool bothScore;
+};
+
+TEST_F(OfflineMatchReplayTest, EveryArenaLeftToTheBotsKeepsItsUsersOnTheMapAndFights)
+{
+#ifndef NDEBUG
+    GTEST_SKIP() << "six whole matches: the release preset plays them";
+#endif
+    constexpr float kFallOutHeight = -100.0f;
+    constexpr double kLeastWalk = 20.0;
+    constexpr unsigned long long kPlayerSeq = 4000000000ull;
+    const ArenaMatch matches[] = {{"slot00", 10, true}, {"slot02", 10, true}, {"slot05", 10, true},
+                                  {"slot11", 1, false}, {"slot13", 10, true}, {"slot14", 10, true}};
+    const std::string res = BuildSettings::kBuildResourcesDir;
+    for (const ArenaMatch& m : matches)
+    {
+        SCOPED_TRACE(m.settings);
+        const Played p = PlayWith({"--dev-config", res + "/play/" + m.settings + ".ini", "--offline-join",
+                                   "--seed", "7", "--input", res + "/input/offline-continue.txt"},
+                                  m.settings);
+        const HeadlessHost::Summary& s = p.summary;
+        ASSERT_GE(s.resultFrame, 0) << MatchText(s);
+
+        // "frame F second S user U hp H motion M pos X Y Z", the floats in hexadecimal.
+        struct Last
+        {
+            bool alive = false;
+            double x = 0, z = 0;
+            double walked = 0;
+        };
+        std::map<unsigned long long, Last> users;
+        float lowest = 0.0f;
+        for (const std::string& line : Lines(p.trace))
+        {
+            std::istringstream in(line);
+            std::string frame, second, user, hp, motion, pos, xs, ys, zs;
+            long long f = 0, sec = 0, health = 0;
+            unsigned long long seq = 0;
+            if (!(in >> frame >> f >> second >> sec >> user >> seq >> hp >> health >> motion >> motion >>
+                  pos >> xs >> ys >> zs) ||
+                second != "second" || pos != "pos")
+                continue;
+            const float x = std::strtof(xs.c_str(), nullptr), y = std::strtof(ys.c_str(), nullptr),
+                        z = std::strtof(zs.c_str(), nullptr);
+            lowest = std::min(lowest, y);
+            Last& last = users[seq];
+            const bool alive = health > 0;
+            const double step = std::hypot(x - last.x, z - last.z);
+            // A respawn moves a user without walking.
+            if (alive && last.alive && step < 60.0)
+                last.walked += step;
+            last = {alive, x, z, last.walked};
+        }
+        EXPECT_GE(lowest, kFallOutHeight);
+        ASSERT_EQ(users.size(), 10u);
+        for (const auto& [seq, last] : users)
+        {
+            if (seq == kPlayerSeq)
+                continue;
+            EXPECT_GE(last.walked, kLeastWalk) << "user " << seq;
+        }
+
+        const long long kills = NumberAfter(Lines(p.trace), "total kills ");
+        const std::vector<std::string> end = EndLines(s);
+        ASSERT_EQ(end.size(), 1u) << MatchText(s);
+        const long long sarnPoints = NumberAfter(end, ", Sarn ");
+        const long long tormoPoints = NumberAfter(end, ", Tormo ");
+        std::printf("%s: %lld kills, Sarn %lld, Tormo %lld, lowest %.2f\n", m.settings, kills, sarnPoints,
+                    tormoPoints, static_cast<double>(lowest));
+        EXPECT_GE(kills, m.kills) << MatchText(s);
+        if (m.bothScore)
+        {
+            EXPECT_GT(sarnPoints, 0) << MatchText(s);
+            EXPECT_GT(tormoPoints, 0) << MatchText(s);
+        }
     }
 }
 

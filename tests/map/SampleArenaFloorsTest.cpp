@@ -1,22 +1,34 @@
-// The sample content of the two playable arenas: every spawn point, bot route point and pad target of
-// slots 1 and 12 stands on (at most a unit above) the top of a base model of the slot.
+// The sample content of the playable arenas: every spawn point, bot route point, way point and pad
+// target stands on (at most a unit above) the top of a model of the slot: a base model for slots 1 and
+// 12, a model of the collision grid's cell for the arenas the offline matches play.
 #include "Cloud/CameraData.h"
 #include "Cloud/GameData.h"
 #include "Cloud/MapData.h"
 #include "Common/CPList.h"
 #include "Map/GridMap.h"
+#include "Map/Map01.h"
 #include "Map/Map02.h"
+#include "Map/Map03.h"
+#include "Map/Map09.h"
+#include "Map/Map12.h"
 #include "Map/MapObject.h"
 #include "Map/Sprite3DMergeExtend.h"
 #include "Map/UtilMap.h"
+#include "Mode/AssaultMode.h"
+#include "Mode/EscortMode.h"
+#include "Mode/ModeMgr.h"
 #include "System/MapLoadSystem.h"
+#include "System/MapWayPoint.h"
 #include "System/MapWayPointMgr.h"
+#include "UtilFunction/UtilAI.h"
 
 #include "pf/Scene.h"
 #include "pf/test/Rig.h"
 
 #include <gtest/gtest.h>
 
+#include <sstream>
+#include <string>
 #include <vector>
 
 namespace
@@ -129,5 +141,172 @@ TEST_F(SampleArenaFloorsTest, OfflineArenaSpawnsStandOnItsGround)
     for (const pf::Float3& point : points)
         EXPECT_TRUE(StandsOnFloor(12, point)) << point.x << ", " << point.y << ", " << point.z;
 }
+
+// One arena of an offline match: its slot, the modes its bots walk in, and the rows of the objects a
+// mode stands on the ground (bottles, pads), which must stand on a floor as well.
+struct FloorCase
+{
+    const char* name;
+    unsigned char slot;
+    std::vector<unsigned char> modes;
+    std::vector<const char*> modeObjects;
+    const char* const* meshNames;
+    int objectCount;
+};
+
+std::ostream& operator<<(std::ostream& out, const FloorCase& c)
+{
+    return out << c.name;
+}
+
+class ArenaGridFloorsTest : public SampleArenaFloorsTest, public ::testing::WithParamInterface<FloorCase>
+{
+protected:
+    void SetUp() override
+    {
+        SampleArenaFloorsTest::SetUp();
+        Cloud::GameData::SetIsOptimizeTest(true);
+    }
+
+    void TearDown() override
+    {
+        Cloud::GameData::SetIsOptimizeTest(false);
+        // The modes hold the bottles of the slot the base frees.
+        Mode::Mgr::GetAssault()->Release();
+        Mode::Mgr::GetEscort()->Release();
+        SampleArenaFloorsTest::TearDown();
+    }
+
+    // The point's cell of the slot's grid lists a model whose box holds the point's x and z, its top
+    // at most a unit below the point: the movement step finds its ground there.
+    static bool OnGridFloor(unsigned char slot, const pf::Float3& point)
+    {
+        const GridMap* grid = Cloud::MapData::GetGridMap(slot);
+        const GridMap::Cell* cell = grid != nullptr ? grid->getCellByPos(point) : nullptr;
+        if (cell == nullptr)
+            return false;
+        for (const MapObject* object : cell->m_listObjects)
+        {
+            if (object->m_pSpr3d == nullptr || !object->m_bEnable)
+                continue;
+            const pf::Box3& box = object->m_pSpr3d->getWorldBox();
+            const float above = point.y - box.max.y;
+            if (point.x >= box.min.x && point.x <= box.max.x && point.z >= box.min.z &&
+                point.z <= box.max.z && above >= -0.01f && above <= 1.0f)
+                return true;
+        }
+        return false;
+    }
+
+    // Every point a bot of the current mode can be sent to: the four routes of each team and of the
+    // other team, walked and patrolled, as the bot logic reads them, and every way point of the
+    // selected graph.
+    static std::vector<pf::Float3> BotPoints()
+    {
+        std::vector<pf::Float3> out;
+        for (unsigned char team = 0; team < 2; ++team)
+            for (unsigned char route = 0; route < 8; ++route)
+                for (bool patrol : {false, true})
+                    for (unsigned char step = 0; step <= UtilAI::kLastStep; ++step)
+                    {
+                        const pf::Float3* point = UtilAI::GetAIMovePos(team, route, step, patrol);
+                        if (point == nullptr || *point == pf::Float3())
+                            break;
+                        out.push_back(*point);
+                    }
+        if (const KV_WAY_POINT::MapWayPoint* graph = UtilAI::GetCurrentGraph())
+            for (int index = 0; index < 255; ++index)
+                if (const KV_WAY_POINT::WayPoint* point =
+                        graph->GetWayPoint(static_cast<unsigned char>(index)))
+                    out.push_back(point->m_vPosition);
+        return out;
+    }
+
+    // The middle of the bottom of each named mode object's box.
+    static std::vector<pf::Float3> ModeObjectFeet(const FloorCase& c)
+    {
+        std::vector<pf::Float3> out;
+        CPList* objects = Cloud::MapData::GetMapObjects(c.slot);
+        int row = 0;
+        for (__Position pos = objects->GetHeadPosition(); pos != nullptr; ++row)
+        {
+            auto* object = static_cast<MapObject*>(objects->GetNext(pos));
+            if (row >= c.objectCount || object->m_pSpr3d == nullptr)
+                continue;
+            for (const char* name : c.modeObjects)
+                if (std::string(c.meshNames[row]) == name)
+                {
+                    const pf::Box3& box = object->m_pSpr3d->getWorldBox();
+                    out.push_back({(box.min.x + box.max.x) / 2, box.min.y, (box.min.z + box.max.z) / 2});
+                }
+        }
+        return out;
+    }
+};
+
+TEST_P(ArenaGridFloorsTest, EveryPointOfTheMatchHasAFloorUnderIt)
+{
+    const FloorCase& c = GetParam();
+    std::ostringstream missing;
+    std::size_t checked = 0;
+    const auto check = [&](const char* what, const std::vector<pf::Float3>& points)
+    {
+        for (const pf::Float3& p : points)
+        {
+            ++checked;
+            if (!OnGridFloor(c.slot, p))
+                missing << "\n  " << what << " (" << p.x << ", " << p.y << ", " << p.z << ")";
+        }
+    };
+    Cloud::MapData::SetMapType(c.slot);
+    for (unsigned char mode : c.modes)
+    {
+        Cloud::MapData::SetMode(mode);
+        // The first load builds the slot; the next only selects the mode's way-point graph again.
+        MapLoadSystem::LoadMap(c.slot);
+        ASSERT_FALSE(Cloud::MapData::GetGridMap(c.slot)->isNeedFirstInit());
+        const std::string prefix = "mode " + std::to_string(mode) + " ";
+        check((prefix + "bot point").c_str(), BotPoints());
+        if (c.slot == 2 || c.slot == 14)
+            check((prefix + "snail road").c_str(), Map03::GetSnailMovePoint());
+    }
+    check("spawn point", SpawnPoints(c.slot));
+    const std::vector<pf::Float3> feet = ModeObjectFeet(c);
+    EXPECT_EQ(feet.size(), c.modeObjects.size());
+    check("mode object", feet);
+    EXPECT_GT(checked, 20u);
+    EXPECT_TRUE(missing.str().empty()) << "no floor under:" << missing.str();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    OfflineArenas, ArenaGridFloorsTest,
+    ::testing::Values(FloorCase{"slot0",
+                                0,
+                                {1},
+                                {"sarnbottle001_2.c3b", "sarnbottle001_1_s.c3b"},
+                                Map01::meshNames,
+                                Map01::kObjectCount},
+                      FloorCase{"slot1", 1, {1, 5}, {}, Map02::meshNames, Map02::kObjectCount},
+                      FloorCase{"slot2",
+                                2,
+                                {1, 2},
+                                {"map03_bottle01_2.c3b", "map03_bottle02_2.c3b"},
+                                Map03::meshNames,
+                                Map03::kObjectCount},
+                      FloorCase{"slot5", 5, {4, 5}, {}, nullptr, 0},
+                      FloorCase{"slot11",
+                                11,
+                                {9},
+                                {"map09_jumping1_b.c3b", "map09_jumping2_b.c3b"},
+                                Map09::meshNames,
+                                Map09::kObjectCount},
+                      FloorCase{"slot13", 13, {1}, {}, nullptr, 0},
+                      FloorCase{"slot14",
+                                14,
+                                {1, 11},
+                                {"map12_bottle01_2.c3b", "map12_bottle02_2.c3b"},
+                                Map12::meshNames,
+                                Map12::kObjectCount}),
+    [](const ::testing::TestParamInfo<FloorCase>& info) { return std::string(info.param.name); });
 
 } // namespace

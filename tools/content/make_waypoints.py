@@ -64,10 +64,32 @@ def routes(names, team):
     }
 
 
-def script(mode, points, cols, jumps):
+def meeting_routes(names, cols, rows, sarn, patrols):
+    """Routes given as (row, column) cells for Sarn; Tormo walks the same cells turned about the middle,
+    so the two teams' routes cross in the middle of the arena, where they meet."""
+    def name(cell, turned):
+        r, c = cell
+        if turned:
+            r, c = rows - 1 - r, cols - 1 - c
+        return names[r * cols + c]
+
+    def team(turned):
+        return {
+            "ROUTE_ARRAY": [[name(cell, turned) for cell in route] for route in sarn],
+            "PATROL_ARRAY": [[name(cell, turned) for cell in patrol] for patrol in patrols],
+        }
+
+    return team(False), team(True)
+
+
+def script(mode, points, cols, jumps, cells=None):
     link = links(points, cols)
     hops = next_hops(link)
     names = ["WP_%d" % i for i in range(len(points))]
+    if cells is None:
+        sarn, tormo = routes(names, 0), routes(names, 1)
+    else:
+        sarn, tormo = meeting_routes(names, cols, *cells)
     way_points = []
     for i, p in enumerate(points):
         way_points.append({
@@ -79,7 +101,7 @@ def script(mode, points, cols, jumps):
     return {"MAP_WAY_POINT_ARRAY": [{
         "MODE_IDX": mode,
         "WAY_POINT_ARRAY": way_points,
-        "AI_ROUTE": {"USE_PATROL": True, "SARN_TEAM": routes(names, 0), "TORMO_TEAM": routes(names, 1)},
+        "AI_ROUTE": {"USE_PATROL": True, "SARN_TEAM": sarn, "TORMO_TEAM": tormo},
         "WAY_POINT_JUMP_INFOR_ARRAY": jumps,
     }]}
 
@@ -99,7 +121,14 @@ slot11 = script(9, grid(10, 5, -160, 160, -100, 100, 50), 10, [
     jump((143.8, 95, 0.2), (1, 0, 0), "map09_jumping2_b.c3b", "WP_39"),
     jump((-151, 95, 0), (-1, 0, 0), "map09_jumping1_b.c3b", "WP_38"),
 ])
-slot13 = script(1, grid(9, 6, -170, 170, -110, 110, 53), 9, [])
+# Slot 13: each team leaves its own corner (Sarn at the low columns of the high rows) for the middle
+# columns, and patrols there.
+slot13 = script(1, grid(9, 6, -170, 170, -110, 110, 53), 9, [], (6, [
+    [(4, 0), (4, 2), (3, 3), (2, 4), (2, 5), (3, 4), (2, 3), (3, 5)],
+    [(5, 1), (4, 3), (3, 4), (2, 5), (1, 4), (2, 3), (3, 4)],
+    [(3, 0), (3, 2), (2, 3), (2, 4), (3, 5), (2, 5), (3, 3)],
+    [(4, 1), (3, 3), (3, 4), (2, 4), (1, 5), (2, 4)],
+], [[(2, 3), (2, 5), (3, 5), (3, 3)], [(3, 4), (2, 4), (2, 3), (3, 5)]]))
 
 with open("Resources/waypoints/map09_waypoint.json", "w") as f:
     f.write(json.dumps(slot11, separators=(",", ":")))

@@ -1,0 +1,160 @@
+#!/usr/bin/env python3
+"""Writes the sample models of the offline arenas (slots 0, 2, 5, 11, 13 and 14) into the model book.
+
+Each model is one box or a few, given here in world units (y up) where the box must stand once the
+map has placed it; the map's own tables (meshNames and positions in Classes/Map/MapNN.cpp) say where
+the model is placed, and the box is written in the model's own space from that place: placing turns
+a table point (x, y, z) into (x, -z, y) * 0.32 and scales the model by 0.32. So the floors lie under
+every spawn point, bot route point and way point of the slot, the mode objects stand on them, and
+the walls keep off the bots' routes, whatever the table rows look like.
+
+Run from the repository root; each map's entries are replaced in place, or added after the jump-pad
+arena's entries as one group per map.
+"""
+import re
+
+SCALE = 0.32
+BOOK = "Resources/models/models.json"
+ANCHOR = '    "cone_01_x.c3b":'
+
+# Per map: its table file, its texture and its models, each a list of world boxes
+# ((x0, y0, z0), (x1, y1, z1)).
+MAPS = [
+    ("Map01", "map01_a0.pvr.ccz", [
+        # The two sides' grounds and the middle around the bottle.
+        ("map01_t2_mesh1_b.c3b", [((-260, -2, -10), (-40, 0, 300))]),
+        ("map01_t3_mesh1_b.c3b", [((140, -2, 140), (345, 0, 340))]),
+        ("map01_t4_mesh1_b.c3b", [((-170, -2, 40), (270, 0, 450))]),
+        # The fill-the-bottle mode's bottle in its glass, with the hidden box around both.
+        ("sarnbottle001_2.c3b", [((-52, 0, 381), (-47.6, 8, 386.4))]),
+        ("sarnbottle001_1_s.c3b", [((-53, 0, 380.5), (-46.6, 11, 386.9))]),
+        ("map01_collision01.c3b", [((-53.5, 0, 380), (-46.1, 12, 387.4))]),
+        # Cover between the two sides' starts, off the routes.
+        ("map01_t2_mesh2.c3b", [((-200, 0, 80), (-190, 9, 100))]),
+        ("map01_t3_mesh2.c3b", [((230, 0, 215), (250, 9, 225))]),
+    ]),
+    ("Map03", "map03_a0.pvr.ccz", [
+        ("map03_1_mesh1_b.c3b", [((-125, -2, -220), (125, 0, 220))]),
+        # The two escort bottles at the road's ends, each in its two glasses.
+        ("map03_bottle01_2.c3b", [((61.5, 0, -202.3), (66.9, 8, -196.9))]),
+        ("map03_bottle01_1a_s.c3b", [((61, 0, -202.8), (67.4, 10, -196.4))]),
+        ("map03_bottle01_1b_s.c3b", [((61, 10, -202.8), (67.4, 12, -196.4))]),
+        ("map03_bottle02_2.c3b", [((-66.9, 0, 196.9), (-61.5, 8, 202.3))]),
+        ("map03_bottle02_1a_s.c3b", [((-67.4, 0, 196.4), (-61, 10, 202.8))]),
+        ("map03_bottle02_1b_s.c3b", [((-67.4, 10, 196.4), (-61, 12, 202.8))]),
+    ]),
+    ("Map07", "map07_a0.pvr.ccz", [
+        ("map07_t1_mesh1_b.c3b", [((-118, -2, -88), (118, 0, 88))]),
+    ]),
+    ("Map09", "map09_a0.pvr.ccz", [
+        ("map09_t1_mesh1_b.c3b", [((-178, -2, -118), (178, 0, 118))]),
+        # The two pads beside the middle; the way-point script gives their jumps.
+        ("map09_jumping1_b.c3b", [((-18.4, 0, -3), (-12.4, 0.3, 3))]),
+        ("map09_jumping2_b.c3b", [((12.4, 0, -3), (18.4, 0.3, 3))]),
+        # The see-through walls between the Sarn rows, clear of the way points' links.
+        ("map09_wall_mesh1_s.c3b", [((-82, 0, -30), (-64, 10, -28))]),
+        ("map09_wall_mesh2_s.c3b", [((-46, 0, -22), (-28, 10, -20))]),
+        ("map09_wall_mesh3_s.c3b", [((-11, 0, -30), (-4, 10, -28))]),
+        ("map09_wall_mesh4_s.c3b", [((4, 0, 20), (11, 10, 22))]),
+        ("map09_wall_mesh5_s.c3b", [((28, 0, 20), (46, 10, 22))]),
+        ("map09_wall_mesh6_s.c3b", [((64, 0, 28), (82, 10, 30))]),
+    ]),
+    ("Map11", "map11_a0.pvr.ccz", [
+        ("map11_t1_mesh1_b.c3b", [((-185, -2, -125), (185, 0, 125))]),
+        # The fence pieces along the Tormo side and one across the Sarn side, between the links.
+        ("map11_t1_fence1.c3b", [((-121, 0, -91), (-109, 3, -89))]),
+        ("map11_t1_fence3.c3b", [((-70, 0, -91), (-58, 3, -89))]),
+        ("map11_t1_fence5.c3b", [((-18, 0, -91), (-7, 3, -89))]),
+        ("map11_t1_fence6.c3b", [((7, 0, -91), (18, 3, -89))]),
+        ("map11_t1_fence8.c3b", [((58, 0, -91), (70, 3, -89))]),
+        ("map11_t1_fence10.c3b", [((109, 0, -91), (121, 3, -89))]),
+        ("map11_t1_fence11.c3b", [((-118, 0, 36), (-112, 3, 58))]),
+    ]),
+    ("Map12", "map12_a0.pvr.ccz", [
+        ("map12_t1_mesh1_b.c3b", [((-125, -2, -220), (125, 0, 220))]),
+        ("map12_bottle01_2.c3b", [((61.5, 0, -202.3), (66.9, 8, -196.9))]),
+        ("map12_bottle01_1a_s.c3b", [((61, 0, -202.8), (67.4, 10, -196.4))]),
+        ("map12_bottle01_1b_s.c3b", [((61, 10, -202.8), (67.4, 12, -196.4))]),
+        ("map12_bottle02_2.c3b", [((-66.9, 0, 196.9), (-61.5, 8, 202.3))]),
+        ("map12_bottle02_1a_s.c3b", [((-67.4, 0, 196.4), (-61, 10, 202.8))]),
+        ("map12_bottle02_1b_s.c3b", [((-67.4, 10, 196.4), (-61, 12, 202.8))]),
+    ]),
+]
+
+
+def read_table(map_name):
+    text = open("Classes/Map/%s.cpp" % map_name).read()
+    names = re.findall(r'"([^"]+\.c3b)"', text.split("meshNames[kObjectCount] = {", 1)[1].split("};", 1)[0])
+    body = text.split("positions[kObjectCount] = {", 1)[1].split("};", 1)[0]
+    number = r"\s*(-?[\d.]+)f?\s*"
+    points = [tuple(float(v) for v in m) for m in re.findall(r"\{%s,%s,%s\}" % (number, number, number), body)]
+    assert len(names) == len(points), map_name
+    return dict(zip(names, points))
+
+
+def to_model(world, place):
+    return [round((w - p) / SCALE, 4) for w, p in zip(world, place)]
+
+
+def box_vertices(lo, hi):
+    (x0, y0, z0), (x1, y1, z1) = lo, hi
+    faces = [
+        ((1, 0, 0), [(x1, y0, z0), (x1, y1, z0), (x1, y0, z1), (x1, y1, z1)]),
+        ((0, 1, 0), [(x0, y1, z0), (x0, y1, z1), (x1, y1, z0), (x1, y1, z1)]),
+        ((0, 0, 1), [(x0, y0, z1), (x1, y0, z1), (x0, y1, z1), (x1, y1, z1)]),
+        ((-1, 0, 0), [(x0, y0, z0), (x0, y1, z0), (x0, y0, z1), (x0, y1, z1)]),
+        ((0, -1, 0), [(x0, y0, z0), (x0, y0, z1), (x1, y0, z0), (x1, y0, z1)]),
+        ((0, 0, -1), [(x0, y0, z0), (x1, y0, z0), (x0, y1, z0), (x1, y1, z0)]),
+    ]
+    uv = [(0, 0), (1, 0), (0, 1), (1, 1)]
+    out = []
+    for normal, corners in faces:
+        for corner, st in zip(corners, uv):
+            out += list(corner) + list(normal) + list(st)
+    return [float(v) for v in out]
+
+
+INDICES = [0, 3, 2, 1, 3, 0, 4, 6, 7, 4, 7, 5, 8, 11, 10, 9, 11, 8, 12, 14, 15, 13, 12, 15, 16, 19, 18, 17,
+           19, 16, 20, 22, 23, 21, 20, 23]
+
+
+def fmt(values):
+    return "[" + ", ".join(repr(float(v)) for v in values) + "]"
+
+
+def entry(name, texture, boxes, place):
+    stem = name[:-4]
+    meshes = []
+    model_boxes = [(to_model(lo, place), to_model(hi, place)) for lo, hi in boxes]
+    for i, (lo, hi) in enumerate(model_boxes):
+        suffix = "_mesh" if len(model_boxes) == 1 else "_mesh%d" % (i + 1)
+        meshes.append('{"name": "%s%s", "texture": "%s", "box": {"min": %s, "max": %s}, "vertices": %s, '
+                      '"subMeshes": [%s]}' % (stem, suffix, texture, fmt(lo), fmt(hi),
+                                              fmt(box_vertices(lo, hi)), "[" + ", ".join(map(str, INDICES)) + "]"))
+    lo = [min(b[0][k] for b in model_boxes) for k in range(3)]
+    hi = [max(b[1][k] for b in model_boxes) for k in range(3)]
+    return ('    "%s": {"box": {"min": %s, "max": %s}, "meshes": [%s], "materials": [{"name": "%s", "textures": '
+            '[{"file": "%s", "usage": "diffuse"}]}]},' % (name, fmt(lo), fmt(hi), ", ".join(meshes), stem, texture))
+
+
+def main():
+    lines = open(BOOK).read().split("\n")
+    insert_at = [i for i, line in enumerate(lines) if line.startswith(ANCHOR)][0] + 1
+    for map_name, texture, models in MAPS:
+        table = read_table(map_name)
+        for name, boxes in models:
+            x, y, z = table[name]
+            new = entry(name, texture, boxes, (x * SCALE, -z * SCALE, y * SCALE))
+            key = '    "%s":' % name
+            at = [i for i, line in enumerate(lines) if line.startswith(key)]
+            if at:
+                lines[at[0]] = new
+                insert_at = at[0] + 1
+            else:
+                lines.insert(insert_at, new)
+                insert_at += 1
+    open(BOOK, "w").write("\n".join(lines))
+
+
+if __name__ == "__main__":
+    main()
