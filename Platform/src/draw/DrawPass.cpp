@@ -101,14 +101,15 @@ namespace
 // The axis-aligned bounds of a node's content rectangle through its node-to-world transform.
 Rect2 WorldBox(const SceneNode& node, const Matrix4& nodeToWorld)
 {
+    // Every node of every frame comes here: the first corner is taken once.
     const Extent2& size = node.getContentSize();
     const Float2 corners[] = {
         {0.0f, 0.0f}, {size.width, 0.0f}, {0.0f, size.height}, {size.width, size.height}};
     Float2 lo = nodeToWorld.transformPoint(corners[0]);
     Float2 hi = lo;
-    for (const Float2& c : corners)
+    for (int i = 1; i < 4; ++i)
     {
-        const Float2 p = nodeToWorld.transformPoint(c);
+        const Float2 p = nodeToWorld.transformPoint(corners[i]);
         lo = Float2(std::min(lo.x, p.x), std::min(lo.y, p.y));
         hi = Float2(std::max(hi.x, p.x), std::max(hi.y, p.y));
     }

@@ -171,34 +171,51 @@ Matrix4 Matrix4::Orthographic(float l, float rt, float b, float t, float n, floa
     return r;
 }
 
+// The products below index plain pointers: the draw pass runs them for every node of every frame,
+// and an unoptimised build (the tests, the emulated ones above all) would otherwise spend most of a
+// frame in the array's accessors. The sums run in the same order as ever.
 Matrix4 Matrix4::operator*(const Matrix4& o) const
 {
+    const float* a = m.data();
+    const float* b = o.m.data();
     Matrix4 r;
+    float* out = r.m.data();
     for (int c = 0; c < 4; ++c)
+    {
+        const float* col = b + c * 4;
         for (int rw = 0; rw < 4; ++rw)
         {
             float s = 0.0f;
-            for (int k = 0; k < 4; ++k)
-                s += at(rw, k) * o.at(k, c);
-            r.at(rw, c) = s;
+            s += a[rw] * col[0];
+            s += a[4 + rw] * col[1];
+            s += a[8 + rw] * col[2];
+            s += a[12 + rw] * col[3];
+            out[c * 4 + rw] = s;
         }
+    }
     return r;
 }
 
 Float4 Matrix4::transform(const Float4& v) const
 {
-    return {m[0] * v.x + m[4] * v.y + m[8] * v.z + m[12] * v.w,
-            m[1] * v.x + m[5] * v.y + m[9] * v.z + m[13] * v.w,
-            m[2] * v.x + m[6] * v.y + m[10] * v.z + m[14] * v.w,
-            m[3] * v.x + m[7] * v.y + m[11] * v.z + m[15] * v.w};
+    const float* a = m.data();
+    return {a[0] * v.x + a[4] * v.y + a[8] * v.z + a[12] * v.w,
+            a[1] * v.x + a[5] * v.y + a[9] * v.z + a[13] * v.w,
+            a[2] * v.x + a[6] * v.y + a[10] * v.z + a[14] * v.w,
+            a[3] * v.x + a[7] * v.y + a[11] * v.z + a[15] * v.w};
 }
 
 Float3 Matrix4::transformPoint(const Float3& p) const
 {
-    const Float4 r = transform(Float4{p, 1.0f});
-    if (r.w != 1.0f && r.w != 0.0f)
-        return r.xyz() / r.w;
-    return r.xyz();
+    const float* a = m.data();
+    const float w = 1.0f;
+    const float x = a[0] * p.x + a[4] * p.y + a[8] * p.z + a[12] * w;
+    const float y = a[1] * p.x + a[5] * p.y + a[9] * p.z + a[13] * w;
+    const float z = a[2] * p.x + a[6] * p.y + a[10] * p.z + a[14] * w;
+    const float rw = a[3] * p.x + a[7] * p.y + a[11] * p.z + a[15] * w;
+    if (rw != 1.0f && rw != 0.0f)
+        return Float3{x, y, z} / rw;
+    return {x, y, z};
 }
 
 Float3 Matrix4::transformVector(const Float3& v) const

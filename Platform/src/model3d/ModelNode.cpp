@@ -218,18 +218,17 @@ void ModelNode::narrowWorldBox(const Box3& box)
 
 void ModelNode::draw(DrawPass& pass, const Matrix4& nodeToWorld)
 {
-    if (const ViewCamera* camera = pass.getCamera())
-    {
-        if (!camera->sees(getCameraMask()))
-            return;
-        // A child may be seen where the model's own box is not.
-        if (getChildrenCount() == 0 && !m_box.isEmpty() &&
-            !camera->isVisibleInFrustum(m_box.transformed(nodeToWorld)))
-            return;
-    }
+    const ViewCamera* camera = pass.getCamera();
+    if (camera && !camera->sees(getCameraMask()))
+        return;
+    // The box in the world, taken once for the frustum and the record.
+    const Box3 inWorld = m_box.transformed(nodeToWorld);
+    // A child may be seen where the model's own box is not.
+    if (camera && getChildrenCount() == 0 && !m_box.isEmpty() && !camera->isVisibleInFrustum(inWorld))
+        return;
     pass.record(this, nodeToWorld);
     if (!m_box.isEmpty())
-        pass.recordModel({this, m_file, m_box.transformed(nodeToWorld), getCameraMask()});
+        pass.recordModel({this, m_file, inWorld, getCameraMask()});
     RgbaF color(getDisplayedColor());
     color.a = getDisplayedOpacity() / 255.0f;
     for (const auto& mesh : m_meshes)
