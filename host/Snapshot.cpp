@@ -21,6 +21,7 @@ namespace
 constexpr std::uint16_t kScreenCamera = 1;
 constexpr double kPictureFill = 0.45; // of the node's opacity, so that what lies beneath shows
 constexpr double kCaptionSize = 9.0;
+constexpr float kWorldPictureMark = 4.0f; // half the side of a world picture's marker
 
 void SetColor(cairo_t* cr, const pf::Rgb8& c, double alpha)
 {
@@ -67,6 +68,16 @@ void Caption(cairo_t* cr, const pf::Rect2& at, const pf::Rect2& clip, const std:
     cairo_restore(cr);
 }
 
+// " [x y width height]" of a picture's texture rectangle.
+std::string RectText(const pf::Rect2& r)
+{
+    char text[96];
+    std::snprintf(text, sizeof text, " [%g %g %g %g]", static_cast<double>(r.origin.x),
+                  static_cast<double>(r.origin.y), static_cast<double>(r.size.width),
+                  static_cast<double>(r.size.height));
+    return text;
+}
+
 void Paint(cairo_t* cr, const pf::DrawItem& item)
 {
     const double alpha = item.opacity / 255.0;
@@ -85,14 +96,10 @@ void Paint(cairo_t* cr, const pf::DrawItem& item)
         SetColor(cr, item.color, alpha);
         cairo_set_line_width(cr, 1.0);
         cairo_stroke(cr);
-        char rect[96];
-        std::snprintf(rect, sizeof rect, " [%g %g %g %g]", static_cast<double>(item.textureRect.origin.x),
-                      static_cast<double>(item.textureRect.origin.y),
-                      static_cast<double>(item.textureRect.size.width),
-                      static_cast<double>(item.textureRect.size.height));
         const pf::Rect2 visible = OnScreen(item.box);
         if (visible.size.width > 0.0f)
-            Caption(cr, visible, visible, item.texture + rect, pf::Rgb8(255, 255, 255), alpha, kCaptionSize);
+            Caption(cr, visible, visible, item.texture + RectText(item.textureRect), pf::Rgb8(255, 255, 255),
+                    alpha, kCaptionSize);
         break;
     }
     case pf::DrawKind::Label:
@@ -166,6 +173,27 @@ void PaintWorld(cairo_t* cr, const pf::DrawLog::Frame& frame)
                               static_cast<float>(extents.width) + 2.0f,
                               static_cast<float>(kCaptionSize + 4.0));
         Caption(cr, where, pf::Rect2(), item.text, item.color, item.opacity / 255.0, kCaptionSize + 2.0);
+    }
+    // Pictures standing in the world (a jump pad's effect): a marker at their centre with their file and
+    // rectangle, as the screen's pictures are captioned.
+    for (const pf::DrawItem& item : frame.items)
+    {
+        pf::Float2 at;
+        if (item.kind != pf::DrawKind::Image || (item.cameraMask & flag) == 0 ||
+            (item.cameraMask & kScreenCamera) != 0 || item.opacity == 0 ||
+            !Snapshot::ProjectPoint(frame.worldViewProjection, item.origin, at))
+            continue;
+        const double alpha = item.opacity / 255.0;
+        const pf::Rect2 mark(at.x - kWorldPictureMark, at.y - kWorldPictureMark, 2 * kWorldPictureMark,
+                             2 * kWorldPictureMark);
+        BoxPath(cr, mark);
+        SetColor(cr, item.color, alpha);
+        cairo_set_line_width(cr, 1.0);
+        cairo_stroke(cr);
+        const pf::Rect2 where(mark.origin.x, mark.origin.y - kCaptionSize - 4.0f, 240.0f,
+                              kCaptionSize + 4.0f);
+        Caption(cr, where, pf::Rect2(), item.texture + RectText(item.textureRect), pf::Rgb8(255, 255, 255),
+                alpha, kCaptionSize);
     }
 }
 

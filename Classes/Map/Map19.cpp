@@ -90,11 +90,4 @@ std::vector<pf::Float3> GetSnailMovePoint(unsigned char team)
         ArenaSampleData::Find("Map19", team == 0 ? "snailRoad0" : "snailRoad1"));
 }
 
-MapRoute::MoveTable aiMovePoints;
-
-const pf::Float3* GetAIMovePoint(unsigned char team, unsigned char route, unsigned char step)
-{
-    return MapRoute::MoveEntry(aiMovePoints, team, route, step);
-}
-
 } // namespace Map19

@@ -35,10 +35,8 @@ extern int teamBottleIndex[2];
 // empty for any other team.
 std::vector<pf::Float3> GetSnailMovePoint(unsigned char team);
 
-// Fixed bot routes for the map without a way-point graph: [team][route][step], all zero (no step)
-// until the map's routes are set; a test may set them.
-extern MapRoute::MoveTable aiMovePoints;
-// The entry, stable for the program's life; null for indices outside the table.
+// Fixed bot routes (Map19Routes.cpp): the entry [team][route][step], stable for the program's life; a zero
+// point ends the route; null for indices outside the table.
 const pf::Float3* GetAIMovePoint(unsigned char team, unsigned char route, unsigned char step);
 
 } // namespace Map19

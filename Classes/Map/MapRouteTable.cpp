@@ -3,17 +3,32 @@
 namespace MapRoute
 {
 
-void SetRoute(pf::Float3 (&route)[kSteps], std::initializer_list<pf::Float3> points)
+namespace
+{
+
+void CopyRoute(pf::Float3 (&route)[kSteps], std::initializer_list<pf::Float3> points, int most)
 {
     int step = 0;
     for (const pf::Float3& point : points)
     {
-        if (step >= kSteps - 1)
+        if (step >= most)
             break;
         route[step++] = point;
     }
     for (; step < kSteps; ++step)
         route[step] = pf::Float3();
+}
+
+} // namespace
+
+void SetRoute(pf::Float3 (&route)[kSteps], std::initializer_list<pf::Float3> points)
+{
+    CopyRoute(route, points, kSteps - 1);
+}
+
+void SetWholeRoute(pf::Float3 (&route)[kSteps], std::initializer_list<pf::Float3> points)
+{
+    CopyRoute(route, points, kSteps);
 }
 
 const pf::Float3* MoveEntry(const MoveTable& table, unsigned char team, unsigned char route,

@@ -164,7 +164,11 @@ void Assault::SetSarnBottleAABB(pf::ModelNode* model, const pf::Float3& extents)
 {
     if (model == nullptr)
         return;
-    const pf::Box3& box = model->getWorldBox();
+    SetSarnBottleAABB(model->getWorldBox(), extents);
+}
+
+void Assault::SetSarnBottleAABB(const pf::Box3& box, const pf::Float3& extents)
+{
     m_aabbAssaultBottle = pf::Box3(box.min - extents, box.max + extents);
 }
 

@@ -81,6 +81,8 @@ public:
     // The bottle box: the model's current world box widened by the extents on every side. A null model
     // leaves the box as it was.
     void SetSarnBottleAABB(pf::ModelNode* model, const pf::Float3& extents);
+    // The same from a box the map kept, for a model whose own box the fill has since rescaled.
+    void SetSarnBottleAABB(const pf::Box3& box, const pf::Float3& extents);
     const pf::Box3& GetSarnBottleAABB() const { return m_aabbAssaultBottle; }
     // The bottle model the mode animates (not owned).
     void SetSarnSprite(pf::ModelNode* model) { m_pSpr3dBottle = model; }

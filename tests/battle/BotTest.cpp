@@ -275,6 +275,73 @@ TEST_F(BotTest, WithoutAGraphAZeroPointPicksANewRouteAtRandom)
     EXPECT_TRUE(UtilChar::IsInState(idle, kMove));
 }
 
+// The arenas without a way-point graph: the pool arena's routes end in its patrol loop, walked in
+// alternate directions, and a jump-pad arena route ends in a route of the other team's half.
+TEST_F(BotTest, ArenaRoutesEndInThePoolLoopOrInTheOtherHalf)
+{
+    struct Case
+    {
+        const char* what;
+        unsigned char slot, mode, team, route, step;
+        bool patrolling;
+        int pick;           // rand() modulo this picks the new route
+        unsigned char base; // added to the pick
+        bool patrolAfter;
+        pf::Float3 targets[4]; // the new step 0 by pick
+    };
+    const pf::Float3 loopOneWay(14.4f, 0, 95.2f), loopOtherWay(-12, 0, 94.9f);
+    const Case cases[] = {
+        {"pool, team 0 after (-0.6, 0, 117.5)", 17, 0, 0, 0, 6, false, 2, 4, true, {loopOneWay, loopOneWay}},
+        {"pool, team 1 after route 1", 17, 0, 1, 1, 8, false, 2, 4, true, {loopOtherWay, loopOtherWay}},
+        {"pool, team 1 after its loop", 17, 0, 1, 5, 7, true, 2, 0, true, {loopOneWay, loopOneWay}},
+        {"pool, team 0 after its loop", 17, 0, 0, 4, 7, true, 2, 0, true, {loopOtherWay, loopOtherWay}},
+        {"pads, team 0 after route 2",
+         19,
+         1,
+         0,
+         2,
+         8,
+         false,
+         4,
+         4,
+         false,
+         {{-200.1f, 0, -69.2f}, {-241, 0, 64.9f}, {-241, 0, 64.9f}, {-200.1f, 0, -69.2f}}},
+    };
+    store->Init();
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        Cloud::MapData::SetMapType(c.slot);
+        Cloud::MapData::SetMode(c.mode);
+        UserInfor& bot = Bot(2, c.team);
+        bot.btAIRoute[kRouteNumber] = c.route;
+        bot.btAIRoute[kRouteStep] = c.step;
+        bot.btAIRoute[kRoutePatrol] = c.patrolling ? 1 : 0;
+        std::srand(7);
+        const int pick = std::rand() % c.pick;
+        std::srand(7);
+        SetNextAIMovePoint(*scene, &bot);
+        EXPECT_EQ(bot.btAIRoute[kRouteStep], 0);
+        EXPECT_EQ(bot.btAIRoute[kRouteNumber], c.base + pick);
+        EXPECT_EQ(bot.btAIRoute[kRoutePatrol], c.patrolAfter ? 1 : 0);
+        EXPECT_EQ(bot.vMoveTarget, c.targets[pick]);
+        EXPECT_TRUE(UtilChar::IsInState(bot, kMove));
+    }
+
+    // A full route of the jump-pad arena has no end: past step 10 the bot keeps its last target.
+    Cloud::MapData::SetMapType(19);
+    Cloud::MapData::SetMode(1);
+    UserInfor& bot = Bot(3, 0);
+    bot.btAIRoute[kRouteNumber] = 0;
+    bot.btAIRoute[kRouteStep] = 9;
+    SetNextAIMovePoint(*scene, &bot);
+    EXPECT_EQ(bot.btAIRoute[kRouteStep], 10);
+    EXPECT_EQ(bot.vMoveTarget, pf::Float3(-12.6f, 91.2f, -1.3f));
+    SetNextAIMovePoint(*scene, &bot);
+    EXPECT_EQ(bot.vMoveTarget, pf::Float3(-12.6f, 91.2f, -1.3f));
+    EXPECT_EQ(bot.btAIRoute[kRouteNumber], 0);
+}
+
 TEST_F(BotTest, AnIdleBotHeadsForTheNearestPointAndKeepsToItsCorridor)
 {
     UseGraph();

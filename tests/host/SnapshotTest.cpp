@@ -272,6 +272,43 @@ TEST_F(SnapshotTest, TheWorldShowsItsModelsAndNamePlates)
     cairo_surface_destroy(png);
 }
 
+TEST_F(SnapshotTest, APictureStandingInTheWorldIsMarkedWhereTheCameraSeesIt)
+{
+    WorldScene world;
+    pf::ModelNode* holder = pf::ModelNode::create();
+    holder->setPosition3D({8, 0, 0});
+    holder->setScale(0.13f);
+    pf::ImageNode* picture = pf::ImageNode::create("effect1_a4.pvr.ccz", pf::Rect2(0, 540, 100, 100));
+    ASSERT_NE(picture, nullptr);
+    holder->addChild(picture);
+    world.root->addChild(holder);
+    world.root->setCameraMask(pf::ViewCamera::kWorldFlag, true);
+    pf::DrawPass::Get().run(world.root.get(), 2);
+
+    const pf::DrawItem* item = nullptr;
+    for (const pf::DrawItem& i : world.Frame().items)
+        if (i.node == picture)
+            item = &i;
+    ASSERT_NE(item, nullptr);
+    pf::Float2 at;
+    ASSERT_TRUE(Snapshot::ProjectPoint(world.Frame().worldViewProjection, item->origin, at));
+    EXPECT_GT(at.x, 600.0f) << "right of the body in the middle";
+
+    std::string error;
+    const std::string file = m_dir.File("world-picture.png");
+    ASSERT_TRUE(Snapshot::Write(world.Frame(), file, error)) << error;
+    cairo_surface_t* png = cairo_image_surface_create_from_png(file.c_str());
+    ASSERT_EQ(cairo_surface_status(png), CAIRO_STATUS_SUCCESS);
+    cairo_surface_flush(png);
+    const std::uint32_t background = Pixel(png, 5, 5);
+    bool marked = false;
+    const int y = static_cast<int>(at.y);
+    for (int x = static_cast<int>(at.x) - 6; x <= static_cast<int>(at.x) - 2; ++x)
+        marked = marked || Pixel(png, x, y) != background;
+    EXPECT_TRUE(marked) << "the marker's side left of the centre";
+    cairo_surface_destroy(png);
+}
+
 TEST_F(SnapshotTest, AnUnwritablePictureIsReported)
 {
     pf::DrawLog::Frame frame;

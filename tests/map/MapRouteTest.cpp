@@ -3,9 +3,13 @@
 #include "Map/Map02.h"
 #include "Map/Map03.h"
 #include "Map/Map07.h"
+#include "Map/Map15.h"
+#include "Map/Map18.h"
+#include "Map/Map19.h"
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 
 namespace
@@ -31,7 +35,7 @@ int RouteLength(const MoveFn& move, unsigned char team, unsigned char route)
     return length;
 }
 
-TEST_F(MapRouteTest, MoveRoutesHaveTheirLengthsAndEndAtStepTen)
+TEST_F(MapRouteTest, MoveRoutesHaveTheirLengthsAndShortOnesEndByStepTen)
 {
     struct Case
     {
@@ -47,6 +51,9 @@ TEST_F(MapRouteTest, MoveRoutesHaveTheirLengthsAndEndAtStepTen)
         {"Map03", 2, Map03::GetAIMovePoint, {{5, 5, 5, 5}, {5, 5, 5, 5}}},
         {"Map07 devil", 4, Map07::GetAIMovePoint, {{9, 5, 9, 5}, {10, 6, 10, 6}}},
         {"Map07 free", 5, Map07::GetAIMovePoint, {{8, 7, 4, 7}, {4, 3, 8, 3}}},
+        {"Map15", 0, Map15::GetAIMovePoint, {{7, 10, 7, 10}, {8, 9, 8, 9}}},
+        {"Map18", 1, Map18::GetAIMovePoint, {{11, 11, 9, 11}, {11, 10, 10, 10}}},
+        {"Map19", 2, Map19::GetAIMovePoint, {{8, 9, 10, 9}, {9, 10, 10, 9}}},
     };
     for (const Case& c : cases)
     {
@@ -58,7 +65,8 @@ TEST_F(MapRouteTest, MoveRoutesHaveTheirLengthsAndEndAtStepTen)
                 EXPECT_EQ(RouteLength(c.move, team, route), c.lengths[team][route])
                     << int(team) << "/" << int(route);
                 ASSERT_NE(c.move(team, route, 10), nullptr);
-                EXPECT_EQ(*c.move(team, route, 10), pf::Float3());
+                // Only a route of eleven points fills step 10.
+                EXPECT_EQ(*c.move(team, route, 10) == pf::Float3(), c.lengths[team][route] < 11);
             }
     }
 }
@@ -76,6 +84,7 @@ TEST_F(MapRouteTest, PatrolRoutesHaveTheirLengths)
         {"Map01", 3, Map01::GetAIPatrolPoint, {4, 4, 4, 4}},
         {"Map07 devil", 4, Map07::GetAIPatrolPoint, {10, 10, 10, 10}},
         {"Map07 free", 5, Map07::GetAIPatrolPoint, {10, 8, 10, 9}},
+        {"Map15", 0, Map15::GetAIPatrolPoint, {8, 8, 8, 8}},
     };
     for (const Case& c : cases)
     {
@@ -123,6 +132,92 @@ TEST_F(MapRouteTest, RepeatedAndMirroredRoutes)
     for (unsigned char team = 0; team < 2; ++team)
         for (unsigned char step = 0; step < 11; ++step)
             EXPECT_EQ(*Map07::GetAIMovePoint(team, 2, step), *Map07::GetAIMovePoint(team, 0, step));
+}
+
+// Every step a bot reads of the three arena tables: step 0 real, no zero between two points, and no
+// component a negative zero (a stored zero point ends the route by all three comparing equal to 0).
+TEST_F(MapRouteTest, ArenaTablesStartRealHaveNoGapAndNoNegativeZero)
+{
+    struct Table
+    {
+        const char* name;
+        MoveFn move;
+    };
+    const MoveFn patrolAsMove = [](unsigned char, unsigned char route, unsigned char step)
+    { return Map15::GetAIPatrolPoint(route, step); };
+    const Table tables[] = {{"Map15", Map15::GetAIMovePoint},
+                            {"Map15 patrol", patrolAsMove},
+                            {"Map18", Map18::GetAIMovePoint},
+                            {"Map19", Map19::GetAIMovePoint}};
+    for (const Table& t : tables)
+        for (unsigned char team = 0; team < 2; ++team)
+            for (unsigned char route = 0; route < 4; ++route)
+            {
+                SCOPED_TRACE(testing::Message() << t.name << " " << int(team) << "/" << int(route));
+                EXPECT_NE(*t.move(team, route, 0), pf::Float3());
+                bool ended = false;
+                for (unsigned char step = 0; step < 11; ++step)
+                {
+                    const pf::Float3* point = t.move(team, route, step);
+                    ASSERT_NE(point, nullptr) << int(step);
+                    EXPECT_EQ(t.move(team, route, step), point) << "the stored point, not a copy";
+                    const bool zero = *point == pf::Float3();
+                    EXPECT_FALSE(ended && !zero) << "a point after the end at step " << int(step);
+                    ended = ended || zero;
+                    EXPECT_FALSE(std::signbit(point->x) && point->x == 0) << int(step);
+                    EXPECT_FALSE(std::signbit(point->y) && point->y == 0) << int(step);
+                    EXPECT_FALSE(std::signbit(point->z) && point->z == 0) << int(step);
+                }
+            }
+    EXPECT_EQ(Map15::GetAIMovePoint(2, 0, 0), nullptr);
+    EXPECT_EQ(Map18::GetAIMovePoint(0, 4, 0), nullptr);
+    EXPECT_EQ(Map19::GetAIMovePoint(0, 0, 11), nullptr);
+    EXPECT_EQ(Map15::GetAIPatrolPoint(4, 0), nullptr);
+    EXPECT_EQ(Map15::GetAIPatrolPoint(0, 11), nullptr);
+}
+
+TEST_F(MapRouteTest, ArenaRoutesEndWhereTheirMapsMeetThem)
+{
+    // The pool arena: routes 2 and 3 repeat 0 and 1; every route ends inside the patrol loop.
+    for (unsigned char team = 0; team < 2; ++team)
+        for (unsigned char step = 0; step < 11; ++step)
+        {
+            EXPECT_EQ(*Map15::GetAIMovePoint(team, 2, step), *Map15::GetAIMovePoint(team, 0, step));
+            EXPECT_EQ(*Map15::GetAIMovePoint(team, 3, step), *Map15::GetAIMovePoint(team, 1, step));
+        }
+    EXPECT_EQ(*Map15::GetAIMovePoint(0, 0, 6), pf::Float3(-0.6f, 0, 117.5f));
+    EXPECT_EQ(*Map15::GetAIMovePoint(0, 0, 7), pf::Float3());
+    EXPECT_EQ(*Map15::GetAIMovePoint(0, 1, 9), pf::Float3(-0.6f, 0, 117.5f));
+    EXPECT_EQ(*Map15::GetAIMovePoint(1, 0, 7), pf::Float3(-0.6f, 0, 117.5f));
+    EXPECT_EQ(*Map15::GetAIMovePoint(1, 1, 0), pf::Float3(-435.7f, 0, 83.1f));
+    EXPECT_EQ(*Map15::GetAIPatrolPoint(0, 0), pf::Float3(14.4f, 0, 95.2f));
+    EXPECT_EQ(*Map15::GetAIPatrolPoint(2, 0), pf::Float3(-12, 0, 94.9f));
+    for (unsigned char step = 0; step < 11; ++step)
+    {
+        EXPECT_EQ(*Map15::GetAIPatrolPoint(1, step), *Map15::GetAIPatrolPoint(0, step));
+        EXPECT_EQ(*Map15::GetAIPatrolPoint(3, step), *Map15::GetAIPatrolPoint(2, step));
+    }
+    for (unsigned char step = 0; step < 8; ++step)
+        EXPECT_EQ(*Map15::GetAIPatrolPoint(2, step), *Map15::GetAIPatrolPoint(0, 7 - step)) << int(step);
+
+    // The jump-pad arena: the full routes stay on their stands at step 10.
+    const pf::Float3 east(12.7f, 91.2f, -1.9f), west(-12.6f, 91.2f, -1.3f);
+    EXPECT_EQ(*Map18::GetAIMovePoint(0, 0, 10), west);
+    EXPECT_EQ(*Map18::GetAIMovePoint(0, 1, 10), east);
+    EXPECT_EQ(*Map18::GetAIMovePoint(0, 2, 8), east);
+    EXPECT_EQ(*Map18::GetAIMovePoint(0, 3, 10), west);
+    for (unsigned char step = 7; step <= 10; ++step)
+        EXPECT_EQ(*Map18::GetAIMovePoint(1, 0, step), step % 2 == 1 ? west : east) << int(step);
+    EXPECT_EQ(*Map18::GetAIMovePoint(1, 0, 0), pf::Float3(-200.1f, 0, -69.2f));
+    EXPECT_EQ(*Map18::GetAIMovePoint(1, 1, 3), pf::Float3(0.5f, 115.2f, -0.3f));
+
+    // The escort map: team 0's route 0 ends after eight points; a team's routes leave from one point.
+    EXPECT_EQ(*Map19::GetAIMovePoint(0, 0, 7), pf::Float3(57.1f, 0, -158.6f));
+    EXPECT_EQ(*Map19::GetAIMovePoint(0, 0, 8), pf::Float3());
+    for (unsigned char route = 1; route < 4; ++route)
+        for (unsigned char team = 0; team < 2; ++team)
+            EXPECT_EQ(*Map19::GetAIMovePoint(team, route, 0), *Map19::GetAIMovePoint(team, 0, 0));
+    EXPECT_EQ(*Map19::GetAIMovePoint(1, 3, 8), pf::Float3(-100.6f, 0, 169.4f));
 }
 
 TEST_F(MapRouteTest, OtherModesGiveNoPoint)

@@ -1,6 +1,6 @@
 // The sample content of the playable arenas: every spawn point, bot route point, way point and pad
-// target stands on (at most a unit above) the top of a model of the slot: a base model for slots 1 and
-// 12, a model of the collision grid's cell for the arenas the offline matches play.
+// target stands on (at most a unit above) the top of a model of the slot: a base model for slots 1,
+// 12, 17 and 19, a model of the collision grid's cell for the arenas the offline matches play.
 #include "Cloud/CameraData.h"
 #include "Cloud/GameData.h"
 #include "Cloud/MapData.h"
@@ -11,6 +11,8 @@
 #include "Map/Map03.h"
 #include "Map/Map09.h"
 #include "Map/Map12.h"
+#include "Map/Map15.h"
+#include "Map/Map18.h"
 #include "Map/MapObject.h"
 #include "Map/Sprite3DMergeExtend.h"
 #include "Map/UtilMap.h"
@@ -103,43 +105,64 @@ protected:
     pf::LayerNode* m_pLayer = nullptr;
 };
 
-TEST_F(SampleArenaFloorsTest, JumpPadArenaPointsStandOnItsFloors)
+// Every point a player or bot stands on, by slot: the spawns, the bots' route and patrol points of the
+// slot's modes, and the pad targets where the map puts them on a floor.
+TEST_F(SampleArenaFloorsTest, SpawnRouteAndPadPointsStandOnTheSlotsFloors)
 {
-    Cloud::MapData::SetMode(1);
-    MapLoadSystem::LoadMap(1);
-    std::vector<pf::Float3> points = SpawnPoints(1);
-    ASSERT_EQ(points.size(), 32u);
-    for (unsigned char mode : {1, 5})
+    using MoveFn = const pf::Float3* (*)(unsigned char, unsigned char, unsigned char);
+    using PatrolFn = const pf::Float3* (*)(unsigned char, unsigned char);
+    struct Case
     {
-        Cloud::MapData::SetMode(mode);
-        for (unsigned char team = 0; team < 2; ++team)
-            for (unsigned char route = 0; route < 4; ++route)
-                for (unsigned char step = 0; step < 10; ++step)
-                {
-                    const pf::Float3* point = Map02::GetAIMovePoint(team, route, step);
-                    if (*point == pf::Float3())
-                        break;
-                    points.push_back(*point);
-                }
-    }
-    CPList* objects = Cloud::MapData::GetMapObjects(1);
-    for (__Position pos = objects->GetHeadPosition(); pos != nullptr;)
+        unsigned char slot;
+        std::vector<unsigned char> modes; // the first one builds the slot
+        MoveFn move;
+        PatrolFn patrol;
+        std::size_t spawns;
+        bool padTargetsOnFloor;
+    };
+    const Case cases[] = {
+        {1, {1, 5}, Map02::GetAIMovePoint, nullptr, 32, true},
+        {12, {12}, nullptr, nullptr, 16, true},
+        {17, {0}, Map15::GetAIMovePoint, Map15::GetAIPatrolPoint, 16, true},
+        {19, {1}, Map18::GetAIMovePoint, nullptr, 16, false},
+    };
+    for (const Case& c : cases)
     {
-        auto* object = static_cast<MapObject*>(objects->GetNext(pos));
-        if (object->m_fJumpTime != 0.0f)
-            points.push_back(object->m_vJumpTarget);
+        SCOPED_TRACE(int(c.slot));
+        Cloud::MapData::SetMode(c.modes.front());
+        MapLoadSystem::LoadMap(c.slot);
+        std::vector<pf::Float3> points = SpawnPoints(c.slot);
+        EXPECT_EQ(points.size(), c.spawns);
+        for (unsigned char mode : c.modes)
+        {
+            Cloud::MapData::SetMode(mode);
+            for (unsigned char team = 0; team < 2 && c.move != nullptr; ++team)
+                for (unsigned char route = 0; route < 4; ++route)
+                    for (unsigned char step = 0; step < 11; ++step)
+                    {
+                        const pf::Float3* point = c.move(team, route, step);
+                        if (*point == pf::Float3())
+                            break;
+                        points.push_back(*point);
+                    }
+            for (unsigned char route = 0; route < 4 && c.patrol != nullptr; ++route)
+                for (unsigned char step = 0; step < 11 && *c.patrol(route, step) != pf::Float3(); ++step)
+                    points.push_back(*c.patrol(route, step));
+        }
+        CPList* objects = Cloud::MapData::GetMapObjects(c.slot);
+        for (__Position pos = objects->GetHeadPosition(); pos != nullptr;)
+        {
+            auto* object = static_cast<MapObject*>(objects->GetNext(pos));
+            if (object->m_vJumpTarget == pf::Float3())
+                continue;
+            if (c.padTargetsOnFloor)
+                points.push_back(object->m_vJumpTarget);
+            else // the jump-pad arena throws to 80 above the middle, over its raised stands
+                EXPECT_EQ(object->m_vJumpTarget, pf::Float3(0, 80, 0));
+        }
+        for (const pf::Float3& point : points)
+            EXPECT_TRUE(StandsOnFloor(c.slot, point)) << point.x << ", " << point.y << ", " << point.z;
     }
-    for (const pf::Float3& point : points)
-        EXPECT_TRUE(StandsOnFloor(1, point)) << point.x << ", " << point.y << ", " << point.z;
-}
-
-TEST_F(SampleArenaFloorsTest, OfflineArenaSpawnsStandOnItsGround)
-{
-    MapLoadSystem::LoadMap(12);
-    const std::vector<pf::Float3> points = SpawnPoints(12);
-    ASSERT_FALSE(points.empty());
-    for (const pf::Float3& point : points)
-        EXPECT_TRUE(StandsOnFloor(12, point)) << point.x << ", " << point.y << ", " << point.z;
 }
 
 // One arena of an offline match: its slot, the modes its bots walk in, and the rows of the objects a

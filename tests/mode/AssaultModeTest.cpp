@@ -6,7 +6,9 @@
 #include "Common/UserInfoManager.h"
 #include "Common/UserInfor.h"
 #include "Map/LayoutConstants.h"
+#include "Map/Map15.h"
 #include "Mode/ModeMgr.h"
+#include "System/MapLoadSystem.h"
 #include "support/SentMessages.h"
 
 #include "pf/Model3D.h"
@@ -123,6 +125,41 @@ TEST_F(AssaultModeTest, MovementHookPumpsOnlyForOwnUsersAliveAndInMode0)
     EXPECT_NE(Cloud::GameData::GetPumpMotionSoundIndex(), -1) << "the looped pump sound";
     assault().CheckToMovePosition(out, scene, &me);
     EXPECT_EQ(Cloud::GameData::GetPumpMotionSoundIndex(), -1);
+}
+
+// The pool arena hands its pool over as it builds: bots on the patrol loop round the pool pump, and still
+// do after the fill has lowered the model and a later game has loaded the slot again.
+TEST_F(AssaultModeTest, ThePoolArenasPatrolLoopLiesInsideTheBottleBox)
+{
+    Cloud::MapData::SetMapType(17);
+    MapLoadSystem::LoadMap(17);
+    ASSERT_NE(assault().GetSarnSprite(), nullptr);
+    UserInfor& me = WithModel(server.AddMe(0, 1));
+    UserInfor& bot = WithModel(server.AddUser(20, 1, 2));
+    bot.uControlUserSeq = me.uUserSeq;
+    const auto pumpsAlongTheLoop = [&]
+    {
+        for (unsigned char route = 0; route < 4; ++route)
+            for (unsigned char step = 0; step < 8; ++step)
+            {
+                const pf::Float3 point = *Map15::GetAIPatrolPoint(route, step);
+                assault().CheckToMovePosition(point, scene, &bot);
+                EXPECT_TRUE(bot.bPumping) << int(route) << "/" << int(step);
+            }
+        assault().CheckToMovePosition(*Map15::GetAIMovePoint(0, 0, 0), scene, &bot);
+        EXPECT_FALSE(bot.bPumping) << "a route's start is far from the pool";
+    };
+    pumpsAlongTheLoop();
+
+    // A tenth full: the model stands a tenth of its height, its box far below the loop.
+    assault().SetFillValue(600);
+    assault().UpdateSarnInBottle(scene, 0);
+    EXPECT_FLOAT_EQ(assault().GetSarnSprite()->getScaleY(), 0.032f);
+    EXPECT_LT(assault().GetSarnSprite()->getWorldBox().max.y, -10.0f);
+    assault().Release();
+    MapLoadSystem::LoadMap(17);
+    EXPECT_NE(assault().GetSarnSprite(), nullptr);
+    pumpsAlongTheLoop();
 }
 
 TEST_F(AssaultModeTest, BoxBordersCountAsInside)
