@@ -53,7 +53,8 @@ public:
             user->uControlUserSeq = 1;
         }
         UserInfoManager::MyClient = users->GetUserByUserSeq(1);
-        camera = pf::Ref<pf::ViewCamera>(pf::ViewCamera::createPerspective(60.0f, 16.0f / 9.0f, 1.0f, 1000.0f));
+        camera =
+            pf::Ref<pf::ViewCamera>(pf::ViewCamera::createPerspective(60.0f, 16.0f / 9.0f, 1.0f, 1000.0f));
         Cloud::CameraData::SetCamera(camera.get());
         Cloud::GameData::SetGameState(1);
         Cloud::MapData::SetMode(1);
@@ -143,7 +144,8 @@ void BM_RangeRoundFrame(benchmark::State& state)
     for (std::uint32_t id : first)
         g_EntityObjectManager.DestroyEntityObject(id);
     for (int n = 0; n < 20; ++n)
-        Mode::GenerateTargetObject(*scene, Mode::SingleTraining::kTargetIdBase + static_cast<std::uint32_t>(n), 5,
+        Mode::GenerateTargetObject(*scene,
+                                   Mode::SingleTraining::kTargetIdBase + static_cast<std::uint32_t>(n), 5,
                                    1.0e6f, {4 + n / 10, n % 10}, n >= 10);
     rig.AdvanceTime(6.0f);
 
@@ -163,7 +165,8 @@ void BM_RangeRoundFrame(benchmark::State& state)
     for (const auto& entry : g_EntityObjectManager.GetEntityObjects())
         if (auto* target = dynamic_cast<RangeTarget*>(entry.second))
             standing += target->GetState() == RangeTarget::STATE_STANDING ? 1 : 0;
-    state.counters["allocs_per_frame"] = benchmark::Counter(frames > 0 ? static_cast<double>(allocations) / frames : 0);
+    state.counters["allocs_per_frame"] =
+        benchmark::Counter(frames > 0 ? static_cast<double>(allocations) / frames : 0);
     state.counters["targets_standing"] = benchmark::Counter(static_cast<double>(standing));
     state.counters["range_over_sample_match"] =
         benchmark::Counter(frames > 0 && sampleNs > 0 ? (rangeNs / frames) / (sampleNs / sampleFrames) : 0);

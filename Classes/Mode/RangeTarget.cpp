@@ -229,8 +229,8 @@ void RangeTarget::UpdateHPUI()
     m_pHPBoard->setVisible(true);
 }
 
-bool RangeTarget::CheckIntersectGetRayDistance(pf::ViewCamera* camera, float& distance, unsigned char& hitPart,
-                                               const pf::Ray3& ray, bool skipFrustum)
+bool RangeTarget::CheckIntersectGetRayDistance(pf::ViewCamera* camera, float& distance,
+                                               unsigned char& hitPart, const pf::Ray3& ray, bool skipFrustum)
 {
     if (camera == nullptr || m_pSpr3d == nullptr)
         return false;

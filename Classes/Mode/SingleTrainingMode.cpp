@@ -100,9 +100,9 @@ constexpr unsigned char kTankHero = 23;
 constexpr short kRangeTrapHP = 80;
 
 // The HUD while no round runs: these hidden, then these shown.
-constexpr int kHiddenBetweenRounds[] = {GameScene::kTagTimeLabel, GameScene::kTagHPPanel, GameScene::kTagHPGauge,
-                                        GameScene::kTagHPLabel, GameScene::kTagHPPortrait,
-                                        GameScene::kTagUserListButton};
+constexpr int kHiddenBetweenRounds[] = {GameScene::kTagTimeLabel,  GameScene::kTagHPPanel,
+                                        GameScene::kTagHPGauge,    GameScene::kTagHPLabel,
+                                        GameScene::kTagHPPortrait, GameScene::kTagUserListButton};
 constexpr int kShownBetweenRounds[] = {GameScene::kTagHeroChangeButton, GameScene::kTagGrenadeButton,
                                        GameScene::kTagSkillButton,      GameScene::kTagRangeRecordsButton,
                                        GameScene::kTagRangeSetupButton, GameScene::kTagRangeHeroButton};
@@ -182,7 +182,8 @@ CEntityObject* GenerateTargetObject(GameScene& scene, std::uint32_t id, int dela
     if (registry == nullptr || slot.first < 0 || slot.first >= kSlotRowCount || slot.second < 0 ||
         slot.second >= kSlotColumnCount)
         return nullptr;
-    CEntityObject* object = registry->CreateEntityObject(id, ENTITY_OBJECT_RANGE_TARGET, Cloud::MapData::GetLayer());
+    CEntityObject* object =
+        registry->CreateEntityObject(id, ENTITY_OBJECT_RANGE_TARGET, Cloud::MapData::GetLayer());
     auto* target = dynamic_cast<RangeTarget*>(object);
     if (target == nullptr)
         return nullptr;
@@ -237,8 +238,8 @@ void SingleTraining::Load(pf::SceneNode*, float scale, GameScene& scene)
     m_pCurSingleShootingGameInfo = nullptr;
 
     MyClientData* account = Common::GetMyClientData();
-    UserInfor* me = scene.AddUser(account->btCurrentChar, account->btCountry, kPlayerKind, 0, account->uUserSeq,
-                                  0, 0, false);
+    UserInfor* me = scene.AddUser(account->btCurrentChar, account->btCountry, kPlayerKind, 0,
+                                  account->uUserSeq, 0, 0, false);
     if (me == nullptr)
         return;
     std::strncpy(me->szNickname, account->szNickname, sizeof me->szNickname - 1);
@@ -334,8 +335,8 @@ void SingleTraining::Start(GameScene& scene, const stSettingConfig& config)
         const eDifficulty_Type difficulty = config.eDifficulty;
         // Removing the label (the battle menu's exit) cancels the start.
         label->runAction(pf::Sequence::create(
-            {pf::Delay::create(kCountdown), pf::Call::create([this, battle, difficulty]
-                                                             { StartRound(*battle, difficulty); })}));
+            {pf::Delay::create(kCountdown),
+             pf::Call::create([this, battle, difficulty] { StartRound(*battle, difficulty); })}));
     }
     ResetCamera();
     GameSoundMgr::s_inst.Play2D(kCountdownBeat, 1.0f, false, 1.0f, 0.0f);
@@ -395,11 +396,13 @@ void SingleTraining::SetWave(GameScene& scene, int delay)
     }
     const float upTime = static_cast<float>(wave.uUpTime);
     for (int n = 0; n < wave.iTargetCount; ++n)
-        GenerateTargetObject(scene, kTargetIdBase + static_cast<std::uint32_t>(n), delay, upTime, slots[n], false);
+        GenerateTargetObject(scene, kTargetIdBase + static_cast<std::uint32_t>(n), delay, upTime, slots[n],
+                             false);
     for (int m = 0; m < wave.iPenaltyCount; ++m)
     {
         const int at = wave.iTargetCount + m;
-        GenerateTargetObject(scene, kTargetIdBase + static_cast<std::uint32_t>(at), delay, upTime, slots[at], true);
+        GenerateTargetObject(scene, kTargetIdBase + static_cast<std::uint32_t>(at), delay, upTime, slots[at],
+                             true);
     }
 }
 
@@ -552,7 +555,8 @@ CEntityObject* SingleTraining::CreateEntityProcess(GameScene* scene, EEntityObje
     CEntityObjectMgr* registry = CEntityObjectMgr::m_pThis;
     if (registry == nullptr)
         return nullptr;
-    CEntityObject* object = registry->CreateEntityObject(NextEntityId(*registry), kind, Cloud::MapData::GetLayer());
+    CEntityObject* object =
+        registry->CreateEntityObject(NextEntityId(*registry), kind, Cloud::MapData::GetLayer());
     if (object == nullptr)
         return nullptr;
     UserInfor* me = UserInfoManager::MyClient;

@@ -2,6 +2,8 @@
 // takes away and the electric debuff's damage and sound.
 #include "RangeFixture.h"
 
+#include "App/GameSoundMgr.h"
+#include "Cloud/GameData.h"
 #include "Hero/BavaSkillObject.h"
 #include "Hero/CBuffManager.h"
 #include "Hero/CKarogTurret.h"
@@ -13,8 +15,6 @@
 #include "Hero/PlugObject.h"
 #include "Hero/SwinyCarrot.h"
 #include "Hero/VivellyObject.h"
-#include "App/GameSoundMgr.h"
-#include "Cloud/GameData.h"
 #include "Town/CCharDummy.h"
 
 #include "pf/Model3D.h"
@@ -63,16 +63,22 @@ TEST_F(RangeLocalRulesTest, EachKindIsMadeForTheLocalPlayerByItsRow)
         bool placed;
         bool faced;
     };
-    auto is = [](auto* probe) { return [](CEntityObject* o) { return dynamic_cast<decltype(probe)>(o) != nullptr; }; };
+    auto is = [](auto* probe)
+    { return [](CEntityObject* o) { return dynamic_cast<decltype(probe)>(o) != nullptr; }; };
     const Row rows[] = {
-        {ENTITY_OBJECT_KAROG_TURRET, "turret", is((CKarogTurret*)nullptr), 400, StateOf<CKarogTurret>, 1, 0, true, true},
+        {ENTITY_OBJECT_KAROG_TURRET, "turret", is((CKarogTurret*)nullptr), 400, StateOf<CKarogTurret>, 1, 0,
+         true, true},
         {ENTITY_OBJECT_PUPU_TRAP, "trap", is((CPupuTrap*)nullptr), 80, StateOf<CPupuTrap>, 1, 1, true, true},
-        {ENTITY_OBJECT_SWINY_CARROT, "carrot", is((SwinyCarrot*)nullptr), 0, StateOf<SwinyCarrot>, 1, 2, false, false},
-        {ENTITY_OBJECT_MAGO_TOTEM, "totem", is((CMagoTotem*)nullptr), -1, StateOf<CMagoTotem>, 1, 3, true, true},
-        {ENTITY_OBJECT_PLUG_DRONE, "drone", is((PlugObject*)nullptr), 350, StateOf<PlugObject>, 1, 4, true, true},
-        {ENTITY_OBJECT_VIVELLY_TANK, "tank", is((VivellyObject*)nullptr), 800, StateOf<VivellyObject>, 0, 5, true, true},
-        {ENTITY_OBJECT_COOKER_SKILL, "cooker", is((CookerSkillObject*)nullptr), 1, StateOf<CookerSkillObject>, 0, 6, true,
+        {ENTITY_OBJECT_SWINY_CARROT, "carrot", is((SwinyCarrot*)nullptr), 0, StateOf<SwinyCarrot>, 1, 2,
+         false, false},
+        {ENTITY_OBJECT_MAGO_TOTEM, "totem", is((CMagoTotem*)nullptr), -1, StateOf<CMagoTotem>, 1, 3, true,
          true},
+        {ENTITY_OBJECT_PLUG_DRONE, "drone", is((PlugObject*)nullptr), 350, StateOf<PlugObject>, 1, 4, true,
+         true},
+        {ENTITY_OBJECT_VIVELLY_TANK, "tank", is((VivellyObject*)nullptr), 800, StateOf<VivellyObject>, 0, 5,
+         true, true},
+        {ENTITY_OBJECT_COOKER_SKILL, "cooker", is((CookerSkillObject*)nullptr), 1, StateOf<CookerSkillObject>,
+         0, 6, true, true},
         {ENTITY_OBJECT_COOK, "cook", is((CookObject*)nullptr), 1, StateOf<CookObject>, 1, -1, true, true},
         {ENTITY_OBJECT_BAVA_SKILL, "stone", is((BavaSkillObject*)nullptr), 1, nullptr, 0, -1, true, false},
         {ENTITY_OBJECT_MUSH_MUSHROOM, "mushroom", is((MushMushroom*)nullptr), 1, nullptr, 0, -2, true, false},

@@ -30,7 +30,8 @@ class RangeModeTest : public RangeFixture
 protected:
     SingleModeSettingPopupUI* Setup() const
     {
-        return dynamic_cast<SingleModeSettingPopupUI*>(scene->getChildByTag(SingleModeSettingPopupUI::kRegistTag));
+        return dynamic_cast<SingleModeSettingPopupUI*>(
+            scene->getChildByTag(SingleModeSettingPopupUI::kRegistTag));
     }
     SingleModeScoreUI* Score() const
     {
@@ -208,7 +209,8 @@ TEST_F(RangeModeTest, ASeededWaveDrawsItsRowAndShufflesItsSlots)
                 slots.emplace_back(r, c);
     const int total = wave.iTargetCount + wave.iPenaltyCount;
     for (int j = 0; j < total; ++j)
-        std::swap(slots[j], slots[pf::Random::Get().UniformInt(j, static_cast<std::int64_t>(slots.size()) - 1)]);
+        std::swap(slots[j],
+                  slots[pf::Random::Get().UniformInt(j, static_cast<std::int64_t>(slots.size()) - 1)]);
 
     pf::Random::Get().SeedShared(99);
     Setup()->m_stConfig = config;
@@ -273,7 +275,8 @@ TEST_F(RangeModeTest, ClearedWavesScoreAndTheNextRisesThreeSecondsOn)
         ++frames;
     }
     ASSERT_EQ(Played("target_down.ogg"), downs + 1);
-    EXPECT_EQ(Score()->m_iTotalScore, static_cast<int>(normal.size())) << "the fallen penalties change nothing";
+    EXPECT_EQ(Score()->m_iTotalScore, static_cast<int>(normal.size()))
+        << "the fallen penalties change nothing";
     const std::vector<RangeTarget*> next = Targets();
     ASSERT_FALSE(next.empty());
     for (RangeTarget* target : next)

@@ -150,8 +150,10 @@ TEST_F(RangeTargetTest, ItRisesStandsFallsAndLeavesTheRegistry)
         RangeTarget::eState state;
         std::size_t ups;
     };
-    const Row rows[] = {{19, RangeTarget::STATE_WAITING, 0},  {20, RangeTarget::STATE_STANDING, 2},
-                        {21, RangeTarget::STATE_STANDING, 2}, {27, RangeTarget::STATE_STANDING, 2},
+    const Row rows[] = {{19, RangeTarget::STATE_WAITING, 0},
+                        {20, RangeTarget::STATE_STANDING, 2},
+                        {21, RangeTarget::STATE_STANDING, 2},
+                        {27, RangeTarget::STATE_STANDING, 2},
                         {28, RangeTarget::STATE_DOWN, 2}};
     int step = 0;
     for (const Row& row : rows)
@@ -244,11 +246,22 @@ TEST_F(RangeTargetTest, TheRayTellsHeadFromBodyOnTheSampleModel)
     const Case cases[] = {
         {"head only", {{0.0f, top - 1.0f, 50.0f}, {0.0f, 0.0f, -1.0f}}, true, 8, 50.0f - 0.32f},
         {"body only", {{0.0f, 5.0f, 50.0f}, {0.0f, 0.0f, -1.0f}}, true, 7, 50.0f - 0.32f},
-        {"down through both: the head is nearer", {{0.0f, 20.0f, 0.0f}, {0.0f, -1.0f, 0.0f}}, true, 8,
+        {"down through both: the head is nearer",
+         {{0.0f, 20.0f, 0.0f}, {0.0f, -1.0f, 0.0f}},
+         true,
+         8,
          20.0f - top},
         {"up through both: the body is nearer", {{0.0f, -10.0f, 0.0f}, {0.0f, 1.0f, 0.0f}}, true, 7, 10.0f},
-        {"along the seam: a tie is the head", {{0.0f, seam, 50.0f}, {0.0f, 0.0f, -1.0f}}, true, 8, 50.0f - 0.32f},
-        {"the model's box beside both meshes", {{2.2f, top - 1.0f, 50.0f}, {0.0f, 0.0f, -1.0f}}, false, 0, kNone},
+        {"along the seam: a tie is the head",
+         {{0.0f, seam, 50.0f}, {0.0f, 0.0f, -1.0f}},
+         true,
+         8,
+         50.0f - 0.32f},
+        {"the model's box beside both meshes",
+         {{2.2f, top - 1.0f, 50.0f}, {0.0f, 0.0f, -1.0f}},
+         false,
+         0,
+         kNone},
         {"past the model", {{20.0f, 5.0f, 50.0f}, {0.0f, 0.0f, -1.0f}}, false, 0, kNone},
     };
     for (const Case& c : cases)

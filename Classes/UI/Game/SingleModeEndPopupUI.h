@@ -25,7 +25,8 @@ public:
     const char* getUIClassName() override { return "SingleModeEndPopupUI"; }
 
     // The finished round: its record, its score and whether the score is a new record.
-    void ShowRecordScore(const Define::SingleMode::Shooting::stSettingConfig& config, int score, bool newRecord)
+    void ShowRecordScore(const Define::SingleMode::Shooting::stSettingConfig& config, int score,
+                         bool newRecord)
     {
         m_stConfig = config;
         m_iScore = score;

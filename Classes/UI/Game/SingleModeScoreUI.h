@@ -14,7 +14,10 @@ public:
     static constexpr int kRegistTag = 123;
     static constexpr int kRegistZOrder = 200;
 
-    static SingleModeScoreUI* create(CommonScene* scene) { return FindOrCreate<SingleModeScoreUI>(scene, nullptr); }
+    static SingleModeScoreUI* create(CommonScene* scene)
+    {
+        return FindOrCreate<SingleModeScoreUI>(scene, nullptr);
+    }
 
     // The labels are built with the display's own layout.
     bool createUIByProgramer() override { return true; }
@@ -26,7 +29,10 @@ public:
     void InitScore() { m_iTotalScore = 0; }
     void UpdateScore(int delta) { m_iTotalScore = std::max(0, m_iTotalScore + delta); }
     void SetRemainTime(float seconds) { m_fRemainTime = seconds; }
-    void BeginRecord(Define::SingleMode::Shooting::eDifficulty_Type difficulty) { m_eDifficulty = difficulty; }
+    void BeginRecord(Define::SingleMode::Shooting::eDifficulty_Type difficulty)
+    {
+        m_eDifficulty = difficulty;
+    }
 
     float GetRemainTime() const { return m_fRemainTime; }
     Define::SingleMode::Shooting::eDifficulty_Type GetDifficulty() const { return m_eDifficulty; }
