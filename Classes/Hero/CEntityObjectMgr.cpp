@@ -456,7 +456,7 @@ bool CEntityObjectMgr::CheckRangeTargetWaveClear()
     if (m_mapEntityObject.empty())
         return true;
     bool clear = true;
-    int done = 0;
+    int penalties = 0;
     for (auto& entry : m_mapEntityObject)
     {
         CEntityObject* object = entry.second;
@@ -466,11 +466,12 @@ bool CEntityObjectMgr::CheckRangeTargetWaveClear()
         if (!object->IsLive())
             continue;
         auto* target = dynamic_cast<RangeTarget*>(object);
-        if (target == nullptr || !target->IsDone())
+        if (target == nullptr || !target->IsPenalty())
             return false;
-        ++done;
+        ++penalties;
     }
-    if (done > 0)
+    // Only penalty targets stand: the wave is over, they fall without score.
+    if (penalties > 0)
         ProcessRangeTargetSleep();
     return clear;
 }

@@ -93,7 +93,7 @@ public:
 
     // ---- the shooting range ----
     void ProcessRangeTargetSleep();
-    // True only when no range target is registered; targets all done (and live) go to sleep.
+    // True only when no range target is registered; when only penalty targets still live, they go down.
     bool CheckRangeTargetWaveClear();
 
     // Destroy requests for the corpses whose box meets the zone.

@@ -15,6 +15,7 @@
 #include "Map/Map25.h"
 #include "Map/Map27.h"
 #include "Mode/ModeMgr.h"
+#include "Mode/SingleShootingData.h"
 #include "Network/SystemPacketSend.h"
 #include "System/MapWayPoint.h"
 #include "UtilFunction/UtilAI.h"
@@ -43,8 +44,6 @@ constexpr unsigned char kModeCorpsesOfUsers = 10;
 constexpr unsigned char kModeRangeFree = 7;
 constexpr float kFallOutHeight = -100.0f;
 constexpr float kRoomMargin = 2.0f;
-constexpr float kRangeHalfX = 15.0f;
-constexpr float kRangeHalfZ = 10.2f;
 constexpr float kPumpSpotAhead = 6.0f;
 constexpr float kPumpSpotRadiusSq = 20.0f;
 constexpr float kWindClockDivisor = 1.8f;
@@ -208,8 +207,9 @@ void CantEscapeSingleTrainingArea(pf::Float3& pos, GameScene& scene)
     if (!applies || Cloud::MapData::GetMapType() != kMapTypeRange ||
         Cloud::MapData::GetMode() == kModeRangeFree)
         return;
-    pos.x = std::min(std::max(pos.x, -kRangeHalfX + kRoomMargin), kRangeHalfX - kRoomMargin);
-    pos.z = std::min(std::max(pos.z, -kRangeHalfZ + kRoomMargin), kRangeHalfZ - kRoomMargin);
+    const pf::Box3& box = Define::SingleMode::Shooting::kAreaBox;
+    pos.x = std::min(std::max(pos.x, box.min.x + kRoomMargin), box.max.x - kRoomMargin);
+    pos.z = std::min(std::max(pos.z, box.min.z + kRoomMargin), box.max.z - kRoomMargin);
 }
 
 void ProcessBattleRoyalCorpsePumping(const pf::Float3& /*newPos*/, GameScene& scene, UserInfor& user)

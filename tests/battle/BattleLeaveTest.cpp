@@ -813,14 +813,27 @@ TEST_F(BattleLeaveTest, HelpAndFriendMatchResetOpenTheirPopups)
 TEST_F(BattleLeaveTest, EnteringTheRangeLoadsItAndOpensItsSetup)
 {
     Mode::SingleTraining* range = Mode::Mgr::GetSingleTraining();
+    // The account the range's player is made from.
+    unsigned int& account = Common::GetMyClientData()->uUserSeq;
+    const unsigned int keptAccount = account;
+    account = 5;
     range->OpenSettingUI(*scene, 3);
     range->Load(nullptr, 1.0f, *scene);
+    // The load adds the range's player; the next one adds him anew.
+    ASSERT_NE(UserInfoManager::MyClient, nullptr);
+    scene->RemoveGameUserList(UserInfoManager::MyClient->uUserSeq);
+    UserInfoManager::MyClient = nullptr;
     scene->onEnter();
     EXPECT_EQ(range->GetSettingStep(), 3);
     Cloud::MapData::SetMode(Mode::SingleTraining::kMode);
     scene->onEnter();
     EXPECT_FLOAT_EQ(range->GetModelScale(), 0.4f);
     EXPECT_EQ(range->GetSettingStep(), 0);
+    // The range's player, added by the load, leaves with the battle; the frame lets his nodes go.
+    ASSERT_NE(UserInfoManager::MyClient, nullptr);
+    scene->RemoveGameUserList(UserInfoManager::MyClient->uUserSeq);
+    EXPECT_EQ(Manager::User()->Size(), 0u);
+    account = keptAccount;
 }
 
 } // namespace

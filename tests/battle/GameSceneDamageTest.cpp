@@ -595,13 +595,13 @@ TEST_F(EntityDamageMessageTest, ARangeTargetShotBelowOneHealthGoesDownInTheRange
     UserInfor& shooter = AddUser(4);
     RangeTarget* target = Place<RangeTarget>(41, {0.0f, 0.0f, 0.0f});
     scene->GameScene::Damage_Object(target, 0, 1, {}, &shooter, 5.0f);
-    EXPECT_FALSE(target->IsSleeping());
+    EXPECT_NE(target->GetState(), RangeTarget::STATE_DESTROYED);
     Cloud::MapData::SetMode(Mode::SingleTraining::kMode);
     target->ProcessGetHurt(5);
     scene->GameScene::Damage_Object(target, 1, 1, {}, &shooter, 5.0f);
-    EXPECT_FALSE(target->IsSleeping());
+    EXPECT_NE(target->GetState(), RangeTarget::STATE_DESTROYED);
     scene->GameScene::Damage_Object(target, -3, 1, {}, &shooter, 5.0f);
-    EXPECT_TRUE(target->IsSleeping());
+    EXPECT_EQ(target->GetState(), RangeTarget::STATE_DESTROYED);
 }
 
 TEST_F(EntityDamageMessageTest, AnObjectsNegativeHealthCountsAsZero)

@@ -135,6 +135,11 @@ TEST_F(GameSceneWeaponTest, TheRangeRefusesASwitchOnlyWhileARoundPlays)
     EXPECT_EQ(me.btCurWeaponSlot, 0) << "a round is playing";
 
     range.BackToLobby(*scene);
+    // The leave respawns him with his own guns; the fixture's are not in the item table.
+    me.btWeapon1 = 1;
+    me.pWeaponData[0] = &rifle;
+    me.btWeapon2 = 3;
+    me.pWeaponData[1] = &pistol;
     scene->CallChangeGun(1);
     EXPECT_EQ(me.btCurWeaponSlot, 1) << "the round is over";
     scene->CallChangeGun(0);

@@ -280,7 +280,8 @@ TEST_F(SkillObjectSendTest, ShootingRangeMakesTheObjectAtOnce)
     scene->SendCreateEntityObject(ENTITY_OBJECT_PUPU_TRAP, nullptr);
     EXPECT_TRUE(Sent().empty());
     ASSERT_EQ(g_EntityObjectManager.Size(), 1u);
-    CEntityObject* trap = g_EntityObjectManager.FindEntityObject(1);
+    // Under the range's own id, which the player's record names.
+    CEntityObject* trap = g_EntityObjectManager.FindEntityObject(me->uPlacedObjectId[1]);
     ASSERT_NE(trap, nullptr);
     EXPECT_EQ(trap->GetType(), ENTITY_OBJECT_PUPU_TRAP);
     EXPECT_EQ(trap->GetOwnerUserSeq(), 7u);

@@ -393,7 +393,7 @@ TEST_F(RegistryTest, TheRangeRemovesSpentSkillObjectsAfterThePass)
     Cloud::MapData::SetMode(12);
     registry.OnUpdate(0.1f);
     EXPECT_EQ(registry.FindEntityObject(1), nullptr);
-    EXPECT_NE(registry.FindEntityObject(2), nullptr) << "targets are not skill objects";
+    EXPECT_NE(registry.FindEntityObject(2), nullptr) << "a live target stays";
 }
 
 TEST_F(RegistryTest, TheMeleeSweepReachesExactlyItsRadiusAndNeedsAWeaponInHand)
@@ -459,14 +459,15 @@ TEST_F(RegistryTest, RangeWavesClearOnlyWithoutTargets)
     EXPECT_TRUE(registry.CheckRangeTargetWaveClear()) << "empty";
     auto* a = Place<RangeTarget>(1, {0, 0, 0});
     auto* b = Place<RangeTarget>(2, {0, 0, 0});
-    a->SetDone(true);
+    a->SetTargetInfo(5.0f, 10.0f, 100, true);
+    b->SetTargetInfo(5.0f, 10.0f, 100, false);
     EXPECT_FALSE(registry.CheckRangeTargetWaveClear());
-    EXPECT_FALSE(a->IsSleeping());
-    EXPECT_FALSE(b->IsSleeping()) << "one not done: none sleeps";
-    b->SetDone(true);
+    EXPECT_EQ(a->GetState(), RangeTarget::STATE_WAITING);
+    EXPECT_EQ(b->GetState(), RangeTarget::STATE_WAITING) << "a normal target stands: none goes down";
+    b->ProcessDead();
     EXPECT_FALSE(registry.CheckRangeTargetWaveClear());
-    EXPECT_TRUE(a->IsSleeping());
-    EXPECT_TRUE(b->IsSleeping());
+    EXPECT_EQ(a->GetState(), RangeTarget::STATE_DOWN) << "only penalty targets left: they go down";
+    EXPECT_FALSE(registry.CheckRangeTargetWaveClear()) << "still registered";
     registry.DestroyEntityObject(1);
     registry.DestroyEntityObject(2);
     Place<CMagoTotem>(3, {0, 0, 0});

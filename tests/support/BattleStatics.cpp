@@ -121,6 +121,8 @@ void BattleStatics::Reset()
     Mode::Mgr::GetEscort()->SetSnailModel(0, nullptr);
     Mode::Mgr::GetEscort()->SetSnailModel(1, nullptr);
     Mode::Mgr::GetKillDevil()->DeleteAllTargets();
+    // The range's round points into its tables.
+    Mode::m_pCurSingleShootingGameInfo = nullptr;
     // The modes' notices of this match, cleared by a match's start.
     for (bool* shown :
          {Mode::notifyPoint3, Mode::notifyPoint6, Mode::notifyPoint9, Mode::notifyPoint25,

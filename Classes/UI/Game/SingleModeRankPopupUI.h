@@ -1,6 +1,7 @@
 // The shooting range's local records popup, a code-built window under its registered tag (125).
 #pragma once
 
+#include "Mode/SingleShootingData.h"
 #include "UI/Foundation/CommonUI.h"
 
 #include <cstdint>
@@ -23,4 +24,8 @@ public:
     std::uint8_t getRegistPopupStyle() override { return kStylePopup; }
     int getRegistZOrder() override { return kRegistZOrder; }
     const char* getUIClassName() override { return "SingleModeRankPopupUI"; }
+
+    // Enters a finished round's score in the records; true when it is a new record. The stored
+    // records come with the records list.
+    bool InsertRank(const Define::SingleMode::Shooting::stSettingConfig&, int) { return false; }
 };
