@@ -2,6 +2,7 @@
 // turning, the toys' limits, the jump button and the camera attachment, all from rig touches.
 #include "TownMoveFixture.h"
 
+#include "System/InputSystem.h"
 #include "System/TownCamera.h"
 #include "UtilFunction/UtilChar.h"
 
@@ -483,4 +484,66 @@ TEST_F(TownInputTest, StopAllMovingEndsTheWalk)
         EXPECT_EQ(me->fMoveInput[0], (dead || c.hero == 11) ? 0.5f : 0.0f);
         EXPECT_EQ(Cloud::CharData::GetMoveInformationSendTime(), dead ? 5.0f : 0.0f);
     }
+}
+
+// Keys and controller axes drive the town's stick and view as touches do: a key walks and sends,
+// its release stops and sends, the axes begin, turn and end a view drag.
+TEST_F(TownInputTest, KeysWalkAndAxesTurnTheTownPlayer)
+{
+    using namespace Cloud::InputData;
+    ResetKeyMappings();
+    SetKeyMapping(pf::KeyId::W, MoveForward);
+    SetKeyMapping(pf::KeyId::A, MoveLeft);
+    UserInfor* me = AddLocalPlayer();
+
+    InputSystem::Keyboard::Press(pf::KeyId::W);
+    InputSystem::ProcessCharacterMove(town);
+    std::vector<Bytes> moves = sent.Take();
+    ASSERT_EQ(moves.size(), 1u);
+    EXPECT_EQ(moves[0][0], kMove);
+    EXPECT_FLOAT_EQ(F32At(moves[0], 21), 1.0f) << "forward";
+    EXPECT_TRUE(UtilChar::IsInState(*me, 1));
+    UpdateKeyReleasedAndValues();
+    rig.AdvanceFrames(10);
+    EXPECT_GT(me->vPosition.z, 0.1f) << "walked";
+
+    InputSystem::Keyboard::Press(pf::KeyId::A);
+    InputSystem::ProcessCharacterMove(town);
+    EXPECT_NEAR(me->fMoveInput[0], std::sqrt(0.5f), 1e-6f);
+    EXPECT_EQ(SentOpcodes(), Opcodes{kMove}) << "a clear turn";
+    UpdateKeyReleasedAndValues();
+    InputSystem::Keyboard::Release(pf::KeyId::W);
+    InputSystem::Keyboard::Release(pf::KeyId::A);
+    InputSystem::ProcessCharacterMove(town);
+    EXPECT_FALSE(UtilChar::IsInState(*me, 1));
+    EXPECT_EQ(SentOpcodes(), Opcodes{kMove}) << "the stop";
+    UpdateKeyReleasedAndValues();
+
+    const auto horizontal = static_cast<KeyMapping>(7);
+    const float yaw = Cloud::CameraData::GetCameraAngleX();
+    SetKeyValue(horizontal, 10.0f);
+    InputSystem::ProcessCharacterRotation(town);
+    EXPECT_FLOAT_EQ(Cloud::CameraData::GetCameraAngleX(), yaw) << "the turn begins";
+    UpdateKeyReleasedAndValues();
+    SetKeyValue(horizontal, 30.0f);
+    InputSystem::ProcessCharacterRotation(town);
+    EXPECT_NEAR(Cloud::CameraData::GetCameraAngleX(), yaw - 20.0f * 0.35f * kDegree * 0.5f, 1e-5f);
+    UpdateKeyReleasedAndValues();
+    sent.Take();
+    InputSystem::ProcessCharacterRotation(town);
+    EXPECT_EQ(SentOpcodes(), Opcodes{kMove}) << "the turn's end";
+
+    ResetKeyMappings();
+    ResetKeyDownFlagsAndValues();
+}
+
+// An account record that no stored setting has touched yet keeps the stick on the left, as the
+// stored setting's own default does.
+TEST_F(TownInputTest, FreshAccountKeepsTheStickOnTheLeft)
+{
+    Common::myClientData.bMoveKeyDirectionLeft = MyClientData{}.bMoveKeyDirectionLeft;
+    AddLocalPlayer();
+    rig.TouchBegin(1, StickPoint());
+    EXPECT_EQ(Cloud::InputData::GetJoystickTouchID(), 1);
+    rig.TouchEnd(1, StickPoint());
 }
