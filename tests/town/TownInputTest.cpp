@@ -6,6 +6,8 @@
 #include "System/TownCamera.h"
 #include "UtilFunction/UtilChar.h"
 
+#include "pf/Draw.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -346,6 +348,8 @@ TEST_F(TownInputTest, AttachCameraPutsTheCameraBehindTheUser)
     EXPECT_GT(camera->getNodeToWorldTransform().forward().z, 0.9f);
 
     UserInfor* other = AddTownUser(2002, false);
+    std::strncpy(other->szNickname, "Ann", sizeof(other->szNickname) - 1);
+    town->RefreshNickName(other);
     other->pCharModel->setRotation3D(pf::Float3{0.0f, 90.0f, 0.0f});
     auto* zoom = pf::ImageNode::create();
     town->addChild(zoom);
@@ -546,4 +550,40 @@ TEST_F(TownInputTest, FreshAccountKeepsTheStickOnTheLeft)
     rig.TouchBegin(1, StickPoint());
     EXPECT_EQ(Cloud::InputData::GetJoystickTouchID(), 1);
     rig.TouchEnd(1, StickPoint());
+}
+
+// Another user's name plate is drawn through the town camera, over the user's model and within the
+// view; the local player's name stays hidden.
+TEST_F(TownInputTest, TownUsersNamesAreDrawnOverTheirModels)
+{
+    UserInfor* me = AddLocalPlayer();
+    UserInfor* other = AddTownUser(2002, false);
+    std::strncpy(other->szNickname, "Ann", sizeof(other->szNickname) - 1);
+    town->RefreshNickName(other);
+    other->pCharModel->setPosition3D(pf::Float3{0.0f, 0.0f, 40.0f});
+    camera->setCameraFlag(pf::ViewCamera::kWorldFlag); // as the town map's camera is made
+    town->AttachCamera(me, true, false);
+    rig.Advance();
+    const pf::DrawLog::Frame& frame = rig.Draw().LastFrame();
+    ASSERT_TRUE(frame.hasWorldCamera);
+    const auto label = [&](const UserInfor& user) -> const pf::DrawItem*
+    {
+        const pf::SceneNode* plate = user.pCharModel->getChildByTag(TownScene::kTagNamePlate);
+        const pf::SceneNode* name = plate ? plate->getChildByTag(TownScene::kTagNameLabel) : nullptr;
+        for (const pf::DrawItem& item : frame.items)
+            if (name != nullptr && item.node == name)
+                return &item;
+        return nullptr;
+    };
+    EXPECT_EQ(label(*me), nullptr) << "the local player's own name is hidden";
+    const pf::DrawItem* name = label(*other);
+    ASSERT_NE(name, nullptr) << "drawn";
+    EXPECT_FALSE(name->text.empty());
+    EXPECT_EQ(name->text, other->szNickname);
+    EXPECT_NE(name->cameraMask & frame.worldCameraFlag, 0) << "seen by the town camera";
+    const pf::Float4 clip = frame.worldViewProjection.transform(pf::Float4{name->origin, 1.0f});
+    ASSERT_GT(clip.w, 0.0f) << "before the camera";
+    EXPECT_LE(std::fabs(clip.x / clip.w), 1.0f);
+    EXPECT_LE(std::fabs(clip.y / clip.w), 1.0f);
+    EXPECT_GT(name->origin.y, other->pCharModel->getPosition3D().y + 5.0f) << "over the model";
 }
