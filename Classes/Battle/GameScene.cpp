@@ -60,7 +60,8 @@
 #include "pf/Visual2D.h"
 #include <algorithm>
 
-std::string defaultTTFName;
+// Set as the program starts: the town's windows make labels with it before any battle runs.
+std::string defaultTTFName = BuildSettings::kDefaultTtf;
 UIMediatorGame* GameScene::mediator = nullptr;
 
 namespace

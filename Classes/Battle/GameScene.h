@@ -61,7 +61,7 @@ enum ePointType : unsigned char;
 }
 struct EntityObjectInfo;
 
-// The application's default TrueType font, refreshed at every battle start.
+// The application's default TrueType font, from the program's start; refreshed at every battle start.
 extern std::string defaultTTFName;
 
 class GameScene : public CommonScene

@@ -123,6 +123,25 @@ void RemoveDisabled(CPList* list)
     }
 }
 
+// The map slot whose lists hold the area's objects: the map they were placed with, which need not
+// be the current one. The current slot when no list holds them.
+unsigned char SlotHolding(const std::vector<MapObject*>& objects)
+{
+    for (const MapObject* object : objects)
+    {
+        if (object == nullptr)
+            continue;
+        for (int slot = 0; slot < Cloud::MapData::kMapSlotCount; ++slot)
+            for (CPList* list : {Cloud::MapData::GetMapObjects(static_cast<unsigned char>(slot)),
+                                 Cloud::MapData::GetMapCollisionObjects(static_cast<unsigned char>(slot)),
+                                 Cloud::MapData::GetMapBaseObjects(static_cast<unsigned char>(slot))})
+                if (list != nullptr && list->Find(object))
+                    return static_cast<unsigned char>(slot);
+        break;
+    }
+    return Cloud::MapData::GetMapType();
+}
+
 // The local player's model box, or the standing box around its position for a model without one.
 pf::Box3 ModelBox(const UserInfor& user)
 {
@@ -360,7 +379,7 @@ void GameScene::ReleaseDropDownArea(unsigned char area)
         if (object != nullptr)
             object->m_bEnable = false;
 
-    const unsigned char slot = Cloud::MapData::GetMapType();
+    const unsigned char slot = SlotHolding(objects);
     RemoveDisabled(Cloud::MapData::GetMapObjects(slot));
     RemoveDisabled(Cloud::MapData::GetMapCollisionObjects(slot));
     // The floor list holds the same records: none may outlive them there.

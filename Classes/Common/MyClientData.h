@@ -149,7 +149,7 @@ struct MyClientData
     stKeyUserSetting stGameItemList;
     bool bGameItemListDirection = false;
     stKeyUserSetting stNormalKillLog;
-    bool bMoveKeyDirectionLeft = false;
+    bool bMoveKeyDirectionLeft = true;
 
     // platform
     unsigned char btPlatform[2] = {};

@@ -170,6 +170,52 @@ void UseItemSlot(GameScene* scene)
     slot->setUserData(reinterpret_cast<void*>(static_cast<std::uintptr_t>(weapon->GetEquipUseTypeItemSeq())));
     scene->touchUseTypeItemSlotEvent(slot.get(), TouchEventType::Ended);
 }
+
+// The battle and the town take the same keys through their own stick and view handlers.
+template <class Scene> void MoveFromKeys(Scene* scene)
+{
+    using namespace Cloud::InputData;
+    const KeyMapping keys[] = {MoveForward, MoveLeft, MoveRight, MoveBackward};
+    bool changed = false;
+    for (KeyMapping key : keys)
+        changed = changed || IsCurrentFrameDown(key) || IsCurrentFrameRelease(key);
+    const UserInfor* me = UserInfoManager::MyClient;
+    if (!changed || scene == nullptr || me == nullptr)
+        return;
+    if (me->fMoveInput[0] == 0.0f && me->fMoveInput[1] == 0.0f)
+        scene->OnMoveInputBegan(pf::Float2(0.0f, 0.0f));
+    const pf::Float2 direction((IsDown(MoveLeft) ? 1.0f : 0.0f) - (IsDown(MoveRight) ? 1.0f : 0.0f),
+                               (IsDown(MoveForward) ? 1.0f : 0.0f) - (IsDown(MoveBackward) ? 1.0f : 0.0f));
+    if (direction.isZero())
+        scene->OnMoveInputEnded();
+    else
+        scene->OnMoveInputMoved(direction.normalized());
+}
+
+template <class Scene> void TurnFromAxes(Scene* scene)
+{
+    using namespace Cloud::InputData;
+    if (scene == nullptr)
+        return;
+    const float vertical = GetKeyValue(kTurnVertical), horizontal = GetKeyValue(kTurnHorizontal);
+    const float lastVertical = GetPreviousValue(kTurnVertical);
+    const float lastHorizontal = GetPreviousValue(kTurnHorizontal);
+    const bool wasTurning = lastVertical != 0.0f || lastHorizontal != 0.0f;
+    if (vertical == 0.0f && horizontal == 0.0f)
+    {
+        // Only a turn that was going ends: each end sends a move message.
+        if (wasTurning)
+            scene->OnRotationInputEnded();
+        return;
+    }
+    if (!wasTurning)
+    {
+        scene->OnRotationInputBegan();
+        return;
+    }
+    scene->OnRotationInputMoved(
+        pf::Float2((horizontal - lastHorizontal) * kTurnRate, -(vertical - lastVertical) * kTurnRate));
+}
 } // namespace
 
 bool Initialize(CommonScene*)
@@ -222,47 +268,22 @@ void Hide() {}
 
 void ProcessCharacterMove(GameScene* scene)
 {
-    using namespace Cloud::InputData;
-    const KeyMapping keys[] = {MoveForward, MoveLeft, MoveRight, MoveBackward};
-    bool changed = false;
-    for (KeyMapping key : keys)
-        changed = changed || IsCurrentFrameDown(key) || IsCurrentFrameRelease(key);
-    const UserInfor* me = UserInfoManager::MyClient;
-    if (!changed || scene == nullptr || me == nullptr)
-        return;
-    if (me->fMoveInput[0] == 0.0f && me->fMoveInput[1] == 0.0f)
-        scene->OnMoveInputBegan(pf::Float2(0.0f, 0.0f));
-    const pf::Float2 direction((IsDown(MoveLeft) ? 1.0f : 0.0f) - (IsDown(MoveRight) ? 1.0f : 0.0f),
-                               (IsDown(MoveForward) ? 1.0f : 0.0f) - (IsDown(MoveBackward) ? 1.0f : 0.0f));
-    if (direction.isZero())
-        scene->OnMoveInputEnded();
-    else
-        scene->OnMoveInputMoved(direction.normalized());
+    MoveFromKeys(scene);
+}
+
+void ProcessCharacterMove(TownScene* scene)
+{
+    MoveFromKeys(scene);
 }
 
 void ProcessCharacterRotation(GameScene* scene)
 {
-    using namespace Cloud::InputData;
-    if (scene == nullptr)
-        return;
-    const float vertical = GetKeyValue(kTurnVertical), horizontal = GetKeyValue(kTurnHorizontal);
-    const float lastVertical = GetPreviousValue(kTurnVertical);
-    const float lastHorizontal = GetPreviousValue(kTurnHorizontal);
-    const bool wasTurning = lastVertical != 0.0f || lastHorizontal != 0.0f;
-    if (vertical == 0.0f && horizontal == 0.0f)
-    {
-        // Only a turn that was going ends: each end sends a move message.
-        if (wasTurning)
-            scene->OnRotationInputEnded();
-        return;
-    }
-    if (!wasTurning)
-    {
-        scene->OnRotationInputBegan();
-        return;
-    }
-    scene->OnRotationInputMoved(
-        pf::Float2((horizontal - lastHorizontal) * kTurnRate, -(vertical - lastVertical) * kTurnRate));
+    TurnFromAxes(scene);
+}
+
+void ProcessCharacterRotation(TownScene* scene)
+{
+    TurnFromAxes(scene);
 }
 
 void ProcessCharacterAction(GameScene* scene)

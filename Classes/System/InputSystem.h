@@ -39,8 +39,10 @@ void Hide();
 
 // The local player's move input from keys 2-5, on a frame in which one of them changed.
 void ProcessCharacterMove(GameScene* scene);
+void ProcessCharacterMove(TownScene* scene);
 // The turn input from the axes 6 and 7.
 void ProcessCharacterRotation(GameScene* scene);
+void ProcessCharacterRotation(TownScene* scene);
 // Shoot, zoom, jump, skill, reload, throw, weapon slots and the battle-royale keys.
 void ProcessCharacterAction(GameScene* scene);
 // Battle royale, attack possible and a weapon in the slot: the weapon window takes the tab; the

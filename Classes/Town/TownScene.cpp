@@ -29,6 +29,7 @@
 #include "Mode/ModeMgr.h"
 #include "Network/SystemPacketSend.h"
 #include "Network/SystemPingCheck.h"
+#include "Ranking/RankingRecords.h"
 #include "System/InputManager.h"
 #include "System/InteractionSystem.h"
 #include "System/MapLoadSystem.h"
@@ -287,7 +288,7 @@ TownScene::~TownScene()
     {
         for (unsigned char hero = 0; hero < Cloud::CharData::kRankingListCount; ++hero)
             if (CPList* list = Cloud::CharData::GetRankingTopUserInformations(hero))
-                list->RemoveAll();
+                RankingRecords::ClearHeroList(*list);
         MailBoxSystem::SetTownExist(false);
         if (LobbyScene::mailMapReleaseFree)
             MailBoxSystem::Release();

@@ -314,6 +314,21 @@ TEST_F(BattleRoyalAreasTest, AReleasedAreaIsFreedOnce)
     EXPECT_EQ((*Cloud::MapData::GetBattleRoyalAreas())[4].m_byState, 8);
 }
 
+// An area placed with another map slot than the current one leaves that slot's lists as it is
+// freed, so nothing frees it again when that slot is released.
+TEST_F(BattleRoyalAreasTest, AnAreaOfAnotherSlotLeavesThatSlotsLists)
+{
+    Area(4, pf::Box3({0, 0, 0}, {1, 1, 1}));
+    const std::uint64_t objects = Cloud::MapData::GetMapObjects(kSlot)->GetCount();
+    const std::uint64_t collisions = Cloud::MapData::GetMapCollisionObjects(kSlot)->GetCount();
+    Cloud::MapData::SetMapType(kTileSlot);
+    scene->ReleaseDropDownArea(4);
+    Cloud::MapData::SetMapType(kSlot);
+    EXPECT_EQ(Cloud::MapData::GetMapObjects(kSlot)->GetCount(), objects - 1);
+    EXPECT_EQ(Cloud::MapData::GetMapCollisionObjects(kSlot)->GetCount(), collisions - 1);
+    EXPECT_TRUE((*Cloud::MapData::GetBattleRoyalAreas())[4].m_vecMapObject.empty());
+}
+
 TEST_F(BattleRoyalAreasTest, AnotherUsersDropInLandsAfterTheFirstTwoCameraClips)
 {
     CameraClips({1.0f, 1.5f, 0.5f, 0.5f});

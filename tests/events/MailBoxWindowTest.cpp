@@ -93,6 +93,31 @@ TEST_F(MailBoxWindowTest, TheRightPanelFollowsTheSelectedRow)
     EXPECT_TRUE(Asserts().empty()) << "every widget the window looks up is in its layout";
 }
 
+// A friend row scrolled out of the list's view takes no tap where it lies hidden; scrolled in, it
+// does.
+TEST_F(MailBoxWindowTest, AHiddenRowTakesNoTap)
+{
+    std::vector<Pal> pals;
+    for (std::uint32_t seq = 100; seq < 130; ++seq)
+        pals.push_back({seq, false});
+    FriendList(pals);
+    Open();
+    pf::ListView* list = Friends();
+    ASSERT_GT(list->getItemCount(), 1u);
+    const int last = static_cast<int>(list->getItemCount()) - 1;
+    auto* row = dynamic_cast<Row*>(list->getItem(last));
+    ASSERT_NE(row, nullptr);
+    const pf::Extent2& size = row->getContentSize();
+    const pf::Float2 centre = row->convertToWorldSpace(pf::Float2(size.width * 0.5f, size.height * 0.5f));
+    ASSERT_LT(list->convertToNodeSpace(centre).y, 0.0f) << "below the view";
+    rig.TouchBegin(0, centre);
+    rig.TouchEnd(0, centre);
+    EXPECT_EQ(Box()->GetSelectedSeq(), 0u);
+
+    rig.SelectRow(list, last);
+    EXPECT_EQ(Box()->GetSelectedSeq(), row->GetUserseq());
+}
+
 TEST_F(MailBoxWindowTest, OpeningAsksForTheListsAndTheClockOnlyWhileTheServiceIsOpen)
 {
     Open();

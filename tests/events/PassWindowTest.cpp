@@ -3,12 +3,15 @@
 // claim rewards, and a later season of another length reshapes the board.
 #include "PassFixture.h"
 
+#include "pf/Sound.h"
+
 #include "Network/SystemPacketSend.h"
 #include "UI/Preview/PreviewCharacter.h"
 
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <string>
 
 using namespace passtest;
 
@@ -112,6 +115,40 @@ TEST_F(PassWindowTest, ClaimingSendsTrackStepSeasonAndHero)
         EXPECT_EQ(b[10], c.track);
         EXPECT_EQ(b[11], c.hero);
         EXPECT_EQ(b[12], c.step);
+    }
+}
+
+// A step is reached only below a quarter of the clears: the step equal to it plays only the check
+// sound and offers no claim, the one before it offers the claim.
+TEST_F(PassWindowTest, TheStepAtAQuarterOfTheClearsIsNotYetReached)
+{
+    const struct
+    {
+        std::uint8_t clears;
+        int tag;
+        bool claim;
+    } cases[] = {{16, 23, true}, {16, 24, false}, {24, 45, true}, {20, 45, false}};
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(std::to_string(c.clears) + " clears, button " + std::to_string(c.tag));
+        Record(kLongSeason, c.clears);
+        Open();
+        sent.Take();
+        const int before = Alert()->count;
+        const auto played = [this](const char* file)
+        {
+            int n = 0;
+            for (const auto& e : rig.Audio().Events(pf::AudioRecorder::Op::PlayEffect))
+                n += std::string(e.file) == file;
+            return n;
+        };
+        const int checks = played("check01.ogg"), popups = played("popup01.ogg");
+        Touch(pass->GetRewardButton(c.tag));
+        EXPECT_EQ(Alert()->count, before + (c.claim ? 1 : 0));
+        EXPECT_EQ(played("check01.ogg"), checks + (c.claim ? 0 : 1));
+        EXPECT_EQ(played("popup01.ogg"), popups + (c.claim ? 1 : 0));
+        EXPECT_TRUE(Sent(114, 2).empty()) << "nothing is claimed before the alert's button";
+        mediator->Hide(Tag::UISarTorPass);
     }
 }
 

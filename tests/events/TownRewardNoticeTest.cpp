@@ -6,6 +6,7 @@
 #include "support/PacketWriter.h"
 
 #include "Ads/AdManager.h"
+#include "BuildSettings.h"
 #include "Cloud/NetData.h"
 #include "Cloud/PurchaseData.h"
 #include "Events/EventMgr.h"
@@ -152,6 +153,28 @@ public:
 };
 
 // ---- The reward notice ----
+
+// The call button's caption is made in the town before any battle has run, in the default font.
+TEST_F(TownRewardNoticeTest, TheCallButtonIsCaptionedBeforeAnyBattle)
+{
+    mediator->ShowRewardNotify(0, 3, 40, 0, {});
+    ASSERT_TRUE(Shown(Tag::UIRewardNotify));
+    auto* call = Notice()->Get<pf::Button>("CallButton");
+    ASSERT_NE(call, nullptr);
+    const pf::Label* caption = nullptr;
+    std::vector<const pf::SceneNode*> open{call};
+    while (!open.empty() && caption == nullptr)
+    {
+        const pf::SceneNode* node = open.back();
+        open.pop_back();
+        caption = dynamic_cast<const pf::Label*>(node);
+        for (const pf::SceneNode* child : node->getChildren())
+            open.push_back(child);
+    }
+    ASSERT_NE(caption, nullptr);
+    EXPECT_EQ(caption->getString(), ReferenceManager::Language.GetString(9515));
+    EXPECT_EQ(caption->getTTFFontFile(), BuildSettings::kDefaultTtf);
+}
 
 TEST_F(TownRewardNoticeTest, ClosingWaitsOneSecondThenRunsTheCallbackOnce)
 {

@@ -116,6 +116,28 @@ TEST_F(ListViewTest, TouchOnAButtonRowReachesTheList)
     EXPECT_EQ(events, (std::vector<std::string>{"start:0", "end:0"}));
 }
 
+// The list's view clips its rows: a press where a scrolled-out button row lies reaches neither
+// the row nor the list; scrolled into the view, the same row takes it.
+TEST_F(ListViewTest, RowOutsideTheViewTakesNoTouch)
+{
+    auto* button = pf::Button::create();
+    button->setContentSize(pf::Extent2(200, 40));
+    int clicks = 0;
+    button->addClickEventListener([&](pf::SceneNode*) { ++clicks; });
+    list->pushBackCustomItem(button);
+    const int last = static_cast<int>(list->getItemCount()) - 1;
+    const pf::Float2 centre = button->convertToWorldSpace(pf::Float2(100, 20));
+    ASSERT_LT(centre.y, 100.0f) << "below the view";
+    rig.TouchBegin(0, centre);
+    rig.TouchEnd(0, centre);
+    EXPECT_EQ(clicks, 0);
+    EXPECT_TRUE(events.empty());
+
+    rig.SelectRow(list, last);
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(events, (std::vector<std::string>{"start:5", "end:5"}));
+}
+
 TEST_F(ListViewTest, IndexSetInCodeSendsBothEventsAndOutOfRangeChangesNothing)
 {
     list->setCurSelectedIndex(2);

@@ -4,7 +4,9 @@
 #include "DatLayoutChecks.h"
 #include "Reference/DatLayoutRegistry.h"
 #include "Reference/ReferenceManager.h"
+#include "UI/Shop/EquipItemWidget.h"
 #include "pf/Assets.h"
+#include "pf/Device.h"
 #include "pf/Runtime.h"
 
 #include <gtest/gtest.h>
@@ -12,6 +14,7 @@
 #include <cstring>
 #include <set>
 #include <string>
+#include <vector>
 
 namespace
 {
@@ -154,6 +157,18 @@ TEST_F(SeasonShopSampleTablesTest, DropPointsTilesUnlocksGiftsMissionsAndWords)
     ASSERT_GT(filter.GetFilterNum(), 0);
     for (int id = 0; id < filter.GetFilterNum(); ++id)
         EXPECT_NE(filter.GetFilterData(id), nullptr) << id;
+}
+
+// Every league costume of the sample asks for a medal row and grade that have a picture.
+TEST_F(SeasonShopSampleTablesTest, EveryLeagueCostumeMedalHasAPicture)
+{
+    std::vector<const StLeagueCostumeData*> costumes;
+    ReferenceManager::Item.GetLeagueCostumeItems(costumes, [](const StLeagueCostumeData&) { return true; });
+    ASSERT_FALSE(costumes.empty());
+    const std::size_t warnings = pf::SysLog::Get().Lines(pf::LogPriority::Warn, "EquipItemWidget").size();
+    for (const StLeagueCostumeData* costume : costumes)
+        EquipItemWidget::MedalRect(*costume);
+    EXPECT_EQ(pf::SysLog::Get().Lines(pf::LogPriority::Warn, "EquipItemWidget").size(), warnings);
 }
 
 TEST_F(SeasonShopSampleTablesTest, ReleaseKeepsOnlyTheChatFilterAndTheHeroes)

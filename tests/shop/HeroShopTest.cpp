@@ -1063,3 +1063,22 @@ TEST_F(HeroShopTest, TheButtonsOpenTheirWindowsUnlessTheMessageBoxIsUp)
     }
 }
 } // namespace
+
+namespace
+{
+// The last listed hero counts once bought, in the label and in the bar, while not every hero is
+// usable.
+TEST_F(HeroShopTest, TheLastListedHeroCountsOnceBought)
+{
+    Open(1);
+    Common::GetMyClientData()->iGold = 5000;
+    Common::GetMyClientData()->iGoldEarn = 5000;
+    const auto barWidth = [this]
+    { return shop->Get<pf::NineSliceImage>("BarIconFront")->getContentSize().width; };
+    const float one = barWidth();
+    Touch(27);
+    Receive(testsupport::PacketWriter().U8(28).U8(1).U8(27).U32(3).Bytes());
+    EXPECT_EQ(Label("HeroCountLabel"), "2/27");
+    EXPECT_NEAR(barWidth(), one * 2.0f, 1e-3f);
+}
+} // namespace

@@ -370,3 +370,24 @@ TEST_F(LobbyFriendWindowTest, TheBattleRoyalServersRateByColourAndItsFullBlink)
 }
 
 } // namespace
+
+namespace
+{
+// The add-friend button opens the number search in its user mode; the number entered there is
+// asked as a friend.
+TEST_F(LobbyFriendWindowTest, TheAddFriendButtonAsksTheEnteredUser)
+{
+    Open(PLAY_WITH_NORMAL);
+    Me().btFriendMax = 50;
+    sent.Take();
+    Press("FriendAddButton");
+    ASSERT_TRUE(mediator->IsDisplayed(Tag::UIPopupPhoneSearch));
+    auto* search = UI<UIPopupPhoneSearch>(Tag::UIPopupPhoneSearch);
+    EXPECT_EQ(search->GetMode(), static_cast<UIPopupPhoneSearch::Mode>(2));
+    rig.Type(search->GetInput(), "4711");
+    search->onOKButton();
+    std::vector<Bytes> out = sent.Take();
+    ASSERT_FALSE(out.empty());
+    EXPECT_EQ(out.back(), (Bytes{80, 0x67, 0x12, 0, 0}));
+}
+} // namespace

@@ -2,8 +2,11 @@
 // turning, the toys' limits, the jump button and the camera attachment, all from rig touches.
 #include "TownMoveFixture.h"
 
+#include "System/InputSystem.h"
 #include "System/TownCamera.h"
 #include "UtilFunction/UtilChar.h"
+
+#include "pf/Draw.h"
 
 #include <algorithm>
 #include <cmath>
@@ -345,6 +348,8 @@ TEST_F(TownInputTest, AttachCameraPutsTheCameraBehindTheUser)
     EXPECT_GT(camera->getNodeToWorldTransform().forward().z, 0.9f);
 
     UserInfor* other = AddTownUser(2002, false);
+    std::strncpy(other->szNickname, "Ann", sizeof(other->szNickname) - 1);
+    town->RefreshNickName(other);
     other->pCharModel->setRotation3D(pf::Float3{0.0f, 90.0f, 0.0f});
     auto* zoom = pf::ImageNode::create();
     town->addChild(zoom);
@@ -483,4 +488,102 @@ TEST_F(TownInputTest, StopAllMovingEndsTheWalk)
         EXPECT_EQ(me->fMoveInput[0], (dead || c.hero == 11) ? 0.5f : 0.0f);
         EXPECT_EQ(Cloud::CharData::GetMoveInformationSendTime(), dead ? 5.0f : 0.0f);
     }
+}
+
+// Keys and controller axes drive the town's stick and view as touches do: a key walks and sends,
+// its release stops and sends, the axes begin, turn and end a view drag.
+TEST_F(TownInputTest, KeysWalkAndAxesTurnTheTownPlayer)
+{
+    using namespace Cloud::InputData;
+    ResetKeyMappings();
+    SetKeyMapping(pf::KeyId::W, MoveForward);
+    SetKeyMapping(pf::KeyId::A, MoveLeft);
+    UserInfor* me = AddLocalPlayer();
+
+    InputSystem::Keyboard::Press(pf::KeyId::W);
+    InputSystem::ProcessCharacterMove(town);
+    std::vector<Bytes> moves = sent.Take();
+    ASSERT_EQ(moves.size(), 1u);
+    EXPECT_EQ(moves[0][0], kMove);
+    EXPECT_FLOAT_EQ(F32At(moves[0], 21), 1.0f) << "forward";
+    EXPECT_TRUE(UtilChar::IsInState(*me, 1));
+    UpdateKeyReleasedAndValues();
+    rig.AdvanceFrames(10);
+    EXPECT_GT(me->vPosition.z, 0.1f) << "walked";
+
+    InputSystem::Keyboard::Press(pf::KeyId::A);
+    InputSystem::ProcessCharacterMove(town);
+    EXPECT_NEAR(me->fMoveInput[0], std::sqrt(0.5f), 1e-6f);
+    EXPECT_EQ(SentOpcodes(), Opcodes{kMove}) << "a clear turn";
+    UpdateKeyReleasedAndValues();
+    InputSystem::Keyboard::Release(pf::KeyId::W);
+    InputSystem::Keyboard::Release(pf::KeyId::A);
+    InputSystem::ProcessCharacterMove(town);
+    EXPECT_FALSE(UtilChar::IsInState(*me, 1));
+    EXPECT_EQ(SentOpcodes(), Opcodes{kMove}) << "the stop";
+    UpdateKeyReleasedAndValues();
+
+    const auto horizontal = static_cast<KeyMapping>(7);
+    const float yaw = Cloud::CameraData::GetCameraAngleX();
+    SetKeyValue(horizontal, 10.0f);
+    InputSystem::ProcessCharacterRotation(town);
+    EXPECT_FLOAT_EQ(Cloud::CameraData::GetCameraAngleX(), yaw) << "the turn begins";
+    UpdateKeyReleasedAndValues();
+    SetKeyValue(horizontal, 30.0f);
+    InputSystem::ProcessCharacterRotation(town);
+    EXPECT_NEAR(Cloud::CameraData::GetCameraAngleX(), yaw - 20.0f * 0.35f * kDegree * 0.5f, 1e-5f);
+    UpdateKeyReleasedAndValues();
+    sent.Take();
+    InputSystem::ProcessCharacterRotation(town);
+    EXPECT_EQ(SentOpcodes(), Opcodes{kMove}) << "the turn's end";
+
+    ResetKeyMappings();
+    ResetKeyDownFlagsAndValues();
+}
+
+// An account record that no stored setting has touched yet keeps the stick on the left, as the
+// stored setting's own default does.
+TEST_F(TownInputTest, FreshAccountKeepsTheStickOnTheLeft)
+{
+    Common::myClientData.bMoveKeyDirectionLeft = MyClientData{}.bMoveKeyDirectionLeft;
+    AddLocalPlayer();
+    rig.TouchBegin(1, StickPoint());
+    EXPECT_EQ(Cloud::InputData::GetJoystickTouchID(), 1);
+    rig.TouchEnd(1, StickPoint());
+}
+
+// Another user's name plate is drawn through the town camera, over the user's model and within the
+// view; the local player's name stays hidden.
+TEST_F(TownInputTest, TownUsersNamesAreDrawnOverTheirModels)
+{
+    UserInfor* me = AddLocalPlayer();
+    UserInfor* other = AddTownUser(2002, false);
+    std::strncpy(other->szNickname, "Ann", sizeof(other->szNickname) - 1);
+    town->RefreshNickName(other);
+    other->pCharModel->setPosition3D(pf::Float3{0.0f, 0.0f, 40.0f});
+    camera->setCameraFlag(pf::ViewCamera::kWorldFlag); // as the town map's camera is made
+    town->AttachCamera(me, true, false);
+    rig.Advance();
+    const pf::DrawLog::Frame& frame = rig.Draw().LastFrame();
+    ASSERT_TRUE(frame.hasWorldCamera);
+    const auto label = [&](const UserInfor& user) -> const pf::DrawItem*
+    {
+        const pf::SceneNode* plate = user.pCharModel->getChildByTag(TownScene::kTagNamePlate);
+        const pf::SceneNode* name = plate ? plate->getChildByTag(TownScene::kTagNameLabel) : nullptr;
+        for (const pf::DrawItem& item : frame.items)
+            if (name != nullptr && item.node == name)
+                return &item;
+        return nullptr;
+    };
+    EXPECT_EQ(label(*me), nullptr) << "the local player's own name is hidden";
+    const pf::DrawItem* name = label(*other);
+    ASSERT_NE(name, nullptr) << "drawn";
+    EXPECT_FALSE(name->text.empty());
+    EXPECT_EQ(name->text, other->szNickname);
+    EXPECT_NE(name->cameraMask & frame.worldCameraFlag, 0) << "seen by the town camera";
+    const pf::Float4 clip = frame.worldViewProjection.transform(pf::Float4{name->origin, 1.0f});
+    ASSERT_GT(clip.w, 0.0f) << "before the camera";
+    EXPECT_LE(std::fabs(clip.x / clip.w), 1.0f);
+    EXPECT_LE(std::fabs(clip.y / clip.w), 1.0f);
+    EXPECT_GT(name->origin.y, other->pCharModel->getPosition3D().y + 5.0f) << "over the model";
 }

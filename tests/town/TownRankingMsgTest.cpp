@@ -155,6 +155,16 @@ TEST_F(TownRankingMsgTest, HeroListsReplaceTheListOfTheirHeroAndPlatform)
     EXPECT_EQ(Calls(), (std::vector<std::string>{"Ranking.SelectMode(0,0)"}));
 }
 
+// The town's end empties the hero lists the server filled and frees their entries with them (the
+// leak check of the checked build sees any left).
+TEST_F(TownRankingMsgTest, LeavingTheTownFreesTheHeroLists)
+{
+    Receive(HeroList(0, 5, {{kOther, "First", 90000}, {kOther + 1, "Second", 100}}));
+    ASSERT_EQ(Heroes(5)->GetCount(), 2u);
+    LeaveTown();
+    EXPECT_EQ(Heroes(5)->GetCount(), 0u);
+}
+
 TEST_F(TownRankingMsgTest, AHeroPastTheTableChangesNothing)
 {
     Receive(HeroList(0, 28, {{kOther, "Kept", 5}}));

@@ -5,6 +5,7 @@
 
 #include "common/ItemTableFixture.h"
 
+#include "App/CommonFunc.h"
 #include "Cloud/NetData.h"
 #include "Common/MyClientData.h"
 #include "System/CharStatusCalculator.h"
@@ -13,6 +14,7 @@
 #include "Town/TownToyObject.h"
 #include "UtilFunction/UtilCharSprite.h"
 
+#include "pf/Assets.h"
 #include "pf/Visual2D.h"
 
 #include <cstring>
@@ -270,4 +272,24 @@ TEST_F(TownSceneUsersTest, ReleasesLeaveNoLocalPlayerNoCameraUserAndNothingOnThe
     EXPECT_EQ(BodiesOnLayer(), 0);
 }
 
+} // namespace
+
+namespace
+{
+// The sample content holds the sheets the town draws its users' parts and medals from: with only
+// what it holds loadable, a user's speech balloon has its frame and a medal its picture.
+TEST_F(TownSceneUsersTest, TheSampleSheetsHoldTheBalloonAndTheMedals)
+{
+    pf::AssetRules::Get().SetPolicy(pf::AssetPolicy::Strict);
+    UserInfor* user = Join(1001, 3, 0);
+    pf::SceneNode* balloon = user->pCharModel->getChildByTag(TownScene::kTagSpeechBalloon);
+    ASSERT_NE(balloon, nullptr);
+    bool framed = false;
+    for (const pf::SceneNode* child : balloon->getChildren())
+        framed = framed || dynamic_cast<const pf::NineSliceImage*>(child) != nullptr;
+    EXPECT_TRUE(framed);
+    pf::Ref<pf::ImageNode> medal(Common::GetMedalSprite(1));
+    EXPECT_NE(medal.get(), nullptr);
+    pf::AssetRules::Get().SetPolicy(pf::AssetPolicy::Lenient);
+}
 } // namespace

@@ -14,6 +14,7 @@
 #include "UI/Foundation/UIMediatorTown.h"
 #include "UI/Social/PlayWithUserLayout.h"
 #include "UI/Town/UIAlert.h"
+#include "UI/Town/UIPopupPhoneSearch.h"
 #include "UtilFunction/UtilChar.h"
 #include "UtilFunction/UtilGUI.h"
 
@@ -225,6 +226,7 @@ bool UIPopupLobbyFriend::Initialize()
         void (UIPopupLobbyFriend::*handler)();
     } buttons[] = {{"BackButton", &UIPopupLobbyFriend::OnBackButton},
                    {"FriendButton", &UIPopupLobbyFriend::OnFriendButton},
+                   {"FriendAddButton", &UIPopupLobbyFriend::AddFriendCallback},
                    {"FriendInviteButton", &UIPopupLobbyFriend::OnInviteButton},
                    {"DeleteButton", &UIPopupLobbyFriend::OnDeleteButton},
                    {"StartButton", &UIPopupLobbyFriend::OnStartButton},
@@ -549,6 +551,17 @@ void UIPopupLobbyFriend::OnFriendButton()
         return;
     TownScene::mediator->EnsureUI(Tag::UIMailBox);
     TownScene::mediator->Show(Tag::UIMailBox, true);
+}
+
+void UIPopupLobbyFriend::AddFriendCallback()
+{
+    if (!TownScene::mediator)
+        return;
+    Sound("popup01.ogg");
+    // The number entered is a user to ask for friendship, as the mail box's add button asks.
+    TownScene::mediator->ShowPhoneSearchPopup(
+        static_cast<UIPopupPhoneSearch::Mode>(2), [this](pf::SceneNode*, std::uint32_t userSeq)
+        { FriendProcess::AddUser(Cloud::MapData::GetTownScene(), ListOf(kFriendList), userSeq); });
 }
 
 // ---- Match start ----

@@ -79,6 +79,8 @@ public:
     // ---- Button handlers (on the completed touch) ----
     void OnBackButton();
     void OnFriendButton();
+    // The add-friend button: the number search popup in its user mode; the number is asked as a friend.
+    void AddFriendCallback();
     void OnInviteButton();
     void OnDeleteButton();
     void OnStartButton();

@@ -63,6 +63,9 @@ public:
 
     // The world point lies inside the content rectangle (edges inside).
     virtual bool hitTest(const Float2& worldPoint) const;
+    // The hit test, and the point lies in the view of every list the widget sits in: a row
+    // scrolled out of its list takes no touch.
+    bool hitTestShown(const Float2& worldPoint) const;
     // Visible, enabled and touch-enabled; ancestors visible; widget ancestors enabled.
     bool isTouchable() const;
 

@@ -76,6 +76,16 @@ bool Widget::hitTest(const Float2& worldPoint) const
     return p.x >= 0.0f && p.y >= 0.0f && p.x <= size.width && p.y <= size.height;
 }
 
+bool Widget::hitTestShown(const Float2& worldPoint) const
+{
+    if (!hitTest(worldPoint))
+        return false;
+    for (const SceneNode* n = getParent(); n; n = n->getParent())
+        if (const auto* list = dynamic_cast<const ListView*>(n); list && !list->hitTest(worldPoint))
+            return false;
+    return true;
+}
+
 bool Widget::isTouchable() const
 {
     if (!isVisible() || !m_enabled || !m_touchEnabled)
@@ -92,7 +102,7 @@ bool Widget::isTouchable() const
 
 bool Widget::onTouchBegan(Touch* touch)
 {
-    if (!isTouchable() || !hitTest(touch->getLocation()))
+    if (!isTouchable() || !hitTestShown(touch->getLocation()))
         return false;
     Ref<Widget> hold(this);
     m_touchBegan = touch->getLocation();
@@ -114,7 +124,7 @@ void Widget::onTouchMoved(Touch* touch)
 void Widget::onTouchEnded(Touch* touch)
 {
     m_touchEnded = touch->getLocation();
-    const bool inside = hitTest(m_touchEnded) && isTouchable();
+    const bool inside = hitTestShown(m_touchEnded) && isTouchable();
     setHighlighted(false);
     Ref<Widget> hold(this);
     if (inside)
