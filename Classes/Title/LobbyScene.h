@@ -261,6 +261,8 @@ private:
     FrameworkScene* m_pHost = nullptr;
     pf::SceneNode* m_pTitleImage = nullptr;
     bool m_bLeavingToIntro = false;
+    // True (logged) once the title leaves for the intro: it starts no other screen then.
+    bool RefusedWhileLeaving(const char* what) const;
     bool m_bGlobalsReleased = false;
     bool m_bWaitingForVersion = false;
     std::int64_t m_llVersionWaitStart = 0; // steady clock, nanoseconds

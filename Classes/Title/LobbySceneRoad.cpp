@@ -36,6 +36,7 @@
 #include "pf/Stage.h"
 #include "pf/Visual2D.h"
 
+#include <string>
 #include <vector>
 
 namespace
@@ -126,9 +127,20 @@ void LobbyScene::SendLoginByPlatform(int tag, const std::string& cookie, const s
 
 // ---- Switches ----
 
+bool LobbyScene::RefusedWhileLeaving(const char* what) const
+{
+    // The way back to the intro empties the stage, this title with it: a loading that started from
+    // it now would build its screen on a title that is gone.
+    if (!m_bLeavingToIntro)
+        return false;
+    pf::SysLog::Get().Write(pf::LogPriority::Warn, "LobbyScene",
+                            std::string(what) + " while leaving for the intro: ignored");
+    return true;
+}
+
 void LobbyScene::StartGame(pf::SceneNode*)
 {
-    if (Cloud::MapData::GetGameScene() != nullptr)
+    if (Cloud::MapData::GetGameScene() != nullptr || RefusedWhileLeaving("match start"))
         return;
     mailMapReleaseFree = false;
     pf::Stage& stage = pf::Stage::Get();
@@ -211,7 +223,7 @@ void LobbyScene::StartGame_Tutorial()
 
 void LobbyScene::StartTown(eSceneType kind)
 {
-    if (kind != SCENE_TOWN && kind != SCENE_CUSTOM_TOWN)
+    if ((kind != SCENE_TOWN && kind != SCENE_CUSTOM_TOWN) || RefusedWhileLeaving("town entry"))
         return;
     TownScene* town = Cloud::MapData::GetTownScene();
     if (town != nullptr)

@@ -253,9 +253,9 @@ TownScene::~TownScene()
         CEntityObjectMgr::m_pThis->Release();
     if (current && CEffectMgr::m_pThis != nullptr)
         CEffectMgr::m_pThis->Release();
-    for (pf::CustomEventListener* listener : m_vecFrameListeners)
-        pf::EventRouter::Get().removeListener(listener);
-    m_vecFrameListeners.clear();
+    for (auto& entry : m_mapFrameListeners)
+        pf::EventRouter::Get().removeListener(entry.second);
+    m_mapFrameListeners.clear();
     if (current)
     {
         InteractionSystem::Finalize();

@@ -398,6 +398,8 @@ private:
     // The town's own, kept in the store while no battle replaced it.
     ItemManager* m_pItemManager = nullptr;
     std::unordered_map<unsigned int, CCharDummy*> m_mapDummy;
-    // The key-frame listeners the models added, removed at teardown.
-    std::vector<pf::CustomEventListener*> m_vecFrameListeners;
+    // Each user's key-frame listener, by user sequence: it goes with the user (or his next model),
+    // and the rest at teardown.
+    std::unordered_map<unsigned int, pf::CustomEventListener*> m_mapFrameListeners;
+    void RemoveFrameListener(unsigned int userSeq);
 };

@@ -365,9 +365,12 @@ pf::ModelNode* TownScene::LoadChar(unsigned char hero, UserInfor* user)
         if (user == UserInfoManager::MyClient && mediator)
             mediator->CreateToyIcon(toy);
         if (kind == 2)
-            m_vecFrameListeners.push_back(pf::EventRouter::Get().addCustomListener(
+        {
+            RemoveFrameListener(user->uUserSeq);
+            m_mapFrameListeners[user->uUserSeq] = pf::EventRouter::Get().addCustomListener(
                 pf::ClipPlayer::kKeyFrameEvent,
-                [this](pf::CustomEvent& event) { AnimNotifyShowBalloonMesh(event); }));
+                [this](pf::CustomEvent& event) { AnimNotifyShowBalloonMesh(event); });
+        }
     }
 
     BuildEmoticonBubble(body);
@@ -591,6 +594,7 @@ void TownScene::ReleaseUser(UserInfor* user)
     for (auto*& node : user->pCostumeModel)
         node = nullptr;
 
+    RemoveFrameListener(user->uUserSeq);
     if (UserInfoManager::MyClient == user)
         UserInfoManager::MyClient = nullptr;
     if (Cloud::CameraData::GetCameraUserInformation() == user)
@@ -599,6 +603,15 @@ void TownScene::ReleaseUser(UserInfor* user)
     for (auto*& spray : user->pSprayModel)
         Forget(spray);
     user->btSprayIndex = 0;
+}
+
+void TownScene::RemoveFrameListener(unsigned int userSeq)
+{
+    const auto found = m_mapFrameListeners.find(userSeq);
+    if (found == m_mapFrameListeners.end())
+        return;
+    pf::EventRouter::Get().removeListener(found->second);
+    m_mapFrameListeners.erase(found);
 }
 
 void TownScene::RemoveGameUserList(unsigned int userSeq)

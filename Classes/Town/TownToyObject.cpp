@@ -71,6 +71,16 @@ int DeviceUniform(int lo, int hi)
     return std::uniform_int_distribution<int>(lo, hi)(engine);
 }
 
+// The local player's toy of that kind as his model holds it now: a button outlives the model it was
+// made for when the player is listed again, so its handler looks the toy up when pressed.
+TownToyObject* LocalToy(TAG_TOY kind)
+{
+    const UserInfor* me = UserInfoManager::MyClient;
+    if (!me || !me->pCharModel)
+        return nullptr;
+    return dynamic_cast<TownToyObject*>(me->pCharModel->getChildByTag(TownScene::kTagToyBase + kind));
+}
+
 void SetSelfMode(bool on)
 {
     if (const UserInfor* me = UserInfoManager::MyClient)
@@ -98,6 +108,9 @@ TownToyObject* TownToyObject::Create(TAG_TOY kind)
 TownToyObject::~TownToyObject()
 {
     SetMesh(nullptr);
+    if (m_pButton)
+        m_pButton->release();
+    m_pButton = nullptr;
     if (m_pBillBoard)
     {
         UtilEffect::DropKeptAction(m_pBillBoard);
@@ -235,16 +248,23 @@ pf::Button* TownToyObject::CreateToyButton(TAG_TOY kind)
             lock->setVisible(!IsPogoStickOwned());
             button->addChild(lock, 1, kLockIconTag);
         }
+    button->setTag(kButtonTagBase + kind);
     button->addClickEventListener(
-        [this, kind](pf::SceneNode* sender)
+        [kind](pf::SceneNode* sender)
         {
+            TownToyObject* toy = LocalToy(kind);
+            if (!toy)
+                return;
             if (kind == kCamera)
-                OnCameraButton(sender);
+                toy->OnCameraButton(sender);
             else if (kind == kBalloon)
-                OnBalloonButton(sender);
+                toy->OnBalloonButton(sender);
             else
-                OnPogoButton(sender);
+                toy->OnPogoButton(sender);
         });
+    button->retain();
+    if (m_pButton)
+        m_pButton->release();
     m_pButton = button;
     return button;
 }

@@ -26,6 +26,8 @@ public:
     static constexpr int kLockIconTag = 0;
     static constexpr int kIconTag = 1;
     static constexpr unsigned char kPogoOwnedBit = 8;
+    // The HUD button's tag: + toy kind.
+    static constexpr int kButtonTagBase = 100;
 
     // A built toy (autoreleased), or null without a town or for a kind outside 1-3.
     static TownToyObject* Create(TAG_TOY kind);
@@ -56,7 +58,8 @@ public:
     void PlayBillBoard(TAG_TOY kind, const pf::Float3& position);
     static void SetUserInfoVal(TAG_TOY kind, UserInfor& user, bool on);
 
-    // The toy's HUD button (kinds 1-3), kept as the toy's button.
+    // The toy's HUD button (kinds 1-3), kept (with one reference) as the toy's button. Its handler
+    // acts on the local player's toy of that kind.
     pf::Button* CreateToyButton(TAG_TOY kind);
     // Pogo stick only: the lock shows while the stick is not owned.
     void LockIcon(int kind, bool owned);
@@ -77,5 +80,5 @@ private:
     TAG_TOY m_eToyType;
     pf::Billboard* m_pBillBoard = nullptr; // the balloon's pop effect, on the map layer
     pf::ModelNode* m_pSpr3d = nullptr;
-    pf::Button* m_pButton = nullptr; // the local player's HUD button
+    pf::Button* m_pButton = nullptr; // the local player's HUD button, held
 };

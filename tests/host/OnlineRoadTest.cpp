@@ -5,6 +5,7 @@
 #include "HostOptions.h"
 #include "Snapshot.h"
 
+#include "App/CommonFunc.h"
 #include "App/FrameworkScene.h"
 #include "App/GameApplication.h"
 #include "App/LoadingScene.h"
@@ -22,6 +23,7 @@
 #include "Title/LobbyScene.h"
 #include "Town/TownScene.h"
 #include "UI/Foundation/UIMediatorTown.h"
+#include "UI/Lobby/UILobbyHUD.h"
 #include "UI/Social/PlayWithUserLayout.h"
 #include "UI/Social/UIPopupLobbyFriend.h"
 #include "pf/Draw.h"
@@ -216,6 +218,53 @@ TEST_F(OnlineRoadTest, TheTownStandsWithTheServersUsers)
     for (unsigned int seq : {TestLoginRoad::kUserSeq, TestLoginRoad::kBalloonRider, TestLoginRoad::kPogoRider,
                              TestLoginRoad::kDeadUser})
         EXPECT_NE(line.find(std::to_string(seq) + " (hero "), std::string::npos) << line;
+}
+
+// The exit button sends the player back to the intro; a town entry the server had already sent
+// (here with its users) arrives in the same frame. The title that is leaving starts no town: the
+// way to the intro ends on a fresh title, and the entry is logged as ignored.
+TEST_F(OnlineRoadTest, LeavingForTheIntroTheTitleStartsNoTownFromALateEntry)
+{
+    HeadlessHost host;
+    std::string error;
+    ASSERT_TRUE(host.Setup(Options({"--frames", "3000"}), error)) << error;
+    host.SetWallClockPacing(false);
+    host.SetEcho(false);
+    LobbyScene* leaving = nullptr;
+    bool back = false;
+    long long after = 0;
+    host.SetFrameHook(
+        [&](long long)
+        {
+            m_road.Pump();
+            if (leaving == nullptr)
+            {
+                TownScene* town = StandingTown();
+                if (town == nullptr)
+                    return true;
+                leaving = Common::PeekLobbyScene();
+                auto* hud = TownScene::mediator->GetValidUI<UILobbyHUD>(UITag::Town::UILobbyHUD);
+                hud->Get<pf::Button>("ExitButton")->sendTouchEvent(pf::Widget::TouchEventType::Ended);
+                for (const auto& message : {TestLoginRoad::TownEntry(), TestLoginRoad::TownUsers()})
+                    leaving->OnReceive(LobbyScene::kNetGame, reinterpret_cast<const char*>(message.data()),
+                                       static_cast<int>(message.size()));
+                return true;
+            }
+            // Half a second on a title made after the leaving one.
+            auto* title = dynamic_cast<LobbyScene*>(RunningLayer());
+            back = back || (title != nullptr && Cloud::MapData::GetLoadingScene() == nullptr);
+            return !back || ++after < 30;
+        });
+    const auto s = host.Run();
+    ASSERT_NE(leaving, nullptr) << HeadlessHost::Describe(s);
+    ASSERT_TRUE(back) << HeadlessHost::Describe(s);
+    EXPECT_EQ(Cloud::MapData::GetTownScene(), nullptr);
+    EXPECT_NE(
+        std::find_if(s.logProblems.begin(), s.logProblems.end(),
+                     [](const std::string& line)
+                     { return line.find("town entry while leaving for the intro") != std::string::npos; }),
+        s.logProblems.end())
+        << HeadlessHost::Describe(s);
 }
 
 // Before the first frame: the player signed in, the cookie answered, the settings stored by type.

@@ -207,6 +207,21 @@ servercodec::Bytes TestLoginRoad::TownUsers()
     return w.Bytes();
 }
 
+void TestGameServer::ForgetBodies()
+{
+    for (Client& c : m_clients)
+    {
+        c.bodies.clear();
+        c.encrypted.clear();
+    }
+}
+
+void TestLoginRoad::ForgetBodies()
+{
+    m_game.ForgetBodies();
+    m_scanned = 0;
+}
+
 int TestLoginRoad::FindBody(std::uint8_t opcode) const
 {
     if (m_game.ClientCount() == 0)

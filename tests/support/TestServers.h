@@ -62,6 +62,8 @@ public:
     }
     // Whether each of those bodies came encrypted.
     const std::vector<bool>& Encrypted(std::size_t client = 0) const { return m_clients[client].encrypted; }
+    // Lets go of the bodies received so far (a long run keeps only what comes next).
+    void ForgetBodies();
     // True once the client's public value arrived with its login and the cipher key is known.
     bool HasKey(std::size_t client = 0) const { return !m_clients[client].key.empty(); }
     // Sends a body; encrypted with the agreed key when asked (and known).
@@ -131,6 +133,8 @@ public:
     bool SentTownEntry() const { return m_sentTown; }
     // The index of the first body from the game client with that opcode, or -1.
     int FindBody(std::uint8_t opcode) const;
+    // Lets go of the client's bodies already answered.
+    void ForgetBodies();
 
     TestVersionServer& Version() { return m_version; }
     TestGameServer& Game() { return m_game; }

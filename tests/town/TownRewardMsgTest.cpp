@@ -18,6 +18,7 @@
 #include "pf/Widgets.h"
 
 #include <cstdint>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -318,6 +319,50 @@ TEST_F(TownRewardMsgTest, DailyBonusDoublesTheRewardOnlyWhenGrantedFirstToday)
         Receive(PacketWriter().U8(92).U8(1).U32(0).U32(0).U32(0).U32(0).U8(c.state).F32(1.0f));
         EXPECT_EQ(LastRewardCaption(), c.caption);
         EXPECT_EQ(CallCount("Reward.Show"), 1);
+    }
+}
+
+// A multiplier that is not a number, is infinite or negative pays the plain amount, with a warning;
+// one past the caption's range stops at its end.
+TEST_F(TownRewardMsgTest, DailyBonusMultiplierOutsideItsRangeIsKeptInIt)
+{
+    ReferenceManager::DailyBonus.AllocDailyBonus(sizeof(StDailyBonusData), 1, sizeof(StDailyBonusData));
+    ReferenceManager::DailyBonus.InsertItem(0, StDailyBonusData{1, 10, 0});
+    ReferenceManager::DailyBonus.AllocDailyBonusItem(sizeof(StDailyBonusItemData), 1,
+                                                     sizeof(StDailyBonusItemData));
+    ReferenceManager::DailyBonus.InsertItem(0, StDailyBonusItemData{10, 1, 40});
+    Cloud::NetData::SetLoginCount(1);
+    struct Case
+    {
+        const char* name;
+        float multiplier;
+        std::uint8_t before; // 0: granted first today, doubled
+        std::string caption;
+        bool warned;
+    };
+    const float inf = std::numeric_limits<float>::infinity();
+    const Case cases[] = {
+        {"NaN", std::numeric_limits<float>::quiet_NaN(), 2, "40", true},
+        {"NaN doubled", std::numeric_limits<float>::quiet_NaN(), 0, "80", true},
+        {"+inf", inf, 2, "40", true},
+        {"-inf", -inf, 2, "40", true},
+        {"-1", -1.0f, 2, "40", true},
+        {"1e30", 1e30f, 2, "4294967295", false},
+        {"1e30 doubled", 1e30f, 0, "4294967295", false},
+        {"2^31 doubled", 2147483648.0f / 40.0f, 0, "4294967295", false},
+        {"0", 0.0f, 0, "0", false},
+        {"2.5", 2.5f, 0, "200", false},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        Cloud::NetData::SetDailyBonusState(c.before);
+        Calls().clear();
+        rig.Log().Clear();
+        Receive(PacketWriter().U8(92).U8(1).U32(0).U32(0).U32(0).U32(0).U8(2).F32(c.multiplier));
+        EXPECT_EQ(LastRewardCaption(), c.caption);
+        EXPECT_EQ(CallCount("Reward.Show"), 1);
+        EXPECT_EQ(rig.Log().Lines(pf::LogPriority::Warn, "TownUIEvent").size(), c.warned ? 1u : 0u);
     }
 }
 

@@ -18,15 +18,20 @@
 #include "Town/TownScene.h"
 #include "Town/TownToyObject.h"
 #include "UI/Foundation/AlertPopupUI.h"
+#include "UI/Lobby/UILobbyHUD.h"
 #include "UI/Town/UITownInteraction.h"
 #include "UtilFunction/UtilChar.h"
 #include "UtilFunction/UtilGrade.h"
 
+#include "pf/Input.h"
 #include "pf/Model3D.h"
+#include "pf/Stage.h"
 #include "pf/Visual2D.h"
+#include "pf/Widgets.h"
 
 #include <cstring>
 #include <string>
+#include <vector>
 
 namespace
 {
@@ -325,6 +330,105 @@ TEST_F(TownRosterMsgTest, ToyBitsDecideWhatFollowsARecord)
             EXPECT_EQ(MotionClip(*u), ClipFile(27, 1)) << "the pogo stick's idle";
         }
     }
+}
+
+// Listed again, the local player gets a new model with new toys: the HUD holds one button of each
+// kind and one pair of camera sliders, and every button acts on the toy of the model he has now.
+TEST_F(TownRosterMsgTest, ListedAgainTheLocalPlayersToyButtonsReachHisNewToys)
+{
+    auto* hud = UI<UILobbyHUD>(Tag::UILobbyHUD);
+    auto* list = hud->Get<pf::ListView>("ToyListView");
+    ASSERT_NE(list, nullptr);
+    const auto sliders = [hud]
+    {
+        int count = 0;
+        for (pf::SceneNode* child : hud->getChildren())
+            count += dynamic_cast<pf::ValueSlider*>(child) != nullptr;
+        return count;
+    };
+    // The selected hero owns the pogo stick: its button rides rather than offering it.
+    Common::GetMyClientData()->btCurrentChar = 2;
+    Common::GetMyClientData()->btHeroState[2] = TownToyObject::kPogoOwnedBit;
+    Listed mine;
+    mine.seq = kMe;
+    Listed other;
+    other.seq = 2002;
+    for (std::uint8_t opcode : {7, 7, 4})
+    {
+        SCOPED_TRACE(int(opcode));
+        Receive(List(opcode, {mine, other}));
+        UserInfor* me = UserInfoManager::MyClient;
+        ASSERT_NE(me, nullptr);
+        ASSERT_EQ(list->getItems().size(), 3u);
+        EXPECT_EQ(sliders(), 2);
+        for (int kind = 1; kind <= 3; ++kind)
+            EXPECT_EQ(list->getItem(kind - 1), ToyOn(*me, static_cast<TAG_TOY>(kind))->GetButton()) << kind;
+
+        // Camera, balloon, pogo stick: a tap on each, as the player taps the list.
+        const auto tap = [list](std::size_t at)
+        {
+            auto* button = dynamic_cast<pf::Button*>(list->getItem(static_cast<int>(at)));
+            ASSERT_NE(button, nullptr);
+            button->sendTouchEvent(pf::Widget::TouchEventType::Began);
+            button->sendTouchEvent(pf::Widget::TouchEventType::Ended);
+        };
+        Calls().clear();
+        tap(0);
+        EXPECT_EQ(Count("HUD.SetCameraMode(1)"), 1) << "the camera's self mode";
+        tap(1);
+        EXPECT_TRUE(UtilChar::IsToyState(*me, kBalloon));
+        town->OffMotionBalloon(me);
+        me->uState = 0;
+        tap(2);
+        EXPECT_TRUE(UtilChar::IsToyState(*me, kPogo));
+        EXPECT_EQ(Count("HUD.SetJumpingStickIcon(1)"), 1);
+    }
+}
+
+// A user list replaces every user and a leave removes one: what the users put on the town's screen
+// and into its event router goes with them.
+TEST_F(TownRosterMsgTest, RepeatedListsAndVisitsLeaveTheNodesAndListenersOfTheFirst)
+{
+    const auto nodes = []
+    {
+        std::size_t count = 0;
+        std::vector<const pf::SceneNode*> open = {pf::Stage::Get().getRunningScene()};
+        while (!open.empty())
+        {
+            const pf::SceneNode* node = open.back();
+            open.pop_back();
+            ++count;
+            open.insert(open.end(), node->getChildren().begin(), node->getChildren().end());
+        }
+        return count;
+    };
+    Listed mine;
+    mine.seq = kMe;
+    Listed rider;
+    rider.seq = 2002;
+    rider.toys = 4;
+    rider.balloonLook = 0x10203099u;
+    Entering visitor;
+    visitor.seq = 3003;
+    visitor.hp = 100;
+    PacketWriter leave;
+    leave.U8(47).U32(visitor.seq);
+
+    Receive(List(7, {mine, rider}));
+    rig.Advance();
+    const std::size_t nodesAfterFirst = nodes();
+    const std::size_t listenersAfterFirst = pf::EventRouter::Get().getListenerCount();
+    for (int i = 1; i < 100; ++i)
+        Receive(List(i % 2 == 0 ? 7 : 4, {mine, rider}));
+    for (int i = 0; i < 100; ++i)
+    {
+        Receive(Enter(visitor));
+        Receive(leave);
+    }
+    rig.Advance();
+    EXPECT_EQ(UserCount(), 2u);
+    EXPECT_EQ(nodes(), nodesAfterFirst);
+    EXPECT_EQ(pf::EventRouter::Get().getListenerCount(), listenersAfterFirst);
 }
 
 TEST_F(TownRosterMsgTest, NegativeHpHidesAListedUserOnly)

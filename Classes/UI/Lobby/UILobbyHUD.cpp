@@ -46,6 +46,7 @@
 
 #include <cstdio>
 #include <string>
+#include <vector>
 
 namespace
 {
@@ -629,6 +630,12 @@ void UILobbyHUD::CreateToyListButton(TownToyObject* toy)
     auto* list = Get<pf::ListView>("ToyListView");
     if (!toy || !list)
         return;
+    // The local player listed again brings his toys again: each kind's button and the camera's
+    // sliders replace those of his former model.
+    const int buttonTag = TownToyObject::kButtonTagBase + toy->GetToyType();
+    for (int i = static_cast<int>(list->getItems().size()) - 1; i >= 0; --i)
+        if (list->getItem(i) != nullptr && list->getItem(i)->getTag() == buttonTag)
+            list->removeItem(i);
     if (pf::Button* button = toy->CreateToyButton(toy->GetToyType()))
         list->pushBackCustomItem(button);
     if (toy->GetToyType() != TAG_TOY_CAMERA)
@@ -636,6 +643,12 @@ void UILobbyHUD::CreateToyListButton(TownToyObject* toy)
     const float width = pf::Stage::Get().getVisibleSize().width;
     for (int tag : {kTagPositionSlider, kTagZoomSlider})
     {
+        std::vector<pf::SceneNode*> former;
+        for (pf::SceneNode* child : getChildren())
+            if (child->getTag() == tag && dynamic_cast<pf::ValueSlider*>(child) != nullptr)
+                former.push_back(child);
+        for (pf::SceneNode* child : former)
+            child->removeFromParent();
         auto* slider = pf::ValueSlider::create();
         slider->loadBarTexture("slider_bg_a8.pvr.ccz");
         slider->loadSlidBallTextures("controller_n_a8.pvr.ccz", "controller_o_a8.pvr.ccz", "");

@@ -27,7 +27,11 @@
 #include "UI/Town/UIPopupSelectGameMode.h"
 #include "UtilFunction/UtilGUI.h"
 
+#include "pf/Device.h"
+
 #include <cmath>
+#include <cstdint>
+#include <limits>
 #include <string>
 
 namespace
@@ -39,10 +43,34 @@ constexpr int kLangKDAResetDone = 543;
 constexpr int kLangRequestWarning = 526;
 constexpr int kServerErrorBase = 21000;
 
+// The server's multiplier as the reward reads it: one that is not a number, infinite or negative
+// pays the plain amount.
+float DailyBonusMultiplier(float multiplier)
+{
+    if (std::isfinite(multiplier) && multiplier >= 0.0f)
+        return multiplier;
+    pf::SysLog::Get().Write(pf::LogPriority::Warn, "TownUIEvent",
+                            "daily bonus multiplier " + std::to_string(multiplier) + " counts as 1");
+    return 1.0f;
+}
+
+// trunc(multiplier x amount), doubled when asked; a product past the range stops at its end.
+std::uint32_t DailyBonusAmount(float multiplier, std::int32_t amount, bool doubled)
+{
+    constexpr double kMax = std::numeric_limits<std::uint32_t>::max();
+    double product = std::trunc(static_cast<double>(multiplier * static_cast<float>(amount)));
+    if (doubled)
+        product *= 2.0;
+    if (!(product > 0.0))
+        return 0;
+    return product >= kMax ? std::numeric_limits<std::uint32_t>::max() : static_cast<std::uint32_t>(product);
+}
+
 // One reward-notice entry per daily-bonus item of the row that has a picture.
 void AddDailyBonusRewards(UIMediatorTown* mediator, const StDailyBonusData& day, bool doubled,
                           float multiplier)
 {
+    multiplier = DailyBonusMultiplier(multiplier);
     for (const std::int32_t key : {day.m_nFirstReward, day.m_nSecondReward})
     {
         const StDailyBonusItemData* item = ReferenceManager::DailyBonus.BonusItems().GetData(key);
@@ -52,11 +80,9 @@ void AddDailyBonusRewards(UIMediatorTown* mediator, const StDailyBonusData& day,
             UtilGUI::GetRewardImageInfo(static_cast<char>(item->m_byRewardKind - 1));
         if (info.file.empty())
             continue;
-        std::uint32_t amount =
-            static_cast<std::uint32_t>(std::trunc(multiplier * static_cast<float>(item->m_nAmount)));
-        if (doubled)
-            amount *= 2;
-        mediator->SetCustomRewardData(info.file, info.rect, UIEventValues::AmountCaption(amount));
+        mediator->SetCustomRewardData(
+            info.file, info.rect,
+            UIEventValues::AmountCaption(DailyBonusAmount(multiplier, item->m_nAmount, doubled)));
     }
 }
 
