@@ -119,7 +119,8 @@ std::uint16_t CalculateMMR(const DB_GameData& record)
         winPercent = std::uint64_t{record.uWinGame} * 100u / record.uTotalGame;
     const float ratio =
         CalculateMMRByWinRatio(static_cast<unsigned int>(std::min<std::uint64_t>(winPercent, 100u)));
-    // Kept in float on purpose: the stored ratings were made so (1000 x 0.8 gives 799).
+    // Single precision on purpose, so that ratings agree with the league to the point: 1000 x 0.8
+    // gives 799, not 800.
     const float multiplier = streak + ratio + 1.0f;
     const float product = multiplier * static_cast<float>(record.usMMR);
     if (product > static_cast<float>(kMaxMMR))
