@@ -166,6 +166,11 @@ const pf::Rect2 kChargeIcon(96, 0, 96, 96);
 const pf::Rect2 kItem(0, 0, 128, 128);
 } // namespace TitleMessage
 
+namespace LeagueShop
+{
+const pf::Rect2 kToggleIcons[2] = {pf::Rect2(480, 620, 70, 70), pf::Rect2(550, 620, 70, 70)};
+} // namespace LeagueShop
+
 namespace LeagueAlert
 {
 const pf::Rect2 kIcon(190, 0, 40, 70);

@@ -66,6 +66,12 @@ extern const pf::Rect2 kChargeIcon;
 extern const pf::Rect2 kItem;
 } // namespace TitleMessage
 
+namespace LeagueShop
+{
+// The shop toggle's icons in "ui4_a8.pvr.ccz": the normal shop, then the star-coin shop.
+extern const pf::Rect2 kToggleIcons[2];
+} // namespace LeagueShop
+
 namespace LeagueAlert
 {
 // The league early-out alert's icon and its blinking picture.

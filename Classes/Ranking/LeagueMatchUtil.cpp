@@ -10,7 +10,9 @@ namespace
 {
 constexpr int kFirstRegionText = 275;
 constexpr std::uint8_t kRegionCount = 5;
+constexpr unsigned char kSeasonStateBetween = 2;
 
+constexpr std::int64_t kMinute = 60;
 constexpr std::int64_t kHour = 3600;
 constexpr std::int64_t kDay = 24 * kHour;
 // The league's clock runs in UTC+9.
@@ -70,6 +72,12 @@ std::string RegionToLanguage(std::uint8_t region)
     return text ? std::string(text) : std::string();
 }
 
+bool CanChangeRegion(MyClientData& me)
+{
+    // The first league record counter is the season's games played.
+    return me.btStarSeasonState == kSeasonStateBetween || me.iLeagueRecord[0] == 0;
+}
+
 bool IsLeagueMatchOpenTime()
 {
     const std::int64_t inCycle =
@@ -81,7 +89,9 @@ std::int64_t CalcLeagueMatchRestOpenTime(MyClientData&)
 {
     const std::int64_t inCycle =
         FloorMod(LeagueDaySeconds(EventMgr::getInstance()->GetServerTime()) - kWindowStart, kWindowCycle);
-    return inCycle < kWindowLength ? 0 : kWindowCycle - inCycle;
+    if (inCycle < kWindowLength)
+        return 0;
+    return kWindowCycle - (inCycle - inCycle % kMinute);
 }
 
 std::int64_t CalcLeagueMatchSeasonEndTime(MyClientData& me)

@@ -11,10 +11,13 @@ namespace LeagueMatchUtil
 {
 // The region's name: texts 275-279 for regions 1-5, empty for any other value.
 std::string RegionToLanguage(std::uint8_t region);
+// The region may change between seasons, or before the first league game of a season.
+bool CanChangeRegion(MyClientData& me);
 
 // Open for two hours from 2, 6, 10, 14, 18 and 22 o'clock UTC+9.
 bool IsLeagueMatchOpenTime();
-// While closed, the seconds until the next open window; 0 while open.
+// While closed, the time until the next open window in whole minutes (the current seconds do not
+// count); 0 while open.
 std::int64_t CalcLeagueMatchRestOpenTime(MyClientData& me);
 // Seconds to day 28 of the season month, 04:00 UTC+9; 0 when past or the month is not 1-12.
 std::int64_t CalcLeagueMatchSeasonEndTime(MyClientData& me);

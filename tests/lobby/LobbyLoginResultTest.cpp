@@ -17,6 +17,7 @@
 #include "Network/TCPSocket.h"
 #include "Network/TCPSocketManager.h"
 #include "Ranking/LeagueGrade.h"
+#include "Ranking/LeagueMatchUtil.h"
 #include "Reference/LanguageData.h"
 #include "Reference/ReferenceManager.h"
 #include "Social/Communication.h"
@@ -145,6 +146,43 @@ TEST_F(LoginResultTest, EveryBlockOfTheSnapshotLands)
     EXPECT_EQ(Me().ulCPackageReward[1][4], 32u);
     EXPECT_EQ(Me().stParty[0].uUserSeq, 4242u);
     EXPECT_EQ(Loads(), 1);
+}
+
+TEST_F(LoginResultTest, TheLeagueBlockDecidesTheRegionChangeAndTheSeasonsTimes)
+{
+    const std::int64_t marchEnd = 1522177200; // 2018-03-28 04:00 UTC+9
+    const struct
+    {
+        const char* name;
+        std::uint8_t state;
+        std::uint32_t games;
+        bool canChange;
+    } rows[] = {
+        {"between seasons after 30 games", 2, 30, true},
+        {"in a season before any game", 1, 0, true},
+        {"in a season after a game", 1, 1, false},
+    };
+    for (const auto& row : rows)
+    {
+        SCOPED_TRACE(row.name);
+        LoginSnapshot s;
+        s.userSeq = 4242;
+        s.heroes = {HeroBlock(5)};
+        s.serverTime = marchEnd - 3600;
+        s.starState = row.state;
+        s.starSeason = 2018;
+        s.starValue = 3;
+        // Games played, then wins and losses.
+        s.starRecords = {row.games, 9, 9};
+        Send(s);
+        MyClientData& me = *Common::GetMyClientData();
+        EXPECT_EQ(LeagueMatchUtil::CanChangeRegion(me), row.canChange);
+        // 03:00 UTC+9 on the 27th: a window is open and the season ends in an hour.
+        EXPECT_TRUE(LeagueMatchUtil::IsLeagueMatchOpenTime());
+        const std::int64_t toEnd = LeagueMatchUtil::CalcLeagueMatchSeasonEndTime(me);
+        EXPECT_LE(toEnd, 3600);
+        EXPECT_GT(toEnd, 3500);
+    }
 }
 
 TEST_F(LoginResultTest, AllHeroesGivesDefaultsForHeroes1To27Only)

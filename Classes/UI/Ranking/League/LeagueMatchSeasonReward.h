@@ -2,6 +2,7 @@
 // shows them. Built in code; it keeps the widget names the reward screens look up.
 #pragma once
 
+#include "Ranking/LeagueMedal.h"
 #include "UI/Foundation/IUIPopupBase.h"
 
 #include "pf/Widgets.h"
@@ -12,19 +13,6 @@
 
 namespace LeagueMatch
 {
-namespace Reward
-{
-// One reward as the season reward message sends it (4 bytes).
-struct Data
-{
-    std::uint8_t btType = 0;
-    std::uint8_t btSeason = 0;
-    std::uint16_t usAmount = 0;
-};
-static_assert(sizeof(Data) == 4, "a season reward entry is 4 bytes on the wire");
-constexpr std::uint8_t kTypeDiamond = 1;
-} // namespace Reward
-
 class SeasonReward : public IUIPopupBase
 {
 public:
