@@ -315,6 +315,19 @@ TEST_F(WaterAndStatueArenasTest, ResetMakesDestroyedStatuesSolidAndShownAgain)
     EXPECT_EQ(Collision(29), after);
 }
 
+TEST_F(WaterAndStatueArenasTest, AStatueEntityLetsGoOfItsModelOnRelease)
+{
+    Show(29);
+    ColosseumStatueObject* statue = Statue(5, false);
+    ASSERT_NE(statue->GetSprite3D(), nullptr);
+    // After a frame the layer holds the entity's model alone, so taking it off frees it.
+    m_rig.Advance();
+    const std::size_t children = m_pLayer->getChildrenCount();
+    m_statues.clear();
+    EXPECT_EQ(m_pLayer->getChildrenCount(), children - 1);
+    EXPECT_TRUE(Map22::GetStatueObject(5)->m_pSpr3d->isVisible());
+}
+
 TEST_F(WaterAndStatueArenasTest, ResetBuildsTheGridEvenOutsideTheOptimisedMode)
 {
     Show(29);
