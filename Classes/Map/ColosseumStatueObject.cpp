@@ -58,8 +58,7 @@ void ColosseumStatueObject::Release()
 {
     m_pStatueNode = nullptr;
     m_pDestroyAction.reset();
-    if (m_pSpr3d != nullptr && m_pSpr3d->getParent() != nullptr)
-        m_pSpr3d->removeFromParent();
+    // The base takes the model off its layer, which may free it: nothing here may touch it first.
     CEntityObject::Release();
 }
 

@@ -1,7 +1,7 @@
-// The statue arena.
+// The statue arena (map slot 29): 25 statues that can be destroyed during a match.
 #pragma once
 
-#include "Map/MapRouteTable.h"
+#include "pf/Math.h"
 
 #include <vector>
 
@@ -10,18 +10,35 @@ class MapObject;
 namespace Map22
 {
 
-// The statue map objects of slot 29 in table order; the slot's object list owns them.
+constexpr int kObjectCount = 242;
+constexpr int kStatueCount = 25;
+
+// The map's tables, one entry per placed object in load order; rows 0-24 are the statues.
+extern const char* const meshNames[];
+extern const float angles[];
+extern const pf::Float3 positions[];
+extern const bool skipOpacity[];
+extern const bool isBase[];
+extern const bool skipCollision[];
+extern const bool camCollision[];
+
+// The statue map objects of slot 29 in table order; the slot's object list owns them. Emptied by every
+// load and when the map data are released.
 extern std::vector<MapObject*> statues;
 
+// The name holds "statue" as written, anywhere.
+bool IsStatueName(const char* name);
+
 void Load();
+// The per-object callback: collects every object whose model name holds "statue".
+void DoExtraProcess(MapObject* object, int row);
+// Makes every statue solid again (and shows a destroyed one's model), then rebuilds the slot's grid.
 void Reset();
 // The statue object with this number (an entry of the statue list), or none.
 MapObject* GetStatueObject(int index);
 
-// Fixed bot routes for the map without a way-point graph: [team][route][step], all zero (no step)
-// until the map's routes are set; a test may set them.
-extern MapRoute::MoveTable aiMovePoints;
-// The entry, stable for the program's life; null for indices outside the table.
+// Fixed bot routes: the entry [team][route][step], stable for the program's life; a zero point ends
+// the route; null for indices outside the table.
 const pf::Float3* GetAIMovePoint(unsigned char team, unsigned char route, unsigned char step);
 
 } // namespace Map22

@@ -7,6 +7,7 @@
 #include "Guide/TutorialMgr.h"
 #include "Map/GridMap.h"
 #include "Map/LayoutConstants.h"
+#include "Map/Map22.h"
 #include "Map/Map28.h"
 #include "Map/MapObject.h"
 #include "Map/Sprite3DMergeExtend.h"
@@ -710,6 +711,10 @@ void RemoveAllMapDatas()
     }
     Cloud::MapData::GetBattleRoyalAreas()->clear();
     Cloud::MapData::GetBattleRoyalRespawnPositions()->clear();
+    // The maps' own lists pointed into the freed objects; a later battle may ask them before it
+    // builds those slots again.
+    Map28::waterObjects.clear();
+    Map22::statues.clear();
 }
 
 } // namespace UtilMap

@@ -406,8 +406,11 @@ void SendColosseumStatueObject()
     U8(244);
     I32(kStatues);
     for (int i = 0; i < kStatues; ++i)
+    {
         WriteObjectEntry(static_cast<std::uint32_t>(i + 1), 15, 3000, pf::Float3(),
                          static_cast<unsigned char>(i));
+        U8(0); // standing: a statue entry ends in its destroyed flag
+    }
     Send();
 }
 

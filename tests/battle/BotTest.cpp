@@ -4,6 +4,7 @@
 #include "MotionFixture.h"
 
 #include "Map/Map04.h"
+#include "Map/Map28.h"
 #include "Map/MapObject.h"
 #include "Map/Sprite3DMergeExtend.h"
 #include "Mode/EscortMode.h"
@@ -25,7 +26,7 @@ namespace
 using battletest::MotionFixture;
 using namespace UtilAI;
 
-constexpr unsigned int kMove = 1, kShot = 8;
+constexpr unsigned int kMove = 1, kJump = 2, kShot = 8, kJumpReady = 32;
 constexpr unsigned char kMapNoGraph = 3; // Map04's fixed points
 
 // Points 0-3 along x, 20 apart and linked in a chain; R and Q stand alone. Team 0's route 0 runs
@@ -340,6 +341,39 @@ TEST_F(BotTest, ArenaRoutesEndInThePoolLoopOrInTheOtherHalf)
     SetNextAIMovePoint(*scene, &bot);
     EXPECT_EQ(bot.vMoveTarget, pf::Float3(-12.6f, 91.2f, -1.3f));
     EXPECT_EQ(bot.btAIRoute[kRouteNumber], 0);
+}
+
+TEST_F(BotTest, OnTheWaterArenaABotInThePoolGetsReadyToJumpAndWalksOn)
+{
+    Cloud::MapData::SetMapType(26);
+    struct Case
+    {
+        const char* name;
+        float y;
+        unsigned int state;
+        bool ready;
+    };
+    const Case cases[] = {
+        {"in the pool", -6.0f, 0, true},
+        {"at the surface line", -5.0f, 0, false},
+        {"on the ground", 0.0f, 0, false},
+        {"already jumping", -6.0f, kJump, false},
+    };
+    unsigned int seq = 2;
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        UserInfor& bot = Bot(seq++, 0, {-96.7f, c.y, 185.5f});
+        bot.uState = c.state;
+        bot.btAIRoute[kRouteNumber] = 0;
+        bot.btAIRoute[kRouteStep] = 1;
+        bot.btAIAction = kActionToNearest;
+        UpdateAISystem::MoveUpdate(*scene, bot);
+        EXPECT_EQ(UtilChar::IsInState(bot, kJumpReady), c.ready);
+        // It goes on to its route all the same: the map's own route 0, step 1.
+        EXPECT_EQ(bot.vMoveTarget, *Map28::GetAIMovePoint(0, 0, 1));
+    }
+    Cloud::MapData::SetMapType(kMapNoGraph);
 }
 
 TEST_F(BotTest, AnIdleBotHeadsForTheNearestPointAndKeepsToItsCorridor)

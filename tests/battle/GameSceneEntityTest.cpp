@@ -2,6 +2,7 @@
 #include "NoticeTexts.h"
 
 #include "Cloud/CharData.h"
+#include "Cloud/MapData.h"
 #include "Hero/BebeIceObject.h"
 #include "Hero/CElectricDeBuff.h"
 #include "Hero/CKarogTurret.h"
@@ -17,6 +18,7 @@
 #include "Map/Map22.h"
 #include "Map/MapObject.h"
 #include "Mode/ModeMgr.h"
+#include "Network/SystemOfflinePacket.h"
 #include "Reference/ReferenceManager.h"
 #include "Town/CCharDummy.h"
 #include "UI/Game/CountdownBuff.h"
@@ -24,6 +26,7 @@
 #include "support/HeroRows.h"
 #include "support/PacketWriter.h"
 
+#include "pf/Device.h"
 #include "pf/Visual2D.h"
 
 #include <functional>
@@ -283,6 +286,44 @@ TEST_F(EntityMessageTest, AStatueRecordMayEndBeforeItsBytes)
         EXPECT_EQ(statue->GetStatueIndex(), c.index);
         EXPECT_EQ(statue->GetStatueState() == ColosseumStatueObject::kStanding, c.standing);
     }
+    registry.Release();
+    Map22::statues.clear();
+}
+
+TEST_F(EntityMessageTest, TheOfflineStatueListBindsEveryStatueStanding)
+{
+    std::vector<MapObject> placed(25);
+    for (std::size_t i = 0; i < placed.size(); ++i)
+    {
+        placed[i].m_nIndex = static_cast<int>(i) + 1;
+        Map22::statues.push_back(&placed[i]);
+    }
+    // The list the offline server answers a join on the statue arena with, read by the battle.
+    std::vector<std::uint8_t> list;
+    SystemOfflinePacket::SetReceiveFunction(
+        [&list](int, char* data, int length)
+        {
+            list.assign(data, data + length);
+            return true;
+        });
+    Cloud::MapData::SetMapType(29);
+    pf::SysLog::Get().Clear();
+    SystemOfflinePacket::EntityAllObjectsSend(1);
+    SystemOfflinePacket::SetReceiveFunction(nullptr);
+    SystemOfflinePacket::g_offlineBuffer.clear();
+    Cloud::MapData::SetMapType(0);
+    ASSERT_FALSE(list.empty());
+    EXPECT_EQ(List(list), static_cast<int>(list.size()));
+    for (std::uint32_t id = 1; id <= 25; ++id)
+    {
+        SCOPED_TRACE(id);
+        auto* statue = dynamic_cast<ColosseumStatueObject*>(Find(id));
+        ASSERT_NE(statue, nullptr);
+        EXPECT_EQ(statue->GetStatueIndex(), static_cast<int>(id));
+        EXPECT_EQ(statue->GetStatueState(), ColosseumStatueObject::kStanding);
+    }
+    EXPECT_FALSE(pf::SysLog::Get().Contains("not created"));
+    EXPECT_FALSE(pf::SysLog::Get().Contains("entity list ends"));
     registry.Release();
     Map22::statues.clear();
 }

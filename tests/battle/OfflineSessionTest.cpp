@@ -232,13 +232,13 @@ TEST_F(OfflineSessionTest, TheSameSeedGivesTheSameList)
 
 TEST_F(OfflineSessionTest, ObjectListsByModeAndMap)
 {
-    auto entry =
-        [](PacketWriter& w, std::uint32_t id, std::uint8_t kind, std::int16_t hp, float x, std::uint8_t index)
+    auto entry = [](PacketWriter& w, std::uint32_t id, std::uint8_t kind, std::int16_t hp, float x,
+                    std::uint8_t index) -> PacketWriter&
     {
         w.U32(id).U32(0).U8(kind).I16(hp);
         F3(w, x, 0, 0);
         F3(w, 0, 0, 0);
-        w.U8(index);
+        return w.U8(index);
     };
     Offline::EntityAllObjectsSend(9);
     PacketWriter ice;
@@ -251,8 +251,9 @@ TEST_F(OfflineSessionTest, ObjectListsByModeAndMap)
     Offline::EntityAllObjectsSend(1);
     PacketWriter statues;
     statues.U8(244).I32(25);
+    // Each statue entry ends in its destroyed flag, none destroyed.
     for (int i = 0; i < 25; ++i)
-        entry(statues, static_cast<std::uint32_t>(i + 1), 15, 3000, 0, static_cast<std::uint8_t>(i));
+        entry(statues, static_cast<std::uint32_t>(i + 1), 15, 3000, 0, static_cast<std::uint8_t>(i)).U8(0);
     EXPECT_EQ(rig.TakeBodies(), std::vector<Bytes>{statues.Bytes()});
 
     // Mode 1 elsewhere, and the other modes, have no list.

@@ -308,13 +308,20 @@ struct ArenaMatch
 TEST_F(OfflineMatchReplayTest, EveryArenaLeftToTheBotsKeepsItsUsersOnTheMapAndFights)
 {
 #ifndef NDEBUG
-    GTEST_SKIP() << "six whole matches: the release preset plays them";
+    GTEST_SKIP() << "eight whole matches: the release preset plays them";
 #endif
     constexpr float kFallOutHeight = -100.0f;
     constexpr double kLeastWalk = 20.0;
     constexpr unsigned long long kPlayerSeq = 4000000000ull;
-    const ArenaMatch matches[] = {{"slot00", 10, true}, {"slot02", 10, true}, {"slot05", 10, true},
-                                  {"slot11", 1, false}, {"slot13", 10, true}, {"slot14", 10, true}};
+    const ArenaMatch matches[] = {{"slot00", 10, true},
+                                  {"slot02", 10, true},
+                                  {"slot05", 10, true},
+                                  {"slot11", 1, false},
+                                  {"slot13", 10, true},
+                                  {"slot14", 10, true},
+                                  // The water arena's routes keep each team in its own corner.
+                                  {"slot26", 0, false},
+                                  {"slot29", 10, true}};
     const std::string res = BuildSettings::kBuildResourcesDir;
     for (const ArenaMatch& m : matches)
     {

@@ -6,6 +6,8 @@
 #include "Map/Map15.h"
 #include "Map/Map18.h"
 #include "Map/Map19.h"
+#include "Map/Map22.h"
+#include "Map/Map28.h"
 
 #include <gtest/gtest.h>
 
@@ -54,6 +56,8 @@ TEST_F(MapRouteTest, MoveRoutesHaveTheirLengthsAndShortOnesEndByStepTen)
         {"Map15", 0, Map15::GetAIMovePoint, {{7, 10, 7, 10}, {8, 9, 8, 9}}},
         {"Map18", 1, Map18::GetAIMovePoint, {{11, 11, 9, 11}, {11, 10, 10, 10}}},
         {"Map19", 2, Map19::GetAIMovePoint, {{8, 9, 10, 9}, {9, 10, 10, 9}}},
+        {"Map28", 1, Map28::GetAIMovePoint, {{8, 10, 8, 7}, {9, 10, 8, 9}}},
+        {"Map22", 1, Map22::GetAIMovePoint, {{8, 9, 9, 9}, {8, 9, 9, 9}}},
     };
     for (const Case& c : cases)
     {
@@ -112,6 +116,13 @@ TEST_F(MapRouteTest, TellingPointsStandWhereGiven)
     Cloud::MapData::SetMode(4);
     EXPECT_EQ(*Map07::GetAIPatrolPoint(1, 0), pf::Float3(0, 0, 10));
     EXPECT_EQ(*Map07::GetAIPatrolPoint(1, 9), pf::Float3(-19, 0, 25));
+    Cloud::MapData::SetMode(1);
+    EXPECT_EQ(*Map28::GetAIMovePoint(0, 0, 0), pf::Float3(-96.7f, 0, 185.5f));
+    EXPECT_EQ(*Map28::GetAIMovePoint(0, 2, 7), pf::Float3(-67.5f, 0.6f, 186.2f));
+    EXPECT_EQ(*Map28::GetAIMovePoint(1, 3, 8), pf::Float3(103.4f, 0, -105.6f));
+    EXPECT_EQ(*Map22::GetAIMovePoint(0, 1, 7), pf::Float3(95.1f, 0, -30.6f));
+    EXPECT_EQ(*Map22::GetAIMovePoint(1, 1, 7), pf::Float3(-95.1f, 0, -30.6f)) << "only x turned";
+    EXPECT_EQ(*Map22::GetAIMovePoint(1, 2, 8), pf::Float3(-141.9f, 0, -32.9f));
 }
 
 TEST_F(MapRouteTest, RepeatedAndMirroredRoutes)
@@ -132,6 +143,15 @@ TEST_F(MapRouteTest, RepeatedAndMirroredRoutes)
     for (unsigned char team = 0; team < 2; ++team)
         for (unsigned char step = 0; step < 11; ++step)
             EXPECT_EQ(*Map07::GetAIMovePoint(team, 2, step), *Map07::GetAIMovePoint(team, 0, step));
+    // The statue arena's halves are turned about the middle but for one point.
+    for (unsigned char route = 0; route < 4; ++route)
+        for (unsigned char step = 0; step < 11; ++step)
+        {
+            const pf::Float3 sarn = *Map22::GetAIMovePoint(0, route, step);
+            if (route == 1 && step == 7)
+                continue;
+            EXPECT_EQ(*Map22::GetAIMovePoint(1, route, step), pf::Float3(-sarn.x, sarn.y, -sarn.z));
+        }
 }
 
 // Every step a bot reads of the three arena tables: step 0 real, no zero between two points, and no
@@ -253,6 +273,8 @@ TEST_F(MapRouteTest, IndicesOutsideTheTablesGiveNull)
         EXPECT_EQ(Map02::GetAIMovePoint(c.team, c.route, c.step), nullptr);
         EXPECT_EQ(Map03::GetAIMovePoint(c.team, c.route, c.step), nullptr);
         EXPECT_EQ(Map07::GetAIMovePoint(c.team, c.route, c.step), nullptr);
+        EXPECT_EQ(Map22::GetAIMovePoint(c.team, c.route, c.step), nullptr);
+        EXPECT_EQ(Map28::GetAIMovePoint(c.team, c.route, c.step), nullptr);
     }
     EXPECT_EQ(Map01::GetAIPatrolPoint(4, 0), nullptr);
     EXPECT_EQ(Map07::GetAIPatrolPoint(0, 11), nullptr);

@@ -13,6 +13,7 @@
 #include "Map/Map12.h"
 #include "Map/Map15.h"
 #include "Map/Map18.h"
+#include "Map/Map22.h"
 #include "Map/MapObject.h"
 #include "Map/Sprite3DMergeExtend.h"
 #include "Map/UtilMap.h"
@@ -329,7 +330,15 @@ INSTANTIATE_TEST_SUITE_P(
                                 {1, 11},
                                 {"map12_bottle01_2.c3b", "map12_bottle02_2.c3b"},
                                 Map12::meshNames,
-                                Map12::kObjectCount}),
+                                Map12::kObjectCount},
+                      FloorCase{"slot26", 26, {1}, {}, nullptr, 0},
+                      // The statues stand on the floor too.
+                      FloorCase{"slot29",
+                                29,
+                                {1},
+                                {"map22_statue1_cam.c3b", "map22_statue18_cam.c3b", "map22_statue25_cam.c3b"},
+                                Map22::meshNames,
+                                Map22::kObjectCount}),
     [](const ::testing::TestParamInfo<FloorCase>& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
-"""Writes the sample models of the offline arenas (slots 0, 2, 5, 11, 13 and 14) into the model book.
+"""Writes the sample models of the offline arenas (slots 0, 2, 5, 11, 13, 14, 26 and 29) into the model
+book.
 
 Each model is one box or a few, given here in world units (y up) where the box must stand once the
 map has placed it; the map's own tables (meshNames and positions in Classes/Map/MapNN.cpp) say where
@@ -78,6 +79,45 @@ MAPS = [
         ("map12_bottle02_2.c3b", [((-66.9, 0, 196.9), (-61.5, 8, 202.3))]),
         ("map12_bottle02_1a_s.c3b", [((-67.4, 0, 196.4), (-61, 10, 202.8))]),
         ("map12_bottle02_1b_s.c3b", [((-67.4, 10, 196.4), (-61, 12, 202.8))]),
+    ]),
+    ("Map28", "map28_t1_a0.pvr.ccz", [
+        # Each team's corner: the strip along its edge with the spawns, and the lane beside the pools.
+        ("map28_t1_mesh131_cam_b.c3b", [((-200, -2, 165), (-50, 0, 200))]),
+        ("map28_t1_mesh132_cam_b.c3b", [((-112, -2, 70), (-60, 0, 165))]),
+        ("map28_t1_mesh125_cam_b.c3b", [((50, -2, -200), (200, 0, -165))]),
+        ("map28_t1_mesh124_cam_b.c3b", [((92, -2, -165), (112, 0, -70))]),
+    ] + [
+        # The five pools, each a water volume reaching below -5, its see-through surface and its bed.
+        (water, [((x - 15, -10, z - 15), (x + 15, -1, z + 15))]) for water, x, z in [
+            ("map28_mesh139_cam_x.c3b", 128.0, -141.2008), ("map28_mesh140_cam_x.c3b", -128.0, 141.3975),
+            ("map28_mesh141_cam_x.c3b", -64.0, 54.4), ("map28_mesh142_cam_x.c3b", 0.0, -9.6383),
+            ("map28_mesh143_cam_x.c3b", 73.2564, -54.4)]
+    ] + [
+        (surface, [((x - 15, -1.2, z - 15), (x + 15, -1, z + 15))]) for surface, x, z in [
+            ("map28_mesh134_x.c3b", 128.0, -141.2008), ("map28_mesh135_x.c3b", -128.0, 141.3975),
+            ("map28_mesh136_x.c3b", -64.0, 54.4), ("map28_mesh137_x.c3b", 0.0, -9.6383),
+            ("map28_mesh138_x.c3b", 73.2564, -54.4)]
+    ] + [
+        (bed, [((x - 15, -12, z - 15), (x + 15, -10, z + 15))]) for bed, x, z in [
+            ("map28_t1_mesh53_cam_b.c3b", 128.0, -141.2008), ("map28_t1_mesh52_cam_b.c3b", -128.0, 141.3975),
+            ("map28_t1_mesh51_cam_b.c3b", -64.0, 54.4), ("map28_t1_mesh50_cam_b.c3b", 0.0, -9.6383),
+            ("map28_t1_mesh49_cam_b.c3b", 73.2564, -54.4)]
+    ]),
+    ("Map22", "map22_t1_a0.pvr.ccz", [
+        # The floor in five strips across the arena.
+        ("map22_t1_mesh1_cam_b.c3b", [((-165, -2, -125), (-99, 0, 125))]),
+        ("map22_t1_mesh214_cam_b.c3b", [((-99, -2, -125), (-33, 0, 125))]),
+        ("map22_t1_mesh216_cam_b.c3b", [((-33, -2, -125), (33, 0, 125))]),
+        ("map22_t1_mesh217_cam_b.c3b", [((33, -2, -125), (99, 0, 125))]),
+        ("map22_t1_mesh215_cam_b.c3b", [((99, -2, -125), (165, 0, 125))]),
+    ] + [
+        # The statues, each a pillar where its table row stands it.
+        ("map22_statue%d_cam.c3b" % (n + 1), [((x * 0.32 - 2.5, 0, z * 0.32 - 2.5), (x * 0.32 + 2.5, 12, z * 0.32 + 2.5))])
+        for n, (x, z) in enumerate([
+            (-360, 0), (-330, -140), (-330, 140), (-240, -60), (-260, -250), (-140, -330), (0, -360),
+            (140, -330), (60, -240), (260, -250), (330, -140), (360, 0), (330, 140), (240, 60), (120, -60),
+            (-60, -120), (-120, 60), (0, 0), (60, 120), (-60, 240), (-260, 250), (-140, 330), (0, 360),
+            (140, 330), (260, 250)])
     ]),
 ]
 
