@@ -20,6 +20,7 @@ class ListView;
 class UIMailBox : public IUserInterface
 {
 public:
+    bool TakesBackKey() const override { return true; }
     static constexpr std::uint32_t kSystemRow = 0xFFFFFFFFu;
     static constexpr int kFullFriendLimit = 50;
     // The wallet counts up by this much a second.

@@ -189,6 +189,24 @@ void UIMediatorTown::EnsureUI(Tag tag)
 
 // ---- Town-wide questions ----
 
+bool UIMediatorTown::ProcessESC() const
+{
+    IUserInterface* front = nullptr;
+    // Later windows win ties, as they are drawn over earlier ones of the same z-order.
+    for (const UITag::Town tag : GetStoredTags())
+    {
+        IUserInterface* ui = Find(tag);
+        if (ui == nullptr || !ui->TakesBackKey() || !ui->IsDisplayed() || !ui->isVisible())
+            continue;
+        if (front == nullptr || ui->getLocalZOrder() >= front->getLocalZOrder())
+            front = ui;
+    }
+    if (front == nullptr)
+        return false;
+    front->onBackKeyRelease(m_pScene);
+    return true;
+}
+
 bool UIMediatorTown::IsMessageOn() const
 {
     if (m_pScene->IsMessageBoxShown())

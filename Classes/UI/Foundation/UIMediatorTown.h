@@ -70,7 +70,9 @@ public:
     // ---- Town-wide questions ----
     bool IsMessageOn() const override;
     bool HasCustomShowFunc(Tag tag) const override;
-    bool ProcessESC() const { return false; }
+    // The device back key for the front-most displayed window that answers it; false when none
+    // does.
+    bool ProcessESC() const;
     bool IsPopupOpened();
     void CloseOpenedPopup();
     void ShowHUD() const;
