@@ -602,6 +602,11 @@ void UIMediatorTown::MailBoxReceiveItem(const MailInfo& mail)
     GetValidUI<UIMailBox>(Tag::UIMailBox)->RecvItemProcess(mail);
 }
 
+void UIMediatorTown::MailBoxRewardRefused(std::uint32_t mailNo)
+{
+    GetValidUI<UIMailBox>(Tag::UIMailBox)->RewardAnswered(mailNo);
+}
+
 void UIMediatorTown::MailBoxSetServerTime(std::int64_t time)
 {
     GetValidUI<UIMailBox>(Tag::UIMailBox)->SetServerTime(time);

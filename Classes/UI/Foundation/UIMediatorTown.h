@@ -116,6 +116,7 @@ public:
     std::uint32_t GetClanMemberUserSeq() const;
     void RecvMailProcess(std::uint32_t value, MailInfo* mail);
     void MailBoxReceiveItem(const MailInfo& mail);
+    void MailBoxRewardRefused(std::uint32_t mailNo);
     void MailBoxSetServerTime(std::int64_t time);
     void ClanInfoMarkNode(pf::SceneNode* node);
     void SetCustomRewardData(const std::string& texture, const pf::Rect2& rect,
