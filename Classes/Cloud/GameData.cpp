@@ -1,5 +1,6 @@
 #include "Cloud/GameData.h"
 
+#include "Clan/GuildMgr.h"
 #include "Cloud/NetData.h"
 #include "Reference/ReferenceManager.h"
 
@@ -46,7 +47,6 @@ int m_iCharDrawLimit = 15;
 unsigned int m_BattleRoyalStartUserCount = 0;
 int m_iSoundTower = -1;
 float m_fStartFillTime = 0.0f;
-bool m_bGuildMatchGameScene = false;
 bool m_bBattleRoyalGameScene = false;
 bool m_bLeagueMatchGameScene = false;
 bool _bOptimizeTest = true;
@@ -97,7 +97,6 @@ void Init()
     m_BattleRoyalStartUserCount = 0;
     m_iSoundTower = -1;
     m_fStartFillTime = 0.0f;
-    m_bGuildMatchGameScene = false;
     m_bBattleRoyalGameScene = false;
     m_bLeagueMatchGameScene = false;
     m_pkItemManager = nullptr;
@@ -376,13 +375,16 @@ void SetPumpMotionStartTime(float time)
 {
     m_fStartFillTime = time;
 }
+// The clan manager holds the one flag: the login's rejoin, the battle's start and the clan-match end
+// notice all reach it there.
 bool GetIsPlayingGuildMatch()
 {
-    return m_bGuildMatchGameScene;
+    return GuildMgr::IsPlayingGuildMatch();
 }
 void SetIsPlayingGuildMatch(bool playing)
 {
-    m_bGuildMatchGameScene = playing;
+    if (playing || GuildMgr::IsPlayingGuildMatch())
+        GuildMgr::getInstance()->SetIsGuildMatch(playing);
 }
 bool GetIsPlayingBattleRoyal()
 {

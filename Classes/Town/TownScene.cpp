@@ -138,7 +138,6 @@ void ResetSharedState()
     GameData::SetBattleRoyalStartUserCount(0);
     GameData::SetPumpMotionSoundIndex(-1);
     GameData::SetPumpMotionStartTime(0.0f);
-    GameData::SetIsPlayingGuildMatch(false);
     GameData::SetIsPlayingBattleRoyal(false);
     GameData::SetIsPlayingLeagueMatch(false);
     GameData::SetIsForGeneralPurposeInBattleRoyal(false);
