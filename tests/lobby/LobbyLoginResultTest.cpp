@@ -746,8 +746,8 @@ TEST_F(LoginResultTest, EverySnapshotFieldReadsBack)
             EXPECT_EQ(r.ulCostume[group][kind], 0x100u * (kind + 1) + group) << kind << " " << group;
     for (int i = 0; i < 5; ++i)
     {
-        EXPECT_EQ(me.stGuild.ulValuePair[i][0], 2u * i + 1) << "clan pair " << i;
-        EXPECT_EQ(me.stGuild.ulValuePair[i][1], 2u * i + 2) << "clan pair " << i;
+        EXPECT_EQ(me.stGuild.ulUnlock[2 + i], 2u * i + 1) << "clan costume slot " << i << ", 1-64";
+        EXPECT_EQ(me.stGuild.ulUnlock[7 + i], 2u * i + 2) << "clan costume slot " << i << ", 65-128";
     }
 }
 
