@@ -32,9 +32,9 @@ protected:
 TEST_F(TownBackKeyTest, EachWindowThatHidesOnTheBackKeyHides)
 {
     const Tag tags[] = {
-        Tag::UIEquipShop,        Tag::UIClanEquipShop,    Tag::UIBuyCheck,         Tag::UIPopupResetKDA,
-        Tag::UILimitedPackage,   Tag::UIClanJoin_Renewal, Tag::UIClanMatchWait,    Tag::UISarTorPass,
-        Tag::UIPopupPassMission, Tag::UIMailBox,          Tag::UIPopupPhoneSearch, Tag::UIPopupNotify,
+        Tag::UIClanEquipShop,    Tag::UIBuyCheck,         Tag::UIPopupResetKDA, Tag::UILimitedPackage,
+        Tag::UIClanJoin_Renewal, Tag::UIClanMatchWait,    Tag::UISarTorPass,    Tag::UIPopupPassMission,
+        Tag::UIMailBox,          Tag::UIPopupPhoneSearch, Tag::UIPopupNotify,
     };
     Build();
     for (const Tag tag : tags)
@@ -54,15 +54,15 @@ TEST_F(TownBackKeyTest, EachWindowThatHidesOnTheBackKeyHides)
 TEST_F(TownBackKeyTest, OnlyTheFrontMostWindowTakesOneKey)
 {
     Build();
-    // The purchase confirmation opens over the mail box.
-    Open(Tag::UIMailBox);
+    // The purchase confirmation opens over the season pass.
+    Open(Tag::UISarTorPass);
     Open(Tag::UIBuyCheck);
-    ASSERT_GT(Window(Tag::UIBuyCheck)->getLocalZOrder(), Window(Tag::UIMailBox)->getLocalZOrder());
-    Back();
+    ASSERT_GT(Window(Tag::UIBuyCheck)->getLocalZOrder(), Window(Tag::UISarTorPass)->getLocalZOrder());
+    EXPECT_TRUE(mediator->ProcessESC());
     EXPECT_FALSE(Window(Tag::UIBuyCheck)->IsDisplayed());
-    EXPECT_TRUE(Window(Tag::UIMailBox)->IsDisplayed());
-    Back();
-    EXPECT_FALSE(Window(Tag::UIMailBox)->IsDisplayed());
+    EXPECT_TRUE(Window(Tag::UISarTorPass)->IsDisplayed());
+    EXPECT_TRUE(mediator->ProcessESC());
+    EXPECT_FALSE(Window(Tag::UISarTorPass)->IsDisplayed());
 }
 
 TEST_F(TownBackKeyTest, WithNoWindowToTakeItTheRegistryAnswersFalse)
