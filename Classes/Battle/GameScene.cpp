@@ -181,6 +181,7 @@ bool GameScene::init()
     ResetCloudForBattle();
 
     GuildMgr::getInstance()->SetIsGuildMatch(Cloud::NetData::IsGuildServer());
+    Cloud::GameData::SetIsPlayingGuildMatch(Cloud::NetData::IsGuildServer());
     Cloud::GameData::SetIsPlayingBattleRoyal(Cloud::NetData::IsBattleRoyalServer());
     Cloud::GameData::SetIsPlayingLeagueMatch(Cloud::NetData::IsLeagueServer());
 

@@ -1,6 +1,5 @@
 #include "Cloud/GameData.h"
 
-#include "Clan/GuildMgr.h"
 #include "Cloud/NetData.h"
 #include "Reference/ReferenceManager.h"
 
@@ -47,6 +46,7 @@ int m_iCharDrawLimit = 15;
 unsigned int m_BattleRoyalStartUserCount = 0;
 int m_iSoundTower = -1;
 float m_fStartFillTime = 0.0f;
+bool m_bGuildMatchGameScene = false;
 bool m_bBattleRoyalGameScene = false;
 bool m_bLeagueMatchGameScene = false;
 bool _bOptimizeTest = true;
@@ -97,6 +97,7 @@ void Init()
     m_BattleRoyalStartUserCount = 0;
     m_iSoundTower = -1;
     m_fStartFillTime = 0.0f;
+    m_bGuildMatchGameScene = false;
     m_bBattleRoyalGameScene = false;
     m_bLeagueMatchGameScene = false;
     m_pkItemManager = nullptr;
@@ -375,16 +376,13 @@ void SetPumpMotionStartTime(float time)
 {
     m_fStartFillTime = time;
 }
-// The clan manager holds the one flag: the login's rejoin, the battle's start and the clan-match end
-// notice all reach it there.
 bool GetIsPlayingGuildMatch()
 {
-    return GuildMgr::IsPlayingGuildMatch();
+    return m_bGuildMatchGameScene;
 }
 void SetIsPlayingGuildMatch(bool playing)
 {
-    if (playing || GuildMgr::IsPlayingGuildMatch())
-        GuildMgr::getInstance()->SetIsGuildMatch(playing);
+    m_bGuildMatchGameScene = playing;
 }
 bool GetIsPlayingBattleRoyal()
 {

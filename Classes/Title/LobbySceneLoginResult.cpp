@@ -413,7 +413,6 @@ void LobbyScene::AfterLogin(int /*tag*/)
     if (me.stGuild.bReJoin)
     {
         GuildMgr::getInstance()->SetIsReJoin(true);
-        GuildMgr::getInstance()->SetIsGuildMatch(true);
         SystemPacketSend::ClanMatchReJoin();
     }
     else if (me.bIdentity || me.btCountry == 0)

@@ -138,6 +138,7 @@ void ResetSharedState()
     GameData::SetBattleRoyalStartUserCount(0);
     GameData::SetPumpMotionSoundIndex(-1);
     GameData::SetPumpMotionStartTime(0.0f);
+    GameData::SetIsPlayingGuildMatch(false);
     GameData::SetIsPlayingBattleRoyal(false);
     GameData::SetIsPlayingLeagueMatch(false);
     GameData::SetIsForGeneralPurposeInBattleRoyal(false);

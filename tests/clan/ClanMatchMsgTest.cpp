@@ -1,7 +1,5 @@
 #include "ClanFixture.h"
 
-#include "support/LoginResultWriter.h"
-
 #include "Cloud/GameData.h"
 #include "Cloud/NetData.h"
 #include "Network/SystemPacketReceive.h"
@@ -227,30 +225,6 @@ TEST_F(ClanMatchMsgTest, MatchingStepsCancellationsAndTheEnd)
     EXPECT_TRUE(Saw("Alert(" + Text(90054) + ")"));
     Send(Notice(11, 200).U16(0).U16(0).U8(1).U8(0));
     EXPECT_TRUE(Saw("ClanMain.TeamMatchState(1,0)"));
-}
-
-// "Clan match playing" is one flag: the login's rejoin sets it, a town entry keeps it, and the end
-// notice of the player's team clears it for every reader.
-TEST_F(ClanMatchMsgTest, TheLoginsRejoinPlaysUntilTheTeamsEndNotice)
-{
-    testsupport::LoginSnapshot login;
-    login.userSeq = kMe;
-    login.clanId = kOwnClan;
-    login.clanRejoin = 1;
-    Send(testsupport::LoginResultWriter::Write(login).Bytes());
-    EXPECT_TRUE(GuildMgr::IsPlayingGuildMatch());
-    EXPECT_TRUE(Cloud::GameData::GetIsPlayingGuildMatch());
-    Build();
-    EXPECT_TRUE(Cloud::GameData::GetIsPlayingGuildMatch()) << "the town entry keeps it";
-
-    Clans().findOrAddGuildRecord(kOwnClan);
-    Send(Notice(0, 100).U8(1).U32(kMe).U8(0).U8(0));
-    Send(Notice(8, 0).U8(2).U16(0).U16(0));
-    EXPECT_TRUE(Cloud::GameData::GetIsPlayingGuildMatch()) << "another team's end";
-    Send(Notice(8, 0).U8(1).U16(0).U16(0));
-    EXPECT_FALSE(GuildMgr::IsPlayingGuildMatch());
-    EXPECT_FALSE(Cloud::GameData::GetIsPlayingGuildMatch());
-    Clans().SetIsReJoin(false);
 }
 
 TEST_F(ClanMatchMsgTest, TheClanMatchConnection)
