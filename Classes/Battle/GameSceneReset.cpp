@@ -87,19 +87,6 @@ void ResetFieldAndHud(GameScene& scene)
         list->removeAllItems();
 }
 
-// Every window of the match end, so that nothing of the last match shows in the next one.
-void HideMatchEndWindows()
-{
-    if (GameScene::mediator == nullptr)
-        return;
-    for (const UITag::Game tag :
-         {UITag::Game::UIGameEndPopupTrail, UITag::Game::UIGameResult, UITag::Game::UIGameEndLeague})
-        if (GameScene::mediator->IsDisplayed(tag))
-            GameScene::mediator->Hide(tag);
-    GameScene::mediator->Hide(UITag::Game::UIGameEndNormal);
-    GameScene::mediator->Hide(UITag::Game::UIGameEndClan);
-}
-
 void SendResetUnlessTutorial()
 {
     if (!Cloud::GameData::GetIsTutorial())
@@ -165,7 +152,11 @@ void GameScene::ResetGame()
     if (UserInfoManager* users = Manager::User())
         users->ForEach([this](UserInfor& user) { ResetUserForRound(user); });
     ResetFieldAndHud(*this);
-    HideMatchEndWindows();
+    if (mediator != nullptr)
+    {
+        mediator->Hide(UITag::Game::UIGameEndNormal);
+        mediator->Hide(UITag::Game::UIGameEndClan);
+    }
     ResetCoolTime(true);
     ResetEntities(this);
     ResetEffects();
@@ -199,7 +190,8 @@ void GameScene::BombModeResetGame(bool sendReset)
     ResetFillBottle();
     ClearReservedGameStatusAll();
     ResetFieldAndHud(*this);
-    HideMatchEndWindows();
+    if (mediator != nullptr)
+        mediator->Hide(UITag::Game::UIGameEndNormal);
     ResetCoolTime(true);
     ResetEntities(this);
     ResetBuffs();

@@ -271,9 +271,7 @@ void LobbyScene::RecvMail(const char* data, int length, int position)
             return;
         if (!rd(reply.senderSeq) || !rd(reply.mailNo) || !rd(reply.rewardTaken))
             return;
-        if (failed && Town())
-            TownScene::mediator->MailBoxRewardRefused(reply.mailNo);
-        else if (Town())
+        if (!failed && Town())
             TownScene::mediator->MailBoxReceiveItem(reply);
         break;
     }

@@ -195,8 +195,7 @@ void InitGameTeamInfo()
     me.szNickname[sizeof me.szNickname - 1] = '\0';
     me.btCountry = data->btCountry;
     me.uGuildNo = data->stGuild.uGuildNo;
-    // The party's clan byte is the clan's mark version, as the friends' entries carry it.
-    me.btGuildByte = data->stGuild.btMarkVersion;
+    me.btGuildByte = data->stGuild.btGrade;
 }
 
 void SetDefaultLoadout(GameRecord& record)

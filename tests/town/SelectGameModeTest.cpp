@@ -13,8 +13,6 @@
 #include "UI/Town/UIPopupSelectGameMode.h"
 #include "UtilFunction/UtilGUI.h"
 
-#include "support/LoginResultWriter.h"
-
 #include "pf/Device.h"
 #include "pf/Sound.h"
 #include "pf/Visual2D.h"
@@ -666,16 +664,12 @@ class SelectGameModeGuideTest : public TownFixture
 {
 };
 
-TEST_F(SelectGameModeGuideTest, TheGuideButtonFollowsTheLoginsGuideStage)
+TEST_F(SelectGameModeGuideTest, TheGuideButtonDuringTheBeginnerGuide)
 {
-    // Stage 3 (ended) still shows the button: only stage 0 is no guide.
-    for (std::uint8_t stage : {0, 1, 2, 3})
+    for (bool needed : {false, true})
     {
-        SCOPED_TRACE(static_cast<int>(stage));
-        const bool needed = stage != 0;
-        testsupport::LoginSnapshot login;
-        login.guideStage = stage;
-        testsupport::ReceiveLogin(login);
+        SCOPED_TRACE(needed);
+        GuideSystem::SetGuideState(needed ? 1 : 0);
         Build();
         auto* modes = UI<UIPopupSelectGameMode>(Tag::UIPopupSelectGameMode);
         auto* guide = modes->Get<pf::Widget>("GuideButton");

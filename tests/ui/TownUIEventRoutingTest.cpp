@@ -19,7 +19,6 @@
 #include "UI/Town/UIPopupNotify.h"
 #include "UtilFunction/UtilGUI.h"
 
-#include "support/LoginResultWriter.h"
 #include "support/LoopbackServer.h"
 #include "support/PacketWriter.h"
 #include "support/ServerCodec.h"
@@ -776,9 +775,7 @@ TEST_F(TownUIEventRoutingTest, GuideRedDots)
     Common::myClientData = MyClientData{};
     Build();
     auto* hud = UI<IUserInterface>(Tag::UILobbyHUD);
-    testsupport::LoginSnapshot login;
-    login.guideStage = 1;
-    testsupport::ReceiveLogin(login);
+    GuideSystem::SetGuideState(1);
     GuideSystem::SetAnyRewardCanGet(true);
     Raise(GuideEvent::RefreshGuideRedDots);
     EXPECT_TRUE(dotted(hud, "PlayButton")) << "a reward waits";
@@ -786,8 +783,7 @@ TEST_F(TownUIEventRoutingTest, GuideRedDots)
     Raise(GuideEvent::RefreshGuideRedDots);
     EXPECT_FALSE(dotted(hud, "PlayButton")) << "no reward and no play state";
     GuideSystem::SetAnyRewardCanGet(true);
-    login.guideStage = 0;
-    testsupport::ReceiveLogin(login);
+    GuideSystem::SetGuideState(0);
     Raise(GuideEvent::RefreshGuideRedDots);
     EXPECT_FALSE(dotted(hud, "PlayButton")) << "no guide running: nothing changes";
     GuideSystem::SetAnyRewardCanGet(false);

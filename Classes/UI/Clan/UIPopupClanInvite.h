@@ -13,7 +13,6 @@
 class UIPopupClanInvite : public IUIPopupBase
 {
 public:
-    bool TakesBackKey() const override { return true; }
     bool Initialize() override;
     // Restarts the slide-in.
     void Refresh() override;

@@ -8,7 +8,6 @@
 class UIPopupResetKDA : public IUIPopupBase
 {
 public:
-    bool TakesBackKey() const override { return true; }
     bool Initialize() override;
     void Refresh() override;
     void Hide() override;

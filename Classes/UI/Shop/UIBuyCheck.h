@@ -34,7 +34,6 @@ struct StItemData;
 class UIBuyCheck : public IUIPopupBase
 {
 public:
-    bool TakesBackKey() const override { return true; }
     using Callback = std::function<void(pf::SceneNode*)>;
 
     bool Initialize() override;
