@@ -174,6 +174,8 @@ TEST_F(OfflineMatchReplayTest, TheBattleOfTheSettingsIsJoinedOnceAsItStarts)
 {
     const Played p = Play(7, "join", {"--frames", "420"});
     const HeadlessHost::Summary& s = p.summary;
+    // A trace that was not written whole would read as one whose first message is another.
+    EXPECT_TRUE(s.traceError.empty()) << s.traceError;
     ASSERT_EQ(std::count_if(s.match.begin(), s.match.end(),
                             [](const std::string& line)
                             { return line.find(": offline join: ") != std::string::npos; }),
@@ -190,7 +192,8 @@ TEST_F(OfflineMatchReplayTest, TheBattleOfTheSettingsIsJoinedOnceAsItStarts)
     EXPECT_EQ(s.frames, 420);
     EXPECT_EQ(s.battle.rfind("map slot 1, mode 1,", 0), 0u) << s.battle;
     const std::string firstMessage = p.trace.substr(0, p.trace.find('\n'));
-    EXPECT_EQ(firstMessage.rfind(join + " recv tag 2 len ", 0), 0u) << firstMessage;
+    EXPECT_EQ(firstMessage.rfind(join + " recv tag 2 len ", 0), 0u) << p.trace.substr(0, 2000) << "\n"
+                                                                    << MatchText(s);
     EXPECT_NE(firstMessage.find(" hex 08"), std::string::npos) << firstMessage;
     EXPECT_NE(p.trace.find(join + " recv tag 2 len "), std::string::npos);
     EXPECT_NE(p.trace.find("\nsummary frames 420 messages "), std::string::npos);
