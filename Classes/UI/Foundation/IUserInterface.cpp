@@ -50,20 +50,13 @@ void IUserInterface::LoadJsonFile(std::string fileName)
     const std::optional<std::vector<std::uint8_t>> bytes = pf::Files::Get().ReadAll(name);
     if (!bytes)
         return;
-    if (const auto document = UIJsonParser::ParseLayoutFile(name, *bytes))
-        LoadDocument(*document);
+    LoadJsonData(reinterpret_cast<const char*>(bytes->data()), bytes->size());
 }
 
 void IUserInterface::LoadJsonData(const char* data, std::size_t length)
 {
     rapidjson::Document document;
-    if (UIJsonParser::ParseLayout(data, length, document))
-        LoadDocument(document);
-}
-
-void IUserInterface::LoadDocument(const rapidjson::Value& document)
-{
-    if (!document.IsObject())
+    if (!UIJsonParser::ParseLayout(data, length, document) || !document.IsObject())
         return;
     UIJsonParser::NodeMap& created = UIJsonParser::LoadAllUI(document, this);
     m_mapNameRegistry = std::move(created);

@@ -7,11 +7,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <map>
-#include <memory>
-#include <mutex>
-#include <utility>
-#include <vector>
 
 namespace pf
 {
@@ -382,83 +377,34 @@ void ModelBook::Register(const std::string& file, ModelEntry entry)
     m_entries[file] = std::move(entry);
 }
 
-namespace
+bool ModelBook::LoadJson(const std::string& text, const std::string& source)
 {
-
-// What reading one book gives: its entries and its fault lines, both in book order.
-struct ReadBook
-{
-    std::vector<std::pair<std::string, ModelEntry>> entries;
-    std::vector<std::string> faults;
-    bool clean = true;
-};
-
-ReadBook ParseBook(const std::string& text, const std::string& source)
-{
-    ReadBook out;
     rapidjson::Document doc;
     std::string error;
     if (!JsonRead::Parse(text, doc, error, true))
     {
-        out.faults.push_back(source + ": not a model book (" + error + ")");
-        out.clean = false;
-        return out;
+        LogLine(source + ": not a model book (" + error + ")");
+        return false;
     }
     if (!doc.IsObject() || !doc.HasMember("models") || !doc["models"].IsObject())
     {
-        out.faults.push_back(source + ": not a model book (wants {\"models\": {...}})");
-        out.clean = false;
-        return out;
+        LogLine(source + ": not a model book (wants {\"models\": {...}})");
+        return false;
     }
+    bool clean = true;
     for (const auto& m : doc["models"].GetObject())
     {
-        std::string file(m.name.GetString(), m.name.GetStringLength());
+        const std::string file(m.name.GetString(), m.name.GetStringLength());
         ModelEntry entry;
         if (auto f = ReadEntry(m.value, entry))
         {
-            out.faults.push_back(source + ": " + file + ": " + f->text + "; entry skipped");
-            out.clean = false;
+            LogLine(source + ": " + file + ": " + f->text + "; entry skipped");
+            clean = false;
             continue;
         }
-        out.entries.emplace_back(std::move(file), std::move(entry));
+        Register(file, std::move(entry));
     }
-    return out;
-}
-
-// Reading a book depends on its name and bytes alone, so the last reading of each name is kept
-// for the whole process: a runtime reset then re-reads the shipped book without parsing it again.
-// Other bytes under the same name are parsed anew.
-std::shared_ptr<const ReadBook> ParseBookOnce(const std::string& text, const std::string& source)
-{
-    struct Kept
-    {
-        std::string text;
-        std::shared_ptr<const ReadBook> book;
-    };
-    static std::mutex mutex;
-    static std::map<std::string, Kept> kept;
-    {
-        std::lock_guard<std::mutex> lock(mutex);
-        auto it = kept.find(source);
-        if (it != kept.end() && it->second.text == text)
-            return it->second.book;
-    }
-    auto book = std::make_shared<const ReadBook>(ParseBook(text, source));
-    std::lock_guard<std::mutex> lock(mutex);
-    kept[source] = Kept{text, book};
-    return book;
-}
-
-} // namespace
-
-bool ModelBook::LoadJson(const std::string& text, const std::string& source)
-{
-    const std::shared_ptr<const ReadBook> book = ParseBookOnce(text, source);
-    for (const std::string& fault : book->faults)
-        LogLine(fault);
-    for (const auto& [file, entry] : book->entries)
-        Register(file, entry);
-    return book->clean;
+    return clean;
 }
 
 bool ModelBook::LoadFile(const std::string& name)
