@@ -16,6 +16,7 @@
 #include "UI/Preview/PreviewCharacter.h"
 #include "UtilFunction/UtilGrade.h"
 #include "support/LayoutBuilder.h"
+#include "support/LoginResultWriter.h"
 #include "support/PacketWriter.h"
 
 #include "pf/Input.h"
@@ -344,8 +345,10 @@ TEST_F(GameEndChainTest, GradeAndLeaguePopups)
 TEST_F(GameEndChainTest, OnlyTheGuideNoticeIsTheFirstPopup)
 {
     AddUnlockStepAt(3);
-    GuideSystem::SetGuideState(1);
-    GuideSystem::SetGameCount(2); // the match end counts the third game
+    testsupport::LoginSnapshot login;
+    login.guideStage = 1;
+    login.guideGames = 2; // the match end counts the third game
+    testsupport::ReceiveLogin(login);
     SetRanks(5, 5);
     EndOnGameServer(5, 5);
     ASSERT_EQ(GuideSystem::GetGameCount(), 3);
