@@ -2,6 +2,8 @@
 
 #include "App/CommonFunc.h"
 #include "App/FrameworkScene.h"
+#include "Cloud/GameData.h"
+#include "Cloud/MapData.h"
 #include "Title/LobbyScene.h"
 
 #include "pf/Core.h"
@@ -145,6 +147,11 @@ void LoginResultWriter::HeroBlock(const LoginSnapshot::Hero& h)
 void ReceiveLogin(const LoginSnapshot& s)
 {
     LobbyScene* before = Common::PeekLobbyScene();
+    // The made title's creation forgets the scenes that stand and reads the tutorial flag from the
+    // stored settings; the test's own stay.
+    GameScene* game = Cloud::MapData::GetGameScene();
+    TownScene* town = Cloud::MapData::GetTownScene();
+    const bool tutorial = Cloud::GameData::GetIsTutorial();
     {
         pf::Ref<FrameworkScene> host(LobbyScene::createScene(false));
         auto* title = host ? dynamic_cast<LobbyScene*>(host->getChildByTag(0)) : nullptr;
@@ -154,6 +161,11 @@ void ReceiveLogin(const LoginSnapshot& s)
     }
     if (Common::PeekLobbyScene() != before)
         Common::SetLobbyScene(before);
+    if (Cloud::MapData::GetGameScene() == nullptr)
+        Cloud::MapData::SetGameScene(game);
+    if (Cloud::MapData::GetTownScene() == nullptr)
+        Cloud::MapData::SetTownScene(town);
+    Cloud::GameData::SetIsTutorial(tutorial);
 }
 
 } // namespace testsupport
