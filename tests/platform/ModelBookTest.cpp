@@ -268,4 +268,37 @@ TEST(ModelBookStartTest, ALookupBeforeTheSearchRootsDoesNotLoseTheBook)
     pf::Runtime::ResetForTest();
 }
 
+// Every runtime reads its own book afresh: the same bytes give the same entries and fault lines
+// each time, and other bytes under the same name are what the next runtime sees.
+TEST(ModelBookStartTest, EachRuntimeReadsTheBookItFinds)
+{
+    testsupport::TempDir dir("modelbook");
+    ASSERT_TRUE(dir.Ok());
+    const std::string first = R"({"models": {"crate.c3b": {"meshes": [{"name": "lid"}]},
+                                              "bad.c3b": {"bones": [{"name": "b", "parent": "x"}]}}})";
+    const std::string second =
+        R"({"models": {"crate.c3b": {"meshes": [{"name": "lid"}, {"name": "side"}]}}})";
+    const struct
+    {
+        const std::string* bytes;
+        std::size_t meshes;
+        std::size_t faults;
+    } steps[] = {{&first, 1, 1}, {&first, 1, 1}, {&second, 2, 0}, {&first, 1, 1}};
+    for (const auto& step : steps)
+    {
+        ASSERT_TRUE(dir.Write(ModelBook::kDefaultBookFile, *step.bytes));
+        testsupport::FreshRuntime fresh{{dir.Path()}};
+        ModelBook::Get().Register("early.c3b", ModelBook::UnitCube("early.c3b"));
+        const auto* crate = ModelBook::Get().Find("crate.c3b");
+        ASSERT_NE(crate, nullptr);
+        EXPECT_EQ(crate->meshes.size(), step.meshes);
+        EXPECT_EQ(crate->nodeId, "crate");
+        EXPECT_EQ(ModelBook::Get().Find("bad.c3b"), nullptr);
+        EXPECT_NE(ModelBook::Get().Find("early.c3b"), nullptr);
+        EXPECT_EQ(pf::SysLog::Get().Lines(pf::LogPriority::Error, ModelBook::kLogTag).size(), step.faults);
+    }
+    pf::Runtime::ResetForTest();
+    EXPECT_EQ(ModelBook::Get().Find("crate.c3b"), nullptr);
+}
+
 } // namespace

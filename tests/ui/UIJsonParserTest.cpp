@@ -480,6 +480,29 @@ TEST_F(UIJsonParserTest, MalformedDocumentsBuildNothing)
     EXPECT_FALSE(window->IsRegistered("kept")) << "a read document replaces the registry";
 }
 
+// A file read again, by this window or another, builds nodes of its own, and new bytes under the
+// same name are what the next read builds.
+TEST_F(UIJsonParserTest, ALayoutFileReadAgainBuildsItsOwnNodes)
+{
+    Load(LayoutBuilder().Add("Node", "first", {{"Position", "[5, 6]"}}), "Again");
+    pf::SceneNode* mine = Node("first");
+    ASSERT_NE(mine, nullptr);
+    pf::Ref<TestWindow> other(pf::Create<TestWindow>());
+    other->LoadJsonFile(LayoutBuilder::FileName("Again"));
+    ASSERT_TRUE(other->IsRegistered("first"));
+    pf::SceneNode* theirs = other->Get<pf::SceneNode>("first");
+    EXPECT_NE(theirs, mine);
+    EXPECT_EQ(theirs->getParent(), other.get());
+    EXPECT_EQ(theirs->getPosition(), pf::Float2(5, 6));
+    EXPECT_EQ(mine->getParent(), window.get());
+
+    Load(LayoutBuilder().Add("Node", "second", {}), "Again");
+    EXPECT_TRUE(window->IsRegistered("second"));
+    EXPECT_FALSE(window->IsRegistered("first"));
+    LoadText("not json", "Again");
+    EXPECT_TRUE(window->IsRegistered("second")) << "a file that no longer parses changes nothing";
+}
+
 TEST_F(UIJsonParserTest, KeysOfTheWrongFormCountAsAbsent)
 {
     Load(LayoutBuilder()

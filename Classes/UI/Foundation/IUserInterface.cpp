@@ -50,13 +50,20 @@ void IUserInterface::LoadJsonFile(std::string fileName)
     const std::optional<std::vector<std::uint8_t>> bytes = pf::Files::Get().ReadAll(name);
     if (!bytes)
         return;
-    LoadJsonData(reinterpret_cast<const char*>(bytes->data()), bytes->size());
+    if (const auto document = UIJsonParser::ParseLayoutFile(name, *bytes))
+        LoadDocument(*document);
 }
 
 void IUserInterface::LoadJsonData(const char* data, std::size_t length)
 {
     rapidjson::Document document;
-    if (!UIJsonParser::ParseLayout(data, length, document) || !document.IsObject())
+    if (UIJsonParser::ParseLayout(data, length, document))
+        LoadDocument(document);
+}
+
+void IUserInterface::LoadDocument(const rapidjson::Value& document)
+{
+    if (!document.IsObject())
         return;
     UIJsonParser::NodeMap& created = UIJsonParser::LoadAllUI(document, this);
     m_mapNameRegistry = std::move(created);

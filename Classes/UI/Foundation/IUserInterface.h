@@ -6,6 +6,8 @@
 #include "pf/Core.h"
 #include "pf/Widgets.h"
 
+#include <rapidjson/fwd.h>
+
 #include <cstddef>
 #include <cstdint>
 #include <map>
@@ -93,6 +95,8 @@ private:
     static void LogMissingName(std::string_view name, int line);
     static void LogKey(int line);
     static void LogWrongKind(const std::string& what);
+    // Builds a parsed layout document; one that is not an object at its root changes nothing.
+    void LoadDocument(const rapidjson::Value& document);
 
     bool m_bDisplayed = false;
     std::unordered_map<std::int32_t, pf::SceneNode*> m_mapKeyRegistry;

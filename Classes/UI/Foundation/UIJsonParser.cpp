@@ -13,6 +13,7 @@
 #include <rapidjson/reader.h>
 
 #include <cstring>
+#include <mutex>
 #include <optional>
 
 UIJsonParser::NodeMap UIJsonParser::uis;
@@ -265,6 +266,31 @@ bool UIJsonParser::ParseLayout(const char* data, std::size_t length, rapidjson::
     };
     out.Populate(generate);
     return ok;
+}
+
+std::shared_ptr<const rapidjson::Document>
+UIJsonParser::ParseLayoutFile(const std::string& name, const std::vector<std::uint8_t>& bytes)
+{
+    struct Kept
+    {
+        std::vector<std::uint8_t> bytes;
+        std::shared_ptr<const rapidjson::Document> document;
+    };
+    static std::mutex mutex;
+    static std::map<std::string, Kept> kept;
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        auto it = kept.find(name);
+        if (it != kept.end() && it->second.bytes == bytes)
+            return it->second.document;
+    }
+    auto document = std::make_shared<rapidjson::Document>();
+    std::shared_ptr<const rapidjson::Document> parsed;
+    if (ParseLayout(reinterpret_cast<const char*>(bytes.data()), bytes.size(), *document))
+        parsed = std::move(document);
+    std::lock_guard<std::mutex> lock(mutex);
+    kept[name] = Kept{bytes, parsed};
+    return parsed;
 }
 
 const std::vector<std::string>& UIJsonParser::TypeOrder()

@@ -6,8 +6,10 @@
 #include <rapidjson/document.h>
 
 #include <cstddef>
+#include <cstdint>
 #include <list>
 #include <map>
+#include <memory>
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
@@ -61,6 +63,10 @@ public:
     // Strict UTF-8 JSON after an optional byte-order mark, parsed without recursion; false for
     // anything else (bad encoding, a NUL byte, deeper nesting than kMaxNesting).
     static bool ParseLayout(const char* data, std::size_t length, rapidjson::Document& out);
+    // The same for a layout file's bytes, kept for the process per file name while the bytes stay
+    // the same: windows of one layout are built again and again. Null when it does not parse.
+    static std::shared_ptr<const rapidjson::Document> ParseLayoutFile(const std::string& name,
+                                                                      const std::vector<std::uint8_t>& bytes);
 
     // The only entry point: the map of every node created; the caller moves it out.
     static NodeMap& LoadAllUI(const rapidjson::Value& document, pf::SceneNode* root);

@@ -7,6 +7,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <utility>
+#include <vector>
 
 namespace pf
 {
@@ -377,34 +382,83 @@ void ModelBook::Register(const std::string& file, ModelEntry entry)
     m_entries[file] = std::move(entry);
 }
 
-bool ModelBook::LoadJson(const std::string& text, const std::string& source)
+namespace
 {
+
+// What reading one book gives: its entries and its fault lines, both in book order.
+struct ReadBook
+{
+    std::vector<std::pair<std::string, ModelEntry>> entries;
+    std::vector<std::string> faults;
+    bool clean = true;
+};
+
+ReadBook ParseBook(const std::string& text, const std::string& source)
+{
+    ReadBook out;
     rapidjson::Document doc;
     std::string error;
     if (!JsonRead::Parse(text, doc, error, true))
     {
-        LogLine(source + ": not a model book (" + error + ")");
-        return false;
+        out.faults.push_back(source + ": not a model book (" + error + ")");
+        out.clean = false;
+        return out;
     }
     if (!doc.IsObject() || !doc.HasMember("models") || !doc["models"].IsObject())
     {
-        LogLine(source + ": not a model book (wants {\"models\": {...}})");
-        return false;
+        out.faults.push_back(source + ": not a model book (wants {\"models\": {...}})");
+        out.clean = false;
+        return out;
     }
-    bool clean = true;
     for (const auto& m : doc["models"].GetObject())
     {
-        const std::string file(m.name.GetString(), m.name.GetStringLength());
+        std::string file(m.name.GetString(), m.name.GetStringLength());
         ModelEntry entry;
         if (auto f = ReadEntry(m.value, entry))
         {
-            LogLine(source + ": " + file + ": " + f->text + "; entry skipped");
-            clean = false;
+            out.faults.push_back(source + ": " + file + ": " + f->text + "; entry skipped");
+            out.clean = false;
             continue;
         }
-        Register(file, std::move(entry));
+        out.entries.emplace_back(std::move(file), std::move(entry));
     }
-    return clean;
+    return out;
+}
+
+// Reading a book depends on its name and bytes alone, so the last reading of each name is kept
+// for the whole process: a runtime reset then re-reads the shipped book without parsing it again.
+// Other bytes under the same name are parsed anew.
+std::shared_ptr<const ReadBook> ParseBookOnce(const std::string& text, const std::string& source)
+{
+    struct Kept
+    {
+        std::string text;
+        std::shared_ptr<const ReadBook> book;
+    };
+    static std::mutex mutex;
+    static std::map<std::string, Kept> kept;
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        auto it = kept.find(source);
+        if (it != kept.end() && it->second.text == text)
+            return it->second.book;
+    }
+    auto book = std::make_shared<const ReadBook>(ParseBook(text, source));
+    std::lock_guard<std::mutex> lock(mutex);
+    kept[source] = Kept{text, book};
+    return book;
+}
+
+} // namespace
+
+bool ModelBook::LoadJson(const std::string& text, const std::string& source)
+{
+    const std::shared_ptr<const ReadBook> book = ParseBookOnce(text, source);
+    for (const std::string& fault : book->faults)
+        LogLine(fault);
+    for (const auto& [file, entry] : book->entries)
+        Register(file, entry);
+    return book->clean;
 }
 
 bool ModelBook::LoadFile(const std::string& name)
