@@ -484,7 +484,7 @@ TEST_F(UIJsonParserTest, MalformedDocumentsBuildNothing)
 // same name are what the next read builds.
 TEST_F(UIJsonParserTest, ALayoutFileReadAgainBuildsItsOwnNodes)
 {
-    Load(LayoutBuilder().Add("Node", "first", {{"Position", "[5, 6]"}}), "Again");
+    Load(LayoutBuilder().Add("Node", "first", {{"Position", "[5, 6]"}}).Hierarchy("this", {"first"}), "Again");
     pf::SceneNode* mine = Node("first");
     ASSERT_NE(mine, nullptr);
     pf::Ref<TestWindow> other(pf::Create<TestWindow>());
