@@ -77,6 +77,34 @@ TEST_F(RankingLayoutTest, EveryKeyIsRegisteredOnceButFifteenAndSixteen)
     EXPECT_EQ(Help()->GetRanking(), &w);
 }
 
+// One help overlay per town, made by the first window; without a town a window is built without one.
+TEST_F(RankingLayoutTest, TheHelpOverlayIsMadeOncePerTown)
+{
+    auto overlays = [this]
+    {
+        int count = 0;
+        for (const pf::SceneNode* child : town->getChildren())
+            count += child->getTag() == RankingHelpPopupUI::kRegistTag ? 1 : 0;
+        return count;
+    };
+    RankingHelpPopupUI* help = Help();
+    ASSERT_EQ(overlays(), 1);
+    {
+        pf::Ref<UILobbyRanking> second = NewWindow();
+        ASSERT_NE(second.get(), nullptr);
+        EXPECT_EQ(overlays(), 1);
+        EXPECT_EQ(Help(), help);
+        EXPECT_EQ(help->GetRanking(), Ranking()) << "the town's own window keeps it";
+    }
+    Cloud::MapData::SetTownScene(nullptr);
+    pf::Ref<UILobbyRanking> alone = NewWindow();
+    Cloud::MapData::SetTownScene(town);
+    ASSERT_NE(alone.get(), nullptr);
+    EXPECT_TRUE(alone->HasInitialized());
+    EXPECT_EQ(overlays(), 1);
+    EXPECT_EQ(help->GetRanking(), Ranking());
+}
+
 TEST_F(RankingLayoutTest, TheTopBarTabsAndTheirLabels)
 {
     UILobbyRanking& w = *Ranking();
