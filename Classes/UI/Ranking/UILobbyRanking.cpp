@@ -510,8 +510,3 @@ bool& UILobbyRanking::IsLoadedBombRankForPlatform(eRankingPlatform platform, int
         return m_bScratchLoaded = false;
     return m_bBombLoaded[set][kind];
 }
-
-bool UILobbyRanking::IsCharLoaded(int hero) const
-{
-    return hero >= 0 && hero < static_cast<int>(m_vecCharLoaded.size()) && m_vecCharLoaded[hero];
-}

@@ -212,7 +212,6 @@ public:
     // platform outside the sets answers a scratch flag that nothing reads.
     bool& IsLoadedBRRankForPlatform(eRankingPlatform platform, int kind);
     bool& IsLoadedBombRankForPlatform(eRankingPlatform platform, int kind);
-    bool IsCharLoaded(int hero) const;
 
     // ---- Building ----
     void createRankHome();
@@ -275,7 +274,6 @@ public:
     {
         return j >= 0 && j < kInfoPageCount ? m_pInfoTabIcon[j] : nullptr;
     }
-    TopBRSort GetBRSort() const { return m_eBRSort; }
 
 protected:
     // ---- Handlers bound by the layout ----
