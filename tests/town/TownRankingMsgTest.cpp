@@ -93,8 +93,9 @@ public:
     void OpenRanking(std::uint8_t page)
     {
         SpyRanking* ranking = UI<SpyRanking>(Tag::UILobbyRanking);
-        ranking->SetRankingMode(page);
+        // Showing opens on the home page; the tab then picks the page.
         ranking->Show(false);
+        ranking->setRankInfoType(static_cast<UILobbyRanking::eRankingMode>(page));
         Calls().clear();
     }
     int& BombPlace(int sort) { return Common::GetMyClientData()->iBombRecord[1 + sort]; }

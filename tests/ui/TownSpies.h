@@ -211,8 +211,8 @@ public:
     {
         Rec("Ranking.SelectMode(" + Str(page) + "," + Str(sub) + ")");
     }
-    void SelectMode(eBRRankingSort sort) override { Rec("Ranking.SelectModeBR(" + Str(sort) + ")"); }
-    void SelectMode(eBombRankingSort sort) override { Rec("Ranking.SelectModeBomb(" + Str(sort) + ")"); }
+    void SelectMode(TopBRSort sort) override { Rec("Ranking.SelectModeBR(" + Str(sort) + ")"); }
+    void SelectMode(TopBombSort sort) override { Rec("Ranking.SelectModeBomb(" + Str(sort) + ")"); }
     void SetCharRankingHome() override { Rec("Ranking.SetCharRankingHome"); }
     void SetHomeInfo() override { Rec("Ranking.SetHomeInfo"); }
 };

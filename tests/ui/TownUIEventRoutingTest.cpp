@@ -303,7 +303,8 @@ TEST_F(TownUIEventRoutingTest, RankingHomeSelectsBeforeShowingAHiddenWindow)
          [](auto& t)
          {
              t.Display(Tag::UILobbyRanking);
-             t.template UI<UILobbyRanking>(Tag::UILobbyRanking)->SetRankingMode(2);
+             t.template UI<UILobbyRanking>(Tag::UILobbyRanking)
+                 ->setRankInfoType(UILobbyRanking::RANKING_BATTLE_ROYAL);
          },
          [](auto& t) { t.Raise(E::BattleRoyalRankData, {std::uint8_t{1}}); },
          {"Ranking.SelectModeBR(1)"}},
@@ -311,7 +312,8 @@ TEST_F(TownUIEventRoutingTest, RankingHomeSelectsBeforeShowingAHiddenWindow)
          [](auto& t)
          {
              t.Display(Tag::UILobbyRanking);
-             t.template UI<UILobbyRanking>(Tag::UILobbyRanking)->SetRankingMode(2);
+             t.template UI<UILobbyRanking>(Tag::UILobbyRanking)
+                 ->setRankInfoType(UILobbyRanking::RANKING_BATTLE_ROYAL);
          },
          [](auto& t) { t.Raise(E::BombRankData, {std::uint8_t{1}}); },
          {}},

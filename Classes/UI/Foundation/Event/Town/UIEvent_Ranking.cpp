@@ -72,9 +72,9 @@ void Notify<RankingUIEvent>(TownScene*, UIMediatorTown* mediator, RankingUIEvent
         if (mode == kModeHome)
             ranking->SelectMode(kModeHome, 0);
         else if (event == RankingUIEvent::BattleRoyalRankData && mode == kModeBattleRoyal)
-            ranking->SelectMode(static_cast<UILobbyRanking::eBRRankingSort>(sort));
+            ranking->SelectMode(static_cast<UILobbyRanking::TopBRSort>(sort));
         else if (event == RankingUIEvent::BombRankData && mode == kModeBomb)
-            ranking->SelectMode(static_cast<UILobbyRanking::eBombRankingSort>(sort));
+            ranking->SelectMode(static_cast<UILobbyRanking::TopBombSort>(sort));
         break;
     }
     }
