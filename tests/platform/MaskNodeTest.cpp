@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 namespace
 {
 
@@ -122,6 +124,52 @@ TEST_F(MaskNodeTest, TheDrawRecordKeepsOnlyWhatTheStencilShows)
             EXPECT_EQ(item->clip, expected);
         }
     }
+}
+
+// An inverted clipping node whose stencil is an empty node holding shapes (holes cut into a
+// darkening): content wholly inside a shape is left out, content across one records the holes it
+// overlaps, placed within the clipping node; a hidden shape cuts nothing.
+TEST_F(MaskNodeTest, AnInvertedStencilOfShapesCutsHoles)
+{
+    auto* stencil = pf::SceneNode::create();
+    const pf::Rect2 shapes[] = {pf::Rect2(100, 300, 200, 100), pf::Rect2(600, 300, 100, 100),
+                                pf::Rect2(400, 50, 50, 50)};
+    std::vector<pf::SceneNode*> holes;
+    for (const pf::Rect2& r : shapes)
+    {
+        pf::NineSliceImage* hole = pf::NineSliceImage::create("ui.png", pf::Rect2(32, 140, 32, 32));
+        ASSERT_NE(hole, nullptr);
+        hole->setContentSize(r.size);
+        hole->setPosition(pf::Float2{r.origin.x + r.size.width / 2, r.origin.y + r.size.height / 2});
+        stencil->addChild(hole);
+        holes.push_back(hole);
+    }
+    holes[2]->setVisible(false);
+    pf::MaskNode* mask = pf::MaskNode::create(stencil);
+    mask->setAlphaThreshold(0.0f);
+    mask->setInverted(true);
+    mask->setPosition(pf::Float2{10, 20});
+    m_screen->addChild(mask);
+    auto* dark = pf::ColorLayer::create(pf::Rgba8(47, 22, 22, 204), 960, 540);
+    dark->setName("dark");
+    mask->addChild(dark);
+    auto* inside = pf::ImageNode::create("ui.png", pf::Rect2(0, 0, 40, 40));
+    inside->setAnchorPoint(pf::Float2{0, 0});
+    inside->setPosition(pf::Float2{120, 320});
+    inside->setName("inside");
+    mask->addChild(inside);
+    rig.Advance();
+
+    const pf::DrawLog::Frame& frame = rig.Draw().LastFrame();
+    EXPECT_EQ(frame.findByName("inside"), nullptr);
+    const pf::DrawItem* item = frame.findByName("dark");
+    ASSERT_NE(item, nullptr);
+    const std::vector<pf::Rect2> expected = {pf::Rect2(110, 320, 200, 100), pf::Rect2(610, 320, 100, 100)};
+    EXPECT_EQ(item->holes, expected);
+
+    mask->setInverted(false);
+    rig.Advance();
+    EXPECT_TRUE(rig.Draw().LastFrame().findByName("dark")->holes.empty());
 }
 
 } // namespace
