@@ -70,7 +70,8 @@ TEST_F(MaskNodeTest, HoldsAWidgetStencilWhereverItHangs)
 }
 
 // Pictures under a clipping node: one inside the stencil's box and one across its edge are drawn and
-// cut at it, one touching or beside it is not drawn; an inverted node cuts nothing.
+// cut at it, one touching or beside it is not drawn. Inverted, the box is a hole: the one inside is
+// not drawn, the one across keeps the hole, the others are drawn whole.
 TEST_F(MaskNodeTest, TheDrawRecordKeepsOnlyWhatTheStencilShows)
 {
     auto* layout = pf::Panel::create();
@@ -92,11 +93,13 @@ TEST_F(MaskNodeTest, TheDrawRecordKeepsOnlyWhatTheStencilShows)
         const char* name;
         float x;
         bool drawn;
+        bool drawnInverted;
+        bool holed;
     } cases[] = {
-        {"inside", 10, true},
-        {"across the edge", 100, true},
-        {"touching the edge", 190, false},
-        {"beside", 400, false},
+        {"inside", 10, true, false, false},
+        {"across the edge", 100, true, true, true},
+        {"touching the edge", 190, false, true, false},
+        {"beside", 400, false, true, false},
     };
     for (const auto& c : cases)
     {
@@ -116,9 +119,11 @@ TEST_F(MaskNodeTest, TheDrawRecordKeepsOnlyWhatTheStencilShows)
         {
             SCOPED_TRACE(c.name);
             const pf::DrawItem* item = frame.findByName(c.name);
-            ASSERT_EQ(item != nullptr, c.drawn || inverted);
+            ASSERT_EQ(item != nullptr, inverted ? c.drawnInverted : c.drawn);
             if (!item)
                 continue;
+            const std::vector<pf::Rect2> holes = {pf::Rect2(510, 200, 180, 90)};
+            EXPECT_EQ(item->holes, inverted && c.holed ? holes : std::vector<pf::Rect2>{});
             // Cut at the stencil's box, where the area placed it in the layout but within the mask.
             const pf::Rect2 expected = inverted ? pf::Rect2(500, 200, 900, 90) : pf::Rect2(510, 200, 180, 90);
             EXPECT_EQ(item->clip, expected);
@@ -167,9 +172,11 @@ TEST_F(MaskNodeTest, AnInvertedStencilOfShapesCutsHoles)
     const std::vector<pf::Rect2> expected = {pf::Rect2(110, 320, 200, 100), pf::Rect2(610, 320, 100, 100)};
     EXPECT_EQ(item->holes, expected);
 
-    mask->setInverted(false);
+    holes[2]->setVisible(true);
     rig.Advance();
-    EXPECT_TRUE(rig.Draw().LastFrame().findByName("dark")->holes.empty());
+    item = rig.Draw().LastFrame().findByName("dark");
+    ASSERT_NE(item, nullptr);
+    EXPECT_EQ(item->holes.size(), 3u) << "a shown shape cuts again";
 }
 
 } // namespace
