@@ -470,6 +470,9 @@ void HeadlessHost::JoinOfflineBattle(long long frame, Summary& s)
                         std::to_string(Cloud::MapData::GetMapType()) + ", mode " +
                         std::to_string(Cloud::MapData::GetMode()));
     battle->ResetGame();
+    // The battle's windows (the in-battle menu with its options and help), as the loading screen
+    // makes them for a match it brings in; the offline start does not.
+    battle->UIInit();
     SystemOfflinePacket::JoinMatch();
     // As the range's map choice does: the targets take the points the join just dealt.
     if (Cloud::MapData::GetMode() == GAME_MODE_KILL_THE_DEVIL)

@@ -78,7 +78,28 @@ std::string RectText(const pf::Rect2& r)
     return text;
 }
 
+void PaintShape(cairo_t* cr, const pf::DrawItem& item);
+
+// A node with holes (cut by an inverted clipping node above it) shows only outside them.
 void Paint(cairo_t* cr, const pf::DrawItem& item)
+{
+    if (item.holes.empty())
+    {
+        PaintShape(cr, item);
+        return;
+    }
+    cairo_save(cr);
+    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
+    cairo_rectangle(cr, 0, 0, Snapshot::kWidth, Snapshot::kHeight);
+    for (const pf::Rect2& hole : item.holes)
+        BoxPath(cr, hole);
+    cairo_clip(cr);
+    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
+    PaintShape(cr, item);
+    cairo_restore(cr);
+}
+
+void PaintShape(cairo_t* cr, const pf::DrawItem& item)
 {
     const double alpha = item.opacity / 255.0;
     switch (item.kind)

@@ -24,6 +24,7 @@
 #include "UI/Foundation/AlertPopupUI.h"
 #include "UI/Foundation/UIMediatorGame.h"
 #include "UI/Game/UIPopupIngameMenu.h"
+#include "UI/Help/IngameHelpPopupUI.h"
 #include "UtilFunction/UtilEffect.h"
 
 #include "pf/Runtime.h"
@@ -142,8 +143,9 @@ void LeaveByTheExitButton(GameScene& battle)
         ok->sendTouchEvent(pf::Widget::TouchEventType::Ended);
         return;
     }
-    // The menu comes with the loading screen's set-up of the battle, which an offline battle never
-    // passes: there the leave confirmation that the menu's leave opens is asked for directly.
+    // The menu comes with the set-up of the battle's windows (the loading screen's, or the host's
+    // offline join); without it the leave confirmation that the menu's leave opens is asked for
+    // directly.
     if (auto* menu = dynamic_cast<UIPopupIngameMenu*>(battle.getChildByTag(GameScene::kTagIngameMenu)))
         menu->CallbackExit();
     else
@@ -546,6 +548,44 @@ TEST_F(BattleLeaveRoadsTest, TwoSampleMatchesArePlayedToTheirResultsOneAfterTheO
         << match;
     EXPECT_TRUE(resultShown) << "the second match's result window is not shown";
     EXPECT_TRUE(titleAgain) << "the second battle was not left for a new title";
+}
+
+// The sample match as the player plays it: the back key opens the in-battle menu, its help button
+// the in-battle help over the menu's place, and the help's back button closes it again.
+TEST_F(BattleLeaveRoadsTest, TheSampleMatchsMenuOpensTheInBattleHelpAndItsBackButtonClosesIt)
+{
+    ASSERT_TRUE(m_dir.Write("help.txt", "16 key back\n17 tap 770 275\n18 tap 72 50\n"));
+    bool menuShown = false, helpOpen = false, menuHidden = false, markersShown = false, closed = false;
+    const auto hook = [&](long long frame)
+    {
+        GameScene* battle = JoinedBattle();
+        if (battle == nullptr)
+            return true;
+        auto* menu = dynamic_cast<UIPopupIngameMenu*>(battle->getChildByTag(GameScene::kTagIngameMenu));
+        auto* help = dynamic_cast<IngameHelpPopupUI*>(battle->getChildByTag(IngameHelpPopupUI::kRegistTag));
+        if (frame == 500)
+            menuShown = menu != nullptr && menu->IsDisplayed();
+        if (frame == 530 && help != nullptr)
+        {
+            helpOpen = help->isOpenedFlag();
+            menuHidden = menu != nullptr && !menu->IsDisplayed();
+            markersShown = !help->GetNumSprites().empty() &&
+                           std::all_of(help->GetNumSprites().begin(), help->GetNumSprites().end(),
+                                       [](const auto& marker) { return marker->isVisible(); });
+        }
+        if (frame == 560)
+        {
+            closed = help != nullptr && !help->isOpenedFlag();
+            return false;
+        }
+        return true;
+    };
+    Play("help", {"--frames", "600", "--input", m_dir.File("help.txt")}, hook);
+    EXPECT_TRUE(menuShown);
+    EXPECT_TRUE(helpOpen);
+    EXPECT_TRUE(menuHidden);
+    EXPECT_TRUE(markersShown);
+    EXPECT_TRUE(closed);
 }
 
 } // namespace

@@ -199,6 +199,31 @@ TEST_F(SnapshotTest, AColourLayerIsFilledWhereTheTreePutsIt)
     cairo_surface_destroy(png);
 }
 
+// A darkening with holes (a colour layer under an inverted clipping node) is filled around them
+// only, so that what lies beneath shows through.
+TEST_F(SnapshotTest, HolesCutIntoAFillShowWhatLiesBeneath)
+{
+    pf::DrawLog::Frame frame;
+    pf::DrawItem fill;
+    fill.kind = pf::DrawKind::ColorFill;
+    fill.color = pf::Rgb8(255, 0, 0);
+    fill.box = pf::Rect2(0, 0, 960, 540);
+    fill.holes = {pf::Rect2(100, 100, 200, 100), pf::Rect2(600, 300, 50, 50)};
+    frame.items.push_back(fill);
+
+    std::string error;
+    const std::string file = m_dir.File("holes.png");
+    ASSERT_TRUE(Snapshot::Write(frame, file, error)) << error;
+    cairo_surface_t* png = cairo_image_surface_create_from_png(file.c_str());
+    ASSERT_EQ(cairo_surface_status(png), CAIRO_STATUS_SUCCESS);
+    cairo_surface_flush(png);
+    EXPECT_EQ(Pixel(png, 50, 50), 0xFF0000u);
+    EXPECT_EQ(Pixel(png, 450, 250), 0xFF0000u);
+    for (const auto& inside : {pf::Float2(101, 101), pf::Float2(298, 198), pf::Float2(625, 325)})
+        EXPECT_NE(Pixel(png, int(inside.x), int(inside.y)), 0xFF0000u) << inside.x << " " << inside.y;
+    cairo_surface_destroy(png);
+}
+
 // Bright pixels (text drawn in white) in a rectangle of design space, y up.
 int BrightPixels(cairo_surface_t* s, int x0, int y0, int x1, int y1)
 {

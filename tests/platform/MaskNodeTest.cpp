@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 namespace
 {
 
@@ -68,7 +70,8 @@ TEST_F(MaskNodeTest, HoldsAWidgetStencilWhereverItHangs)
 }
 
 // Pictures under a clipping node: one inside the stencil's box and one across its edge are drawn and
-// cut at it, one touching or beside it is not drawn; an inverted node cuts nothing.
+// cut at it, one touching or beside it is not drawn. Inverted, the box is a hole: the one inside is
+// not drawn, the one across keeps the hole, the others are drawn whole.
 TEST_F(MaskNodeTest, TheDrawRecordKeepsOnlyWhatTheStencilShows)
 {
     auto* layout = pf::Panel::create();
@@ -90,11 +93,13 @@ TEST_F(MaskNodeTest, TheDrawRecordKeepsOnlyWhatTheStencilShows)
         const char* name;
         float x;
         bool drawn;
+        bool drawnInverted;
+        bool holed;
     } cases[] = {
-        {"inside", 10, true},
-        {"across the edge", 100, true},
-        {"touching the edge", 190, false},
-        {"beside", 400, false},
+        {"inside", 10, true, false, false},
+        {"across the edge", 100, true, true, true},
+        {"touching the edge", 190, false, true, false},
+        {"beside", 400, false, true, false},
     };
     for (const auto& c : cases)
     {
@@ -114,14 +119,64 @@ TEST_F(MaskNodeTest, TheDrawRecordKeepsOnlyWhatTheStencilShows)
         {
             SCOPED_TRACE(c.name);
             const pf::DrawItem* item = frame.findByName(c.name);
-            ASSERT_EQ(item != nullptr, c.drawn || inverted);
+            ASSERT_EQ(item != nullptr, inverted ? c.drawnInverted : c.drawn);
             if (!item)
                 continue;
+            const std::vector<pf::Rect2> holes = {pf::Rect2(510, 200, 180, 90)};
+            EXPECT_EQ(item->holes, inverted && c.holed ? holes : std::vector<pf::Rect2>{});
             // Cut at the stencil's box, where the area placed it in the layout but within the mask.
             const pf::Rect2 expected = inverted ? pf::Rect2(500, 200, 900, 90) : pf::Rect2(510, 200, 180, 90);
             EXPECT_EQ(item->clip, expected);
         }
     }
+}
+
+// An inverted clipping node whose stencil is an empty node holding shapes (holes cut into a
+// darkening): content wholly inside a shape is left out, content across one records the holes it
+// overlaps, placed within the clipping node; a hidden shape cuts nothing.
+TEST_F(MaskNodeTest, AnInvertedStencilOfShapesCutsHoles)
+{
+    auto* stencil = pf::SceneNode::create();
+    const pf::Rect2 shapes[] = {pf::Rect2(100, 300, 200, 100), pf::Rect2(600, 300, 100, 100),
+                                pf::Rect2(400, 50, 50, 50)};
+    std::vector<pf::SceneNode*> holes;
+    for (const pf::Rect2& r : shapes)
+    {
+        pf::NineSliceImage* hole = pf::NineSliceImage::create("ui.png", pf::Rect2(32, 140, 32, 32));
+        ASSERT_NE(hole, nullptr);
+        hole->setContentSize(r.size);
+        hole->setPosition(pf::Float2{r.origin.x + r.size.width / 2, r.origin.y + r.size.height / 2});
+        stencil->addChild(hole);
+        holes.push_back(hole);
+    }
+    holes[2]->setVisible(false);
+    pf::MaskNode* mask = pf::MaskNode::create(stencil);
+    mask->setAlphaThreshold(0.0f);
+    mask->setInverted(true);
+    mask->setPosition(pf::Float2{10, 20});
+    m_screen->addChild(mask);
+    auto* dark = pf::ColorLayer::create(pf::Rgba8(47, 22, 22, 204), 960, 540);
+    dark->setName("dark");
+    mask->addChild(dark);
+    auto* inside = pf::ImageNode::create("ui.png", pf::Rect2(0, 0, 40, 40));
+    inside->setAnchorPoint(pf::Float2{0, 0});
+    inside->setPosition(pf::Float2{120, 320});
+    inside->setName("inside");
+    mask->addChild(inside);
+    rig.Advance();
+
+    const pf::DrawLog::Frame& frame = rig.Draw().LastFrame();
+    EXPECT_EQ(frame.findByName("inside"), nullptr);
+    const pf::DrawItem* item = frame.findByName("dark");
+    ASSERT_NE(item, nullptr);
+    const std::vector<pf::Rect2> expected = {pf::Rect2(110, 320, 200, 100), pf::Rect2(610, 320, 100, 100)};
+    EXPECT_EQ(item->holes, expected);
+
+    holes[2]->setVisible(true);
+    rig.Advance();
+    item = rig.Draw().LastFrame().findByName("dark");
+    ASSERT_NE(item, nullptr);
+    EXPECT_EQ(item->holes.size(), 3u) << "a shown shape cuts again";
 }
 
 } // namespace

@@ -1,12 +1,14 @@
-// The in-battle help window (scene child 115), code-built; shown once per install or from the
-// beginner guide. Its pages come with the help screens.
+// The in-battle help overlay (battle scene child 115): darkens the screen but for three holes along
+// the top edge through which the live HUD shows, draws faint pictures of the right-hand controls and
+// numbers twelve parts of the HUD with one block of explanations. Opens by itself once per player,
+// from the beginner guide and from the in-battle menu.
 #pragma once
 
-#include "UI/Foundation/CommonUI.h"
+#include "UI/Foundation/HelpPopupBaseUI.h"
 
 #include <cstdint>
 
-class IngameHelpPopupUI : public CommonUI
+class IngameHelpPopupUI : public HelpPopupBaseUI
 {
 public:
     static constexpr int kRegistTag = 115;
@@ -22,11 +24,16 @@ public:
         return window;
     }
 
-    bool createUIByProgramer() override { return true; }
+    bool createUIByProgramer() override;
     int getRegistTag() override { return kRegistTag; }
     std::uint8_t getRegistPopupStyle() override { return kRegistStyle; }
     int getRegistZOrder() override { return kRegistZOrder; }
     const char* getUIClassName() override { return "IngameHelpPopupUI"; }
+
+    // Plays the button sound, then closes the overlay of the scene it was opened on.
+    void backButtonCallback() override;
+    void onOpenHelpPopupUI(CommonScene* /*scene*/) override {}
+    void onCloseHelpPopupUI(CommonScene* /*scene*/) override {}
 
     // Built in code, handed to the release pool; none when it cannot be built.
     static IngameHelpPopupUI* create()

@@ -44,6 +44,9 @@ struct DrawItem
     // The box of the nearest ancestor with an area (the popup or panel the node sits in), where
     // what runs past the node's own box is cut; empty when there is none.
     Rect2 clip;
+    // Where inverted clipping nodes above it leave the node out (their stencil shapes' boxes, in
+    // world space): only the part outside every hole is shown.
+    std::vector<Rect2> holes;
     // The centre of the content rectangle through the node-to-world transform (where a name plate
     // stands in the world).
     Float3 origin;
@@ -157,6 +160,7 @@ public:
 private:
     DrawLog m_log;
     DrawItem m_discard;
+    std::vector<Rect2> m_stencilBoxes; // scratch, kept so that steady frames do not allocate
     ViewCamera* m_camera = nullptr;
     const ViewCamera* m_seenWorldCamera = nullptr;
 };

@@ -119,9 +119,12 @@ private:
 
 // A clipping node: its children are drawn only where the stencil covers (inverted: where it does
 // not). The stencil's box stands where the stencil stands in its own parent, taken within the
-// clipping node. The draw record leaves out content wholly outside that box and cuts the rest at it
-// (inverted ones cut nothing); touches are not clipped. The stencil is held, not adopted: a widget
-// of a layout may serve as stencil wherever it hangs, or after it was removed.
+// clipping node. The draw record leaves out content wholly outside that box and cuts the rest at it.
+// An inverted node cuts holes instead: the boxes of the stencil and of its visible descendants that
+// have an area (the shapes an empty stencil node holds), placed the same way; content wholly inside
+// one of them is left out and the rest records the holes it overlaps. Touches are not clipped. The
+// stencil is held, not adopted: a widget of a layout may serve as stencil wherever it hangs, or after
+// it was removed.
 class MaskNode : public SceneNode
 {
 public:

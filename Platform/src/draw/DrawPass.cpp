@@ -142,6 +142,36 @@ bool StencilBox(const SceneNode& up, Rect2& out)
     out = WorldBox(stencil, mask->getNodeToWorldTransform() * stencil.getNodeToParentTransform());
     return true;
 }
+
+// The shapes of a stencil and of its visible descendants that have an area, through the transform
+// that places the node.
+void CollectShapes(const SceneNode& node, const Matrix4& nodeToWorld, std::vector<Rect2>& out)
+{
+    const Extent2& size = node.getContentSize();
+    if (size.width > 0.0f && size.height > 0.0f)
+        out.push_back(WorldBox(node, nodeToWorld));
+    for (const SceneNode* child : node.getChildren())
+        if (child->isVisible())
+            CollectShapes(*child, nodeToWorld * child->getNodeToParentTransform(), out);
+}
+
+// Where an inverted clipping node leaves its content out; false for any other node.
+bool HoleBoxes(const SceneNode& up, std::vector<Rect2>& out)
+{
+    const auto* mask = dynamic_cast<const MaskNode*>(&up);
+    if (mask == nullptr || !mask->isInverted() || mask->getStencil() == nullptr)
+        return false;
+    const SceneNode& stencil = *mask->getStencil();
+    out.clear();
+    CollectShapes(stencil, mask->getNodeToWorldTransform() * stencil.getNodeToParentTransform(), out);
+    return true;
+}
+
+bool Contains(const Rect2& outer, const Rect2& inner)
+{
+    return outer.minX() <= inner.minX() && inner.maxX() <= outer.maxX() && outer.minY() <= inner.minY() &&
+           inner.maxY() <= outer.maxY();
+}
 } // namespace
 
 DrawItem& DrawPass::record(const SceneNode* node, const Matrix4& nodeToWorld, const std::string& texture)
@@ -172,6 +202,22 @@ DrawItem& DrawPass::record(const SceneNode* node, const Matrix4& nodeToWorld, co
         {
             item.clip = WorldBox(*up, up->getNodeToWorldTransform());
             clipped = true;
+        }
+        // Content wholly inside a hole of an inverted clipping node is not drawn; the rest keeps
+        // the holes it overlaps.
+        if (HoleBoxes(*up, m_stencilBoxes))
+        {
+            for (const Rect2& hole : m_stencilBoxes)
+            {
+                if (Contains(hole, item.box))
+                {
+                    m_discard = DrawItem();
+                    return m_discard;
+                }
+                if (Overlaps(item.box, hole))
+                    item.holes.push_back(hole);
+            }
+            continue;
         }
         // Content wholly outside a clipping node's stencil is not drawn; the rest is cut at it.
         Rect2 shown;
