@@ -453,11 +453,22 @@ TEST_F(BombAndWindArenasTest, WindArenaRecordsItsSixZonesHiddenAndInRowOrder)
     EXPECT_EQ(Cloud::MapData::GetMapCollisionObjects(kWindSlot)->GetCount(), 342u);
     EXPECT_EQ(Cloud::MapData::GetMapBaseObjects(kWindSlot)->GetCount(), 3u) << "the pads are kept off";
 
-    // Shown again after another slot, the zones are hidden again; the scenery shows.
+    // Shown again after another slot, the zones are hidden again by the map's Reset; the scenery shows.
+    int shownBeforeReset = 0;
+    MapLoadSystem::SetSlotBuilder(
+        kWindSlot, [](unsigned char) { Map25::Load(); },
+        [&]
+        {
+            for (int row = 2; row < 8; ++row)
+                shownBeforeReset += objects[row]->m_pSpr3d->isVisible() ? 1 : 0;
+            Map25::Reset();
+        });
     Build(kOtherSlot);
     Build(kWindSlot);
+    EXPECT_EQ(shownBeforeReset, 6) << "the switch shows them: they carry no hidden flag";
     for (int row = 2; row < 8; ++row)
         EXPECT_FALSE(objects[row]->m_pSpr3d->isVisible()) << row;
+    MapLoadSystem::ResetSlotBuilders();
     EXPECT_TRUE(objects[8]->m_pSpr3d->isVisible());
     EXPECT_TRUE(objects[0]->m_pSpr3d->isVisible());
     EXPECT_EQ(Map25::windZoneVec.size(), 6u) << "a later load keeps the lists";
