@@ -158,7 +158,8 @@ const char* const meshNames[kObjectCount] = {
 
 const float angles[kObjectCount] = {};
 
-// Table units: the world stands at (x, -z, y) * 0.32.
+// Table units: the world stands at (x, -z, y) * 0.32. Rows the sample book has no model for stand below the
+// ground or high above it, out of every route.
 const pf::Float3 positions[kObjectCount] = {
     {-465.40555f, -1126.0571f, -12.708f},
     {-465.4056f, -1126.0571f, 0.000214f},

@@ -140,7 +140,8 @@ const char* const meshNames[kObjectCount] = {
 
 const float angles[kObjectCount] = {};
 
-// Table units: the world stands at (x, -z, y) * 0.32.
+// Table units: the world stands at (x, -z, y) * 0.32. Scenery rows the sample book has no model for stand
+// below the ground, out of every route.
 const pf::Float3 positions[kObjectCount] = {
     {-1.500076f, -12.500378f, -0.503554f},
     {649.4999f, 13.499638f, -0.503547f},
