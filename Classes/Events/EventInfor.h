@@ -8,6 +8,8 @@ enum eEVENT_NAME : int
 {
     EVENT_CLAN_MARK_FREE = 8,
     EVENT_CLAN_MARK_SALE = 9,
+    // While open when the bomb arena is built, the arena takes the Halloween sky.
+    EVENT_HALLOWEEN_SKY = 21,
     EVENT_GENERAL_SALE = 23,
     EVENT_GUILD_SALE = 27,
     EVENT_COMMUNICATION_OFF = 200,

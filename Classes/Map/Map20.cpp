@@ -36,11 +36,4 @@ const float* GetSarnBottleSize(unsigned short team)
     return CanArena::GetSarnBottleSize(arena, team);
 }
 
-MapRoute::MoveTable aiMovePoints;
-
-const pf::Float3* GetAIMovePoint(unsigned char team, unsigned char route, unsigned char step)
-{
-    return MapRoute::MoveEntry(aiMovePoints, team, route, step);
-}
-
 } // namespace Map20

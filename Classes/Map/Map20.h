@@ -19,10 +19,8 @@ void Reset();
 pf::Float3 GetSarnCanPos(unsigned char team, unsigned char can);
 const float* GetSarnBottleSize(unsigned short team);
 
-// Fixed bot routes for the map without a way-point graph: [team][route][step], all zero (no step)
-// until the map's routes are set; a test may set them.
-extern MapRoute::MoveTable aiMovePoints;
-// The entry, stable for the program's life; null for indices outside the table.
+// Fixed bot routes (Map20Routes.cpp): the entry [team][route][step], stable for the program's life; a zero
+// point ends the route; null for indices outside the table.
 const pf::Float3* GetAIMovePoint(unsigned char team, unsigned char route, unsigned char step);
 
 } // namespace Map20

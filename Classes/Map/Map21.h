@@ -1,4 +1,5 @@
-// The bomb-site arena (slot 22, map type 22).
+// The bomb arena (slot 22): two bomb sites, each a see-through glass plate with its bomb, and a sky that
+// follows the scheduled Halloween event.
 #pragma once
 
 #include "Map/MapRouteTable.h"
@@ -8,15 +9,25 @@ class MapObject;
 namespace Map21
 {
 
-// Places the site glasses and site bombs from the sample map book, then the explosion cameras.
-void Load();
-// The per-object callback: the two site boxes (the glasses widened by 5) and the two site bombs.
-void DoExtraProcess(MapObject* object, int index);
+constexpr int kObjectCount = 407;
 
-// Fixed bot routes for the map without a way-point graph: [team][route][step], all zero (no step)
-// until the map's routes are set; a test may set them.
-extern MapRoute::MoveTable aiMovePoints;
-// The entry, stable for the program's life; null for indices outside the table.
+// The map's tables, one entry per placed object in load order.
+extern const char* const meshNames[];
+extern const float angles[];
+extern const pf::Float3 positions[];
+extern const bool skipOpacity[];
+extern const bool isBase[];
+extern const bool skipCollision[];
+extern const bool camCollision[];
+
+// Builds the slot, takes its sky from the event schedule at that moment and sets the bomb mode's
+// explosion cameras; a later load in the same battle needs nothing from the map.
+void Load();
+// The per-object step: the two site glasses (see-through, their boxes the sites') and the two site bombs.
+void DoExtraProcess(MapObject* object, int row);
+
+// Fixed bot routes (Map21Routes.cpp): the entry [team][route][step], stable for the program's life; a zero
+// point ends the route; null for indices outside the table.
 const pf::Float3* GetAIMovePoint(unsigned char team, unsigned char route, unsigned char step);
 
 } // namespace Map21

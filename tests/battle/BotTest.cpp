@@ -277,7 +277,8 @@ TEST_F(BotTest, WithoutAGraphAZeroPointPicksANewRouteAtRandom)
 }
 
 // The arenas without a way-point graph: the pool arena's routes end in its patrol loop, walked in
-// alternate directions, and a jump-pad arena route ends in a route of the other team's half.
+// alternate directions, a jump-pad arena route ends in a route of the other team's half, and a route of
+// the capture or bomb map in one of the own half.
 TEST_F(BotTest, ArenaRoutesEndInThePoolLoopOrInTheOtherHalf)
 {
     struct Case
@@ -307,6 +308,40 @@ TEST_F(BotTest, ArenaRoutesEndInThePoolLoopOrInTheOtherHalf)
          4,
          false,
          {{-200.1f, 0, -69.2f}, {-241, 0, 64.9f}, {-241, 0, 64.9f}, {-200.1f, 0, -69.2f}}},
+        // The capture and bomb maps start a route of the bot's own half.
+        {"capture, team 0 after route 3",
+         21,
+         3,
+         0,
+         3,
+         8,
+         false,
+         4,
+         0,
+         false,
+         {{-185, 12.8f, 75}, {-100, 0, 82}, {-127.5f, 0, 36.5f}, {-105, 0, 59.9f}}},
+        {"bomb map, team 0 after route 2",
+         22,
+         1,
+         0,
+         2,
+         7,
+         false,
+         4,
+         0,
+         false,
+         {{1.2f, 0, -74.9f}, {15.7f, 0, -80}, {2.8f, 0, -73.3f}, {-0.7f, 0, -72.4f}}},
+        {"bomb map, team 1 after route 0",
+         22,
+         1,
+         1,
+         0,
+         9,
+         false,
+         4,
+         0,
+         false,
+         {{26.4f, 0, -462.7f}, {23.6f, 0, -462.5f}, {-14.7f, 0, -466.8f}, {-18.5f, 0, -454.8f}}},
     };
     store->Init();
     for (const Case& c : cases)
@@ -341,6 +376,18 @@ TEST_F(BotTest, ArenaRoutesEndInThePoolLoopOrInTheOtherHalf)
     SetNextAIMovePoint(*scene, &bot);
     EXPECT_EQ(bot.vMoveTarget, pf::Float3(-12.6f, 91.2f, -1.3f));
     EXPECT_EQ(bot.btAIRoute[kRouteNumber], 0);
+
+    // So on the wind-zone map, whose routes all fill eleven steps: the bot stays at its last point.
+    Cloud::MapData::SetMapType(23);
+    UserInfor& high = Bot(4, 1);
+    high.btAIRoute[kRouteNumber] = 3;
+    high.btAIRoute[kRouteStep] = 9;
+    SetNextAIMovePoint(*scene, &high);
+    EXPECT_EQ(high.btAIRoute[kRouteStep], 10);
+    EXPECT_EQ(high.vMoveTarget, pf::Float3(175.9f, 27.2f, 48.6f));
+    SetNextAIMovePoint(*scene, &high);
+    EXPECT_EQ(high.vMoveTarget, pf::Float3(175.9f, 27.2f, 48.6f));
+    EXPECT_EQ(high.btAIRoute[kRouteNumber], 3);
 }
 
 TEST_F(BotTest, OnTheWaterArenaABotInThePoolGetsReadyToJumpAndWalksOn)

@@ -6,7 +6,10 @@
 #include "Map/Map15.h"
 #include "Map/Map18.h"
 #include "Map/Map19.h"
+#include "Map/Map20.h"
+#include "Map/Map21.h"
 #include "Map/Map22.h"
+#include "Map/Map25.h"
 #include "Map/Map28.h"
 
 #include <gtest/gtest.h>
@@ -58,6 +61,9 @@ TEST_F(MapRouteTest, MoveRoutesHaveTheirLengthsAndShortOnesEndByStepTen)
         {"Map19", 2, Map19::GetAIMovePoint, {{8, 9, 10, 9}, {9, 10, 10, 9}}},
         {"Map28", 1, Map28::GetAIMovePoint, {{8, 10, 8, 7}, {9, 10, 8, 9}}},
         {"Map22", 1, Map22::GetAIMovePoint, {{8, 9, 9, 9}, {8, 9, 9, 9}}},
+        {"Map20", 3, Map20::GetAIMovePoint, {{10, 10, 10, 9}, {10, 10, 10, 9}}},
+        {"Map21", 15, Map21::GetAIMovePoint, {{10, 10, 8, 10}, {10, 10, 10, 10}}},
+        {"Map25", 1, Map25::GetAIMovePoint, {{11, 11, 11, 11}, {11, 11, 11, 11}}},
     };
     for (const Case& c : cases)
     {
@@ -165,10 +171,10 @@ TEST_F(MapRouteTest, ArenaTablesStartRealHaveNoGapAndNoNegativeZero)
     };
     const MoveFn patrolAsMove = [](unsigned char, unsigned char route, unsigned char step)
     { return Map15::GetAIPatrolPoint(route, step); };
-    const Table tables[] = {{"Map15", Map15::GetAIMovePoint},
-                            {"Map15 patrol", patrolAsMove},
-                            {"Map18", Map18::GetAIMovePoint},
-                            {"Map19", Map19::GetAIMovePoint}};
+    const Table tables[] = {{"Map15", Map15::GetAIMovePoint}, {"Map15 patrol", patrolAsMove},
+                            {"Map18", Map18::GetAIMovePoint}, {"Map19", Map19::GetAIMovePoint},
+                            {"Map20", Map20::GetAIMovePoint}, {"Map21", Map21::GetAIMovePoint},
+                            {"Map25", Map25::GetAIMovePoint}};
     for (const Table& t : tables)
         for (unsigned char team = 0; team < 2; ++team)
             for (unsigned char route = 0; route < 4; ++route)
@@ -194,6 +200,69 @@ TEST_F(MapRouteTest, ArenaTablesStartRealHaveNoGapAndNoNegativeZero)
     EXPECT_EQ(Map19::GetAIMovePoint(0, 0, 11), nullptr);
     EXPECT_EQ(Map15::GetAIPatrolPoint(4, 0), nullptr);
     EXPECT_EQ(Map15::GetAIPatrolPoint(0, 11), nullptr);
+    EXPECT_EQ(Map20::GetAIMovePoint(2, 0, 0), nullptr);
+    EXPECT_EQ(Map21::GetAIMovePoint(0, 4, 0), nullptr);
+    EXPECT_EQ(Map25::GetAIMovePoint(0, 0, 11), nullptr);
+}
+
+// The capture map (slot 21), the bomb map (slot 22) and the wind-zone map (slot 23).
+TEST_F(MapRouteTest, CaptureBombAndWindRoutesEndWhereTheirMapsMeetThem)
+{
+    // Slot 21: every route passes the three raised points beside its team's cans, Tormo's turned about
+    // the middle; the two halves are near mirrors, not exact ones.
+    const pf::Float3 raised[3] = {{207.5f, 38.4f, -145}, {207.5f, 38.4f, -111.5f}, {175, 38.4f, -111.5f}};
+    for (unsigned char route = 0; route < 4; ++route)
+        for (unsigned char k = 0; k < 3; ++k)
+        {
+            const unsigned char step = static_cast<unsigned char>((route == 3 ? 3 : 4) + k);
+            const pf::Float3& p = raised[k];
+            EXPECT_EQ(*Map20::GetAIMovePoint(0, route, step), p) << int(route) << "/" << int(step);
+            EXPECT_EQ(*Map20::GetAIMovePoint(1, route, step), pf::Float3(-p.x, p.y, -p.z));
+        }
+    EXPECT_EQ(*Map20::GetAIMovePoint(0, 0, 7), pf::Float3(63, 0, 42.3f));
+    EXPECT_EQ(*Map20::GetAIMovePoint(1, 0, 7), pf::Float3(-74, 0, -53));
+    EXPECT_EQ(*Map20::GetAIMovePoint(0, 3, 8), pf::Float3(-116, 0, 139));
+    EXPECT_EQ(*Map20::GetAIMovePoint(0, 3, 9), pf::Float3());
+    EXPECT_EQ(*Map20::GetAIMovePoint(0, 0, 0), pf::Float3(-185, 12.8f, 75));
+    EXPECT_EQ(*Map20::GetAIMovePoint(1, 0, 0), pf::Float3(185, 12.8f, -75));
+
+    // Slot 22: everything on the ground; team 0's route 2 ends after eight points.
+    for (unsigned char team = 0; team < 2; ++team)
+        for (unsigned char route = 0; route < 4; ++route)
+            for (unsigned char step = 0; step < 11; ++step)
+                EXPECT_EQ(Map21::GetAIMovePoint(team, route, step)->y, 0.0f);
+    EXPECT_EQ(*Map21::GetAIMovePoint(0, 2, 7), pf::Float3(-250.5f, 0, -81.2f));
+    EXPECT_EQ(*Map21::GetAIMovePoint(0, 2, 8), pf::Float3());
+    EXPECT_EQ(*Map21::GetAIMovePoint(1, 3, 9), pf::Float3(-34.6f, 0, -482.7f));
+
+    // Slot 23: route 0 starts on the top floor, routes 1-3 of a team leave from one point at 94.4, 1 and 3
+    // share their way down to 40, and the bot stays at step 10.
+    EXPECT_EQ(Map25::GetAIMovePoint(0, 0, 0)->y, 108.8f);
+    EXPECT_EQ(Map25::GetAIMovePoint(1, 0, 0)->y, 108.0f);
+    for (unsigned char team = 0; team < 2; ++team)
+    {
+        EXPECT_EQ(Map25::GetAIMovePoint(team, 0, 1)->y, 0.0f);
+        for (unsigned char route = 1; route < 4; ++route)
+        {
+            EXPECT_EQ(*Map25::GetAIMovePoint(team, route, 0), *Map25::GetAIMovePoint(team, 1, 0));
+            EXPECT_EQ(Map25::GetAIMovePoint(team, route, 0)->y, 94.4f);
+        }
+        const float down[5] = {94.4f, 81.6f, 67.2f, 54.4f, 40};
+        for (unsigned char step = 0; step < 5; ++step)
+        {
+            EXPECT_EQ(*Map25::GetAIMovePoint(team, 3, step), *Map25::GetAIMovePoint(team, 1, step));
+            EXPECT_EQ(Map25::GetAIMovePoint(team, 1, step)->y, down[step]);
+        }
+        for (unsigned char step = 1; step < 11; ++step)
+            EXPECT_EQ(Map25::GetAIMovePoint(team, 2, step)->y, 81.6f);
+        for (unsigned char step = 5; step < 11; ++step)
+            EXPECT_EQ(Map25::GetAIMovePoint(team, 3, step)->y, 27.2f);
+    }
+    EXPECT_EQ(*Map25::GetAIMovePoint(0, 3, 10), pf::Float3(32, 27.2f, -24.1f));
+    for (unsigned char step = 5; step < 10; ++step)
+        EXPECT_EQ(*Map25::GetAIMovePoint(1, 2, step),
+                  step % 2 == 1 ? pf::Float3(175.8f, 81.6f, -23.8f) : pf::Float3(175.6f, 81.6f, 22.9f));
+    EXPECT_EQ(*Map25::GetAIMovePoint(1, 2, 10), pf::Float3(175.9f, 81.6f, 24.2f));
 }
 
 TEST_F(MapRouteTest, ArenaRoutesEndWhereTheirMapsMeetThem)

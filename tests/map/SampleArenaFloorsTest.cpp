@@ -1,6 +1,6 @@
 // The sample content of the playable arenas: every spawn point, bot route point, way point and pad
 // target stands on (at most a unit above) the top of a model of the slot: a base model for slots 1,
-// 12, 17 and 19, a model of the collision grid's cell for the arenas the offline matches play.
+// 12, 17, 19 and 22, a model of the collision grid's cell for the arenas the offline matches play.
 #include "Cloud/CameraData.h"
 #include "Cloud/GameData.h"
 #include "Cloud/MapData.h"
@@ -13,7 +13,9 @@
 #include "Map/Map12.h"
 #include "Map/Map15.h"
 #include "Map/Map18.h"
+#include "Map/Map21.h"
 #include "Map/Map22.h"
+#include "Map/Map25.h"
 #include "Map/MapObject.h"
 #include "Map/Sprite3DMergeExtend.h"
 #include "Map/UtilMap.h"
@@ -126,6 +128,7 @@ TEST_F(SampleArenaFloorsTest, SpawnRouteAndPadPointsStandOnTheSlotsFloors)
         {12, {12}, nullptr, nullptr, 16, true},
         {17, {0}, Map15::GetAIMovePoint, Map15::GetAIPatrolPoint, 16, true},
         {19, {1}, Map18::GetAIMovePoint, nullptr, 16, false},
+        {22, {1, 15}, Map21::GetAIMovePoint, nullptr, 16, true},
     };
     for (const Case& c : cases)
     {
@@ -338,7 +341,22 @@ INSTANTIATE_TEST_SUITE_P(
                                 {1},
                                 {"map22_statue1_cam.c3b", "map22_statue18_cam.c3b", "map22_statue25_cam.c3b"},
                                 Map22::meshNames,
-                                Map22::kObjectCount}),
+                                Map22::kObjectCount},
+                      // The site bombs stand on their glass plates.
+                      FloorCase{"slot22",
+                                22,
+                                {1},
+                                {"map21_bomb01.c3b", "map21_bomb02.c3b"},
+                                Map21::meshNames,
+                                Map21::kObjectCount},
+                      // Floors at every height the towers' routes walk; the pads on the ground (their
+                      // targets lie in the shafts' air).
+                      FloorCase{"slot23",
+                                23,
+                                {1},
+                                {"map25_jumping_1_01_b.c3b", "map25_jumping_1_02_b.c3b"},
+                                Map25::meshNames,
+                                Map25::kObjectCount}),
     [](const ::testing::TestParamInfo<FloorCase>& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -7,7 +7,6 @@
 #include "Common/Manager.h"
 #include "Common/UserInfoManager.h"
 #include "Common/UserInfor.h"
-#include "Map/ArenaSampleData.h"
 #include "Map/Map21.h"
 #include "Map/UtilMap.h"
 #include "Mode/ModeMgr.h"
@@ -358,19 +357,16 @@ TEST_F(BombModeTest, KillCamSkipsTheKillerAfterKind7ButStillSpectates)
     EXPECT_TRUE(ObserverCamera::IsObserverCamOn());
 }
 
-// The bomb-site arena hands its two site boxes and site bombs to the mode and sets the explosion
-// cameras; a site bomb stands inside its own site's box only.
-TEST_F(BombModeTest, TheBombSiteArenaGivesItsSitesFromTheSampleBook)
+// The bomb arena hands its two site boxes and site bombs to the mode and sets the explosion cameras; a
+// site bomb stands inside its own site's box only.
+TEST_F(BombModeTest, TheBombSiteArenaGivesItsSitesFromItsTables)
 {
-    ArenaSampleData::Reset();
     for (std::uint8_t site = 0; site < 2; ++site)
     {
         bomb().SetBombSiteSprite(nullptr, site);
         bomb().m_siteBox[site].reset();
     }
-    pf::SysLog::Get().Clear();
     Map21::Load();
-    EXPECT_FALSE(pf::SysLog::Get().Contains("Map21")) << "no fault in the book";
     const char* files[2] = {"map21_bomb01.c3b", "map21_bomb02.c3b"};
     for (std::uint8_t site = 0; site < 2; ++site)
     {
@@ -391,21 +387,18 @@ TEST_F(BombModeTest, TheBombSiteArenaGivesItsSitesFromTheSampleBook)
     for (std::uint8_t site = 0; site < 2; ++site)
         bomb().SetBombSiteSprite(nullptr, site);
     UtilMap::RemoveAllMapDatas();
-    ArenaSampleData::Reset();
 }
 
 // The battle's teardown lets the mode forget the arena's site bombs with the rest of its 3D objects: the
 // map goes with the battle, and a round message that comes later touches none of it.
 TEST_F(BombModeTest, TheSiteBombsAreForgottenWhenTheBattleGoes)
 {
-    ArenaSampleData::Reset();
     Map21::Load();
     for (std::uint8_t site = 0; site < 2; ++site)
         ASSERT_NE(bomb().m_pSiteBomb[site], nullptr);
     bomb().Release();
     layer->removeAllChildren();
     UtilMap::RemoveAllMapDatas();
-    ArenaSampleData::Reset();
     rig.Advance();
     for (std::uint8_t site = 0; site < 2; ++site)
         EXPECT_EQ(bomb().m_pSiteBomb[site], nullptr);

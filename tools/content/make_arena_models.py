@@ -122,6 +122,86 @@ MAPS = [
 ]
 
 
+# The bomb arena (slot 22): the ground at height 0 under the spawns, the routes and both sites, a wall
+# round it, and each site's glass plate (a step high, reaching the site floor) with its bomb on it.
+MAPS += [
+    ("Map21", "map21_t1_a0.pvr.ccz", [
+        ("map21_t1_mesh1_cam_b.c3b", [((-285, -2, -150), (295, 0, 20))]),
+        ("map21_t1_mesh2_cam_b.c3b", [((-285, -2, -300), (295, 0, -150))]),
+        ("map21_t1_mesh3_cam_b.c3b", [((-285, -2, -450), (295, 0, -300))]),
+        ("map21_t1_mesh4_cam_b.c3b", [((-285, -2, -607), (295, 0, -450))]),
+        ("map21_t1_mesh100_cam.c3b", [((-287, 0, -609), (-285, 20, 22))]),
+        ("map21_t1_mesh101_cam.c3b", [((295, 0, -609), (297, 20, 22))]),
+        ("map21_t1_mesh102_cam.c3b", [((-285, 0, 20), (295, 20, 22))]),
+        ("map21_t1_mesh103_cam.c3b", [((-285, 0, -609), (295, 20, -607))]),
+    ] + [
+        (name, [((x + dx0, y0, z + dz0), (x + dx1, y1, z + dz1))])
+        for (x, z) in [(-148.93, -360.34), (209.24, -277.88)]
+        for name, (dx0, y0, dz0), (dx1, y1, dz1) in [
+            ("map21_glass0%d_cam_s.c3b" % (1 if x < 0 else 2), (-12, 0, -12), (12, 0.5, 12)),
+            ("map21_bomb0%d.c3b" % (1 if x < 0 else 2), (-1.5, 0.5, -1.5), (1.5, 3.5, 1.5))]
+    ]),
+]
+
+# The wind-zone arena (slot 23): a ground under both towers and the gap between them, a wall round it,
+# and in each tower the floors its routes walk down (each a slab whose top is the floor's height); the
+# two pads on the ground under the towers' shafts; the six wind zones in the gap and in the shafts.
+MAPS += [
+    ("Map25", "map25_t1_a0.pvr.ccz", [
+        ("map25_t1_mesh165_cam_b.c3b", [((-45, -2, -70), (60, 0, 70))]),
+        ("map25_t1_mesh167_cam_b.c3b", [((60, -2, -70), (160, 0, 70))]),
+        ("map25_t1_mesh316_cam_b.c3b", [((160, -2, -70), (255, 0, 70))]),
+        ("map25_t1_mesh26_cam.c3b", [((-47, 0, -72), (-45, 20, 72))]),
+        ("map25_t1_mesh27_cam.c3b", [((255, 0, -72), (257, 20, 72))]),
+        ("map25_t1_mesh28_cam.c3b", [((-45, 0, 70), (255, 20, 72))]),
+        ("map25_t1_mesh29_cam.c3b", [((-45, 0, -72), (255, 20, -70))]),
+        ("map25_jumping_1_01_b.c3b", [((-6.5, 0, -10), (5.5, 0.3221, 2))]),
+        ("map25_jumping_1_02_b.c3b", [((201.8, 0, -1.7), (213.8, 0.3221, 10.3))]),
+    ] + [
+        ("map25_t1_mesh%d_cam.c3b" % n, [((x0, top - 2, z0), (x1, top, z1))])
+        for n, top, (x0, z0), (x1, z1) in [
+            # Sarn's tower round x 0: the top by the spawns, then down the ramps; the shaft over the pad
+            # stays open.
+            (1, 108.8, (10, -10), (44, 58)),
+            (2, 94.4, (-34, 28), (16, 62)),
+            (3, 81.6, (-34, 4), (35, 60)),
+            (4, 81.6, (-34, -62), (-20, 4)),
+            (5, 81.6, (-20, -37), (35, -12)),
+            (6, 81.6, (7, -12), (35, 4)),
+            (7, 67.2, (-26, -62), (36, -48)),
+            (8, 54.4, (23, -56), (36, 60)),
+            (9, 40, (-34, 46), (29, 62)),
+            (10, 27.2, (-35, -28), (-8, 52)),
+            (11, 27.2, (-8, -28), (35, -12)),
+            (12, 27.2, (7, -12), (35, 52)),
+            (13, 12.8, (-36, -62), (-22, -20)),
+            # Tormo's tower round x 207.
+            (14, 108, (169, -58), (197, 10)),
+            (15, 94.4, (192, -62), (244, -30)),
+            (16, 81.6, (172, -62), (200, -50)),
+            (17, 81.6, (172, -62), (186, 40)),
+            (18, 81.6, (172, 28), (242, 40)),
+            (19, 81.6, (228, -40), (242, 60)),
+            (20, 81.6, (172, -36), (242, -20)),
+            (21, 67.2, (172, 46), (236, 62)),
+            (22, 54.4, (171, -62), (186, 54)),
+            (23, 40, (180, -62), (244, -48)),
+            (24, 27.2, (170, -62), (186, 52)),
+            (25, 12.8, (230, -56), (244, 62)),
+        ]
+    ] + [
+        (zone, [(lo, hi)]) for zone, lo, hi in [
+            ("map25_collision04_x.c3b", (48, 12, -40), (90, 104, 0)),
+            ("map25_collision05_x.c3b", (48, 12, 0), (90, 104, 40)),
+            ("map25_collision02_x.c3b", (120, 12, -40), (165, 104, 0)),
+            ("map25_collision06_x.c3b", (120, 12, 0), (165, 104, 40)),
+            ("map25_collision01_x.c3b", (-8, 12, -12), (7, 100, 4)),
+            ("map25_collision03_x.c3b", (200, 12, -4), (215, 100, 12)),
+        ]
+    ]),
+]
+
+
 def read_table(map_name):
     text = open("Classes/Map/%s.cpp" % map_name).read()
     names = re.findall(r'"([^"]+\.c3b)"', text.split("meshNames[kObjectCount] = {", 1)[1].split("};", 1)[0])
