@@ -1,5 +1,5 @@
-// A tutorial battle as the title starts it: the sample script's opening plays, the leave warning
-// skips the cut scene and then leaves, and the script's end leaves the battle too.
+// A tutorial battle as the title starts it: the sample script's opening plays to its end, the leave
+// warning skips the cut scene and then leaves, and the script's end leaves the battle too.
 #include "App/CommonFunc.h"
 #include "App/FrameworkScene.h"
 #include "Battle/GameScene.h"
@@ -118,19 +118,27 @@ TEST_F(TutorialBattleTest, TheOpeningPlaysFromTheWhiteLayerToTheFirstPicture)
 
     rig.AdvanceTime(0.5f);
     EXPECT_EQ(rig.Audio().CurrentMusic(), "tutorial_intro.mp3");
-    rig.AdvanceTime(3.0f);
+    rig.AdvanceTime(2.5f);
     EXPECT_FALSE(white->isVisible()) << "the white layer has faded away";
+    EXPECT_TRUE(first->isVisible());
+    rig.AdvanceTime(2.0f);
+    EXPECT_EQ(Plays("page.ogg"), 1u);
+    EXPECT_FALSE(first->isVisible()) << "the first page has turned";
+    EXPECT_TRUE(Node("intro_02")->isVisible());
+
+    // The pages turn by themselves; the black layer goes last and the Next button waits over the battle.
+    rig.AdvanceTime(40.0f);
+    EXPECT_FALSE(Node("black_bg_layercolor")->isVisible());
     auto* next = dynamic_cast<pf::Button*>(Node("wait_button"));
     ASSERT_NE(next, nullptr);
     EXPECT_TRUE(next->isVisible());
     EXPECT_EQ(g_TutorialMgr.m_pWaitTouchTarget, next);
-
+    EXPECT_EQ(Node("intro_06")->getPosition().y, 270.0f) << "the sixth picture slid up onto the screen";
+    EXPECT_TRUE(g_TutorialMgr.IsCutScene());
     rig.Click(next);
-    rig.AdvanceTime(1.0f);
-    EXPECT_EQ(Plays("page.ogg"), 1u);
-    EXPECT_FALSE(first->isVisible());
-    EXPECT_TRUE(Node("intro_02")->isVisible());
-    EXPECT_TRUE(next->isVisible()) << "the next page waits for its touch";
+    rig.AdvanceTime(0.2f);
+    EXPECT_FALSE(g_TutorialMgr.IsCutScene());
+    EXPECT_EQ(rig.Audio().CurrentMusic(), "tutorial_battle.mp3");
 }
 
 TEST_F(TutorialBattleTest, TheLeaveWarningSkipsTheCutSceneFirstAndThenLeaves)
