@@ -103,6 +103,9 @@ pf::ColorLayer* Shade(float width, float height, const pf::Float2& at, std::uint
 
 void TutorialMgr::CreateAllUI()
 {
+    // Without a battle nothing would hold the widgets, and the names would point at nothing.
+    if (m_pScene == nullptr)
+        return;
     const pf::Extent2 visible = pf::Stage::Get().getVisibleSize();
     const pf::Float2 origin = pf::Stage::Get().getVisibleOrigin();
     const float w = visible.width;
@@ -111,8 +114,7 @@ void TutorialMgr::CreateAllUI()
     {
         if (name != nullptr)
             AddToNodeMap(name, node);
-        if (m_pScene != nullptr)
-            m_pScene->addChild(node, z);
+        m_pScene->addChild(node, z);
     };
 
     pf::ColorLayer* white = pf::ColorLayer::create(pf::Rgba8::WHITE, w, h);
@@ -345,6 +347,5 @@ void TutorialMgr::CreateAllUI()
 
     Cloud::GameData::SetSarnPoint(kTeamPoints);
     Cloud::GameData::SetTormoPoint(kTeamPoints);
-    if (m_pScene != nullptr)
-        m_pScene->UpdateScoreUI();
+    m_pScene->UpdateScoreUI();
 }
