@@ -487,7 +487,7 @@ void SingleTraining::TryAgain(GameScene& scene)
     if (auto* setup = Window<SingleModeSettingPopupUI>(scene, kTagSettingPopup))
     {
         Cloud::GameData::SetGameState(0);
-        setup->TryAgain(&scene);
+        setup->TryAgain();
     }
 }
 
