@@ -12,12 +12,12 @@
 #include "Town/TownScene.h"
 #include "UI/Foundation/UIMediatorGame.h"
 #include "UI/Game/GameEnd/BattleRoyalGameEndUI.h"
+#include "UI/Game/SingleModeScoreUI.h"
+#include "UI/Game/SingleModeSettingPopupUI.h"
 #include "UI/Game/UIBRHUD.h"
 #include "UI/Game/UIBattleRoyalGameOut.h"
 #include "UI/Game/UIBattleRoyalMiniMap.h"
 #include "UI/Game/UIBattleRoyalUserCount.h"
-#include "UI/Game/SingleModeScoreUI.h"
-#include "UI/Game/SingleModeSettingPopupUI.h"
 #include "UI/Game/UIGameResult.h"
 #include "UI/Lobby/UILobbyHUD.h"
 #include "UI/Town/UITownBanner.h"
@@ -195,11 +195,12 @@ void MatchWatch::LookAtRange(const GameScene& battle, const std::string& at, std
     const bool round = Mode::m_pCurSingleShootingGameInfo != nullptr;
     if (round && !m_rangeRound)
     {
-        const auto* setup =
-            dynamic_cast<const SingleModeSettingPopupUI*>(battle.getChildByTag(SingleModeSettingPopupUI::kRegistTag));
+        const auto* setup = dynamic_cast<const SingleModeSettingPopupUI*>(
+            battle.getChildByTag(SingleModeSettingPopupUI::kRegistTag));
         if (setup != nullptr)
-            lines.push_back(at + "range: start: weapon type " + std::to_string(setup->m_stConfig.eWeaponType) +
-                            ", weapon " + std::to_string(setup->m_stConfig.iWeaponNo) + ", difficulty " +
+            lines.push_back(at + "range: start: weapon type " +
+                            std::to_string(setup->m_stConfig.eWeaponType) + ", weapon " +
+                            std::to_string(setup->m_stConfig.iWeaponNo) + ", difficulty " +
                             std::to_string(setup->m_stConfig.eDifficulty));
         m_rangeWave = 0;
     }
@@ -208,13 +209,15 @@ void MatchWatch::LookAtRange(const GameScene& battle, const std::string& at, std
         m_rangeWave = range->GetWaveCount();
         lines.push_back(at + "range: wave " + std::to_string(m_rangeWave));
     }
-    const auto* display = dynamic_cast<const SingleModeScoreUI*>(battle.getChildByTag(SingleModeScoreUI::kRegistTag));
+    const auto* display =
+        dynamic_cast<const SingleModeScoreUI*>(battle.getChildByTag(SingleModeScoreUI::kRegistTag));
     const int score = display != nullptr && display->isOpenedFlag() ? display->m_iTotalScore : -1;
     if (score >= 0 && score != m_rangeScore)
         lines.push_back(at + "range: score " + std::to_string(score));
     // Going back to the idle range closes the display: the last score seen stands.
     if (!round && m_rangeRound)
-        lines.push_back(at + "range: end: score " + std::to_string(score >= 0 ? score : std::max(m_rangeScore, 0)));
+        lines.push_back(at + "range: end: score " +
+                        std::to_string(score >= 0 ? score : std::max(m_rangeScore, 0)));
     m_rangeScore = score;
     m_rangeRound = round;
 }

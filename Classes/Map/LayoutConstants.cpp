@@ -337,8 +337,9 @@ const pf::Rect2 kMatchPicture(720, 880, 300, 140);
 const pf::Rect2 kWeaponTypes[6] = {pf::Rect2(190, 300, 90, 80), pf::Rect2(280, 300, 90, 80),
                                    pf::Rect2(370, 300, 90, 80), pf::Rect2(460, 300, 90, 80),
                                    pf::Rect2(550, 300, 90, 80), pf::Rect2(640, 300, 90, 80)};
-const pf::Rect2 kDifficulties[5] = {pf::Rect2(550, 0, 50, 50), pf::Rect2(600, 0, 50, 50), pf::Rect2(650, 0, 50, 50),
-                                    pf::Rect2(700, 0, 50, 50), pf::Rect2(750, 0, 50, 50)};
+const pf::Rect2 kDifficulties[5] = {pf::Rect2(550, 0, 50, 50), pf::Rect2(600, 0, 50, 50),
+                                    pf::Rect2(650, 0, 50, 50), pf::Rect2(700, 0, 50, 50),
+                                    pf::Rect2(750, 0, 50, 50)};
 const pf::Rect2 kBack(700, 95, 35, 35);
 const pf::Rect2 kPageArrow(615, 570, 45, 45);
 const pf::Rect2 kModeBack(920, 140, 45, 45);
@@ -347,4 +348,3 @@ const pf::Rect2 kScoreIcon[2] = {pf::Rect2(550, 100, 60, 70), pf::Rect2(610, 100
 const pf::Rect2 kTimerBoard(700, 50, 210, 50);
 } // namespace SingleMode
 } // namespace LayoutConstants
-

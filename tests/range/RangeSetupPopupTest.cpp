@@ -86,9 +86,9 @@ protected:
     pf::Button* BackOf(Popup::eStep step) const
     {
         for (pf::SceneNode* child : Setup()->GetStepLayer(step)->getChildren())
-            if (auto* button = dynamic_cast<pf::Button*>(child);
-                button != nullptr && button->getContentSize().width == 45.0f &&
-                button->getContentSize().height == 40.0f)
+            if (auto* button = dynamic_cast<pf::Button*>(child); button != nullptr &&
+                                                                 button->getContentSize().width == 45.0f &&
+                                                                 button->getContentSize().height == 40.0f)
                 return button;
         return nullptr;
     }
@@ -97,9 +97,9 @@ protected:
     {
         std::vector<pf::Button*> found;
         for (pf::SceneNode* child : Setup()->GetStepLayer(Popup::STEP_MAP)->getChildren())
-            if (auto* button = dynamic_cast<pf::Button*>(child);
-                button != nullptr && button->getContentSize().width == 45.0f &&
-                button->getContentSize().height == 45.0f)
+            if (auto* button = dynamic_cast<pf::Button*>(child); button != nullptr &&
+                                                                 button->getContentSize().width == 45.0f &&
+                                                                 button->getContentSize().height == 45.0f)
                 found.push_back(button);
         return found.size() == 2 ? found[next ? 1 : 0] : nullptr;
     }
@@ -187,21 +187,25 @@ TEST_F(RangeSetupPopupTest, StepsFollowTheControlsAndOnlyTheEndOfATouchActs)
         {"range button", Popup::STEP_MODE, kRange, Touch::Ended, Popup::STEP_WEAPON_TYPE, false, false},
         {"match button", Popup::STEP_MODE, kMatch, Touch::Ended, Popup::STEP_MAP, false, false},
         {"weapon type", Popup::STEP_WEAPON_TYPE, kType3, Touch::Ended, Popup::STEP_WEAPON, false, false},
-        {"weapon type, began", Popup::STEP_WEAPON_TYPE, kType3, Touch::Began, Popup::STEP_WEAPON_TYPE, false, false},
-        {"weapon type, moved", Popup::STEP_WEAPON_TYPE, kType3, Touch::Moved, Popup::STEP_WEAPON_TYPE, false, false},
-        {"weapon type, cancelled", Popup::STEP_WEAPON_TYPE, kType3, Touch::Canceled, Popup::STEP_WEAPON_TYPE, false,
+        {"weapon type, began", Popup::STEP_WEAPON_TYPE, kType3, Touch::Began, Popup::STEP_WEAPON_TYPE, false,
          false},
+        {"weapon type, moved", Popup::STEP_WEAPON_TYPE, kType3, Touch::Moved, Popup::STEP_WEAPON_TYPE, false,
+         false},
+        {"weapon type, cancelled", Popup::STEP_WEAPON_TYPE, kType3, Touch::Canceled, Popup::STEP_WEAPON_TYPE,
+         false, false},
         {"weapon", Popup::STEP_WEAPON, kWeapon0, Touch::Ended, Popup::STEP_DIFFICULTY, false, false},
         {"weapon, began", Popup::STEP_WEAPON, kWeapon0, Touch::Began, Popup::STEP_WEAPON, false, false},
-        {"difficulty", Popup::STEP_DIFFICULTY, kDifficulty2, Touch::Ended, Popup::STEP_DIFFICULTY, true, true},
-        {"difficulty, cancelled", Popup::STEP_DIFFICULTY, kDifficulty2, Touch::Canceled, Popup::STEP_DIFFICULTY,
-         false, false},
+        {"difficulty", Popup::STEP_DIFFICULTY, kDifficulty2, Touch::Ended, Popup::STEP_DIFFICULTY, true,
+         true},
+        {"difficulty, cancelled", Popup::STEP_DIFFICULTY, kDifficulty2, Touch::Canceled,
+         Popup::STEP_DIFFICULTY, false, false},
         {"back from 0", Popup::STEP_MODE, kBack, Touch::Ended, Popup::STEP_MODE, false, true},
         {"back from 1", Popup::STEP_WEAPON_TYPE, kBack, Touch::Ended, Popup::STEP_MODE, false, false},
         {"back from 2", Popup::STEP_WEAPON, kBack, Touch::Ended, Popup::STEP_WEAPON_TYPE, false, false},
         {"back from 3", Popup::STEP_MAP, kBack, Touch::Ended, Popup::STEP_MODE, false, false},
         {"back from 4", Popup::STEP_DIFFICULTY, kBack, Touch::Ended, Popup::STEP_WEAPON, false, false},
-        {"back from 4, began", Popup::STEP_DIFFICULTY, kBack, Touch::Began, Popup::STEP_DIFFICULTY, false, false},
+        {"back from 4, began", Popup::STEP_DIFFICULTY, kBack, Touch::Began, Popup::STEP_DIFFICULTY, false,
+         false},
     };
     for (const Case& c : cases)
     {
@@ -465,7 +469,8 @@ TEST_F(RangeSetupPopupTest, EachMapPictureStartsItsOfflineMatch)
         unsigned char map;
         unsigned char mode;
     };
-    const Case cases[] = {{0, 0, 0}, {1, 13, 1}, {2, 1, 1}, {3, 3, 3}, {4, 5, 4}, {5, 11, 9}, {6, 14, 11}, {7, 19, 1}};
+    const Case cases[] = {{0, 0, 0}, {1, 13, 1}, {2, 1, 1},   {3, 3, 3},
+                          {4, 5, 4}, {5, 11, 9}, {6, 14, 11}, {7, 19, 1}};
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.index);

@@ -55,8 +55,8 @@ pf::Label* TextLabel(const std::string& text, float size)
     return Styled(label);
 }
 
-void Place(pf::SceneNode* node, pf::SceneNode* parent, const pf::Float2& parentAnchor, const pf::Float2& offset,
-           const pf::Float2& nodeAnchor)
+void Place(pf::SceneNode* node, pf::SceneNode* parent, const pf::Float2& parentAnchor,
+           const pf::Float2& offset, const pf::Float2& nodeAnchor)
 {
     node->setPosition(UtilGUI::CalcRelativeMovePos(node, parent, parentAnchor, offset, nodeAnchor, true));
     parent->addChild(node);
@@ -149,7 +149,8 @@ void SingleModeScoreUI::UpdateScore(int delta)
                 label->setOpacity(255);
                 label->setVisible(true);
                 label->runAction(pf::Sequence::create(
-                    {pf::Parallel::create({pf::MoveBy::create(0.5f, pf::Float2(0.0f, 50.0f)), pf::FadeOut::create(0.5f)}),
+                    {pf::Parallel::create(
+                         {pf::MoveBy::create(0.5f, pf::Float2(0.0f, 50.0f)), pf::FadeOut::create(0.5f)}),
                      pf::Hide::create()}));
                 break;
             }
@@ -164,8 +165,8 @@ void SingleModeScoreUI::BeginRecord(eDifficulty_Type difficulty)
     m_eDifficulty = difficulty;
     const bool known = difficulty >= DIFFICULTY_0 && difficulty < DIFFICULTY_COUNT;
     if (m_pLabelDifficulty != nullptr)
-        m_pLabelDifficulty->setString(known ? ReferenceManager::Language.GetString(kDifficultyTexts[difficulty])
-                                            : std::string());
+        m_pLabelDifficulty->setString(
+            known ? ReferenceManager::Language.GetString(kDifficultyTexts[difficulty]) : std::string());
     InitScore();
     for (pf::Label* digit : m_pLabelTime)
         if (digit != nullptr)
@@ -182,7 +183,7 @@ void SingleModeScoreUI::SetRemainTime(float seconds)
         const int minutes = whole / 60;
         const int rest = whole % 60;
         const int hundredths = static_cast<int>((seconds - static_cast<float>(whole)) * 100.0f);
-        const int values[kTimeDigitCount] = {minutes / 10, minutes % 10,   rest / 10,
+        const int values[kTimeDigitCount] = {minutes / 10, minutes % 10,    rest / 10,
                                              rest % 10,    hundredths / 10, hundredths % 10};
         for (int i = 0; i < kTimeDigitCount; ++i)
             digits[i] = values[i];

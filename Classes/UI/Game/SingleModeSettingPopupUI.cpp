@@ -1,7 +1,7 @@
 #include "UI/Game/SingleModeSettingPopupUI.h"
 
-#include "BuildSettings.h"
 #include "Battle/GameScene.h"
+#include "BuildSettings.h"
 #include "Cloud/MapData.h"
 #include "Common/UserInfoManager.h"
 #include "Map/LayoutConstants.h"
@@ -23,8 +23,8 @@ using namespace Define::SingleMode::Shooting;
 namespace Rects = LayoutConstants::SingleMode;
 
 const SingleModeSettingPopupUI::MapPicture SingleModeSettingPopupUI::kMapPictures[kMapCount] = {
-    {"map_1_a0.pvr.ccz", 0, 0},   {"map_11_a0.pvr.ccz", 13, 1}, {"map_2_a0.pvr.ccz", 1, 1},
-    {"map_4_a0.pvr.ccz", 3, 3},   {"map_6_a0.pvr.ccz", 5, 4},   {"map_9_a0.pvr.ccz", 11, 9},
+    {"map_1_a0.pvr.ccz", 0, 0},    {"map_11_a0.pvr.ccz", 13, 1}, {"map_2_a0.pvr.ccz", 1, 1},
+    {"map_4_a0.pvr.ccz", 3, 3},    {"map_6_a0.pvr.ccz", 5, 4},   {"map_9_a0.pvr.ccz", 11, 9},
     {"map_12_a0.pvr.ccz", 14, 11}, {"map_21_a0.pvr.ccz", 19, 1},
 };
 
@@ -120,7 +120,8 @@ pf::NineSliceImage* Frame(pf::SceneNode* popup, float width, float height, float
     frame->setPosition(UtilGUI::CalculateDisplayCenterPosition(0.0f, -drop));
     popup->addChild(frame, 1);
 
-    Place(pf::ImageNode::create(kUi3Atlas, title), frame, kTopCentre, pf::Float2(0.0f, -40.0f), kBottomCentre);
+    Place(pf::ImageNode::create(kUi3Atlas, title), frame, kTopCentre, pf::Float2(0.0f, -40.0f),
+          kBottomCentre);
 
     pf::Button* button = SizedButton(pf::Button::create(), 45.0f, 40.0f);
     Place(button, frame, kTopRight, pf::Float2::ZERO, kCentre);
@@ -139,7 +140,8 @@ pf::NineSliceImage* Frame(pf::SceneNode* popup, float width, float height, float
 void SingleModeSettingPopupUI::createModeTypeLayer()
 {
     pf::NineSliceImage* back = pf::NineSliceImage::create(kUi3Atlas, Rects::kModeBack);
-    m_pModeTypeLayer = Frame(this, 700.0f, 250.0f, 20.0f, Rects::kModeTitle, back, [this] { PrevSettingStep(); });
+    m_pModeTypeLayer =
+        Frame(this, 700.0f, 250.0f, 20.0f, Rects::kModeTitle, back, [this] { PrevSettingStep(); });
     const pf::Rect2* pictures[2] = {&Rects::kRangePicture, &Rects::kMatchPicture};
     for (int tag = 0; tag < 2; ++tag)
     {
@@ -147,12 +149,15 @@ void SingleModeSettingPopupUI::createModeTypeLayer()
         button->setTag(tag);
         Place(button, m_pModeTypeLayer, kCentre, pf::Float2(tag == 0 ? -170.0f : 170.0f, -10.0f), kCentre);
         pf::ImageNode* picture = pf::ImageNode::create(kUi3Atlas, *pictures[tag]);
-        picture->setContentSize(pf::Extent2(pictures[tag]->size.width * 0.85f, pictures[tag]->size.height * 0.85f));
+        picture->setContentSize(
+            pf::Extent2(pictures[tag]->size.width * 0.85f, pictures[tag]->size.height * 0.85f));
         Place(picture, button, kCentre, pf::Float2::ZERO, kCentre);
         if (tag == 0)
-            button->addClickEventListener([this](pf::SceneNode* sender) { ClickShootingRangeModeButton(sender); });
+            button->addClickEventListener([this](pf::SceneNode* sender)
+                                          { ClickShootingRangeModeButton(sender); });
         else
-            button->addClickEventListener([this](pf::SceneNode* sender) { ClickNormalMatchModeButton(sender); });
+            button->addClickEventListener([this](pf::SceneNode* sender)
+                                          { ClickNormalMatchModeButton(sender); });
     }
 }
 
@@ -164,18 +169,21 @@ void SingleModeSettingPopupUI::createWeaponTypeLayer()
     {
         pf::Button* button = WhiteButton(75.0f, 70.0f);
         button->setTag(t);
-        Place(button, m_pWeaponTypeLayer, kBottomCentre, pf::Float2(-200.0f + 80.0f * t, 20.0f), kBottomCentre);
+        Place(button, m_pWeaponTypeLayer, kBottomCentre, pf::Float2(-200.0f + 80.0f * t, 20.0f),
+              kBottomCentre);
         Place(Picture(kUi3Atlas, Rects::kWeaponTypes[t], 0.8f), button, kCentre, pf::Float2::ZERO, kCentre);
         const auto weaponType = static_cast<eWeapon_Type>(t);
-        button->addTouchEventListener([this, weaponType](pf::SceneNode* sender, pf::Widget::TouchEventType type)
-                                      { CallbackSelectWeaponType(sender, type, weaponType); });
+        button->addTouchEventListener(
+            [this, weaponType](pf::SceneNode* sender, pf::Widget::TouchEventType type)
+            { CallbackSelectWeaponType(sender, type, weaponType); });
     }
 }
 
 void SingleModeSettingPopupUI::createSelectWeaponLayer()
 {
-    m_pSelectWeaponLayer = Frame(this, 595.0f, 230.0f, 20.0f, Rects::kRangePicture,
-                                 pf::ImageNode::create(kUiAtlas, Rects::kBack), [this] { PrevSettingStep(); });
+    m_pSelectWeaponLayer =
+        Frame(this, 595.0f, 230.0f, 20.0f, Rects::kRangePicture,
+              pf::ImageNode::create(kUiAtlas, Rects::kBack), [this] { PrevSettingStep(); });
     pf::NineSliceImage* box = pf::NineSliceImage::create(kButtonDark);
     box->setContentSize(pf::Extent2(75.0f, 70.0f));
     Place(box, m_pSelectWeaponLayer, kTopCentre, pf::Float2(0.0f, -50.0f), kTopCentre);
@@ -218,7 +226,8 @@ void SingleModeSettingPopupUI::createSelectMapLayer()
     m_pBtnSelectMap = SizedButton(UtilGUI::GenerateBasicButton(), 305.0f, 190.0f);
     m_pBtnSelectMap->setTag(kTagMapButton);
     Place(m_pBtnSelectMap, m_pSelectMapLayer, kCentre, pf::Float2(0.0f, -10.0f), kCentre);
-    m_pBtnSelectMap->addClickEventListener([this](pf::SceneNode* sender) { CallbackSelectMapButton(sender); });
+    m_pBtnSelectMap->addClickEventListener([this](pf::SceneNode* sender)
+                                           { CallbackSelectMapButton(sender); });
     for (int index = 0; index < kMapCount; ++index)
     {
         pf::ImageNode* picture = pf::ImageNode::create(kMapPictures[index].file);
@@ -246,8 +255,9 @@ void SingleModeSettingPopupUI::createDifficultyLayer()
         label->setTextColor(pf::Rgba8(pf::Rgb8::TORMO, 255));
         Place(label, button, kMiddleLeft, pf::Float2(60.0f, 0.0f), kMiddleLeft);
         const auto difficulty = static_cast<eDifficulty_Type>(d);
-        button->addTouchEventListener([this, difficulty](pf::SceneNode* sender, pf::Widget::TouchEventType type)
-                                      { CallbackSelectDifficulty(sender, type, difficulty); });
+        button->addTouchEventListener(
+            [this, difficulty](pf::SceneNode* sender, pf::Widget::TouchEventType type)
+            { CallbackSelectDifficulty(sender, type, difficulty); });
     }
 }
 
@@ -347,9 +357,11 @@ void SingleModeSettingPopupUI::UpdateSelectWeaponList()
         pf::Button* button =
             SizedButton(pf::Button::create(kButtonNormal, kButtonPressed, kButtonDark), 75.0f, 70.0f);
         const int itemNumber = item->m_nItemNumber;
-        button->addTouchEventListener([this, itemNumber](pf::SceneNode* sender, pf::Widget::TouchEventType type)
-                                      { CallbackSelectWeapon(sender, type, itemNumber); });
-        pf::ImageNode* icon = pf::ImageNode::create(item->m_szIconTexture, UtilItem::GetItemSpriteRect(*item));
+        button->addTouchEventListener(
+            [this, itemNumber](pf::SceneNode* sender, pf::Widget::TouchEventType type)
+            { CallbackSelectWeapon(sender, type, itemNumber); });
+        pf::ImageNode* icon =
+            pf::ImageNode::create(item->m_szIconTexture, UtilItem::GetItemSpriteRect(*item));
         if (icon != nullptr)
         {
             icon->setScale(0.65f);
@@ -369,7 +381,8 @@ void SingleModeSettingPopupUI::ClickNormalMatchModeButton(pf::SceneNode*)
     ShowSettingStepLayer(STEP_MAP);
 }
 
-void SingleModeSettingPopupUI::CallbackSelectWeaponType(pf::SceneNode* sender, pf::Widget::TouchEventType type,
+void SingleModeSettingPopupUI::CallbackSelectWeaponType(pf::SceneNode* sender,
+                                                        pf::Widget::TouchEventType type,
                                                         eWeapon_Type weaponType)
 {
     if (sender == nullptr || !TouchEnded(type))
@@ -387,7 +400,8 @@ void SingleModeSettingPopupUI::CallbackSelectWeapon(pf::SceneNode* sender, pf::W
     NextSettingStep();
 }
 
-void SingleModeSettingPopupUI::CallbackSelectDifficulty(pf::SceneNode* sender, pf::Widget::TouchEventType type,
+void SingleModeSettingPopupUI::CallbackSelectDifficulty(pf::SceneNode* sender,
+                                                        pf::Widget::TouchEventType type,
                                                         eDifficulty_Type difficulty)
 {
     if (sender == nullptr || !TouchEnded(type))
@@ -430,7 +444,8 @@ void SingleModeSettingPopupUI::CallbackSelectMapButton(pf::SceneNode*)
         return;
     int index = -1;
     for (int tag = 0; tag < kMapCount && index < 0; ++tag)
-        if (pf::SceneNode* picture = m_pBtnSelectMap->getChildByTag(tag); picture != nullptr && picture->isVisible())
+        if (pf::SceneNode* picture = m_pBtnSelectMap->getChildByTag(tag);
+            picture != nullptr && picture->isVisible())
             index = tag;
     if (index < 0)
         return;
