@@ -3,7 +3,7 @@
 // around obstacles, the aim error and the jump stand of a route step.
 #include "MotionFixture.h"
 
-#include "Map/Map04.h"
+#include "Map/MapRouteTable.h"
 #include "Map/Map28.h"
 #include "Map/MapObject.h"
 #include "Map/Sprite3DMergeExtend.h"
@@ -27,7 +27,7 @@ using battletest::MotionFixture;
 using namespace UtilAI;
 
 constexpr unsigned int kMove = 1, kJump = 2, kShot = 8, kJumpReady = 32;
-constexpr unsigned char kMapNoGraph = 3; // Map04's fixed points
+constexpr unsigned char kMapNoGraph = 3; // fixed points: the fixture table below
 
 // Points 0-3 along x, 20 apart and linked in a chain; R and Q stand alone. Team 0's route 0 runs
 // P1, P3; team 1's route 1 is R; patrols in use: team 0's P0 and P1, team 1's P2 and Q.
@@ -57,11 +57,12 @@ protected:
         Cloud::GameData::SetIsOptimizeTest(false);
         Me(1).btTeam = 0;
         UserInfoManager::MyClient->pCharModel->setPosition3D({0, 0, 500});
+        UtilAI::SetSlotRoutes(kMapNoGraph, &routes, nullptr);
     }
     void TearDown() override
     {
         store->Init();
-        Map04::aiMovePoints = MapRoute::MoveTable{};
+        UtilAI::ResetSlotRoutes();
         Cloud::GameData::SetIsOptimizeTest(true);
         MotionFixture::TearDown();
     }
@@ -129,6 +130,8 @@ protected:
     static bool Shooting(const UserInfor& bot) { return (bot.btAIAction & kActionShooting) != 0; }
 
     KV_WAY_POINT::MapWayPointMgr* store = nullptr;
+    // The fixed points of the map without a graph, all zero (no step) until a case sets them.
+    MapRoute::MoveTable routes;
 };
 
 TEST_F(BotTest, RouteIndicesMapToTheTablesTheyRead)
@@ -180,7 +183,7 @@ TEST_F(BotTest, RouteIndicesMapToTheTablesTheyRead)
 
     // Without a graph the map's fixed points answer; a map without any gives none.
     store->Init();
-    Map04::aiMovePoints.point[1][1][0] = {7, 0, 7};
+    routes.point[1][1][0] = {7, 0, 7};
     EXPECT_EQ(*GetAIMovePos(0, 5, 0, false), pf::Float3(7, 0, 7));
     EXPECT_EQ(GetPatrolPosition(0, 0), nullptr) << "map type 3 has no patrols";
     Cloud::MapData::SetMapType(6);
@@ -237,8 +240,8 @@ TEST_F(BotTest, TheNextRouteStepWalksHopByHopAndEndsInAPatrol)
 TEST_F(BotTest, WithoutAGraphAZeroPointPicksANewRouteAtRandom)
 {
     for (unsigned char route = 0; route < 4; ++route)
-        Map04::aiMovePoints.point[0][route][0] = {10.0f + route, 0, 5};
-    Map04::aiMovePoints.point[0][1][1] = {50, 0, 50};
+        routes.point[0][route][0] = {10.0f + route, 0, 5};
+    routes.point[0][1][1] = {50, 0, 50};
     UserInfor& bot = Bot(2, 0);
     bot.btAIRoute[kRouteNumber] = 1;
     bot.btAIRoute[kRouteStep] = 0;
@@ -268,7 +271,7 @@ TEST_F(BotTest, WithoutAGraphAZeroPointPicksANewRouteAtRandom)
     EXPECT_TRUE(UtilChar::IsInState(idle, kMove));
 
     // Its arrival there moves it on to the next fixed point.
-    Map04::aiMovePoints.point[0][2][1] = {70, 0, 70};
+    routes.point[0][2][1] = {70, 0, 70};
     Place(idle, {12, 0, 5});
     scene->updateState(&idle, 0.0f);
     EXPECT_EQ(idle.btAIRoute[kRouteStep], 1);
