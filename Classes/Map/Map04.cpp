@@ -156,7 +156,8 @@ const pf::Float3 jumpingSpotPoints[kPadCount][2] = {
     {{-101.97329f, 48.5416f, 1.103722f}, {-81.97329f, 103.2648f, 1.103722f}},
     {{101.97329f, 48.5416f, 1.103722f}, {81.97329f, 103.2648f, 1.103722f}},
 };
-const pf::Float3 jumpingSpotDirs[kPadCount] = {{0, 0, -1}, {0, 0, -1}, {0, 0, 1}, {0, 0, 1}, {0, 0, 1}, {0, 0, -1}};
+const pf::Float3 jumpingSpotDirs[kPadCount] = {{0, 0, -1}, {0, 0, -1}, {0, 0, 1},
+                                               {0, 0, 1},  {0, 0, 1},  {0, 0, -1}};
 const float jumpingSpotParams[kPadCount][2] = {{-0.4f, 0.4f}, {-0.4f, 0.4f}, {-0.4f, 0.4f},
                                                {-0.4f, 0.4f}, {-0.4f, 0.4f}, {-0.4f, 0.4f}};
 
@@ -230,9 +231,13 @@ const pf::Float3& GetSarnCanPos(int team, int can)
 {
     // Each team's cans stand at the other team's end, just beyond that team's bottle.
     static const pf::Float3 table[2][kCansPerTeam] = {
-        {{262.1f, 48.2195f, -72.06f}, {262.1f, 48.2195f, -44.48f}, {262.1f, 48.2195f, 72.06f},
+        {{262.1f, 48.2195f, -72.06f},
+         {262.1f, 48.2195f, -44.48f},
+         {262.1f, 48.2195f, 72.06f},
          {262.1f, 48.2195f, 44.48f}},
-        {{-262.1f, 48.2195f, -72.06f}, {-262.1f, 48.2195f, -44.48f}, {-262.1f, 48.2195f, 72.06f},
+        {{-262.1f, 48.2195f, -72.06f},
+         {-262.1f, 48.2195f, -44.48f},
+         {-262.1f, 48.2195f, 72.06f},
          {-262.1f, 48.2195f, 44.48f}},
     };
     static const pf::Float3 none;

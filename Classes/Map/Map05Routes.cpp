@@ -25,8 +25,9 @@ MapRoute::MoveTable MakeMoveTable()
                              {20, 0, -59},
                              {20, 0, -47},
                              {-19, 0, -45}});
-    SetRoute(t.point[1][1],
-             {{-102, 0, -32}, {-102, 0, 4}, {-83, 0, 4}, {-68, 0, 17}, {-55, 0, 7}, {-40, 0, 7}, {-22, 0, -9}});
+    SetRoute(
+        t.point[1][1],
+        {{-102, 0, -32}, {-102, 0, 4}, {-83, 0, 4}, {-68, 0, 17}, {-55, 0, 7}, {-40, 0, 7}, {-22, 0, -9}});
     for (int team = 0; team < MapRoute::kTeams; ++team)
         for (int step = 0; step < MapRoute::kSteps; ++step)
         {
@@ -40,8 +41,14 @@ MapRoute::PatrolTable MakePatrolTable()
 {
     MapRoute::PatrolTable t;
     // Rows 0 and 1 go with team 0's routes, rows 2 and 3 with team 1's.
-    SetRoute(t.point[0],
-             {{-18, 0, -33}, {5, 0, -31}, {10, 0, -1}, {-6, 0, 17}, {36, 0, 25}, {37, 0, 60}, {16, 0, 47}, {-20, 0, 45}});
+    SetRoute(t.point[0], {{-18, 0, -33},
+                          {5, 0, -31},
+                          {10, 0, -1},
+                          {-6, 0, 17},
+                          {36, 0, 25},
+                          {37, 0, 60},
+                          {16, 0, 47},
+                          {-20, 0, 45}});
     SetRoute(t.point[1], {{-20, 0, 45},
                           {24, 0, 48},
                           {17, 0, 72},

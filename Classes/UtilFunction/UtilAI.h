@@ -59,7 +59,8 @@ pf::Float3 GetAIShotOffset(float squaredDistance);
 
 // The route seam: a fixture's move and patrol tables answer for a slot before the slot's map does (either
 // may be null: the map answers that one). The caller keeps the tables alive while they are set.
-void SetSlotRoutes(unsigned char slot, const MapRoute::MoveTable* moves, const MapRoute::PatrolTable* patrols);
+void SetSlotRoutes(unsigned char slot, const MapRoute::MoveTable* moves,
+                   const MapRoute::PatrolTable* patrols);
 void ResetSlotRoutes();
 
 } // namespace UtilAI

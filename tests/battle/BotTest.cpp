@@ -3,9 +3,9 @@
 // around obstacles, the aim error and the jump stand of a route step.
 #include "MotionFixture.h"
 
-#include "Map/MapRouteTable.h"
 #include "Map/Map28.h"
 #include "Map/MapObject.h"
+#include "Map/MapRouteTable.h"
 #include "Map/Sprite3DMergeExtend.h"
 #include "Mode/EscortMode.h"
 #include "Mode/ModeMgr.h"
@@ -280,7 +280,9 @@ TEST_F(BotTest, WithoutAGraphAZeroPointPicksANewRouteAtRandom)
 }
 
 // The arenas without a way-point graph: the pool arena's routes end in its patrol loop, walked in
-// alternate directions, and a jump-pad arena route ends in a route of the other team's half.
+// alternate directions, a jump-pad arena route ends in a route of the other team's half, the pillar
+// arena's routes end in the patrol pair of the table just walked and its patrols alternate pairs, and a
+// capture arena bot in its box starts one of its own team's routes.
 TEST_F(BotTest, ArenaRoutesEndInThePoolLoopOrInTheOtherHalf)
 {
     struct Case
@@ -310,8 +312,43 @@ TEST_F(BotTest, ArenaRoutesEndInThePoolLoopOrInTheOtherHalf)
          4,
          false,
          {{-200.1f, 0, -69.2f}, {-241, 0, 64.9f}, {-241, 0, 64.9f}, {-200.1f, 0, -69.2f}}},
+        // Team 0's table goes with patrols 0 and 1, team 1's with 2 and 3; the next patrol is the other pair.
+        {"pillars, team 0 after route 0", 4, 1, 0, 0, 5, false, 2, 4, true, {{-18, 0, -33}, {-20, 0, 45}}},
+        {"pillars, team 0 after its patrol", 4, 1, 0, 4, 7, true, 2, 0, true, {{-19, 0, -45}, {-20, 0, 45}}},
+        {"pillars, team 1 after route 0", 4, 1, 1, 0, 9, false, 2, 4, true, {{-19, 0, -45}, {-20, 0, 45}}},
+        {"pillars, team 1 after its patrol", 4, 1, 1, 4, 8, true, 2, 0, true, {{-18, 0, -33}, {-20, 0, 45}}},
+        {"capture, team 0 in its box",
+         3,
+         3,
+         0,
+         0,
+         9,
+         false,
+         4,
+         0,
+         false,
+         {{-144.994f, 48.22f, -22.17f},
+          {13.8492f, 0, -25.1863f},
+          {-176.3788f, 48.21943f, 24.27919f},
+          {-185.71f, 48.22f, 24.96f}}},
+        {"capture, team 1 in its box",
+         3,
+         3,
+         1,
+         1,
+         7,
+         false,
+         4,
+         0,
+         false,
+         {{144.994f, 48.22f, 22.17f},
+          {-13.8492f, 0, 25.1863f},
+          {176.3788f, 48.21943f, -24.27919f},
+          {185.71f, 48.22f, -24.96f}}},
     };
     store->Init();
+    // The capture arena's own routes, not the fixture's.
+    UtilAI::ResetSlotRoutes();
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.what);

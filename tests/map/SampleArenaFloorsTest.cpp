@@ -1,6 +1,6 @@
-// The sample content of the playable arenas: every spawn point, bot route point, way point and pad
-// target stands on (at most a unit above) the top of a model of the slot: a base model for slots 1,
-// 12, 17 and 19, a model of the collision grid's cell for the arenas the offline matches play.
+// The sample content of the playable arenas: every spawn point, bot route point, way point, pad target
+// and can home stands on (at most a unit above) the top of a model of the slot: a base model for slots
+// 1, 3, 4, 12, 17 and 19, a model of the collision grid's cell for the arenas the offline matches play.
 #include "Cloud/CameraData.h"
 #include "Cloud/GameData.h"
 #include "Cloud/MapData.h"
@@ -9,6 +9,8 @@
 #include "Map/Map01.h"
 #include "Map/Map02.h"
 #include "Map/Map03.h"
+#include "Map/Map04.h"
+#include "Map/Map05.h"
 #include "Map/Map09.h"
 #include "Map/Map12.h"
 #include "Map/Map15.h"
@@ -18,6 +20,7 @@
 #include "Map/Sprite3DMergeExtend.h"
 #include "Map/UtilMap.h"
 #include "Mode/AssaultMode.h"
+#include "Mode/CaptureSarnMode.h"
 #include "Mode/EscortMode.h"
 #include "Mode/ModeMgr.h"
 #include "System/MapLoadSystem.h"
@@ -54,6 +57,8 @@ protected:
 
     void TearDown() override
     {
+        // The can mode holds the bottles of slot 3, which the release below frees.
+        Mode::Mgr::GetCaptureSarn()->Release();
         UtilMap::RemoveAllMapDatas();
         for (int slot = 0; slot < Cloud::MapData::kMapSlotCount; ++slot)
             Cloud::MapData::GetGridMap(static_cast<unsigned char>(slot))->clear();
@@ -120,12 +125,15 @@ TEST_F(SampleArenaFloorsTest, SpawnRouteAndPadPointsStandOnTheSlotsFloors)
         PatrolFn patrol;
         std::size_t spawns;
         bool padTargetsOnFloor;
+        bool cans = false;
     };
     const Case cases[] = {
         {1, {1, 5}, Map02::GetAIMovePoint, nullptr, 32, true},
         {12, {12}, nullptr, nullptr, 16, true},
         {17, {0}, Map15::GetAIMovePoint, Map15::GetAIPatrolPoint, 16, true},
         {19, {1}, Map18::GetAIMovePoint, nullptr, 16, false},
+        {3, {3}, Map04::GetAIMovePoint, nullptr, 16, true, true},
+        {4, {1}, Map05::GetAIMovePoint, Map05::GetAIPatrolPoint, 16, true},
     };
     for (const Case& c : cases)
     {
@@ -150,6 +158,9 @@ TEST_F(SampleArenaFloorsTest, SpawnRouteAndPadPointsStandOnTheSlotsFloors)
                 for (unsigned char step = 0; step < 11 && *c.patrol(route, step) != pf::Float3(); ++step)
                     points.push_back(*c.patrol(route, step));
         }
+        for (unsigned char team = 0; team < 2 && c.cans; ++team)
+            for (unsigned char can = 0; can < 4; ++can)
+                points.push_back(Mode::getSarnCanPos(team, can));
         CPList* objects = Cloud::MapData::GetMapObjects(c.slot);
         for (__Position pos = objects->GetHeadPosition(); pos != nullptr;)
         {
@@ -317,6 +328,15 @@ INSTANTIATE_TEST_SUITE_P(
                                 {"map03_bottle01_2.c3b", "map03_bottle02_2.c3b"},
                                 Map03::meshNames,
                                 Map03::kObjectCount},
+                      // The bottles and their shells stand on the two ends.
+                      FloorCase{"slot3",
+                                3,
+                                {3},
+                                {"map04_bottle01_2.c3b", "map04_bottle02_2.c3b", "map04_bottle01_1_s.c3b",
+                                 "map04_bottle02_1_s.c3b"},
+                                Map04::meshNames,
+                                Map04::kObjectCount},
+                      FloorCase{"slot4", 4, {1}, {}, nullptr, 0},
                       FloorCase{"slot5", 5, {4, 5}, {}, nullptr, 0},
                       FloorCase{"slot11",
                                 11,
