@@ -280,11 +280,11 @@ TEST_F(BotTest, WithoutAGraphAZeroPointPicksANewRouteAtRandom)
 }
 
 // The arenas without a way-point graph: the pool arena's routes end in its patrol loop, walked in
-// alternate directions, a jump-pad arena route ends in a route of the other team's half, the pillar
-// arena's routes end in the patrol pair of the table just walked and its patrols alternate pairs, and a
-// capture arena bot in its box starts one of its own team's routes.
+// alternate directions, and a jump-pad arena route ends in a route of the other team's half.
 TEST_F(BotTest, ArenaRoutesEndInThePoolLoopOrInTheOtherHalf)
 {
+    // The capture arena's own routes, not the fixture's.
+    UtilAI::ResetSlotRoutes();
     struct Case
     {
         const char* what;
@@ -297,22 +297,8 @@ TEST_F(BotTest, ArenaRoutesEndInThePoolLoopOrInTheOtherHalf)
     };
     const pf::Float3 loopOneWay(14.4f, 0, 95.2f), loopOtherWay(-12, 0, 94.9f);
     const Case cases[] = {
-        {"pool, team 0 after (-0.6, 0, 117.5)", 17, 0, 0, 0, 6, false, 2, 4, true, {loopOneWay, loopOneWay}},
-        {"pool, team 1 after route 1", 17, 0, 1, 1, 8, false, 2, 4, true, {loopOtherWay, loopOtherWay}},
-        {"pool, team 1 after its loop", 17, 0, 1, 5, 7, true, 2, 0, true, {loopOneWay, loopOneWay}},
-        {"pool, team 0 after its loop", 17, 0, 0, 4, 7, true, 2, 0, true, {loopOtherWay, loopOtherWay}},
-        {"pads, team 0 after route 2",
-         19,
-         1,
-         0,
-         2,
-         8,
-         false,
-         4,
-         4,
-         false,
-         {{-200.1f, 0, -69.2f}, {-241, 0, 64.9f}, {-241, 0, 64.9f}, {-200.1f, 0, -69.2f}}},
-        // Team 0's table goes with patrols 0 and 1, team 1's with 2 and 3; the next patrol is the other pair.
+        // The pillar arena: team 0's table goes with patrols 0 and 1, team 1's with 2 and 3, and the next
+        // patrol is the other pair. The capture arena: a bot in its box starts a route of its own team.
         {"pillars, team 0 after route 0", 4, 1, 0, 0, 5, false, 2, 4, true, {{-18, 0, -33}, {-20, 0, 45}}},
         {"pillars, team 0 after its patrol", 4, 1, 0, 4, 7, true, 2, 0, true, {{-19, 0, -45}, {-20, 0, 45}}},
         {"pillars, team 1 after route 0", 4, 1, 1, 0, 9, false, 2, 4, true, {{-19, 0, -45}, {-20, 0, 45}}},
@@ -345,10 +331,23 @@ TEST_F(BotTest, ArenaRoutesEndInThePoolLoopOrInTheOtherHalf)
           {-13.8492f, 0, 25.1863f},
           {176.3788f, 48.21943f, -24.27919f},
           {185.71f, 48.22f, -24.96f}}},
+        {"pool, team 0 after (-0.6, 0, 117.5)", 17, 0, 0, 0, 6, false, 2, 4, true, {loopOneWay, loopOneWay}},
+        {"pool, team 1 after route 1", 17, 0, 1, 1, 8, false, 2, 4, true, {loopOtherWay, loopOtherWay}},
+        {"pool, team 1 after its loop", 17, 0, 1, 5, 7, true, 2, 0, true, {loopOneWay, loopOneWay}},
+        {"pool, team 0 after its loop", 17, 0, 0, 4, 7, true, 2, 0, true, {loopOtherWay, loopOtherWay}},
+        {"pads, team 0 after route 2",
+         19,
+         1,
+         0,
+         2,
+         8,
+         false,
+         4,
+         4,
+         false,
+         {{-200.1f, 0, -69.2f}, {-241, 0, 64.9f}, {-241, 0, 64.9f}, {-200.1f, 0, -69.2f}}},
     };
     store->Init();
-    // The capture arena's own routes, not the fixture's.
-    UtilAI::ResetSlotRoutes();
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.what);

@@ -251,7 +251,19 @@ TEST_F(Map04Map05Test, Slot4PlacesAllSeventyFiveModelsAtTheOriginWithoutASpecial
         EXPECT_EQ(objects[i]->m_bSkipOpacity, i == 74);
         EXPECT_TRUE(objects[i]->m_pSpr3d->isVisible());
     }
-    EXPECT_EQ(objects[66]->m_pSpr3d->getFile(), "map05_t1_mesh9.c3b");
+    const struct
+    {
+        int position;
+        const char* file;
+    } pinned[] = {{0, "map05_t1_mesh75.c3b"},
+                  {66, "map05_t1_mesh9.c3b"},
+                  {73, "map05_t1_mesh2.c3b"},
+                  {74, "map05_t1_mesh1_b.c3b"}};
+    for (const auto& pin : pinned)
+    {
+        EXPECT_EQ(objects[pin.position]->m_pSpr3d->getFile(), pin.file);
+        EXPECT_EQ(objects[pin.position]->m_nIndex, pin.position + 1);
+    }
     EXPECT_EQ(Cloud::MapData::GetMapCollisionObjects(4)->GetCount(), 75u);
     CPList* bases = Cloud::MapData::GetMapBaseObjects(4);
     ASSERT_EQ(bases->GetCount(), 1u);

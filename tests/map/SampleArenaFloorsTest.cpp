@@ -1,6 +1,6 @@
-// The sample content of the playable arenas: every spawn point, bot route point, way point, pad target
-// and can home stands on (at most a unit above) the top of a model of the slot: a base model for slots
-// 1, 3, 4, 12, 17 and 19, a model of the collision grid's cell for the arenas the offline matches play.
+// The sample content of the playable arenas: every spawn point, bot route point, way point and pad
+// target stands on (at most a unit above) the top of a model of the slot: a base model for slots 1,
+// 12, 17 and 19, a model of the collision grid's cell for the arenas the offline matches play.
 #include "Cloud/CameraData.h"
 #include "Cloud/GameData.h"
 #include "Cloud/MapData.h"
@@ -128,12 +128,13 @@ TEST_F(SampleArenaFloorsTest, SpawnRouteAndPadPointsStandOnTheSlotsFloors)
         bool cans = false;
     };
     const Case cases[] = {
+        // Slots 3 and 4 on their base models too, slot 3's can homes with them.
+        {3, {3}, Map04::GetAIMovePoint, nullptr, 16, true, true},
+        {4, {1}, Map05::GetAIMovePoint, Map05::GetAIPatrolPoint, 16, true},
         {1, {1, 5}, Map02::GetAIMovePoint, nullptr, 32, true},
         {12, {12}, nullptr, nullptr, 16, true},
         {17, {0}, Map15::GetAIMovePoint, Map15::GetAIPatrolPoint, 16, true},
         {19, {1}, Map18::GetAIMovePoint, nullptr, 16, false},
-        {3, {3}, Map04::GetAIMovePoint, nullptr, 16, true, true},
-        {4, {1}, Map05::GetAIMovePoint, Map05::GetAIPatrolPoint, 16, true},
     };
     for (const Case& c : cases)
     {
