@@ -311,13 +311,16 @@ struct ArenaMatch
 TEST_F(OfflineMatchReplayTest, EveryArenaLeftToTheBotsKeepsItsUsersOnTheMapAndFights)
 {
 #ifndef NDEBUG
-    GTEST_SKIP() << "eight whole matches: the release preset plays them";
+    GTEST_SKIP() << "ten whole matches: the release preset plays them";
 #endif
     constexpr float kFallOutHeight = -100.0f;
     constexpr double kLeastWalk = 20.0;
     constexpr unsigned long long kPlayerSeq = 4000000000ull;
     const ArenaMatch matches[] = {{"slot00", 10, true},
                                   {"slot02", 10, true},
+                                  // The capture arena scores by cans delivered, not by kills.
+                                  {"slot03", 0, true},
+                                  {"slot04", 10, true},
                                   {"slot05", 10, true},
                                   {"slot11", 1, false},
                                   {"slot13", 10, true},
