@@ -580,17 +580,20 @@ void GameScene::RecvMatchResult(int, const char* data, int length, unsigned char
     {
         std::uint32_t seq = 0, score = 0;
         std::int32_t gain = 0, exp = 0, gold = 0;
-        bool first = false, second = false;
+        // The two flags are the boosters that raised the rewards: gold first, as the battle-royale
+        // end carries its marks.
+        bool goldBooster = false, expBooster = false;
         if (GetDataFromPacket(seq, data, cursor, length) || GetDataFromPacket(score, data, cursor, length) ||
             GetDataFromPacket(gain, data, cursor, length) || GetDataFromPacket(exp, data, cursor, length) ||
-            GetDataFromPacket(gold, data, cursor, length) || GetDataFromPacket(first, data, cursor, length) ||
-            GetDataFromPacket(second, data, cursor, length))
+            GetDataFromPacket(gold, data, cursor, length) ||
+            GetDataFromPacket(goldBooster, data, cursor, length) ||
+            GetDataFromPacket(expBooster, data, cursor, length))
             return;
         UserInfor* user = FindUser(seq);
         if (user == nullptr)
             continue;
-        user->btResult[0] = first ? 1 : 0;
-        user->btResult[1] = second ? 1 : 0;
+        user->btGoldBooster = goldBooster ? 1 : 0;
+        user->btExpBooster = expBooster ? 1 : 0;
         user->iTotalPoint = Common::MyClient::SaturatedSum(user->iTotalPoint, gain);
         user->iLastRewardPoint = static_cast<int>(score);
         if (privateStage)

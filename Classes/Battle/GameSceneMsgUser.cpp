@@ -293,15 +293,15 @@ void GameScene::RecvGameUserList(int, const char* data, int length, unsigned cha
     for (int i = 0; i < count; ++i)
     {
         std::uint32_t seq = 0;
-        std::uint8_t kind = 0, team = 0, slot = 0, hero = 0, country = 0;
+        std::uint8_t kind = 0, team = 0, weaponSlot = 0, hero = 0, country = 0;
         signed char customTeam = 0;
-        if (!in(seq) || !in(kind) || !in(team) || !in(customTeam) || !in(slot))
+        if (!in(seq) || !in(kind) || !in(team) || !in(customTeam) || !in(weaponSlot))
             return;
         if (kind == kPlayer && FindUser(seq) != nullptr)
             RemoveGameUserList(seq);
         if (!in(hero) || !in(country))
             return;
-        UserInfor* user = AddUser(hero, country, kind, slot, seq, 0, team, false);
+        UserInfor* user = AddUser(hero, country, kind, weaponSlot, seq, 0, team, false);
         if (user == nullptr)
         {
             pf::SysLog::Get().Write(pf::LogPriority::Warn, kLogTag, "user list: no player registry");
@@ -554,9 +554,9 @@ void GameScene::RecvGameUserEnter(int, const char* data, int length, unsigned ch
     (void)opcode;
     Reader in(*this, data, length, cursor);
     std::uint32_t seq = 0;
-    std::uint8_t kind = 0, team = 0, slot = 0, hero = 0, country = 0;
+    std::uint8_t kind = 0, team = 0, weaponSlot = 0, hero = 0, country = 0;
     signed char customTeam = 0;
-    if (!in(seq) || !in(kind) || !in(team) || !in(customTeam) || !in(slot) || !in(hero) || !in(country))
+    if (!in(seq) || !in(kind) || !in(team) || !in(customTeam) || !in(weaponSlot) || !in(hero) || !in(country))
         return;
     const unsigned char mode = Cloud::MapData::GetMode();
     if (kind == kPlayer)
@@ -565,7 +565,7 @@ void GameScene::RecvGameUserEnter(int, const char* data, int length, unsigned ch
             Mode::Mgr::GetIceBang()->UserExit(this, *old, mode);
             RemoveGameUserList(seq);
         }
-    UserInfor* user = AddUser(hero, country, kind, slot, seq, 0, team, true);
+    UserInfor* user = AddUser(hero, country, kind, weaponSlot, seq, 0, team, true);
     if (user == nullptr)
     {
         pf::SysLog::Get().Write(pf::LogPriority::Warn, kLogTag, "user entry: no player registry");

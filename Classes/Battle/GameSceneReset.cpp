@@ -87,6 +87,19 @@ void ResetFieldAndHud(GameScene& scene)
         list->removeAllItems();
 }
 
+// Every window of the match end, so that nothing of the last match shows in the next one.
+void HideMatchEndWindows()
+{
+    if (GameScene::mediator == nullptr)
+        return;
+    for (const UITag::Game tag :
+         {UITag::Game::UIGameEndPopupTrail, UITag::Game::UIGameResult, UITag::Game::UIGameEndLeague})
+        if (GameScene::mediator->IsDisplayed(tag))
+            GameScene::mediator->Hide(tag);
+    GameScene::mediator->Hide(UITag::Game::UIGameEndNormal);
+    GameScene::mediator->Hide(UITag::Game::UIGameEndClan);
+}
+
 void SendResetUnlessTutorial()
 {
     if (!Cloud::GameData::GetIsTutorial())
@@ -152,11 +165,7 @@ void GameScene::ResetGame()
     if (UserInfoManager* users = Manager::User())
         users->ForEach([this](UserInfor& user) { ResetUserForRound(user); });
     ResetFieldAndHud(*this);
-    if (mediator != nullptr)
-    {
-        mediator->Hide(UITag::Game::UIGameEndNormal);
-        mediator->Hide(UITag::Game::UIGameEndClan);
-    }
+    HideMatchEndWindows();
     ResetCoolTime(true);
     ResetEntities(this);
     ResetEffects();
@@ -190,8 +199,7 @@ void GameScene::BombModeResetGame(bool sendReset)
     ResetFillBottle();
     ClearReservedGameStatusAll();
     ResetFieldAndHud(*this);
-    if (mediator != nullptr)
-        mediator->Hide(UITag::Game::UIGameEndNormal);
+    HideMatchEndWindows();
     ResetCoolTime(true);
     ResetEntities(this);
     ResetBuffs();

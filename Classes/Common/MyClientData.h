@@ -104,9 +104,6 @@ struct MyGuildInfor
     unsigned char btMatchState = 0;
     bool bMaster = false;
     // Clan values of the login result.
-    std::uint64_t ulValue[2] = {};
-    std::uint64_t ulValuePair[5][2] = {};
-    std::uint64_t ulValue3 = 0;
     unsigned char btFlag = 0;
     unsigned int uValue = 0;
     // Still in a clan match at login.

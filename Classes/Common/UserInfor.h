@@ -230,7 +230,6 @@ struct UserInfor
     // The clan's custom mark; a reference of its own, so a mark the clan cache drops still draws.
     pf::Ref<pf::Texture> pGuildMark;
     unsigned char btGuildByte[2] = {};
-    unsigned char btResult[2] = {};
     bool bHeroSkill = false;
     std::unordered_set<unsigned int> setBuffId;
     float fElectricHitTime = 0.0f; // game time of the last electric hit

@@ -61,6 +61,8 @@ public:
     // next one waits for the server's answer.
     bool EventActive(eEVENT_NAME event, bool remember);
     bool IsActivationPending() const { return m_bPending; }
+    // A lost answer must not refuse every later activation: the town forgets it on entry.
+    void ForgetPendingActivation() { m_bPending = false; }
     unsigned int GetPendingEvent() const { return m_uPendingEvent; }
 
     // Grants to the account record: a booster's seconds, or a gift of the gift table.

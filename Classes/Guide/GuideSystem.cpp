@@ -6,33 +6,12 @@ namespace GuideSystem
 {
 namespace
 {
-int s_iState = 0;
 bool s_bRewardCanGet = false;
 int s_iProceedCount = 0;
 bool s_bReturnToTown = false;
 int s_iLastReward = 0;
 void ResetProgress();
 } // namespace
-
-int GetGuideState()
-{
-    return s_iState;
-}
-
-void SetGuideState(int state)
-{
-    s_iState = state;
-}
-
-bool IsInGuideProcess()
-{
-    return s_iState == 1 || s_iState == 2;
-}
-
-bool IsNeedGuide()
-{
-    return IsInGuideProcess();
-}
 
 bool CheckAnyRewardCanGet()
 {
@@ -56,7 +35,6 @@ int GetProceedStepCount()
 
 void Reset()
 {
-    s_iState = 0;
     s_bRewardCanGet = false;
     s_iProceedCount = 0;
     s_bReturnToTown = false;
@@ -186,6 +164,17 @@ bool IsPackageAvailable()
 {
     return g_progress.package;
 }
+
+// Both read the stage the login stores: an ended guide (3) still counts as needed.
+bool IsNeedGuide()
+{
+    return g_progress.stage != 0;
+}
+
+bool IsInGuideProcess()
+{
+    return g_progress.stage == 1 || g_progress.stage == 2;
+}
 } // namespace GuideSystem
 
 namespace GuideSystem
@@ -201,7 +190,6 @@ bool CheckUnlockMode()
     const bool unlocked = ReferenceManager::UnlockMode.GetRewardKey(static_cast<std::uint8_t>(games)) != 0;
     if (GetEndGameCount() > 0 && games >= GetEndGameCount())
     {
-        SetGuideState(kGuideEnded);
         g_progress.stage = kGuideEnded;
     }
     return unlocked;

@@ -21,12 +21,9 @@ void SetGuideInfo(const GuideInfo& info);
 bool GetPackageAvailable();
 void SetPackageAvailable(bool available);
 
-// 0 not started or ended, 1 and 2 running.
-int GetGuideState();
-void SetGuideState(int state);
-// True while the state is 1 or 2.
+// True while the guide stage is 1 or 2.
 bool IsInGuideProcess();
-// True while the beginner guide runs.
+// True for every guide stage but 0.
 bool IsNeedGuide();
 // True when a guide reward up to the current game count is unclaimed.
 bool CheckAnyRewardCanGet();

@@ -174,7 +174,7 @@ public:
     {
     public:
         // 92 / 1: hero, package, the 64-bit value, then a to d.
-        static bool GetRewardInClassPackage(unsigned char hero, unsigned char package, unsigned long value,
+        static bool GetRewardInClassPackage(unsigned char hero, unsigned char package, std::uint64_t value,
                                             unsigned char a, unsigned char b, unsigned char c,
                                             unsigned char d);
         static bool GetBonusCostumeInClassPackage(unsigned char hero, int costume); // 92 / 2

@@ -87,7 +87,7 @@ bool SystemPacketSend::ReserveChangeCostume(unsigned char hero, unsigned char va
 }
 
 bool SystemPacketSend::ClassPackage::GetRewardInClassPackage(unsigned char hero, unsigned char package,
-                                                             unsigned long value, unsigned char a,
+                                                             std::uint64_t value, unsigned char a,
                                                              unsigned char b, unsigned char c,
                                                              unsigned char d)
 {

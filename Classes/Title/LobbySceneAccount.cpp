@@ -113,14 +113,24 @@ void TakeEarnedTotals(std::int32_t dia, std::int32_t gold, bool notices)
     }
 }
 
-// A pass reward to equip: the pass window's equip logic, then its refresh.
+// The hero a claim of that pass was made for: the hero track's own hero, else the current hero.
+std::uint8_t PassRewardHero(std::uint8_t passType)
+{
+    if (passType == PASS_TYPE_HERO)
+        return static_cast<std::uint8_t>(PassMgr::GetInstance()->GetSeasonData(PASS_TYPE_HERO).usSeason &
+                                         0xFF);
+    return Common::GetMyClientData()->btCurrentChar;
+}
+
+// A pass reward to equip: the pass window's equip logic on the hero it was claimed for, then its
+// refresh.
 void EquipPassReward(std::uint8_t passType, std::uint8_t rewardType, std::uint32_t item, std::uint32_t value)
 {
     if (!Town())
         return;
     if (auto* pass = TownScene::mediator->GetValidUI<UISarTorPass>(Tag::UISarTorPass))
-        pass->OnGetItemReceiveServer(passType, rewardType, static_cast<std::uint8_t>(item),
-                                     static_cast<std::uint8_t>(value));
+        pass->OnGetItemReceiveServer(PassRewardHero(passType), rewardType, static_cast<int>(item),
+                                     static_cast<int>(value));
     TownScene::mediator->Refresh(Tag::UISarTorPass);
 }
 

@@ -38,6 +38,7 @@ constexpr int kHeroes = 28;
 constexpr int kAllHeroesUpTo = 27;
 constexpr int kEventPassOff = 200;
 constexpr int kEventAdsOn = 20;
+constexpr int kClanCostumeSlots = 5;
 
 struct ErrorRow
 {
@@ -306,12 +307,14 @@ bool LobbyScene::ReadAccountSnapshot(const char* data, int length, int& position
     {
         prefs.SetBool("GJ", true);
         std::uint8_t rejoin = 0;
-        if (!rd(clan.btGrade) || !rd(clan.ulValue[0]) || !rd(clan.ulValue[1]))
+        // The clan's unlock set: the two weapon words, each costume slot's pair (numbers 1-64,
+        // then 65-128), the grenades.
+        if (!rd(clan.btGrade) || !rd(clan.ulUnlock[0]) || !rd(clan.ulUnlock[1]))
             return false;
-        for (auto& pair : clan.ulValuePair)
-            if (!rd(pair[0]) || !rd(pair[1]))
+        for (int slot = 0; slot < kClanCostumeSlots; ++slot)
+            if (!rd(clan.ulUnlock[2 + slot]) || !rd(clan.ulUnlock[2 + kClanCostumeSlots + slot]))
                 return false;
-        if (!rd(clan.ulValue3) || !rd(clan.btFlag))
+        if (!rd(clan.ulUnlock[12]) || !rd(clan.btFlag))
             return false;
         if (clan.btFlag != 0)
             prefs.SetBool("GC", true);

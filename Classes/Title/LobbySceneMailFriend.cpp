@@ -271,7 +271,9 @@ void LobbyScene::RecvMail(const char* data, int length, int position)
             return;
         if (!rd(reply.senderSeq) || !rd(reply.mailNo) || !rd(reply.rewardTaken))
             return;
-        if (!failed && Town())
+        if (failed && Town())
+            TownScene::mediator->MailBoxRewardRefused(reply.mailNo);
+        else if (Town())
             TownScene::mediator->MailBoxReceiveItem(reply);
         break;
     }

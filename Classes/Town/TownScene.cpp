@@ -17,6 +17,7 @@
 #include "Common/UserInfoManager.h"
 #include "Common/UserInfor.h"
 #include "Effects/CEffectMgr.h"
+#include "Events/EventMgr.h"
 #include "Events/MailBoxSystem.h"
 #include "Hero/CEntityObjectMgr.h"
 #include "Map/GridMap.h"
@@ -144,6 +145,7 @@ void ResetSharedState()
     GameData::SetIsForGeneralPurposeInBattleRoyal(false);
     GameData::SetItemManager(nullptr);
     GameData::SetGameTime(0.0f);
+    EventMgr::getInstance()->ForgetPendingActivation();
 
     CharData::SetEnableSkill(false);
     CharData::SetStartSkill(false);

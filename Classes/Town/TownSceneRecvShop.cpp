@@ -21,8 +21,10 @@
 #include "pf/Device.h"
 #include "pf/Visual2D.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <iterator>
 
 namespace
 {
@@ -211,17 +213,15 @@ void TownScene::RecvBuyFailedMoney(const char* data, int length, int position)
 
 void TownScene::RecvBuyCharacterResult(const char* data, int length, int position)
 {
+    // Whatever the reply holds, it answers the overlay; a cut one grants nothing.
+    CloseLoadingPopup();
     Reader in(*this, data, length, position);
     std::uint8_t result = 0;
-    if (!in(result))
+    if (!in(result) || result != 1)
         return;
-    if (result != 1)
-    {
-        CloseLoadingPopup();
-        return;
-    }
     std::uint8_t hero = 0;
-    if (!in(hero))
+    std::uint32_t rank = 0;
+    if (!in(hero) || !in(rank))
         return;
     if (!IsHero(hero))
     {
@@ -246,14 +246,12 @@ void TownScene::RecvBuyCharacterResult(const char* data, int length, int positio
     {
         record.bBuy = 1;
     }
+    record.uCharRank = rank;
     if (mediator && mediator->IsDisplayed(Tag::UILobbyHeroShop))
     {
         mediator->Notify(TownUIEvent::HeroBought, pf::Variant(hero));
         Cloud::GUIData::SetSelectedCharacterIndex(hero);
     }
-    if (!in(record.uCharRank))
-        return;
-    CloseLoadingPopup();
 }
 
 void TownScene::RecvBuyGoldResult(const char* data, int length, int position)
@@ -432,10 +430,15 @@ void TownScene::RecvClanUnlockItems(const char* data, int length, int position)
     MyGuildInfor& clan = Account().stGuild;
     if (clan.uGuildNo != 0)
     {
+        // All words or none: a cut list keeps the unlocks the shop had.
         Reader in(*this, data, length, position);
+        decltype(clan.ulUnlock) words{};
+        std::copy(std::begin(clan.ulUnlock), std::end(clan.ulUnlock), std::begin(words));
+        bool whole = true;
         for (const int word : kClanUnlockWords)
-            if (!in(clan.ulUnlock[word]))
-                return;
+            whole = whole && in(words[word]);
+        if (whole)
+            std::copy(std::begin(words), std::end(words), std::begin(clan.ulUnlock));
     }
     if (mediator)
         UIEvent::Notify(this, mediator, EquipUIEvent::ClanDataForEquipShop, {});

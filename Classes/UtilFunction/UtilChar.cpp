@@ -195,7 +195,8 @@ void InitGameTeamInfo()
     me.szNickname[sizeof me.szNickname - 1] = '\0';
     me.btCountry = data->btCountry;
     me.uGuildNo = data->stGuild.uGuildNo;
-    me.btGuildByte = data->stGuild.btGrade;
+    // The party's clan byte is the clan's mark version, as the friends' entries carry it.
+    me.btGuildByte = data->stGuild.btMarkVersion;
 }
 
 void SetDefaultLoadout(GameRecord& record)

@@ -16,6 +16,7 @@
 #include "UI/Preview/PreviewCharacter.h"
 #include "UtilFunction/UtilGrade.h"
 #include "support/LayoutBuilder.h"
+#include "support/LoginResultWriter.h"
 #include "support/PacketWriter.h"
 
 #include "pf/Input.h"
@@ -62,11 +63,7 @@ protected:
                 if (row.first == tag)
                     row.second.funcCreate = [] { return UIFactory::CreateUI<PlainEndScreen>(); };
 
-        MyClientData& account = *Common::GetMyClientData();
-        account.uUserSeq = kMe;
-        account.btCurrentChar = 3;
-        record = &account.stRecord[2];
-        record->btChar = 3;
+        SetAccount();
         me->btChar = 3;
         Cloud::NetData::SetSelectedNetTag(2);
         Cloud::MapData::SetStageType(0);
@@ -101,6 +98,16 @@ protected:
         GuideSystem::SetEndGameCount(0);
         GameSessionData::ClearSession();
         MapViewFixture::TearDown();
+    }
+
+    // The player plays hero 3, whose record is the third; a login's record replaces these.
+    void SetAccount()
+    {
+        MyClientData& account = *Common::GetMyClientData();
+        account.uUserSeq = kMe;
+        account.btCurrentChar = 3;
+        record = &account.stRecord[2];
+        record->btChar = 3;
     }
 
     void WriteLayouts()
@@ -344,8 +351,11 @@ TEST_F(GameEndChainTest, GradeAndLeaguePopups)
 TEST_F(GameEndChainTest, OnlyTheGuideNoticeIsTheFirstPopup)
 {
     AddUnlockStepAt(3);
-    GuideSystem::SetGuideState(1);
-    GuideSystem::SetGameCount(2); // the match end counts the third game
+    testsupport::LoginSnapshot login;
+    login.guideStage = 1;
+    login.guideGames = 2; // the match end counts the third game
+    testsupport::ReceiveLogin(login);
+    SetAccount();
     SetRanks(5, 5);
     EndOnGameServer(5, 5);
     ASSERT_EQ(GuideSystem::GetGameCount(), 3);

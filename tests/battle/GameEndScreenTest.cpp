@@ -74,6 +74,9 @@ struct Reward
     unsigned int seq;
     int exp = 0;
     int gold = 0;
+    // The entry's two flags: gold booster first, then experience booster.
+    bool goldBooster = false;
+    bool expBooster = false;
 };
 
 // Records the battle's exit and friend-match reset that the exit button reaches.
@@ -205,7 +208,7 @@ protected:
         PacketWriter w;
         w.U8(83).U32(sarnMvp).U32(tormoMvp).U8(static_cast<std::uint8_t>(rewards.size()));
         for (const Reward& r : rewards)
-            w.U32(r.seq).U32(0).I32(0).I32(r.exp).I32(r.gold).U8(0).U8(0);
+            w.U32(r.seq).U32(0).I32(0).I32(r.exp).I32(r.gold).U8(r.goldBooster).U8(r.expBooster);
         Feed(w.Bytes());
     }
     void Medal(std::uint8_t medal) { Feed(PacketWriter().U8(19).U8(medal).Bytes()); }
@@ -627,6 +630,8 @@ TEST_F(GameEndScreenTest, NormalRewardRows)
         {"gold below zero counts as none", 0, -40, false, true, true, 0, {}},
         {"experience and gold", 25, 40, false, false, false, 0, {"ExpReward", "GoldReward"}},
         {"boosters", 25, 40, true, true, false, 0, {"ExpReward", "GoldReward"}},
+        {"experience booster only", 25, 40, true, false, false, 0, {"ExpReward", "GoldReward"}},
+        {"gold booster only", 25, 40, false, true, false, 0, {"ExpReward", "GoldReward"}},
         {"event 16 open with items, on top", 25, 0, false, false, true, 2, {"EventItemReward", "ExpReward"}},
         {"event 16 closed hides the items", 0, 10, false, false, false, 2, {"GoldReward"}},
     };
@@ -638,10 +643,8 @@ TEST_F(GameEndScreenTest, NormalRewardRows)
             OpenEvent(16);
         Manager::User()->ClearUsers([](UserInfor&) {});
         Join({{kMe, 0, "Me"}, {2, 1, "T"}});
-        UserInfoManager::MyClient->btExpBooster = c.expBooster ? 1 : 0;
-        UserInfoManager::MyClient->btGoldBooster = c.goldBooster ? 1 : 0;
         GameSessionData::ClearSession();
-        Result(kMe, 2, {{kMe, c.exp, c.gold}});
+        Result(kMe, 2, {{kMe, c.exp, c.gold, c.goldBooster, c.expBooster}});
         EndOnGameServer(3, c.eventItems);
 
         const UIGameEndNormal* screen = Normal();

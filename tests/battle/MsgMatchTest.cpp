@@ -362,8 +362,8 @@ TEST_F(MsgMatchTest, MatchResultCreditsTheLocalPlayer)
     EXPECT_EQ(other->iLastRewardPoint, 5);
     EXPECT_EQ(other->iTotalPoint, 6);
     EXPECT_EQ(other->uExp, 7u);
-    EXPECT_EQ(other->btResult[0], 0);
-    EXPECT_EQ(other->btResult[1], 1);
+    EXPECT_EQ(other->btGoldBooster, 0);
+    EXPECT_EQ(other->btExpBooster, 1);
     EXPECT_EQ(me->uGainExp, 500000u);
     EXPECT_EQ(record.uExp, 500000u);
     EXPECT_EQ(GameSessionData::prevNormalGrade, 0);
@@ -437,7 +437,7 @@ TEST_F(MsgMatchTest, MatchResultCutKeepsTheEntriesBefore)
                              .Bytes();
     Feed(result, result.size() - 1);
     EXPECT_EQ(other->iLastRewardPoint, 5);
-    EXPECT_EQ(other->btResult[0], 1);
+    EXPECT_EQ(other->btGoldBooster, 1);
     EXPECT_EQ(me->iLastRewardPoint, 0);
     ASSERT_EQ(scene->errors.size(), 1u);
     EXPECT_EQ(scene->errors[0].first, 19u);

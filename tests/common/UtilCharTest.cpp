@@ -163,7 +163,8 @@ TEST_F(UtilCharTest, InitGameTeamInfoPutsThePlayerFirst)
     std::strcpy(Data().szNickname, "Tessa_K");
     Data().btCountry = 83;
     Data().stGuild.uGuildNo = 77;
-    Data().stGuild.btGrade = 3;
+    Data().stGuild.btMarkVersion = 3;
+    Data().stGuild.btGrade = 9; // the party byte is the mark version, not the grade
     for (PartyMember& m : Data().stParty)
         m.uUserSeq = 9;
     UtilChar::InitGameTeamInfo();

@@ -236,6 +236,23 @@ TEST_F(EventMsgTest, RandomBoxAnswerSpinsTheRouletteAndGrants)
     EXPECT_EQ(Account().iDiaEarn, 20);
 }
 
+// A random box whose gift the roulette does not hold (gift 7 has no share): nothing spins, the
+// popup, which has no button, goes, and the gift granted shows on the town.
+TEST_F(EventMsgTest, RandomBoxAnswerWithoutARouletteEntryClosesAndShowsTheGift)
+{
+    Cloud::GUIData::SetSelectedCharacterIndex(3);
+    rig.Log().Clear();
+    Receive(PacketWriter().U8(193).U8(1).U16(0).U8(3).I64(1).U32(1).I32(7));
+    RandEventPopupUI* roulette = Roulette();
+    ASSERT_NE(roulette, nullptr);
+    EXPECT_EQ(Warnings("RandEventPopupUI"), 2) << "the repeated id, then the gift without an entry";
+    EXPECT_FALSE(roulette->IsSpinning());
+    EXPECT_FALSE(roulette->isOpened());
+    auto* icon = town->getChildByTag(TownScene::kTagRewardIcon);
+    ASSERT_NE(icon, nullptr);
+    EXPECT_TRUE(icon->isVisible());
+}
+
 TEST_F(EventMsgTest, RouletteEntriesRowsAndTargets)
 {
     Cloud::GUIData::SetSelectedCharacterIndex(3);

@@ -159,6 +159,36 @@ TEST_F(MailConversationTest, AGoldRewardShowsTheNoticeThenTheWalletCountsUp)
     EXPECT_FALSE(notice->IsDisplayed());
 }
 
+// While a reward request is outstanding the clock does not offer the button again; the server's
+// answer, a refusal too, ends the wait.
+TEST_F(MailConversationTest, ARewardAskedForStaysDisabledUntilItsAnswer)
+{
+    Wallet(2, 50);
+    OpenSystemMails({kDay, kDay});
+    Tick();
+    MailSent();
+    Press(RewardButton(0));
+    ASSERT_EQ(MailSent().size(), 1u);
+    for (int tick = 0; tick < 3; ++tick)
+        Tick();
+    EXPECT_FALSE(RewardButton(0)->isTouchEnabled()) << "the clock waits for the answer";
+    EXPECT_TRUE(RewardButton(1)->isTouchEnabled()) << "another mail is offered as before";
+
+    // Refused: the next tick offers it again, and a press asks once more.
+    W refused;
+    refused.U8(227).U8(5).U8(1).U8(1).U8(2).U32(kSystem).U32(1).U8(0);
+    Receive(refused.Bytes());
+    Tick();
+    EXPECT_TRUE(RewardButton(0)->isTouchEnabled());
+    Press(RewardButton(0));
+    EXPECT_EQ(MailSent().size(), 1u);
+
+    // Granted: closed for good.
+    CurrencyReward(kSystem, 1, 2, 80);
+    Tick();
+    EXPECT_TRUE(Closed(0));
+}
+
 TEST_F(MailConversationTest, RewardAnswersThatChangeNothing)
 {
     Wallet(2, 50);

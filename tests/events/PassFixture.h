@@ -194,8 +194,9 @@ public:
         }
         ReferenceManager::Pass.Initialize();
         ReferenceManager::Mission.Initialize();
+        // Body 200 has a number past a byte.
         std::vector<StItemData> items = {itemtables::MakeItem(301, 1, 3), itemtables::MakeItem(302, 2, 3),
-                                         itemtables::MakeItem(201, 1, 2)};
+                                         itemtables::MakeItem(201, 1, 2), itemtables::MakeItem(303, 200, 3)};
         for (StItemData& item : items)
             itemtables::SetText(item.m_szIconTexture, "icon_item.png");
         itemtables::SetText(items[0].m_szModelName, "cs_body_raincoat");

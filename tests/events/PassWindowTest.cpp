@@ -7,6 +7,7 @@
 
 #include "Network/SystemPacketSend.h"
 #include "UI/Preview/PreviewCharacter.h"
+#include "UtilFunction/UtilItem.h"
 
 #include <gtest/gtest.h>
 
@@ -149,6 +150,50 @@ TEST_F(PassWindowTest, TheStepAtAQuarterOfTheClearsIsNotYetReached)
         EXPECT_EQ(played("popup01.ogg"), popups + (c.claim ? 1 : 0));
         EXPECT_TRUE(Sent(114, 2).empty()) << "nothing is claimed before the alert's button";
         mediator->Hide(Tag::UISarTorPass);
+    }
+}
+
+// The server's grant of an equipment reward, from a pass claim (196/2) or a mission (197/1): the
+// item lands in the wardrobe of the hero the claim was made for, whatever its number.
+TEST_F(PassWindowTest, AnEquipmentRewardLandsOnTheHeroItWasClaimedFor)
+{
+    constexpr std::uint32_t kNumber = 200;
+    struct Case
+    {
+        const char* name;
+        std::uint8_t opcode;
+        std::uint8_t passType;
+        unsigned char hero, other;
+    } const cases[] = {
+        {"basic: the current hero", 196, PASS_TYPE_BASIC, kHero, kPassHero},
+        {"VIP: the current hero", 196, PASS_TYPE_VIP, kHero, kPassHero},
+        {"hero track: the pass's hero", 196, PASS_TYPE_HERO, kPassHero, kHero},
+        {"mission, basic", 197, PASS_TYPE_BASIC, kHero, kPassHero},
+        {"mission, hero track", 197, PASS_TYPE_HERO, kPassHero, kHero},
+    };
+    Record(kLongSeason, 24);
+    Open();
+    const int group = static_cast<int>(kNumber) / 64;
+    const int slot = UtilItem::CostumeSlot(3);
+    const auto owns = [&](unsigned char hero)
+    {
+        return (Common::GetMyClientData()->stRecord[hero - 1].ulCostume[group][slot] &
+                UtilItem::GetItemBit(kNumber)) != 0;
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        for (unsigned char hero : {kHero, kPassHero})
+            Common::GetMyClientData()->stRecord[hero - 1].ulCostume[group][slot] = 0;
+        testsupport::PacketWriter w;
+        if (c.opcode == 196)
+            w.U8(196).U8(2).I32(3);
+        else
+            w.U8(197).U8(1).U8(3);
+        w.U8(c.passType).U32(kNumber).U32(1);
+        Receive(w.Bytes());
+        EXPECT_TRUE(owns(c.hero));
+        EXPECT_FALSE(owns(c.other));
     }
 }
 

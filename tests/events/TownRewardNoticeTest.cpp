@@ -509,6 +509,33 @@ TEST_F(TownRewardNoticeTest, BannersOpenTheirLinksOrAskTheServer)
     pf::DeviceInfo::Get().SetLanguage(0);
 }
 
+// The server's links answer holds none for the device language nor English: the notice asks once
+// per category while it shows, not again at every answer.
+TEST_F(TownRewardNoticeTest, AnAnswerWithoutTheLinkDoesNotAskAgain)
+{
+    pf::DeviceInfo::Get().SetLanguage(5);
+    mediator->Show(Tag::UIPopupEventNotice, true);
+    sent.Take();
+    const std::size_t opened = pf::Web::Get().OpenedUrls().size();
+    TapButton(Events(), "RightTopButton");
+    EXPECT_EQ(sent.Take(), (std::vector<Bytes>{{249, 2, 5}}));
+    // A link of category 2 in language 3 only.
+    const auto answer = PacketWriter().U8(199).U8(2).U32(1).U8(2).U8(3).U32(4).Raw("e2pt", 4);
+    Receive(answer);
+    Receive(answer);
+    EXPECT_TRUE(sent.Take().empty()) << "no request loop";
+    TapButton(Events(), "RightTopButton");
+    EXPECT_TRUE(sent.Take().empty()) << "asked already while it shows";
+    EXPECT_EQ(pf::Web::Get().OpenedUrls().size(), opened);
+
+    // Shown anew, it may ask again.
+    mediator->Hide(Tag::UIPopupEventNotice);
+    mediator->Show(Tag::UIPopupEventNotice, true);
+    TapButton(Events(), "RightTopButton");
+    EXPECT_EQ(sent.Take(), (std::vector<Bytes>{{249, 2, 5}}));
+    pf::DeviceInfo::Get().SetLanguage(0);
+}
+
 TEST_F(TownRewardNoticeTest, TheCashBannerClosesTheNoticeAndOpensTheFirstTab)
 {
     mediator->Show(Tag::UIPopupEventNotice, true);

@@ -188,7 +188,7 @@ TEST_F(OnlineHeroShopTest, AHeroBoughtShowsTheRewardNoticeWithThatHero)
             {
                 if (!testsupport::TakeBody(m_road, 46, request))
                     return ++wait < 600;
-                m_road.Game().Reply({28, 1, static_cast<std::uint8_t>(kBought)}, true);
+                m_road.Game().Reply({28, 1, static_cast<std::uint8_t>(kBought), 3, 0, 0, 0}, true);
                 phase = kWaitReply;
                 wait = 0;
                 return true;

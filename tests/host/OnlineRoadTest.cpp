@@ -22,6 +22,7 @@
 #include "Network/SystemPacketReceive.h"
 #include "Title/LobbyScene.h"
 #include "Town/TownScene.h"
+#include "UI/Foundation/UIMediatorGame.h"
 #include "UI/Foundation/UIMediatorTown.h"
 #include "UI/Lobby/UILobbyHUD.h"
 #include "UI/Social/PlayWithUserLayout.h"
@@ -454,6 +455,124 @@ TEST_F(OnlineRoadTest, FromTheTownToAMatchAndBack)
                                      << HeadlessHost::Describe(s);
         ++at;
     }
+}
+
+// Two matches in a row on the game server: the first one's end screens go as the next match starts,
+// the second one ends with its own, and the exit leads back to the town.
+TEST_F(OnlineRoadTest, TwoMatchesInARowLeaveNothingOfTheFirstOnScreen)
+{
+    HeadlessHost host;
+    std::string error;
+    const std::vector<std::string> args = {
+        "--input", std::string(BuildSettings::kBuildResourcesDir) + "/input/online-play.txt", "--frames",
+        "12000"};
+    ASSERT_TRUE(host.Setup(Options(args), error)) << error;
+    host.SetWallClockPacing(false);
+    host.SetEcho(false);
+    enum Phase
+    {
+        kJoining,
+        kFirstMatch,
+        kFirstResult,
+        kSecondMatch,
+        kSecondResult,
+        kLeaving,
+        kBack,
+    } phase = kJoining;
+    const UITag::Game kEndWindows[] = {UITag::Game::UIGameResult, UITag::Game::UIGameEndNormal,
+                                       UITag::Game::UIGameEndClan, UITag::Game::UIGameEndLeague,
+                                       UITag::Game::UIGameEndPopupTrail};
+    const auto shownEndWindows = [&kEndWindows]
+    {
+        std::vector<int> shown;
+        if (GameScene::mediator != nullptr)
+            for (const UITag::Game tag : kEndWindows)
+                if (GameScene::mediator->IsDisplayed(tag))
+                    shown.push_back(static_cast<int>(tag));
+        return shown;
+    };
+    std::vector<int> firstEnd, atSecondStart, secondEnd;
+    long long mark = 0;
+    host.SetFrameHook(
+        [&](long long frame)
+        {
+            m_road.Pump();
+            GameScene* battle = Cloud::MapData::GetGameScene();
+            switch (phase)
+            {
+            case kJoining:
+                if (battle != nullptr && RunningLayer() == battle && Manager::User()->Size() == 2)
+                {
+                    EXPECT_TRUE(m_road.EndMatch(3));
+                    phase = kFirstMatch;
+                }
+                return true;
+            case kFirstMatch:
+                if (Cloud::GameData::GetGameState() == 3)
+                {
+                    mark = frame;
+                    phase = kFirstResult;
+                }
+                return true;
+            case kFirstResult:
+                if (frame - mark == 60)
+                    firstEnd = shownEndWindows();
+                // The end chain starts the next match on its own.
+                if (Cloud::GameData::GetGameState() < 3)
+                {
+                    atSecondStart = shownEndWindows();
+                    EXPECT_TRUE(m_road.EndMatch(3));
+                    phase = kSecondMatch;
+                }
+                return true;
+            case kSecondMatch:
+                if (Cloud::GameData::GetGameState() == 3)
+                {
+                    mark = frame;
+                    phase = kSecondResult;
+                }
+                return true;
+            case kSecondResult:
+            {
+                if (frame - mark < 60)
+                    return true;
+                secondEnd = shownEndWindows();
+                auto* exit = battle != nullptr
+                                 ? dynamic_cast<pf::Widget*>(battle->getChildByTag(GameScene::kTagExitButton))
+                                 : nullptr;
+                EXPECT_NE(exit, nullptr);
+                if (exit == nullptr)
+                    return false;
+                exit->sendTouchEvent(pf::Widget::TouchEventType::Ended);
+                pf::SceneNode* box = battle->getChildByTag(GameScene::kTagMessageBox);
+                pf::SceneNode* frameNode =
+                    box != nullptr ? box->getChildByTag(GameScene::kTagMessageFrame) : nullptr;
+                auto* ok = frameNode != nullptr
+                               ? dynamic_cast<pf::Widget*>(frameNode->getChildByTag(GameScene::kTagMessageOK))
+                               : nullptr;
+                EXPECT_NE(ok, nullptr);
+                if (ok == nullptr)
+                    return false;
+                ok->sendTouchEvent(pf::Widget::TouchEventType::Ended);
+                phase = kLeaving;
+                return true;
+            }
+            case kLeaving:
+                if (m_road.TownEntries() == 2 && StandingTown() != nullptr)
+                    phase = kBack;
+                return phase != kBack;
+            case kBack:
+                return false;
+            }
+            return false;
+        });
+    const auto s = host.Run();
+    ASSERT_EQ(phase, kBack) << HeadlessHost::Describe(s);
+    EXPECT_FALSE(firstEnd.empty()) << "the first match shows its end";
+    EXPECT_TRUE(atSecondStart.empty())
+        << "shown into the second match: " << ::testing::PrintToString(atSecondStart);
+    EXPECT_EQ(secondEnd, firstEnd) << "the second match ends as the first did";
+    EXPECT_EQ(std::count(s.steps.begin(), s.steps.end(), "battle screen running"), 1);
 }
 
 // A friend online in the account: the server's play-with list opens the friends window, the invite

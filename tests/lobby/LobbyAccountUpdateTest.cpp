@@ -639,6 +639,9 @@ TEST_F(AccountUpdateTest, CurrencyRewardsSetTheTotalsAndNoticeOnlyGrowth)
 TEST_F(AccountUpdateTest, ItemRewardsEquipAndShowTheirPictures)
 {
     EnterTown();
+    // Basic and VIP rewards go to the current hero, the hero track's to the pass's hero.
+    Common::GetMyClientData()->btCurrentChar = 4;
+    const std::string passHero = Str(PassMgr::GetInstance()->GetSeasonData(PASS_TYPE_HERO).usSeason & 0xFF);
     struct Row
     {
         const char* name;
@@ -652,21 +655,21 @@ TEST_F(AccountUpdateTest, ItemRewardsEquipAndShowTheirPictures)
          2,
          0,
          1,
-         {"Pass.OnGetItem(0,2,1,1)", "Reward.Custom(icon_costume.png,0,0,48)", "Reward.SetType(0)",
+         {"Pass.OnGetItem(4,2,1,1)", "Reward.Custom(icon_costume.png,0,0,48)", "Reward.SetType(0)",
           "Reward.ClearImages", "Reward.SetTitle(0)", "Reward.Show"}},
         {"spray",
          100,
          1,
          5,
-         {"Pass.OnGetItem(1,100,5,1)", "Reward.Custom(basic28_a4.pvr.ccz,0,0,200)", "Reward.SetType(0)",
+         {"Pass.OnGetItem(4,100,5,1)", "Reward.Custom(basic28_a4.pvr.ccz,0,0,200)", "Reward.SetType(0)",
           "Reward.ClearImages", "Reward.SetTitle(0)", "Reward.Show"}},
         {"emoticon",
          101,
          0,
          13,
-         {"Pass.OnGetItem(0,101,13,1)", "Reward.Custom(basic33_a4.pvr.ccz,0,80,80)", "Reward.SetType(0)",
+         {"Pass.OnGetItem(4,101,13,1)", "Reward.Custom(basic33_a4.pvr.ccz,0,80,80)", "Reward.SetType(0)",
           "Reward.ClearImages", "Reward.SetTitle(0)", "Reward.Show"}},
-        {"motion", 102, 2, 1, {"Pass.OnGetItem(2,102,1,1)", "Reward.SetMotionImage(1)"}},
+        {"motion", 102, 2, 1, {"Pass.OnGetItem(" + passHero + ",102,1,1)", "Reward.SetMotionImage(1)"}},
         {"pass type 3", 2, 3, 1, {}},
         {"type 5", 5, 0, 1, {}},
     };
@@ -842,7 +845,8 @@ TEST_F(AccountUpdateTest, MissionResults)
     PacketWriter item;
     item.U8(197).U8(1).U8(3).U8(1).U32(2).U32(1);
     Send(item);
-    EXPECT_TRUE(Has("Pass.OnGetItem(1,3,2,1)"));
+    EXPECT_TRUE(Has("Pass.OnGetItem(" + Str(Common::GetMyClientData()->btCurrentChar) + ",3,2,1)"))
+        << "a basic-pass mission reward goes to the current hero";
 
     Calls().clear();
     PacketWriter noPass;

@@ -25,6 +25,8 @@
 #include "Town/TownScene.h"
 #include "UI/Lobby/UIPopupSelectCountry.h"
 #include "UtilFunction/UtilGrade.h"
+#include "UtilFunction/UtilItem.h"
+#include "common/ItemTableFixture.h"
 #include "support/DatWriter.h"
 #include "support/LoginResultWriter.h"
 #include "support/SentMessages.h"
@@ -228,6 +230,41 @@ TEST_F(LoginResultTest, NoClanSkipsTheClanFieldsAndKeepsGJ)
     EXPECT_TRUE(Me().bStoredGC);
     EXPECT_TRUE(GuildMgr::getInstance()->GetIsReJoin());
     GuildMgr::getInstance()->SetIsReJoin(false);
+}
+
+// The clan block of the login: the member grade, then the clan's unlock set (weapon words, one pair
+// per costume slot for numbers 1-64 and 65-128, grenades) as the shops test it; the party's clan
+// byte is the mark version, not the grade.
+TEST_F(LoginResultTest, TheClanBlockFillsTheUnlockSetTheShopsRead)
+{
+    LoginSnapshot s;
+    s.clanId = 12;
+    s.clanGrade = 2;
+    s.clanValues = {UtilItem::GetItemBit(3), UtilItem::GetItemBit(70)};
+    for (int slot = 0; slot < 5; ++slot)
+        s.clanPairs[slot] = {UtilItem::GetItemBit(10 + slot), UtilItem::GetItemBit(80 + slot)};
+    s.clanValue = UtilItem::GetItemBit(4);
+    Send(s);
+    const MyGuildInfor& clan = Me().stGuild;
+    EXPECT_EQ(clan.btGrade, 2);
+    struct Case
+    {
+        std::uint8_t type;
+        int number;
+        bool unlocked;
+    } const cases[] = {
+        {0, 3, true},  {0, 4, false}, {1, 70, true}, {1, 3, false},  {5, 4, true},
+        {5, 3, false}, {2, 10, true}, {2, 80, true}, {2, 11, false}, {3, 11, true},
+        {4, 82, true}, {6, 13, true}, {7, 14, true}, {7, 84, true},  {7, 83, false},
+    };
+    for (const Case& c : cases)
+    {
+        const StItemData item = itemtables::MakeItem(1, c.number, c.type);
+        EXPECT_EQ(UtilItem::CheckAlreadyUnlockedItem(&item, clan), c.unlocked)
+            << "type " << int(c.type) << " number " << c.number;
+    }
+    EXPECT_EQ(Me().stParty[0].uGuildNo, 12u);
+    EXPECT_EQ(Me().stParty[0].btGuildByte, clan.btMarkVersion);
 }
 
 TEST_F(LoginResultTest, OpenEvent200StopsPassAndMissionRequests)
@@ -724,9 +761,9 @@ TEST_F(LoginResultTest, EverySnapshotFieldReadsBack)
          static_cast<long long>(Common::ClassPackage::GetGetCPackageRewardForEachChar(1, 8)), 0x62},
         {"109 clan id", me.stGuild.uGuildNo, 109},
         {"110 clan grade", me.stGuild.btGrade, 110},
-        {"111 clan value 1", static_cast<long long>(me.stGuild.ulValue[0]), 1111},
-        {"111 clan value 2", static_cast<long long>(me.stGuild.ulValue[1]), 1112},
-        {"113 clan value", static_cast<long long>(me.stGuild.ulValue3), 113},
+        {"111 clan primary unlocks", static_cast<long long>(me.stGuild.ulUnlock[0]), 1111},
+        {"111 clan secondary unlocks", static_cast<long long>(me.stGuild.ulUnlock[1]), 1112},
+        {"113 clan grenade unlocks", static_cast<long long>(me.stGuild.ulUnlock[12]), 113},
         {"114 clan flag", me.stGuild.btFlag, 0},
         {"115 clan value", me.stGuild.uValue, 115},
         {"116 clan rejoin", me.stGuild.bReJoin, 0},
@@ -747,8 +784,8 @@ TEST_F(LoginResultTest, EverySnapshotFieldReadsBack)
             EXPECT_EQ(r.ulCostume[group][kind], 0x100u * (kind + 1) + group) << kind << " " << group;
     for (int i = 0; i < 5; ++i)
     {
-        EXPECT_EQ(me.stGuild.ulValuePair[i][0], 2u * i + 1) << "clan pair " << i;
-        EXPECT_EQ(me.stGuild.ulValuePair[i][1], 2u * i + 2) << "clan pair " << i;
+        EXPECT_EQ(me.stGuild.ulUnlock[2 + i], 2u * i + 1) << "clan costume slot " << i << ", 1-64";
+        EXPECT_EQ(me.stGuild.ulUnlock[7 + i], 2u * i + 2) << "clan costume slot " << i << ", 65-128";
     }
 }
 

@@ -285,7 +285,7 @@ TEST_F(HeroShopTest, APurchaseOfAnUnsoldHeroSpendsNothing)
     heroes[8].m_nPrice = static_cast<std::int32_t>(0x80000000u);
     StoreHeroes(heroes);
     rig.Log().Clear();
-    Receive(testsupport::PacketWriter().U8(28).U8(1).U8(9).Bytes());
+    Receive(testsupport::PacketWriter().U8(28).U8(1).U8(9).U32(3).Bytes());
     EXPECT_EQ(Common::GetMyClientData()->iGold, 5000);
     EXPECT_EQ(Cloud::GUIData::GetSelectedCharacterIndex(), 9);
     EXPECT_TRUE(UI<UIRewardNotify>(Tag::UIRewardNotify)->IsDisplayed());

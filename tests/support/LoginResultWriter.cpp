@@ -1,5 +1,13 @@
 #include "support/LoginResultWriter.h"
 
+#include "App/CommonFunc.h"
+#include "App/FrameworkScene.h"
+#include "Cloud/GameData.h"
+#include "Cloud/MapData.h"
+#include "Title/LobbyScene.h"
+
+#include "pf/Core.h"
+
 namespace testsupport
 {
 
@@ -134,6 +142,30 @@ void LoginResultWriter::HeroBlock(const LoginSnapshot::Hero& h)
     for (auto v : h.communication)
         o.U64(v);
     o.U64(h.packageRewards[0]).U64(h.packageRewards[1]);
+}
+
+void ReceiveLogin(const LoginSnapshot& s)
+{
+    LobbyScene* before = Common::PeekLobbyScene();
+    // The made title's creation forgets the scenes that stand and reads the tutorial flag from the
+    // stored settings; the test's own stay.
+    GameScene* game = Cloud::MapData::GetGameScene();
+    TownScene* town = Cloud::MapData::GetTownScene();
+    const bool tutorial = Cloud::GameData::GetIsTutorial();
+    {
+        pf::Ref<FrameworkScene> host(LobbyScene::createScene(false));
+        auto* title = host ? dynamic_cast<LobbyScene*>(host->getChildByTag(0)) : nullptr;
+        const std::vector<std::uint8_t> bytes = LoginResultWriter::Write(s).Bytes();
+        if (title != nullptr)
+            title->OnReceive(2, reinterpret_cast<const char*>(bytes.data()), static_cast<int>(bytes.size()));
+    }
+    if (Common::PeekLobbyScene() != before)
+        Common::SetLobbyScene(before);
+    if (Cloud::MapData::GetGameScene() == nullptr)
+        Cloud::MapData::SetGameScene(game);
+    if (Cloud::MapData::GetTownScene() == nullptr)
+        Cloud::MapData::SetTownScene(town);
+    Cloud::GameData::SetIsTutorial(tutorial);
 }
 
 } // namespace testsupport

@@ -137,4 +137,8 @@ private:
     std::vector<std::size_t> m_ends;
 };
 
+// The snapshot delivered to a title scene over the game connection, as a login lands: the account
+// is stored where the game reads it. The title scene goes again afterwards.
+void ReceiveLogin(const LoginSnapshot& s);
+
 } // namespace testsupport

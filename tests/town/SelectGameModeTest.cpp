@@ -13,6 +13,8 @@
 #include "UI/Town/UIPopupSelectGameMode.h"
 #include "UtilFunction/UtilGUI.h"
 
+#include "support/LoginResultWriter.h"
+
 #include "pf/Device.h"
 #include "pf/Sound.h"
 #include "pf/Visual2D.h"
@@ -664,12 +666,16 @@ class SelectGameModeGuideTest : public TownFixture
 {
 };
 
-TEST_F(SelectGameModeGuideTest, TheGuideButtonDuringTheBeginnerGuide)
+TEST_F(SelectGameModeGuideTest, TheGuideButtonFollowsTheLoginsGuideStage)
 {
-    for (bool needed : {false, true})
+    // Stage 3 (ended) still shows the button: only stage 0 is no guide.
+    for (std::uint8_t stage : {0, 1, 2, 3})
     {
-        SCOPED_TRACE(needed);
-        GuideSystem::SetGuideState(needed ? 1 : 0);
+        SCOPED_TRACE(static_cast<int>(stage));
+        const bool needed = stage != 0;
+        testsupport::LoginSnapshot login;
+        login.guideStage = stage;
+        testsupport::ReceiveLogin(login);
         Build();
         auto* modes = UI<UIPopupSelectGameMode>(Tag::UIPopupSelectGameMode);
         auto* guide = modes->Get<pf::Widget>("GuideButton");

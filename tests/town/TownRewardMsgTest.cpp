@@ -475,16 +475,20 @@ TEST_F(TownRewardMsgTest, ASecondRewardFlashReplacesTheFirstAndRestartsItsTimers
 
 TEST_F(TownRewardMsgTest, TheRouletteIsBuiltOnceAndSpunToTheGift)
 {
-    town->OpenEventPopup(7);
+    // The sample gifts 1 and 3 are roulette entries.
+    ASSERT_TRUE(ReferenceManager::Event.Initialize());
+    town->OpenEventPopup(1);
     auto* roulette = dynamic_cast<RandEventPopupUI*>(town->getChildByTag(RandEventPopupUI::kRegistTag));
     ASSERT_NE(roulette, nullptr);
     EXPECT_TRUE(roulette->isOpened());
-    EXPECT_EQ(roulette->GetSpinGift(), 7);
+    EXPECT_EQ(roulette->GetSpinGift(), 1);
     roulette->closeUISelf(town);
-    town->OpenEventPopup(9);
+    town->OpenEventPopup(3);
     EXPECT_EQ(town->getChildByTag(RandEventPopupUI::kRegistTag), roulette);
     EXPECT_TRUE(roulette->isOpened());
-    EXPECT_EQ(roulette->GetSpinGift(), 9);
+    EXPECT_EQ(roulette->GetSpinGift(), 3);
+    roulette->closeUISelf(town);
+    ReferenceManager::Event.Release();
 }
 
 TEST_F(TownRewardMsgTest, BattleRoyalServerLoadIsKept)

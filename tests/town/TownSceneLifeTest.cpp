@@ -6,6 +6,7 @@
 #include "Battle/GameScene.h"
 #include "Cloud/NetData.h"
 #include "Common/CPList.h"
+#include "Events/EventMgr.h"
 #include "Town/TownScene.h"
 #include "UI/Lobby/UILobbyHUD.h"
 
@@ -91,6 +92,26 @@ TEST_F(TownSceneLifeTest, ABattleFreezesTheTown)
 }
 
 // ---- Keys ----
+
+// An activation whose answer never came (a lost reply, a connection gone) refuses later presses only
+// until the town is entered again.
+TEST_F(TownSceneLifeTest, EnteringTheTownForgetsALostActivationAnswer)
+{
+    EventMgr* events = EventMgr::getInstance();
+    events->ClearEvents();
+    EventInfor box;
+    box.iEvent = 5;
+    box.llStartTime = events->GetServerTime() - 10;
+    box.llEndTime = events->GetServerTime() + 1000;
+    events->AddEventList(box, true);
+    ASSERT_TRUE(events->EventActive(static_cast<eEVENT_NAME>(5), true));
+    EXPECT_FALSE(events->EventActive(static_cast<eEVENT_NAME>(5), true)) << "waits for the answer";
+    Build();
+    EXPECT_FALSE(events->IsActivationPending());
+    EXPECT_TRUE(events->EventActive(static_cast<eEVENT_NAME>(5), true));
+    events->ForgetPendingActivation();
+    events->ClearEvents();
+}
 
 TEST_F(TownSceneLifeTest, BackHidesAShownMessageBoxOnly)
 {

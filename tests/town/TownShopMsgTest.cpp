@@ -304,13 +304,29 @@ TEST_F(TownShopMsgTest, AHeroNotBoughtOrOutsideTheHeroesChangesNoRecord)
     {
         town->ShowLoadingPopup();
         Receive(PacketWriter().U8(28).U8(1).U8(hero).U32(1));
-        // The shop's loading popup stays: the answer was not for a hero it sells.
-        EXPECT_TRUE(Loading());
-        town->CloseLoadingPopup();
+        // The purchase was answered, though with no hero it sells.
+        EXPECT_FALSE(Loading());
     }
     EXPECT_EQ(Snapshot(), before);
     EXPECT_EQ(Account().btCharCount, 2);
     EXPECT_EQ(Account().stRecord[4].btChar, 0);
+}
+
+TEST_F(TownShopMsgTest, ACutHeroPurchaseGrantsNothingAndClosesTheOverlay)
+{
+    const PacketWriter whole = PacketWriter().U8(28).U8(1).U8(5).U32(77);
+    const auto before = Snapshot();
+    // Cut after the opcode, the result, the hero and inside the rank (bytes dropped).
+    for (const std::size_t drop : {std::size_t{6}, std::size_t{5}, std::size_t{4}, std::size_t{1}})
+    {
+        SCOPED_TRACE(drop);
+        town->ShowLoadingPopup();
+        Receive(whole, drop);
+        EXPECT_FALSE(Loading());
+        EXPECT_EQ(Snapshot(), before);
+        EXPECT_EQ(Account().stRecord[4].btChar, 0);
+        EXPECT_EQ(Account().btCharCount, 2);
+    }
 }
 
 // ---- Gold, boosters and clan gold for diamonds (74, 84, 212) ----
@@ -515,16 +531,23 @@ TEST_F(TownShopMsgTest, ClanUnlocksFillTheirWordsInTheMessagesOrder)
     EXPECT_TRUE(Has("Equip.RefreshReqClanInfo"));
     EXPECT_FALSE(Loading());
 
-    // Short inside the words: what came is kept, the shop and the popup wait.
-    Account().stGuild = MyGuildInfor{};
-    Account().stGuild.uGuildNo = 12;
-    Calls().clear();
-    town->ShowLoadingPopup();
-    Receive(w, 10);
-    EXPECT_EQ(Account().stGuild.ulUnlock[0], 1u);
-    EXPECT_EQ(Account().stGuild.ulUnlock[9], 0u);
-    EXPECT_FALSE(Has("Equip.RefreshReqClanInfo"));
-    EXPECT_TRUE(Loading());
+    // Cut anywhere inside the words: the unlocks stay as they were, the shop hears and the overlay
+    // closes.
+    for (const std::size_t drop : {std::size_t{1}, std::size_t{10}, std::size_t{72}})
+    {
+        SCOPED_TRACE(drop);
+        Account().stGuild = MyGuildInfor{};
+        Account().stGuild.uGuildNo = 12;
+        Account().stGuild.ulUnlock[0] = 0xAB;
+        Calls().clear();
+        town->ShowLoadingPopup();
+        Receive(w, drop);
+        EXPECT_EQ(Account().stGuild.ulUnlock[0], 0xABu);
+        for (int word = 1; word < 13; ++word)
+            EXPECT_EQ(Account().stGuild.ulUnlock[word], 0u) << word;
+        EXPECT_TRUE(Has("Equip.RefreshReqClanInfo"));
+        EXPECT_FALSE(Loading());
+    }
 }
 
 TEST_F(TownShopMsgTest, ClanUnlocksWithoutAClanReadNothingButRefreshTheShop)

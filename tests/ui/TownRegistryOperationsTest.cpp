@@ -15,6 +15,8 @@
 #include "UI/Town/UIPopupPhoneSearch.h"
 #include "UI/Town/UITownInteraction.h"
 
+#include "support/LoginResultWriter.h"
+
 #include "pf/Visual2D.h"
 
 #include <functional>
@@ -235,6 +237,26 @@ TEST_F(TownRegistryOperationsTest, ClassPackageNoticeByTheHerosPackageBit)
         ASSERT_TRUE(notice->GetCloseFunc());
         notice->GetCloseFunc()();
         EXPECT_TRUE(mediator->IsDisplayed(Tag::UIClassPackage)) << c.name;
+    }
+}
+
+TEST_F(TownRegistryOperationsTest, ClassPackageNoticeWaitsWhileTheLoginsGuideRuns)
+{
+    for (std::uint8_t stage : {0, 1, 2, 3})
+    {
+        SCOPED_TRACE(static_cast<int>(stage));
+        testsupport::LoginSnapshot login;
+        login.guideStage = stage;
+        login.selectedHero = 3;
+        testsupport::ReceiveLogin(login);
+        Build();
+        Cloud::NetData::SetJoinToday(1);
+        Common::ClassPackage::SetGetCPackage(0, 1u << 2);
+        GameRecord& record = Common::GetMyClientData()->stRecord[2];
+        record.btNormalGrade = 5;
+        record.bGradeChanged = true;
+        mediator->TryShowNotifyClassPackage();
+        EXPECT_EQ(mediator->IsDisplayed(Tag::UIRewardNotify), stage == 0 || stage == 3);
     }
 }
 

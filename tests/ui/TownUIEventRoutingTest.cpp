@@ -19,6 +19,7 @@
 #include "UI/Town/UIPopupNotify.h"
 #include "UtilFunction/UtilGUI.h"
 
+#include "support/LoginResultWriter.h"
 #include "support/LoopbackServer.h"
 #include "support/PacketWriter.h"
 #include "support/ServerCodec.h"
@@ -775,7 +776,9 @@ TEST_F(TownUIEventRoutingTest, GuideRedDots)
     Common::myClientData = MyClientData{};
     Build();
     auto* hud = UI<IUserInterface>(Tag::UILobbyHUD);
-    GuideSystem::SetGuideState(1);
+    testsupport::LoginSnapshot login;
+    login.guideStage = 1;
+    testsupport::ReceiveLogin(login);
     GuideSystem::SetAnyRewardCanGet(true);
     Raise(GuideEvent::RefreshGuideRedDots);
     EXPECT_TRUE(dotted(hud, "PlayButton")) << "a reward waits";
@@ -783,7 +786,8 @@ TEST_F(TownUIEventRoutingTest, GuideRedDots)
     Raise(GuideEvent::RefreshGuideRedDots);
     EXPECT_FALSE(dotted(hud, "PlayButton")) << "no reward and no play state";
     GuideSystem::SetAnyRewardCanGet(true);
-    GuideSystem::SetGuideState(0);
+    login.guideStage = 0;
+    testsupport::ReceiveLogin(login);
     Raise(GuideEvent::RefreshGuideRedDots);
     EXPECT_FALSE(dotted(hud, "PlayButton")) << "no guide running: nothing changes";
     GuideSystem::SetAnyRewardCanGet(false);

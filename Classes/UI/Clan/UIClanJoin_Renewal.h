@@ -13,6 +13,7 @@ struct GuildRecord;
 class UIClanJoin_Renewal : public IUserInterface
 {
 public:
+    bool TakesBackKey() const override { return true; }
     // Join requests a player may send a day, and clans on one page of the recommended list.
     static constexpr std::uint8_t kJoinRequestsPerDay = 3;
     static constexpr int kPageSize = 10;

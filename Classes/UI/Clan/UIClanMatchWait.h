@@ -13,6 +13,7 @@
 class UIClanMatchWait : public IUserInterface
 {
 public:
+    bool TakesBackKey() const override { return true; }
     // The countdown each matching step starts from.
     static constexpr std::uint8_t kStepSeconds = 8;
 

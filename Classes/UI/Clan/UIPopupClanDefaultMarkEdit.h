@@ -17,6 +17,7 @@ class Button;
 class UIPopupClanDefaultMarkEdit : public IUIPopupBase
 {
 public:
+    bool TakesBackKey() const override { return true; }
     static constexpr int kMarkCount = 20;
     static constexpr int kColumns = 5;
 

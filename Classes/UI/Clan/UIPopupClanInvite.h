@@ -13,6 +13,7 @@
 class UIPopupClanInvite : public IUIPopupBase
 {
 public:
+    bool TakesBackKey() const override { return true; }
     bool Initialize() override;
     // Restarts the slide-in.
     void Refresh() override;

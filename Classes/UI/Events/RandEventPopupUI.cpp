@@ -56,6 +56,44 @@ const GameRecord* SelectedRecord()
 
 } // namespace
 
+RandEventPopupUI::EventReward RandEventPopupUI::RewardOf(const StGiftData& gift)
+{
+    EventReward reward;
+    reward.amount = static_cast<std::uint32_t>(gift.m_nAmount);
+    switch (gift.m_nType)
+    {
+    case 1:
+        reward.texture = "ui6_a8.pvr.ccz", reward.rect = pf::Rect2(260, 680, 130, 130), reward.scale = 0.5f;
+        break;
+    case 2:
+        reward.texture = "ui6_a8.pvr.ccz", reward.rect = pf::Rect2(130, 680, 130, 130), reward.scale = 0.5f;
+        break;
+    case 3:
+        reward.texture = "ui6_a8.pvr.ccz", reward.rect = pf::Rect2(260, 810, 130, 130), reward.scale = 0.5f;
+        reward.time = true;
+        break;
+    case 4:
+        reward.texture = "ui6_a8.pvr.ccz", reward.rect = pf::Rect2(130, 810, 130, 130), reward.scale = 0.5f;
+        reward.time = true;
+        break;
+    case 5:
+        reward.texture = "basic3_a4.pvr.ccz", reward.rect = pf::Rect2(760, 240, 80, 60);
+        break;
+    case 6:
+        reward.texture = "basic3_a4.pvr.ccz", reward.rect = pf::Rect2(580, 300, 60, 60);
+        break;
+    case 7:
+        reward.texture = "basic3_a4.pvr.ccz", reward.rect = pf::Rect2(700, 240, 60, 60);
+        break;
+    case 8:
+        reward.texture = "ui6_a8.pvr.ccz", reward.rect = pf::Rect2(510, 550, 130, 130), reward.scale = 0.5f;
+        break;
+    default:
+        break;
+    }
+    return reward;
+}
+
 RandEventPopupUI::RandEventPopupUI()
 {
     const EventRef::GiftTable& table = ReferenceManager::Event.GetGiftTable();
@@ -71,46 +109,8 @@ RandEventPopupUI::RandEventPopupUI()
                                      "[RandEventPopupUI]duplicated GIFT ID - %d", gift->m_nID);
             continue;
         }
-        EventReward reward;
-        reward.amount = static_cast<std::uint32_t>(gift->m_nAmount);
-        switch (gift->m_nType)
-        {
-        case 1:
-            reward.texture = "ui6_a8.pvr.ccz", reward.rect = pf::Rect2(260, 680, 130, 130),
-            reward.scale = 0.5f;
-            break;
-        case 2:
-            reward.texture = "ui6_a8.pvr.ccz", reward.rect = pf::Rect2(130, 680, 130, 130),
-            reward.scale = 0.5f;
-            break;
-        case 3:
-            reward.texture = "ui6_a8.pvr.ccz", reward.rect = pf::Rect2(260, 810, 130, 130),
-            reward.scale = 0.5f;
-            reward.time = true;
-            break;
-        case 4:
-            reward.texture = "ui6_a8.pvr.ccz", reward.rect = pf::Rect2(130, 810, 130, 130),
-            reward.scale = 0.5f;
-            reward.time = true;
-            break;
-        case 5:
-            reward.texture = "basic3_a4.pvr.ccz", reward.rect = pf::Rect2(760, 240, 80, 60);
-            break;
-        case 6:
-            reward.texture = "basic3_a4.pvr.ccz", reward.rect = pf::Rect2(580, 300, 60, 60);
-            break;
-        case 7:
-            reward.texture = "basic3_a4.pvr.ccz", reward.rect = pf::Rect2(700, 240, 60, 60);
-            break;
-        case 8:
-            reward.texture = "ui6_a8.pvr.ccz", reward.rect = pf::Rect2(510, 550, 130, 130),
-            reward.scale = 0.5f;
-            break;
-        default:
-            break;
-        }
         m_mapGiftToEntry[gift->m_nID] = static_cast<int>(m_vecRewards.size());
-        m_vecRewards.push_back(reward);
+        m_vecRewards.push_back(RewardOf(*gift));
     }
 }
 
@@ -237,6 +237,14 @@ void RandEventPopupUI::StartSpin(int giftId)
     {
         pf::SysLog::Get().Printf(pf::LogPriority::Warn, kLogTag,
                                  "[RandEventPopupUI::StartSpin]UNKNOWN GIFT ID - %d", giftId);
+        // Nothing to spin to, and the popup has no button: it goes, and the gift granted still shows.
+        unschedule(kSpinKey);
+        unschedule(kResultKey);
+        m_bSpinning = false;
+        m_iResult = -1;
+        CloseSelf();
+        if (const StGiftData* gift = ReferenceManager::Event.GetGiftData(giftId))
+            ShowOnTown(RewardOf(*gift));
         return;
     }
     const int c = static_cast<int>(m_vecRewards.size());
@@ -294,15 +302,24 @@ void RandEventPopupUI::Spin()
     scheduleOnce([this](float) { Spin(); }, kTickSeconds, kSpinKey);
 }
 
-void RandEventPopupUI::Result()
+void RandEventPopupUI::CloseSelf()
 {
     CommonScene* scene = getScene();
     if (auto* open = scene ? dynamic_cast<CommonUI*>(scene->getChildByTag(kRegistTag)) : nullptr;
         open && open->isOpened())
         open->closeUISelf(scene);
-    if (m_iResult < 0 || m_iResult >= static_cast<int>(m_vecRewards.size()))
-        return;
-    const EventReward& reward = m_vecRewards[m_iResult];
+}
+
+void RandEventPopupUI::ShowOnTown(const EventReward& reward) const
+{
     if (TownScene* town = Cloud::MapData::GetTownScene())
         town->ShowReward(reward.texture.c_str(), reward.rect, AmountText(reward).c_str(), reward.scale);
+}
+
+void RandEventPopupUI::Result()
+{
+    CloseSelf();
+    if (m_iResult < 0 || m_iResult >= static_cast<int>(m_vecRewards.size()))
+        return;
+    ShowOnTown(m_vecRewards[m_iResult]);
 }

@@ -11,6 +11,7 @@
 #include <vector>
 
 class PreviewCharacter;
+struct StGiftData;
 
 class RandEventPopupUI : public CommonUI
 {
@@ -66,6 +67,9 @@ public:
 private:
     pf::Widget* createItem(const EventReward& reward);
     std::string AmountText(const EventReward& reward) const;
+    static EventReward RewardOf(const StGiftData& gift);
+    void CloseSelf();
+    void ShowOnTown(const EventReward& reward) const;
 
     std::vector<EventReward> m_vecRewards;
     std::map<int, int> m_mapGiftToEntry;

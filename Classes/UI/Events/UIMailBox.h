@@ -5,6 +5,7 @@
 #include "UI/Foundation/IUserInterface.h"
 
 #include <cstdint>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,7 @@ class ListView;
 class UIMailBox : public IUserInterface
 {
 public:
+    bool TakesBackKey() const override { return true; }
     static constexpr std::uint32_t kSystemRow = 0xFFFFFFFFu;
     static constexpr int kFullFriendLimit = 50;
     // The wallet counts up by this much a second.
@@ -33,6 +35,9 @@ public:
 
     virtual void RecvMailProcess(std::uint32_t key, MailInfo* mail);
     virtual void RecvItemProcess(MailInfo reply);
+    // The server answered the reward request of that mail, granted or not.
+    void RewardAnswered(std::uint32_t mailNo) { m_setRewardAsked.erase(mailNo); }
+    bool IsRewardAsked(std::uint32_t mailNo) const { return m_setRewardAsked.count(mailNo) != 0; }
     virtual void SetServerTime(std::int64_t time) { m_iServerTime = time; }
     virtual void FailedNotEnoughGold();
     virtual void ForceRequestAddFriend(std::uint32_t userSeq);
@@ -87,5 +92,7 @@ private:
     float m_fGoldCarry = 0.0f;
     float m_fDiaCarry = 0.0f;
     std::int64_t m_iServerTime = 0;
+    // Mails whose reward request awaits its answer: their buttons stay disabled until then.
+    std::set<std::uint32_t> m_setRewardAsked;
     UIFriendExpansionPurchase* m_pExpansion = nullptr;
 };

@@ -313,7 +313,8 @@ void UIMailBox::StopWatch(const std::vector<MailInfo*>& mails)
         const MailInfo* mail = mails[i];
         pf::SceneNode* bubble = messages->getItems()[i]->getChildByTag(kTagBubble);
         pf::SceneNode* countdown = bubble ? bubble->getChildByTag(kTagCountdown) : nullptr;
-        if (!countdown || !countdown->isVisible() || mail->hasReward == 0 || mail->rewardTaken != 0)
+        if (!countdown || !countdown->isVisible() || mail->hasReward == 0 || mail->rewardTaken != 0 ||
+            IsRewardAsked(mail->mailNo))
             continue;
         const std::int64_t remaining = LocalSeconds(mail->sendDate) + kRewardLifetime - m_iServerTime;
         if (remaining < 0)
@@ -334,12 +335,14 @@ void UIMailBox::OnRecvItemButton(pf::Button* button, std::uint32_t mailNo)
         return;
     GameSoundMgr::s_inst.Play2D("cash_charge.ogg");
     SystemPacketSend::MAILBOX::RequestGetMessageItem(mailNo);
+    m_setRewardAsked.insert(mailNo);
     if (button)
         button->setTouchEnabled(false);
 }
 
 void UIMailBox::RecvItemProcess(MailInfo reply)
 {
+    RewardAnswered(reply.mailNo);
     const auto [stored, index] = MailBoxSystem::GetPieceOfMail(reply.senderSeq, reply.mailNo);
     if (!stored || stored->rewardTaken != 0 || reply.rewardTaken != 1)
         return;

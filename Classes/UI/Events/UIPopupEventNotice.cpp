@@ -85,18 +85,31 @@ void UIPopupEventNotice::OnBanner(const char* name, int banner, pf::Widget::Touc
     OpenLinkURL(banner);
 }
 
-void UIPopupEventNotice::LinkURL(int category)
+std::string UIPopupEventNotice::KnownLink(int category)
 {
-    const int language = pf::DeviceInfo::Get().Language();
-    const std::string url = UrlBank::m_Inst.Get(
-        static_cast<UrlBank::eUrlCategory>(static_cast<unsigned char>(category)), language);
-    if (!url.empty())
-    {
-        pf::Web::Get().OpenUrl(url);
-        return;
-    }
+    return UrlBank::m_Inst.Get(static_cast<UrlBank::eUrlCategory>(static_cast<unsigned char>(category)),
+                               pf::DeviceInfo::Get().Language());
+}
+
+void UIPopupEventNotice::AskForLinks(int category)
+{
     SystemPacketSend::RequestEventBannerURL(static_cast<unsigned char>(category),
-                                            static_cast<unsigned char>(language));
+                                            static_cast<unsigned char>(pf::DeviceInfo::Get().Language()));
+}
+
+void UIPopupEventNotice::OpenLinkURL(int category)
+{
+    const std::string url = KnownLink(category);
+    if (!url.empty())
+        pf::Web::Get().OpenUrl(url);
+    else if (m_setAsked.insert(category).second)
+        AskForLinks(category);
+}
+
+void UIPopupEventNotice::Show(bool refresh)
+{
+    m_setAsked.clear();
+    IUIPopupBase::Show(refresh);
 }
 
 void UIPopupEventNotice::OnClose()

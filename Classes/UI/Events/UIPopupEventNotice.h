@@ -6,6 +6,7 @@
 
 #include "pf/Widgets.h"
 
+#include <set>
 #include <string>
 
 class UIPopupEventNotice : public IUIPopupBase
@@ -16,12 +17,18 @@ public:
     std::string GetJsonFileName() const override { return "ui_json/EventNotice.json"; }
     void FillDefaultPopupInfo() override;
 
-    virtual void OpenLinkURL(int category) { LinkURL(category); }
+    void Show(bool refresh) override;
     // The link of the device language opens in the browser; without one the server is asked for
-    // the banner links.
-    static void LinkURL(int category);
+    // the banner links, once per category while the notice shows, so that an answer without the
+    // link does not ask again.
+    virtual void OpenLinkURL(int category);
 
 private:
+    static std::string KnownLink(int category);
+    static void AskForLinks(int category);
+
     void OnBanner(const char* name, int banner, pf::Widget::TouchEventType type);
     void OnClose();
+
+    std::set<int> m_setAsked;
 };

@@ -44,6 +44,7 @@ private:
 class UIPopupPassMission : public IUIPopupBase
 {
 public:
+    bool TakesBackKey() const override { return true; }
     static constexpr int kPeriod1Text = 389;
     static constexpr int kPeriod2Text = 390;
     static constexpr int kDoubleRewardEvent = 26;

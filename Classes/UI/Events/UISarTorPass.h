@@ -14,6 +14,7 @@
 class UISarTorPass : public IUserInterface
 {
 public:
+    bool TakesBackKey() const override { return true; }
     using TouchType = pf::Widget::TouchEventType;
 
     // Reward buttons carry track x 20 + step as their tag.

@@ -38,6 +38,8 @@ public:
     // The layout file to read; empty for windows that build themselves in code.
     virtual std::string GetJsonFileName() const { return std::string(); }
     virtual void onBackKeyRelease(CommonScene* screen);
+    // Whether the town's back key reaches this window when it is the front-most one displayed.
+    virtual bool TakesBackKey() const { return false; }
 
     void setVisible(bool visible) override { pf::Panel::setVisible(visible); }
     bool isVisible() const override { return pf::Panel::isVisible(); }

@@ -189,6 +189,24 @@ void UIMediatorTown::EnsureUI(Tag tag)
 
 // ---- Town-wide questions ----
 
+bool UIMediatorTown::ProcessESC() const
+{
+    IUserInterface* front = nullptr;
+    // Later windows win ties, as they are drawn over earlier ones of the same z-order.
+    for (const UITag::Town tag : GetStoredTags())
+    {
+        IUserInterface* ui = Find(tag);
+        if (ui == nullptr || !ui->TakesBackKey() || !ui->IsDisplayed() || !ui->isVisible())
+            continue;
+        if (front == nullptr || ui->getLocalZOrder() >= front->getLocalZOrder())
+            front = ui;
+    }
+    if (front == nullptr)
+        return false;
+    front->onBackKeyRelease(m_pScene);
+    return true;
+}
+
 bool UIMediatorTown::IsMessageOn() const
 {
     if (m_pScene->IsMessageBoxShown())
@@ -582,6 +600,11 @@ void UIMediatorTown::RecvMailProcess(std::uint32_t value, MailInfo* mail)
 void UIMediatorTown::MailBoxReceiveItem(const MailInfo& mail)
 {
     GetValidUI<UIMailBox>(Tag::UIMailBox)->RecvItemProcess(mail);
+}
+
+void UIMediatorTown::MailBoxRewardRefused(std::uint32_t mailNo)
+{
+    GetValidUI<UIMailBox>(Tag::UIMailBox)->RewardAnswered(mailNo);
 }
 
 void UIMediatorTown::MailBoxSetServerTime(std::int64_t time)

@@ -70,7 +70,9 @@ public:
     // ---- Town-wide questions ----
     bool IsMessageOn() const override;
     bool HasCustomShowFunc(Tag tag) const override;
-    bool ProcessESC() const { return false; }
+    // The device back key for the front-most displayed window that answers it; false when none
+    // does.
+    bool ProcessESC() const;
     bool IsPopupOpened();
     void CloseOpenedPopup();
     void ShowHUD() const;
@@ -114,6 +116,7 @@ public:
     std::uint32_t GetClanMemberUserSeq() const;
     void RecvMailProcess(std::uint32_t value, MailInfo* mail);
     void MailBoxReceiveItem(const MailInfo& mail);
+    void MailBoxRewardRefused(std::uint32_t mailNo);
     void MailBoxSetServerTime(std::int64_t time);
     void ClanInfoMarkNode(pf::SceneNode* node);
     void SetCustomRewardData(const std::string& texture, const pf::Rect2& rect,

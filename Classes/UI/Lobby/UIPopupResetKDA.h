@@ -8,6 +8,7 @@
 class UIPopupResetKDA : public IUIPopupBase
 {
 public:
+    bool TakesBackKey() const override { return true; }
     bool Initialize() override;
     void Refresh() override;
     void Hide() override;

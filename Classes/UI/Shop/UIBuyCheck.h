@@ -34,6 +34,7 @@ struct StItemData;
 class UIBuyCheck : public IUIPopupBase
 {
 public:
+    bool TakesBackKey() const override { return true; }
     using Callback = std::function<void(pf::SceneNode*)>;
 
     bool Initialize() override;

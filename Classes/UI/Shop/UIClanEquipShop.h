@@ -21,6 +21,7 @@ struct StItemData;
 class UIClanEquipShop : public IUserInterface
 {
 public:
+    bool TakesBackKey() const override { return true; }
     using TouchType = pf::Widget::TouchEventType;
 
     static constexpr std::uint8_t kTabCount = 6;

@@ -415,8 +415,8 @@ void ClassPackageSlot::OnClickRecvRewardItem(rewardTier tier, const StItemData* 
     const int reward = tier == REWARD_TIER_UPPER ? 2 * m_byStep : 2 * m_byStep - 1;
     const std::uint8_t factor = item->m_byItemType == kGrenadeType ? count : 0;
     SystemPacketSend::ClassPackage::GetRewardInClassPackage(
-        hero, m_byPackage, static_cast<unsigned long>(mask), item->m_byItemType,
-        static_cast<unsigned char>(item->m_nItemNumber & 0xFF), factor, static_cast<unsigned char>(reward));
+        hero, m_byPackage, mask, item->m_byItemType, static_cast<unsigned char>(item->m_nItemNumber & 0xFF),
+        factor, static_cast<unsigned char>(reward));
 }
 
 // ---- UIClassPackage ----

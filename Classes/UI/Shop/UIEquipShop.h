@@ -31,6 +31,7 @@ class OffscreenCanvas;
 class UIEquipShop : public IUserInterface
 {
 public:
+    bool TakesBackKey() const override { return true; }
     using TouchType = pf::Widget::TouchEventType;
     using ItemList = std::vector<const StItemData*>;
     // Item row (by address) -> its pooled cell, an EquipItemWidget.

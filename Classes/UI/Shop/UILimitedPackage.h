@@ -13,6 +13,7 @@ struct StShopPackageData;
 class UILimitedPackage : public IUIPopupBase
 {
 public:
+    bool TakesBackKey() const override { return true; }
     bool Initialize() override;
     void Refresh() override {}
     void Show(bool refresh) override;

@@ -10,6 +10,7 @@
 class UIPopupNotify : public IUIPopupBase
 {
 public:
+    bool TakesBackKey() const override { return true; }
     // 1-3 name a picture; the pictures say what the notice means.
     enum IconMode : std::int32_t
     {

@@ -14,6 +14,7 @@
 class UIPopupPhoneSearch : public IUIPopupBase, public pf::TextInputDelegate
 {
 public:
+    bool TakesBackKey() const override { return true; }
     enum Mode : std::int32_t
     {
         MODE_NONE = 0,
