@@ -183,6 +183,15 @@ const pf::Rect2 kBar(0, 0, 303, 35);
 const pf::Rect2 kCheckIcon(0, 0, 48, 48);
 } // namespace ChannelList
 
+namespace CountryList
+{
+const pf::Rect2 kRowFrame(160, 160, 80, 80);
+const pf::Rect2 kCheckMark(470, 940, 80, 84);
+const pf::Rect2 kButtonFrame(240, 160, 80, 80);
+const pf::Rect2 kOkIcon(424, 208, 30, 30);
+const pf::Rect2 kCancelIcon(454, 208, 28, 30);
+} // namespace CountryList
+
 namespace BattleHud
 {
 // clang-format off

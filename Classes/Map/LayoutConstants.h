@@ -86,6 +86,17 @@ extern const pf::Rect2 kBar;
 extern const pf::Rect2 kCheckIcon;
 } // namespace ChannelList
 
+namespace CountryList
+{
+// The country list's row frame and check mark and the frame of its OK and cancel buttons
+// ("ui6_a8.pvr.ccz"); the OK and cancel icons ("ui_a8.pvr.ccz").
+extern const pf::Rect2 kRowFrame;
+extern const pf::Rect2 kCheckMark;
+extern const pf::Rect2 kButtonFrame;
+extern const pf::Rect2 kOkIcon;
+extern const pf::Rect2 kCancelIcon;
+} // namespace CountryList
+
 namespace BattleHud
 {
 // Score panel ("ui_a8.pvr.ccz"; the spray mode's backgrounds in "ui3_a8.pvr.ccz"), by team.

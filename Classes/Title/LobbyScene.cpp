@@ -203,7 +203,7 @@ bool LobbyScene::init()
     if ((m_pSelectCountry = UIFactory::CreateUI<UIPopupSelectCountry>()) != nullptr)
     {
         m_pSelectCountry->setTag(kTagCountryPopup);
-        addChild(m_pSelectCountry);
+        addChild(m_pSelectCountry, UIPopupSelectCountry::kDefaultZOrder);
     }
 
     MissionMgr::GetInstance();

@@ -38,8 +38,6 @@ constexpr int kHeroes = 28;
 constexpr int kAllHeroesUpTo = 27;
 constexpr int kEventPassOff = 200;
 constexpr int kEventAdsOn = 20;
-constexpr int kCountryCaller = 1;
-constexpr int kCountryValue = 10100;
 constexpr int kClanCostumeSlots = 5;
 
 struct ErrorRow
@@ -418,7 +416,9 @@ void LobbyScene::AfterLogin(int /*tag*/)
     else if (me.bIdentity || me.btCountry == 0)
     {
         GameSoundMgr::s_inst.Play2D("popup01.ogg", 1.0f, false, 1.0f, 0.0f);
-        UIPopupSelectCountry::ShowSelectCountryPopup(kCountryCaller, kCountryValue);
+        if (m_pSelectCountry != nullptr)
+            m_pSelectCountry->ShowSelectCountryPopup(UIPopupSelectCountry::CallerType::Login,
+                                                     UIPopupSelectCountry::kDefaultZOrder);
     }
     else
     {

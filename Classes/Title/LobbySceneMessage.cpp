@@ -153,8 +153,9 @@ void LobbyScene::SetMessageOn(const char* text, int mode, bool twoButtons, bool,
 
 bool LobbyScene::IsMessageOn() const
 {
-    if (pf::SceneNode* box = getChildByTag(kTagMessageBox))
-        return box->isVisible();
+    // A hidden box of the title leaves the answer to the town.
+    if (pf::SceneNode* box = getChildByTag(kTagMessageBox); box != nullptr && box->isVisible())
+        return true;
     if (Cloud::MapData::GetTownScene() != nullptr && TownScene::mediator != nullptr)
         return TownScene::mediator->IsMessageOn();
     return false;

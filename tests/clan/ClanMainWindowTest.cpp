@@ -677,16 +677,24 @@ TEST_F(ClanMainWindowTest, TheCountryListForTheClanInformationWindowChangesTheSh
     town->getChildByTag(TownScene::kTagMessageBox)->setVisible(false);
     Press("ClanCountryChangeButton");
     EXPECT_TRUE(list->IsDisplayed());
-    EXPECT_EQ(UIPopupSelectCountry::GetPreselected(), 4);
+    EXPECT_EQ(list->GetCountry(), 4) << "the own clan's country is marked";
     EXPECT_EQ(list->getLocalZOrder(), Win().getLocalZOrder() + 100);
     list->Hide();
 
-    UIPopupSelectCountry::ShowSelectCountryPopup(UIPopupSelectCountry::CallerType::ClanInfo, 10100);
-    EXPECT_TRUE(list->IsDisplayed());
-    EXPECT_EQ(list->getLocalZOrder(), 10100);
+    // The clan information window's list: a row, then the select button.
+    const auto choose = [&](std::uint8_t country)
+    {
+        list->ShowSelectCountryPopup(UIPopupSelectCountry::CallerType::ClanInfo, 10100);
+        ASSERT_TRUE(list->IsDisplayed());
+        list->Get<pf::ListView>("CountryListView")->setCurSelectedIndex(country - 1);
+        auto* select = list->Get<pf::Widget>("SelectButton");
+        select->sendTouchEvent(pf::Widget::TouchEventType::Began);
+        select->sendTouchEvent(pf::Widget::TouchEventType::Ended);
+        EXPECT_FALSE(list->IsDisplayed());
+    };
     sent.Take();
     Calls().clear();
-    UIPopupSelectCountry::Choose(7);
+    choose(7);
     const pf::Rect2 flag = UtilGUI::GetFlagRect(7);
     EXPECT_EQ(Calls(), (std::vector<std::string>{"ClanInfo.SetCountryRect(" + Str(int(flag.origin.x)) + "," +
                                                  Str(int(flag.origin.y)) + "," + Str(int(flag.size.width)) +
@@ -697,13 +705,13 @@ TEST_F(ClanMainWindowTest, TheCountryListForTheClanInformationWindowChangesTheSh
 
     // The same choice again changes nothing.
     Calls().clear();
-    UIPopupSelectCountry::Choose(7);
+    choose(7);
     EXPECT_TRUE(Calls().empty());
     EXPECT_TRUE(sent.Take().empty());
 
-    // With no clan shown, the flag still follows but nothing is sent.
+    // With no clan shown the manager keeps the choice, but nothing is sent.
     Clans().SetCurrentGuild(nullptr);
-    UIPopupSelectCountry::Choose(8);
+    choose(8);
     EXPECT_EQ(Clans().GetSelectedCountry(), 8);
     EXPECT_TRUE(sent.Take().empty());
     EXPECT_EQ(rig.Log().Lines(pf::LogPriority::Warn, "UIPopupSelectCountry").size(), 1u);

@@ -483,8 +483,8 @@ TEST_F(LoginResultTest, IdentityOrNoCountryOpensTheCountryChoice)
         EXPECT_EQ(popup->IsDisplayed(), row.asked);
         if (row.asked)
         {
-            EXPECT_EQ(UIPopupSelectCountry::GetCallerType(), 1);
-            EXPECT_EQ(UIPopupSelectCountry::GetCallerValue(), 10100);
+            EXPECT_EQ(popup->GetCallerType(), UIPopupSelectCountry::CallerType::Login);
+            EXPECT_EQ(popup->getLocalZOrder(), 10100);
         }
     }
 }

@@ -194,6 +194,32 @@ TEST_F(ListViewTest, AutomaticScrollRunsOnFramesAndEndsOnce)
     EXPECT_EQ(autoEnded, 3);
 }
 
+// The view shows rows 1 to 3, the first and last of them only in part: a row at or above the
+// first comes to the top edge, one at or below the last to the bottom edge, the others stay put.
+TEST_F(ListViewTest, ScrollToItemPicksTheEdgeByTheRowsInView)
+{
+    struct Case
+    {
+        int index;
+        bool moves;
+        float innerY;
+    };
+    const Case cases[] = {{0, true, -140.0f}, {1, true, -90.0f},  {2, false, -60.0f}, {3, true, -50.0f},
+                          {4, true, 0.0f},    {5, false, -60.0f}, {-1, false, -60.0f}};
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.index);
+        list->setInnerContainerPosition(pf::Float2(0, -60));
+        const int ended = autoEnded;
+        list->scrollToItem(c.index);
+        EXPECT_EQ(list->isAutoScrolling(), c.moves) << "an automatic scroll, not a jump";
+        rig.AdvanceTime(ListView::kItemScrollSeconds, 0.05f);
+        EXPECT_FALSE(list->isAutoScrolling());
+        EXPECT_FLOAT_EQ(list->getInnerContainerPosition().y, c.innerY);
+        EXPECT_EQ(autoEnded, ended + (c.moves ? 1 : 0));
+    }
+}
+
 TEST(ListViewHorizontal, RowsRunFromTheLeft)
 {
     Rig rig;
@@ -210,6 +236,14 @@ TEST(ListViewHorizontal, RowsRunFromTheLeft)
     EXPECT_EQ(list->getInnerContainerSize(), pf::Extent2(120, 50));
     EXPECT_EQ(list->getItem(2)->getPosition(), pf::Float2(80, 0));
     list->jumpToItem(2, pf::Float2(1, 0), pf::Float2(1, 0));
+    EXPECT_FLOAT_EQ(list->getInnerContainerPosition().x, -20.0f);
+
+    // Across, the first cell in view goes to the left edge and the last to the right one.
+    list->scrollToItem(0);
+    list->finishAutoScroll();
+    EXPECT_FLOAT_EQ(list->getInnerContainerPosition().x, 0.0f);
+    list->scrollToItem(2);
+    list->finishAutoScroll();
     EXPECT_FLOAT_EQ(list->getInnerContainerPosition().x, -20.0f);
 }
 

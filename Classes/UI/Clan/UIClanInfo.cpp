@@ -10,6 +10,7 @@
 #include "Network/SystemPacketSend.h"
 #include "Reference/ReferenceManager.h"
 #include "Social/CMobileStringFilter.h"
+#include "Title/LobbyScene.h"
 #include "Town/TownScene.h"
 #include "UI/Foundation/AlertPopupUI.h"
 #include "UI/Foundation/AlignNode.h"
@@ -512,7 +513,10 @@ void UIClanInfo::onCountryEditButton(pf::SceneNode*, Touch type)
     if (type != Touch::Ended)
         return;
     GameSoundMgr::s_inst.Play2D("popup01.ogg");
-    UIPopupSelectCountry::ShowSelectCountryPopup(UIPopupSelectCountry::CallerType::ClanInfo, 10100);
+    if (LobbyScene* title = Common::GetLobbyScene())
+        if (UIPopupSelectCountry* list = title->GetCountryPopup())
+            list->ShowSelectCountryPopup(UIPopupSelectCountry::CallerType::ClanInfo,
+                                         UIPopupSelectCountry::kDefaultZOrder);
 }
 
 void UIClanInfo::onIntroduceEditButton(pf::SceneNode*, Touch type)

@@ -2,6 +2,7 @@
 #include "UI/Clan/UIClanJoin_Renewal.h"
 #include "UI/Clan/ClanCapInsets.h"
 
+#include "App/CommonFunc.h"
 #include "App/GameSoundMgr.h"
 #include "Clan/GuildMgr.h"
 #include "Cloud/MapData.h"
@@ -10,6 +11,7 @@
 #include "Events/EventMgr.h"
 #include "Network/SystemPacketSend.h"
 #include "Reference/ReferenceManager.h"
+#include "Title/LobbyScene.h"
 #include "Town/TownScene.h"
 #include "UI/Clan/UIClanLayout.h"
 #include "UI/Clan/UIClanRowParts.h"
@@ -584,9 +586,11 @@ void UIClanJoin_Renewal::ChangeMark(std::uint8_t mark)
 void UIClanJoin_Renewal::OnClickCountryButton()
 {
     Sound("popup01.ogg");
-    UIPopupSelectCountry::ShowSelectCountryPopup(
-        Common::GetMyClientData()->btCountry, [this](std::uint8_t country) { ChangeCountrySprite(country); },
-        {}, getLocalZOrder() + 100);
+    if (LobbyScene* title = Common::GetLobbyScene())
+        if (UIPopupSelectCountry* list = title->GetCountryPopup())
+            list->ShowSelectCountryPopup(
+                Common::GetMyClientData()->btCountry,
+                [this](std::uint8_t country) { ChangeCountrySprite(country); }, {}, getLocalZOrder() + 100);
 }
 
 void UIClanJoin_Renewal::ChangeCountrySprite(std::uint8_t country)

@@ -2,6 +2,7 @@
 #include "UI/Clan/UIClanMain_Renewal.h"
 #include "UI/Clan/ClanCapInsets.h"
 
+#include "App/CommonFunc.h"
 #include "App/GameSoundMgr.h"
 #include "Clan/GuildMgr.h"
 #include "Cloud/GUIData.h"
@@ -253,9 +254,11 @@ void UIClanMain_Renewal::InItClanInfoTab()
                     return;
                 const GuildRecord* own =
                     GuildMgr::getInstance()->findGuildRecord(Common::GetMyClientData()->stGuild.uGuildNo);
-                UIPopupSelectCountry::ShowSelectCountryPopup(
-                    own ? own->btCountry : 0, [this](std::uint8_t country) { OnSelectCountry(country); },
-                    [] {}, getLocalZOrder() + 100);
+                LobbyScene* title = Common::GetLobbyScene();
+                if (UIPopupSelectCountry* list = title != nullptr ? title->GetCountryPopup() : nullptr)
+                    list->ShowSelectCountryPopup(
+                        own ? own->btCountry : 0, [this](std::uint8_t country) { OnSelectCountry(country); },
+                        {}, getLocalZOrder() + 100);
             });
     OnClick(*this, "ClanIntroChangeButton",
             [this]

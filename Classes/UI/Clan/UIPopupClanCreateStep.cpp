@@ -1,11 +1,13 @@
 #include "UI/Clan/UIPopupClanCreateStep.h"
 
+#include "App/CommonFunc.h"
 #include "Clan/GuildMgr.h"
 #include "Cloud/MapData.h"
 #include "Common/MyClientData.h"
 #include "Events/EventMgr.h"
 #include "Network/SystemPacketSend.h"
 #include "Reference/ReferenceManager.h"
+#include "Title/LobbyScene.h"
 #include "Town/TownScene.h"
 #include "UI/Foundation/AlertPopupUI.h"
 #include "UI/Foundation/AlignNode.h"
@@ -108,8 +110,11 @@ void UIPopupClanCreateStep::MoveToStep(eStep step)
                                        [this] { onPrev(); }, z);
         break;
     case STEP_COUNTRY:
-        UIPopupSelectCountry::ShowSelectCountryPopup(
-            m_btCountry, [this](std::uint8_t country) { onSelectCountry(country); }, [this] { onPrev(); }, z);
+        if (LobbyScene* title = Common::GetLobbyScene())
+            if (UIPopupSelectCountry* list = title->GetCountryPopup())
+                list->ShowSelectCountryPopup(
+                    m_btCountry, [this](std::uint8_t country) { onSelectCountry(country); },
+                    [this] { onPrev(); }, z);
         break;
     case STEP_NAME:
         if (mediator)

@@ -1,16 +1,20 @@
-// The country choice popup of the title (child tag 21): its layout and popup description; its
-// country list comes with the options screens.
+// The country list (child tag 21 of the title, moved with the shared windows): 182 rows of flag and
+// name. It applies the choice itself for the login, the options and the clan information window,
+// and hands it back to the clan windows that pass a preselected country.
 #pragma once
 
 #include "UI/Foundation/IUIPopupBase.h"
 
+#include "pf/Widgets.h"
+
 #include <cstdint>
 #include <functional>
+#include <string>
 
 class UIPopupSelectCountry : public IUIPopupBase
 {
 public:
-    // Who opened the list; the clan information window's choice is applied by the list itself.
+    // Who opened the list; None while it is closed.
     enum class CallerType : std::uint8_t
     {
         None = 0,
@@ -19,36 +23,66 @@ public:
         ClanCreate = 3,
         ClanInfo = 4,
     };
+    using SelectCallback = std::function<void(std::uint8_t)>;
+    using CancelCallback = std::function<void()>;
 
-    std::string GetJsonFileName() const override { return "ui_json/CountryPopup.json"; }
+    static constexpr int kCountryCount = 182;
+    // Where every closing puts the list back.
+    static constexpr int kDefaultZOrder = 10100;
+    // A row's widgets: row -> button (11) -> background (12) -> check mark (10).
+    static constexpr int kTagRowButton = 11;
+    static constexpr int kTagRowBackground = 12;
+    static constexpr int kTagCheckMark = 10;
+    static constexpr float kRowWidth = 380.0f;
+    static constexpr float kRowHeight = 65.0f;
+
+    ~UIPopupSelectCountry() override;
+
     bool Initialize() override;
-    void Refresh() override {}
+    void Refresh() override;
+    // Closed by an outside touch only for the clan information window.
+    void Show(bool refresh) override;
+    void Hide() override;
+    std::string GetJsonFileName() const override { return "ui_json/CountryPopup.json"; }
     // The title, no closing by an outside touch, dim background.
     void FillDefaultPopupInfo() override;
 
-    // Shows the title's country choice for the caller (1: the login) and its value.
-    static void ShowSelectCountryPopup(int callerType, int value);
-    // Shows the list with a country preselected; the choice or the cancel is handed back.
-    // Nothing while a message shows or when the title has no list.
-    static void ShowSelectCountryPopup(std::uint8_t preselected, std::function<void(std::uint8_t)> choice,
-                                       std::function<void()> cancel, int zOrder);
-    // Shows the list for a caller at a drawing order.
-    static void ShowSelectCountryPopup(CallerType caller, int zOrder);
-    static std::uint8_t GetPreselected() { return s_preselected; }
-    // The list's choice: the clan information window's is the clan's new country, a
-    // preselected list's goes back to its caller.
-    static void Choose(std::uint8_t country);
-    static void Cancel();
-    static int GetCallerType() { return s_callerType; }
-    static int GetCallerValue() { return s_callerValue; }
+    // For the login, the options and the clan information window. Nothing while a message shows.
+    void ShowSelectCountryPopup(CallerType type, int zOrder);
+    // For the clan windows: the choice goes to onSelect, a cancel to onCancel, each at most once.
+    // Nothing while a message shows.
+    void ShowSelectCountryPopup(std::uint8_t country, SelectCallback onSelect, CancelCallback onCancel,
+                                int zOrder);
+    void SetCallerType(CallerType type) { m_eCallerType = type; }
+    void SetClanCreateInfo(std::uint8_t country, SelectCallback onSelect, CancelCallback onCancel);
+
+    CallerType GetCallerType() const { return m_eCallerType; }
+    // The marked country; 0 for none.
+    std::uint8_t GetCountry() const { return m_byCountry; }
+
+    void OnSelectedItem(pf::SceneNode* sender, pf::ListView::EventType type);
+    // The select button: the login's, the options' and the clan information window's choice.
+    void OnClickedAdjustButton(pf::SceneNode* sender);
+    void OnClickedOKButton(pf::SceneNode* sender);
+    void OnClickedCancelButton(pf::SceneNode* sender);
 
 private:
-    // Stores the clan's new country and tells the server when it changed.
-    static void ApplyClanCountry(std::uint8_t country);
+    // False while a message shows on the screen the list stands on.
+    bool CanOpen();
+    void SetUICapInsets();
+    void BuildRow(pf::ListView& list, int index);
+    // One of the two buttons of the clan windows' row of buttons.
+    pf::Button* BuildButton(const pf::Rect2& icon, void (UIPopupSelectCountry::*handler)(pf::SceneNode*));
+    pf::SceneNode* CheckMark(int row) const;
+    void RefreshSelectedItemColor();
+    void StartScroll();
+    // The clan information window's choice becomes the shown clan's country.
+    void ApplyClanCountry();
+    // The login's and the options' choice becomes the player's country.
+    void ApplyPlayerCountry(CallerType caller);
 
-    static int s_callerType;
-    static int s_callerValue;
-    static std::uint8_t s_preselected;
-    static std::function<void(std::uint8_t)> s_choice;
-    static std::function<void()> s_cancel;
+    SelectCallback m_fnSelectCallback;
+    CancelCallback m_fnCancelCallback;
+    CallerType m_eCallerType = CallerType::None;
+    std::uint8_t m_byCountry = 0;
 };

@@ -390,7 +390,12 @@ public:
     void scrollToBottom(float seconds, bool attenuated);
     void scrollToItem(int index, const Float2& ratioInView, const Float2& itemAnchor, float seconds);
     // Extension: brings the item's top (bottom) edge to the view's top (bottom) edge, automatically.
-    void scrollToItem(int index, ItemEdge edge, float seconds = 0.5f);
+    void scrollToItem(int index, ItemEdge edge, float seconds = kItemScrollSeconds);
+    // Extension: brings an item into view by the items in view now. One at or before the first of
+    // them comes to the top edge (the left one across), one at or after the last to the bottom edge
+    // (the right one), automatically; one between them, or a missing index, leaves the list still.
+    void scrollToItem(int index);
+    static constexpr float kItemScrollSeconds = 0.5f;
     bool isAutoScrolling() const { return m_autoScrolling; }
     // Ends a running automatic scroll at its target at once (AutoscrollEnded).
     void finishAutoScroll();

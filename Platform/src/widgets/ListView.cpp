@@ -341,6 +341,56 @@ void ListView::scrollToItem(int index, ItemEdge edge, float seconds)
     scrollToItem(index, corner, corner, seconds);
 }
 
+void ListView::scrollToItem(int index)
+{
+    const SceneNode* item = getItem(index);
+    if (!item)
+        return;
+    const bool across = m_direction == Direction::Horizontal;
+    const Extent2 view = getContentSize();
+    const float viewLength = across ? view.width : view.height;
+    const Float2 inner = m_inner->getPosition();
+    // An item's span along the list in view space: its low and high ends.
+    const auto span = [&](const SceneNode* node, float& low, float& high)
+    {
+        const Extent2 s = ShownSize(node);
+        const Float2 a = ShownAnchor(node);
+        low = across ? node->getPositionX() - s.width * a.x + inner.x
+                     : node->getPositionY() - s.height * a.y + inner.y;
+        high = low + (across ? s.width : s.height);
+    };
+    int first = -1;
+    int last = -1;
+    for (int i = 0; i < static_cast<int>(m_items.size()); ++i)
+    {
+        float low = 0.0f;
+        float high = 0.0f;
+        span(m_items[static_cast<std::size_t>(i)], low, high);
+        if (high > 0.0f && low < viewLength)
+        {
+            if (first < 0)
+                first = i;
+            last = i;
+        }
+    }
+    bool toStart = false;
+    if (first < 0)
+    {
+        // Nothing in view: the side the item lies on.
+        float low = 0.0f;
+        float high = 0.0f;
+        span(item, low, high);
+        toStart = across ? high <= 0.0f : low >= viewLength;
+    }
+    else if (index <= first)
+        toStart = true;
+    else if (index < last)
+        return;
+    // The start is the top edge down a list and the left edge across one.
+    const Float2 corner = across ? Float2{toStart ? 0.0f : 1.0f, 0.0f} : Float2{0.0f, toStart ? 1.0f : 0.0f};
+    scrollToItem(index, corner, corner, kItemScrollSeconds);
+}
+
 void ListView::startAutoScroll(const Float2& target, float seconds, bool attenuated)
 {
     m_autoScrolling = true;
