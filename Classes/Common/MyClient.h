@@ -4,6 +4,7 @@
 #include <cstdint>
 
 struct StItemData;
+struct stKeyUserSetting;
 
 namespace Common
 {
@@ -37,5 +38,15 @@ void EquipItem(unsigned char hero, int key, int count);
 void ResetAllButtonPosition(bool save);
 // ... and the stored layout on top of them.
 void loadAllButtonPosition();
+// The layout block's row of a movable control by its number (0-10, 14); none for another number.
+stKeyUserSetting* FindButtonPosition(int control);
+// Places one control: its row of the block, its placed flag and its three stored values (the
+// caller flushes). False, and nothing written, for a number that names no movable control.
+bool SaveButtonPosition(int control, float x, float y, float scale);
+// The stored switches (not flushed) and their flags that the player changed them.
+void StoreGameItemListDirection(bool down);
+void StoreMoveKeyDirectionLeft(bool left);
+void MarkGameItemListDirectionChanged();
+void MarkMoveKeyDirectionChanged();
 } // namespace MyClient
 } // namespace Common

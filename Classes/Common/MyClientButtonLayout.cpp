@@ -18,6 +18,7 @@ namespace
 // Stored keys of one movable control.
 struct ButtonKeys
 {
+    int control;
     stKeyUserSetting MyClientData::*entry;
     const char* customised;
     const char* x;
@@ -28,24 +29,32 @@ struct ButtonKeys
 // The customised flag of the single ranking keeps its lower-case "user", and the chat view its
 // "CHAGNE": stored layouts use these spellings.
 const ButtonKeys kButtons[] = {
-    {&MyClientData::stThrow, "KeyUser_THROW_Setting", "BTTHX", "BTTHY", "BTTHS"},
-    {&MyClientData::stShoot, "KeyUser_SHOOT_Setting", "BTSHX", "BTSHY", "BTSHS"},
-    {&MyClientData::stJump, "KeyUser_JUMP_Setting", "BTJPX", "BTJPY", "BTJPS"},
-    {&MyClientData::stZoom, "KeyUser_ZOOM_Setting", "BTZMX", "BTZMY", "BTZMS"},
-    {&MyClientData::stSkill, "KeyUser_SKILL_Setting", "BTSKX", "BTSKY", "BTSKS"},
-    {&MyClientData::stHPGage, "KeyUser_HPGAGE_Setting", "BTHPGX", "BTHPGY", "BTHPGS"},
-    {&MyClientData::stSingleRanking, "Keyuser_SINGLE_RANKING_Setting", "BTSRX", "BTSRY", "BTSRS"},
-    {&MyClientData::stScoreMap, "KeyUser_SCORE_MAP_Setting", "BTSMX", "BTSMY", "BTSMS"},
-    {&MyClientData::stChatInfoChange, "KeyUser_CHAT_INFO_CHANGE_Setting", "BTCICX", "BTCICY", "BTCICS"},
-    {&MyClientData::stChatViewChange, "KeyUser_CHAT_VIEW_CHAGNE_Setting", "BTCVCX", "BTCVCY", "BTCVCS"},
-    {&MyClientData::stGameItemList, "KeyUser_GAME_ITEM_LIST_Setting", "BTGILX", "BTGILY", "BTGILS"},
-    {&MyClientData::stNormalKillLog, "KeyUser_NORMAL_KILL_LOG_Setting", "BTNKLX", "BTNKLY", "BTNKLS"},
+    {0, &MyClientData::stThrow, "KeyUser_THROW_Setting", "BTTHX", "BTTHY", "BTTHS"},
+    {1, &MyClientData::stShoot, "KeyUser_SHOOT_Setting", "BTSHX", "BTSHY", "BTSHS"},
+    {2, &MyClientData::stJump, "KeyUser_JUMP_Setting", "BTJPX", "BTJPY", "BTJPS"},
+    {3, &MyClientData::stZoom, "KeyUser_ZOOM_Setting", "BTZMX", "BTZMY", "BTZMS"},
+    {4, &MyClientData::stSkill, "KeyUser_SKILL_Setting", "BTSKX", "BTSKY", "BTSKS"},
+    {5, &MyClientData::stHPGage, "KeyUser_HPGAGE_Setting", "BTHPGX", "BTHPGY", "BTHPGS"},
+    {6, &MyClientData::stSingleRanking, "Keyuser_SINGLE_RANKING_Setting", "BTSRX", "BTSRY", "BTSRS"},
+    {7, &MyClientData::stScoreMap, "KeyUser_SCORE_MAP_Setting", "BTSMX", "BTSMY", "BTSMS"},
+    {8, &MyClientData::stChatInfoChange, "KeyUser_CHAT_INFO_CHANGE_Setting", "BTCICX", "BTCICY", "BTCICS"},
+    {9, &MyClientData::stChatViewChange, "KeyUser_CHAT_VIEW_CHAGNE_Setting", "BTCVCX", "BTCVCY", "BTCVCS"},
+    {10, &MyClientData::stGameItemList, "KeyUser_GAME_ITEM_LIST_Setting", "BTGILX", "BTGILY", "BTGILS"},
+    {14, &MyClientData::stNormalKillLog, "KeyUser_NORMAL_KILL_LOG_Setting", "BTNKLX", "BTNKLY", "BTNKLS"},
 };
 
 constexpr const char* kItemListDirectionCustomised = "KeyUser_GAME_ITEM_LIST_DIRECTION_Setting";
 constexpr const char* kItemListDirection = "BTGILD";
 constexpr const char* kMoveKeyLeftCustomised = "KeyUser_MOVE_KEY_DIRECTION_LEFT_Setting";
 constexpr const char* kMoveKeyLeft = "BTMKDL";
+
+const ButtonKeys* FindKeys(int control)
+{
+    for (const ButtonKeys& keys : kButtons)
+        if (keys.control == control)
+            return &keys;
+    return nullptr;
+}
 
 void SetEntry(stKeyUserSetting& entry, float x, float y)
 {
@@ -120,6 +129,49 @@ void loadAllButtonPosition()
     }
     data->bGameItemListDirection = prefs.GetBool(kItemListDirection, true);
     data->bMoveKeyDirectionLeft = prefs.GetBool(kMoveKeyLeft, true);
+}
+
+stKeyUserSetting* FindButtonPosition(int control)
+{
+    const ButtonKeys* keys = FindKeys(control);
+    return keys ? &(GetMyClientData()->*keys->entry) : nullptr;
+}
+
+bool SaveButtonPosition(int control, float x, float y, float scale)
+{
+    const ButtonKeys* keys = FindKeys(control);
+    if (!keys)
+        return false;
+    stKeyUserSetting& entry = GetMyClientData()->*keys->entry;
+    entry.fX = x;
+    entry.fY = y;
+    entry.fScale = scale;
+    pf::Prefs& prefs = pf::Prefs::Get();
+    prefs.SetBool(keys->customised, true);
+    prefs.SetFloat(keys->x, x);
+    prefs.SetFloat(keys->y, y);
+    prefs.SetFloat(keys->scale, scale);
+    return true;
+}
+
+void StoreGameItemListDirection(bool down)
+{
+    pf::Prefs::Get().SetBool(kItemListDirection, down);
+}
+
+void StoreMoveKeyDirectionLeft(bool left)
+{
+    pf::Prefs::Get().SetBool(kMoveKeyLeft, left);
+}
+
+void MarkGameItemListDirectionChanged()
+{
+    pf::Prefs::Get().SetBool(kItemListDirectionCustomised, true);
+}
+
+void MarkMoveKeyDirectionChanged()
+{
+    pf::Prefs::Get().SetBool(kMoveKeyLeftCustomised, true);
 }
 
 } // namespace MyClient

@@ -263,4 +263,27 @@ TEST_F(ControlLayoutTest, ResetWithoutSaveLeavesTheStoreAlone)
     EXPECT_FALSE(pf::Prefs::Get().Has("BTSKX"));
 }
 
+// A placed control is what the next start loads; numbers without a control write nothing.
+TEST_F(ControlLayoutTest, SavedPositionsComeBackAtTheNextStart)
+{
+    Load();
+    pf::Prefs& prefs = pf::Prefs::Get();
+    EXPECT_TRUE(Common::MyClient::SaveButtonPosition(14, 500.0f, 200.0f, 1.5f));
+    for (int number : {-1, 11, 12, 13, 15})
+        EXPECT_FALSE(Common::MyClient::SaveButtonPosition(number, 1.0f, 1.0f, 1.0f)) << number;
+    EXPECT_EQ(Common::MyClient::FindButtonPosition(13), nullptr);
+    EXPECT_EQ(Common::MyClient::FindButtonPosition(14), &Data().stNormalKillLog);
+    EXPECT_EQ(prefs.FlushCount(), 0) << "the editor flushes";
+    ASSERT_TRUE(prefs.Flush());
+    prefs.ReloadFromDisk();
+
+    Data() = MyClientData{};
+    Load();
+    EXPECT_EQ(Data().stNormalKillLog.fX, 500.0f);
+    EXPECT_EQ(Data().stNormalKillLog.fY, 200.0f);
+    EXPECT_EQ(Data().stNormalKillLog.fScale, 1.5f);
+    EXPECT_TRUE(prefs.GetBool("KeyUser_NORMAL_KILL_LOG_Setting", false));
+    EXPECT_EQ(Data().stGameItemList.fX, 760.0f) << "its neighbour keeps the default";
+}
+
 } // namespace
