@@ -123,6 +123,13 @@ TEST_F(MedalPopupTest, ClosingWithoutAChangeSendsAndRefreshesNothing)
 {
     Own(3, 1ull << 3, 4);
     Cloud::GUIData::SetSelectedCharacterIndex(3);
+    // Hidden before it ever showed a hero (as the town hides its windows): nothing to store.
+    Calls().clear();
+    mediator->Hide(Tag::UIPopupLobbyMedal);
+    Popup()->Hide();
+    EXPECT_TRUE(Sent45().empty());
+    EXPECT_EQ(Refreshes(), 0);
+    EXPECT_EQ(Hero(3).btMedal, 4);
     Open(3);
     Tap(3); // given back
     Tap(3); // and picked again
