@@ -261,10 +261,18 @@ void TownScene::RecvLeagueSeasonReward(const char* data, int length, int positio
     me.usLeagueRating = point;
     me.btStarReward = kSeasonRewardShown;
     CloseLoadingPopup();
-    auto* window = UIFactory::CreateUI<LeagueMatch::SeasonReward>();
+    // One popup for the town: a later season's result fills the one already made.
+    LeagueMatch::SeasonReward* window = nullptr;
+    for (pf::SceneNode* child : getChildren())
+        if ((window = dynamic_cast<LeagueMatch::SeasonReward*>(child)) != nullptr)
+            break;
     if (!window)
-        return;
-    addChild(window, window->getLocalZOrder());
+    {
+        window = UIFactory::CreateUI<LeagueMatch::SeasonReward>();
+        if (!window)
+            return;
+        addChild(window, window->getLocalZOrder());
+    }
     std::vector<LeagueMatch::Reward::Data> rewards(count);
     for (auto& reward : rewards)
         if (GetDataFromPacket(reward.btType, data, position, length) ||

@@ -44,6 +44,10 @@ template <> std::string FromNumber<unsigned int>(unsigned int n)
 {
     return ClassicDecimal(n);
 }
+template <> std::string FromNumber<unsigned short>(unsigned short n)
+{
+    return ClassicDecimal(n);
+}
 
 void RemoveCharacters(std::string& text, char c)
 {

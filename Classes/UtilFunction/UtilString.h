@@ -15,6 +15,7 @@ namespace String
 template <class T> std::string FromNumber(T n);
 template <> std::string FromNumber<int>(int n);
 template <> std::string FromNumber<unsigned int>(unsigned int n);
+template <> std::string FromNumber<unsigned short>(unsigned short n);
 
 // Removes every occurrence of c, keeping the order of the rest.
 void RemoveCharacters(std::string& text, char c);

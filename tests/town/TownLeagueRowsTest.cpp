@@ -124,7 +124,7 @@ TEST_F(TownLeagueRowsTest, PenaltyAndRewardStateAreStoredAsReadAndRefreshTheLeag
     EXPECT_EQ(Calls(), (std::vector<std::string>{"Mode.UpdateLeagueMatchButton"}));
 }
 
-TEST_F(TownLeagueRowsTest, TheSeasonRewardCreditsItsDiamondsAndShowsTheWindow)
+TEST_F(TownLeagueRowsTest, TheSeasonRewardCreditsItsRewardsAndShowsTheWindow)
 {
     MyClientData& me = *Common::GetMyClientData();
     me.iDiaBase = 100;
@@ -136,13 +136,13 @@ TEST_F(TownLeagueRowsTest, TheSeasonRewardCreditsItsDiamondsAndShowsTheWindow)
     testsupport::PacketWriter w;
     w.U8(139).U16(1800).U8(3).U16(1200).U8(3);
     w.U8(1).U8(6).U16(50);  // diamonds
-    w.U8(2).U8(6).U16(300); // gold: not booked by this window
+    w.U8(2).U8(6).U16(300); // gold
     w.U8(1).U8(6).U16(7);
     Receive(w.Bytes());
 
     EXPECT_EQ(me.iDiaEarn, 77);
     EXPECT_EQ(me.iDia, 172);
-    EXPECT_EQ(me.iGoldEarn, 0);
+    EXPECT_EQ(me.iGoldEarn, 300);
     EXPECT_EQ(me.btStarReward, 2);
     EXPECT_EQ(me.usLeagueRating, 1200);
     EXPECT_FALSE(LoadingShown());
@@ -152,10 +152,10 @@ TEST_F(TownLeagueRowsTest, TheSeasonRewardCreditsItsDiamondsAndShowsTheWindow)
     LeagueMatch::SeasonReward* window = windows[0];
     EXPECT_TRUE(window->IsDisplayed());
     EXPECT_TRUE(window->isVisible());
-    EXPECT_EQ(window->GetDiaLabel()->getString(), "7");
+    EXPECT_EQ(window->Get<pf::Label>("DiaLabel")->getString(), "7");
 
     // Its one button takes the rewards and closes it.
-    rig.Click(window->GetRewardButton());
+    rig.Click(window->Get<pf::Button>("RewardButton"));
     EXPECT_FALSE(window->IsDisplayed());
     EXPECT_EQ(Played("cash_charge.ogg"), 1);
 }

@@ -528,6 +528,7 @@ enum class Ease
     Linear,
     BackIn,
     BackOut,
+    BackInOut, // back-in on the first half, back-out on the second
     BounceIn,
     BounceOut,
     ElasticIn,

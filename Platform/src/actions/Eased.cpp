@@ -83,6 +83,16 @@ float EaseValue(Ease kind, float t, float rate)
         const float u = t - 1.0f;
         return u * u * ((kBackOvershoot + 1.0f) * u + kBackOvershoot) + 1.0f;
     }
+    case Ease::BackInOut:
+    {
+        // The overshoot is widened so each half dips as far as the plain curves do.
+        const float o = kBackOvershoot * 1.525f;
+        const float u = t * 2.0f;
+        if (u < 1.0f)
+            return 0.5f * u * u * ((o + 1.0f) * u - o);
+        const float v = u - 2.0f;
+        return 0.5f * (v * v * ((o + 1.0f) * v + o) + 2.0f);
+    }
     case Ease::BounceIn:
         return 1.0f - BounceOut(1.0f - t);
     case Ease::BounceOut:
