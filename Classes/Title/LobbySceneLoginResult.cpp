@@ -38,6 +38,8 @@ constexpr int kHeroes = 28;
 constexpr int kAllHeroesUpTo = 27;
 constexpr int kEventPassOff = 200;
 constexpr int kEventAdsOn = 20;
+// The login result carries the first eight values of the bomb record.
+constexpr int kLoginBombRecordCount = 8;
 constexpr int kCountryCaller = 1;
 constexpr int kCountryValue = 10100;
 constexpr int kClanCostumeSlots = 5;
@@ -228,12 +230,12 @@ bool LobbyScene::ReadAccountSnapshot(const char* data, int length, int& position
             return false;
         me.iBattleRoyalRecord[(i / 5) * 5 + 4 - i % 5] = static_cast<int>(v);
     }
-    for (int& v : me.iBombRecord)
+    for (int i = 0; i < kLoginBombRecordCount; ++i)
     {
         std::uint32_t u = 0;
         if (!rd(u))
             return false;
-        v = static_cast<int>(u);
+        me.iBombRecord[i] = static_cast<int>(u);
     }
     std::uint8_t joinToday = 0, dailyBonus = 0;
     std::uint32_t loginCount = 0;
