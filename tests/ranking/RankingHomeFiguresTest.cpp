@@ -91,7 +91,9 @@ TEST_F(RankingHomeFiguresTest, TheBattleRoyalCardShowsTheBestKindAndPlace)
         EXPECT_EQ(image->isVisible(), c.kind != 4);
         EXPECT_EQ(Ranking()->GetHomeCardHighlight(0)->isVisible(), c.kind == 4);
         if (c.kind != 4)
+        {
             EXPECT_EQ(image->getTextureRect(), rankingui::kBRSortIcons[c.kind]);
+        }
     }
 }
 

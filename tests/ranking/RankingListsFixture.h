@@ -1,5 +1,4 @@
-// A running town whose ranking window is opened the player's way, with the server's list messages
-// written from (user, score) pairs.
+// A running town whose ranking window is opened the player's way, with the server's list messages.
 #pragma once
 
 #include "ranking/RankingFixture.h"
@@ -7,6 +6,7 @@
 #include "Cloud/CharData.h"
 #include "Ranking/RankingRecords.h"
 #include "UI/Lobby/UIPopupMenu.h"
+#include "support/RankingLists.h"
 
 #include "pf/Widgets.h"
 
@@ -17,13 +17,8 @@ class RankingListsFixture : public RankingFixture
 {
 public:
     static constexpr std::uint32_t kMe = 1001;
-    struct Entry
-    {
-        std::uint32_t seq;
-        std::uint32_t score; // experience of a hero list, league points of the star league
-    };
-    using Entries = std::vector<Entry>;
-    using W = testsupport::PacketWriter;
+    using Entry = testsupport::rankinglists::Entry;
+    using Entries = testsupport::rankinglists::Entries;
 
     void SetUp() override
     {
@@ -39,59 +34,17 @@ public:
 
     static Bytes HeroList(std::uint8_t hero, const Entries& rows)
     {
-        W w;
-        w.U8(105).U8(0).U8(hero).U8(static_cast<std::uint8_t>(rows.size()));
-        for (const Entry& r : rows)
-        {
-            w.U8(hero).U32(r.score).U8(0).U32(1).U32(1).U32(1);
-            for (int c = 0; c < 6; ++c)
-                w.U8(0);
-            w.U32(r.seq).FixedText("p" + std::to_string(r.seq), 37).U8(3);
-        }
-        return w.Bytes();
+        return testsupport::rankinglists::HeroList(hero, rows);
     }
     static Bytes BattleRoyalList(std::uint8_t kind, const Entries& rows)
     {
-        W w;
-        w.U8(224).U8(kind).U8(0).U8(static_cast<std::uint8_t>(rows.size()));
-        for (const Entry& r : rows)
-        {
-            w.U32(r.seq).U8(0).U8(6).FixedText("p" + std::to_string(r.seq), 37).U8(4).U16(1);
-            for (int c = 0; c < 6; ++c)
-                w.U8(0);
-            w.U32(r.score);
-        }
-        return w.Bytes();
+        return testsupport::rankinglists::BattleRoyalList(kind, rows);
     }
     static Bytes BombList(std::uint8_t kind, const Entries& rows)
     {
-        W w;
-        w.U8(145).U8(kind).U8(0).U8(static_cast<std::uint8_t>(rows.size()));
-        for (const Entry& r : rows)
-        {
-            w.U32(r.seq).U8(6).FixedText("p" + std::to_string(r.seq), 37).U8(4).U16(1);
-            for (int c = 0; c < 6; ++c)
-                w.U8(0);
-            w.U32(r.score);
-        }
-        return w.Bytes();
+        return testsupport::rankinglists::BombList(kind, rows);
     }
-    static Bytes LeagueList(const Entries& rows)
-    {
-        W w;
-        w.U8(140).U8(static_cast<std::uint8_t>(rows.size()));
-        for (const Entry& r : rows)
-        {
-            w.U32(r.seq);
-            for (int i = 0; i < 12; ++i)
-                w.U8(0);
-            w.U32(0).U16(static_cast<std::uint16_t>(r.score)).U8(2).U8(4).U8(0).U8(0).U8(0).U8(0);
-            w.FixedText("p" + std::to_string(r.seq), 37).FixedText("", 37).U8(0);
-            for (int i = 0; i < 5; ++i)
-                w.U8(0);
-        }
-        return w.Bytes();
-    }
+    static Bytes LeagueList(const Entries& rows) { return testsupport::rankinglists::LeagueList(rows); }
 
     // The town menu's ranking entry, then the server's answer 114.
     void OpenFromMenu(std::uint8_t answer = 0)
