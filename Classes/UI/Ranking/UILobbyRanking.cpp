@@ -661,7 +661,8 @@ void UILobbyRanking::onSelectStarLeagueRanking()
     SelectTab(RANKING_STAR_LEAGUE);
     SetListPageWidgets(false, true, false, 0, true, true, false, false);
     ReqStarLeagueRankToGs(m_bLeagueLoaded);
-    SetStarLeagueRemainTime(*Get<pf::Label>(SeasonRemainTimeLabel));
+    if (auto* remain = Get<pf::Label>(SeasonRemainTimeLabel))
+        SetStarLeagueRemainTime(*remain);
 }
 
 void UILobbyRanking::onSelectBattleRoyaleRanking()
