@@ -38,8 +38,6 @@ constexpr int kHeroes = 28;
 constexpr int kAllHeroesUpTo = 27;
 constexpr int kEventPassOff = 200;
 constexpr int kEventAdsOn = 20;
-// The login result carries the first eight values of the bomb record.
-constexpr int kLoginBombRecordCount = 8;
 constexpr int kCountryCaller = 1;
 constexpr int kCountryValue = 10100;
 constexpr int kClanCostumeSlots = 5;
@@ -230,6 +228,8 @@ bool LobbyScene::ReadAccountSnapshot(const char* data, int length, int& position
             return false;
         me.iBattleRoyalRecord[(i / 5) * 5 + 4 - i % 5] = static_cast<int>(v);
     }
+    // The first eight values of the bomb record; the rest are the ranking window's.
+    constexpr int kLoginBombRecordCount = 8;
     for (int i = 0; i < kLoginBombRecordCount; ++i)
     {
         std::uint32_t u = 0;
