@@ -292,7 +292,11 @@ struct MyClientData
     // ranking statistics
     int iBestCharValue[2] = {};
     int iBattleRoyalRecord[10] = {};
-    int iBombRecord[8] = {};
+    // Bomb mode: games, the best place in kinds 0-2 (10001 = none), then counters 1-7 (6 wins,
+    // 7 losses); the login result fills the first eight.
+    int iBombRecord[11] = {};
+    // The kind of the best bomb place, as the ranking window last found it.
+    unsigned char btBestBombKind = 0;
 
     // town music
     int iTownMusic[2] = {};

@@ -226,12 +226,14 @@ bool LobbyScene::ReadAccountSnapshot(const char* data, int length, int& position
             return false;
         me.iBattleRoyalRecord[(i / 5) * 5 + 4 - i % 5] = static_cast<int>(v);
     }
-    for (int& v : me.iBombRecord)
+    // The first eight values of the bomb record; the rest are the ranking window's.
+    constexpr int kLoginBombRecordCount = 8;
+    for (int i = 0; i < kLoginBombRecordCount; ++i)
     {
         std::uint32_t u = 0;
         if (!rd(u))
             return false;
-        v = static_cast<int>(u);
+        me.iBombRecord[i] = static_cast<int>(u);
     }
     std::uint8_t joinToday = 0, dailyBonus = 0;
     std::uint32_t loginCount = 0;

@@ -449,10 +449,10 @@ TEST_F(RankingLayoutTest, TheShownWindowDrawsItsBarTabsAndHomeCards)
     rig.Advance();
     const pf::DrawLog::Frame& frame = rig.Draw().LastFrame();
     EXPECT_TRUE(frame.drew(w.Get<pf::SceneNode>(R::BackLayer)));
-    for (const R::Key key :
-         {R::BackButton, R::BackIcon, R::HelpButton, R::HomeTab, R::StarLeagueTab, R::BattleRoyalTab,
-          R::CharacterTab, R::BombTab, R::BombTabLabel, R::LeaderboardButton})
+    for (const R::Key key : {R::BackButton, R::BackIcon, R::HelpButton, R::HomeTab, R::StarLeagueTab,
+                             R::BattleRoyalTab, R::CharacterTab, R::BombTab, R::BombTabLabel})
         EXPECT_TRUE(frame.drew(w.Get<pf::SceneNode>(key))) << key;
+    EXPECT_FALSE(frame.drew(w.Get<pf::SceneNode>(R::LeaderboardButton))) << "only the hero page has it";
     for (int i = 0; i < 3; ++i)
     {
         EXPECT_TRUE(frame.drew(w.GetHomeGroups()[0][i])) << i;

@@ -2,10 +2,16 @@
 // frame, headers, the ranking list and the side lists, and showing and hiding the window.
 #include "UI/Ranking/UILobbyRanking.h"
 
+#include "App/CommonFunc.h"
+#include "Cloud/CharData.h"
 #include "Cloud/MapData.h"
+#include "Common/CPList.h"
 #include "Common/MyClientData.h"
+#include "Network/SystemPacketSend.h"
 #include "Ranking/LeagueMatchUtil.h"
+#include "Ranking/RankingRecords.h"
 #include "Reference/ReferenceManager.h"
+#include "Title/LobbyScene.h"
 #include "Town/TownScene.h"
 #include "UI/Foundation/Event/Town/UIEvent.h"
 #include "UI/Foundation/UIMediatorTown.h"
@@ -15,6 +21,8 @@
 
 #include "BuildSettings.h"
 
+#include "pf/Host.h"
+#include "pf/Sound.h"
 #include "pf/Stage.h"
 
 using namespace rankingui;
@@ -28,6 +36,13 @@ constexpr float kBarButton = 85.0f;
 constexpr float kSideButton = 80.0f;
 constexpr int kPlatformMarkAll = 0;
 constexpr int kPlatformMarkSwitch = 4;
+// The store keeps hero lists 0-28.
+constexpr int kLastRankingList = 28;
+// Shown in place of the star-league rows while the player has no league region.
+constexpr int kNoRegionText = 335;
+// The UI the ranking help returns to.
+constexpr int kHelpPreviousTag = 27;
+constexpr const char* kLeaderboard = "Victory";
 
 // The tabs and the help button of the top bar, by slot.
 struct BarButton
@@ -99,11 +114,6 @@ const BarButton kBarButtons[] = {
      413,
      true},
 };
-
-const pf::Rect2 kBombSortIcons[UILobbyRanking::kBombSortCount] = {
-    {820, 0, 60, 70}, {700, 0, 60, 70}, {760, 0, 60, 70}};
-const pf::Rect2 kBRSortIcons[UILobbyRanking::kBRSortCount] = {
-    {850, 350, 60, 80}, {910, 260, 60, 80}, {785, 260, 60, 80}, {785, 350, 60, 80}};
 
 pf::Button* BarButtonFrame(float size)
 {
@@ -482,6 +492,506 @@ void UILobbyRanking::Hide()
 void UILobbyRanking::setRankInfoType(eRankingMode mode)
 {
     m_eMode = mode;
+    switch (mode)
+    {
+    case RANKING_HOME:
+        onSelectRankingHome();
+        break;
+    case RANKING_STAR_LEAGUE:
+        onSelectStarLeagueRanking();
+        break;
+    case RANKING_BATTLE_ROYAL:
+        onSelectBattleRoyaleRanking();
+        break;
+    case RANKING_CHARACTER:
+        onSelectCharacterRanking();
+        break;
+    case RANKING_BOMB:
+        onSelectBombModeRanking();
+        break;
+    }
+}
+
+void UILobbyRanking::Refresh()
+{
+    m_eMode = RANKING_HOME;
+    m_iSubSelection = 0;
+    // A kind is marked when asked for, so a second opening asks for nothing.
+    for (int kind = 0; kind < kBRSortCount; ++kind)
+    {
+        bool& loaded = IsLoadedBRRankForPlatform(RANKING_PLATFORM_ALL, kind);
+        if (!loaded)
+            SystemPacketSend::RankingRequestToBattleRoyal(RANKING_PLATFORM_ALL,
+                                                          static_cast<unsigned char>(kind));
+        loaded = true;
+    }
+    for (int kind = 0; kind < kBombSortCount; ++kind)
+    {
+        bool& loaded = IsLoadedBombRankForPlatform(RANKING_PLATFORM_ALL, kind);
+        if (!loaded)
+            SystemPacketSend::RankingRequestToBomb(RANKING_PLATFORM_ALL, static_cast<unsigned char>(kind));
+        loaded = true;
+    }
+    ReqStarLeagueRankToGs(m_bLeagueLoaded);
+    ReqNormalLeagueRankToGs(m_iSubSelection);
+}
+
+void UILobbyRanking::ShowLoading()
+{
+    if (TownScene* town = Cloud::MapData::GetTownScene())
+        town->ShowLoadingPopup();
+}
+
+void UILobbyRanking::CloseLoading()
+{
+    if (TownScene* town = Cloud::MapData::GetTownScene())
+        town->CloseLoadingPopup();
+}
+
+bool UILobbyRanking::ReqStarLeagueRankToGs(bool& loaded)
+{
+    ShowLoading();
+    if (loaded)
+    {
+        ResetTab();
+        ResetRanking();
+    }
+    else
+    {
+        SystemPacketSend::RankingStarLeagueRequest();
+    }
+    loaded = true;
+    return true;
+}
+
+void UILobbyRanking::ReqNormalLeagueRankToGs(int hero)
+{
+    if (hero < 0 || hero >= kHeroButtonCount)
+        return;
+    ShowLoading();
+    const auto bit = static_cast<std::size_t>(hero);
+    if (m_vecCharLoaded[bit])
+    {
+        ResetTab();
+        ResetRanking();
+        return;
+    }
+    m_vecCharLoaded[bit] = true;
+    SystemPacketSend::RankingRequest(0, static_cast<unsigned char>(hero));
+}
+
+void UILobbyRanking::SelectMode(std::uint8_t mode, std::uint8_t value)
+{
+    if (mode > RANKING_BOMB)
+        return;
+    m_iSubSelection = value;
+    m_eBRSort = static_cast<TopBRSort>(0);
+    // The page shown decides, not the mode asked for.
+    if (m_eMode == RANKING_HOME)
+    {
+        SelectCharInfo(0);
+        setHighestBRRankImage(static_cast<TopBRSort>(getHighestBRRankKinds()));
+        SetCharRankingHome();
+        SetStarLeagueInfoPage();
+        setHighestBombRankImage(getHighestBombRankKinds());
+    }
+    ResetTab();
+    ResetRanking();
+}
+
+void UILobbyRanking::SelectMode(TopBRSort kind)
+{
+    if (kind < 0 || kind >= kBRSortCount)
+        return;
+    m_iSubSelection = 0;
+    m_eBRSort = kind;
+    IsLoadedBRRankForPlatform(RANKING_PLATFORM_ALL, kind) = true;
+    IsLoadedBRRankForPlatform(RANKING_PLATFORM_SWITCH, kind) = true;
+    ResetTab();
+    ResetRanking();
+}
+
+void UILobbyRanking::SelectMode(TopBombSort kind)
+{
+    if (kind >= kBombSortCount)
+        return;
+    m_iSubSelection = 0;
+    m_eBombSort = kind;
+    IsLoadedBombRankForPlatform(RANKING_PLATFORM_ALL, kind) = true;
+    IsLoadedBombRankForPlatform(RANKING_PLATFORM_SWITCH, kind) = true;
+    ResetTab();
+    ResetRanking();
+}
+
+// ---- Tabs ----
+
+void UILobbyRanking::SelectTab(eRankingMode mode)
+{
+    m_eMode = mode;
+    const Key tabs[] = {HomeTab, StarLeagueTab, BattleRoyalTab, CharacterTab, BombTab};
+    for (int m = 0; m <= RANKING_BOMB; ++m)
+        if (auto* tab = Get<pf::Button>(tabs[m]))
+            tab->setEnabled(m != mode);
+}
+
+// bombSorts: -1 leaves the bomb side list as it is.
+void UILobbyRanking::SetListPageWidgets(bool heroes, bool rows, bool brSorts, int bombSorts, bool region,
+                                        bool season, bool board, bool home)
+{
+    Get<pf::SceneNode>(HeroList)->setVisible(heroes);
+    Get<pf::SceneNode>(RankList)->setVisible(rows);
+    Get<pf::SceneNode>(BRSortList)->setVisible(brSorts);
+    if (bombSorts >= 0)
+        Get<pf::SceneNode>(BombSortList)->setVisible(bombSorts != 0);
+    Get<pf::SceneNode>(RegionLabel)->setVisible(region);
+    Get<pf::SceneNode>(SeasonBlock)->setVisible(season);
+    Get<pf::SceneNode>(LeaderboardButton)->setVisible(board);
+    Get<pf::SceneNode>(HomePage)->setVisible(home);
+    Get<pf::SceneNode>(ListPage)->setVisible(!home);
+}
+
+void UILobbyRanking::onSelectRankingHome()
+{
+    SelectTab(RANKING_HOME);
+    SetListPageWidgets(false, false, false, -1, false, true, false, true);
+}
+
+void UILobbyRanking::onSelectStarLeagueRanking()
+{
+    SelectTab(RANKING_STAR_LEAGUE);
+    SetListPageWidgets(false, true, false, 0, true, true, false, false);
+    ReqStarLeagueRankToGs(m_bLeagueLoaded);
+    if (auto* remain = Get<pf::Label>(SeasonRemainTimeLabel))
+        SetStarLeagueRemainTime(*remain);
+}
+
+void UILobbyRanking::onSelectBattleRoyaleRanking()
+{
+    SelectTab(RANKING_BATTLE_ROYAL);
+    SetListPageWidgets(false, true, true, -1, false, false, false, false);
+    if (IsLoadedBRRankForPlatform(RANKING_PLATFORM_ALL, 0))
+        SelectMode(RANKING_BATTLE_ROYAL, 0);
+    else
+        SystemPacketSend::RankingRequestToBattleRoyal(RANKING_PLATFORM_ALL, 0);
+}
+
+void UILobbyRanking::onSelectCharacterRanking()
+{
+    SelectTab(RANKING_CHARACTER);
+    SetListPageWidgets(true, true, false, -1, false, false, true, false);
+    m_iSubSelection = 0;
+    ReqNormalLeagueRankToGs(0);
+}
+
+void UILobbyRanking::onSelectBombModeRanking()
+{
+    SelectTab(RANKING_BOMB);
+    SetListPageWidgets(false, true, false, 1, false, false, false, false);
+    // Keeps the bomb kind: the page reopens on the kind last shown.
+    if (IsLoadedBombRankForPlatform(RANKING_PLATFORM_ALL, 0))
+        SelectMode(RANKING_BOMB, 0);
+    else
+        SystemPacketSend::RankingRequestToBomb(RANKING_PLATFORM_ALL, 0);
+}
+
+// ---- Side lists ----
+
+void UILobbyRanking::onSelectBRSort(pf::SceneNode*, TouchType type, TopBRSort kind)
+{
+    if (type != TouchType::Ended || m_eMode != RANKING_BATTLE_ROYAL)
+        return;
+    ShowLoading();
+    if (IsLoadedBRRankForPlatform(RANKING_PLATFORM_ALL, kind))
+    {
+        m_eBRSort = kind;
+        ResetTab();
+        ResetRanking();
+    }
+    else
+    {
+        SystemPacketSend::RankingRequestToBattleRoyal(RANKING_PLATFORM_ALL, static_cast<unsigned char>(kind));
+    }
+}
+
+void UILobbyRanking::onSelectBombSort(pf::SceneNode*, TouchType type, TopBombSort kind)
+{
+    if (type != TouchType::Ended || m_eMode != RANKING_BOMB)
+        return;
+    ShowLoading();
+    if (IsLoadedBombRankForPlatform(RANKING_PLATFORM_ALL, kind))
+    {
+        m_eBombSort = kind;
+        ResetTab();
+        ResetRanking();
+    }
+    else
+    {
+        SystemPacketSend::RankingRequestToBomb(RANKING_PLATFORM_ALL, static_cast<unsigned char>(kind));
+    }
+}
+
+void UILobbyRanking::onSelectChar(pf::SceneNode*, TouchType type, int hero)
+{
+    if (type != TouchType::Ended || m_eMode != RANKING_CHARACTER)
+        return;
+    m_iSubSelection = hero;
+    ReqNormalLeagueRankToGs(hero);
+}
+
+namespace
+{
+// The button at selected shows as selected; an index outside the table selects none.
+template <std::size_t N> void SelectSideButton(pf::Button* const (&buttons)[N], int selected)
+{
+    for (int i = 0; i < static_cast<int>(N); ++i)
+    {
+        pf::Button* button = buttons[i];
+        if (button == nullptr)
+            continue;
+        button->setEnabled(i != selected);
+        if (i != selected)
+            button->setSelected(false);
+    }
+}
+} // namespace
+
+void UILobbyRanking::ResetTab()
+{
+    auto* heroes = Get<pf::ListView>(HeroList);
+    auto* brSorts = Get<pf::ListView>(BRSortList);
+    auto* bombSorts = Get<pf::ListView>(BombSortList);
+    switch (m_eMode)
+    {
+    case RANKING_CHARACTER:
+        heroes->setCurSelectedIndex(m_iSubSelection);
+        heroes->setVisible(true);
+        brSorts->setVisible(false);
+        bombSorts->setVisible(false);
+        SelectSideButton(m_pHeroButton, m_iSubSelection);
+        break;
+    case RANKING_BATTLE_ROYAL:
+        brSorts->setCurSelectedIndex(m_eBRSort);
+        brSorts->setVisible(true);
+        heroes->setVisible(false);
+        bombSorts->setVisible(false);
+        SelectSideButton(m_pBRSortButton, m_eBRSort);
+        break;
+    case RANKING_BOMB:
+        bombSorts->setCurSelectedIndex(m_eBombSort);
+        bombSorts->setVisible(true);
+        heroes->setVisible(false);
+        brSorts->setVisible(false);
+        SelectSideButton(m_pBombSortButton, m_eBombSort);
+        break;
+    default:
+        break;
+    }
+}
+
+void UILobbyRanking::ShowHeaders(bool character, bool brAverage, bool brCount, bool league, bool bomb)
+{
+    Get<pf::SceneNode>(CharacterScoreHeader)->setVisible(character);
+    Get<pf::SceneNode>(CharacterHeader)->setVisible(character);
+    Get<pf::SceneNode>(BRAverageHeader)->setVisible(brAverage);
+    Get<pf::SceneNode>(BRCountHeader)->setVisible(brCount);
+    Get<pf::SceneNode>(LeagueHeader)->setVisible(league);
+    Get<pf::SceneNode>(BombSortHeader)->setVisible(bomb);
+}
+
+void UILobbyRanking::ResetRanking()
+{
+    auto* list = Get<pf::ListView>(RankList);
+    list->removeAllItems();
+    auto append = [list](pf::Panel* row)
+    {
+        if (row != nullptr)
+            list->pushBackCustomItem(row);
+    };
+    switch (m_eMode)
+    {
+    case RANKING_CHARACTER:
+    {
+        ShowHeaders(true, false, false, false, false);
+        // Only the store's lists 0-28 exist; another index builds no rows.
+        const bool known = m_iSubSelection >= 0 && m_iSubSelection <= kLastRankingList;
+        CPList* records =
+            known
+                ? Cloud::CharData::GetRankingTopUserInformations(static_cast<unsigned char>(m_iSubSelection))
+                : nullptr;
+        if (records == nullptr)
+            break;
+        int place = 0;
+        for (__Position at = records->GetHeadPosition(); at != nullptr;)
+            append(CreateRank(static_cast<TopInfor*>(records->GetNext(at)), ++place));
+        break;
+    }
+    case RANKING_BATTLE_ROYAL:
+    {
+        const bool hundredths = m_eBRSort == 1 || m_eBRSort == 3;
+        ShowHeaders(false, hundredths, !hundredths, false, false);
+        CPList* records =
+            Cloud::CharData::GetBattleRoyalRankingTopUserInformations(static_cast<unsigned char>(m_eBRSort));
+        if (records == nullptr)
+            break;
+        int place = 0;
+        for (__Position at = records->GetHeadPosition(); at != nullptr;)
+        {
+            auto* record = static_cast<TopBRInfor*>(records->GetNext(at));
+            if (record == nullptr || record->uScore == 0)
+                continue;
+            append(CreateRank(record, ++place));
+        }
+        break;
+    }
+    case RANKING_BOMB:
+    {
+        ShowHeaders(false, false, false, false, true);
+        if (m_eBombSort < kBombSortCount)
+            if (auto* header = Get<pf::ImageNode>(BombSortHeader))
+                header->setTextureRect(kBombSortIcons[m_eBombSort]);
+        const auto* records = Cloud::CharData::GetBombRankingTopUserInformations(m_eBombSort);
+        if (records == nullptr)
+            break;
+        int place = 0;
+        for (TopBombInfo* record : *records)
+        {
+            if (record == nullptr || record->uScore == 0)
+                continue;
+            append(CreateRank(record, ++place));
+        }
+        break;
+    }
+    case RANKING_STAR_LEAGUE:
+    {
+        ShowHeaders(false, false, false, true, false);
+        const MyClientData& me = *Common::GetMyClientData();
+        if (me.btStarRegion == 0)
+        {
+            auto* region = Get<pf::Label>(RegionLabel);
+            const pf::SceneNode* content = Get<pf::SceneNode>(ContentArea);
+            const pf::Extent2 size = list->getContentSize();
+            region->setString(ReferenceManager::Language.GetString(kNoRegionText));
+            region->setTextColor(kTormo);
+            region->setAnchorPoint(kMiddle);
+            region->setPosition(content->getPosition() +
+                                pf::Float2(size.width * 0.5f + 20.0f, -size.height * 0.5f - 30.0f));
+            break;
+        }
+        int place = 0;
+        int mine = -1;
+        for (const LeagueMatch::Ranking::Data* record :
+             *Cloud::CharData::GetLeagueMatchRankingTopUserInformations())
+        {
+            if (record == nullptr)
+                continue;
+            if (mine < 0 && record->uUserSeq == me.uUserSeq)
+                mine = place;
+            append(CreateRank(*record, ++place));
+        }
+        list->forceDoLayout();
+        const int selected = mine < 0 ? 0 : mine;
+        list->setCurSelectedIndex(selected);
+        if (selected < static_cast<int>(list->getItemCount()))
+            list->jumpToItem(selected, kMiddle, kMiddle);
+        break;
+    }
+    default:
+        break;
+    }
+    CloseLoading();
+}
+
+void UILobbyRanking::SetMyStarLeagueRank()
+{
+    m_btMyLeagueRank = 0;
+    const unsigned int me = Common::GetMyClientData()->uUserSeq;
+    int count = 0;
+    for (const LeagueMatch::Ranking::Data* record :
+         *Cloud::CharData::GetLeagueMatchRankingTopUserInformations())
+    {
+        ++count;
+        if (record != nullptr && record->uUserSeq == me)
+        {
+            m_btMyLeagueRank = static_cast<std::uint8_t>(count);
+            return;
+        }
+    }
+}
+
+void UILobbyRanking::SetMyNormalLeagueTotalRank()
+{
+    m_btMyTotalRank = 0;
+    const unsigned int me = Common::GetMyClientData()->uUserSeq;
+    CPList* records = Cloud::CharData::GetRankingTopUserInformations(0);
+    if (records == nullptr)
+        return;
+    int count = 0;
+    for (__Position at = records->GetHeadPosition(); at != nullptr;)
+    {
+        const auto* record = static_cast<const TopInfor*>(records->GetNext(at));
+        if (record == nullptr)
+            continue;
+        ++count;
+        if (record->uUserSeq == me)
+        {
+            m_btMyTotalRank = static_cast<std::uint8_t>(count);
+            return;
+        }
+    }
+}
+
+// ---- Top bar ----
+
+namespace
+{
+void PlayButtonSound()
+{
+    if (!Common::GetMyClientData()->bEffectOff)
+        pf::AudioRecorder::Get().PlayEffect("button.ogg", false, 1.0f, 0.0f, 1.0f);
+}
+} // namespace
+
+void UILobbyRanking::onBackButton(pf::SceneNode*, TouchType type)
+{
+    if (type == TouchType::Ended)
+        Hide();
+}
+
+void UILobbyRanking::onSelectHelpButton(pf::SceneNode*, TouchType type)
+{
+    if (type != TouchType::Ended)
+        return;
+    PlayButtonSound();
+    TownScene* town = Cloud::MapData::GetTownScene();
+    if (town == nullptr)
+        return;
+    auto* help = dynamic_cast<RankingHelpPopupUI*>(town->getChildByTag(RankingHelpPopupUI::kRegistTag));
+    if (help == nullptr)
+    {
+        help = RankingHelpPopupUI::create();
+        if (help == nullptr)
+            return;
+        help->setTag(RankingHelpPopupUI::kRegistTag);
+        help->InitWith(this);
+        town->addChild(help, help->getRegistZOrder());
+    }
+    help->openUISelf(town, kHelpPreviousTag, RankingHelpPopupUI::kRegistZOrder);
+    if (!help->isOpenedFlag())
+        if (auto* again = dynamic_cast<CommonUI*>(town->getChildByTag(RankingHelpPopupUI::kRegistTag)))
+            again->openUISelf(town, 0, RankingHelpPopupUI::kRegistZOrder);
+    help->setParent(m_eMode);
+}
+
+void UILobbyRanking::onLDCallback(pf::SceneNode*, TouchType type)
+{
+    if (type != TouchType::Ended)
+        return;
+    if (const LobbyScene* lobby = Common::PeekLobbyScene(); lobby && lobby->IsMessageOn())
+        return;
+    PlayButtonSound();
+    pf::GameServiceKit& service = pf::GameServiceKit::Get();
+    if (service.IsSignedIn())
+        service.ShowLeaderboard(kLeaderboard);
 }
 
 void UILobbyRanking::setRankButtonIcon(eRankingPlatform platform)

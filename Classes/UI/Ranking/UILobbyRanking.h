@@ -11,6 +11,7 @@
 namespace pf
 {
 class Button;
+class ColorLayer;
 class ImageNode;
 class Label;
 class ModelNode;
@@ -27,6 +28,21 @@ namespace Ranking
 struct Data;
 }
 } // namespace LeagueMatch
+
+struct MyClientData;
+
+// One hero row of the normal-game info page.
+struct normalModeCharacterRankData
+{
+    float fX = 0.0f;
+    float fY = 0.0f;
+    pf::Label* pIndex = nullptr;
+    pf::ImageNode* pPortrait = nullptr;
+    pf::ImageNode* pGrade = nullptr;
+    pf::ImageNode* pMedal = nullptr;
+    pf::Label* pExp = nullptr;
+    pf::Label* pKda = nullptr;
+};
 
 class UILobbyRanking : public IUserInterface
 {
@@ -187,7 +203,8 @@ public:
 
     // Builds the window once; false (and nothing done) when it is built already.
     bool Initialize() override;
-    void Refresh() override {}
+    // Asks for every list not asked for before; the others come from the store.
+    void Refresh() override;
     // Always opens on the home page, over the whole visible screen.
     void Show(bool refresh) override;
     // The town HUD comes back and the ranking help closes.
@@ -195,16 +212,58 @@ public:
 
     // ---- Modes ----
     virtual std::uint8_t getRankingMode() const { return static_cast<std::uint8_t>(m_eMode); }
+    // Stores the mode and runs its tab handler.
     virtual void setRankInfoType(eRankingMode mode);
-    virtual void SelectMode(std::uint8_t, std::uint8_t) {}
-    virtual void SelectMode(TopBRSort) {}
-    virtual void SelectMode(TopBombSort) {}
-    virtual void SetCharRankingHome() {}
-    virtual void SetHomeInfo() {}
-    virtual void SetMyStarLeagueRank() {}
-    virtual void SetStarLeagueSeasonString() {}
-    virtual void SelectCharInfo(int) {}
-    virtual void updateChar() {}
+    // The value becomes the sub-selection; the stored mode decides what is rebuilt.
+    virtual void SelectMode(std::uint8_t mode, std::uint8_t value);
+    virtual void SelectMode(TopBRSort kind);
+    virtual void SelectMode(TopBombSort kind);
+    virtual void SetCharRankingHome();
+    virtual void SetHomeInfo();
+    virtual void SetMyStarLeagueRank();
+    virtual void SetMyNormalLeagueTotalRank();
+    virtual void SetStarLeagueSeasonString();
+    virtual void SelectCharInfo(int tab);
+    virtual void updateChar();
+
+    // Rebuild the side list and the ranking list of the current mode from the store.
+    void ResetTab();
+    void ResetRanking();
+    bool ReqStarLeagueRankToGs(bool& loaded);
+    void ReqNormalLeagueRankToGs(int hero);
+
+    // ---- Home figures ----
+    void SetStarLeagueInfoPage();
+    void SetStarLeagueRemainTime(pf::Label& label);
+    void SetBattleRoyalInfoPage();
+    void SetBombGameInfoPage();
+    void SetNormalGameInfoPage();
+    // 4 when the player is in no battle-royale list.
+    int getHighestBRRankKinds();
+    void setHighestBRRankImage(const TopBRSort& kind);
+    TopBombSort getHighestBombRankKinds();
+    void setHighestBombRankImage(const TopBombSort& kind);
+    void setHighestCharData(unsigned int index);
+    void makeNormalModeCharList(std::vector<normalModeCharacterRankData>& rows, pf::SceneNode& parent,
+                                const pf::Float2& position);
+    void checkNormalModeCharList(int count, std::vector<normalModeCharacterRankData>& rows,
+                                 pf::SceneNode& parent);
+    static int FindBuyChar(int hero);
+    static int GetHighestCharGrade();
+    static int getBuyCharCount(const MyClientData& me);
+    static void SetLayerColorSize(pf::ColorLayer* bar, float upper, float lower, float value);
+
+    int GetSubSelection() const { return m_iSubSelection; }
+    TopBRSort GetBRSort() const { return m_eBRSort; }
+    TopBombSort GetBombSort() const { return m_eBombSort; }
+    std::uint8_t GetMyLeagueRank() const { return m_btMyLeagueRank; }
+    std::uint8_t GetMyTotalRank() const { return m_btMyTotalRank; }
+    bool IsCharLoaded(int hero) const
+    {
+        return hero >= 0 && hero < kHeroButtonCount && m_vecCharLoaded[static_cast<std::size_t>(hero)];
+    }
+    bool IsLeagueLoaded() const { return m_bLeagueLoaded; }
+    const std::vector<normalModeCharacterRankData>& GetNormalHeroRows() const { return m_vecNormalHeroRows; }
     // Shows the platform mark of a list on its node; the window builds no such node.
     void setRankButtonIcon(eRankingPlatform platform);
 
@@ -277,17 +336,17 @@ public:
 
 protected:
     // ---- Handlers bound by the layout ----
-    virtual void onSelectRankingHome() {}
-    virtual void onSelectStarLeagueRanking() {}
-    virtual void onSelectBattleRoyaleRanking() {}
-    virtual void onSelectCharacterRanking() {}
-    virtual void onSelectBombModeRanking() {}
-    virtual void onSelectBRSort(pf::SceneNode*, pf::Widget::TouchEventType, TopBRSort) {}
-    virtual void onSelectBombSort(pf::SceneNode*, pf::Widget::TouchEventType, TopBombSort) {}
-    virtual void onSelectChar(pf::SceneNode*, pf::Widget::TouchEventType, int /*hero*/) {}
-    virtual void onBackButton(pf::SceneNode*, pf::Widget::TouchEventType) {}
-    virtual void onSelectHelpButton(pf::SceneNode*, pf::Widget::TouchEventType) {}
-    virtual void onLDCallback(pf::SceneNode*, pf::Widget::TouchEventType) {}
+    virtual void onSelectRankingHome();
+    virtual void onSelectStarLeagueRanking();
+    virtual void onSelectBattleRoyaleRanking();
+    virtual void onSelectCharacterRanking();
+    virtual void onSelectBombModeRanking();
+    virtual void onSelectBRSort(pf::SceneNode*, pf::Widget::TouchEventType type, TopBRSort kind);
+    virtual void onSelectBombSort(pf::SceneNode*, pf::Widget::TouchEventType type, TopBombSort kind);
+    virtual void onSelectChar(pf::SceneNode*, pf::Widget::TouchEventType type, int hero);
+    virtual void onBackButton(pf::SceneNode*, pf::Widget::TouchEventType type);
+    virtual void onSelectHelpButton(pf::SceneNode*, pf::Widget::TouchEventType type);
+    virtual void onLDCallback(pf::SceneNode*, pf::Widget::TouchEventType type);
 
     // The shown battle-royale kind, which the rows' score format follows.
     void SetBRSort(TopBRSort kind) { m_eBRSort = kind; }
@@ -299,6 +358,13 @@ private:
     void BuildSideLists();
     void AttachRankingHelp();
     void ShowHomeGroup(bool visible);
+    // The tab of mode stays selected (disabled), the others can be touched.
+    void SelectTab(eRankingMode mode);
+    void SetListPageWidgets(bool heroes, bool rows, bool brSorts, int bombSorts, bool region, bool season,
+                            bool board, bool home);
+    void ShowHeaders(bool character, bool brAverage, bool brCount, bool league, bool bomb);
+    void ShowLoading();
+    void CloseLoading();
 
     eRankingMode m_eMode = RANKING_HOME;
     int m_iSubSelection = 0;
@@ -332,4 +398,5 @@ private:
     pf::NineSliceImage* m_pInfoTabSelected[kInfoPageCount] = {};
     pf::NineSliceImage* m_pInfoTabNormal[kInfoPageCount] = {};
     pf::ImageNode* m_pInfoTabIcon[kInfoPageCount] = {};
+    std::vector<normalModeCharacterRankData> m_vecNormalHeroRows;
 };

@@ -29,6 +29,11 @@ constexpr const char* kUi5 = "ui5_a8.pvr.ccz";
 constexpr const char* kBasic1 = "basic1_a4.pvr.ccz";
 constexpr const char* kBasic5 = "basic5_a8.pvr.ccz";
 constexpr const char* kClanMarks = "clan1_a0.pvr.ccz";
+// The kind pictures of the side lists, the bomb header and the home cards.
+inline const pf::Rect2 kBombSortIcons[3] = {{820, 0, 60, 70}, {700, 0, 60, 70}, {760, 0, 60, 70}};
+inline const pf::Rect2 kBRSortIcons[4] = {
+    {850, 350, 60, 80}, {910, 260, 60, 80}, {785, 260, 60, 80}, {785, 350, 60, 80}};
+
 // A place that stands for no place.
 constexpr const char* kNoRank = "10001";
 

@@ -129,11 +129,14 @@ enum class MailBoxEvent : std::uint32_t
 
 enum class RankingUIEvent : std::uint32_t
 {
+    SeasonString = 0,
     ShowRankingHome = 1,
     RankingPageData = 2,
     StarLeagueRankData = 3,
     BattleRoyalRankData = 4,
     BombRankData = 5,
+    // The player's heroes changed.
+    UpdateChar = 6,
 };
 
 enum class TownHUDEvent : std::uint32_t

@@ -26,6 +26,13 @@ void Notify<RankingUIEvent>(TownScene*, UIMediatorTown* mediator, RankingUIEvent
     const std::uint8_t mode = ranking->getRankingMode();
     switch (event)
     {
+    case RankingUIEvent::SeasonString:
+        ranking->SetStarLeagueSeasonString();
+        break;
+    case RankingUIEvent::UpdateChar:
+        if (!mediator->IsMessageOn())
+            ranking->updateChar();
+        break;
     case RankingUIEvent::ShowRankingHome:
     {
         UIEventValues::CheckCount(values, 1, kWhere, __LINE__);
