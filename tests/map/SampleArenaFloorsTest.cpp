@@ -1,6 +1,7 @@
 // The sample content of the playable arenas: every spawn point, bot route point, way point and pad
 // target stands on (at most a unit above) the top of a model of the slot: a base model for slots 1,
-// 12, 17, 19 and 22, a model of the collision grid's cell for the arenas the offline matches play.
+// 12, 17, 19 and 22, a model of the collision grid's cell for the arenas the offline matches play
+// (slots 20 and 21 with their snail roads and cans too).
 #include "Cloud/CameraData.h"
 #include "Cloud/GameData.h"
 #include "Cloud/MapData.h"
@@ -13,6 +14,8 @@
 #include "Map/Map12.h"
 #include "Map/Map15.h"
 #include "Map/Map18.h"
+#include "Map/Map19.h"
+#include "Map/Map20.h"
 #include "Map/Map21.h"
 #include "Map/Map22.h"
 #include "Map/Map25.h"
@@ -296,6 +299,13 @@ TEST_P(ArenaGridFloorsTest, EveryPointOfTheMatchHasAFloorUnderIt)
         check((prefix + "bot point").c_str(), BotPoints());
         if (c.slot == 2 || c.slot == 14)
             check((prefix + "snail road").c_str(), Map03::GetSnailMovePoint());
+        if (c.slot == 20)
+            for (unsigned char team = 0; team < 2; ++team)
+                check((prefix + "snail road").c_str(), Map19::GetSnailMovePoint(team));
+        if (c.slot == 21)
+            for (unsigned char team = 0; team < 2; ++team)
+                for (unsigned char can = 0; can < 4; ++can)
+                    check("can", {Map20::GetSarnCanPos(team, can)});
     }
     check("spawn point", SpawnPoints(c.slot));
     const std::vector<pf::Float3> feet = ModeObjectFeet(c);
@@ -307,56 +317,76 @@ TEST_P(ArenaGridFloorsTest, EveryPointOfTheMatchHasAFloorUnderIt)
 
 INSTANTIATE_TEST_SUITE_P(
     OfflineArenas, ArenaGridFloorsTest,
-    ::testing::Values(FloorCase{"slot0",
-                                0,
-                                {1},
-                                {"sarnbottle001_2.c3b", "sarnbottle001_1_s.c3b"},
-                                Map01::meshNames,
-                                Map01::kObjectCount},
-                      FloorCase{"slot1", 1, {1, 5}, {}, Map02::meshNames, Map02::kObjectCount},
-                      FloorCase{"slot2",
-                                2,
-                                {1, 2},
-                                {"map03_bottle01_2.c3b", "map03_bottle02_2.c3b"},
-                                Map03::meshNames,
-                                Map03::kObjectCount},
-                      FloorCase{"slot5", 5, {4, 5}, {}, nullptr, 0},
-                      FloorCase{"slot11",
-                                11,
-                                {9},
-                                {"map09_jumping1_b.c3b", "map09_jumping2_b.c3b"},
-                                Map09::meshNames,
-                                Map09::kObjectCount},
-                      FloorCase{"slot13", 13, {1}, {}, nullptr, 0},
-                      FloorCase{"slot14",
-                                14,
-                                {1, 11},
-                                {"map12_bottle01_2.c3b", "map12_bottle02_2.c3b"},
-                                Map12::meshNames,
-                                Map12::kObjectCount},
-                      FloorCase{"slot26", 26, {1}, {}, nullptr, 0},
-                      // The statues stand on the floor too.
-                      FloorCase{"slot29",
-                                29,
-                                {1},
-                                {"map22_statue1_cam.c3b", "map22_statue18_cam.c3b", "map22_statue25_cam.c3b"},
-                                Map22::meshNames,
-                                Map22::kObjectCount},
-                      // The site bombs stand on their glass plates.
-                      FloorCase{"slot22",
-                                22,
-                                {1},
-                                {"map21_bomb01.c3b", "map21_bomb02.c3b"},
-                                Map21::meshNames,
-                                Map21::kObjectCount},
-                      // Floors at every height the towers' routes walk; the pads on the ground (their
-                      // targets lie in the shafts' air).
-                      FloorCase{"slot23",
-                                23,
-                                {1},
-                                {"map25_jumping_1_01_b.c3b", "map25_jumping_1_02_b.c3b"},
-                                Map25::meshNames,
-                                Map25::kObjectCount}),
+    ::testing::Values(
+        FloorCase{"slot0",
+                  0,
+                  {1},
+                  {"sarnbottle001_2.c3b", "sarnbottle001_1_s.c3b"},
+                  Map01::meshNames,
+                  Map01::kObjectCount},
+        FloorCase{"slot1", 1, {1, 5}, {}, Map02::meshNames, Map02::kObjectCount},
+        FloorCase{"slot2",
+                  2,
+                  {1, 2},
+                  {"map03_bottle01_2.c3b", "map03_bottle02_2.c3b"},
+                  Map03::meshNames,
+                  Map03::kObjectCount},
+        FloorCase{"slot5", 5, {4, 5}, {}, nullptr, 0},
+        FloorCase{"slot11",
+                  11,
+                  {9},
+                  {"map09_jumping1_b.c3b", "map09_jumping2_b.c3b"},
+                  Map09::meshNames,
+                  Map09::kObjectCount},
+        FloorCase{"slot13", 13, {1}, {}, nullptr, 0},
+        FloorCase{"slot14",
+                  14,
+                  {1, 11},
+                  {"map12_bottle01_2.c3b", "map12_bottle02_2.c3b"},
+                  Map12::meshNames,
+                  Map12::kObjectCount},
+        FloorCase{"slot26", 26, {1}, {}, nullptr, 0},
+        // The statues stand on the floor too.
+        FloorCase{"slot29",
+                  29,
+                  {1},
+                  {"map22_statue1_cam.c3b", "map22_statue18_cam.c3b", "map22_statue25_cam.c3b"},
+                  Map22::meshNames,
+                  Map22::kObjectCount},
+        // The site bombs stand on their glass plates.
+        FloorCase{"slot22",
+                  22,
+                  {1},
+                  {"map21_bomb01.c3b", "map21_bomb02.c3b"},
+                  Map21::meshNames,
+                  Map21::kObjectCount},
+        // Floors at every height the towers' routes walk; the pads on the ground (their
+        // targets lie in the shafts' air).
+        FloorCase{"slot23",
+                  23,
+                  {1},
+                  {"map25_jumping_1_01_b.c3b", "map25_jumping_1_02_b.c3b"},
+                  Map25::meshNames,
+                  Map25::kObjectCount},
+        // Both roads and the routes climb onto the raised floors; the bottles stand at the
+        // roads' high ends, the pads on the ground (their targets lie in the air).
+        FloorCase{"slot20",
+                  20,
+                  {11, 2},
+                  {"map19_bottle01_2.c3b", "map19_bottle02_2.c3b", "map19_collision01.c3b",
+                   "map19_collision02.c3b", "map19_jumping_1_02_b.c3b", "map19_jumping_1_05_b.c3b",
+                   "map19_jumping_1_03_b.c3b", "map19_jumping_1_06_b.c3b"},
+                  Map19::meshNames,
+                  Map19::kObjectCount},
+        // The spawns on their terraces, the cans and the routes past them on the raised can
+        // floors, each bottle on its can floor.
+        FloorCase{"slot21",
+                  21,
+                  {3},
+                  {"map20_bottle01_2.c3b", "map20_bottle02_2.c3b", "map20_bottle01_1_s.c3b",
+                   "map20_bottle02_1_s.c3b", "map20_jumping_1_04_b.c3b", "map20_jumping_1_05_b.c3b"},
+                  Map20::meshNames,
+                  Map20::kObjectCount}),
     [](const ::testing::TestParamInfo<FloorCase>& info) { return std::string(info.param.name); });
 
 } // namespace
