@@ -311,7 +311,7 @@ struct ArenaMatch
 TEST_F(OfflineMatchReplayTest, EveryArenaLeftToTheBotsKeepsItsUsersOnTheMapAndFights)
 {
 #ifndef NDEBUG
-    GTEST_SKIP() << "eight whole matches: the release preset plays them";
+    GTEST_SKIP() << "ten whole matches: the release preset plays them";
 #endif
     constexpr float kFallOutHeight = -100.0f;
     constexpr double kLeastWalk = 20.0;
@@ -323,6 +323,10 @@ TEST_F(OfflineMatchReplayTest, EveryArenaLeftToTheBotsKeepsItsUsersOnTheMapAndFi
                                   {"slot13", 10, true},
                                   {"slot14", 10, true},
                                   // The water arena's routes keep each team in its own corner.
+                                  // The escort at night and the can capture score by neither kills nor
+                                  // points the bots are sure to win.
+                                  {"slot20", 0, false},
+                                  {"slot21", 0, false},
                                   {"slot26", 0, false},
                                   {"slot29", 10, true}};
     const std::string res = BuildSettings::kBuildResourcesDir;
