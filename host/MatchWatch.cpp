@@ -8,9 +8,12 @@
 #include "Common/UserInfor.h"
 #include "Mode/BombMode.h"
 #include "Mode/ModeMgr.h"
+#include "Mode/SingleTrainingMode.h"
 #include "Town/TownScene.h"
 #include "UI/Foundation/UIMediatorGame.h"
 #include "UI/Game/GameEnd/BattleRoyalGameEndUI.h"
+#include "UI/Game/SingleModeScoreUI.h"
+#include "UI/Game/SingleModeSettingPopupUI.h"
 #include "UI/Game/UIBRHUD.h"
 #include "UI/Game/UIBattleRoyalGameOut.h"
 #include "UI/Game/UIBattleRoyalMiniMap.h"
@@ -20,6 +23,8 @@
 #include "UI/Town/UITownBanner.h"
 
 #include "pf/Visual2D.h"
+
+#include <algorithm>
 
 namespace headless
 {
@@ -184,6 +189,39 @@ void MatchWatch::LookAtTownBanner(const std::string& at, std::vector<std::string
         lines.push_back(at + "town banner: " + std::to_string(shown));
 }
 
+void MatchWatch::LookAtRange(const GameScene& battle, const std::string& at, std::vector<std::string>& lines)
+{
+    const Mode::SingleTraining* range = Mode::Mgr::GetSingleTraining();
+    const bool round = Mode::m_pCurSingleShootingGameInfo != nullptr;
+    if (round && !m_rangeRound)
+    {
+        const auto* setup = dynamic_cast<const SingleModeSettingPopupUI*>(
+            battle.getChildByTag(SingleModeSettingPopupUI::kRegistTag));
+        if (setup != nullptr)
+            lines.push_back(at + "range: start: weapon type " +
+                            std::to_string(setup->m_stConfig.eWeaponType) + ", weapon " +
+                            std::to_string(setup->m_stConfig.iWeaponNo) + ", difficulty " +
+                            std::to_string(setup->m_stConfig.eDifficulty));
+        m_rangeWave = 0;
+    }
+    if (round && range->GetWaveCount() != m_rangeWave)
+    {
+        m_rangeWave = range->GetWaveCount();
+        lines.push_back(at + "range: wave " + std::to_string(m_rangeWave));
+    }
+    const auto* display =
+        dynamic_cast<const SingleModeScoreUI*>(battle.getChildByTag(SingleModeScoreUI::kRegistTag));
+    const int score = display != nullptr && display->isOpenedFlag() ? display->m_iTotalScore : -1;
+    if (score >= 0 && score != m_rangeScore)
+        lines.push_back(at + "range: score " + std::to_string(score));
+    // Going back to the idle range closes the display: the last score seen stands.
+    if (!round && m_rangeRound)
+        lines.push_back(at + "range: end: score " +
+                        std::to_string(score >= 0 ? score : std::max(m_rangeScore, 0)));
+    m_rangeScore = score;
+    m_rangeRound = round;
+}
+
 void MatchWatch::Look(long long frame, std::vector<std::string>& lines)
 {
     const GameScene* battle = Cloud::MapData::GetGameScene();
@@ -234,6 +272,8 @@ void MatchWatch::Look(long long frame, std::vector<std::string>& lines)
         lines.push_back(at + "end: state " + std::to_string(state) + " (" + EndWords(state) + "), Sarn " +
                         std::to_string(sarn) + ", Tormo " + std::to_string(tormo));
     m_state = state;
+    if (mode == Mode::SingleTraining::kMode)
+        LookAtRange(*battle, at, lines);
     if (std::string bomb = BombState(mode); bomb != m_bomb)
     {
         m_bomb = std::move(bomb);

@@ -1,6 +1,7 @@
 // What a player of the offline match sees come and go, read from the battle after each frame: the
 // users, the team points, each map load, each end, the result window and the end screen after it, and in bomb
-// rounds each round, step and score; in a battle royale the local player's drop area as it is chosen.
+// rounds each round, step and score; in a battle royale the local player's drop area as it is chosen; in
+// the shooting range each round's start with its setting, each wave, each score change and the end.
 #pragma once
 
 #include <string>
@@ -26,6 +27,7 @@ public:
 private:
     void LookAtTown(const std::string& at, std::vector<std::string>& lines);
     void LookAtTownBanner(const std::string& at, std::vector<std::string>& lines);
+    void LookAtRange(const GameScene& battle, const std::string& at, std::vector<std::string>& lines);
 
     const GameScene* m_battle = nullptr;
     std::string m_users;
@@ -42,6 +44,10 @@ private:
     int m_dropArea = 0;
     // The bomb rounds as last reported: round, step and each team's won rounds; empty outside them.
     std::string m_bomb;
+    // The range round as last reported: running, its wave and the score shown; -1 none.
+    bool m_rangeRound = false;
+    int m_rangeWave = 0;
+    int m_rangeScore = -1;
     // The battle-royale windows as last reported.
     std::string m_brAlive;
     std::string m_brOut;

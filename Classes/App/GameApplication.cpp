@@ -6,6 +6,7 @@
 #include "Cloud/MapData.h"
 #include "Common/DevConfig.h"
 #include "Common/Manager.h"
+#include "Guide/TutorialMgr.h"
 #include "Reference/ReferenceManager.h"
 #include "Title/LobbyScene.h"
 #include "Town/TownScene.h"
@@ -102,6 +103,9 @@ void GameApplication::Finalize()
     // So does the town, which the server fills with users of its own.
     if (TownScene* town = Cloud::MapData::GetTownScene())
         town->ClearUsers();
+    // The tutorial keeps its markers outside the scene until it is cleared; they go while the
+    // engine that made them still stands.
+    g_TutorialMgr.Release();
     Manager::Finalize();
     ReferenceManager::Release();
     pf::AudioRecorder::Get().End();

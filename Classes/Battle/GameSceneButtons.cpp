@@ -95,7 +95,10 @@ void GameScene::touchShootEvent(pf::SceneNode* sender, TouchEventType type)
     UserInfor* me = ArmedPlayer();
     if (!me)
         return;
-    if (Cloud::GameData::GetIsTutorial() && !g_TutorialMgr.IsPermitted(TutorialMgr::TOUCH_ATTACK))
+    if (Cloud::GameData::GetIsTutorial() &&
+        !(((g_TutorialMgr.m_bEnableMove || g_TutorialMgr.m_bEnableAttack) &&
+           !g_TutorialMgr.HasWaitTouchTarget()) ||
+          g_TutorialMgr.m_bEnableReload))
         return;
     auto* button = dynamic_cast<pf::Widget*>(sender);
     switch (type)
@@ -220,7 +223,8 @@ void GameScene::CallReload()
     if (!me || !me->pCharModel)
         return;
     const bool tutorial = Cloud::GameData::GetIsTutorial();
-    if (tutorial && !g_TutorialMgr.IsPermitted(TutorialMgr::TOUCH_RELOAD))
+    if (tutorial && !g_TutorialMgr.m_bEnableReload &&
+        !(g_TutorialMgr.m_bEnableMove && !g_TutorialMgr.HasWaitTouchTarget()))
         return;
     const StWeaponData* weapon = UtilWeapon::GetEquipped(*me);
     if ((weapon && UtilWeapon::IsMeleeWeapon(*weapon)) || UtilChar::IsInState(*me, kNoReloadOrJumpStates))
@@ -256,7 +260,7 @@ void GameScene::CallJump()
     if (!me || !me->pCharModel || UtilChar::IsInState(*me, kMotionEndsOthers))
         return;
     const bool tutorial = Cloud::GameData::GetIsTutorial();
-    if (tutorial && !g_TutorialMgr.IsPermitted(TutorialMgr::TOUCH_JUMP))
+    if (tutorial && !g_TutorialMgr.m_bEnableJump)
         return;
     if (UtilChar::IsInState(*me, kMotionShot) && !me->bReservedShotCancel)
         return;
@@ -274,8 +278,8 @@ void GameScene::CallJump()
     if (tutorial)
     {
         g_TutorialMgr.m_bJumped = true;
-        if (g_TutorialMgr.m_pJumpGuide)
-            g_TutorialMgr.m_pJumpGuide->setVisible(false);
+        if (g_TutorialMgr.m_pPointer)
+            g_TutorialMgr.m_pPointer->setVisible(false);
     }
     else if (!Mode::SingleTraining::IsIn(this))
     {

@@ -255,7 +255,7 @@ void GameScene::touchThrowEvent(pf::SceneNode*, TouchEventType type)
 void GameScene::CallThrow()
 {
     const bool tutorial = Cloud::GameData::GetIsTutorial();
-    if (tutorial && !g_TutorialMgr.m_bGrenadeEnabled)
+    if (tutorial && !g_TutorialMgr.m_bEnableReload)
         return;
     UserInfor* me = UserInfoManager::MyClient;
     pf::ViewCamera* camera = Cloud::CameraData::GetCamera();
@@ -309,7 +309,7 @@ void GameScene::CallThrow()
         SystemPacketSend::Throw(forward, *me, UtilModeCommon::IsBattleRoyal());
     CloseGameUserInfo();
     if (tutorial)
-        g_TutorialMgr.m_bGrenadeThrown = true;
+        g_TutorialMgr.m_bThrew = true;
 }
 
 void GameScene::Throw(UserInfor* user)

@@ -77,7 +77,7 @@ bool InTutorial()
 // The tutorial lets the stick work only when its script allows it and no touch is awaited.
 bool TutorialBlocksStick()
 {
-    return InTutorial() && (!g_TutorialMgr.m_bEnableMove || g_TutorialMgr.m_pWaitTouchNode != nullptr);
+    return InTutorial() && (!g_TutorialMgr.m_bEnableMove || g_TutorialMgr.HasWaitTouchTarget());
 }
 
 bool TutorialBlocksRotate()
@@ -241,6 +241,9 @@ void GameScene::onTouchesMoved(const std::vector<pf::Touch*>& touches)
 
 void GameScene::onTouchesEnded(const std::vector<pf::Touch*>& touches)
 {
+    // Each touch end moves the tutorial on while it waits for any touch, wherever the touch lands.
+    if (InTutorial() && g_TutorialMgr.m_bSkipByTouch)
+        g_TutorialMgr.NextTutorial();
     const bool view = HasPlayerView();
     if (!view || IsDetailPopupOpen())
     {
@@ -258,8 +261,6 @@ void GameScene::onTouchesEnded(const std::vector<pf::Touch*>& touches)
         }
         return;
     }
-    if (InTutorial() && g_TutorialMgr.m_bTouchToNext)
-        g_TutorialMgr.NextTutorial();
     for (pf::Touch* touch : touches)
     {
         if (touch == nullptr)
@@ -334,7 +335,7 @@ void GameScene::OnMoveInputBegan(const pf::Float2& position)
     if (me == nullptr || StickRefused(*me, true))
         return;
     if (InTutorial())
-        g_TutorialMgr.m_bMoveTouched = 1;
+        g_TutorialMgr.m_bMoveHeld = true;
     Cloud::CharData::SetMoveInformationSendTime(Cloud::GameData::GetGameTime());
     if (pf::ImageNode* base = Cloud::GUIData::GetDirectionBackgroundSprite())
         base->setPosition(position);
@@ -373,7 +374,7 @@ void GameScene::OnMoveInputEnded()
     if (me == nullptr || StickRefused(*me, false))
         return;
     if (InTutorial())
-        g_TutorialMgr.m_bMoveTouched = 0;
+        g_TutorialMgr.m_bMoveHeld = false;
     me->fMoveInput[0] = me->fMoveInput[1] = 0.0f;
     if (Has(*me, kStateMove))
     {
@@ -404,7 +405,7 @@ void GameScene::OnRotationInputBegan()
     if (me == nullptr || ObserverCamera::IsObserverCamOn() || Has(*me, kStateDead | kStateDropIn))
         return;
     if (InTutorial() && g_TutorialMgr.m_bEnableRotate)
-        g_TutorialMgr.m_bRotateTouched = 1;
+        g_TutorialMgr.m_bRotateHeld = true;
 }
 
 void GameScene::OnRotationInputMoved(const pf::Float2& delta)
@@ -433,7 +434,7 @@ void GameScene::OnRotationInputEnded()
         (Has(*me, kStateDead) && Has(*me, kStateDropIn)) || TutorialBlocksRotate())
         return;
     if (InTutorial())
-        g_TutorialMgr.m_bRotateTouched = 0;
+        g_TutorialMgr.m_bRotateHeld = false;
     SendMove();
     Cloud::CharData::SetMoveInformationSendTime(0.0f);
     Cloud::CharData::SetStartRotationTime(0.0f);

@@ -144,7 +144,7 @@ void GameScene::UpdateStep(float step, unsigned int index)
         GUI::BattleRoyalWaitingRemainTimeNotifySystem::Update(*this, remain);
     }
 
-    if (IsTutorial() && !g_TutorialMgr.IsPermitted(TutorialMgr::TOUCH_ATTACK))
+    if (IsTutorial() && (!g_TutorialMgr.m_bEnableAttack || g_TutorialMgr.HasWaitTouchTarget()))
         return;
     if (CBuffManager::m_pThis != nullptr)
         CBuffManager::m_pThis->OnUpdate(step);

@@ -191,7 +191,7 @@ bool GameScene::CheckCanUseSkill()
     if (me == nullptr || me->pCharModel == nullptr || Cloud::CameraData::GetCamera() == nullptr)
         return false;
     if (Cloud::GameData::GetIsTutorial() && TutorialMgr::m_pThis != nullptr &&
-        TutorialMgr::m_pThis->m_bSkillEnabled == 0)
+        !TutorialMgr::m_pThis->m_bEnableReload)
         return false;
     if (InRange(this) && Mode::Mgr::GetSingleTraining()->IsPlayingGame(this))
         return false;
@@ -335,7 +335,7 @@ void GameScene::CallSkill()
     if (Cloud::GameData::GetIsTutorial())
     {
         if (TutorialMgr::m_pThis != nullptr)
-            TutorialMgr::m_pThis->m_bSkillUsed = 1;
+            TutorialMgr::m_pThis->m_bUsedSkill = true;
         ResetCoolTime(true);
     }
 }

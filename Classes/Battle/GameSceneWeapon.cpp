@@ -216,7 +216,7 @@ void GameScene::CallChangeGun(unsigned char slot)
     if (!me || slot >= 2 || !me->pCharModel)
         return;
     const bool tutorial = Cloud::GameData::GetIsTutorial();
-    if (tutorial && !g_TutorialMgr.IsPermitted(TutorialMgr::TOUCH_CHANGE_WEAPON))
+    if (tutorial && !g_TutorialMgr.m_bEnableReload)
         return;
     // The range lets the player change weapons between its rounds.
     if (InRange(this) && Mode::Mgr::GetSingleTraining()->IsPlayingGame(this))
@@ -239,7 +239,7 @@ void GameScene::CallChangeGun(unsigned char slot)
     if (!me->pWeaponData[slot])
         return;
     if (tutorial && slot == 1)
-        g_TutorialMgr.m_bChangedToSubWeapon = true;
+        g_TutorialMgr.m_bChangedWeapon = true;
     me->btCurWeaponSlot = slot;
     ChangeWeapon(me);
     if (!InRange(this))
@@ -404,7 +404,8 @@ void GameScene::CallZoom(bool zoom)
 {
     if (zoom == Cloud::InputData::GetIsZoom())
         return;
-    if (Cloud::GameData::GetIsTutorial() && g_TutorialMgr.m_bEnableZoom == 0)
+    if (Cloud::GameData::GetIsTutorial() &&
+        (!g_TutorialMgr.m_bEnableMove || g_TutorialMgr.HasWaitTouchTarget()))
         return;
     UserInfor* me = UserInfoManager::MyClient;
     if (!me || !me->pCharModel)

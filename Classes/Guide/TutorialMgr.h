@@ -1,34 +1,33 @@
-// The scripted tutorial's manager: its respawn point, the touch permissions the script grants and
-// the named nodes its steps find again.
+// The engine of the scripted tutorial battle: it runs the steps read from "tutorial.json", keeps
+// the names through which the script reaches widgets and users, and holds the input switches and
+// event flags through which the script and the battle's input handlers talk to each other.
 #pragma once
 
 #include "pf/Math.h"
+#include "pf/Widgets.h"
 
 #include <map>
+#include <memory>
 #include <string>
+#include <vector>
 
 namespace pf
 {
 class SceneNode;
 }
 class GameScene;
+class StTutorialBaseSeq;
+struct UserInfor;
 
 class TutorialMgr
 {
 public:
-    // The script's touch sub-types, one permission byte each.
-    enum TouchSubType
-    {
-        TOUCH_MOVE = 0,
-        TOUCH_ROTATE,
-        TOUCH_ATTACK,
-        TOUCH_JUMP,
-        TOUCH_THROW,
-        TOUCH_RELOAD,
-        TOUCH_SKILL,
-        TOUCH_CHANGE_WEAPON,
-        TOUCH_SUB_TYPE_COUNT
-    };
+    using TouchEventType = pf::Widget::TouchEventType;
+
+    // Steps 0 to 42 of the main sequence are the opening cut scene.
+    static constexpr int kCutSceneSteps = 43;
+    static constexpr int kSkipKeyCode = 142;
+    static constexpr const char* kScriptFile = "tutorial.json";
 
     TutorialMgr();
     ~TutorialMgr();
@@ -38,66 +37,113 @@ public:
     // The one manager, g_TutorialMgr, built at program start.
     static TutorialMgr* m_pThis;
 
-    // Starts the tutorial on the battle: state cleared, start point and facing back to their defaults.
-    void Initialize(GameScene* scene);
-    // One step of the script.
+    // Starts the tutorial on the battle: cleared, start values, widgets, cast, script, camera.
+    bool Initialize(GameScene* scene);
+    // One manager update per fixed step: the main step at most once, then the thread window.
     void Update(float dt);
-    // Registers a node under a name for later steps; empty names and null nodes are ignored.
-    void AddToNodeMap(const std::string& name, pf::SceneNode* node);
-    pf::SceneNode* FindNode(const std::string& name) const;
-
-    // Whether the opening cut scene still plays; skipping ends it.
-    bool IsCutScene() const { return m_bCutScene; }
-    void SkipCutScene() { m_bCutScene = false; }
-    // Set by the script while its opening cut scene plays.
-    bool m_bCutScene = false;
-
-    bool IsPermitted(TouchSubType type) const;
-    void SetPermitted(TouchSubType type, bool permitted);
-
-    // Where team 0 respawns on the tutorial map and which way it then faces; the script moves both.
-    pf::Float3 m_vStartPos{-4.0f, 0.0f, -140.0f};
-    pf::Float3 m_vStartDir{0.0f, 0.0f, 1.0f};
-    // Set once the player switched to the sub weapon (a script step waits for it).
-    bool m_bChangedToSubWeapon = false;
-    // Set once the player reloaded / jumped (script steps wait for them).
-    bool m_bReloaded = false;
-    bool m_bJumped = false;
-    // The guide that asks for the jump; hidden once the player jumped.
-    pf::SceneNode* m_pJumpGuide = nullptr;
-    // Asks the current main step to advance; nothing once the steps have run out.
+    // Moves a list on: 0 the main sequence (once per update), any other the thread sequence.
+    void NextTutorial(int list);
+    // Ends the current main step in its own way; nothing once the main sequence is done.
     void NextTutorial();
-    // The node a wait-for-touch step shows and waits on; none when no step waits.
-    pf::SceneNode* m_pWaitTouchNode = nullptr;
-    // Set by the battle while the player holds the stick / drags the view.
-    unsigned char m_bMoveTouched = 0;
-    unsigned char m_bRotateTouched = 0;
-    // What the script allows: the stick, view dragging; every touch end advancing the tutorial.
-    unsigned char m_bEnableMove = 0;
-    unsigned char m_bEnableRotate = 0;
-    unsigned char m_bTouchToNext = 0;
-    // Whether the zoom may toggle now; the script's touch steps set it.
-    unsigned char m_bEnableZoom = 0;
-    // The pump switch: bottle pumping counts only while it is on.
-    bool m_bEnablePump = false;
-    // Kill points gathered and the goal shown beside them.
-    int m_nKillPoint = 0;
-    int m_nKillTarget = 6;
-    // Writes "points / goal" into the node "killpoint_label" (nothing when it is missing).
+
+    void WaitTouchCallback(pf::SceneNode* sender, TouchEventType event);
+    void SkipCallback(pf::SceneNode* sender, TouchEventType event);
+    // The skip button's effect for key code 142; nothing installs it as a key handler.
+    void SkipCallbackbyKeyBoard(int keyCode, void* event);
+    void ShowSkipButton(bool show);
+
+    // Writes "points / goal" into "killpoint_label" (nothing when it is missing).
     void SetKillPoint();
     // One more kill point, never past the goal, and the counter redrawn.
     void AddKillPoint();
-    // Set once the player used the skill; the skill button works only while the script allows it.
-    unsigned char m_bSkillUsed = 0;
-    unsigned char m_bSkillEnabled = 0;
-    // The script allows grenades now; set once the player threw one.
-    unsigned char m_bGrenadeEnabled = 0;
-    unsigned char m_bGrenadeThrown = 0;
+
+    bool IsCutScene() const { return m_nMainIndex < kCutSceneSteps; }
+    // Applies the lasting effect of main steps 0 to 43 and goes on at step 43.
+    void SkipCutScene();
+    // Leaves the tutorial battle through the battle's notice-OK handler.
+    void GameEnd(pf::SceneNode* sender);
+
+    // The name tables: an empty name or a null entry is ignored, and the first entry of a name wins.
+    void AddToNodeMap(const std::string& name, pf::SceneNode* node);
+    pf::SceneNode* GetNodeFromNodeMap(const std::string& name) const;
+    void AddToUserInfoMap(const std::string& name, UserInfor* user);
+    UserInfor* GetUserInforFromMap(const std::string& name) const;
+    void AddChildToScene(pf::SceneNode* node);
+
+    void CreateAllUI();
+    void CreateCharacters();
+    void ReadScript();
+
+    void Clear();
+    void Release() { Clear(); }
+
+    const std::vector<std::unique_ptr<StTutorialBaseSeq>>& GetMainSeq() const { return m_vecMainSeq; }
+    const std::vector<std::unique_ptr<StTutorialBaseSeq>>& GetThreadSeq() const { return m_vecThreadSeq; }
+    GameScene* GetScene() const { return m_pScene; }
+
+    GameScene* m_pScene = nullptr;
+    int m_nMainIndex = 0;
+    int m_nThreadIndex = 0;
+    // The widget a wait_touch step waits on; none when no step waits.
+    pf::SceneNode* m_pWaitTouchTarget = nullptr;
+    std::vector<std::unique_ptr<StTutorialBaseSeq>> m_vecMainSeq;
+    std::vector<std::unique_ptr<StTutorialBaseSeq>> m_vecThreadSeq;
+    // The thread window: the first and last thread position allowed to run.
+    int m_nThreadStart = -1;
+    int m_nThreadEnd = -1;
+    std::map<std::string, pf::SceneNode*> m_mapNode;
+    std::map<std::string, UserInfor*> m_mapUserInfo;
+
+    // Event flags the battle sets, read by the wait steps.
+    bool m_bMoveHeld = false;
+    bool m_bRotateHeld = false;
+    bool m_bJumped = false;
+    bool m_bReloaded = false;
+    bool m_bChangedWeapon = false;
+    bool m_bThrew = false;
+    bool m_bUsedSkill = false;
+    // Input switches the touch steps set, read by the battle's handlers.
+    bool m_bEnableMove = false;
+    bool m_bEnableRotate = false;
+    bool m_bEnableAttack = false;
+    bool m_bEnableJump = false;
+    bool m_bEnablePump = false;
+    bool m_bEnableThrow = false;
+    bool m_bEnableReload = false;
+    bool m_bEnableSkill = false;
+    bool m_bEnableChangeWeapon = false;
+    bool m_bPumping = false;
+    bool m_bSkipByTouch = false;
+
+    // Where team 0 respawns on the tutorial map and which way it then faces.
+    pf::Float3 m_vStartPos;
+    pf::Float3 m_vStartDir;
+    int m_nKillPoint = 0;
+    int m_nKillTarget = 0;
+    bool m_bAutoAttackRotate = false;
+    bool m_bEnemyRespawn = false;
+
+    pf::SceneNode* m_pPosRing = nullptr;
+    pf::SceneNode* m_pPosArrow = nullptr;
+    pf::SceneNode* m_pPointer = nullptr;
+    pf::SceneNode* m_pFinger = nullptr;
+    pf::SceneNode* m_pSarnBottleRect = nullptr;
+    pf::SceneNode* m_pSarnBottleArrow1 = nullptr;
+    pf::SceneNode* m_pSarnBottleArrow2 = nullptr;
+    pf::SceneNode* m_pTargetMark1 = nullptr;
+    pf::SceneNode* m_pTargetMark2 = nullptr;
+
+    // The main sequence has already moved on during the current update.
+    bool m_bMainAdvanced = false;
+
+    // Whether a wait_touch step holds the input back.
+    bool HasWaitTouchTarget() const { return m_pWaitTouchTarget != nullptr; }
 
 private:
-    GameScene* m_pScene = nullptr;
-    unsigned char m_byPermission[TOUCH_SUB_TYPE_COUNT] = {};
-    std::map<std::string, pf::SceneNode*> m_mapNode;
+    StTutorialBaseSeq* CurrentMainStep() const;
 };
 
 extern TutorialMgr g_TutorialMgr;
+
+// The screen position (origin bottom left) of a point of the 3D world, by the battle camera.
+pf::Float2 Convert(const pf::Float3& world);

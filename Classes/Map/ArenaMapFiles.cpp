@@ -14,7 +14,8 @@ const pf::Rect2* const kPadFrames = MapLooks::kJumpPadFrames;
 
 int DoJumpPadStep(const JumpPads& pads, MapObject* object, int row, const std::string& name)
 {
-    if (object == nullptr || row < 0 || row >= pads.rowCount || !pads.isJumpingSpot[row])
+    if (object == nullptr || row < 0 || row >= pads.rowCount ||
+        (pads.isJumpingSpot != nullptr && !pads.isJumpingSpot[row]))
         return -1;
     for (int pad = 0; pad < pads.padCount; ++pad)
     {

@@ -16,7 +16,7 @@ namespace ArenaMapFiles
 // that carry launch data.
 struct JumpPads
 {
-    const bool* isJumpingSpot; // one per object row
+    const bool* isJumpingSpot; // one per object row; null: a pad is known by its name on any row
     int rowCount;
     const std::string* names;
     int padCount;

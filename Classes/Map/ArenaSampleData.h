@@ -16,7 +16,7 @@ namespace ArenaSampleData
 constexpr const char* kFile = "maps/sample_arenas.json";
 constexpr const char* kLogTag = "ArenaSampleData";
 
-// The map's section ("Map04", ...), or null when the file or the section is missing (logged once
+// The map's section ("Map16", ...), or null when the file or the section is missing (logged once
 // for the file).
 const rapidjson::Value* Section(const char* map);
 // Member `key` of the map's section, or null.

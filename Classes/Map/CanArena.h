@@ -1,5 +1,5 @@
-// What the can arenas share: can home places, team bottle boxes and (but for slot 3, whose table holds
-// them) the two team bottles, read from the map's section of the sample map book:
+// What the can arenas without tables of their own share: can home places, team bottle boxes and the
+// two team bottles, read from the map's section of the sample map book:
 //   "cans": [[4 x [x, y, z]] for team 0, [4 x [x, y, z]] for team 1]   (world space)
 //   "bottleBoxes": [[min x, max x, min y, max y, min z, max z] for team 0, [...] for team 1]
 //   "bottles": [{"model": file, "position": [x, y, z]} for team 0, {...} for team 1]   (table space)
@@ -16,7 +16,7 @@ namespace CanArena
 
 struct Arena
 {
-    const char* section; // "Map04", ...
+    const char* section; // "Map16", ...
     unsigned char slot;
     // Rows of the team bottles met while loading; -1 until then.
     int teamBottleIndex[2];

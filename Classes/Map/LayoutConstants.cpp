@@ -328,4 +328,23 @@ const pf::Rect2 kExplosionFrames[6] = {pf::Rect2(0, 0, 256, 256),   pf::Rect2(25
                                        pf::Rect2(512, 0, 256, 256), pf::Rect2(768, 0, 256, 256),
                                        pf::Rect2(0, 256, 256, 256), pf::Rect2(256, 256, 256, 256)};
 } // namespace Bomb
+namespace SingleMode
+{
+const pf::Rect2 kFrame(32, 140, 32, 32);
+const pf::Rect2 kModeTitle(0, 380, 300, 150);
+const pf::Rect2 kRangePicture(720, 740, 300, 140);
+const pf::Rect2 kMatchPicture(720, 880, 300, 140);
+const pf::Rect2 kWeaponTypes[6] = {pf::Rect2(190, 300, 90, 80), pf::Rect2(280, 300, 90, 80),
+                                   pf::Rect2(370, 300, 90, 80), pf::Rect2(460, 300, 90, 80),
+                                   pf::Rect2(550, 300, 90, 80), pf::Rect2(640, 300, 90, 80)};
+const pf::Rect2 kDifficulties[5] = {pf::Rect2(550, 0, 50, 50), pf::Rect2(600, 0, 50, 50),
+                                    pf::Rect2(650, 0, 50, 50), pf::Rect2(700, 0, 50, 50),
+                                    pf::Rect2(750, 0, 50, 50)};
+const pf::Rect2 kBack(700, 95, 35, 35);
+const pf::Rect2 kPageArrow(615, 570, 45, 45);
+const pf::Rect2 kModeBack(920, 140, 45, 45);
+const pf::Rect2 kScoreBoard(700, 100, 180, 100);
+const pf::Rect2 kScoreIcon[2] = {pf::Rect2(550, 100, 60, 70), pf::Rect2(610, 100, 60, 70)};
+const pf::Rect2 kTimerBoard(700, 50, 210, 50);
+} // namespace SingleMode
 } // namespace LayoutConstants

@@ -243,4 +243,25 @@ extern const pf::Rect2 kDroppedBombMarker;
 extern const pf::Rect2 kSpeedBonus;
 extern const pf::Rect2 kExplosionFrames[6];
 } // namespace Bomb
+namespace SingleMode
+{
+// The shooting range's windows. The frame of every setup step ("ui_a8.pvr.ccz", stretchable).
+extern const pf::Rect2 kFrame;
+// "ui3_a8.pvr.ccz": the mode step's title, the range picture and the match picture.
+extern const pf::Rect2 kModeTitle;
+extern const pf::Rect2 kRangePicture;
+extern const pf::Rect2 kMatchPicture;
+// "ui3_a8.pvr.ccz": weapon types 0-5 and difficulties 0-4.
+extern const pf::Rect2 kWeaponTypes[6];
+extern const pf::Rect2 kDifficulties[5];
+// The back picture of the later steps and the paging arrow ("ui_a8.pvr.ccz"); the mode step's back
+// picture ("ui3_a8.pvr.ccz", stretchable).
+extern const pf::Rect2 kBack;
+extern const pf::Rect2 kPageArrow;
+extern const pf::Rect2 kModeBack;
+// The score display ("ui3_a8.pvr.ccz"): score panel, the animated icon's two frames, timer panel.
+extern const pf::Rect2 kScoreBoard;
+extern const pf::Rect2 kScoreIcon[2];
+extern const pf::Rect2 kTimerBoard;
+} // namespace SingleMode
 } // namespace LayoutConstants

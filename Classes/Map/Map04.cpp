@@ -2,7 +2,7 @@
 
 #include "Cloud/MapData.h"
 #include "Common/CPList.h"
-#include "Map/CanArena.h"
+#include "Map/ArenaMapFiles.h"
 #include "Map/MapObject.h"
 #include "Map/Sprite3DMergeExtend.h"
 #include "Mode/ModeMgr.h"
@@ -10,7 +10,8 @@
 
 #include "pf/Device.h"
 
-#include <cstring>
+#include <cstdint>
+#include <string>
 
 namespace Map04
 {
@@ -127,9 +128,10 @@ const bool kCamCollision[kObjectCount] = {};
 constexpr unsigned char kSlot = 3;
 constexpr const char* kLogTag = "Map04";
 constexpr const char* kTeamBottle[2] = {"map04_bottle01_2.c3b", "map04_bottle02_2.c3b"};
-
-// The cans and delivery boxes still come from the sample map book.
-CanArena::Arena arena{"Map04", kSlot, {-1, -1}, {}};
+// Parts of a name that make the model see-through for good, tested in this order.
+constexpr const char* kSeeThroughKeys[] = {"map04_bottle01_1_s", "map04_bottle02_1_s", "glass"};
+constexpr std::uint8_t kSeeThroughOpacity = 120;
+constexpr int kCansPerTeam = 4;
 
 } // namespace
 
@@ -140,6 +142,37 @@ const bool* const skipOpacity = kSkipOpacity;
 const bool* const isBase = kIsBase;
 const bool* const skipCollision = kSkipCollision;
 const bool* const camCollision = kCamCollision;
+
+const std::string jumpingSpotNames[kPadCount] = {
+    "map04_jumping_1_01_b.c3b", "map04_jumping_1_02_b.c3b", "map04_jumping_1_03_b.c3b",
+    "map04_jumping_1_04_b.c3b", "map04_jumping_1_05_b.c3b", "map04_jumping_1_06_b.c3b",
+};
+// The ground pads throw up onto the two ends, the pads at the ends' inner edges onto the top.
+const pf::Float3 jumpingSpotPoints[kPadCount][2] = {
+    {{-78.446f, 0.3221f, -73.06373f}, {-98.446f, 48.2194f, -73.06373f}},
+    {{-78.446f, 0.3221f, 72.2077f}, {-98.446f, 48.2194f, 72.2077f}},
+    {{78.446f, 0.3221f, -73.06373f}, {98.446f, 48.2194f, -73.06373f}},
+    {{78.446f, 0.3221f, 72.2077f}, {98.446f, 48.2194f, 72.2077f}},
+    {{-101.97329f, 48.5416f, 1.103722f}, {-81.97329f, 103.2648f, 1.103722f}},
+    {{101.97329f, 48.5416f, 1.103722f}, {81.97329f, 103.2648f, 1.103722f}},
+};
+const pf::Float3 jumpingSpotDirs[kPadCount] = {{0, 0, -1}, {0, 0, -1}, {0, 0, 1},
+                                               {0, 0, 1},  {0, 0, 1},  {0, 0, -1}};
+const float jumpingSpotParams[kPadCount][2] = {{-0.4f, 0.4f}, {-0.4f, 0.4f}, {-0.4f, 0.4f},
+                                               {-0.4f, 0.4f}, {-0.4f, 0.4f}, {-0.4f, 0.4f}};
+
+// A pad is known by its whole name on whatever row it stands.
+const ArenaMapFiles::JumpPads pads = {
+    nullptr,
+    kObjectCount,
+    jumpingSpotNames,
+    kPadCount,
+    jumpingSpotPoints,
+    jumpingSpotDirs,
+    jumpingSpotParams,
+    ArenaMapFiles::kPadFrames,
+    ArenaMapFiles::kPadScale,
+};
 
 int teamBottleIndex[2] = {0, 0};
 
@@ -154,9 +187,18 @@ void DoExtraProcess(MapObject* object, int index)
 {
     if (object == nullptr || index < 0 || index >= kObjectCount)
         return;
+    const std::string name = meshNames[index];
+    if (ArenaMapFiles::DoJumpPadStep(pads, object, index, name) >= 0)
+        return;
+    for (const char* key : kSeeThroughKeys)
+        if (name.find(key) != std::string::npos)
+        {
+            ArenaMapFiles::SetSeeThrough(object, kSeeThroughOpacity);
+            return;
+        }
     for (unsigned short team = 0; team < 2; ++team)
     {
-        if (std::strcmp(meshNames[index], kTeamBottle[team]) != 0)
+        if (name != kTeamBottle[team])
             continue;
         if (team == 1 && object->m_pSpr3d != nullptr)
             object->m_pSpr3d->setColor(pf::Color3B::TORMO);
@@ -185,21 +227,43 @@ void SetTeamBottleIndex(unsigned short team, int index)
                                  static_cast<unsigned int>(team));
 }
 
-pf::Float3 GetSarnCanPos(unsigned char team, unsigned char can)
+const pf::Float3& GetSarnCanPos(int team, int can)
 {
-    return CanArena::GetSarnCanPos(arena, team, can);
+    // Each team's cans stand at the other team's end, just beyond that team's bottle.
+    static const pf::Float3 table[2][kCansPerTeam] = {
+        {{262.1f, 48.2195f, -72.06f},
+         {262.1f, 48.2195f, -44.48f},
+         {262.1f, 48.2195f, 72.06f},
+         {262.1f, 48.2195f, 44.48f}},
+        {{-262.1f, 48.2195f, -72.06f},
+         {-262.1f, 48.2195f, -44.48f},
+         {-262.1f, 48.2195f, 72.06f},
+         {-262.1f, 48.2195f, 44.48f}},
+    };
+    static const pf::Float3 none;
+    if (team < 0 || team >= 2 || can < 0 || can >= kCansPerTeam)
+    {
+        pf::SysLog::Get().Printf(pf::LogPriority::Warn, kLogTag,
+                                 "GetSarnCanPos: team %d, can %d is no can; the origin", team, can);
+        return none;
+    }
+    return table[team][can];
 }
 
-const float* GetSarnBottleSize(unsigned short team)
+const float* GetSarnBottleSize(unsigned char team)
 {
-    return CanArena::GetSarnBottleSize(arena, team);
-}
-
-MapRoute::MoveTable aiMovePoints;
-
-const pf::Float3* GetAIMovePoint(unsigned char team, unsigned char route, unsigned char step)
-{
-    return MapRoute::MoveEntry(aiMovePoints, team, route, step);
+    // Least x, greatest x, least y, greatest y, least z, greatest z: each around its team's bottle.
+    static const float table[2][6] = {
+        {-260.18372f, -237.5058f, 41.267f, 70.1311f, -11.339001f, 11.339001f},
+        {237.5058f, 260.18372f, 41.267f, 70.1311f, -11.339001f, 11.339001f},
+    };
+    if (team >= 2)
+    {
+        pf::SysLog::Get().Printf(pf::LogPriority::Warn, kLogTag, "GetSarnBottleSize: team %u has no box",
+                                 static_cast<unsigned int>(team));
+        return nullptr;
+    }
+    return table[team];
 }
 
 } // namespace Map04

@@ -1,7 +1,11 @@
-// A can-capture arena (slot 3, map type 3).
+// The can-capture arena (slot 3, map type 3): a ground floor, two raised ends with the team bottles and
+// a top in the middle, joined by six jump pads.
 #pragma once
 
+#include "Map/ArenaMapFiles.h"
 #include "Map/MapRouteTable.h"
+
+#include <string>
 
 class MapObject;
 
@@ -9,6 +13,7 @@ namespace Map04
 {
 
 constexpr int kObjectCount = 74;
+constexpr int kPadCount = 6;
 
 // The map's tables, one row per placed object in load order (row r is list position r).
 extern const char* const* const meshNames;
@@ -19,8 +24,17 @@ extern const bool* const isBase;
 extern const bool* const skipCollision;
 extern const bool* const camCollision;
 
+// The pad tables, by pad "map04_jumping_1_01_b.c3b" to "..._06_b.c3b": its model name, its (pad point,
+// target), the direction its effect lies along and its two launch parameters; every row may hold a pad.
+extern const std::string jumpingSpotNames[];
+extern const pf::Float3 jumpingSpotPoints[][2];
+extern const pf::Float3 jumpingSpotDirs[];
+extern const float jumpingSpotParams[][2];
+extern const ArenaMapFiles::JumpPads pads;
+
 void Load();
-// The per-object callback: the two team bottles of the can mode (team 1's tinted).
+// The per-object callback, first rule that matches: the six pads, the see-through bottle shells and
+// glass, the two team bottles of the can mode (team 1's tinted).
 void DoExtraProcess(MapObject* object, int index);
 // Hands the bottles at the recorded rows back to the can mode.
 void Reset();
@@ -30,15 +44,15 @@ void SetTeamBottleIndex(unsigned short team, int index);
 // The rows of team 0's and team 1's bottle, written by every load.
 extern int teamBottleIndex[2];
 
-// Can home places (team 0 or 1, can 0-3; the origin otherwise) and team bottle boxes (min x, max x,
-// min y, max y, min z, max z; null when there is none), from the sample map book.
-pf::Float3 GetSarnCanPos(unsigned char team, unsigned char can);
-const float* GetSarnBottleSize(unsigned short team);
+// The home place of can 0-3 of team 0 or 1, stored for the program's life; the origin (logged) for
+// anything else.
+const pf::Float3& GetSarnCanPos(int team, int can);
+// The delivery box of team 0 or 1: min x, max x, min y, max y, min z, max z; null (logged) otherwise.
+const float* GetSarnBottleSize(unsigned char team);
 
-// Fixed bot routes for the map without a way-point graph: [team][route][step], all zero (no step)
-// until the map's routes are set; a test may set them.
-extern MapRoute::MoveTable aiMovePoints;
-// The entry, stable for the program's life; null for indices outside the table.
+// Fixed bot routes (Map04Routes.cpp): the entry [team][route][step], stable for the program's life; a
+// zero point ends the route; null for indices outside the table. Team 1 walks team 0's routes turned
+// about the middle.
 const pf::Float3* GetAIMovePoint(unsigned char team, unsigned char route, unsigned char step);
 
 } // namespace Map04

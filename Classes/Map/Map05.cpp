@@ -65,18 +65,4 @@ void Load()
     MapLoadSystem::InitSkyBox(kSlot, "05");
 }
 
-MapRoute::MoveTable aiMovePoints;
-
-const pf::Float3* GetAIMovePoint(unsigned char team, unsigned char route, unsigned char step)
-{
-    return MapRoute::MoveEntry(aiMovePoints, team, route, step);
-}
-
-MapRoute::PatrolTable aiPatrolPoints;
-
-const pf::Float3* GetAIPatrolPoint(unsigned char row, unsigned char step)
-{
-    return MapRoute::PatrolEntry(aiPatrolPoints, row, step);
-}
-
 } // namespace Map05

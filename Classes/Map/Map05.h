@@ -19,13 +19,11 @@ extern const bool* const camCollision;
 
 void Load();
 
-// Fixed bot routes for the map without a way-point graph: [team][route][step], all zero (no step)
-// until the map's routes are set; a test may set them.
-extern MapRoute::MoveTable aiMovePoints;
-// The entry, stable for the program's life; null for indices outside the table.
+// Fixed bot routes (Map05Routes.cpp): the entry [team][route][step], stable for the program's life; a
+// zero point ends the route; null for indices outside the table. Routes 2 and 3 repeat 0 and 1.
 const pf::Float3* GetAIMovePoint(unsigned char team, unsigned char route, unsigned char step);
-// Patrol points [row][step], zero until set; null outside the table.
-extern MapRoute::PatrolTable aiPatrolPoints;
+// The patrol point [row][step], the same way: rows 0 and 1 start where team 0's routes end, row 2 where
+// team 1's route 0 ends.
 const pf::Float3* GetAIPatrolPoint(unsigned char row, unsigned char step);
 
 } // namespace Map05

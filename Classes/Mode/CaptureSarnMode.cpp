@@ -135,8 +135,17 @@ void SendCanState(const UserInfor& user, unsigned char can)
         SystemPacketSend::IsHasSarnCanOnCaptureTheSarnModeFromAiUser(user, can);
 }
 
+const CanPlaces* slotCanPlaces[Cloud::MapData::kMapSlotCount] = {};
+
+const CanPlaces* FixturePlaces(unsigned char mapType)
+{
+    return mapType < Cloud::MapData::kMapSlotCount ? slotCanPlaces[mapType] : nullptr;
+}
+
 const float* BottleBox(unsigned char team)
 {
+    if (const CanPlaces* fixture = FixturePlaces(Cloud::MapData::GetMapType()))
+        return fixture->hasBoxes && team < 2 ? fixture->boxes[team] : nullptr;
     switch (Cloud::MapData::GetMapType())
     {
     case kMapType04:
@@ -169,8 +178,16 @@ bool IsSomebodyHasSarnCan(unsigned char team, unsigned char can)
     return ValidSlot(team, can, "IsSomebodyHasSarnCan") && IsCarrierHolder(m_uCanUserSeq[Slot(team, can)]);
 }
 
+void SetSlotCanPlaces(unsigned char slot, const CanPlaces* places)
+{
+    if (slot < Cloud::MapData::kMapSlotCount)
+        slotCanPlaces[slot] = places;
+}
+
 pf::Float3 getSarnCanPos(unsigned char team, unsigned char can)
 {
+    if (const CanPlaces* fixture = FixturePlaces(Cloud::MapData::GetMapType()))
+        return team < 2 && can < kSarnCanPerTeam ? fixture->cans[team][can] : pf::Float3();
     switch (Cloud::MapData::GetMapType())
     {
     case kMapType04:

@@ -41,6 +41,16 @@ bool IsNoOneTouchedSarnCan(unsigned char team, unsigned char can);
 bool IsSomebodyHasSarnCan(unsigned char team, unsigned char can);
 // The can's home place on the current map type; the origin on a map without can places.
 pf::Float3 getSarnCanPos(unsigned char team, unsigned char can);
+// The place seam: a fixture's can places and bottle boxes answer for a slot before its map does. The
+// caller keeps the table alive while it is set; null restores the slot's map.
+struct CanPlaces
+{
+    pf::Float3 cans[2][kSarnCanPerTeam];
+    // Min x, max x, min y, max y, min z, max z per team; a map without boxes clears hasBoxes.
+    float boxes[2][6];
+    bool hasBoxes;
+};
+void SetSlotCanPlaces(unsigned char slot, const CanPlaces* places);
 // One can model with its icon billboard (child tag 0); null when the model cannot be loaded.
 pf::ModelNode* GenerateSarnCanSprite(const std::string& file, float scale, const pf::Float3& position,
                                      const pf::Rect2& icon);

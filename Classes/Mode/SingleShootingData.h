@@ -41,10 +41,13 @@ enum eDifficulty_Type : std::int32_t
     DIFFICULTY_COUNT = 5,
 };
 
-// The setup popup's steps; the mode opens the popup the same way at every step.
+// The settings of a round in the order the setup popup asks them; the mode opens the popup the same
+// way at every step.
 enum eSettingStep : std::int32_t
 {
     SETTING_STEP_WEAPON_TYPE = 0,
+    SETTING_STEP_WEAPON = 1,
+    SETTING_STEP_DIFFICULTY = 2,
 };
 
 // The record a round is set up from.

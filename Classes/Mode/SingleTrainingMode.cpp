@@ -323,6 +323,7 @@ void SingleTraining::Start(GameScene& scene, const stSettingConfig& config)
         score->InitScore();
 
     SetGameInfo(config);
+    m_iWaveCount = 0;
     SetWave(scene, kFirstWaveDelay);
     ResetUI(&scene, &scene);
     for (int tag : kHiddenInRounds)
@@ -394,6 +395,7 @@ void SingleTraining::SetWave(GameScene& scene, int delay)
         const auto k = random.UniformInt(j, count - 1);
         std::swap(slots[j], slots[k]);
     }
+    ++m_iWaveCount;
     const float upTime = static_cast<float>(wave.uUpTime);
     for (int n = 0; n < wave.iTargetCount; ++n)
         GenerateTargetObject(scene, kTargetIdBase + static_cast<std::uint32_t>(n), delay, upTime, slots[n],
@@ -487,7 +489,7 @@ void SingleTraining::TryAgain(GameScene& scene)
     if (auto* setup = Window<SingleModeSettingPopupUI>(scene, kTagSettingPopup))
     {
         Cloud::GameData::SetGameState(0);
-        setup->TryAgain(&scene);
+        setup->TryAgain();
     }
 }
 

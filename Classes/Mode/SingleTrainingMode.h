@@ -117,6 +117,8 @@ public:
     int GetSettingStep() const { return m_iSettingStep; }
     float GetModelScale() const { return m_fModelScale; }
     unsigned char GetChangedHero() const { return m_btChangedHero; }
+    // The waves the round set up so far, its first counted 1.
+    int GetWaveCount() const { return m_iWaveCount; }
     // Puts a round of the first table entry in place (or none) without setting it up.
     void SetPlayingGame(bool playing);
 
@@ -127,6 +129,7 @@ private:
     unsigned char m_btChangedHero = 0;
     int m_iSettingStep = 0;
     float m_fModelScale = 1.0f;
+    int m_iWaveCount = 0;
 };
 
 } // namespace Mode

@@ -178,7 +178,7 @@ void ProcessPumping(GameScene& scene, UserInfor& user)
     switch (mode)
     {
     case kModeTutorialAssault:
-        if (g_TutorialMgr.m_bEnablePump && IsPumpingComplete())
+        if (g_TutorialMgr.m_bPumping && IsPumpingComplete())
         {
             Cloud::GameData::SetPumpMotionStartTime(now);
             if (assault && assault->TutorialProcess())

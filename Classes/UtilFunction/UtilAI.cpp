@@ -52,9 +52,24 @@ const pf::Float3* WayPointPosition(const KV_WAY_POINT::MapWayPoint& graph, unsig
     return point ? &point->m_vPosition : &kZero;
 }
 
+struct SlotRoutes
+{
+    const MapRoute::MoveTable* moves = nullptr;
+    const MapRoute::PatrolTable* patrols = nullptr;
+};
+SlotRoutes slotRoutes[Cloud::MapData::kMapSlotCount];
+
+const SlotRoutes* FixtureRoutes(unsigned char mapType)
+{
+    return mapType < Cloud::MapData::kMapSlotCount ? &slotRoutes[mapType] : nullptr;
+}
+
 const pf::Float3* MapMovePoint(unsigned char mapType, unsigned char team, unsigned char route,
                                unsigned char step)
 {
+    if (const SlotRoutes* fixture = FixtureRoutes(mapType))
+        if (fixture->moves != nullptr)
+            return MapRoute::MoveEntry(*fixture->moves, team, route, step);
     switch (mapType)
     {
     case 0:
@@ -198,6 +213,9 @@ const pf::Float3* GetPatrolPosition(unsigned char row, unsigned char step)
             return &kZero;
         return WayPointPosition(*graph, graph->m_byPatrol[row][step]);
     }
+    if (const SlotRoutes* fixture = FixtureRoutes(Cloud::MapData::GetMapType()))
+        if (fixture->patrols != nullptr)
+            return MapRoute::PatrolEntry(*fixture->patrols, row, step);
     switch (Cloud::MapData::GetMapType())
     {
     case 0:
@@ -303,6 +321,18 @@ pf::Float3 GetAIShotOffset(float squaredDistance)
             value = -value;
     }
     return pf::Float3{axis[0], axis[1], axis[2]};
+}
+
+void SetSlotRoutes(unsigned char slot, const MapRoute::MoveTable* moves, const MapRoute::PatrolTable* patrols)
+{
+    if (slot < Cloud::MapData::kMapSlotCount)
+        slotRoutes[slot] = SlotRoutes{moves, patrols};
+}
+
+void ResetSlotRoutes()
+{
+    for (SlotRoutes& routes : slotRoutes)
+        routes = SlotRoutes();
 }
 
 } // namespace UtilAI

@@ -2,6 +2,8 @@
 // way-point graph or the map's fixed points, the next route step, move reports and the aim error.
 #pragma once
 
+#include "Map/MapRouteTable.h"
+
 #include "pf/Math.h"
 
 class GameScene;
@@ -54,5 +56,11 @@ const pf::Float3* GetAIMovePos(unsigned char team, unsigned char route, unsigned
 bool SetNextAIMovePoint(GameScene& scene, UserInfor* bot);
 // The aim error for a target at that squared distance: nearer targets get the larger error.
 pf::Float3 GetAIShotOffset(float squaredDistance);
+
+// The route seam: a fixture's move and patrol tables answer for a slot before the slot's map does (either
+// may be null: the map answers that one). The caller keeps the tables alive while they are set.
+void SetSlotRoutes(unsigned char slot, const MapRoute::MoveTable* moves,
+                   const MapRoute::PatrolTable* patrols);
+void ResetSlotRoutes();
 
 } // namespace UtilAI

@@ -3,9 +3,9 @@
 // around obstacles, the aim error and the jump stand of a route step.
 #include "MotionFixture.h"
 
-#include "Map/Map04.h"
 #include "Map/Map28.h"
 #include "Map/MapObject.h"
+#include "Map/MapRouteTable.h"
 #include "Map/Sprite3DMergeExtend.h"
 #include "Mode/EscortMode.h"
 #include "Mode/ModeMgr.h"
@@ -27,7 +27,7 @@ using battletest::MotionFixture;
 using namespace UtilAI;
 
 constexpr unsigned int kMove = 1, kJump = 2, kShot = 8, kJumpReady = 32;
-constexpr unsigned char kMapNoGraph = 3; // Map04's fixed points
+constexpr unsigned char kMapNoGraph = 3; // fixed points: the fixture table below
 
 // Points 0-3 along x, 20 apart and linked in a chain; R and Q stand alone. Team 0's route 0 runs
 // P1, P3; team 1's route 1 is R; patrols in use: team 0's P0 and P1, team 1's P2 and Q.
@@ -57,11 +57,12 @@ protected:
         Cloud::GameData::SetIsOptimizeTest(false);
         Me(1).btTeam = 0;
         UserInfoManager::MyClient->pCharModel->setPosition3D({0, 0, 500});
+        UtilAI::SetSlotRoutes(kMapNoGraph, &routes, nullptr);
     }
     void TearDown() override
     {
         store->Init();
-        Map04::aiMovePoints = MapRoute::MoveTable{};
+        UtilAI::ResetSlotRoutes();
         Cloud::GameData::SetIsOptimizeTest(true);
         MotionFixture::TearDown();
     }
@@ -129,6 +130,8 @@ protected:
     static bool Shooting(const UserInfor& bot) { return (bot.btAIAction & kActionShooting) != 0; }
 
     KV_WAY_POINT::MapWayPointMgr* store = nullptr;
+    // The fixed points of the map without a graph, all zero (no step) until a case sets them.
+    MapRoute::MoveTable routes;
 };
 
 TEST_F(BotTest, RouteIndicesMapToTheTablesTheyRead)
@@ -180,7 +183,7 @@ TEST_F(BotTest, RouteIndicesMapToTheTablesTheyRead)
 
     // Without a graph the map's fixed points answer; a map without any gives none.
     store->Init();
-    Map04::aiMovePoints.point[1][1][0] = {7, 0, 7};
+    routes.point[1][1][0] = {7, 0, 7};
     EXPECT_EQ(*GetAIMovePos(0, 5, 0, false), pf::Float3(7, 0, 7));
     EXPECT_EQ(GetPatrolPosition(0, 0), nullptr) << "map type 3 has no patrols";
     Cloud::MapData::SetMapType(6);
@@ -237,8 +240,8 @@ TEST_F(BotTest, TheNextRouteStepWalksHopByHopAndEndsInAPatrol)
 TEST_F(BotTest, WithoutAGraphAZeroPointPicksANewRouteAtRandom)
 {
     for (unsigned char route = 0; route < 4; ++route)
-        Map04::aiMovePoints.point[0][route][0] = {10.0f + route, 0, 5};
-    Map04::aiMovePoints.point[0][1][1] = {50, 0, 50};
+        routes.point[0][route][0] = {10.0f + route, 0, 5};
+    routes.point[0][1][1] = {50, 0, 50};
     UserInfor& bot = Bot(2, 0);
     bot.btAIRoute[kRouteNumber] = 1;
     bot.btAIRoute[kRouteStep] = 0;
@@ -268,7 +271,7 @@ TEST_F(BotTest, WithoutAGraphAZeroPointPicksANewRouteAtRandom)
     EXPECT_TRUE(UtilChar::IsInState(idle, kMove));
 
     // Its arrival there moves it on to the next fixed point.
-    Map04::aiMovePoints.point[0][2][1] = {70, 0, 70};
+    routes.point[0][2][1] = {70, 0, 70};
     Place(idle, {12, 0, 5});
     scene->updateState(&idle, 0.0f);
     EXPECT_EQ(idle.btAIRoute[kRouteStep], 1);
@@ -281,6 +284,8 @@ TEST_F(BotTest, WithoutAGraphAZeroPointPicksANewRouteAtRandom)
 // the capture or bomb map in one of the own half.
 TEST_F(BotTest, ArenaRoutesEndInThePoolLoopOrInTheOtherHalf)
 {
+    // The capture arena's own routes, not the fixture's.
+    UtilAI::ResetSlotRoutes();
     struct Case
     {
         const char* what;
@@ -293,6 +298,40 @@ TEST_F(BotTest, ArenaRoutesEndInThePoolLoopOrInTheOtherHalf)
     };
     const pf::Float3 loopOneWay(14.4f, 0, 95.2f), loopOtherWay(-12, 0, 94.9f);
     const Case cases[] = {
+        // The pillar arena: team 0's table goes with patrols 0 and 1, team 1's with 2 and 3, and the next
+        // patrol is the other pair. The capture arena: a bot in its box starts a route of its own team.
+        {"pillars, team 0 after route 0", 4, 1, 0, 0, 5, false, 2, 4, true, {{-18, 0, -33}, {-20, 0, 45}}},
+        {"pillars, team 0 after its patrol", 4, 1, 0, 4, 7, true, 2, 0, true, {{-19, 0, -45}, {-20, 0, 45}}},
+        {"pillars, team 1 after route 0", 4, 1, 1, 0, 9, false, 2, 4, true, {{-19, 0, -45}, {-20, 0, 45}}},
+        {"pillars, team 1 after its patrol", 4, 1, 1, 4, 8, true, 2, 0, true, {{-18, 0, -33}, {-20, 0, 45}}},
+        {"capture, team 0 in its box",
+         3,
+         3,
+         0,
+         0,
+         9,
+         false,
+         4,
+         0,
+         false,
+         {{-144.994f, 48.22f, -22.17f},
+          {13.8492f, 0, -25.1863f},
+          {-176.3788f, 48.21943f, 24.27919f},
+          {-185.71f, 48.22f, 24.96f}}},
+        {"capture, team 1 in its box",
+         3,
+         3,
+         1,
+         1,
+         7,
+         false,
+         4,
+         0,
+         false,
+         {{144.994f, 48.22f, 22.17f},
+          {-13.8492f, 0, 25.1863f},
+          {176.3788f, 48.21943f, -24.27919f},
+          {185.71f, 48.22f, -24.96f}}},
         {"pool, team 0 after (-0.6, 0, 117.5)", 17, 0, 0, 0, 6, false, 2, 4, true, {loopOneWay, loopOneWay}},
         {"pool, team 1 after route 1", 17, 0, 1, 1, 8, false, 2, 4, true, {loopOtherWay, loopOtherWay}},
         {"pool, team 1 after its loop", 17, 0, 1, 5, 7, true, 2, 0, true, {loopOneWay, loopOneWay}},

@@ -305,6 +305,8 @@ TEST_F(GameSceneDamageTest, DeathsReachTheHooksOfTheirMode)
 TEST_F(GameSceneDamageTest, TutorialKillsOfTheLocalPlayerCountUpToTheGoal)
 {
     Cloud::GameData::SetIsTutorial(true);
+    // The goal a tutorial starts with.
+    g_TutorialMgr.m_nKillTarget = 6;
     pf::Label* counter = pf::Label::createWithTTF("", "fonts/ArchivoBlack-Regular.ttf", 40.0f);
     scene->addChild(counter);
     g_TutorialMgr.AddToNodeMap("killpoint_label", counter);

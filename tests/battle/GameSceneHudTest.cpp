@@ -283,13 +283,14 @@ TEST_F(GameSceneHudTest, TutorialRegistersItsNodesShownOrHidden)
                  {"hp_label", true},        {"TIME", false},         {"exit_btn", true}};
     for (const Case& c : cases)
     {
-        pf::SceneNode* node = tutorial.FindNode(c.name);
+        pf::SceneNode* node = tutorial.GetNodeFromNodeMap(c.name);
         ASSERT_NE(node, nullptr) << c.name;
         EXPECT_EQ(node->isVisible(), c.shown) << c.name;
     }
-    EXPECT_EQ(tutorial.FindNode("exit_btn"), Tag(GameScene::kTagExitButton));
+    EXPECT_EQ(tutorial.GetNodeFromNodeMap("exit_btn"), Tag(GameScene::kTagExitButton));
     EXPECT_EQ(Tag(GameScene::kTagExitButton)->getLocalZOrder(), 100000);
-    EXPECT_EQ(tutorial.FindNode("hp_bar_sprite"), scene->GetHPLayerChildByTag(GameScene::kTagHPGauge));
+    EXPECT_EQ(tutorial.GetNodeFromNodeMap("hp_bar_sprite"),
+              scene->GetHPLayerChildByTag(GameScene::kTagHPGauge));
     EXPECT_FALSE(Cloud::GUIData::GetMainChattingLayer()
                      ->getChildByTag(GameScene::kTagCommunicationButton)
                      ->isVisible());

@@ -656,29 +656,29 @@ TEST_F(GameSceneInputTest, TheTutorialGrantsTheStickAndTheDragsAndMarksTheirTouc
     Cloud::GameData::SetIsTutorial(true);
     scene->OnMoveInputBegan({333.0f, 222.0f});
     EXPECT_NE(base->getPosition(), pf::Float2(333.0f, 222.0f));
-    g_TutorialMgr.m_bEnableMove = 1;
+    g_TutorialMgr.m_bEnableMove = true;
     pf::Ref<pf::SceneNode> waited(pf::SceneNode::create());
-    g_TutorialMgr.m_pWaitTouchNode = waited.get();
+    g_TutorialMgr.m_pWaitTouchTarget = waited.get();
     scene->OnMoveInputBegan({333.0f, 222.0f});
     EXPECT_NE(base->getPosition(), pf::Float2(333.0f, 222.0f));
-    g_TutorialMgr.m_pWaitTouchNode = nullptr;
+    g_TutorialMgr.m_pWaitTouchTarget = nullptr;
     scene->OnMoveInputBegan({333.0f, 222.0f});
     EXPECT_EQ(base->getPosition(), pf::Float2(333.0f, 222.0f));
-    EXPECT_EQ(g_TutorialMgr.m_bMoveTouched, 1);
+    EXPECT_TRUE(g_TutorialMgr.m_bMoveHeld);
     scene->OnMoveInputEnded();
-    EXPECT_EQ(g_TutorialMgr.m_bMoveTouched, 0);
+    EXPECT_FALSE(g_TutorialMgr.m_bMoveHeld);
 
     scene->OnRotationInputBegan();
-    EXPECT_EQ(g_TutorialMgr.m_bRotateTouched, 0);
+    EXPECT_FALSE(g_TutorialMgr.m_bRotateHeld);
     scene->OnRotationInputMoved({10.0f, 0.0f});
     EXPECT_EQ(Yaw(), 0.0f);
-    g_TutorialMgr.m_bEnableRotate = 1;
+    g_TutorialMgr.m_bEnableRotate = true;
     scene->OnRotationInputBegan();
-    EXPECT_EQ(g_TutorialMgr.m_bRotateTouched, 1);
+    EXPECT_TRUE(g_TutorialMgr.m_bRotateHeld);
     scene->OnRotationInputMoved({10.0f, 0.0f});
     EXPECT_NE(Yaw(), 0.0f);
     scene->OnRotationInputEnded();
-    EXPECT_EQ(g_TutorialMgr.m_bRotateTouched, 0);
+    EXPECT_FALSE(g_TutorialMgr.m_bRotateHeld);
     EXPECT_TRUE(Moves().empty());
 }
 

@@ -184,7 +184,7 @@ TEST_F(GameSceneLifeTest, TheTutorialPlaysOnItsOwnArena)
     Cloud::GameData::SetIsTutorial(true);
     Cloud::MapData::SetMapType(3);
     Cloud::MapData::SetMode(1);
-    g_TutorialMgr.SetPermitted(TutorialMgr::TOUCH_ATTACK, true);
+    g_TutorialMgr.m_bEnableAttack = true;
     UserInfor& me = server.AddMe(0, 3);
     StWeaponData* noWeapon = nullptr;
     me.btCurWeaponSlot = 1;
@@ -195,7 +195,7 @@ TEST_F(GameSceneLifeTest, TheTutorialPlaysOnItsOwnArena)
     ASSERT_NE(Start(), nullptr);
     EXPECT_EQ(Cloud::MapData::GetMapType(), 16);
     EXPECT_EQ(Cloud::MapData::GetMode(), 8);
-    EXPECT_FALSE(g_TutorialMgr.IsPermitted(TutorialMgr::TOUCH_ATTACK)) << "the tutorial starts over";
+    EXPECT_FALSE(g_TutorialMgr.m_bEnableAttack) << "the tutorial starts over";
     // Both slots shown from the local player's record.
     const UIWeapon* weapons = Cloud::GUIData::GetWeaponUI();
     ASSERT_NE(weapons, nullptr);
@@ -229,7 +229,7 @@ TEST_F(GameSceneLifeTest, TheTutorialNamesTheWeaponButtons)
     for (const Case& c : cases)
     {
         ASSERT_NE(c.node, nullptr) << c.name;
-        EXPECT_EQ(g_TutorialMgr.FindNode(c.name), c.node) << c.name;
+        EXPECT_EQ(g_TutorialMgr.GetNodeFromNodeMap(c.name), c.node) << c.name;
         EXPECT_EQ(c.node->isVisible(), c.shown) << c.name;
     }
 }

@@ -211,12 +211,20 @@ TEST_F(GameSceneLoopTest, BombCombatRunsTheFrameAndCountsTheSpeedBonusDown)
 TEST_F(GameSceneLoopTest, TheTutorialMovesUsersButAimsOnlyWhenAttackingIsAllowed)
 {
     Cloud::GameData::SetIsTutorial(true);
-    g_TutorialMgr.SetPermitted(TutorialMgr::TOUCH_ATTACK, false);
-    EXPECT_EQ(Frame(0.034f),
-              (std::vector<std::string>{"step 1", "user 7 bots", "user 9 bots", "cool time", "draw filter"}));
-    g_TutorialMgr.SetPermitted(TutorialMgr::TOUCH_ATTACK, true);
+    const std::vector<std::string> usersOnly{"step 1", "user 7 bots", "user 9 bots", "cool time",
+                                             "draw filter"};
+    g_TutorialMgr.m_bEnableAttack = false;
+    EXPECT_EQ(Frame(0.034f), usersOnly);
+    g_TutorialMgr.m_bEnableAttack = true;
     const auto got = Frame(0.034f);
     EXPECT_NE(std::find(got.begin(), got.end(), "ray"), got.end());
+    // A touch the script waits for holds the aiming back too.
+    pf::Ref<pf::SceneNode> waited(pf::SceneNode::create());
+    g_TutorialMgr.m_pWaitTouchTarget = waited.get();
+    const auto waiting = Frame(0.034f);
+    EXPECT_EQ(std::find(waiting.begin(), waiting.end(), "ray"), waiting.end());
+    EXPECT_EQ(waiting.back(), "draw filter");
+    g_TutorialMgr.m_pWaitTouchTarget = nullptr;
 }
 
 TEST_F(GameSceneLoopTest, ABusyOrDeadLocalPlayerGetsNoHitTest)

@@ -101,11 +101,19 @@ TEST_F(GameSceneSkillTest, CheckCanUseSkillTakesItsNineConditions)
         {"no model", [this] { me->pCharModel = nullptr; }},
         {"no camera", [] { Cloud::CameraData::SetCamera(nullptr); }},
         {"no local player", [] { UserInfoManager::MyClient = nullptr; }},
-        {"tutorial without the skill",
+        {"tutorial without the reload switch",
          []
          {
              Cloud::GameData::SetIsTutorial(true);
-             g_TutorialMgr.m_bSkillEnabled = 0;
+             g_TutorialMgr.m_bEnableReload = false;
+         }},
+        // The skill switch admits nothing by itself: the reload switch opens the skill.
+        {"tutorial with only the skill switch",
+         []
+         {
+             Cloud::GameData::SetIsTutorial(true);
+             g_TutorialMgr.m_bEnableSkill = true;
+             g_TutorialMgr.m_bEnableReload = false;
          }},
         {"range game playing",
          []
@@ -139,11 +147,11 @@ TEST_F(GameSceneSkillTest, CheckCanUseSkillTakesItsNineConditions)
         const char* name;
         std::function<void()> allow;
     } allowed[] = {
-        {"tutorial with the skill",
+        {"tutorial with the reload switch",
          []
          {
              Cloud::GameData::SetIsTutorial(true);
-             g_TutorialMgr.m_bSkillEnabled = 1;
+             g_TutorialMgr.m_bEnableReload = true;
          }},
         {"range between games", [] { Cloud::MapData::SetMode(Mode::SingleTraining::kMode); }},
         {"stim buff", [this] { GiveBuff(5, BUFF_TYPE_STIM_PACK); }},
@@ -415,10 +423,10 @@ TEST_F(GameSceneSkillTest, TutorialSkillMarksItsUseAndCoolsAtOnce)
     testsupport::SentMessages sent;
     ASSERT_TRUE(sent.Open());
     Cloud::GameData::SetIsTutorial(true);
-    g_TutorialMgr.m_bSkillEnabled = 1;
+    g_TutorialMgr.m_bEnableReload = true;
     Cloud::GameData::SetGameTime(3.0f);
     Release();
-    EXPECT_EQ(g_TutorialMgr.m_bSkillUsed, 1);
+    EXPECT_TRUE(g_TutorialMgr.m_bUsedSkill);
     EXPECT_EQ(Cloud::CharData::GetSkillTime(), 3.0f);
     EXPECT_TRUE(Cloud::CharData::GetIsEnableChargeSkill());
 }

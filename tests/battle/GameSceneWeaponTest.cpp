@@ -102,9 +102,12 @@ TEST_F(GameSceneWeaponTest, ASwitchIsRefusedInBusyStates)
 
     me.uState = 0;
     Cloud::GameData::SetIsTutorial(true);
-    g_TutorialMgr.SetPermitted(TutorialMgr::TOUCH_CHANGE_WEAPON, false);
+    // The weapon switch only shows the slot; the reload switch admits the change.
+    g_TutorialMgr.m_bEnableChangeWeapon = true;
+    g_TutorialMgr.m_bEnableReload = false;
     scene->CallChangeGun(1);
     EXPECT_EQ(me.btCurWeaponSlot, 0) << "the tutorial has not allowed it yet";
+    g_TutorialMgr.m_bEnableChangeWeapon = false;
     Cloud::GameData::SetIsTutorial(false);
 
     Cloud::MapData::SetMode(12);
@@ -428,11 +431,15 @@ TEST_F(GameSceneWeaponTest, ZoomInTheTutorialAndTheHelmetUnderACostume)
     me.btCostume[3] = 5;
 
     Cloud::GameData::SetIsTutorial(true);
-    g_TutorialMgr.SetPermitted(TutorialMgr::TOUCH_MOVE, true);
     scene->touchZoomEvent(nullptr, GameScene::TouchEventType::Ended);
-    EXPECT_FALSE(Cloud::InputData::GetIsZoom()) << "no zoom permission yet";
+    EXPECT_FALSE(Cloud::InputData::GetIsZoom()) << "the stick is not allowed yet";
+    g_TutorialMgr.m_bEnableMove = true;
+    pf::Ref<pf::SceneNode> waited(pf::SceneNode::create());
+    g_TutorialMgr.m_pWaitTouchTarget = waited.get();
+    scene->touchZoomEvent(nullptr, GameScene::TouchEventType::Ended);
+    EXPECT_FALSE(Cloud::InputData::GetIsZoom()) << "a touch is awaited";
     EXPECT_EQ(scene->scoreboardCloses, 0);
-    g_TutorialMgr.m_bEnableZoom = 1;
+    g_TutorialMgr.m_pWaitTouchTarget = nullptr;
     scene->touchZoomEvent(nullptr, GameScene::TouchEventType::Began);
     EXPECT_FALSE(Cloud::InputData::GetIsZoom()) << "touch-ended only";
     scene->touchZoomEvent(nullptr, GameScene::TouchEventType::Ended);

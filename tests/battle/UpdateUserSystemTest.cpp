@@ -402,9 +402,11 @@ TEST_F(UpdateUserSystemTest, PumpingByMode)
     UserInfor& me = Me(1);
     me.btTeam = 0;
 
-    // The tutorial's bottle fills by 600 a cycle while its switch is on; full, it scores for Sarn.
+    // The tutorial's bottle fills by 600 a cycle while its wait for the point runs; full, it scores
+    // for Sarn. The pump switch only starts the motion.
     Cloud::MapData::SetMode(8);
-    g_TutorialMgr.m_bEnablePump = true;
+    g_TutorialMgr.m_bPumping = true;
+    g_TutorialMgr.m_bEnablePump = false;
     assault->SetFillValue(0);
     me.bPumping = true;
     Cloud::GameData::SetPumpMotionStartTime(0.0f);
@@ -414,7 +416,8 @@ TEST_F(UpdateUserSystemTest, PumpingByMode)
     EXPECT_EQ(assault->GetFillValue(), 0);
     EXPECT_EQ(Cloud::GameData::GetSarnPoint(), 1);
     EXPECT_EQ(scene->scoreRedraws, 10);
-    g_TutorialMgr.m_bEnablePump = false;
+    g_TutorialMgr.m_bPumping = false;
+    g_TutorialMgr.m_bEnablePump = true;
     StepAt(me, t += 0.61f, 0.0f);
     EXPECT_EQ(assault->GetFillValue(), 0) << "switched off";
 

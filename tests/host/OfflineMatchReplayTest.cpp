@@ -318,6 +318,9 @@ TEST_F(OfflineMatchReplayTest, EveryArenaLeftToTheBotsKeepsItsUsersOnTheMapAndFi
     constexpr unsigned long long kPlayerSeq = 4000000000ull;
     const ArenaMatch matches[] = {{"slot00", 10, true},
                                   {"slot02", 10, true},
+                                  // The capture arena scores by cans delivered, not by kills.
+                                  {"slot03", 0, true},
+                                  {"slot04", 10, true},
                                   {"slot05", 10, true},
                                   {"slot11", 1, false},
                                   {"slot13", 10, true},
@@ -392,6 +395,41 @@ TEST_F(OfflineMatchReplayTest, EveryArenaLeftToTheBotsKeepsItsUsersOnTheMapAndFi
             EXPECT_GT(tormoPoints, 0) << MatchText(s);
         }
     }
+}
+
+// The host's own battle is the shooting range: the sample script sets a round up in the setup popup
+// (weapon type 0, the first rifle, difficulty 0) and the round runs to its end; a seed replays it.
+TEST_F(OfflineMatchReplayTest, TheRangeRoundScriptPlaysOneRoundAndReplaysIt)
+{
+    const std::string res = BuildSettings::kBuildResourcesDir;
+    const std::vector<std::string> args = {"--seed", "11",      "--frames",
+                                           "8100",   "--input", res + "/input/range-round.txt"};
+    const Played first = PlayWith(args, "range1");
+    const Played second = PlayWith(args, "range2");
+    const HeadlessHost::Summary& s = first.summary;
+    EXPECT_EQ(s.match, second.summary.match);
+    EXPECT_EQ(first.trace, second.trace);
+    EXPECT_TRUE(AnyLineHas(s.match, ": load: map slot 12, mode 12")) << MatchText(s);
+    EXPECT_TRUE(AnyLineHas(s.match, ": range: start: weapon type 0, weapon 1, difficulty 0")) << MatchText(s);
+    EXPECT_TRUE(AnyLineHas(s.match, ": range: wave 1")) << MatchText(s);
+    EXPECT_TRUE(AnyLineHas(s.match, ": range: wave 2")) << MatchText(s);
+    EXPECT_TRUE(AnyLineHas(s.match, ": range: score 0")) << MatchText(s);
+    EXPECT_TRUE(AnyLineHas(s.match, ": range: end: score ")) << MatchText(s);
+}
+
+// The setup popup's map step: picture 2 joins the offline team match on map slot 1 with the bots.
+TEST_F(OfflineMatchReplayTest, TheRangesMapChoiceJoinsTheOfflineTeamMatch)
+{
+    const std::string script = m_dir.File("map.txt");
+    {
+        std::ofstream out(script);
+        out << "5 tap 650 240\n6 tap 682 250\n7 tap 682 250\n8 tap 480 240\n";
+    }
+    const Played p = PlayWith({"--seed", "5", "--frames", "900", "--input", script}, "map");
+    const HeadlessHost::Summary& s = p.summary;
+    EXPECT_TRUE(AnyLineHas(s.match, ": load: map slot 1, mode 1")) << MatchText(s);
+    EXPECT_TRUE(AnyLineHas(s.match, ": users: 10: ")) << MatchText(s);
+    EXPECT_EQ(s.battle.rfind("map slot 1, mode 1,", 0), 0u) << s.battle;
 }
 
 } // namespace

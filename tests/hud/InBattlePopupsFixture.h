@@ -83,7 +83,7 @@ protected:
     void TearDown() override
     {
         UserInfoManager::MyClient = nullptr;
-        g_TutorialMgr.m_bCutScene = false;
+        g_TutorialMgr.Clear();
         delete EventMgr::getInstance();
         testsupport::BattleStatics::Reset();
         Manager::Finalize();

@@ -194,7 +194,7 @@ protected:
 
 TEST_F(UIExitWarningTest, InTheCutSceneOKSkipsItAndTheBattleStays)
 {
-    g_TutorialMgr.m_bCutScene = true;
+    g_TutorialMgr.Clear();
     Cloud::GameData::SetIsTutorial(true);
     UIExitWarning* warning = Open();
     ASSERT_NE(warning, nullptr);
@@ -215,6 +215,7 @@ TEST_F(UIExitWarningTest, AfterTheCutSceneOKLeavesTheTutorial)
     Cloud::GameData::SetIsTutorial(true);
     Common::myClientData.btTutorialPending = 1;
     LobbyScene::mailMapReleaseFree = true;
+    g_TutorialMgr.m_nMainIndex = TutorialMgr::kCutSceneSteps;
     rig.Prefs().SetBool("NewTTR", true);
     UIExitWarning* warning = Open();
     ASSERT_NE(warning, nullptr);

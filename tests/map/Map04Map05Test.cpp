@@ -1,6 +1,7 @@
 // Slots 3 and 4 built through the load road: their seven tables, where each row's model lands in the
-// scene, slot 3's two team bottles handed to the can mode (and again when the built slot is shown once
-// more), and the sample models the tables name.
+// scene, slot 3's six pads, see-through shells and glass, its two team bottles handed to the can mode
+// (and again when the built slot is shown once more), its can homes and bottle boxes, and the sample
+// models the tables name.
 #include "Cloud/CameraData.h"
 #include "Cloud/GameData.h"
 #include "Cloud/MapData.h"
@@ -11,6 +12,7 @@
 #include "Map/Map05.h"
 #include "Map/MapObject.h"
 #include "Map/Sprite3DMergeExtend.h"
+#include "Map/Sprite3DMerged.h"
 #include "Map/UtilMap.h"
 #include "Mode/CaptureSarnMode.h"
 #include "Mode/ModeMgr.h"
@@ -20,6 +22,7 @@
 #include "pf/Device.h"
 #include "pf/Model3D.h"
 #include "pf/Scene.h"
+#include "pf/Visual2D.h"
 #include "pf/World3D.h"
 #include "pf/test/Rig.h"
 
@@ -248,7 +251,19 @@ TEST_F(Map04Map05Test, Slot4PlacesAllSeventyFiveModelsAtTheOriginWithoutASpecial
         EXPECT_EQ(objects[i]->m_bSkipOpacity, i == 74);
         EXPECT_TRUE(objects[i]->m_pSpr3d->isVisible());
     }
-    EXPECT_EQ(objects[66]->m_pSpr3d->getFile(), "map05_t1_mesh9.c3b");
+    const struct
+    {
+        int position;
+        const char* file;
+    } pinned[] = {{0, "map05_t1_mesh75.c3b"},
+                  {66, "map05_t1_mesh9.c3b"},
+                  {73, "map05_t1_mesh2.c3b"},
+                  {74, "map05_t1_mesh1_b.c3b"}};
+    for (const auto& pin : pinned)
+    {
+        EXPECT_EQ(objects[pin.position]->m_pSpr3d->getFile(), pin.file);
+        EXPECT_EQ(objects[pin.position]->m_nIndex, pin.position + 1);
+    }
     EXPECT_EQ(Cloud::MapData::GetMapCollisionObjects(4)->GetCount(), 75u);
     CPList* bases = Cloud::MapData::GetMapBaseObjects(4);
     ASSERT_EQ(bases->GetCount(), 1u);
@@ -266,9 +281,32 @@ TEST_F(Map04Map05Test, Slot4InTheOptimisedModeDrawsThroughOneBatch)
     Cloud::GameData::SetIsOptimizeTest(true);
     Load(4);
     ASSERT_EQ(Objects(4).size(), 75u);
-    EXPECT_NE(m_pLayer->getChildByTag(10401), nullptr);
+    auto* batch = dynamic_cast<Sprite3DMerged*>(m_pLayer->getChildByTag(10401));
+    ASSERT_NE(batch, nullptr);
+    EXPECT_EQ(Cloud::MapData::GetMerge3DPtrMap(4)->size(), 1u);
+    EXPECT_EQ(batch->getMembers().size(), 75u);
     for (MapObject* object : Objects(4))
+    {
         EXPECT_FALSE(object->m_pSpr3d->isVisible()) << object->m_pSpr3d->getFile();
+        EXPECT_TRUE(batch->isEnable(object->m_pSpr3d)) << object->m_pSpr3d->getFile();
+    }
+}
+
+TEST_F(Map04Map05Test, Slot4OutsideTheOptimisedModeHasNoBatchAndItsOwnSky)
+{
+    Load(4);
+    EXPECT_EQ(m_pLayer->getChildByTag(10401), nullptr);
+    EXPECT_TRUE(Cloud::MapData::GetMerge3DPtrMap(4)->empty());
+    const pf::CubeTexture* sky = Cloud::MapData::GetTextureCube(4);
+    ASSERT_NE(sky, nullptr);
+    const char* faces[6] = {"right", "left", "top", "bottom", "front", "back"};
+    for (int face = 0; face < 6; ++face)
+        EXPECT_EQ(sky->getFaceFile(static_cast<pf::CubeTexture::Face>(face)),
+                  std::string("skybox_") + faces[face] + "_05_a0.pvr.ccz");
+    // A second load in the battle runs nothing of the map: the same sky, no new object.
+    Load(4);
+    EXPECT_EQ(Cloud::MapData::GetTextureCube(4), sky);
+    EXPECT_EQ(Objects(4).size(), 75u);
 }
 
 TEST_F(Map04Map05Test, ASecondLoadPlacesNothingAndSlot3HandsItsBottlesAgain)
@@ -296,6 +334,183 @@ TEST_F(Map04Map05Test, ASecondLoadPlacesNothingAndSlot3HandsItsBottlesAgain)
     Map04::Reset();
     EXPECT_EQ(capture().GetSarnSprite(0), nullptr);
     EXPECT_EQ(capture().GetSarnSprite(1), Objects(3)[7]->m_pSpr3d);
+}
+
+// The pads are known by name, not by row: row 0 holds pad 02. Each throws from its pad point, along the
+// ground to its target, with -0.4 and 0.4, under a looping effect at the pad point.
+TEST_F(Map04Map05Test, Slot3MakesSixPadsByNameWithTheirTargetsAndEffects)
+{
+    Load(3);
+    const std::vector<MapObject*> objects = Objects(3);
+    ASSERT_EQ(objects.size(), 74u);
+    const struct
+    {
+        int row;
+        const char* name;
+        pf::Float3 point, target, effectDir, jumpDir;
+    } pads[] = {
+        {0,
+         "map04_jumping_1_02_b.c3b",
+         {-78.446f, 0.3221f, 72.2077f},
+         {-98.446f, 48.2194f, 72.2077f},
+         {0, 0, -1},
+         {-1, 0, 0}},
+        {1,
+         "map04_jumping_1_01_b.c3b",
+         {-78.446f, 0.3221f, -73.06373f},
+         {-98.446f, 48.2194f, -73.06373f},
+         {0, 0, -1},
+         {-1, 0, 0}},
+        {2,
+         "map04_jumping_1_04_b.c3b",
+         {78.446f, 0.3221f, 72.2077f},
+         {98.446f, 48.2194f, 72.2077f},
+         {0, 0, 1},
+         {1, 0, 0}},
+        {3,
+         "map04_jumping_1_03_b.c3b",
+         {78.446f, 0.3221f, -73.06373f},
+         {98.446f, 48.2194f, -73.06373f},
+         {0, 0, 1},
+         {1, 0, 0}},
+        {4,
+         "map04_jumping_1_05_b.c3b",
+         {-101.97329f, 48.5416f, 1.103722f},
+         {-81.97329f, 103.2648f, 1.103722f},
+         {0, 0, 1},
+         {1, 0, 0}},
+        {5,
+         "map04_jumping_1_06_b.c3b",
+         {101.97329f, 48.5416f, 1.103722f},
+         {81.97329f, 103.2648f, 1.103722f},
+         {0, 0, -1},
+         {-1, 0, 0}},
+    };
+    for (const auto& pad : pads)
+    {
+        SCOPED_TRACE(pad.name);
+        const MapObject* object = objects[pad.row];
+        ASSERT_EQ(std::string(Map04::meshNames[pad.row]), pad.name);
+        EXPECT_EQ(object->m_vJumpTarget, pad.target);
+        EXPECT_EQ(object->m_vJumpDir, pad.jumpDir) << "the height between pad point and target is dropped";
+        EXPECT_EQ(object->m_fJumpTime, -0.4f);
+        EXPECT_EQ(object->m_fJumpSpeed, 0.4f);
+        ASSERT_NE(object->m_pEffect, nullptr);
+        EXPECT_EQ(object->m_pEffect->getPosition3D(), pad.point);
+        EXPECT_FLOAT_EQ(object->m_pEffect->getScale(), 0.13f);
+        EXPECT_EQ(object->m_pEffect->getParent(), m_pLayer);
+        const pf::Matrix4 m = object->m_pEffect->getNodeToWorldTransform();
+        const pf::Float3 facing =
+            (m.transformPoint(pf::Float3(0, 1, 0)) - m.transformPoint(pf::Float3())).normalized();
+        EXPECT_NEAR(facing.x, -pad.effectDir.x, 1e-6f);
+        EXPECT_NEAR(facing.z, -pad.effectDir.z, 1e-6f) << "the picture's y axis is the reversed direction";
+        ASSERT_EQ(object->m_pEffect->getChildrenCount(), 1u);
+        auto* picture = dynamic_cast<pf::ImageNode*>(object->m_pEffect->getChildren()[0]);
+        ASSERT_NE(picture, nullptr);
+        EXPECT_EQ(picture->getTextureRect(), pf::Rect2(0, 540, 100, 100));
+        EXPECT_EQ(object->m_pSpr3d->getOpacity(), 255);
+    }
+    EXPECT_EQ(Cloud::MapData::GetMapPlacedObjects(3)->GetCount(), 6u);
+    for (int row = 6; row < 74; ++row)
+    {
+        EXPECT_EQ(objects[row]->m_vJumpTarget, pf::Float3()) << row;
+        EXPECT_EQ(objects[row]->m_vJumpDir, pf::Float3()) << row;
+        EXPECT_EQ(objects[row]->m_fJumpTime, 0.0f) << row;
+        EXPECT_EQ(objects[row]->m_pEffect, nullptr) << row;
+    }
+}
+
+// The bottle shells and the glass are drawn at 120 sorted by their nearest corner and kept out of the
+// camera's fade; the bottles inside them and the rest keep their own look.
+TEST_F(Map04Map05Test, Slot3ShowsItsShellsAndGlassThroughAndNothingElse)
+{
+    Load(3);
+    const std::vector<MapObject*> objects = Objects(3);
+    ASSERT_EQ(objects.size(), 74u);
+    const std::set<int> seeThrough = Range(70, 73, {8, 9, 10});
+    for (int row = 0; row < 74; ++row)
+    {
+        SCOPED_TRACE(Map04::meshNames[row]);
+        const bool through = seeThrough.count(row) != 0;
+        EXPECT_EQ(objects[row]->m_pSpr3d->getOpacity(), through ? 120 : 255);
+        EXPECT_EQ(objects[row]->m_pSpr3d->isDepthSortNearest(), through);
+        // Pads, bottles and floors skip the fade as base rows.
+        const bool base = row < 10 || (row >= 16 && row <= 19);
+        EXPECT_EQ(objects[row]->m_bSkipOpacity, through || base);
+    }
+}
+
+// A second load in one battle builds nothing: no second pad effect, the shells as they were, the two
+// bottles handed over again.
+TEST_F(Map04Map05Test, ASecondLoadOfSlot3MakesNoSecondEffect)
+{
+    Load(3);
+    const std::vector<MapObject*> objects = Objects(3);
+    const pf::SceneNode* effect = objects[0]->m_pEffect;
+    const pf::CubeTexture* sky = Cloud::MapData::GetTextureCube(3);
+    capture().Release();
+    Load(3);
+    EXPECT_EQ(Objects(3), objects);
+    EXPECT_EQ(Cloud::MapData::GetMapPlacedObjects(3)->GetCount(), 6u);
+    EXPECT_EQ(objects[0]->m_pEffect, effect);
+    EXPECT_EQ(objects[8]->m_pSpr3d->getOpacity(), 120);
+    EXPECT_EQ(Cloud::MapData::GetTextureCube(3), sky);
+    EXPECT_EQ(capture().GetSarnSprite(0), objects[6]->m_pSpr3d);
+    EXPECT_EQ(capture().GetSarnSprite(1), objects[7]->m_pSpr3d);
+}
+
+// The can homes and the delivery boxes are the map's own tables, the same stored entries on every call.
+TEST_F(Map04Map05Test, Slot3CanHomesAndBottleBoxes)
+{
+    EXPECT_EQ(Map04::GetSarnCanPos(1, 3), pf::Float3(-262.1f, 48.2195f, 44.48f));
+    EXPECT_EQ(Map04::GetSarnCanPos(0, 0), pf::Float3(262.1f, 48.2195f, -72.06f));
+    EXPECT_EQ(&Map04::GetSarnCanPos(0, 2), &Map04::GetSarnCanPos(0, 2));
+    for (int can = 0; can < 4; ++can)
+    {
+        const pf::Float3& sarn = Map04::GetSarnCanPos(0, can);
+        EXPECT_EQ(Map04::GetSarnCanPos(1, can), pf::Float3(-sarn.x, sarn.y, sarn.z)) << can;
+    }
+    const float* box = Map04::GetSarnBottleSize(0);
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box, Map04::GetSarnBottleSize(0));
+    const float sarnBox[6] = {-260.18372f, -237.5058f, 41.267f, 70.1311f, -11.339001f, 11.339001f};
+    const float tormoBox[6] = {237.5058f, 260.18372f, 41.267f, 70.1311f, -11.339001f, 11.339001f};
+    for (int i = 0; i < 6; ++i)
+    {
+        EXPECT_EQ(box[i], sarnBox[i]) << i;
+        EXPECT_EQ(Map04::GetSarnBottleSize(1)[i], tormoBox[i]) << i;
+    }
+
+    // Strictly inside: on the face is out.
+    Cloud::MapData::SetMapType(3);
+    const struct
+    {
+        unsigned char team;
+        pf::Float3 point;
+        bool inside;
+    } cases[] = {
+        {0, {-237.5058f, 50, 0}, false},    {0, {-240, 50, 0}, true},  {0, {-240, 41.267f, 0}, false},
+        {0, {-240, 50, 11.339001f}, false}, {1, {-240, 50, 0}, false}, {1, {240, 50, 0}, true},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(capture().IsInBottleBoundary(c.team, c.point), c.inside)
+            << int(c.team) << " at " << c.point.x << ", " << c.point.y << ", " << c.point.z;
+    EXPECT_EQ(Mode::getSarnCanPos(1, 3), Map04::GetSarnCanPos(1, 3));
+
+    // Outside the tables: the origin and no box, each told once.
+    const struct
+    {
+        int team, can;
+    } strays[] = {{2, 0}, {-1, 0}, {0, 4}, {1, -1}};
+    for (const auto& stray : strays)
+    {
+        pf::SysLog::Get().Clear();
+        EXPECT_EQ(Map04::GetSarnCanPos(stray.team, stray.can), pf::Float3());
+        EXPECT_EQ(pf::SysLog::Get().Lines(pf::LogPriority::Warn, "Map04").size(), 1u);
+    }
+    pf::SysLog::Get().Clear();
+    EXPECT_EQ(Map04::GetSarnBottleSize(2), nullptr);
+    EXPECT_TRUE(pf::SysLog::Get().Contains("GetSarnBottleSize: team 2 has no box"));
 }
 
 TEST_F(Map04Map05Test, OnlyTheTwoTeamsHaveABottleRow)

@@ -2,6 +2,8 @@
 #include "Map/Map01.h"
 #include "Map/Map02.h"
 #include "Map/Map03.h"
+#include "Map/Map04.h"
+#include "Map/Map05.h"
 #include "Map/Map07.h"
 #include "Map/Map15.h"
 #include "Map/Map18.h"
@@ -50,6 +52,8 @@ TEST_F(MapRouteTest, MoveRoutesHaveTheirLengthsAndShortOnesEndByStepTen)
         int lengths[2][4];
     };
     const Case cases[] = {
+        {"Map04", 3, Map04::GetAIMovePoint, {{10, 8, 9, 10}, {10, 8, 9, 10}}},
+        {"Map05", 1, Map05::GetAIMovePoint, {{6, 7, 6, 7}, {10, 7, 10, 7}}},
         {"Map01", 0, Map01::GetAIMovePoint, {{5, 5, 5, 5}, {5, 5, 5, 5}}},
         {"Map02 team", 1, Map02::GetAIMovePoint, {{4, 2, 3, 5}, {4, 2, 3, 5}}},
         {"Map02 free", 5, Map02::GetAIMovePoint, {{7, 4, 2, 6}, {7, 4, 2, 6}}},
@@ -95,6 +99,7 @@ TEST_F(MapRouteTest, PatrolRoutesHaveTheirLengths)
         {"Map07 devil", 4, Map07::GetAIPatrolPoint, {10, 10, 10, 10}},
         {"Map07 free", 5, Map07::GetAIPatrolPoint, {10, 8, 10, 9}},
         {"Map15", 0, Map15::GetAIPatrolPoint, {8, 8, 8, 8}},
+        {"Map05", 1, Map05::GetAIPatrolPoint, {8, 10, 9, 9}},
     };
     for (const Case& c : cases)
     {
@@ -360,6 +365,105 @@ TEST_F(MapRouteTest, SnailRoadIsANewListEachCall)
     EXPECT_EQ(first.back(), pf::Float3(64, 0, -197.5f));
     first[3].x = 999;
     EXPECT_EQ(Map03::GetSnailMovePoint(), second);
+}
+
+// ---- The capture and pillar arenas (slots 3 and 4) ----
+
+// Their tables as the bots read them: step 0 real, no point after the end, the stored entry itself, no
+// negative zero (a stored zero point ends the route only when all three compare equal to 0), and none
+// outside the tables.
+TEST_F(MapRouteTest, CaptureAndPillarTablesStartRealAndEndClean)
+{
+    const MoveFn patrol = [](unsigned char, unsigned char route, unsigned char step)
+    { return Map05::GetAIPatrolPoint(route, step); };
+    const struct
+    {
+        const char* name;
+        MoveFn move;
+    } tables[] = {
+        {"Map04", Map04::GetAIMovePoint}, {"Map05", Map05::GetAIMovePoint}, {"Map05 patrol", patrol}};
+    for (const auto& t : tables)
+        for (unsigned char team = 0; team < 2; ++team)
+            for (unsigned char route = 0; route < 4; ++route)
+            {
+                SCOPED_TRACE(testing::Message() << t.name << " " << int(team) << "/" << int(route));
+                EXPECT_GE(RouteLength(t.move, team, route), 6);
+                for (unsigned char step = 0; step < 11; ++step)
+                {
+                    const pf::Float3* point = t.move(team, route, step);
+                    EXPECT_EQ(t.move(team, route, step), point) << "the stored point, not a copy";
+                    EXPECT_FALSE(std::signbit(point->x) && point->x == 0) << int(step);
+                    EXPECT_FALSE(std::signbit(point->y) && point->y == 0) << int(step);
+                    EXPECT_FALSE(std::signbit(point->z) && point->z == 0) << int(step);
+                }
+            }
+    EXPECT_EQ(Map04::GetAIMovePoint(2, 0, 0), nullptr);
+    EXPECT_EQ(Map04::GetAIMovePoint(1, 4, 0), nullptr);
+    EXPECT_EQ(Map05::GetAIMovePoint(0, 0, 11), nullptr);
+    EXPECT_EQ(Map05::GetAIPatrolPoint(4, 0), nullptr);
+    EXPECT_EQ(Map05::GetAIPatrolPoint(3, 11), nullptr);
+}
+
+// The capture arena: team 1 walks team 0's routes turned about the middle (x and z negated, a zero
+// staying a plain zero); team 0's route 0 reaches its can 0 at the other end and ends in its own box.
+TEST_F(MapRouteTest, CaptureArenaRoutesMirrorEachOther)
+{
+    EXPECT_EQ(*Map04::GetAIMovePoint(0, 0, 0), pf::Float3(-144.994f, 48.22f, -22.17f));
+    EXPECT_EQ(*Map04::GetAIMovePoint(1, 0, 0), pf::Float3(144.994f, 48.22f, 22.17f));
+    EXPECT_EQ(*Map04::GetAIMovePoint(1, 0, 1), pf::Float3(129.8f, 48.22f, -1.84f));
+    EXPECT_EQ(*Map04::GetAIMovePoint(0, 0, 4), pf::Float3(262.434f, 48.219f, -72.461f));
+    EXPECT_EQ(*Map04::GetAIMovePoint(0, 0, 9), pf::Float3(-245.1156f, 48.2194f, -8));
+    EXPECT_EQ(*Map04::GetAIMovePoint(1, 0, 9), pf::Float3(245.1156f, 48.2194f, 8));
+    EXPECT_EQ(*Map04::GetAIMovePoint(0, 3, 9), pf::Float3(-242.139f, 48.2194f, 2.28962f));
+    for (unsigned char team = 0; team < 2; ++team)
+        EXPECT_EQ(*Map04::GetAIMovePoint(team, 1, 8), pf::Float3()) << "an eight-point route";
+    for (unsigned char route = 0; route < 4; ++route)
+        for (unsigned char step = 0; step < 11; ++step)
+        {
+            const pf::Float3 sarn = *Map04::GetAIMovePoint(0, route, step);
+            const pf::Float3& tormo = *Map04::GetAIMovePoint(1, route, step);
+            EXPECT_EQ(tormo, pf::Float3(-sarn.x, sarn.y, -sarn.z)) << int(route) << "/" << int(step);
+            EXPECT_FALSE(std::signbit(tormo.x) && tormo.x == 0) << int(route) << "/" << int(step);
+            EXPECT_FALSE(std::signbit(tormo.z) && tormo.z == 0) << int(route) << "/" << int(step);
+        }
+    // The points lie on the ground, on the two ends and on the top.
+    for (unsigned char route = 0; route < 4; ++route)
+        for (unsigned char step = 0; *Map04::GetAIMovePoint(0, route, step) != pf::Float3(); ++step)
+        {
+            const float y = Map04::GetAIMovePoint(0, route, step)->y;
+            EXPECT_TRUE(y == 0 || std::fabs(y - 48.22f) < 0.01f || std::fabs(y - 103.26f) < 0.01f) << y;
+        }
+}
+
+// The pillar arena: routes 2 and 3 walk 0 and 1 again; team 0's routes end where patrols 1 and 0 begin,
+// team 1's route 0 where patrol 2 begins.
+TEST_F(MapRouteTest, PillarArenaRoutesRepeatAndEndWhereThePatrolsBegin)
+{
+    for (unsigned char team = 0; team < 2; ++team)
+        for (unsigned char step = 0; step < 11; ++step)
+        {
+            EXPECT_EQ(*Map05::GetAIMovePoint(team, 2, step), *Map05::GetAIMovePoint(team, 0, step));
+            EXPECT_EQ(*Map05::GetAIMovePoint(team, 3, step), *Map05::GetAIMovePoint(team, 1, step));
+        }
+    EXPECT_EQ(*Map05::GetAIMovePoint(1, 2, 9), pf::Float3(-19, 0, -45));
+    EXPECT_EQ(*Map05::GetAIMovePoint(0, 3, 6), pf::Float3(-18, 0, -33));
+    EXPECT_EQ(*Map05::GetAIMovePoint(0, 0, 0), pf::Float3(98, 0, 57));
+    EXPECT_EQ(*Map05::GetAIPatrolPoint(1, 9), pf::Float3(-21, 0, 36));
+    EXPECT_EQ(*Map05::GetAIPatrolPoint(1, 10), pf::Float3());
+    EXPECT_EQ(*Map05::GetAIPatrolPoint(0, 8), pf::Float3());
+    EXPECT_EQ(*Map05::GetAIMovePoint(0, 0, 5), *Map05::GetAIPatrolPoint(1, 0));
+    EXPECT_EQ(*Map05::GetAIMovePoint(0, 1, 6), *Map05::GetAIPatrolPoint(0, 0));
+    EXPECT_EQ(*Map05::GetAIMovePoint(1, 0, 9), *Map05::GetAIPatrolPoint(2, 0));
+    // Patrols 2 and 3 end where patrol 0 begins.
+    EXPECT_EQ(*Map05::GetAIPatrolPoint(2, 8), *Map05::GetAIPatrolPoint(0, 0));
+    EXPECT_EQ(*Map05::GetAIPatrolPoint(3, 8), *Map05::GetAIPatrolPoint(0, 0));
+    for (unsigned char route = 0; route < 4; ++route)
+        for (unsigned char step = 0; step < 11; ++step)
+        {
+            EXPECT_EQ(Map05::GetAIMovePoint(1, route, step)->y, 0.0f);
+            EXPECT_EQ(Map05::GetAIPatrolPoint(route, step)->y, 0.0f);
+            EXPECT_EQ(Map05::GetAIPatrolPoint(route, step), Map05::GetAIPatrolPoint(route, step));
+        }
 }
 
 } // namespace

@@ -1,11 +1,13 @@
 // The pool arena (slot 17) and the jump-pad arena (slot 19) built through the load road, and what their map
-// files share: the pad step, the see-through treatment and the remembered-row lookup of a Reset.
+// files share (the capture arena's pads too): the pad step, the see-through treatment and the
+// remembered-row lookup of a Reset.
 #include "Cloud/CameraData.h"
 #include "Cloud/GameData.h"
 #include "Cloud/MapData.h"
 #include "Common/CPList.h"
 #include "Map/ArenaMapFiles.h"
 #include "Map/GridMap.h"
+#include "Map/Map04.h"
 #include "Map/Map15.h"
 #include "Map/Map18.h"
 #include "Map/Map19.h"
@@ -183,6 +185,12 @@ TEST_F(PoolAndPadArenasTest, ThePadStepGivesLaunchDataAndAnEffectOnlyToAFlaggedR
         {"capture pad 4", capture, 8, "map20_jumping_1_06_b.c3b", 4, {-0.9971993f, 0, 0.0747899f}},
         {"capture pad 5", capture, 9, "map20_jumping_1_05_b.c3b", 5, {0.9971993f, 0, -0.0747899f}},
         {"capture cloud row", capture, 146, "map20_mesh33_cam_s.c3b", -1, {}},
+        // The capture arena flags no row: a pad is its name on any row of the table.
+        {"the capture arena's pad 02 on row 0", Map04::pads, 0, "map04_jumping_1_02_b.c3b", 1, {-1, 0, 0}},
+        {"its pad 05 on a scenery row", Map04::pads, 40, "map04_jumping_1_05_b.c3b", 4, {1, 0, 0}},
+        {"its pad 06", Map04::pads, 5, "map04_jumping_1_06_b.c3b", 5, {-1, 0, 0}},
+        {"no seventh pad", Map04::pads, 5, "map04_jumping_1_07_b.c3b", -1, {}},
+        {"a row past its table", Map04::pads, 74, "map04_jumping_1_01_b.c3b", -1, {}},
     };
     for (const Case& c : cases)
     {

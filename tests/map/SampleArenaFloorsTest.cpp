@@ -10,6 +10,8 @@
 #include "Map/Map01.h"
 #include "Map/Map02.h"
 #include "Map/Map03.h"
+#include "Map/Map04.h"
+#include "Map/Map05.h"
 #include "Map/Map09.h"
 #include "Map/Map12.h"
 #include "Map/Map15.h"
@@ -23,6 +25,7 @@
 #include "Map/Sprite3DMergeExtend.h"
 #include "Map/UtilMap.h"
 #include "Mode/AssaultMode.h"
+#include "Mode/CaptureSarnMode.h"
 #include "Mode/EscortMode.h"
 #include "Mode/ModeMgr.h"
 #include "System/MapLoadSystem.h"
@@ -59,6 +62,8 @@ protected:
 
     void TearDown() override
     {
+        // The can mode holds the bottles of slot 3, which the release below frees.
+        Mode::Mgr::GetCaptureSarn()->Release();
         UtilMap::RemoveAllMapDatas();
         for (int slot = 0; slot < Cloud::MapData::kMapSlotCount; ++slot)
             Cloud::MapData::GetGridMap(static_cast<unsigned char>(slot))->clear();
@@ -125,8 +130,12 @@ TEST_F(SampleArenaFloorsTest, SpawnRouteAndPadPointsStandOnTheSlotsFloors)
         PatrolFn patrol;
         std::size_t spawns;
         bool padTargetsOnFloor;
+        bool cans = false;
     };
     const Case cases[] = {
+        // Slots 3 and 4 on their base models too, slot 3's can homes with them.
+        {3, {3}, Map04::GetAIMovePoint, nullptr, 16, true, true},
+        {4, {1}, Map05::GetAIMovePoint, Map05::GetAIPatrolPoint, 16, true},
         {1, {1, 5}, Map02::GetAIMovePoint, nullptr, 32, true},
         {12, {12}, nullptr, nullptr, 16, true},
         {17, {0}, Map15::GetAIMovePoint, Map15::GetAIPatrolPoint, 16, true},
@@ -156,6 +165,9 @@ TEST_F(SampleArenaFloorsTest, SpawnRouteAndPadPointsStandOnTheSlotsFloors)
                 for (unsigned char step = 0; step < 11 && *c.patrol(route, step) != pf::Float3(); ++step)
                     points.push_back(*c.patrol(route, step));
         }
+        for (unsigned char team = 0; team < 2 && c.cans; ++team)
+            for (unsigned char can = 0; can < 4; ++can)
+                points.push_back(Mode::getSarnCanPos(team, can));
         CPList* objects = Cloud::MapData::GetMapObjects(c.slot);
         for (__Position pos = objects->GetHeadPosition(); pos != nullptr;)
         {
@@ -340,6 +352,15 @@ INSTANTIATE_TEST_SUITE_P(
                                 {"map03_bottle01_2.c3b", "map03_bottle02_2.c3b"},
                                 Map03::meshNames,
                                 Map03::kObjectCount},
+                      // The bottles and their shells stand on the two ends.
+                      FloorCase{"slot3",
+                                3,
+                                {3},
+                                {"map04_bottle01_2.c3b", "map04_bottle02_2.c3b", "map04_bottle01_1_s.c3b",
+                                 "map04_bottle02_1_s.c3b"},
+                                Map04::meshNames,
+                                Map04::kObjectCount},
+                      FloorCase{"slot4", 4, {1}, {}, nullptr, 0},
                       FloorCase{"slot5", 5, {4, 5}, {}, nullptr, 0},
                       FloorCase{"slot11",
                                 11,

@@ -10,11 +10,16 @@ namespace
 class UtilMapTest : public ::testing::Test
 {
 protected:
+    // Where a tutorial starts its player.
+    void SetUp() override
+    {
+        g_TutorialMgr.m_vStartPos = pf::Float3(-4, 0, -140);
+        g_TutorialMgr.m_vStartDir = pf::Float3(0, 0, 1);
+    }
     void TearDown() override
     {
         Cloud::MapData::SetMapType(0);
-        g_TutorialMgr.m_vStartPos = pf::Float3(-4, 0, -140);
-        g_TutorialMgr.m_vStartDir = pf::Float3(0, 0, 1);
+        g_TutorialMgr.Clear();
     }
 };
 

@@ -1,7 +1,7 @@
 // The can-capture mode: who holds each can (picking up within 6, delivering strictly inside the box,
 // the server's word, a carrier's death, the respawn sweep), the cans, icons, guides and bottles it
-// draws, the refusal of team and can bytes outside the tables, and the can arenas' places from the
-// sample map book.
+// draws, the refusal of team and can bytes outside the tables, and the places and bottles of the can
+// arenas.
 #include "ModeSceneFixture.h"
 
 #include "Common/AssertLog.h"
@@ -42,10 +42,12 @@ constexpr unsigned int kStateIceLock = 8192;
 constexpr const char* kBoxLine = "Classes/Mode/CaptureSarnMode function:IsInBottleBoundary line:474";
 
 // Sarn's cans on the +x axis, Tormo's on -x; Sarn's box 0..10 on every axis, Tormo's -10..0.
-constexpr const char* kArena = R"({"Map04": {
-    "cans": [[[10, 0, 0], [30, 0, 0], [50, 0, 0], [70, 0, 0]],
-             [[-10, 0, 0], [-30, 0, 0], [-50, 0, 0], [-70, 0, 0]]],
-    "bottleBoxes": [[0, 10, 0, 10, 0, 10], [-10, 0, -10, 0, -10, 0]]}})";
+const Mode::CanPlaces kArena = {
+    {{{10, 0, 0}, {30, 0, 0}, {50, 0, 0}, {70, 0, 0}}, {{-10, 0, 0}, {-30, 0, 0}, {-50, 0, 0}, {-70, 0, 0}}},
+    {{0, 10, 0, 10, 0, 10}, {-10, 0, -10, 0, -10, 0}},
+    true};
+// The same map without boxes, and with every can at the origin.
+const Mode::CanPlaces kArenaWithoutBoxes = {{}, {}, false};
 
 // Records the motions the hook asks of the scene.
 class MotionSpy : public modetest::SpyScene
@@ -64,7 +66,7 @@ protected:
     void SetUp() override
     {
         ModeSceneFixture::SetUp();
-        ArenaSampleData::LoadFromText(kArena);
+        Mode::SetSlotCanPlaces(3, &kArena);
         Cloud::MapData::SetMapType(3);
         Cloud::MapData::SetMode(3);
         for (unsigned short team = 0; team < 2; ++team)
@@ -79,7 +81,7 @@ protected:
     }
     void TearDown() override
     {
-        ArenaSampleData::Reset();
+        Mode::SetSlotCanPlaces(3, nullptr);
         ModeSceneFixture::TearDown();
     }
 
@@ -356,7 +358,7 @@ TEST_F(CaptureSarnModeTest, AMapWithoutBoxesGivesTheAssertionLineAndCansAtTheOri
     {
         SCOPED_TRACE(int(mapType));
         if (mapType == 3)
-            ArenaSampleData::LoadFromText(R"({"Map04": {"cans": []}})");
+            Mode::SetSlotCanPlaces(3, &kArenaWithoutBoxes);
         Cloud::MapData::SetMapType(mapType);
         pf::SysLog::Get().Clear();
         EXPECT_FALSE(capture().IsInBottleBoundary(0, pf::Float3(5, 5, 5)));
@@ -492,9 +494,9 @@ TEST_F(CaptureSarnModeTest, TheLobbyStateSetsTheHolders)
             Cloud::GameData::SetSarnCanHasUserIndex(team, can, 0);
 }
 
-// The four can arenas with the sample map book: eight distinct can places, two boxes, and the two
-// team bottles (from the map's own table on slot 3, from the book on the others) inside their boxes and
-// handed to the mode on load and on reset.
+// The four can arenas: eight distinct can places, two boxes, and the two team bottles inside their boxes
+// and handed to the mode on load and on reset; slot 3 from its own tables, the others from the sample
+// map book.
 const pf::Float3 kMap04Bottles[2] = {{-248.8448f, 49.11744f, 0.00000096f},
                                      {248.8448f, 49.11744f, 0.00000096f}};
 
@@ -534,8 +536,8 @@ TEST_F(CanArenaSampleTest, TheFourMapsReadTheirPlacesAndRegisterTheirBottles)
          3,
          Map04::Load,
          Map04::Reset,
-         Map04::GetSarnCanPos,
-         Map04::GetSarnBottleSize,
+         [](unsigned char team, unsigned char can) -> pf::Float3 { return Map04::GetSarnCanPos(team, can); },
+         [](unsigned short team) { return Map04::GetSarnBottleSize(static_cast<unsigned char>(team)); },
          {"map04_bottle01_2.c3b", "map04_bottle02_2.c3b"},
          74,
          kMap04Bottles},

@@ -98,7 +98,7 @@ void BattleStatics::Reset()
     g_BuffManager.SetGameScene(nullptr);
     // A test's own manager takes the pointer with it when it goes.
     CBuffManager::m_pThis = &g_BuffManager;
-    g_TutorialMgr.Initialize(nullptr);
+    g_TutorialMgr.Clear();
     Skill::ResetSkillData();
     // The clips a lobby registered stay for the process; a test starts without them.
     UtilAnimation::ReleaseAnimations();

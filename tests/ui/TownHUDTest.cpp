@@ -730,6 +730,51 @@ TEST_F(TownSendTest, TheDuoJoinIsAPartyOfOne)
     EXPECT_EQ(Sent(), std::vector<Bytes>{expected.Bytes()});
 }
 
+// The range's button: the town's own battle-royale join with the button as its sender, once per
+// opening; the first touch hides the menu.
+TEST_F(TownSendTest, TheRangeButtonJoinsThroughTheTownOncePerOpening)
+{
+    auto* popup = UI<UIPopupBRMenu>(Tag::UIPopupBRMenu);
+    popup->Show(true);
+    auto* range = popup->Get<pf::Button>("SingleModeButton");
+    auto effects = [] { return pf::AudioRecorder::Get().Events(pf::AudioRecorder::Op::PlayEffect); };
+    const std::size_t before = effects().size();
+    for (auto type : {pf::Widget::TouchEventType::Began, pf::Widget::TouchEventType::Moved,
+                      pf::Widget::TouchEventType::Canceled})
+        range->sendTouchEvent(type);
+    EXPECT_TRUE(Sent().empty()) << "only the end of a touch acts";
+    EXPECT_EQ(effects().size(), before);
+    range->sendTouchEvent(pf::Widget::TouchEventType::Ended);
+    range->sendTouchEvent(pf::Widget::TouchEventType::Ended);
+    testsupport::PacketWriter expected;
+    expected.U8(64).U8(selectedHero).U8(4);
+    EXPECT_EQ(Sent(), std::vector<Bytes>{expected.Bytes()});
+    EXPECT_EQ(Cloud::MapData::GetStageType(), 4);
+    EXPECT_FALSE(popup->IsDisplayed());
+    std::vector<std::string> played;
+    for (const auto& e : effects())
+        played.push_back(e.file);
+    played.erase(played.begin(), played.begin() + static_cast<std::ptrdiff_t>(before));
+    EXPECT_EQ(played, (std::vector<std::string>{"check01.ogg", "button.ogg"}));
+    // The next opening allows it again.
+    popup->Show(true);
+    range->sendTouchEvent(pf::Widget::TouchEventType::Ended);
+    EXPECT_EQ(Sent().size(), 1u);
+}
+
+TEST_F(TownSendTest, TheRangeButtonDoesNothingWithoutATown)
+{
+    auto* popup = UI<UIPopupBRMenu>(Tag::UIPopupBRMenu);
+    popup->Show(true);
+    TownScene* town = Cloud::MapData::GetTownScene();
+    Cloud::MapData::SetTownScene(nullptr);
+    popup->Get<pf::Button>("SingleModeButton")->sendTouchEvent(pf::Widget::TouchEventType::Ended);
+    Cloud::MapData::SetTownScene(town);
+    EXPECT_TRUE(Sent().empty());
+    EXPECT_TRUE(popup->IsDisplayed());
+    EXPECT_FALSE(popup->IsRequestSent());
+}
+
 TEST_F(TownSendTest, ResetOKStopsOrSendsTheHero)
 {
     ASSERT_TRUE(ReferenceManager::ShopTable.Initialize());

@@ -63,8 +63,7 @@ protected:
         account.stGameItemList = m_savedPlace;
         account.bGameItemListDirection = m_savedDown;
         account.bAutoReload = m_savedAutoReload;
-        g_TutorialMgr.SetPermitted(TutorialMgr::TOUCH_RELOAD, false);
-        g_TutorialMgr.SetPermitted(TutorialMgr::TOUCH_CHANGE_WEAPON, false);
+        g_TutorialMgr.Clear();
         BattleHudFixture::TearDown();
     }
 
@@ -219,12 +218,19 @@ TEST_F(UIWeaponTest, TheTutorialGatesTheReloadButtonAndTheSecondSlot)
     EXPECT_FALSE(weapons->GetSlotButton(1)->isVisible());
     EXPECT_FALSE(weapons->GetReloadButton()->isVisible());
 
-    g_TutorialMgr.SetPermitted(TutorialMgr::TOUCH_RELOAD, true);
-    g_TutorialMgr.SetPermitted(TutorialMgr::TOUCH_CHANGE_WEAPON, true);
+    // Each switch opens its own part: the reload switch the prompt, the weapon switch the slot.
+    g_TutorialMgr.m_bEnableReload = true;
+    weapons->UpdateWeapon(0, &rifle, 5, 30);
+    weapons->UpdateWeapon(1, &rifle, 0, 30);
+    EXPECT_FALSE(weapons->GetSlotButton(1)->isVisible());
+    EXPECT_TRUE(weapons->GetReloadButton()->isVisible());
+
+    g_TutorialMgr.m_bEnableReload = false;
+    g_TutorialMgr.m_bEnableChangeWeapon = true;
     weapons->UpdateWeapon(0, &rifle, 5, 30);
     weapons->UpdateWeapon(1, &rifle, 0, 30);
     EXPECT_TRUE(weapons->GetSlotButton(1)->isVisible());
-    EXPECT_TRUE(weapons->GetReloadButton()->isVisible());
+    EXPECT_FALSE(weapons->GetReloadButton()->isVisible());
 
     // Without a weapon the slot hides, tutorial or not.
     weapons->UpdateWeapon(1, nullptr, 0, 0);

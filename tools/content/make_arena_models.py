@@ -269,11 +269,14 @@ MAPS += [
 
 def read_table(map_name):
     text = open("Classes/Map/%s.cpp" % map_name).read()
-    names = re.findall(r'"([^"]+\.c3b)"', text.split("meshNames[kObjectCount] = {", 1)[1].split("};", 1)[0])
-    body = text.split("positions[kObjectCount] = {", 1)[1].split("};", 1)[0]
+    # The columns are named meshNames and positions, or kMeshNames and kPositions behind pointers.
+    names = re.findall(r'"([^"]+\.c3b)"', re.split(r"[mM]eshNames\[kObjectCount\] = \{", text, 1)[1].split("};", 1)[0])
+    body = re.split(r"[pP]ositions\[kObjectCount\] = \{", text, 1)[1].split("};", 1)[0]
     number = r"\s*(-?[\d.]+)f?\s*"
     points = [tuple(float(v) for v in m) for m in re.findall(r"\{%s,%s,%s\}" % (number, number, number), body)]
-    assert len(names) == len(points), map_name
+    # Rows past the last one written stand at the origin, as the compiler fills them.
+    assert len(points) <= len(names), map_name
+    points += [(0.0, 0.0, 0.0)] * (len(names) - len(points))
     return dict(zip(names, points))
 
 
@@ -320,6 +323,60 @@ def entry(name, texture, boxes, place):
     hi = [max(b[1][k] for b in model_boxes) for k in range(3)]
     return ('    "%s": {"box": {"min": %s, "max": %s}, "meshes": [%s], "materials": [{"name": "%s", "textures": '
             '[{"file": "%s", "usage": "diffuse"}]}]},' % (name, fmt(lo), fmt(hi), ", ".join(meshes), stem, texture))
+
+
+# ---- Slots 3 and 4 (Map04, Map05) ----
+# Every row of both tables stands at the origin (but slot 3's two bottles), so the models carry the
+# arena. Slot 3: the ground, the two raised ends (48.219) with the bottles and cans, the top in the
+# middle (103.26) meeting both ends' inner edges, so that a bot walking off the top lands on an end;
+# the six pads at their pad points, the bottles and their shells small enough for the bots to reach
+# the box beside them, and the glass. Slot 4: its ground and fifty pillars clear of every route and
+# patrol leg (a body of half width 3 and 1.5 to spare). The other models of both slots are hand-made.
+MAP04_PADS = [((-78.446, 0.3221, -73.06373), "01"), ((-78.446, 0.3221, 72.2077), "02"),
+              ((78.446, 0.3221, -73.06373), "03"), ((78.446, 0.3221, 72.2077), "04"),
+              ((-101.97329, 48.5416, 1.103722), "05"), ((101.97329, 48.5416, 1.103722), "06")]
+MAP05_PILLARS = [
+    (-90, -100), (-70, -100), (-50, -100), (-30, -100), (-10, -100), (10, -100), (30, -100), (50, -100),
+    (70, -100), (90, -100), (50, -50), (70, -50), (90, -50), (-90, 50), (-90, 100), (-70, 100), (-50, 100),
+    (-30, 100), (-10, 100), (10, 100), (30, 100), (50, 100), (70, 100), (90, 100), (0, -75), (60, -15),
+    (-20, 60), (-60, 30), (-20, -75), (80, -15), (-40, 60), (100, 0), (-90, 15), (30, 75), (-120, 0),
+    (-60, 60), (120, 0), (50, 75), (100, -30), (-140, 0), (-110, 30), (140, 0), (70, -75), (70, 75),
+    (-120, -30), (120, -30), (120, 30), (-130, 30), (-90, -75), (-90, 75)]
+MAPS += [
+    # One group per texture of the hand-made book.
+    ("Map04", "map04_01_a0.pvr.ccz", [
+        ("map04_01_mesh1_b.c3b", [((-310, -2, -130), (310, 0, 130))]),
+        ("map04_01_mesh2_b.c3b", [((-310, 0, -130), (-88, 48.219, 130))]),
+        ("map04_01_mesh3_b.c3b", [((88, 0, -130), (310, 48.219, 130))]),
+        ("map04_01_mesh4_b.c3b", [((-88, 98, -85), (88, 103.26, 85))]),
+    ]),
+    ("Map04", "map04_bottle01_a0.pvr.ccz", [
+        ("map04_bottle01_2.c3b", [((-251.2448, 48.2195, -2.4), (-246.4448, 57, 2.4))]),
+        ("map04_bottle01_1_s.c3b", [((-251.5448, 48.2195, -2.7), (-246.1448, 59, 2.7))]),
+    ]),
+    ("Map04", "map04_bottle02_a0.pvr.ccz", [
+        ("map04_bottle02_2.c3b", [((246.4448, 48.2195, -2.4), (251.2448, 57, 2.4))]),
+        ("map04_bottle02_1_s.c3b", [((246.1448, 48.2195, -2.7), (251.5448, 59, 2.7))]),
+    ]),
+    ("Map04", "glass_a0.pvr.ccz", [
+        ("glass01_s.c3b", [((-1, 0, 95), (1, 12, 125))]),
+        ("glass02_s.c3b", [((-97, 48.22, 100), (-95, 58, 128))]),
+        ("glass03_s.c3b", [((-97, 48.22, -128), (-95, 58, -100))]),
+        ("glass04_s.c3b", [((95, 48.22, 100), (97, 58, 128))]),
+        ("glass05_s.c3b", [((95, 48.22, -128), (97, 58, -100))]),
+    ]),
+    ("Map04", "map04_jumping_a0.pvr.ccz", [
+        ("map04_jumping_1_%s_b.c3b" % n, [((x - 4, y - 0.3221, z - 4), (x + 4, y, z + 4))])
+        for (x, y, z), n in MAP04_PADS
+    ]),
+    ("Map05", "map05_t1_a0.pvr.ccz", [
+        ("map05_t1_mesh1_b.c3b", [((-160, -2, -120), (160, 0, 120))]),
+    ] + [
+        ("map05_t1_mesh%d.c3b" % (26 + i), [((x - 4, 0, z - 4), (x + 4, 10, z + 4))])
+        for i, (x, z) in enumerate(MAP05_PILLARS)
+    ]),
+]
+# ---- end of slots 3 and 4 ----
 
 
 def main():

@@ -338,7 +338,7 @@ void UIWeapon::UpdateWeapon(int slot, const StWeaponData* weapon, unsigned char 
     }
     bool shown = true;
     if (slot == 1 && Cloud::GameData::GetIsTutorial())
-        shown = g_TutorialMgr.IsPermitted(TutorialMgr::TOUCH_CHANGE_WEAPON);
+        shown = g_TutorialMgr.m_bEnableChangeWeapon;
     button->setVisible(shown);
 
     const StItemData* row = ReferenceManager::Item.Items().GetData(weapon->m_nKey);
@@ -443,7 +443,7 @@ void UIWeapon::UpdateReloadButton(int slot, const StWeaponData* weapon)
     const auto* reserve = dynamic_cast<const pf::Label*>(Child(m_pSlotButton[slot], kTagReserve));
     bool shown = !UtilWeapon::IsNoReloadingWeapon(*weapon) && reserve && reserve->getString() != "0";
     if (shown && Cloud::GameData::GetIsTutorial())
-        shown = g_TutorialMgr.IsPermitted(TutorialMgr::TOUCH_RELOAD);
+        shown = g_TutorialMgr.m_bEnableReload;
     m_pReloadButton->setVisible(shown);
     m_bReloadShown = shown;
 }

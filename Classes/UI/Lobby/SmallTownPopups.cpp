@@ -176,6 +176,10 @@ bool UIPopupBRMenu::Initialize()
     for (const char* name : {"EntranceIcon", "InviteIcon"})
         SetInsets(Get<pf::NineSliceImage>(name), pf::Rect2(30, 30, 452, 190));
     OnTouchEnded(Get<pf::Button>("CloseButton"), [this](pf::SceneNode*) { ClickClose(); });
+    // A layout without the range's button has none.
+    if (auto* range = GetIfAny<pf::Button>("SingleModeButton"))
+        range->addTouchEventListener([this](pf::SceneNode* sender, pf::Widget::TouchEventType type)
+                                     { onSingleModeButton(sender, type); });
     m_bInitialized = IUIPopupBase::Initialize();
     return m_bInitialized;
 }
@@ -195,6 +199,17 @@ void UIPopupBRMenu::ClickAutoMatch(pf::SceneNode* sender)
     Cloud::MapData::SetStageType(kStageTypeDuo);
     SystemPacketSend::JoinBattleRoyalDuo();
     m_bRequestSent = true;
+}
+
+void UIPopupBRMenu::onSingleModeButton(pf::SceneNode* sender, pf::Widget::TouchEventType type)
+{
+    TownScene* town = Cloud::MapData::GetTownScene();
+    if (type != pf::Widget::TouchEventType::Ended || m_bRequestSent || !town)
+        return;
+    m_bRequestSent = true;
+    Sound("check01.ogg");
+    town->menuModeBattleRoyalCallback(sender);
+    Hide();
 }
 
 void UIPopupBRMenu::ClickTeam()

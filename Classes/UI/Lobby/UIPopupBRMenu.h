@@ -1,7 +1,9 @@
-// The duo battle-royale menu (town tag 7): one join request per opening.
+// The duo battle-royale menu (town tag 7) with the shooting range's button: one join request per opening.
 #pragma once
 
 #include "UI/Foundation/IUIPopupBase.h"
+
+#include "pf/Widgets.h"
 
 #include <string>
 
@@ -20,6 +22,8 @@ public:
     void FillDefaultPopupInfo() override;
 
     bool IsRequestSent() const { return m_bRequestSent; }
+    // The shooting range's button: the town's join of the range, once per opening.
+    void onSingleModeButton(pf::SceneNode* sender, pf::Widget::TouchEventType type);
 
 private:
     void ClickAutoMatch(pf::SceneNode* sender);

@@ -343,6 +343,9 @@ public:
     std::uint8_t getScrollBarOpacity() const { return m_barOpacity; }
     void setScrollBarPositionFromCorner(const Float2& offset) { m_barCorner = offset; }
     const Float2& getScrollBarPositionFromCorner() const { return m_barCorner; }
+    // Seconds the bar stays shown after a scroll (stored only).
+    void setScrollBarAutoHideTime(float seconds) { m_barAutoHide = seconds; }
+    float getScrollBarAutoHideTime() const { return m_barAutoHide; }
     void setContentSize(const Extent2& size) override;
 
     // ---- Items ----
@@ -426,6 +429,7 @@ private:
     float m_scrollDuration = 0.0f;
     std::uint8_t m_barOpacity = 102;
     Float2 m_barCorner;
+    float m_barAutoHide = 0.2f;
     SelectCallback m_onSelect;
     ScrollCallback m_onScroll;
     int m_selected = -1;
