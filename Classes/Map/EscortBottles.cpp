@@ -2,6 +2,7 @@
 
 #include "Cloud/MapData.h"
 #include "Common/CPList.h"
+#include "Map/ArenaMapFiles.h"
 #include "Map/MapLooks.h"
 #include "Map/MapObject.h"
 #include "Map/Sprite3DMergeExtend.h"
@@ -17,7 +18,10 @@ void DoExtraProcess(const Bottles& bottles, const std::string& name, MapObject* 
     for (const char* glass : bottles.glass)
         if (name == glass)
         {
-            MapLooks::SetSeeThroughGlass(object, 150);
+            if (bottles.glassLook == Glass::NearestDepth)
+                ArenaMapFiles::SetSeeThrough(object, 150);
+            else
+                MapLooks::SetSeeThroughGlass(object, 150);
             return;
         }
     for (unsigned short team = 0; team < 2; ++team)

@@ -9,6 +9,14 @@ class MapObject;
 namespace EscortBottles
 {
 
+// How the see-through layers draw: written into the depth buffer (the first escort maps), or each mesh
+// sorted by its nearest corner.
+enum class Glass
+{
+    DepthWrite,
+    NearestDepth,
+};
+
 struct Bottles
 {
     const char* tag; // the map's log tag, "Map19", ...
@@ -16,6 +24,7 @@ struct Bottles
     const char* glass[4]; // see-through layers
     const char* fill[2];  // the fill of team 0 (Sarn) and team 1 (Tormo, tinted)
     int* teamBottleIndex; // the map's two rows, kept by the map
+    Glass glassLook = Glass::DepthWrite;
 };
 
 // The per-object step: a see-through layer gets its glass, a team fill goes to the escort mode.

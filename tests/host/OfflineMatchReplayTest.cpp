@@ -326,6 +326,10 @@ TEST_F(OfflineMatchReplayTest, EveryArenaLeftToTheBotsKeepsItsUsersOnTheMapAndFi
                                   {"slot13", 10, true},
                                   {"slot14", 10, true},
                                   // The water arena's routes keep each team in its own corner.
+                                  // The escort at night and the can capture score by neither kills nor
+                                  // points the bots are sure to win.
+                                  {"slot20", 0, false},
+                                  {"slot21", 0, false},
                                   {"slot26", 0, false},
                                   {"slot29", 10, true}};
     const std::string res = BuildSettings::kBuildResourcesDir;

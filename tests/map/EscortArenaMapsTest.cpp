@@ -1,5 +1,6 @@
-// The escort arenas of map types 20 and 28: their snail roads from the sample map book, and the team
-// bottles handed to the escort mode when the slot is built and again when it is shown again.
+// The escort arenas of map types 20 and 28: their snail roads (fixed on 20, from the sample map book on
+// 28), and the team bottles handed to the escort mode when the slot is built and again when it is shown
+// again.
 #include "Cloud/CameraData.h"
 #include "Cloud/GameData.h"
 #include "Cloud/MapData.h"
@@ -83,7 +84,7 @@ protected:
     pf::LayerNode* m_pLayer = nullptr;
 };
 
-TEST_F(EscortArenaMapsTest, RoadsComeFromTheSampleBookAsNewLists)
+TEST_F(EscortArenaMapsTest, RoadsComeAsNewLists)
 {
     const std::vector<pf::Float3> sarn = Map19::GetSnailMovePoint(0);
     const std::vector<pf::Float3> tormo = Map19::GetSnailMovePoint(1);
@@ -110,9 +111,12 @@ TEST_F(EscortArenaMapsTest, RoadsComeFromTheSampleBookAsNewLists)
         EXPECT_EQ(p.y, 0.0f);
     EXPECT_FLOAT_EQ(Length(road), 541.0f);
 
-    // Without the book there is no road, and the escort mode keeps its snails where they are.
+    // Without the book map type 28 has no road, and the escort mode keeps its snails where they are;
+    // map type 20's roads are its own.
     ArenaSampleData::LoadFromText("{}");
     EXPECT_TRUE(Map30::GetSnailMovePoint().empty());
+    EXPECT_EQ(Map19::GetSnailMovePoint(0), sarn);
+    EXPECT_EQ(Map19::GetSnailMovePoint(1), tormo);
 }
 
 TEST_F(EscortArenaMapsTest, BothMapsHandTheirTeamBottlesToTheEscortMode)
@@ -123,13 +127,14 @@ TEST_F(EscortArenaMapsTest, BothMapsHandTheirTeamBottlesToTheEscortMode)
         const char* sarnBottle;
         const char* tormoBottle;
         const char* glass;
+        bool nearestDepth; // else the glass writes depth
         void (*reset)();
         int* index;
     };
     const Case cases[] = {
-        {20, "map19_bottle02_2.c3b", "map19_bottle01_2.c3b", "map19_bottle01_1a_s.c3b", Map19::Reset,
+        {20, "map19_bottle02_2.c3b", "map19_bottle01_2.c3b", "map19_bottle01_1a_s.c3b", true, Map19::Reset,
          Map19::teamBottleIndex},
-        {28, "map30_bottle01_1.c3b", "map30_bottle02_1.c3b", "map30_bottle02_1b_s.c3b", Map30::Reset,
+        {28, "map30_bottle01_1.c3b", "map30_bottle02_1.c3b", "map30_bottle02_1b_s.c3b", false, Map30::Reset,
          Map30::teamBottleIndex},
     };
     Mode::Escort& escort = *Mode::Mgr::GetEscort();
@@ -150,6 +155,8 @@ TEST_F(EscortArenaMapsTest, BothMapsHandTheirTeamBottlesToTheEscortMode)
         ASSERT_NE(glass, nullptr);
         EXPECT_EQ(glass->m_pSpr3d->getOpacity(), 150);
         EXPECT_TRUE(glass->m_bSkipOpacity);
+        EXPECT_EQ(glass->m_pSpr3d->isDepthSortNearest(), c.nearestDepth);
+        EXPECT_EQ(glass->m_pSpr3d->isForceDepthWrite(), !c.nearestDepth);
 
         // Shown again while built: the same bottles are handed back.
         escort.SetSarnSprite(0, nullptr);

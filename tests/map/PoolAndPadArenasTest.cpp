@@ -10,6 +10,8 @@
 #include "Map/Map04.h"
 #include "Map/Map15.h"
 #include "Map/Map18.h"
+#include "Map/Map19.h"
+#include "Map/Map20.h"
 #include "Map/MapObject.h"
 #include "Map/Sprite3DMergeExtend.h"
 #include "Map/UtilMap.h"
@@ -138,6 +140,14 @@ TEST_F(PoolAndPadArenasTest, ThePadStepGivesLaunchDataAndAnEffectOnlyToAFlaggedR
         Map18::isJumpingSpot,     Map18::kObjectCount,       Map18::jumpingSpotNames,
         Map18::kPadCount,         Map18::jumpingSpotPoints,  Map18::jumpingSpotDirs,
         Map18::jumpingSpotParams, ArenaMapFiles::kPadFrames, ArenaMapFiles::kPadScale};
+    const ArenaMapFiles::JumpPads escort = {
+        Map19::isJumpingSpot,     Map19::kObjectCount,       Map19::jumpingSpotNames,
+        Map19::kPadCount,         Map19::jumpingSpotPoints,  Map19::jumpingSpotDirs,
+        Map19::jumpingSpotParams, ArenaMapFiles::kPadFrames, ArenaMapFiles::kPadScale};
+    const ArenaMapFiles::JumpPads capture = {
+        Map20::isJumpingSpot,     Map20::kObjectCount,       Map20::jumpingSpotNames,
+        Map20::kPadCount,         Map20::jumpingSpotPoints,  Map20::jumpingSpotDirs,
+        Map20::jumpingSpotParams, ArenaMapFiles::kPadFrames, ArenaMapFiles::kPadScale};
     struct Case
     {
         const char* what;
@@ -158,6 +168,23 @@ TEST_F(PoolAndPadArenasTest, ThePadStepGivesLaunchDataAndAnEffectOnlyToAFlaggedR
         {"a flagged row named in no list", fixture, 2, "map99_jumping_elsewhere_b.c3b", -1, {}},
         {"a pad name on a row without the flag", fixture, 3, "map99_jumping_off_b.c3b", -1, {}},
         {"a row past the flags", fixture, 4, "jumping_1_01_b.c3b", -1, {}},
+        // The escort arena: the launch boxes of the middle pads, not their visible models, launch.
+        {"escort pad 0", escort, 139, "map19_collision01.c3b", 0, {-1, 0, 0}},
+        {"escort pad 1", escort, 140, "map19_collision02.c3b", 1, {1, 0, 0}},
+        {"escort pad 2", escort, 2, "map19_jumping_1_02_b.c3b", 2, {0, 0, 1}},
+        {"escort pad 3", escort, 3, "map19_jumping_1_05_b.c3b", 3, {0, 0, -1}},
+        {"escort pad 4", escort, 4, "map19_jumping_1_03_b.c3b", 4, {-1, 0, 0}},
+        {"escort pad 5, at its own height", escort, 5, "map19_jumping_1_06_b.c3b", 5, {1, 0, 0}},
+        {"escort middle pad's visible model", escort, 0, "map19_jumping_1_01_x.c3b", -1, {}},
+        {"escort bottle row", escort, 7, "map19_bottle01_2.c3b", -1, {}},
+        // The capture arena: rows 8 and 9 are pads 4 and 5.
+        {"capture pad 0", capture, 0, "map20_jumping_1_04_b.c3b", 0, {0, 0, -1}},
+        {"capture pad 1", capture, 1, "map20_jumping_1_02_b.c3b", 1, {0, 0, 1}},
+        {"capture pad 2", capture, 2, "map20_jumping_1_03_b.c3b", 2, {0, 0, 1}},
+        {"capture pad 3", capture, 3, "map20_jumping_1_01_b.c3b", 3, {0, 0, -1}},
+        {"capture pad 4", capture, 8, "map20_jumping_1_06_b.c3b", 4, {-0.9971993f, 0, 0.0747899f}},
+        {"capture pad 5", capture, 9, "map20_jumping_1_05_b.c3b", 5, {0.9971993f, 0, -0.0747899f}},
+        {"capture cloud row", capture, 146, "map20_mesh33_cam_s.c3b", -1, {}},
         // The capture arena flags no row: a pad is its name on any row of the table.
         {"the capture arena's pad 02 on row 0", Map04::pads, 0, "map04_jumping_1_02_b.c3b", 1, {-1, 0, 0}},
         {"its pad 05 on a scenery row", Map04::pads, 40, "map04_jumping_1_05_b.c3b", 4, {1, 0, 0}},

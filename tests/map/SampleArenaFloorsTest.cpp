@@ -1,6 +1,7 @@
 // The sample content of the playable arenas: every spawn point, bot route point, way point and pad
 // target stands on (at most a unit above) the top of a model of the slot: a base model for slots 1,
-// 12, 17, 19 and 22, a model of the collision grid's cell for the arenas the offline matches play.
+// 12, 17, 19 and 22, a model of the collision grid's cell for the arenas the offline matches play
+// (slots 20 and 21 with their snail roads and cans too).
 #include "Cloud/CameraData.h"
 #include "Cloud/GameData.h"
 #include "Cloud/MapData.h"
@@ -15,6 +16,8 @@
 #include "Map/Map12.h"
 #include "Map/Map15.h"
 #include "Map/Map18.h"
+#include "Map/Map19.h"
+#include "Map/Map20.h"
 #include "Map/Map21.h"
 #include "Map/Map22.h"
 #include "Map/Map25.h"
@@ -308,6 +311,13 @@ TEST_P(ArenaGridFloorsTest, EveryPointOfTheMatchHasAFloorUnderIt)
         check((prefix + "bot point").c_str(), BotPoints());
         if (c.slot == 2 || c.slot == 14)
             check((prefix + "snail road").c_str(), Map03::GetSnailMovePoint());
+        if (c.slot == 20)
+            for (unsigned char team = 0; team < 2; ++team)
+                check((prefix + "snail road").c_str(), Map19::GetSnailMovePoint(team));
+        if (c.slot == 21)
+            for (unsigned char team = 0; team < 2; ++team)
+                for (unsigned char can = 0; can < 4; ++can)
+                    check("can", {Map20::GetSarnCanPos(team, can)});
     }
     check("spawn point", SpawnPoints(c.slot));
     const std::vector<pf::Float3> feet = ModeObjectFeet(c);
@@ -316,6 +326,16 @@ TEST_P(ArenaGridFloorsTest, EveryPointOfTheMatchHasAFloorUnderIt)
     EXPECT_GT(checked, 20u);
     EXPECT_TRUE(missing.str().empty()) << "no floor under:" << missing.str();
 }
+
+// The escort arena's bottles stand at the roads' high ends and its pads on the ground (their targets lie in
+// the air); the capture arena's bottles and glasses on their can floors, its pads on the ground.
+const std::vector<const char*> kEscortObjects = {"map19_bottle01_2.c3b",     "map19_bottle02_2.c3b",
+                                                 "map19_collision01.c3b",    "map19_collision02.c3b",
+                                                 "map19_jumping_1_02_b.c3b", "map19_jumping_1_05_b.c3b",
+                                                 "map19_jumping_1_03_b.c3b", "map19_jumping_1_06_b.c3b"};
+const std::vector<const char*> kCaptureObjects = {"map20_bottle01_2.c3b",     "map20_bottle02_2.c3b",
+                                                  "map20_bottle01_1_s.c3b",   "map20_bottle02_1_s.c3b",
+                                                  "map20_jumping_1_04_b.c3b", "map20_jumping_1_05_b.c3b"};
 
 INSTANTIATE_TEST_SUITE_P(
     OfflineArenas, ArenaGridFloorsTest,
@@ -377,7 +397,9 @@ INSTANTIATE_TEST_SUITE_P(
                                 {1},
                                 {"map25_jumping_1_01_b.c3b", "map25_jumping_1_02_b.c3b"},
                                 Map25::meshNames,
-                                Map25::kObjectCount}),
+                                Map25::kObjectCount},
+                      FloorCase{"slot20", 20, {11, 2}, kEscortObjects, Map19::meshNames, Map19::kObjectCount},
+                      FloorCase{"slot21", 21, {3}, kCaptureObjects, Map20::meshNames, Map20::kObjectCount}),
     [](const ::testing::TestParamInfo<FloorCase>& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -545,10 +545,10 @@ TEST_F(CanArenaSampleTest, TheFourMapsReadTheirPlacesAndRegisterTheirBottles)
          21,
          Map20::Load,
          Map20::Reset,
-         Map20::GetSarnCanPos,
+         [](unsigned char team, unsigned char can) { return Map20::GetSarnCanPos(team, can); },
          Map20::GetSarnBottleSize,
-         {"canbottle01.c3b", "canbottle02.c3b"},
-         2,
+         {"map20_bottle01_2.c3b", "map20_bottle02_2.c3b"},
+         179,
          nullptr},
         {"Map16",
          24,
@@ -622,21 +622,21 @@ TEST_F(CanArenaSampleTest, TheFourMapsReadTheirPlacesAndRegisterTheirBottles)
 
 TEST_F(CanArenaSampleTest, AFaultyBookIsToldOnceAndLeavesSafeDefaults)
 {
-    ArenaSampleData::LoadFromText(R"({"Map20": {"cans": [[[1, 2, 3]], "x"], "bottleBoxes": [[0, 1, 2]],
+    ArenaSampleData::LoadFromText(R"({"Map16": {"cans": [[[1, 2, 3]], "x"], "bottleBoxes": [[0, 1, 2]],
         "bottles": [{"model": "canbottle01.c3b"}, {"model": "canbottle02.c3b", "position": [0, 0, 0]}]}})");
     pf::SysLog::Get().Clear();
-    Map20::Load();
-    EXPECT_TRUE(pf::SysLog::Get().Contains("Map20: a can place is not [x, y, z]"));
-    EXPECT_TRUE(pf::SysLog::Get().Contains("Map20: a bottle box is not six numbers"));
-    EXPECT_TRUE(pf::SysLog::Get().Contains("Map20: a team bottle lacks its model or position"));
-    EXPECT_EQ(Map20::GetSarnCanPos(0, 0), pf::Float3(1, 2, 3));
-    EXPECT_EQ(Map20::GetSarnCanPos(0, 1), pf::Float3());
-    EXPECT_EQ(Map20::GetSarnCanPos(1, 0), pf::Float3());
-    EXPECT_EQ(Map20::GetSarnBottleSize(0), nullptr);
+    Map16::Load();
+    EXPECT_TRUE(pf::SysLog::Get().Contains("Map16: a can place is not [x, y, z]"));
+    EXPECT_TRUE(pf::SysLog::Get().Contains("Map16: a bottle box is not six numbers"));
+    EXPECT_TRUE(pf::SysLog::Get().Contains("Map16: a team bottle lacks its model or position"));
+    EXPECT_EQ(Map16::GetSarnCanPos(0, 0), pf::Float3(1, 2, 3));
+    EXPECT_EQ(Map16::GetSarnCanPos(0, 1), pf::Float3());
+    EXPECT_EQ(Map16::GetSarnCanPos(1, 0), pf::Float3());
+    EXPECT_EQ(Map16::GetSarnBottleSize(0), nullptr);
     Mode::CaptureSarn& capture = *Mode::Mgr::GetCaptureSarn();
     EXPECT_EQ(capture.GetSarnSprite(0), nullptr);
     EXPECT_NE(capture.GetSarnSprite(1), nullptr);
-    EXPECT_EQ(Cloud::MapData::GetMapObjects(21)->GetCount(), 1u);
+    EXPECT_EQ(Cloud::MapData::GetMapObjects(24)->GetCount(), 1u);
     capture.Release();
 }
 

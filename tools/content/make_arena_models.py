@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Writes the sample models of the offline arenas (slots 0, 2, 5, 11, 13, 14, 26 and 29) into the model
+"""Writes the sample models of the offline arenas (slots 0, 2, 5, 11, 13, 14, 20 to 23, 26 and 29) into the model
 book.
 
 Each model is one box or a few, given here in world units (y up) where the box must stand once the
@@ -198,6 +198,71 @@ MAPS += [
             ("map25_collision01_x.c3b", (-8, 12, -12), (7, 100, 4)),
             ("map25_collision03_x.c3b", (200, 12, -4), (215, 100, 12)),
         ]
+    ]),
+]
+
+# The escort arena (slot 20): the ground under the spawns, the routes and the roads' low ends, a wall round
+# it, and the raised floors at 32 (each a slab hanging over the ground, clear of the pads) under the roads'
+# high ends, the routes' raised points and both bottles; the six pads on the ground.
+MAPS += [
+    ("Map19", "map19_t1_a0.pvr.ccz", [
+        ("map19_t1_mesh1_b.c3b", [((-222, -2, -222), (222, 0, 222))]),
+        ("map19_t1_mesh120_cam.c3b", [((-224, 0, -224), (-222, 20, 224))]),
+        ("map19_t1_mesh119_cam.c3b", [((222, 0, -224), (224, 20, 224))]),
+        ("map19_t1_mesh118_cam.c3b", [((-222, 0, -224), (222, 20, -222))]),
+        ("map19_t1_mesh117_cam.c3b", [((-222, 0, 222), (222, 20, 224))]),
+        ("map19_collision01.c3b", [((-31.5, 0, -60.5), (-19.5, 0.3221, -48.5))]),
+        ("map19_collision02.c3b", [((19.5, 0, 48.25), (31.5, 0.3221, 60.25))]),
+    ] + [
+        (name, [((x0, 30, z0), (x1, 32, z1))]) for name, (x0, z0), (x1, z1) in [
+            ("map19_t1_mesh121_b.c3b", (-64, -78), (-38, 212)),
+            ("map19_t1_mesh114_b.c3b", (15, -62), (212, -38)),
+            ("map19_t1_mesh112_b.c3b", (36, -62), (66, 62)),
+            ("map19_t1_mesh111_b.c3b", (-64, 30), (0, 62)),
+            ("map19_t1_mesh110_b.c3b", (10, -112), (36, -62)),
+            ("map19_t1_mesh109_b.c3b", (-36, 62), (-10, 112)),
+            ("map19_t1_mesh82_b.c3b", (66, -36), (112, -10)),
+        ]
+    ] + [
+        (name, [((x - 6, 0, z - 6), (x + 6, 0.3221, z + 6))]) for name, x, z in [
+            ("map19_jumping_1_02_b.c3b", 22.5, -128), ("map19_jumping_1_05_b.c3b", -22.25, 127.5),
+            ("map19_jumping_1_03_b.c3b", 128, -22.25), ("map19_jumping_1_06_b.c3b", -128, 22.5)]
+    ] + [
+        # Each bottle's fill in its two glasses, on the raised floor at its road's end.
+        (name, [((x + d0, y0, z + d0), (x + d1, y1, z + d1))])
+        for n, x, z in [("01", 206.94, -54.4), ("02", -54.4, 206.94)]
+        for name, d0, y0, d1, y1 in [
+            ("map19_bottle%s_2.c3b" % n, -2.5, 32, 2.5, 40),
+            ("map19_bottle%s_1a_s.c3b" % n, -3, 32, 3, 42),
+            ("map19_bottle%s_1b_s.c3b" % n, -3, 42, 3, 44)]
+    ]),
+]
+
+# The capture arena (slot 21): the ground, a wall round it, each team's spawn terrace at 12.8 and the raised
+# can floors at 38.4 round both bottles (slabs over the ground, clear of the pads), each bottle in its
+# glass on its can floor inside its team's bottle box; the six pads on the ground.
+MAPS += [
+    ("Map20", "map20_t1_a0.pvr.ccz", [
+        ("map20_t1_mesh136_cam_b.c3b", [((-265, -2, -185), (265, 0, 185))]),
+        ("map20_t1_mesh129_cam.c3b", [((-267, 0, -187), (-265, 20, 187))]),
+        ("map20_t1_mesh128_cam.c3b", [((265, 0, -187), (267, 20, 187))]),
+        ("map20_t1_mesh127_cam.c3b", [((-265, 0, -187), (265, 20, -185))]),
+        ("map20_t1_mesh126_cam.c3b", [((-265, 0, 185), (265, 20, 187))]),
+        ("map20_t1_mesh135_cam_b.c3b", [((-262, 10.8, 65), (-175, 12.8, 150))]),
+        ("map20_t1_mesh134_cam_b.c3b", [((175, 10.8, -150), (262, 12.8, -65))]),
+        ("map20_t1_mesh133_cam_b.c3b", [((165, 36.4, -155), (220, 38.4, -100))]),
+        ("map20_t1_mesh132_cam_b.c3b", [((-220, 36.4, 100), (-165, 38.4, 155))]),
+    ] + [
+        (name, [((x - 6, 0, z - 6), (x + 6, 0.3221, z + 6))]) for name, x, z in [
+            ("map20_jumping_1_04_b.c3b", -96, 88), ("map20_jumping_1_02_b.c3b", 96, -88),
+            ("map20_jumping_1_03_b.c3b", -96, -88), ("map20_jumping_1_01_b.c3b", 96, 88),
+            ("map20_jumping_1_06_b.c3b", -120, 140.75), ("map20_jumping_1_05_b.c3b", 120, -140.75)]
+    ] + [
+        (name, [((x + d0, 38.4, z + d0), (x + d1, y1, z + d1))])
+        for n, x, z in [("01", -192, 128), ("02", 192, -128)]
+        for name, d0, d1, y1 in [
+            ("map20_bottle%s_2.c3b" % n, -4, 4, 50),
+            ("map20_bottle%s_1_s.c3b" % n, -5, 5, 52)]
     ]),
 ]
 
