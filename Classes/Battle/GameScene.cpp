@@ -5,7 +5,6 @@
 #include "App/GameSoundMgr.h"
 #include "Battle/ItemManager.h"
 #include "BuildSettings.h"
-#include "Clan/GuildMgr.h"
 #include "Cloud/CameraData.h"
 #include "Cloud/CharData.h"
 #include "Cloud/GUIData.h"
@@ -181,7 +180,6 @@ bool GameScene::init()
     GameSessionData::ClearSession();
     ResetCloudForBattle();
 
-    GuildMgr::getInstance()->SetIsGuildMatch(Cloud::NetData::IsGuildServer());
     Cloud::GameData::SetIsPlayingGuildMatch(Cloud::NetData::IsGuildServer());
     Cloud::GameData::SetIsPlayingBattleRoyal(Cloud::NetData::IsBattleRoyalServer());
     Cloud::GameData::SetIsPlayingLeagueMatch(Cloud::NetData::IsLeagueServer());

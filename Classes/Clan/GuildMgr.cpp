@@ -64,6 +64,16 @@ GuildMgr::GuildMgr() : m_hashJoin(kJoinBuckets)
         rank = 0;
 }
 
+void GuildMgr::SetIsGuildMatch(bool playing)
+{
+    Cloud::GameData::SetIsPlayingGuildMatch(playing);
+}
+
+bool GuildMgr::IsPlayingGuildMatch()
+{
+    return Cloud::GameData::GetIsPlayingGuildMatch();
+}
+
 GuildMgr* GuildMgr::getInstance()
 {
     if (!s_inst)

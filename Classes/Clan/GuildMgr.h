@@ -151,14 +151,14 @@ public:
     // Drops the waiting images and the cached mark textures (their references released).
     void releaseGuildMarkImages();
 
-    // True while the client plays a clan match on the clan-match server.
     // Set by the login result while the player is still in a clan match.
     bool GetIsReJoin() const { return m_bReJoin; }
     void SetIsReJoin(bool rejoin) { m_bReJoin = rejoin; }
-    bool GetIsGuildMatch() const { return m_bIsGuildMatch; }
-    void SetIsGuildMatch(bool playing) { m_bIsGuildMatch = playing; }
-    // The flag of the manager that exists; false without one (none is made for the question).
-    static bool IsPlayingGuildMatch() { return s_inst != nullptr && s_inst->m_bIsGuildMatch; }
+    // "Clan match playing" is the battle's own flag (Cloud::GameData): one store, so that the
+    // title, the clan windows and the battle never disagree about a rejoined or ended match.
+    bool GetIsGuildMatch() const { return IsPlayingGuildMatch(); }
+    void SetIsGuildMatch(bool playing);
+    static bool IsPlayingGuildMatch();
 
     // Nicknames of members who joined the clan, waiting to be announced one after the other by the
     // town's message box, which reads and removes the front entry.
@@ -243,7 +243,6 @@ private:
     std::list<std::string> m_listJoinedNickName;
     std::list<sGuildInvateInfo> m_listInvitation;
     std::list<GuildMatchTeam> m_listMatchTeam;
-    bool m_bIsGuildMatch = false;
     unsigned int m_uJoinRequestGuildNo = 0;
     std::int64_t m_llLastRefresh = 0;
     bool m_bReJoin = false;

@@ -481,7 +481,7 @@ bool GuildMgr::RecvMatchNotice(int, const char* data, int length, int position)
             game && Cloud::GameData::GetIsPlayingGuildMatch())
             game->GameEnd();
         CloseClanMatchConnection();
-        m_bIsGuildMatch = false;
+        SetIsGuildMatch(false);
         return true;
     }
     case 10:

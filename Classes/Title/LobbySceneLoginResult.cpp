@@ -413,6 +413,8 @@ void LobbyScene::AfterLogin(int /*tag*/)
     if (me.stGuild.bReJoin)
     {
         GuildMgr::getInstance()->SetIsReJoin(true);
+        // The running match is played again: the title and the battle read it as a clan match.
+        GuildMgr::getInstance()->SetIsGuildMatch(true);
         SystemPacketSend::ClanMatchReJoin();
     }
     else if (me.bIdentity || me.btCountry == 0)

@@ -6,6 +6,7 @@
 #include "App/FrameworkScene.h"
 #include "Clan/GuildMgr.h"
 #include "Cloud/GUIData.h"
+#include "Cloud/GameData.h"
 #include "Cloud/MapData.h"
 #include "Cloud/NetData.h"
 #include "Common/MyClientData.h"
@@ -229,6 +230,36 @@ TEST_F(LoginResultTest, NoClanSkipsTheClanFieldsAndKeepsGJ)
     EXPECT_TRUE(pf::Prefs::Get().GetBool("GJ", false));
     EXPECT_TRUE(Me().bStoredGC);
     EXPECT_TRUE(GuildMgr::getInstance()->GetIsReJoin());
+    GuildMgr::getInstance()->SetIsReJoin(false);
+}
+
+// A login that rejoins a running clan match makes it the clan match every reader sees: the title
+// (a lost game connection goes back to the intro, no panel), the battle's flag; the match's end
+// notice for the player's team ends it for all of them.
+TEST_F(LoginResultTest, ARejoinedClanMatchIsOneMatchUntilItsEndNotice)
+{
+    LoginSnapshot s;
+    s.clanId = 12;
+    s.clanRejoin = 1;
+    Send(s);
+    EXPECT_TRUE(Cloud::GameData::GetIsPlayingGuildMatch());
+    EXPECT_TRUE(GuildMgr::IsPlayingGuildMatch());
+
+    // The team the rejoined match is played with.
+    Common::GetMyClientData()->stGuild.btMatchTeam = 3;
+    Cloud::NetData::SetSelectedNetTag(4);
+    Receive({217, 8, 0, 3, 0, 0, 0, 0});
+    EXPECT_FALSE(Cloud::GameData::GetIsPlayingGuildMatch());
+    EXPECT_FALSE(GuildMgr::IsPlayingGuildMatch());
+    EXPECT_EQ(Cloud::NetData::GetSelectedNetTag(), 2);
+
+    Send(s);
+    ASSERT_TRUE(GuildMgr::IsPlayingGuildMatch());
+    title->OnDisconnect(LobbyScene::kNetGame);
+    EXPECT_EQ(title->GetDisconnectOkButton(), nullptr) << "a clan match goes back to the intro";
+
+    Common::GetMyClientData()->stGuild.btMatchTeam = 0;
+    Cloud::GameData::SetIsPlayingGuildMatch(false);
     GuildMgr::getInstance()->SetIsReJoin(false);
 }
 
