@@ -17,6 +17,7 @@
 #include "Mode/ModeMgr.h"
 #include "Network/SystemOfflinePacket.h"
 #include "Title/LobbyScene.h"
+#include "UI/Foundation/NotifyUI.h"
 #include "UtilFunction/GameTypes.h"
 #include "pf/Assets.h"
 #include "pf/Device.h"
@@ -469,6 +470,16 @@ void HeadlessHost::JoinOfflineBattle(long long frame, Summary& s)
     AddMatchLine(s, "frame " + std::to_string(frame) + ": offline join: map slot " +
                         std::to_string(Cloud::MapData::GetMapType()) + ", mode " +
                         std::to_string(Cloud::MapData::GetMode()));
+    // A direct start of the developer settings has shown the mode's start notice already; the
+    // reset loads the mode again and shows it anew, so the replaced start's notices go first.
+    if (auto* notices = dynamic_cast<NotifyUI*>(battle->getChildByTag(NotifyUI::kRegistTag)))
+    {
+        std::vector<pf::Ref<pf::SceneNode>> boxes;
+        for (pf::SceneNode* box : notices->GetMessageLayer()->getChildren())
+            boxes.emplace_back(box);
+        for (const auto& box : boxes)
+            notices->DeleteMsgBox(box.get());
+    }
     battle->ResetGame();
     // The battle's windows (the in-battle menu with its options and help), as the loading screen
     // makes them for a match it brings in; the offline start does not.

@@ -20,6 +20,7 @@
 #include "Common/UserInfor.h"
 #include "Network/SystemOfflinePacket.h"
 #include "Title/LobbyScene.h"
+#include "UI/Foundation/NotifyUI.h"
 #include "support/PacketWriter.h"
 #include "support/TempDir.h"
 
@@ -30,6 +31,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
 #include <cmath>
 #include <cstring>
@@ -159,6 +161,24 @@ protected:
     Bytes m_list;
     Bytes m_start;
 };
+
+// The developer settings start the battle in its mode, which shows the mode's start notice; the
+// join resets onto the same match and shows it again. A player sees it once.
+TEST_F(BattleWireValuesTest, TheJoinedMatchShowsItsStartNoticeOnce)
+{
+    Frames(120);
+    GameScene* battle = Cloud::MapData::GetGameScene();
+    ASSERT_NE(battle, nullptr);
+    auto* notices = dynamic_cast<NotifyUI*>(battle->getChildByTag(NotifyUI::kRegistTag));
+    ASSERT_NE(notices, nullptr);
+    std::vector<std::string> shown;
+    for (pf::SceneNode* box : notices->GetMessageLayer()->getChildren())
+        for (pf::SceneNode* child : box->getChildren())
+            if (auto* label = dynamic_cast<pf::Label*>(child))
+                shown.push_back(label->getString());
+    ASSERT_FALSE(shown.empty());
+    EXPECT_EQ(std::count(shown.begin(), shown.end(), shown.front()), 1) << shown.front();
+}
 
 // A move whose point is no number or lies off every map leaves the user where it stood, with one
 // line; the battle plays on, and the next sound move is taken.
