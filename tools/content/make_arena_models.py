@@ -383,9 +383,10 @@ MAPS += [
 # origin, and its place is the tile set's position of the model (model units, third component down).
 # Tile 0, the waiting room: the cross of Map27's waiting-room boxes (x -200..200 along z -53..53, and
 # x -75..75 along z -120..120), its floor top at 200, and the spawn box, a thin slab 205.44 up whose
-# centre is the room's respawn point. Tiles 1-15: each floor covers the tile (+-153.6) with its top at 9,
-# under every spawn point; the eight pads stand on it. The other tile models stay the lenient cube.
-MAP27_FLOOR = ((-153.6, -1, -153.6), (153.6, 9, 153.6))
+# centre is the room's respawn point. Tiles 1-15: each floor covers the tile (+-153.6, a little over so
+# that the points on its edge stay on it) with its top at 9, under every spawn point; the eight pads
+# stand on it. The other tile models stay the lenient cube.
+MAP27_FLOOR = ((-154, -1, -154), (154, 9, 154))
 MAP27_PADS = [((-393.0592, -98.854004), 10), ((0.168838, -389.0617), 11), ((-74.18126, 368.1081), 12),
               ((347.90402, -71.050644), 13), ((60.7228, 95.63257), 14), ((9.406816, -375.41763), 14),
               ((30.737017, 419.57907), 15), ((42.715202, -379.61746), 15)]
