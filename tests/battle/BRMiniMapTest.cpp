@@ -515,8 +515,8 @@ TEST_F(BRMiniMapTest, TheMinimapRendersTheMapNodeAroundThePlayer)
 namespace
 {
 
-// The sample tile maps: the first battle-royale map's grid from the second atlas, a row of the
-// second map from the first.
+// The sample tile maps: the first battle-royale map's grid from the second atlas, the second map's
+// fifteen drop zones (its waiting room has no tile) from the first.
 TEST_F(BRMiniMapTest, TheSampleTileMapsBuildTheirAreas)
 {
     ASSERT_TRUE(ReferenceManager::Map.Initialize());
@@ -525,7 +525,7 @@ TEST_F(BRMiniMapTest, TheSampleTileMapsBuildTheirAreas)
         unsigned char slot;
         std::size_t areas;
         const char* atlas;
-    } maps[] = {{9, 9, "basic12_a0.pvr.ccz"}, {6, 3, "basic46_a0.pvr.ccz"}};
+    } maps[] = {{9, 9, "basic12_a0.pvr.ccz"}, {6, 15, "basic46_a0.pvr.ccz"}};
     for (const auto& m : maps)
     {
         SCOPED_TRACE("map slot " + std::to_string(m.slot));

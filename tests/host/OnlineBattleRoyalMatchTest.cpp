@@ -15,6 +15,7 @@
 #include "Cloud/GameData.h"
 #include "Cloud/MapData.h"
 #include "Cloud/NetData.h"
+#include "Common/CPList.h"
 #include "Common/DevConfig.h"
 #include "Common/Manager.h"
 #include "Common/UserInfoManager.h"
@@ -151,7 +152,29 @@ Bytes MoveField(std::uint8_t area, const pf::Float3& at)
     return b;
 }
 
-class OnlineBattleRoyalMatchTest : public ::testing::Test
+// A move-field message for the area whose point is one of the area's respawn points (the client picks
+// one at random).
+bool IsRespawnMessage(const Bytes& message, std::uint8_t area)
+{
+    const auto& lists = *Cloud::MapData::GetBattleRoyalRespawnPositions();
+    const auto found = lists.find(area);
+    if (found == lists.end())
+        return false;
+    for (const pf::Float3& point : found->second)
+        if (message == MoveField(area, point))
+            return true;
+    return false;
+}
+
+// The map slot the server plays, the number of its drop areas and of the models its sample rows place.
+struct RoyalMap
+{
+    std::uint8_t slot;
+    unsigned char areas;
+    std::uint64_t objects;
+};
+
+class OnlineBattleRoyalMatchTest : public ::testing::TestWithParam<RoyalMap>
 {
 protected:
     void SetUp() override
@@ -218,11 +241,11 @@ protected:
 
     testsupport::TempDir m_dir{"pfroyal"};
     testsupport::FreshRuntime m_runtime;
-    TestBattleRoyalServer m_server;
+    TestBattleRoyalServer m_server{GetParam().slot};
     std::unique_ptr<GameApplication> m_app = std::make_unique<GameApplication>();
 };
 
-TEST_F(OnlineBattleRoyalMatchTest, APlayerDropsSeesRivalsGoOutIsPutOutAndSeesTheResult)
+TEST_P(OnlineBattleRoyalMatchTest, APlayerDropsSeesRivalsGoOutIsPutOutAndSeesTheResult)
 {
     HeadlessHost host;
     std::string error;
@@ -260,7 +283,10 @@ TEST_F(OnlineBattleRoyalMatchTest, APlayerDropsSeesRivalsGoOutIsPutOutAndSeesThe
          [&]
          {
              EXPECT_EQ(Cloud::MapData::GetMode(), TestBattleRoyalServer::kMode);
-             EXPECT_EQ(Cloud::MapData::GetMapType(), TestBattleRoyalServer::kMap);
+             EXPECT_EQ(Cloud::MapData::GetMapType(), m_server.Map());
+             EXPECT_EQ(Cloud::MapData::GetMapObjects(m_server.Map())->GetCount(), GetParam().objects);
+             EXPECT_EQ(Cloud::MapData::GetBattleRoyalAreas()->size(),
+                       GetParam().areas + (GetParam().slot < 9 ? 1u : 0u));
              EXPECT_TRUE(Cloud::GameData::GetIsPlayingBattleRoyal());
              EXPECT_EQ(Cloud::GameData::GetBattleRoyalMaxUserCount(), TestBattleRoyalServer::kMaxUsers);
              map = AreaMap();
@@ -285,7 +311,7 @@ TEST_F(OnlineBattleRoyalMatchTest, APlayerDropsSeesRivalsGoOutIsPutOutAndSeesThe
              ASSERT_EQ(choice.size(), 10u);
              EXPECT_EQ(choice[1], kArea);
              pictures.push_back(Picture("select.png"));
-             for (unsigned char area = 1; area <= 9; ++area)
+             for (unsigned char area = 1; area <= GetParam().areas; ++area)
                  EXPECT_TRUE(DrewNode(map->GetAreaButton(area))) << int(area);
              const auto* ok = map->Get<pf::SceneNode>(UIBattleRoyalMiniMap::Key::OK_BUTTON);
              EXPECT_TRUE(Shown(ok));
@@ -295,16 +321,14 @@ TEST_F(OnlineBattleRoyalMatchTest, APlayerDropsSeesRivalsGoOutIsPutOutAndSeesThe
         {"confirmed", [&] { return !SentWith(TestBattleRoyalServer::kOpMoveField).empty(); },
          [&]
          {
-             EXPECT_EQ(SentWith(TestBattleRoyalServer::kOpMoveField).front(),
-                       MoveField(kArea, RunningBattle()->GetBattleRoyalRespawnPos(kArea)));
+             EXPECT_TRUE(IsRespawnMessage(SentWith(TestBattleRoyalServer::kOpMoveField).front(), kArea));
              EXPECT_TRUE(m_server.CallForDropAreas());
          }},
         // The server's call: the client answers with the chosen area again; then everyone drops.
         {"answered", [&] { return SentWith(TestBattleRoyalServer::kOpMoveField).size() == 2; },
          [&]
          {
-             EXPECT_EQ(SentWith(TestBattleRoyalServer::kOpMoveField).back(),
-                       MoveField(kArea, RunningBattle()->GetBattleRoyalRespawnPos(kArea)));
+             EXPECT_TRUE(IsRespawnMessage(SentWith(TestBattleRoyalServer::kOpMoveField).back(), kArea));
              EXPECT_TRUE(m_server.Land(5201, 1, -100.0f, 20.0f, -100.0f));
              EXPECT_TRUE(m_server.Land(5202, 9, 100.0f, 20.0f, 100.0f));
              EXPECT_TRUE(m_server.Land(5203, 9, 100.0f, 20.0f, 100.0f));
@@ -384,9 +408,13 @@ TEST_F(OnlineBattleRoyalMatchTest, APlayerDropsSeesRivalsGoOutIsPutOutAndSeesThe
                                  << " at frame " << lastFrame << "\n"
                                  << HeadlessHost::Describe(s);
     // The host's lines follow the drop, the count, the game-out and the result, in order.
-    const std::vector<std::string> expected = {
-        "load: map slot 9, mode 6",        "alive: 4", "drop area 3", "alive: 2", "out: rank 2 / 4",
-        "battle royale result: rank 2 / 4"};
+    const std::vector<std::string> expected = {"load: map slot " + std::to_string(m_server.Map()) +
+                                                   ", mode 6",
+                                               "alive: 4",
+                                               "drop area 3",
+                                               "alive: 2",
+                                               "out: rank 2 / 4",
+                                               "battle royale result: rank 2 / 4"};
     auto line = s.match.begin();
     for (const std::string& want : expected)
     {
@@ -404,5 +432,11 @@ TEST_F(OnlineBattleRoyalMatchTest, APlayerDropsSeesRivalsGoOutIsPutOutAndSeesThe
             EXPECT_GT(std::filesystem::file_size(file), 0u) << file;
     }
 }
+
+// The first tile-built map, and the second one (map B, its waiting room as zone 0) on its first slot.
+INSTANTIATE_TEST_SUITE_P(TileMaps, OnlineBattleRoyalMatchTest,
+                         ::testing::Values(RoyalMap{9, 9, 611}, RoyalMap{6, 15, 1196}),
+                         [](const ::testing::TestParamInfo<RoyalMap>& info)
+                         { return "Slot" + std::to_string(info.param.slot); });
 
 } // namespace

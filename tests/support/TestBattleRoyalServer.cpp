@@ -5,8 +5,8 @@
 namespace testsupport
 {
 
-TestBattleRoyalServer::TestBattleRoyalServer()
-    : m_players{{kMe, "Roadie"}, {5201, "Kestrel"}, {5202, "Morrow"}, {5203, "Quill"}}
+TestBattleRoyalServer::TestBattleRoyalServer(std::uint8_t map)
+    : m_map(map), m_players{{kMe, "Roadie"}, {5201, "Kestrel"}, {5202, "Morrow"}, {5203, "Quill"}}
 {
 }
 
@@ -51,7 +51,7 @@ void TestBattleRoyalServer::Pump()
 bool TestBattleRoyalServer::StartMatch()
 {
     // Waiting, no time waited before the entry, no village grid; nothing lies on the map.
-    PacketWriter start = TestLoginRoad::MatchStartHead(0, kStage, kMap, kMode);
+    PacketWriter start = TestLoginRoad::MatchStartHead(0, kStage, m_map, kMode);
     start.U32(0).U8(0);
     start.U8(0);
     if (!Send(start))

@@ -22,15 +22,17 @@ public:
         std::uint32_t seq = 0;
         std::string name;
     };
-    // The first tile-built map, solo mode, the solo battle-royale stage.
+    // The first tile-built map (the default), solo mode, the solo battle-royale stage.
     static constexpr std::uint8_t kMap = 9, kMode = 6, kStage = 4;
     static constexpr std::uint8_t kOpJoin = 64, kOpJoinResult = 245, kOpServerLogin = 246;
     static constexpr std::uint8_t kOpMoveField = 50;
     static constexpr std::uint16_t kMaxUsers = 40;
     static constexpr std::uint32_t kMe = TestLoginRoad::kUserSeq;
 
-    // The local player and three rivals.
-    TestBattleRoyalServer();
+    // The local player and three rivals, on the map slot (9, or 6-8 for the second tile-built map).
+    explicit TestBattleRoyalServer(std::uint8_t map = kMap);
+
+    std::uint8_t Map() const { return m_map; }
 
     bool IsListening() const { return m_road.IsListening() && m_royal.IsListening(); }
     int VersionPort() const { return m_road.VersionPort(); }
@@ -69,6 +71,7 @@ private:
 
     TestLoginRoad m_road{"road-key", ReturningPlayer()};
     TestGameServer m_royal{"royal-key", false};
+    std::uint8_t m_map;
     std::vector<Player> m_players;
     std::size_t m_scanned = 0;
     servercodec::Bytes m_join;

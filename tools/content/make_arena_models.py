@@ -378,6 +378,49 @@ MAPS += [
 ]
 # ---- end of slots 3 and 4 ----
 
+# ---- Map B, slots 6 to 8 (Map27, tile set B in Classes/Map/TileMap1.cpp) ----
+# A tile model is shared by every row of its type, so its boxes are given in world units from the tile's
+# origin, and its place is the tile set's position of the model (model units, third component down).
+# Tile 0, the waiting room: the cross of Map27's waiting-room boxes (x -200..200 along z -53..53, and
+# x -75..75 along z -120..120), its floor top at 200, and the spawn box, a thin slab 205.44 up whose
+# centre is the room's respawn point. Tiles 1-15: each floor covers the tile (+-153.6, a little over so
+# that the points on its edge stay on it) with its top at 9, under every spawn point; the eight pads
+# stand on it. The other tile models stay the lenient cube.
+MAP27_FLOOR = ((-154, -1, -154), (154, 9, 154))
+MAP27_PADS = [((-393.0592, -98.854004), 10), ((0.168838, -389.0617), 11), ((-74.18126, 368.1081), 12),
+              ((347.90402, -71.050644), 13), ((60.7228, 95.63257), 14), ((9.406816, -375.41763), 14),
+              ((30.737017, 419.57907), 15), ((42.715202, -379.61746), 15)]
+
+
+def map27_models():
+    models = [
+        ("map27_00_t0_mesh1_b.c3b", (0, 0, 0), [((-75, 190, -120), (75, 200, 120))]),
+        ("map27_00_t0_mesh51_b.c3b", (-354.99997, 0.000031, 19.99997), [((-200, 190, -53), (-75, 200, 53))]),
+        ("map27_00_t0_mesh52_b.c3b", (354.99997, 0.000038, 19.99997), [((75, 190, -53), (200, 200, 53))]),
+        ("map27_00_t0_mesh18_cam.c3b", (-2.422531, -5.132339, -642.00385),
+         [((-20.7752, 205.2412, -21.6423), (19.2248, 205.6412, 18.3577))]),
+    ]
+    for tile in range(1, 16):
+        floor = "map27_04_t4_mesh64_b.c3b" if tile == 4 else "map27_%02d_t%d_mesh1_b.c3b" % (tile, tile)
+        models.append((floor, (0, 0, 0), [MAP27_FLOOR]))
+    for n, ((x, y), tile) in enumerate(MAP27_PADS, 1):
+        wx, wz = x * SCALE, y * SCALE
+        models.append(("map27_jumping_1_%02d_b.c3b" % n, (x, y, 0), [((wx - 4, 0, wz - 4), (wx + 4, 9.3, wz + 4))]))
+    return models
+
+
+def add_map27(lines, insert_at):
+    for name, (x, y, z), boxes in map27_models():
+        texture = "map27_jumping_a0.pvr.ccz" if "jumping" in name else name[:9] + "a0.pvr.ccz"
+        new = entry(name, texture, boxes, (x * SCALE, -z * SCALE, y * SCALE))
+        at = [i for i, line in enumerate(lines) if line.startswith('    "%s":' % name)]
+        if at:
+            lines[at[0]] = new
+        else:
+            lines.insert(insert_at, new)
+            insert_at += 1
+# ---- end of Map B ----
+
 
 def main():
     lines = open(BOOK).read().split("\n")
@@ -395,6 +438,7 @@ def main():
             else:
                 lines.insert(insert_at, new)
                 insert_at += 1
+    add_map27(lines, insert_at)
     open(BOOK, "w").write("\n".join(lines))
 
 
