@@ -344,3 +344,31 @@ TEST_F(TownHelpChainTest, AnOverlayMadeOnDemandIsEmptyButWorks)
     EXPECT_FALSE(HUDHelp()->isOpenedFlag());
     EXPECT_TRUE(Asserts().empty());
 }
+
+// Right to left every entry carries the same tag; the menu help still pages its seven entries and
+// raises them all.
+TEST_F(TownHelpChainTest, TheRightToLeftMenuHelpPagesAlike)
+{
+    struct Language
+    {
+        int saved = pf::DeviceInfo::Get().Language();
+        ~Language() { pf::DeviceInfo::Get().SetLanguage(saved); }
+    } language;
+    pf::DeviceInfo::Get().SetLanguage(HelpPopupBaseUI::kRightToLeftLanguage);
+    Build();
+    TownMenuHelpPopupUI* help = MenuHelp();
+    ASSERT_EQ(help->GetEntries().size(), 7u);
+    const pf::Extent2 visible = pf::Stage::Get().getVisibleSize();
+    for (pf::SceneNode* entry : help->GetEntries())
+    {
+        EXPECT_EQ(entry->getTag(), HelpPopupBaseUI::kTagLabelEntry);
+        EXPECT_EQ(entry->getPosition(), pf::Float2(0.0f, 0.58f * visible.height));
+    }
+    OpenMenuHelp();
+    ASSERT_TRUE(Open(help));
+    ExpectPage(0);
+    help->onNextPage();
+    ExpectPage(1);
+    help->backButtonCallback();
+    EXPECT_FALSE(help->isOpenedFlag());
+}
