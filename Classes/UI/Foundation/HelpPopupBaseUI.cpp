@@ -99,6 +99,13 @@ bool HelpPopupBaseUI::SetVisibleNumSprite(int index, bool visible)
     return true;
 }
 
+void HelpPopupBaseUI::RemoveNumSprites()
+{
+    for (const auto& marker : m_vecNumSprite)
+        marker->removeFromParent();
+    m_vecNumSprite.clear();
+}
+
 pf::Button* HelpPopupBaseUI::AddBackButton(pf::SceneNode* parent)
 {
     pf::Button* button =

@@ -90,6 +90,8 @@ protected:
     // Visible size and origin of the screen.
     static pf::Extent2 VisibleSize();
     static pf::Float2 VisibleOrigin();
+    // Takes every marker off its parent and forgets it: an overlay built again for a new owner.
+    void RemoveNumSprites();
 
 private:
     void Lift(pf::SceneNode* node, bool cleanup);

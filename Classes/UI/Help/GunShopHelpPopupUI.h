@@ -1,18 +1,22 @@
-// The numbered help overlay of the equipment shop's gun tabs: a code-built window of the town, found
-// by its scene-child tag; it keeps the shop whose widgets it points at.
+// The help overlay of the equipment shop's gun tabs (town child 54): darkens the whole screen but for
+// frames around the shop's price icons and the rows of its gun stat panel, with a caption at each;
+// a tap anywhere closes it. Built hidden from the shop's widgets when the shop is initialised.
 #pragma once
 
-#include "UI/Foundation/CommonUI.h"
+#include "UI/Foundation/HelpPopupBaseUI.h"
 
 #include <cstdint>
 
 class UIEquipShop;
+class GunStatWidget;
 
-class GunShopHelpPopupUI : public CommonUI
+class GunShopHelpPopupUI : public HelpPopupBaseUI
 {
 public:
     static constexpr int kRegistTag = 54;
     static constexpr int kRegistZOrder = 1110;
+    // The stat panel's tag among the children of the shop's "StatLayout".
+    static constexpr int kStatPanelTag = 11;
 
     bool createUIByProgramer() override { return true; }
     int getRegistTag() override { return kRegistTag; }
@@ -25,9 +29,18 @@ public:
     {
         return static_cast<GunShopHelpPopupUI*>(Construct([] { return new GunShopHelpPopupUI(); }, nullptr));
     }
-    void InitWith(UIEquipShop* shop) { m_pShop = shop; }
+    // Builds the overlay at the places the shop's widgets have now, dropping what an earlier shop
+    // left; none forgets the shop (it is going away).
+    void InitWith(UIEquipShop* shop);
     UIEquipShop* GetShop() const { return m_pShop; }
+    GunStatWidget* GetStatPanel() const { return m_pStat; }
+
+    // The close area: the cancel sound, then closing.
+    void backButtonCallback() override;
+    void onOpenHelpPopupUI(CommonScene* scene) override;
+    void onCloseHelpPopupUI(CommonScene* /*scene*/) override {}
 
 private:
     UIEquipShop* m_pShop = nullptr;
+    GunStatWidget* m_pStat = nullptr;
 };

@@ -1,18 +1,28 @@
-// The numbered help overlay of the ranking window: a code-built window of the town, found by its
-// scene-child tag; it keeps the ranking window whose widgets it points at.
+// The numbered help overlay of the ranking window (town child 51): marks the five mode tabs and the
+// home page's info box, lists what they show and lifts them above the shared dim layer while open.
+// Built hidden by the window's initialisation; the window's help button opens it and then tells it
+// the page it was opened from.
 #pragma once
 
-#include "UI/Foundation/CommonUI.h"
+#include "UI/Foundation/HelpPopupBaseUI.h"
 
+#include <array>
 #include <cstdint>
 
 class UILobbyRanking;
 
-class RankingHelpPopupUI : public CommonUI
+namespace pf
+{
+class Button;
+class SceneNode;
+} // namespace pf
+
+class RankingHelpPopupUI : public HelpPopupBaseUI
 {
 public:
     static constexpr int kRegistTag = 51;
     static constexpr int kRegistZOrder = 610;
+    static constexpr std::size_t kTabCount = 5;
 
     bool createUIByProgramer() override { return true; }
     int getRegistTag() override { return kRegistTag; }
@@ -25,11 +35,34 @@ public:
     {
         return static_cast<RankingHelpPopupUI*>(Construct([] { return new RankingHelpPopupUI(); }, nullptr));
     }
-    void InitWith(UILobbyRanking* ranking) { m_pRanking = ranking; }
+    // Builds the overlay on the window's widgets, dropping what an earlier window left; none
+    // forgets the window (it is going away).
+    void InitWith(UILobbyRanking* ranking);
     UILobbyRanking* GetRanking() const { return m_pRanking; }
-    // Which page of the window (its ranking mode) the help explains.
-    void setParent(int /*mode*/) {}
+    // After each opening, with the window's ranking mode: on the home page (0) the info box is
+    // lifted as well.
+    void setParent(int rankingMode);
+
+    // A hidden marker on the target; nothing without a target.
+    void AddHelpNumber(pf::SceneNode* target, int number, const pf::Float2& position);
+    // The text or the visibility of one legend line, by its ordinal from 1 among the overlay's
+    // children tagged as right-to-left lines; nothing when there are fewer.
+    void changeHelpLabel(int ordinal, int textId);
+    void setVisibleHelpLabel(int ordinal, bool visible);
+
+    void backButtonCallback() override;
+    void onOpenHelpPopupUI(CommonScene* scene) override;
+    void onCloseHelpPopupUI(CommonScene* /*scene*/) override {}
+
+    pf::SceneNode* GetInfoBox() const { return m_pInfoBox; }
 
 private:
+    // The legend line of the ordinal, or none.
+    pf::SceneNode* FindHelpLabel(int ordinal) const;
+    void Clear();
+
     UILobbyRanking* m_pRanking = nullptr;
+    // Owned by the window.
+    std::array<pf::Button*, kTabCount> m_pTabs{};
+    pf::SceneNode* m_pInfoBox = nullptr;
 };

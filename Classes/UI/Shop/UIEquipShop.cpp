@@ -114,6 +114,16 @@ template <class Overlay> Overlay* AddOverlay(TownScene* town, UIEquipShop* shop)
     town->addChild(overlay, overlay->getRegistZOrder());
     return overlay;
 }
+
+// One overlay per town: a shop built after the one it explained went away takes it over.
+template <class Overlay> void AttachOverlay(TownScene* town, UIEquipShop* shop)
+{
+    Overlay* overlay = FindOverlay<Overlay>(town);
+    if (!overlay)
+        AddOverlay<Overlay>(town, shop);
+    else if (!overlay->GetShop())
+        overlay->InitWith(shop);
+}
 } // namespace
 
 UIEquipShop::UIEquipShop() = default;
@@ -198,10 +208,8 @@ bool UIEquipShop::Initialize()
 
     if (TownScene* town = Cloud::MapData::GetTownScene())
     {
-        if (!FindOverlay<GunShopHelpPopupUI>(town))
-            AddOverlay<GunShopHelpPopupUI>(town, this);
-        if (!FindOverlay<GrenadeShopHelpPopupUI>(town))
-            AddOverlay<GrenadeShopHelpPopupUI>(town, this);
+        AttachOverlay<GunShopHelpPopupUI>(town, this);
+        AttachOverlay<GrenadeShopHelpPopupUI>(town, this);
     }
     m_bInitialized = true;
     return true;
@@ -510,7 +518,7 @@ void UIEquipShop::OnHelpButton(pf::SceneNode*, TouchType type)
     if (overlay)
     {
         overlay->setVisible(true);
-        overlay->openUISelf(town, -1, kHelpZOrder);
+        overlay->openUISelf(town, overlay->getRegistTag(), kHelpZOrder);
     }
 }
 
