@@ -13,6 +13,8 @@
 #include "UI/Game/GameEnd/UIGameEndLevelUpPopup.h"
 #include "UI/Game/GameEnd/UIGameEndPopupTrail.h"
 #include "UI/Help/UIGuideUnlockModeNotice.h"
+#include "UtilFunction/UtilLanguage.h"
+#include "Mode/ModeMgr.h"
 #include "UI/Preview/PreviewCharacter.h"
 #include "UtilFunction/UtilGrade.h"
 #include "support/LayoutBuilder.h"
@@ -23,6 +25,7 @@
 #include "pf/Model3D.h"
 #include "pf/Visual2D.h"
 #include "pf/Widgets.h"
+#include "support/GuideState.h"
 
 #include <string>
 #include <vector>
@@ -78,9 +81,7 @@ protected:
         Cloud::CharData::SetRankingAnimation(ranking.get());
         Cloud::CharData::SetLevelUpAnimation(levelUp.get());
         Cloud::CharData::SetLoseAnimation(lose.get());
-        GuideSystem::Reset();
-        GuideSystem::SetGameCount(0);
-        GuideSystem::SetEndGameCount(0);
+        testsupport::ResetGuide();
         GameSessionData::ClearSession();
         Cloud::GameData::SetGameState(1);
     }
@@ -93,9 +94,7 @@ protected:
         UIMediatorGame::ResetTable();
         ReferenceManager::UnlockMode.Release();
         ReferenceManager::UnlockMode.MakeGameCountRewardKey();
-        GuideSystem::Reset();
-        GuideSystem::SetGameCount(0);
-        GuideSystem::SetEndGameCount(0);
+        testsupport::ResetGuide();
         GameSessionData::ClearSession();
         MapViewFixture::TearDown();
     }
@@ -125,10 +124,12 @@ protected:
         popup.Hierarchy("this", {"Background", "CharIcon", "SlotList"});
         ASSERT_TRUE(popup.WriteTo(m_rig.FixtureDir(), "GameEndLvUpPopup"));
         LayoutBuilder notice;
-        notice.Add("Sprite", "LockSprite", picture);
-        notice.Add("Label", "ModeLabel",
+        for (const char* name : {"TitleSprite", "AllMapSprite", "MapSprite"})
+            notice.Add("Scale9Sprite", name, picture);
+        notice.Add("Sprite", "BeamLight", picture);
+        notice.Add("Label", "UnlockModeLabel",
                    {{"FontSize", "20"}, {"FontFilePath", LayoutBuilder::Str("Default")}});
-        notice.Hierarchy("this", {"LockSprite", "ModeLabel"});
+        notice.Hierarchy("this", {"BeamLight", "TitleSprite", "AllMapSprite", "MapSprite", "UnlockModeLabel"});
         ASSERT_TRUE(notice.WriteTo(m_rig.FixtureDir(), "GuideUnlockModeNotice"));
     }
 
@@ -237,7 +238,7 @@ protected:
     {
         StUnlockModeData* rows = ReferenceManager::UnlockMode.AllocUnlockMode(11, 1, 11);
         ASSERT_NE(rows, nullptr);
-        ReferenceManager::UnlockMode.InsertItem(0, StUnlockModeData{1, games, {0, 0}, 1});
+        ReferenceManager::UnlockMode.InsertItem(0, StUnlockModeData{1, games, 0, 0, 1});
         ASSERT_TRUE(ReferenceManager::UnlockMode.MakeGameCountRewardKey());
     }
 
@@ -358,18 +359,21 @@ TEST_F(GameEndChainTest, OnlyTheGuideNoticeIsTheFirstPopup)
     SetAccount();
     SetRanks(5, 5);
     EndOnGameServer(5, 5);
-    ASSERT_EQ(GuideSystem::GetGameCount(), 3);
+    ASSERT_EQ(GuideSystem::GetGuideInfo().btGameCount, 3);
     OpenChain();
     ASSERT_EQ(Displayed(), std::vector<int>{5});
     GuideSystem::UIGuideUnlockModeNotice& notice = *Notice();
     EXPECT_TRUE(notice.IsFirstPopup());
-    EXPECT_EQ(notice.GetUnlockedStep(), 1);
+    const std::string label = notice.Get<pf::Label>("UnlockModeLabel")->getString();
+    EXPECT_EQ(label, UtilLanguage::Format("%s %s !", ReferenceManager::Language.GetString(9508),
+                                          Mode::Mgr::GetGameModeString(0)))
+        << "the row of the third game unlocks mode 0";
     EXPECT_TRUE(GuideSystem::GetReturnToTown());
     EXPECT_TRUE(GameScene::mediator->IsDisplayed(Tag::UIGameEndPopupTrail)) << "the chain stays";
 
-    m_rig.AdvanceTime(3.3f);
+    m_rig.AdvanceTime(4.3f);
     TouchOutside();
-    EXPECT_TRUE(notice.IsDisplayed()) << "its animation waits 3 s first";
+    EXPECT_TRUE(notice.IsDisplayed()) << "it waits 3 s first, then may close 1.5 s after its sound";
     m_rig.AdvanceTime(0.3f);
     TouchOutside();
     EXPECT_FALSE(notice.IsDisplayed());
