@@ -621,7 +621,10 @@ TEST_F(LoginResultTest, EverySnapshotFieldReadsBack)
     s.classPackages = {117, 118};
     pf::Prefs::Get().SetBool("GC", false);
     const std::int64_t now = pf::Clock::Get().WallSeconds();
+    // The beginner package (shop package 9) is on sale for its hours after the guide's end date.
+    ASSERT_TRUE(ReferenceManager::ShopTable.Initialize());
     Send(s);
+    ReferenceManager::ShopTable.Release();
 
     const MyClientData& me = Me();
     const GameRecord& r = me.stRecord[8];
