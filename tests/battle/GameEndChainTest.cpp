@@ -379,6 +379,56 @@ TEST_F(GameEndChainTest, OnlyTheGuideNoticeIsTheFirstPopup)
     EXPECT_FALSE(notice.IsDisplayed());
 }
 
+TEST_F(GameEndChainTest, TheGuideNoticeAfterALevelUpStartsAtOnceAndEndsTheGuide)
+{
+    AddUnlockStepAt(3);
+    testsupport::LoginSnapshot login;
+    login.guideStage = 2;
+    login.guideGames = 2;
+    login.guideEndGames = 3; // the third game is the last of the guide
+    testsupport::ReceiveLogin(login);
+    SetAccount();
+    SetRanks(8, 5);
+    EndOnGameServer(5, 5);
+    OpenChain();
+    ASSERT_EQ(Displayed(), std::vector<int>{0});
+    m_rig.AdvanceTime(4.5f);
+    TouchOutside();
+    m_rig.AdvanceTime(0.25f);
+    ASSERT_EQ(Displayed(), std::vector<int>{5});
+    GuideSystem::UIGuideUnlockModeNotice& notice = *Notice();
+    EXPECT_FALSE(notice.IsFirstPopup());
+    EXPECT_EQ(GuideSystem::GetGuideInfo().btStage, 3) << "the end count was reached";
+    EXPECT_NE(GuideSystem::GetGuideInfo().llEndDate, 0);
+
+    m_rig.AdvanceTime(1.0f);
+    TouchOutside();
+    EXPECT_TRUE(notice.IsDisplayed()) << "not closable 1 s after its sound";
+    m_rig.AdvanceTime(1.0f);
+    TouchOutside();
+    EXPECT_FALSE(notice.IsDisplayed()) << "closable from 1.5 s";
+}
+
+TEST_F(GameEndChainTest, TheGuideNoticeHidesItselfAfterThreeAndAHalfSeconds)
+{
+    AddUnlockStepAt(3);
+    testsupport::LoginSnapshot login;
+    login.guideStage = 2;
+    login.guideGames = 2;
+    login.guideEndGames = 10;
+    testsupport::ReceiveLogin(login);
+    SetAccount();
+    SetRanks(5, 5);
+    EndOnGameServer(5, 5);
+    OpenChain();
+    ASSERT_EQ(Displayed(), std::vector<int>{5});
+    EXPECT_EQ(GuideSystem::GetGuideInfo().btStage, 2);
+    m_rig.AdvanceTime(6.3f);
+    EXPECT_TRUE(Notice()->IsDisplayed());
+    m_rig.AdvanceTime(0.3f);
+    EXPECT_FALSE(Notice()->IsDisplayed()) << "3 s late, then 3.5 s shown";
+}
+
 TEST_F(GameEndChainTest, OutsideTouchesCloseOnlyOnceAPopupMayClose)
 {
     SetRanks(8, 20);
