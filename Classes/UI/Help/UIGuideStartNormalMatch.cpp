@@ -202,6 +202,11 @@ void Lift(IUserInterface* overlay, IUserInterface* holder, pf::SceneNode* target
 }
 } // namespace
 
+pf::ColorLayer* UIGuideStartNormalMatch::GetDarkening() const
+{
+    return s_dimLayer;
+}
+
 void UIGuideStartNormalMatch::Show(bool refresh)
 {
     SetUIByStep();

@@ -8,6 +8,7 @@
 namespace pf
 {
 class Button;
+class ColorLayer;
 class ImageNode;
 } // namespace pf
 
@@ -34,6 +35,8 @@ public:
     void FinishGuide();
 
     pf::ImageNode* GetArrow() const { return m_pArrow; }
+    // The darkening under the lifted button; none before the first pointing.
+    pf::ColorLayer* GetDarkening() const;
 
 private:
     pf::Button* m_pPlayButton = nullptr;
