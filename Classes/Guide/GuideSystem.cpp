@@ -213,7 +213,8 @@ bool IsNeedHelpPopup()
 
 void SetPackageAvailable()
 {
-    const StShopPackageData* package = ReferenceManager::ShopTable.GetShopPackageOriginalData(kBeginnerPackage);
+    const StShopPackageData* package =
+        ReferenceManager::ShopTable.GetShopPackageOriginalData(kBeginnerPackage);
     if (package == nullptr)
         return;
     if (guideInfo.llEndDate == 0)
@@ -306,9 +307,9 @@ void GetReward(int key)
         pf::SysLog::Get().Printf(pf::LogPriority::Warn, "GuideSystem",
                                  "selected hero %u has no record, costume not reserved", selected);
 
-    ForEachRewardItem(*reward,
-                      [hero](const StItemData& item)
-                      { Common::MyClient::AddItemToInventory(hero, item.m_nItemNumber, item.m_byItemType, 0); });
+    ForEachRewardItem(
+        *reward, [hero](const StItemData& item)
+        { Common::MyClient::AddItemToInventory(hero, item.m_nItemNumber, item.m_byItemType, 0); });
 }
 
 void ProceedStep()

@@ -7,16 +7,16 @@
 #include "Cloud/CharData.h"
 #include "Common/GameSessionData.h"
 #include "Guide/GuideSystem.h"
+#include "Mode/ModeMgr.h"
 #include "Ranking/LeagueGrade.h"
 #include "Reference/ReferenceManager.h"
 #include "UI/Foundation/UIMediatorGame.h"
 #include "UI/Game/GameEnd/UIGameEndLevelUpPopup.h"
 #include "UI/Game/GameEnd/UIGameEndPopupTrail.h"
 #include "UI/Help/UIGuideUnlockModeNotice.h"
-#include "UtilFunction/UtilLanguage.h"
-#include "Mode/ModeMgr.h"
 #include "UI/Preview/PreviewCharacter.h"
 #include "UtilFunction/UtilGrade.h"
+#include "UtilFunction/UtilLanguage.h"
 #include "support/LayoutBuilder.h"
 #include "support/LoginResultWriter.h"
 #include "support/PacketWriter.h"
@@ -129,7 +129,8 @@ protected:
         notice.Add("Sprite", "BeamLight", picture);
         notice.Add("Label", "UnlockModeLabel",
                    {{"FontSize", "20"}, {"FontFilePath", LayoutBuilder::Str("Default")}});
-        notice.Hierarchy("this", {"BeamLight", "TitleSprite", "AllMapSprite", "MapSprite", "UnlockModeLabel"});
+        notice.Hierarchy("this",
+                         {"BeamLight", "TitleSprite", "AllMapSprite", "MapSprite", "UnlockModeLabel"});
         ASSERT_TRUE(notice.WriteTo(m_rig.FixtureDir(), "GuideUnlockModeNotice"));
     }
 

@@ -30,11 +30,13 @@ void SetGuidePackageAvailable(bool available)
         ReferenceManager::ShopTable.Release();
 }
 
-void SetUnlockRows(const std::vector<StUnlockModeData>& rows, const std::vector<StUnlockModeRewardData>& rewards)
+void SetUnlockRows(const std::vector<StUnlockModeData>& rows,
+                   const std::vector<StUnlockModeRewardData>& rewards)
 {
     UnlockModeRef& table = ReferenceManager::UnlockMode;
     table.Release();
-    if (table.AllocUnlockModeReward(sizeof(StUnlockModeRewardData), rewards.size(), sizeof(StUnlockModeRewardData)))
+    if (table.AllocUnlockModeReward(sizeof(StUnlockModeRewardData), rewards.size(),
+                                    sizeof(StUnlockModeRewardData)))
         for (std::size_t i = 0; i < rewards.size(); ++i)
             table.InsertItem(static_cast<int>(i), rewards[i]);
     if (table.AllocUnlockMode(sizeof(StUnlockModeData), rows.size(), sizeof(StUnlockModeData)))

@@ -15,7 +15,8 @@ void ResetGuide();
 // the guide ended an hour ago, off as if it never ended. The end date stays what it was.
 void SetGuidePackageAvailable(bool available);
 // Replaces the unlock rows and rewards and finds the first task again.
-void SetUnlockRows(const std::vector<StUnlockModeData>& rows, const std::vector<StUnlockModeRewardData>& rewards = {});
+void SetUnlockRows(const std::vector<StUnlockModeData>& rows,
+                   const std::vector<StUnlockModeRewardData>& rewards = {});
 // No unlock rows or rewards.
 void ClearUnlockRows();
 // One unlock row after one game, and the guide at the first claim (stage 2, step 3, one game):

@@ -111,8 +111,8 @@ TEST_F(GuideRulesTest, StagesInProcessAndNeedingTheGuide)
     {
         std::uint8_t stage;
         bool inProcess, need;
-    } cases[] = {{0, false, false}, {1, true, true}, {2, true, true}, {3, false, true}, {4, false, true},
-                 {255, false, true}};
+    } cases[] = {{0, false, false}, {1, true, true},  {2, true, true},
+                 {3, false, true},  {4, false, true}, {255, false, true}};
     for (const auto& c : cases)
     {
         GuideSystem::SetGuideInfo(c.stage, 1, 0);
@@ -523,7 +523,8 @@ TEST_F(GuideTownTest, GoldAloneAndGoldWithDiamonds)
     {
         std::string text;
         for (pf::SceneNode* child : card->getChildren())
-            if (auto* label = dynamic_cast<pf::Label*>(child); label && label->getString().find("GAME") == std::string::npos)
+            if (auto* label = dynamic_cast<pf::Label*>(child);
+                label && label->getString().find("GAME") == std::string::npos)
                 text = label->getString();
         return text;
     };

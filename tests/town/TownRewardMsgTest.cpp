@@ -389,7 +389,8 @@ TEST_F(TownRewardMsgTest, DailyBonusNoticeShowsOnlyWithoutItsFlag)
 TEST_F(TownRewardMsgTest, GuideRewardStoresTheWalletTheRewardAndItsBits)
 {
     // The row of three games gives hero 5.
-    testsupport::SetUnlockRows({StUnlockModeData{1, 3, 0, 0, 1}}, {StUnlockModeRewardData{3, 5, {}, 0, 0, {}}});
+    testsupport::SetUnlockRows({StUnlockModeData{1, 3, 0, 0, 1}},
+                               {StUnlockModeRewardData{3, 5, {}, 0, 0, {}}});
     Account().iDiaBase = 2;
     town->ShowLoadingPopup();
     Receive(PacketWriter().U8(237).U8(1).I32(3).I32(400).I32(8).U16(0x0007));

@@ -49,10 +49,10 @@
 #include "pf/Widgets.h"
 #include "pf/test/Rig.h"
 
+#include "support/GuideState.h"
 #include "support/PacketWriter.h"
 #include "support/SentMessages.h"
 #include "support/ServerCodec.h"
-#include "support/GuideState.h"
 
 #include <gtest/gtest.h>
 

@@ -123,8 +123,8 @@ bool Missing(pf::SceneNode* button, const char* name)
 {
     if (button != nullptr)
         return false;
-    pf::SysLog::Get().Printf(pf::LogPriority::Warn, "UIGuideStartNormalMatch", "no \"%s\" to point at; step kept",
-                             name);
+    pf::SysLog::Get().Printf(pf::LogPriority::Warn, "UIGuideStartNormalMatch",
+                             "no \"%s\" to point at; step kept", name);
     return true;
 }
 } // namespace
@@ -157,7 +157,8 @@ bool UIGuideStartNormalMatch::Initialize()
     auto* modes = town.GetValidUI<UIPopupSelectGameMode>(Tag::UIPopupSelectGameMode);
     m_pPlayRight = modes->Get<pf::Button>("PlayRight");
     m_pGuideButton = modes->Get<pf::Button>("GuideButton");
-    m_pFirstRewardButton = town.GetValidUI<UIGuideUnlockMode>(Tag::UIGuideUnlockMode)->Get<pf::Button>("FirstRewardButton");
+    m_pFirstRewardButton =
+        town.GetValidUI<UIGuideUnlockMode>(Tag::UIGuideUnlockMode)->Get<pf::Button>("FirstRewardButton");
     // A new town's overlay: nothing of an earlier one is lifted or held.
     s_dimLayer = nullptr;
     s_raisedNodes.clear();
@@ -242,8 +243,8 @@ void UIGuideStartNormalMatch::StepStartNormalMatch()
         auto* hud = Town().GetValidUI<UILobbyHUD>(Tag::UILobbyHUD);
         SetButtonsTouch(hud, false);
         Lift(this, hud, m_pPlayButton, m_pArrow);
-        m_pArrow->setPosition(
-            UtilGUI::CalcRelativeMovePos(m_pArrow, m_pPlayButton, kCentre, pf::Float2(-15.0f, 15.0f), kTopLeft, false));
+        m_pArrow->setPosition(UtilGUI::CalcRelativeMovePos(m_pArrow, m_pPlayButton, kCentre,
+                                                           pf::Float2(-15.0f, 15.0f), kTopLeft, false));
         Pulse(m_pArrow);
         SetGuideStep(2);
     }
@@ -254,9 +255,10 @@ void UIGuideStartNormalMatch::StepStartNormalMatch()
         auto* modes = Town().GetValidUI<UIPopupSelectGameMode>(Tag::UIPopupSelectGameMode);
         SetButtonsTouch(modes, false);
         SetListTouch(modes, false);
-        const pf::Float2 world = m_pPlayRight->getParent() != nullptr
-                                     ? m_pPlayRight->getParent()->convertToWorldSpace(m_pPlayRight->getPosition())
-                                     : m_pPlayRight->getPosition();
+        const pf::Float2 world =
+            m_pPlayRight->getParent() != nullptr
+                ? m_pPlayRight->getParent()->convertToWorldSpace(m_pPlayRight->getPosition())
+                : m_pPlayRight->getPosition();
         float lift = 0.0f;
         if (auto* list = modes->GetIfAny<pf::ListView>("ModeList"))
         {
@@ -332,10 +334,11 @@ void UIGuideStartNormalMatch::FinishGuide()
     if (card != nullptr && m_pFirstRewardButton != nullptr && m_pFirstRewardButton->getParent() != card)
     {
         pf::SceneNode* parent = m_pFirstRewardButton->getParent();
-        const pf::Float2 world =
-            parent != nullptr ? parent->convertToWorldSpace(m_pFirstRewardButton->getPosition())
-                              : m_pFirstRewardButton->getPosition();
-        Reattach(m_pFirstRewardButton, card, card->convertToNodeSpace(world), m_pFirstRewardButton->getLocalZOrder());
+        const pf::Float2 world = parent != nullptr
+                                     ? parent->convertToWorldSpace(m_pFirstRewardButton->getPosition())
+                                     : m_pFirstRewardButton->getPosition();
+        Reattach(m_pFirstRewardButton, card, card->convertToNodeSpace(world),
+                 m_pFirstRewardButton->getLocalZOrder());
     }
     Hide();
 }

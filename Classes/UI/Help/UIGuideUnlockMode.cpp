@@ -65,7 +65,8 @@ void StyleDark(pf::Label* label)
     label->enableShadow(pf::Rgba8::BLACK, pf::Extent2(0.0f, -2.0f), 0);
 }
 
-pf::ImageNode* AddImage(pf::SceneNode* card, const char* atlas, const pf::Rect2& rect, float scale, int zOrder)
+pf::ImageNode* AddImage(pf::SceneNode* card, const char* atlas, const pf::Rect2& rect, float scale,
+                        int zOrder)
 {
     pf::ImageNode* image = pf::ImageNode::create(atlas, rect);
     if (image == nullptr)
@@ -169,7 +170,8 @@ void UIGuideUnlockMode::CreateUnlockModeItem()
             PlaceBy(card, previous, kMiddleRight, pf::Float2(gap, 0.0f), kMiddleLeft);
         previous = card;
 
-        pf::ImageNode* frame = AddImage(card, "ui8_a8.pvr.ccz", pf::Rect2(780.0f, 450.0f, 244.0f, 250.0f), 0.65f, 1);
+        pf::ImageNode* frame =
+            AddImage(card, "ui8_a8.pvr.ccz", pf::Rect2(780.0f, 450.0f, 244.0f, 250.0f), 0.65f, 1);
         if (frame != nullptr)
         {
             frame->setOpacity(127);
@@ -198,15 +200,16 @@ void UIGuideUnlockMode::CreateUnlockModeItem()
             if (key == GetFirstTaskKey())
                 Register("FirstRewardButton", button);
 
-            face = pf::NineSliceImage::create(kCardAtlas, pf::Rect2(240.0f, 160.0f, 80.0f, 80.0f), kButtonInsets);
+            face = pf::NineSliceImage::create(kCardAtlas, pf::Rect2(240.0f, 160.0f, 80.0f, 80.0f),
+                                              kButtonInsets);
             if (face != nullptr)
             {
                 face->setContentSize(pf::Extent2(kButtonSize.width * 2.0f, kButtonSize.height * 2.0f));
                 face->setScale(0.5f);
                 button->addChild(face);
                 Place(face, button, kCentre, pf::Float2(), kCentre);
-                if (pf::Label* text = pf::Label::createWithTTF(ReferenceManager::Language.GetString(kButtonText),
-                                                               defaultTTFName, 20.0f))
+                if (pf::Label* text = pf::Label::createWithTTF(
+                        ReferenceManager::Language.GetString(kButtonText), defaultTTFName, 20.0f))
                 {
                     text->setTextColor(pf::Rgba8::WHITE);
                     StyleDark(text);
@@ -216,7 +219,8 @@ void UIGuideUnlockMode::CreateUnlockModeItem()
                 }
             }
 
-            if (pf::ImageNode* mark = AddImage(card, kCardAtlas, pf::Rect2(470.0f, 935.0f, 80.0f, 84.0f), 1.0f, 0))
+            if (pf::ImageNode* mark =
+                    AddImage(card, kCardAtlas, pf::Rect2(470.0f, 935.0f, 80.0f, 84.0f), 1.0f, 0))
             {
                 mark->setContentSize(pf::Extent2(40.0f, 42.0f));
                 mark->setTag(kClaimedMarkTag);
@@ -284,23 +288,27 @@ void UIGuideUnlockMode::CreateUnlockModeItem()
                 const StItemData* item = ReferenceManager::Item.Items().GetData(reward->m_anItemID[1 + i]);
                 if (item == nullptr)
                     continue;
-                const std::string atlas(item->m_szIconTexture, strnlen(item->m_szIconTexture, sizeof item->m_szIconTexture));
-                const pf::Rect2 rect(static_cast<float>(item->m_anIconRect[0]), static_cast<float>(item->m_anIconRect[1]),
-                                     static_cast<float>(item->m_anIconRect[2]), static_cast<float>(item->m_anIconRect[3]));
+                const std::string atlas(item->m_szIconTexture,
+                                        strnlen(item->m_szIconTexture, sizeof item->m_szIconTexture));
+                const pf::Rect2 rect(
+                    static_cast<float>(item->m_anIconRect[0]), static_cast<float>(item->m_anIconRect[1]),
+                    static_cast<float>(item->m_anIconRect[2]), static_cast<float>(item->m_anIconRect[3]));
                 if (pf::ImageNode* icon = AddImage(card, atlas.c_str(), rect, 0.5f, zOrders[i]))
                 {
-                    PlaceBy(icon, frame, kMiddleBottom, pf::Float2(30.0f + 20.0f * static_cast<float>(placed), -5.0f),
-                            kMiddleBottom);
+                    PlaceBy(icon, frame, kMiddleBottom,
+                            pf::Float2(30.0f + 20.0f * static_cast<float>(placed), -5.0f), kMiddleBottom);
                     ++placed;
                 }
-                if (preview != nullptr && !preview->IsEquipped(PreviewCharacter::ConvertToPart(item->m_byItemType)))
+                if (preview != nullptr &&
+                    !preview->IsEquipped(PreviewCharacter::ConvertToPart(item->m_byItemType)))
                     preview->Equip(item);
             }
             if (placed != 0)
                 text += " + Costume\n";
 
-            const StItemData* weapon =
-                reward->m_anItemID[0] != 0 ? ReferenceManager::Item.Items().GetData(reward->m_anItemID[0]) : nullptr;
+            const StItemData* weapon = reward->m_anItemID[0] != 0
+                                           ? ReferenceManager::Item.Items().GetData(reward->m_anItemID[0])
+                                           : nullptr;
             if (weapon != nullptr)
             {
                 if (preview != nullptr)
@@ -318,25 +326,31 @@ void UIGuideUnlockMode::CreateUnlockModeItem()
         if (frame != nullptr && (reward->m_nGold != 0 || reward->m_nDia != 0))
         {
             if (reward->m_nGold != 0)
-                if (pf::ImageNode* gold = AddImage(card, "ui7_a8.pvr.ccz", pf::Rect2(300.0f, 0.0f, 300.0f, 200.0f), 0.45f, 2))
+                if (pf::ImageNode* gold =
+                        AddImage(card, "ui7_a8.pvr.ccz", pf::Rect2(300.0f, 0.0f, 300.0f, 200.0f), 0.45f, 2))
                 {
-                    PlaceBy(gold, frame, kCentre, reward->m_nDia != 0 ? pf::Float2(5.0f, 12.0f) : pf::Float2(0.0f, -15.0f),
+                    PlaceBy(gold, frame, kCentre,
+                            reward->m_nDia != 0 ? pf::Float2(5.0f, 12.0f) : pf::Float2(0.0f, -15.0f),
                             kCentre);
                     text += UtilLanguage::Format("%d GOLD\n", reward->m_nGold);
                 }
             if (reward->m_nDia != 0)
-                if (pf::ImageNode* dia = AddImage(card, "ui7_a8.pvr.ccz", pf::Rect2(300.0f, 400.0f, 300.0f, 200.0f), 0.45f, 3))
+                if (pf::ImageNode* dia =
+                        AddImage(card, "ui7_a8.pvr.ccz", pf::Rect2(300.0f, 400.0f, 300.0f, 200.0f), 0.45f, 3))
                 {
                     PlaceBy(dia, frame, kCentre, pf::Float2(0.0f, -15.0f), kCentre);
                     text += UtilLanguage::Format("+ %d DIAMOND", reward->m_nDia);
                 }
-            if (pf::ImageNode* left = AddImage(card, "ui8_a8.pvr.ccz", pf::Rect2(900.0f, 0.0f, 90.0f, 90.0f), 0.45f, 3))
+            if (pf::ImageNode* left =
+                    AddImage(card, "ui8_a8.pvr.ccz", pf::Rect2(900.0f, 0.0f, 90.0f, 90.0f), 0.45f, 3))
                 PlaceBy(left, frame, kMiddleLeft, pf::Float2(21.0f, 0.0f), kCentre);
-            if (pf::ImageNode* right = AddImage(card, "ui8_a8.pvr.ccz", pf::Rect2(900.0f, 90.0f, 90.0f, 90.0f), 0.45f, 3))
+            if (pf::ImageNode* right =
+                    AddImage(card, "ui8_a8.pvr.ccz", pf::Rect2(900.0f, 90.0f, 90.0f, 90.0f), 0.45f, 3))
                 PlaceBy(right, frame, kMiddleRight, pf::Float2(-21.0f, 0.0f), kCentre);
         }
 
-        if (pf::Label* description = pf::Label::createWithTTF(text, defaultTTFName, 15.0f, pf::Extent2(50.0f, 50.0f)))
+        if (pf::Label* description =
+                pf::Label::createWithTTF(text, defaultTTFName, 15.0f, pf::Extent2(50.0f, 50.0f)))
         {
             description->setOverflow(pf::Label::Overflow::ResizeHeight);
             description->enableOutline(pf::Rgba8::BLACK, 1);
@@ -397,8 +411,8 @@ void UIGuideUnlockMode::ClickGetRewardButton(int gameCount)
     if (GetGuideInfo().btGameCount < gameCount)
     {
         if (NotifyUI* notice = NotifyUI::openUI(town, 0, kNoticeZOrder, nullptr))
-            notice->beginNotify(kNoticeMessageZOrder, kNoticeSeconds, ReferenceManager::Language.GetString(kTooEarlyText),
-                                pf::Rgba8::WHITE);
+            notice->beginNotify(kNoticeMessageZOrder, kNoticeSeconds,
+                                ReferenceManager::Language.GetString(kTooEarlyText), pf::Rgba8::WHITE);
         return;
     }
     town->ShowLoadingPopup();
