@@ -651,6 +651,8 @@ TEST_F(GuideUnlockStageTest, OverlayPointsAtTheGuideButtonThenTheFirstClaimAndGi
 
 TEST_F(GuideUnlockStageTest, ARewardBooksTheHeroItsItemsAndTheSelectedHerosCostume)
 {
+    const bool itemsLoaded = ReferenceManager::Item.Items().GetDataCount() != 0;
+    ASSERT_TRUE(itemsLoaded || ReferenceManager::Item.Initialize());
     MyClientData& me = *Common::GetMyClientData();
     me.btCurrentChar = 2;
     me.stRecord[1].btChar = 2;
@@ -674,7 +676,8 @@ TEST_F(GuideUnlockStageTest, ARewardBooksTheHeroItsItemsAndTheSelectedHerosCostu
     for (const auto& c : cases)
     {
         SCOPED_TRACE(c.name);
-        testsupport::SetUnlockRows(kRows, {{1, c.hero, {101, 211, 999, 0}, 0, 0, {}}});
+        // Weapon 2 (key 102), the raincoat (211) and an item the table does not hold.
+        testsupport::SetUnlockRows(kRows, {{1, c.hero, {102, 211, 999, 0}, 0, 0, {}}});
         const std::size_t record = c.hero == 28 ? 27 : 5;
         me.stRecord[record] = GameRecord{};
         me.stRecord[record].btChar = c.charBefore;
@@ -691,6 +694,15 @@ TEST_F(GuideUnlockStageTest, ARewardBooksTheHeroItsItemsAndTheSelectedHerosCostu
             EXPECT_EQ(me.stRecord[record].btWeapon1, 1) << "a fresh record's selections";
             EXPECT_EQ(me.stRecord[record].btWeapon2, 2);
         }
+        if (c.sent)
+        {
+            EXPECT_NE(me.stRecord[record].ulWeapon1[0] & 2u, 0u) << "weapon 2 owned";
+            bool costume = false;
+            for (const auto& group : me.stRecord[record].ulCostume)
+                for (std::uint64_t bits : group)
+                    costume = costume || bits != 0;
+            EXPECT_TRUE(costume) << "the raincoat owned";
+        }
         std::vector<Bytes> reserve = sent.TakeOpcode(245);
         if (c.sent)
         {
@@ -702,6 +714,8 @@ TEST_F(GuideUnlockStageTest, ARewardBooksTheHeroItsItemsAndTheSelectedHerosCostu
             EXPECT_TRUE(reserve.empty());
         }
     }
+    if (!itemsLoaded)
+        ReferenceManager::Item.Release();
 }
 
 TEST_F(GuideUnlockStageTest, AGrantWithoutATownBooksAndSendsNoTownEvent)
