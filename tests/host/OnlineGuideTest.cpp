@@ -3,6 +3,8 @@
 // reward's games is led from the guide button to the first claim, whose answer books the hero.
 #include "OnlineTownFixture.h"
 
+#include "Battle/GameScene.h"
+#include "Cloud/MapData.h"
 #include "Common/MyClientData.h"
 #include "Guide/GuideSystem.h"
 #include "Town/TownScene.h"
@@ -61,7 +63,7 @@ protected:
     OnlineGuideFirstMatchTest() : OnlineTownFixture("pfguidefirst", "guide-first-key", Beginner(1, 0)) {}
 };
 
-TEST_F(OnlineGuideFirstMatchTest, TheTownOpensDarkenedAroundPlayAndPlayLiftsTheModeWindowsPlay)
+TEST_F(OnlineGuideFirstMatchTest, TheTownOpensDarkenedAroundPlayAndTheFirstBattleReportsStageTwo)
 {
     HeadlessHost host;
     std::string error;
@@ -70,12 +72,23 @@ TEST_F(OnlineGuideFirstMatchTest, TheTownOpensDarkenedAroundPlayAndPlayLiftsTheM
     const std::string picture = m_dir.File("guide-first.png");
 
     int step = 0;
+    int after = 0;
     int dim = -1, play = -1, arrow = -1;
     bool playRightLifted = false;
+    bool helpOpened = false;
     host.SetFrameHook(
         [&](long long)
         {
             m_road.Pump();
+            if (step == 3)
+            {
+                GameScene* battle = Cloud::MapData::GetGameScene();
+                if (battle == nullptr || battle->getChildByTag(GameScene::kTagIngameHelp) == nullptr)
+                    return ++after < 1800;
+                helpOpened = battle->getChildByTag(GameScene::kTagIngameHelp)->isVisible();
+                step = 4;
+                return false;
+            }
             if (!TownRuns())
                 return true;
             GuideSystem::UIGuideStartNormalMatch* overlay = Overlay();
@@ -103,16 +116,27 @@ TEST_F(OnlineGuideFirstMatchTest, TheTownOpensDarkenedAroundPlayAndPlayLiftsTheM
             auto* modes = mediator->GetValidUI<UIPopupSelectGameMode>(Tag::UIPopupSelectGameMode);
             playRightLifted = modes->IsDisplayed() && overlay != nullptr &&
                               modes->Get<pf::SceneNode>("PlayRight")->getParent() == overlay;
-            return false;
+            if (!playRightLifted)
+                return false;
+            // Play: the road starts the match.
+            testsupport::Press(modes->Get<pf::Widget>("PlayRight"));
+            step = 3;
+            return true;
         });
     const auto s = host.Run();
-    ASSERT_EQ(step, 2) << HeadlessHost::Describe(s);
+    ASSERT_EQ(step, 4) << HeadlessHost::Describe(s);
     ASSERT_GE(dim, 0);
     EXPECT_GT(play, dim) << "the play button is drawn above the darkening";
     EXPECT_GT(arrow, dim);
     testsupport::ExpectPictureWritten(picture);
     EXPECT_TRUE(playRightLifted);
-    EXPECT_EQ(GuideSystem::GetGuideInfo().btStep, 3);
+    // The first battle's start opens its help and reports stage 2.
+    EXPECT_TRUE(helpOpened);
+    EXPECT_EQ(GuideSystem::GetGuideInfo().btStage, 2);
+    EXPECT_EQ(GuideSystem::GetGuideInfo().btStep, 1);
+    std::vector<std::uint8_t> stage;
+    ASSERT_TRUE(testsupport::TakeBody(m_road, 251, stage));
+    EXPECT_EQ(stage, (std::vector<std::uint8_t>{251, 1, 2, 0}));
 }
 
 class OnlineGuideClaimTest : public testsupport::OnlineTownFixture
