@@ -730,4 +730,36 @@ TEST_F(GuideUnlockStageTest, AGrantWithoutATownBooksAndSendsNoTownEvent)
     Cloud::MapData::SetTownScene(town);
 }
 
+// A town whose unlock list was built without rows: it has no first claim to point at.
+class GuideWithoutClaimTest : public GuideTownTest
+{
+public:
+    void SetUp() override
+    {
+        EventMgr::getInstance()->SetServerTime(kNow);
+        testsupport::ClearUnlockRows();
+        LeagueTownFixture::SetUp();
+        Cloud::NetData::SetJoinToday(1);
+        Cloud::GameData::SetIsTutorial(false);
+    }
+};
+
+TEST_F(GuideWithoutClaimTest, APointingStepWithoutItsButtonLiftsNothingAndKeepsTheStep)
+{
+    testsupport::SetUnlockRows(kRows, kRewards);
+    GuideSystem::SetGuideInfo(2, 1, 0);
+    GuideSystem::SetGameCount(1);
+    GuideSystem::ProceedStep();
+    ASSERT_NE(Overlay(), nullptr);
+    ASSERT_EQ(Step(), 2);
+    GuideSystem::ProceedStep();
+    EXPECT_TRUE(Overlay()->IsDisplayed());
+    EXPECT_EQ(Step(), 2) << "kept";
+    EXPECT_EQ(Modes()->Get<pf::SceneNode>("GuideButton")->getParent(), Modes()) << "put back";
+    EXPECT_TRUE(Modes()->Get<pf::ListView>("ModeList")->isTouchEnabled());
+    const auto lines = rig.Log().Lines(pf::LogPriority::Warn, "UIGuideStartNormalMatch");
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_NE(lines[0].find("FirstRewardButton"), std::string::npos);
+}
+
 } // namespace
