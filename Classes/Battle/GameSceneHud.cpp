@@ -921,7 +921,7 @@ void GameScene::UIInit()
     }
 
     if (GuideSystem::IsNeedGuide())
-        GuideSystem::ProceedStep();
+        GuideSystem::ProceedStepAtBattleStart();
 }
 
 void GameScene::CreateBombModeUI()

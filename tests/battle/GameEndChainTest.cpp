@@ -7,6 +7,7 @@
 #include "Cloud/CharData.h"
 #include "Common/GameSessionData.h"
 #include "Guide/GuideSystem.h"
+#include "Mode/ModeMgr.h"
 #include "Ranking/LeagueGrade.h"
 #include "Reference/ReferenceManager.h"
 #include "UI/Foundation/UIMediatorGame.h"
@@ -15,6 +16,7 @@
 #include "UI/Help/UIGuideUnlockModeNotice.h"
 #include "UI/Preview/PreviewCharacter.h"
 #include "UtilFunction/UtilGrade.h"
+#include "UtilFunction/UtilLanguage.h"
 #include "support/LayoutBuilder.h"
 #include "support/LoginResultWriter.h"
 #include "support/PacketWriter.h"
@@ -23,6 +25,7 @@
 #include "pf/Model3D.h"
 #include "pf/Visual2D.h"
 #include "pf/Widgets.h"
+#include "support/GuideState.h"
 
 #include <string>
 #include <vector>
@@ -78,9 +81,7 @@ protected:
         Cloud::CharData::SetRankingAnimation(ranking.get());
         Cloud::CharData::SetLevelUpAnimation(levelUp.get());
         Cloud::CharData::SetLoseAnimation(lose.get());
-        GuideSystem::Reset();
-        GuideSystem::SetGameCount(0);
-        GuideSystem::SetEndGameCount(0);
+        testsupport::ResetGuide();
         GameSessionData::ClearSession();
         Cloud::GameData::SetGameState(1);
     }
@@ -93,9 +94,7 @@ protected:
         UIMediatorGame::ResetTable();
         ReferenceManager::UnlockMode.Release();
         ReferenceManager::UnlockMode.MakeGameCountRewardKey();
-        GuideSystem::Reset();
-        GuideSystem::SetGameCount(0);
-        GuideSystem::SetEndGameCount(0);
+        testsupport::ResetGuide();
         GameSessionData::ClearSession();
         MapViewFixture::TearDown();
     }
@@ -125,10 +124,13 @@ protected:
         popup.Hierarchy("this", {"Background", "CharIcon", "SlotList"});
         ASSERT_TRUE(popup.WriteTo(m_rig.FixtureDir(), "GameEndLvUpPopup"));
         LayoutBuilder notice;
-        notice.Add("Sprite", "LockSprite", picture);
-        notice.Add("Label", "ModeLabel",
+        for (const char* name : {"TitleSprite", "AllMapSprite", "MapSprite"})
+            notice.Add("Scale9Sprite", name, picture);
+        notice.Add("Sprite", "BeamLight", picture);
+        notice.Add("Label", "UnlockModeLabel",
                    {{"FontSize", "20"}, {"FontFilePath", LayoutBuilder::Str("Default")}});
-        notice.Hierarchy("this", {"LockSprite", "ModeLabel"});
+        notice.Hierarchy("this",
+                         {"BeamLight", "TitleSprite", "AllMapSprite", "MapSprite", "UnlockModeLabel"});
         ASSERT_TRUE(notice.WriteTo(m_rig.FixtureDir(), "GuideUnlockModeNotice"));
     }
 
@@ -237,7 +239,7 @@ protected:
     {
         StUnlockModeData* rows = ReferenceManager::UnlockMode.AllocUnlockMode(11, 1, 11);
         ASSERT_NE(rows, nullptr);
-        ReferenceManager::UnlockMode.InsertItem(0, StUnlockModeData{1, games, {0, 0}, 1});
+        ReferenceManager::UnlockMode.InsertItem(0, StUnlockModeData{1, games, 0, 0, 1});
         ASSERT_TRUE(ReferenceManager::UnlockMode.MakeGameCountRewardKey());
     }
 
@@ -358,21 +360,74 @@ TEST_F(GameEndChainTest, OnlyTheGuideNoticeIsTheFirstPopup)
     SetAccount();
     SetRanks(5, 5);
     EndOnGameServer(5, 5);
-    ASSERT_EQ(GuideSystem::GetGameCount(), 3);
+    ASSERT_EQ(GuideSystem::GetGuideInfo().btGameCount, 3);
     OpenChain();
     ASSERT_EQ(Displayed(), std::vector<int>{5});
     GuideSystem::UIGuideUnlockModeNotice& notice = *Notice();
     EXPECT_TRUE(notice.IsFirstPopup());
-    EXPECT_EQ(notice.GetUnlockedStep(), 1);
+    const std::string label = notice.Get<pf::Label>("UnlockModeLabel")->getString();
+    EXPECT_EQ(label, UtilLanguage::Format("%s %s !", ReferenceManager::Language.GetString(9508),
+                                          Mode::Mgr::GetGameModeString(0)))
+        << "the row of the third game unlocks mode 0";
     EXPECT_TRUE(GuideSystem::GetReturnToTown());
     EXPECT_TRUE(GameScene::mediator->IsDisplayed(Tag::UIGameEndPopupTrail)) << "the chain stays";
 
-    m_rig.AdvanceTime(3.3f);
+    m_rig.AdvanceTime(4.3f);
     TouchOutside();
-    EXPECT_TRUE(notice.IsDisplayed()) << "its animation waits 3 s first";
+    EXPECT_TRUE(notice.IsDisplayed()) << "it waits 3 s first, then may close 1.5 s after its sound";
     m_rig.AdvanceTime(0.3f);
     TouchOutside();
     EXPECT_FALSE(notice.IsDisplayed());
+}
+
+TEST_F(GameEndChainTest, TheGuideNoticeAfterALevelUpStartsAtOnceAndEndsTheGuide)
+{
+    AddUnlockStepAt(3);
+    testsupport::LoginSnapshot login;
+    login.guideStage = 2;
+    login.guideGames = 2;
+    login.guideEndGames = 3; // the third game is the last of the guide
+    testsupport::ReceiveLogin(login);
+    SetAccount();
+    SetRanks(8, 5);
+    EndOnGameServer(5, 5);
+    OpenChain();
+    ASSERT_EQ(Displayed(), std::vector<int>{0});
+    m_rig.AdvanceTime(4.5f);
+    TouchOutside();
+    m_rig.AdvanceTime(0.25f);
+    ASSERT_EQ(Displayed(), std::vector<int>{5});
+    GuideSystem::UIGuideUnlockModeNotice& notice = *Notice();
+    EXPECT_FALSE(notice.IsFirstPopup());
+    EXPECT_EQ(GuideSystem::GetGuideInfo().btStage, 3) << "the end count was reached";
+    EXPECT_NE(GuideSystem::GetGuideInfo().llEndDate, 0);
+
+    m_rig.AdvanceTime(1.0f);
+    TouchOutside();
+    EXPECT_TRUE(notice.IsDisplayed()) << "not closable 1 s after its sound";
+    m_rig.AdvanceTime(1.0f);
+    TouchOutside();
+    EXPECT_FALSE(notice.IsDisplayed()) << "closable from 1.5 s";
+}
+
+TEST_F(GameEndChainTest, TheGuideNoticeHidesItselfAfterThreeAndAHalfSeconds)
+{
+    AddUnlockStepAt(3);
+    testsupport::LoginSnapshot login;
+    login.guideStage = 2;
+    login.guideGames = 2;
+    login.guideEndGames = 10;
+    testsupport::ReceiveLogin(login);
+    SetAccount();
+    SetRanks(5, 5);
+    EndOnGameServer(5, 5);
+    OpenChain();
+    ASSERT_EQ(Displayed(), std::vector<int>{5});
+    EXPECT_EQ(GuideSystem::GetGuideInfo().btStage, 2);
+    m_rig.AdvanceTime(6.3f);
+    EXPECT_TRUE(Notice()->IsDisplayed());
+    m_rig.AdvanceTime(0.3f);
+    EXPECT_FALSE(Notice()->IsDisplayed()) << "3 s late, then 3.5 s shown";
 }
 
 TEST_F(GameEndChainTest, OutsideTouchesCloseOnlyOnceAPopupMayClose)

@@ -32,6 +32,7 @@
 #include "pf/Sound.h"
 #include "pf/Visual2D.h"
 #include "pf/Widgets.h"
+#include "support/GuideState.h"
 
 #include <algorithm>
 #include <cstring>
@@ -144,7 +145,7 @@ protected:
         Cloud::CharData::SetWinAnimation(win.get());
         Cloud::CharData::SetLoseAnimation(lose.get());
         Cloud::CharData::SetDrawAnimation(draw.get());
-        GuideSystem::Reset();
+        testsupport::ResetGuide();
         GameSessionData::ClearSession();
         Cloud::GameData::SetGameState(1);
         scene->InitEventListeners();
@@ -157,7 +158,7 @@ protected:
         Cloud::CharData::ClearLoseAnimation();
         Cloud::CharData::ClearDrawAnimation();
         GameSessionData::ClearSession();
-        GuideSystem::Reset();
+        testsupport::ResetGuide();
         EventMgr::getInstance()->ClearEvents();
         testsupport::BattleStatics::Reset();
         Cloud::MapData::SetLayer(nullptr);

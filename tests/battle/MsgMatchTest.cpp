@@ -16,6 +16,7 @@
 
 #include "pf/Model3D.h"
 #include "pf/Visual2D.h"
+#include "support/GuideState.h"
 
 #include <cstdint>
 #include <cstring>
@@ -68,7 +69,7 @@ protected:
     void TearDown() override
     {
         SystemOfflinePacket::SetReceiveFunction(nullptr);
-        GuideSystem::Reset();
+        testsupport::ResetGuide();
         if (MissionMgr::HasInstance())
             MissionMgr::Release();
         MapViewFixture::TearDown();

@@ -28,6 +28,7 @@
 #include "pf/Sound.h"
 #include "pf/Visual2D.h"
 #include "pf/Widgets.h"
+#include "support/GuideState.h"
 
 #include <cmath>
 #include <cstring>
@@ -457,14 +458,16 @@ TEST_F(TownRewardNoticeTest, TheBackButtonLeadsByAccountAgeUnlessTheMenuOpenedIt
 
 TEST_F(TownRewardNoticeTest, AfterCloseTheNextHUDAdvancesTheGuide)
 {
+    testsupport::ArmFirstClaimStep();
     mediator->ShowHUD();
     ASSERT_TRUE(Bonus()->IsOpen());
-    const int steps = GuideSystem::GetProceedStepCount();
+    EXPECT_EQ(GuideSystem::GetGuideInfo().btStep, 3) << "not while the daily bonus is open";
     Bonus()->Close();
     EXPECT_FALSE(Bonus()->IsOpen());
     mediator->ShowHUD();
-    EXPECT_EQ(GuideSystem::GetProceedStepCount(), steps + 1);
+    EXPECT_EQ(GuideSystem::GetGuideInfo().btStep, 0) << "the guide moved on";
     EXPECT_FALSE(Shown(Tag::UIPopupDailyBonus)) << "once a day";
+    testsupport::ClearUnlockRows();
 }
 
 TEST_F(TownRewardNoticeTest, AdButtonByStateAndReadiness)
@@ -539,12 +542,13 @@ TEST_F(TownRewardNoticeTest, AnAnswerWithoutTheLinkDoesNotAskAgain)
 TEST_F(TownRewardNoticeTest, TheCashBannerClosesTheNoticeAndOpensTheFirstTab)
 {
     mediator->Show(Tag::UIPopupEventNotice, true);
-    const int steps = GuideSystem::GetProceedStepCount();
+    testsupport::ArmFirstClaimStep();
     TapButton(Events(), "LeftTopButton");
     EXPECT_FALSE(Shown(Tag::UIPopupEventNotice));
     EXPECT_TRUE(Shown(Tag::UICashShop));
     EXPECT_EQ(mediator->GetCashShopIndex(), CHARGE_INDEX_HERO_PACKAGE);
-    EXPECT_EQ(GuideSystem::GetProceedStepCount(), steps + 1) << "closed as the close button does";
+    EXPECT_EQ(GuideSystem::GetGuideInfo().btStep, 0) << "closed as the close button does: the guide moved on";
+    testsupport::ClearUnlockRows();
 }
 
 TEST_F(TownRewardNoticeTest, TheBeginnerNoticeStoresItsFlagEachTimeAndLeadsOn)

@@ -124,8 +124,8 @@ TEST_F(LoginResultTest, EveryBlockOfTheSnapshotLands)
 
     EXPECT_EQ(Me().uUserSeq, 4242u);
     EXPECT_STREQ(Me().szNickname, "no name");
-    EXPECT_EQ(GuideSystem::GetGuideStage(), 3);
-    EXPECT_EQ(GuideSystem::GetRewardBits(), 0x15);
+    EXPECT_EQ(GuideSystem::GetGuideInfo().btStage, 3);
+    EXPECT_EQ(GuideSystem::GetGuideInfo().usRewardBits, 0x15);
     EXPECT_EQ(GuideSystem::GetEndGameCount(), 4);
     EXPECT_EQ(Me().usExpBooster[2], 3);
     EXPECT_TRUE(EventMgr::getInstance()->IsOpen(static_cast<eEVENT_NAME>(55)));
@@ -652,7 +652,10 @@ TEST_F(LoginResultTest, EverySnapshotFieldReadsBack)
     s.classPackages = {117, 118};
     pf::Prefs::Get().SetBool("GC", false);
     const std::int64_t now = pf::Clock::Get().WallSeconds();
+    // The beginner package (shop package 9) is on sale for its hours after the guide's end date.
+    ASSERT_TRUE(ReferenceManager::ShopTable.Initialize());
     Send(s);
+    ReferenceManager::ShopTable.Release();
 
     const MyClientData& me = Me();
     const GameRecord& r = me.stRecord[8];
@@ -670,10 +673,6 @@ TEST_F(LoginResultTest, EverySnapshotFieldReadsBack)
         {"7 account value", me.usAccountValue, 0x0707},
         {"8 country", me.btCountry, 44},
         {"10 creation time", me.llCreateTime, 0x0A0A0A0A0A},
-        {"11 guide stage", GuideSystem::GetGuideStage(), 11},
-        {"12 guide games", GuideSystem::GetGameCount(), 12},
-        {"13 guide reward bits", GuideSystem::GetRewardBits(), 0x0D0D},
-        {"14 guide end date", GuideSystem::GetGuideEndDate(), 0x0E0E0E0E0E},
         {"15 guide end games", GuideSystem::GetEndGameCount(), 15},
         // The profile panel's limited offers read the guide record: the same values must be there.
         {"11 guide stage in the record", GuideSystem::GetGuideInfo().btStage, 11},

@@ -19,6 +19,7 @@
 #include "pf/Stage.h"
 #include "pf/Visual2D.h"
 #include "pf/test/Rig.h"
+#include "support/GuideState.h"
 
 #include <gtest/gtest.h>
 
@@ -106,14 +107,14 @@ protected:
         room::ResetState();
         UIMediatorTown::ResetTable();
         Common::myClientData = MyClientData{};
-        GuideSystem::Reset();
+        testsupport::ResetGuide();
     }
 
     ~SettingRoomFixture() override
     {
         UIMediatorTown::ResetTable();
         Cloud::MapData::SetTownScene(nullptr);
-        GuideSystem::Reset();
+        testsupport::ResetGuide();
         Common::myClientData = MyClientData{};
         room::ResetState();
     }

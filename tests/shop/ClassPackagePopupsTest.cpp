@@ -12,6 +12,7 @@
 #include "UI/Shop/UIClassPackageErrorPopup.h"
 #include "UI/Shop/UILimitedPackage.h"
 #include "UI/Shop/UIMannequin.h"
+#include "support/GuideState.h"
 
 #include <cmath>
 
@@ -278,7 +279,7 @@ protected:
     ~LimitedPackageTest() override
     {
         ReferenceManager::ShopTable.Release();
-        GuideSystem::Reset();
+        testsupport::ResetGuide();
     }
     UILimitedPackage* OpenOffer(std::uint8_t package)
     {
@@ -311,10 +312,8 @@ TEST_F(LimitedPackageTest, TheCountdownRunsOnTheTownTickFromTheGuideEnd)
         SCOPED_TRACE(c.name);
         // Package 7 is on sale for 24 hours after the guide ends.
         const std::int64_t now = EventMgr::getInstance()->GetServerTime();
-        GuideSystem::GuideInfo guide;
-        guide.btStage = 3;
-        guide.llEndDate = now + c.left - 24 * 3600;
-        GuideSystem::SetGuideInfo(guide);
+        GuideSystem::SetGuideInfo(3, 0, 0);
+        GuideSystem::SetGuideEndDate(now + c.left - 24 * 3600);
         UILimitedPackage* offer = OpenOffer(7);
         offer->Get<pf::Label>("remainTimeLabel")->setString("");
         rig.AdvanceTime(1.5f);

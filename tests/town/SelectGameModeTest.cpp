@@ -376,10 +376,7 @@ TEST_F(SelectGameModeTest, PlayRightTakesOffTheGuideRedDotAndTheNormalMatchGuide
     // A new account: the guide's red dots go on.
     Common::GetMyClientData()->llCreateTime = EventMgr::getInstance()->GetServerTime();
     Common::RedDotGuide::OnAllState();
-    GuideSystem::GuideInfo guide;
-    guide.btStage = 1;
-    guide.btStep = 3;
-    GuideSystem::SetGuideInfo(guide);
+    GuideSystem::SetGuideInfo(1, 3, 0);
     mediator->EnsureUI(Tag::UIGuideStartNormalMatch);
     mediator->Show(Tag::UIGuideStartNormalMatch, false);
     ASSERT_TRUE(mediator->IsDisplayed(Tag::UIGuideStartNormalMatch));

@@ -16,6 +16,7 @@
 
 #include "pf/Host.h"
 #include "pf/Widgets.h"
+#include "support/GuideState.h"
 
 #include <cstdint>
 #include <limits>
@@ -387,15 +388,19 @@ TEST_F(TownRewardMsgTest, DailyBonusNoticeShowsOnlyWithoutItsFlag)
 
 TEST_F(TownRewardMsgTest, GuideRewardStoresTheWalletTheRewardAndItsBits)
 {
+    // The row of three games gives hero 5.
+    testsupport::SetUnlockRows({StUnlockModeData{1, 3, 0, 0, 1}},
+                               {StUnlockModeRewardData{3, 5, {}, 0, 0, {}}});
     Account().iDiaBase = 2;
     town->ShowLoadingPopup();
     Receive(PacketWriter().U8(237).U8(1).I32(3).I32(400).I32(8).U16(0x0007));
     EXPECT_EQ(Account().iGold, 400);
     EXPECT_EQ(Account().iDia, 10);
     EXPECT_FALSE(Loading());
-    EXPECT_EQ(GuideSystem::GetLastReward(), 3);
-    EXPECT_EQ(GuideSystem::GetRewardBits(), 7);
+    EXPECT_EQ(Account().stRecord[4].btChar, 5) << "the reward of key 3 was booked";
+    EXPECT_EQ(Account().stRecord[4].bBuy, 1);
     EXPECT_EQ(GuideSystem::GetGuideInfo().usRewardBits, 7);
+    testsupport::ClearUnlockRows();
 }
 
 TEST_F(TownRewardMsgTest, GuideNoticeByKind)

@@ -15,6 +15,7 @@
 #include "pf/Device.h"
 #include "pf/Stage.h"
 #include "pf/test/Rig.h"
+#include "support/GuideState.h"
 
 #include <gtest/gtest.h>
 
@@ -69,14 +70,14 @@ public:
         UIMediatorTown::ResetTable();
         Common::myClientData = MyClientData{};
         Cloud::NetData::SetJoinToday(0);
-        GuideSystem::Reset();
+        testsupport::ResetGuide();
         ReferenceManager::Language.LoadLanguage(22);
     }
     ~TownFixture() override
     {
         UIMediatorTown::ResetTable();
         Cloud::MapData::SetTownScene(nullptr);
-        GuideSystem::Reset();
+        testsupport::ResetGuide();
         Common::myClientData = MyClientData{};
         Cloud::NetData::SetJoinToday(0);
     }

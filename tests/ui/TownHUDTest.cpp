@@ -49,6 +49,7 @@
 #include "pf/Widgets.h"
 #include "pf/test/Rig.h"
 
+#include "support/GuideState.h"
 #include "support/PacketWriter.h"
 #include "support/SentMessages.h"
 #include "support/ServerCodec.h"
@@ -88,7 +89,7 @@ protected:
         Cloud::GameData::SetIsTest(false);
         // A title made by a test reads "NewTTR" and would leave the tutorial on.
         Cloud::GameData::SetIsTutorial(false);
-        GuideSystem::SetPackageAvailable(false);
+        testsupport::SetGuidePackageAvailable(false);
         Cloud::NetData::SetDailyBonusState(0);
         Cloud::MapData::SetTownScene(nullptr);
         UserInfoManager::MyClient = nullptr;
@@ -638,7 +639,7 @@ TEST_F(TownHUDTest, SignOutButtonOnAPlainPanel)
 
 TEST_F(TownHUDTest, TheTownTicksTheHUDEverySecondAndTheBoostersEveryTenSeconds)
 {
-    GuideSystem::SetPackageAvailable(true);
+    testsupport::SetGuidePackageAvailable(true);
     auto* packages = hud->GetUserProfile()->Get<pf::SceneNode>("LimitedPackagesLayout");
     packages->setVisible(false);
     auto* menu = UI<UIPopupMenu>(Tag::UIPopupMenu);
@@ -929,8 +930,8 @@ TEST_F(TownHUDTest, PackagesCountDownAndLeaveWhenBoughtOrExpired)
     ASSERT_TRUE(ReferenceManager::ShopTable.Initialize());
     for (int key : {7, 8, 9})
         ASSERT_NE(ReferenceManager::ShopTable.GetShopPackageOriginalData(key), nullptr) << key;
-    GuideSystem::SetPackageAvailable(true);
-    const GuideSystem::GuideInfo saved = GuideSystem::GetGuideInfo();
+    testsupport::SetGuidePackageAvailable(true);
+    const std::int64_t saved = GuideSystem::GetGuideInfo().llEndDate;
     auto* profile = hud->GetUserProfile();
     auto* list = profile->Get<pf::ListView>("LimitedPackageListView");
     const auto keys = [list]
@@ -953,20 +954,17 @@ TEST_F(TownHUDTest, PackagesCountDownAndLeaveWhenBoughtOrExpired)
 
     // The sample offers 24, 48 and 72 hours after the guide's end.
     const std::int64_t now = EventMgr::getInstance()->GetServerTime();
-    GuideSystem::GuideInfo info = saved;
-    info.llEndDate = now - 24 * 3600 + 86400 + 3600 + 60 + 1;
-    GuideSystem::SetGuideInfo(info);
+    GuideSystem::SetGuideEndDate(now - 24 * 3600 + 86400 + 3600 + 60 + 1);
     Common::GetMyClientData()->btPackageBuy[8 - 1] = 1;
     profile->UpdateLimitedPackageRemainTime();
     EXPECT_EQ(keys(), (std::vector<int>{7, 9})) << "a bought package leaves before its time";
     EXPECT_EQ(timeOf(7), "01D 01:01");
     EXPECT_EQ(timeOf(9), "03D 01:01");
 
-    info.llEndDate = now - 72 * 3600; // package 9 has 0 s left, package 7 less
-    GuideSystem::SetGuideInfo(info);
+    GuideSystem::SetGuideEndDate(now - 72 * 3600); // package 9 has 0 s left, package 7 less
     profile->UpdateLimitedPackageRemainTime();
     EXPECT_TRUE(keys().empty());
-    GuideSystem::SetGuideInfo(saved);
+    GuideSystem::SetGuideEndDate(saved);
     ReferenceManager::ShopTable.Release();
 }
 

@@ -18,6 +18,7 @@
 #include "support/LoginResultWriter.h"
 
 #include "pf/Visual2D.h"
+#include "support/GuideState.h"
 
 #include <functional>
 #include <string>
@@ -173,17 +174,19 @@ TEST_F(TownRegistryOperationsTest, CloseOpenedPopupHidesEverythingButTheHUD)
 TEST_F(TownRegistryOperationsTest, ShowHUDOffersTheDailyBonusOnceAndThenAdvancesTheGuide)
 {
     Build();
+    testsupport::ArmFirstClaimStep();
     mediator->ShowHUD();
     EXPECT_EQ(Calls(),
               (std::vector<std::string>{"DailyBonus.Show", "HUD.Show", "HUD.RefreshExpBoosterEvent"}));
     EXPECT_EQ(Cloud::NetData::GetJoinToday(), 1);
-    EXPECT_EQ(GuideSystem::GetProceedStepCount(), 0) << "the daily bonus is open";
+    EXPECT_EQ(GuideSystem::GetGuideInfo().btStep, 3) << "the daily bonus is open";
 
     UI<UIPopupDailyBonus>(Tag::UIPopupDailyBonus)->Close();
     Calls().clear();
     mediator->ShowHUD();
     EXPECT_EQ(Calls(), (std::vector<std::string>{"HUD.Show", "HUD.RefreshExpBoosterEvent"}));
-    EXPECT_EQ(GuideSystem::GetProceedStepCount(), 1);
+    EXPECT_EQ(GuideSystem::GetGuideInfo().btStep, 0) << "the guide moved on";
+    testsupport::ClearUnlockRows();
 
     // Already joined today by the server's word: never offered.
     Build();

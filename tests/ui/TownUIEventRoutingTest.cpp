@@ -26,6 +26,7 @@
 
 #include "pf/Device.h"
 #include "pf/Visual2D.h"
+#include "support/GuideState.h"
 
 #include <algorithm>
 #include <cstring>
@@ -778,21 +779,27 @@ TEST_F(TownUIEventRoutingTest, GuideRedDots)
     Common::myClientData = MyClientData{};
     Build();
     auto* hud = UI<IUserInterface>(Tag::UILobbyHUD);
+    // The reward of the row after one game waits until its bit comes back from the server.
+    testsupport::SetUnlockRows({StUnlockModeData{1, 1, 0, 0, 1}});
     testsupport::LoginSnapshot login;
     login.guideStage = 1;
+    login.guideGames = 1;
     testsupport::ReceiveLogin(login);
-    GuideSystem::SetAnyRewardCanGet(true);
     Raise(GuideEvent::RefreshGuideRedDots);
     EXPECT_TRUE(dotted(hud, "PlayButton")) << "a reward waits";
-    GuideSystem::SetAnyRewardCanGet(false);
+    login.guideRewardBits = 1;
+    testsupport::ReceiveLogin(login);
     Raise(GuideEvent::RefreshGuideRedDots);
     EXPECT_FALSE(dotted(hud, "PlayButton")) << "no reward and no play state";
-    GuideSystem::SetAnyRewardCanGet(true);
+    login.guideRewardBits = 0;
+    testsupport::ReceiveLogin(login);
+    Raise(GuideEvent::RefreshGuideRedDots);
+    ASSERT_TRUE(dotted(hud, "PlayButton"));
     login.guideStage = 0;
     testsupport::ReceiveLogin(login);
     Raise(GuideEvent::RefreshGuideRedDots);
-    EXPECT_FALSE(dotted(hud, "PlayButton")) << "no guide running: nothing changes";
-    GuideSystem::SetAnyRewardCanGet(false);
+    EXPECT_TRUE(dotted(hud, "PlayButton")) << "no guide running: nothing changes";
+    testsupport::ClearUnlockRows();
 }
 
 // League event 0 queues the league connection: tag 8, to the address and port given, with a

@@ -1,19 +1,11 @@
-// The beginner guide's notice that a game mode has been unlocked, the last step of the match-end
-// popup chain. Its unlock animation starts at once, or after 3 s when it is the chain's first popup;
-// it can be closed only once the animation has run.
+// The beginner guide's notice that a game mode has been unlocked, the last popup of the match-end
+// trail: the mode, its map (or all maps), a beam of light and a sound. It starts 3 s late when it is
+// the trail's first popup, may be closed 1.5 s after its sound and hides itself 2 s later.
 #pragma once
 
 #include "UI/Foundation/IUIPopupBase.h"
 
-#include <cstdint>
 #include <string>
-
-namespace pf
-{
-class ImageNode;
-class Label;
-class SceneNode;
-} // namespace pf
 
 namespace GuideSystem
 {
@@ -21,34 +13,35 @@ namespace GuideSystem
 class UIGuideUnlockModeNotice : public IUIPopupBase
 {
 public:
-    static constexpr float kFirstPopupDelay = 3.0f;
-    static constexpr float kUnlockSeconds = 0.5f;
-    static constexpr int kActionTag = 1;
+    static constexpr float kFirstInTrailDelay = 3.0f;
+    static constexpr float kClosableAfter = 1.5f;
+    static constexpr float kShownAfterClosable = 2.0f;
+    static constexpr std::uint8_t kAll = 255;
 
     bool Initialize() override;
-    // The unlocked step's text, the lock shown again.
-    void Refresh() override;
-    // Picks the unlocked mode and runs the unlock animation.
+    void Refresh() override {}
+    // Picks the unlocked mode and map, applies the guide's end rule and runs the unlock action.
     void Show(bool refresh) override;
-    // Ignored until the animation has run.
+    // Ignored until the notice may close.
     void Hide() override;
     std::string GetJsonFileName() const override { return "ui_json/GuideUnlockModeNotice.json"; }
     void FillDefaultPopupInfo() override;
 
-    void SetFirstPopup(bool first) { m_btFirstPopup = first ? 1 : 0; }
-    bool IsFirstPopup() const { return m_btFirstPopup != 0; }
-    bool CanClose() const { return m_bCanClose; }
-    // The unlock step shown: the step whose games-played count is the guide's count; 0 when none.
-    int GetUnlockedStep() const { return m_iUnlockedStep; }
+    void SetUICapInsets();
+    void ResetUI();
+    void RunUnlockAction();
+    void SetUnlockModeName(std::uint8_t mode);
+    void SetMapSprite(std::uint8_t map);
+    void ClickCloseButton();
+
+    // Set by the trail before showing: no level-up popup ran before it.
+    void SetFirstPopup(bool first) { m_bFirstInTrail = first; }
+    bool IsFirstPopup() const { return m_bFirstInTrail; }
+    bool CanClose() const { return m_bClosable; }
 
 private:
-    void PlayUnlockAnimation();
-
-    std::uint8_t m_btFirstPopup = 0;
-    bool m_bCanClose = false;
-    int m_iUnlockedStep = 0;
-    pf::SceneNode* m_pLock = nullptr;
-    pf::Label* m_pModeLabel = nullptr;
+    bool m_bFirstInTrail = false;
+    bool m_bClosable = false;
 };
 
 } // namespace GuideSystem
