@@ -192,7 +192,8 @@ TEST_F(RangeRecordsStoreTest, OnAnEmptyRecordEvenZeroAndNegativeScoresAreRecords
     Popup* popup = Build();
     EXPECT_TRUE(popup->InsertRank(Config(5, 6, 4), 0));
     EXPECT_TRUE(popup->InsertRank(Config(5, 7, 4), -8));
-    EXPECT_EQ(Places(Record(popup, 5, 4)), (PlaceList{{7, 0}, {6, 0}, {0, 0}})) << "the later of equals first";
+    EXPECT_EQ(Places(Record(popup, 5, 4)), (PlaceList{{7, 0}, {6, 0}, {0, 0}}))
+        << "the later of equals first";
 }
 
 TEST_F(RangeRecordsStoreTest, UnknownTypesAndDifficultiesEnterAndClearNothing)
@@ -200,7 +201,8 @@ TEST_F(RangeRecordsStoreTest, UnknownTypesAndDifficultiesEnterAndClearNothing)
     Popup* popup = Build();
     ASSERT_TRUE(popup->InsertRank(Config(1, 3, 1), 20));
     rig.Prefs().SetString(Popup::kStoreKey, "kept");
-    for (const stSettingConfig& config : {Config(6, 3, 1), Config(-1, 3, 1), Config(1, 3, 5), Config(1, 3, -1)})
+    for (const stSettingConfig& config :
+         {Config(6, 3, 1), Config(-1, 3, 1), Config(1, 3, 5), Config(1, 3, -1)})
         EXPECT_FALSE(popup->InsertRank(config, 99));
     popup->ResetData(static_cast<eWeapon_Type>(6));
     popup->ResetData(static_cast<eWeapon_Type>(6), DIFFICULTY_1);
@@ -226,7 +228,8 @@ TEST_F(RangeRecordsStoreTest, ClearingATypeOrADifficultyEmptiesOnlyItAndSaves)
     for (int d = 0; d < 5; ++d)
     {
         EXPECT_EQ(Places(Record(next, 3, d)), (PlaceList{{0, 0}, {0, 0}, {0, 0}})) << d;
-        EXPECT_EQ(Places(Record(next, 0, d)), (PlaceList{{10 + d, 5 + d}, {0, 0}, {0, 0}})) << "other type kept";
+        EXPECT_EQ(Places(Record(next, 0, d)), (PlaceList{{10 + d, 5 + d}, {0, 0}, {0, 0}}))
+            << "other type kept";
     }
 }
 

@@ -60,9 +60,11 @@ pf::ImageNode* Picture(const char* atlas, const pf::Rect2& rect, float scale = 1
 pf::Label* WhiteLabel(const std::string& text, const char* font, float size, const pf::Extent2& area,
                       pf::TextHAlignment alignment = pf::TextHAlignment::Center)
 {
-    pf::Label* label = pf::Label::createWithTTF(text, font, size, area, alignment, pf::TextVAlignment::Center);
+    pf::Label* label =
+        pf::Label::createWithTTF(text, font, size, area, alignment, pf::TextVAlignment::Center);
     if (label == nullptr)
-        label = pf::Label::createWithSystemFont(text, font, size, area, alignment, pf::TextVAlignment::Center);
+        label =
+            pf::Label::createWithSystemFont(text, font, size, area, alignment, pf::TextVAlignment::Center);
     label->setTextColor(pf::Rgba8::WHITE);
     return label;
 }
@@ -111,8 +113,8 @@ void SingleModeEndPopupUI::createFinishEffectLayer()
 {
     const float height = pf::Stage::Get().getVisibleSize().height;
     m_pFinishLayer = Strip(this, 100.0f, (height - 100.0f) / 2.0f);
-    pf::Label* label = WhiteLabel(ReferenceManager::Language.GetString(kFinishText), BuildSettings::kDefaultTtf,
-                                  48.0f, m_pFinishLayer->getContentSize());
+    pf::Label* label = WhiteLabel(ReferenceManager::Language.GetString(kFinishText),
+                                  BuildSettings::kDefaultTtf, 48.0f, m_pFinishLayer->getContentSize());
     label->enableItalics();
     Put(label, m_pFinishLayer, kCentre, pf::Float2::ZERO, kCentre);
 }
@@ -125,9 +127,11 @@ void SingleModeEndPopupUI::createResultLayer()
         kBottomCentre);
     m_pSprWeaponType = Put(Picture(kUi3Atlas, Rects::kWeaponTypes[WEAPON_TYPE_0], 0.8f), m_pResultLayer,
                            kTopCentre, pf::Float2(-80.0f, -40.0f), kTopCentre);
-    m_pLabelDifficulty = Put(WhiteLabel("HELL PARTY", BuildSettings::kDefaultTtf, 24.0f, pf::Extent2(300.0f, 30.0f)),
-                             m_pResultLayer, kTopCentre, pf::Float2(-80.0f, -110.0f), kTopCentre);
-    m_pLabelScore = WhiteLabel("91", kNumberFont, 72.0f, pf::Extent2(100.0f, 80.0f), pf::TextHAlignment::Right);
+    m_pLabelDifficulty =
+        Put(WhiteLabel("HELL PARTY", BuildSettings::kDefaultTtf, 24.0f, pf::Extent2(300.0f, 30.0f)),
+            m_pResultLayer, kTopCentre, pf::Float2(-80.0f, -110.0f), kTopCentre);
+    m_pLabelScore =
+        WhiteLabel("91", kNumberFont, 72.0f, pf::Extent2(100.0f, 80.0f), pf::TextHAlignment::Right);
     m_pLabelScore->enableItalics();
     Put(m_pLabelScore, m_pResultLayer, kTopCentre, pf::Float2(80.0f, -50.0f), kTopCentre);
     // Beside the score: its bottom at the label's centre height, 30 points right of its centre.
@@ -213,8 +217,10 @@ void SingleModeEndPopupUI::ShowRecordScore(const stSettingConfig& config, int sc
     m_pFinishLayer->stopAllActions();
     if (m_pSprNewRecord != nullptr)
         m_pSprNewRecord->stopAllActions();
-    m_pFinishLayer->runAction(pf::Sequence::create({pf::Show::create(), pf::Delay::create(kFinishSeconds),
-                                                    pf::Call::create([this, newRecord] { ShowResultPage(newRecord); })}));
+    m_pFinishLayer->setVisible(true);
+    m_pFinishLayer->runAction(
+        pf::Sequence::create({pf::Delay::create(kFinishSeconds),
+                              pf::Call::create([this, newRecord] { ShowResultPage(newRecord); })}));
 }
 
 void SingleModeEndPopupUI::ShowResultPage(bool newRecord)
@@ -223,8 +229,8 @@ void SingleModeEndPopupUI::ShowResultPage(bool newRecord)
     SetShown(m_pResultLayer, true);
     if (!newRecord || m_pSprNewRecord == nullptr)
         return;
-    m_pSprNewRecord->runAction(pf::Sequence::create(
-        {pf::Delay::create(kBadgeSeconds), pf::Show::create(), pf::Call::create([] { Play(kRecordSound); })}));
+    m_pSprNewRecord->runAction(pf::Sequence::create({pf::Delay::create(kBadgeSeconds), pf::Show::create(),
+                                                     pf::Call::create([] { Play(kRecordSound); })}));
 }
 
 void SingleModeEndPopupUI::CallbackNextPage(pf::SceneNode*, pf::Widget::TouchEventType type)

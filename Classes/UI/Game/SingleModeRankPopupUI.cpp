@@ -127,7 +127,8 @@ std::string SingleModeRankPopupUI::EncodePlace(std::int32_t weaponNum, std::int3
     return text;
 }
 
-void SingleModeRankPopupUI::DecodePlace(const std::string& token, std::int32_t& weaponNum, std::int32_t& score)
+void SingleModeRankPopupUI::DecodePlace(const std::string& token, std::int32_t& weaponNum,
+                                        std::int32_t& score)
 {
     // Leading white space, a sign and a "0x" are accepted; the value saturates at the 64-bit limits.
     const long long value = std::strtoll(token.c_str(), nullptr, 16);
@@ -159,7 +160,8 @@ bool SingleModeRankPopupUI::LoadData()
                 {
                     // Short: what was read stays and the rest is empty, so the next save keeps it.
                     pf::SysLog::Get().Printf(pf::LogPriority::Warn, "SingleModeRankPopupUI",
-                                             "the stored records end after %d of %d places", read, kPlaceCount);
+                                             "the stored records end after %d of %d places", read,
+                                             kPlaceCount);
                     return false;
                 }
                 std::size_t end = text.find('l', pos);
@@ -246,11 +248,15 @@ bool SingleModeRankPopupUI::createUIByProgramer()
     pf::ColorLayer* background = pf::ColorLayer::create(pf::Rgba8::BACK_LAYER, visible.width, visible.height);
     addChild(background);
 
-    m_pBtnClose = Put(TouchArea(60.0f, 40.0f), background, kTopLeft, pf::Float2(150.0f, -7.0f), kTopLeft, 5200);
-    Put(Picture(kUi3Atlas, Rects::kCloseIcon), m_pBtnClose, kMiddleLeft, pf::Float2(10.0f, 0.0f), kMiddleLeft);
+    m_pBtnClose =
+        Put(TouchArea(60.0f, 40.0f), background, kTopLeft, pf::Float2(150.0f, -7.0f), kTopLeft, 5200);
+    Put(Picture(kUi3Atlas, Rects::kCloseIcon), m_pBtnClose, kMiddleLeft, pf::Float2(10.0f, 0.0f),
+        kMiddleLeft);
     m_pBtnClose->addClickEventListener([this](pf::SceneNode*) { closeUISelf(getScene()); });
-    m_pBtnClear = Put(TouchArea(60.0f, 40.0f), background, kTopLeft, pf::Float2(230.0f, -7.0f), kTopLeft, 5210);
-    Put(Picture(kUi3Atlas, Rects::kClearIcon), m_pBtnClear, kMiddleLeft, pf::Float2(10.0f, 0.0f), kMiddleLeft);
+    m_pBtnClear =
+        Put(TouchArea(60.0f, 40.0f), background, kTopLeft, pf::Float2(230.0f, -7.0f), kTopLeft, 5210);
+    Put(Picture(kUi3Atlas, Rects::kClearIcon), m_pBtnClear, kMiddleLeft, pf::Float2(10.0f, 0.0f),
+        kMiddleLeft);
     m_pBtnClear->addClickEventListener([this](pf::SceneNode*) { ClickResetWeaponAllDifficulty(); });
 
     m_pListWeaponType = pf::ListView::create();
@@ -268,8 +274,9 @@ bool SingleModeRankPopupUI::createUIByProgramer()
         button->setScale9Enabled(true);
         button->setContentSize(pf::Extent2(85.0f, 75.0f));
         const auto weaponType = static_cast<eWeapon_Type>(t);
-        button->addTouchEventListener([this, weaponType](pf::SceneNode* sender, pf::Widget::TouchEventType type)
-                                      { CallbackWeaponType(sender, type, weaponType); });
+        button->addTouchEventListener(
+            [this, weaponType](pf::SceneNode* sender, pf::Widget::TouchEventType type)
+            { CallbackWeaponType(sender, type, weaponType); });
         Put(Picture(kUi3Atlas, Rects::kWeaponTypes[t]), button, kCentre, pf::Float2::ZERO, kCentre);
         m_pListWeaponType->pushBackCustomItem(button);
     }
@@ -374,7 +381,8 @@ void SingleModeRankPopupUI::ResetRankPage()
             pf::SceneNode* slot = row->getChildByTag(place);
             if (record.iWeaponNum[place] == 0 || slot == nullptr)
                 continue;
-            const StItemData* item = ReferenceManager::Item.GetItemByNumType(record.iWeaponNum[place], itemType);
+            const StItemData* item =
+                ReferenceManager::Item.GetItemByNumType(record.iWeaponNum[place], itemType);
             auto* picture = dynamic_cast<pf::ImageNode*>(slot->getChildByTag(kTagPlacePicture));
             if (item != nullptr && picture != nullptr)
             {
