@@ -84,6 +84,7 @@ public:
     pf::Button* GetCloseButton() const { return m_pBtnClose; }
     pf::Button* GetClearButton() const { return m_pBtnClear; }
     RankMap& GetRankInfo() { return m_mapRankInfo; }
+    const RankMap& GetRankInfo() const { return m_mapRankInfo; }
 
     // One place in the stored text, and the place it reads back as (a negative half is empty).
     static std::string EncodePlace(std::int32_t weaponNum, std::int32_t score);
