@@ -19,6 +19,7 @@
 
 using namespace Define::SingleMode::Shooting;
 namespace Rects = LayoutConstants::SingleMode;
+using namespace UtilGUI::Anchor;
 
 namespace
 {
@@ -30,22 +31,6 @@ constexpr int kFinishText = 262;
 constexpr int kBackToLobbyText = 259;
 constexpr int kTryAgainText = 260;
 constexpr std::uint8_t kStripOpacity = 180;
-
-const pf::Float2 kCentre(0.5f, 0.5f);
-const pf::Float2 kTopCentre(0.5f, 1.0f);
-const pf::Float2 kBottomCentre(0.5f, 0.0f);
-const pf::Float2 kBottomLeft(0.0f, 0.0f);
-const pf::Float2 kTopRight(1.0f, 1.0f);
-const pf::Float2 kMiddleLeft(0.0f, 0.5f);
-
-template <class T>
-T* Put(T* node, pf::SceneNode* parent, const pf::Float2& parentAnchor, const pf::Float2& offset,
-       const pf::Float2& nodeAnchor)
-{
-    node->setPosition(UtilGUI::CalcRelativeMovePos(node, parent, parentAnchor, offset, nodeAnchor, true));
-    parent->addChild(node);
-    return node;
-}
 
 pf::ImageNode* Picture(const char* atlas, const pf::Rect2& rect, float scale = 1.0f)
 {
@@ -116,36 +101,39 @@ void SingleModeEndPopupUI::createFinishEffectLayer()
     pf::Label* label = WhiteLabel(ReferenceManager::Language.GetString(kFinishText),
                                   BuildSettings::kDefaultTtf, 48.0f, m_pFinishLayer->getContentSize());
     label->enableItalics();
-    Put(label, m_pFinishLayer, kCentre, pf::Float2::ZERO, kCentre);
+    UtilGUI::AddChildRelative(label, m_pFinishLayer, kCentre, pf::Float2::ZERO, kCentre);
 }
 
 void SingleModeEndPopupUI::createResultLayer()
 {
     const float height = pf::Stage::Get().getVisibleSize().height;
     m_pResultLayer = Strip(this, 160.0f, (height - 160.0f - 80.0f) / 2.0f);
-    Put(Picture(kUi3Atlas, Rects::kResultBanner), m_pResultLayer, kTopCentre, pf::Float2(0.0f, -40.0f),
-        kBottomCentre);
-    m_pSprWeaponType = Put(Picture(kUi3Atlas, Rects::kWeaponTypes[WEAPON_TYPE_0], 0.8f), m_pResultLayer,
-                           kTopCentre, pf::Float2(-80.0f, -40.0f), kTopCentre);
-    m_pLabelDifficulty =
-        Put(WhiteLabel("HELL PARTY", BuildSettings::kDefaultTtf, 24.0f, pf::Extent2(300.0f, 30.0f)),
-            m_pResultLayer, kTopCentre, pf::Float2(-80.0f, -110.0f), kTopCentre);
+    UtilGUI::AddChildRelative(Picture(kUi3Atlas, Rects::kResultBanner), m_pResultLayer, kTopCentre,
+                              pf::Float2(0.0f, -40.0f), kBottomCentre);
+    m_pSprWeaponType =
+        UtilGUI::AddChildRelative(Picture(kUi3Atlas, Rects::kWeaponTypes[WEAPON_TYPE_0], 0.8f),
+                                  m_pResultLayer, kTopCentre, pf::Float2(-80.0f, -40.0f), kTopCentre);
+    m_pLabelDifficulty = UtilGUI::AddChildRelative(
+        WhiteLabel("HELL PARTY", BuildSettings::kDefaultTtf, 24.0f, pf::Extent2(300.0f, 30.0f)),
+        m_pResultLayer, kTopCentre, pf::Float2(-80.0f, -110.0f), kTopCentre);
     m_pLabelScore =
         WhiteLabel("91", kNumberFont, 72.0f, pf::Extent2(100.0f, 80.0f), pf::TextHAlignment::Right);
     m_pLabelScore->enableItalics();
-    Put(m_pLabelScore, m_pResultLayer, kTopCentre, pf::Float2(80.0f, -50.0f), kTopCentre);
+    UtilGUI::AddChildRelative(m_pLabelScore, m_pResultLayer, kTopCentre, pf::Float2(80.0f, -50.0f),
+                              kTopCentre);
     // Beside the score: its bottom at the label's centre height, 30 points right of its centre.
     const pf::Float2 centre = m_pLabelScore->getPosition();
-    m_pSprNewRecord = Put(Picture(kUi3Atlas, Rects::kNewRecord, 0.8f), m_pResultLayer, kBottomLeft,
-                          pf::Float2(centre.x + 30.0f, centre.y), kBottomLeft);
+    m_pSprNewRecord =
+        UtilGUI::AddChildRelative(Picture(kUi3Atlas, Rects::kNewRecord, 0.8f), m_pResultLayer, kBottomLeft,
+                                  pf::Float2(centre.x + 30.0f, centre.y), kBottomLeft);
     for (float x : {-15.0f, 0.0f})
-        Put(Picture(kUi2Atlas, Rects::kNextArrow, 0.5f), m_pResultLayer, kTopRight, pf::Float2(x, -10.0f),
-            kTopRight);
+        UtilGUI::AddChildRelative(Picture(kUi2Atlas, Rects::kNextArrow, 0.5f), m_pResultLayer, kTopRight,
+                                  pf::Float2(x, -10.0f), kTopRight);
     m_pBtnNext = UtilGUI::GenerateBasicButton();
     m_pBtnNext->setScale9Enabled(true);
     m_pBtnNext->setContentSize(pf::Extent2(45.0f, 40.0f));
     m_pBtnNext->setOpacity(0);
-    Put(m_pBtnNext, m_pResultLayer, kTopRight, pf::Float2(-7.5f, -10.0f), kTopRight);
+    UtilGUI::AddChildRelative(m_pBtnNext, m_pResultLayer, kTopRight, pf::Float2(-7.5f, -10.0f), kTopRight);
     m_pBtnNext->addTouchEventListener([this](pf::SceneNode* sender, pf::Widget::TouchEventType type)
                                       { CallbackNextPage(sender, type); });
 }
@@ -154,12 +142,13 @@ void SingleModeEndPopupUI::createMenuLayer()
 {
     const float height = pf::Stage::Get().getVisibleSize().height;
     m_pMenuLayer = Strip(this, 200.0f, (height - 200.0f - 80.0f) / 2.0f);
-    Put(Picture(kUi3Atlas, Rects::kResultBanner), m_pMenuLayer, kTopCentre, pf::Float2(0.0f, -40.0f),
-        kBottomCentre);
-    Put(Picture(kUi3Atlas, Rects::kMenuScoreIcon, 1.2f), m_pMenuLayer, kTopCentre, pf::Float2(-60.0f, -50.0f),
-        kTopCentre);
-    m_pLabelMenuScore = Put(WhiteLabel("91", kNumberFont, 36.0f, pf::Extent2(400.0f, 40.0f)), m_pMenuLayer,
-                            kTopCentre, pf::Float2(0.0f, -50.0f), kTopCentre);
+    UtilGUI::AddChildRelative(Picture(kUi3Atlas, Rects::kResultBanner), m_pMenuLayer, kTopCentre,
+                              pf::Float2(0.0f, -40.0f), kBottomCentre);
+    UtilGUI::AddChildRelative(Picture(kUi3Atlas, Rects::kMenuScoreIcon, 1.2f), m_pMenuLayer, kTopCentre,
+                              pf::Float2(-60.0f, -50.0f), kTopCentre);
+    m_pLabelMenuScore =
+        UtilGUI::AddChildRelative(WhiteLabel("91", kNumberFont, 36.0f, pf::Extent2(400.0f, 40.0f)),
+                                  m_pMenuLayer, kTopCentre, pf::Float2(0.0f, -50.0f), kTopCentre);
     struct Entry
     {
         int tag;
@@ -175,11 +164,13 @@ void SingleModeEndPopupUI::createMenuLayer()
         button->setScale9Enabled(true);
         button->setContentSize(pf::Extent2(340.0f, 40.0f));
         button->setTag(entry.tag);
-        Put(button, m_pMenuLayer, kTopCentre, pf::Float2(-20.0f, entry.drop), kTopCentre);
-        Put(Picture(kUi3Atlas, *entry.icon), button, kMiddleLeft, pf::Float2(10.0f, 0.0f), kMiddleLeft);
-        Put(WhiteLabel(ReferenceManager::Language.GetString(entry.text), BuildSettings::kDefaultTtf, 24.0f,
-                       pf::Extent2(300.0f, 40.0f)),
-            button, kMiddleLeft, pf::Float2(40.0f, 0.0f), kMiddleLeft);
+        UtilGUI::AddChildRelative(button, m_pMenuLayer, kTopCentre, pf::Float2(-20.0f, entry.drop),
+                                  kTopCentre);
+        UtilGUI::AddChildRelative(Picture(kUi3Atlas, *entry.icon), button, kMiddleLeft,
+                                  pf::Float2(10.0f, 0.0f), kMiddleLeft);
+        UtilGUI::AddChildRelative(WhiteLabel(ReferenceManager::Language.GetString(entry.text),
+                                             BuildSettings::kDefaultTtf, 24.0f, pf::Extent2(300.0f, 40.0f)),
+                                  button, kMiddleLeft, pf::Float2(40.0f, 0.0f), kMiddleLeft);
         if (entry.tag == kTagBackToLobby)
             button->addTouchEventListener([this](pf::SceneNode* sender, pf::Widget::TouchEventType type)
                                           { CallbackBackToLobby(sender, type); });

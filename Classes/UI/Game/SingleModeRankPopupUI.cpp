@@ -16,6 +16,7 @@
 
 using namespace Define::SingleMode::Shooting;
 namespace Rects = LayoutConstants::SingleMode;
+using namespace UtilGUI::Anchor;
 
 namespace
 {
@@ -30,10 +31,6 @@ constexpr int kQuestionText = 233;
 constexpr float kPlaceX[stRankInfo::kPlaceCount] = {180.0f, 395.0f, 610.0f};
 constexpr float kHeadingX[stRankInfo::kPlaceCount] = {250.0f, 465.0f, 680.0f};
 
-const pf::Float2 kCentre(0.5f, 0.5f);
-const pf::Float2 kTopLeft(0.0f, 1.0f);
-const pf::Float2 kMiddleLeft(0.0f, 0.5f);
-
 bool KnownType(std::int32_t type)
 {
     return type >= WEAPON_TYPE_0 && type < WEAPON_TYPE_COUNT;
@@ -42,16 +39,6 @@ bool KnownType(std::int32_t type)
 bool KnownDifficulty(std::int32_t difficulty)
 {
     return difficulty >= DIFFICULTY_0 && difficulty < DIFFICULTY_COUNT;
-}
-
-// Puts node's point at nodeAnchor on parent's point at parentAnchor plus offset, and adds it.
-template <class T>
-T* Put(T* node, pf::SceneNode* parent, const pf::Float2& parentAnchor, const pf::Float2& offset,
-       const pf::Float2& nodeAnchor, int zOrder = 0)
-{
-    node->setPosition(UtilGUI::CalcRelativeMovePos(node, parent, parentAnchor, offset, nodeAnchor, true));
-    parent->addChild(node, zOrder);
-    return node;
 }
 
 pf::NineSliceImage* Frame(const pf::Rect2& rect, float width, float height, const pf::Float2& anchor)
@@ -248,15 +235,15 @@ bool SingleModeRankPopupUI::createUIByProgramer()
     pf::ColorLayer* background = pf::ColorLayer::create(pf::Rgba8::BACK_LAYER, visible.width, visible.height);
     addChild(background);
 
-    m_pBtnClose =
-        Put(TouchArea(60.0f, 40.0f), background, kTopLeft, pf::Float2(150.0f, -7.0f), kTopLeft, 5200);
-    Put(Picture(kUi3Atlas, Rects::kCloseIcon), m_pBtnClose, kMiddleLeft, pf::Float2(10.0f, 0.0f),
-        kMiddleLeft);
+    m_pBtnClose = UtilGUI::AddChildRelative(TouchArea(60.0f, 40.0f), background, kTopLeft,
+                                            pf::Float2(150.0f, -7.0f), kTopLeft, 5200);
+    UtilGUI::AddChildRelative(Picture(kUi3Atlas, Rects::kCloseIcon), m_pBtnClose, kMiddleLeft,
+                              pf::Float2(10.0f, 0.0f), kMiddleLeft);
     m_pBtnClose->addClickEventListener([this](pf::SceneNode*) { closeUISelf(getScene()); });
-    m_pBtnClear =
-        Put(TouchArea(60.0f, 40.0f), background, kTopLeft, pf::Float2(230.0f, -7.0f), kTopLeft, 5210);
-    Put(Picture(kUi3Atlas, Rects::kClearIcon), m_pBtnClear, kMiddleLeft, pf::Float2(10.0f, 0.0f),
-        kMiddleLeft);
+    m_pBtnClear = UtilGUI::AddChildRelative(TouchArea(60.0f, 40.0f), background, kTopLeft,
+                                            pf::Float2(230.0f, -7.0f), kTopLeft, 5210);
+    UtilGUI::AddChildRelative(Picture(kUi3Atlas, Rects::kClearIcon), m_pBtnClear, kMiddleLeft,
+                              pf::Float2(10.0f, 0.0f), kMiddleLeft);
     m_pBtnClear->addClickEventListener([this](pf::SceneNode*) { ClickResetWeaponAllDifficulty(); });
 
     m_pListWeaponType = pf::ListView::create();
@@ -267,7 +254,7 @@ bool SingleModeRankPopupUI::createUIByProgramer()
     m_pListWeaponType->setGravity(pf::ListView::Gravity::CenterHorizontal);
     m_pListWeaponType->setItemsMargin(5.0f);
     m_pListWeaponType->setScrollBarPositionFromCorner(pf::Float2(7.0f, 7.0f));
-    Put(m_pListWeaponType, background, kTopLeft, pf::Float2(10.0f, -10.0f), kTopLeft);
+    UtilGUI::AddChildRelative(m_pListWeaponType, background, kTopLeft, pf::Float2(10.0f, -10.0f), kTopLeft);
     for (int t = WEAPON_TYPE_0; t < WEAPON_TYPE_COUNT; ++t)
     {
         pf::Button* button = pf::Button::create(kButtonNormal, kButtonPressed, kButtonMarked);
@@ -277,23 +264,25 @@ bool SingleModeRankPopupUI::createUIByProgramer()
         button->addTouchEventListener(
             [this, weaponType](pf::SceneNode* sender, pf::Widget::TouchEventType type)
             { CallbackWeaponType(sender, type, weaponType); });
-        Put(Picture(kUi3Atlas, Rects::kWeaponTypes[t]), button, kCentre, pf::Float2::ZERO, kCentre);
+        UtilGUI::AddChildRelative(Picture(kUi3Atlas, Rects::kWeaponTypes[t]), button, kCentre,
+                                  pf::Float2::ZERO, kCentre);
         m_pListWeaponType->pushBackCustomItem(button);
     }
     m_pListWeaponType->doLayout();
 
     m_pRankPage = Frame(Rects::kRankFrame, visible.width - 120.0f, visible.height, kTopLeft);
-    Put(m_pRankPage, background, kTopLeft, pf::Float2(120.0f, 0.0f), kTopLeft);
+    UtilGUI::AddChildRelative(m_pRankPage, background, kTopLeft, pf::Float2(120.0f, 0.0f), kTopLeft);
     pf::NineSliceImage* header = Frame(Rects::kRankNameFrame, visible.width - 135.0f, 60.0f, kTopLeft);
-    Put(header, m_pRankPage, kTopLeft, pf::Float2(15.0f, 3.0f), kTopLeft);
+    UtilGUI::AddChildRelative(header, m_pRankPage, kTopLeft, pf::Float2(15.0f, 3.0f), kTopLeft);
     for (int place = 0; place < stRankInfo::kPlaceCount; ++place)
-        Put(Picture(kUi3Atlas, Rects::kPlaceHeadings[place]), header, kTopLeft,
-            pf::Float2(kHeadingX[place], -6.0f), kTopLeft);
+        UtilGUI::AddChildRelative(Picture(kUi3Atlas, Rects::kPlaceHeadings[place]), header, kTopLeft,
+                                  pf::Float2(kHeadingX[place], -6.0f), kTopLeft);
     for (int d = DIFFICULTY_0; d < DIFFICULTY_COUNT; ++d)
     {
         pf::Button* row = CreateDifficultyItems(Rects::kDifficulties[d],
                                                 ReferenceManager::Language.GetString(kDifficultyTexts[d]));
-        Put(row, m_pRankPage, kTopLeft, pf::Float2(15.0f, -80.0f * static_cast<float>(d + 1)), kTopLeft);
+        UtilGUI::AddChildRelative(row, m_pRankPage, kTopLeft,
+                                  pf::Float2(15.0f, -80.0f * static_cast<float>(d + 1)), kTopLeft);
         const auto difficulty = static_cast<eDifficulty_Type>(d);
         row->addTouchEventListener([this, difficulty](pf::SceneNode* sender, pf::Widget::TouchEventType type)
                                    { CallbackDifficulty(sender, type, difficulty); });
@@ -307,15 +296,17 @@ pf::Button* SingleModeRankPopupUI::CreateDifficultyItems(const pf::Rect2& pictur
 {
     pf::Button* row = TouchArea(810.0f, 70.0f);
     pf::NineSliceImage* nameBox = Frame(Rects::kRankNameFrame, 170.0f, 70.0f, kCentre);
-    Put(nameBox, row, kMiddleLeft, pf::Float2::ZERO, kMiddleLeft);
-    Put(Picture(kUi3Atlas, picture), nameBox, kMiddleLeft, pf::Float2(10.0f, 0.0f), kMiddleLeft);
-    Put(Text(name, BuildSettings::kDefaultTtf, 18.0f, pf::Extent2(120.0f, 60.0f), pf::Rgb8::SARN), nameBox,
+    UtilGUI::AddChildRelative(nameBox, row, kMiddleLeft, pf::Float2::ZERO, kMiddleLeft);
+    UtilGUI::AddChildRelative(Picture(kUi3Atlas, picture), nameBox, kMiddleLeft, pf::Float2(10.0f, 0.0f),
+                              kMiddleLeft);
+    UtilGUI::AddChildRelative(
+        Text(name, BuildSettings::kDefaultTtf, 18.0f, pf::Extent2(120.0f, 60.0f), pf::Rgb8::SARN), nameBox,
         kMiddleLeft, pf::Float2(50.0f, 0.0f), kMiddleLeft);
     for (int place = 0; place < stRankInfo::kPlaceCount; ++place)
     {
         pf::NineSliceImage* slot = CreateRankSlot();
         slot->setTag(place);
-        Put(slot, row, kMiddleLeft, pf::Float2(kPlaceX[place], 0.0f), kMiddleLeft);
+        UtilGUI::AddChildRelative(slot, row, kMiddleLeft, pf::Float2(kPlaceX[place], 0.0f), kMiddleLeft);
     }
     return row;
 }
@@ -332,10 +323,10 @@ pf::NineSliceImage* SingleModeRankPopupUI::CreateRankSlot()
     picture->setScale(0.8f);
     picture->setAnchorPoint(kCentre);
     picture->setTag(kTagPlacePicture);
-    Put(picture, slot, kMiddleLeft, pf::Float2::ZERO, kMiddleLeft);
+    UtilGUI::AddChildRelative(picture, slot, kMiddleLeft, pf::Float2::ZERO, kMiddleLeft);
     pf::Label* score = Text("999", kNumberFont, 20.0f, pf::Extent2(100.0f, 40.0f), pf::Rgb8::TORMO);
     score->setTag(kTagPlaceScore);
-    Put(score, slot, kMiddleLeft, pf::Float2(110.0f, 0.0f), kMiddleLeft);
+    UtilGUI::AddChildRelative(score, slot, kMiddleLeft, pf::Float2(110.0f, 0.0f), kMiddleLeft);
     return slot;
 }
 
@@ -435,17 +426,18 @@ void SingleModeRankPopupUI::CallbackDifficulty(pf::SceneNode* sender, pf::Widget
         return;
     pf::SceneNode* content = pf::SceneNode::create();
     pf::NineSliceImage* nameBox = Frame(Rects::kRankNameFrame, 170.0f, 70.0f, kCentre);
-    Put(nameBox, content, kCentre, pf::Float2(0.0f, 40.0f), kCentre);
-    Put(Picture(kUi3Atlas, Rects::kDifficulties[difficulty]), nameBox, kMiddleLeft, pf::Float2(10.0f, 0.0f),
-        kMiddleLeft);
-    Put(Text(ReferenceManager::Language.GetString(kDifficultyTexts[difficulty]), BuildSettings::kDefaultTtf,
-             18.0f, pf::Extent2(100.0f, 40.0f), pf::Rgb8::SARN),
-        nameBox, kMiddleLeft, pf::Float2(60.0f, 0.0f), kMiddleLeft);
+    UtilGUI::AddChildRelative(nameBox, content, kCentre, pf::Float2(0.0f, 40.0f), kCentre);
+    UtilGUI::AddChildRelative(Picture(kUi3Atlas, Rects::kDifficulties[difficulty]), nameBox, kMiddleLeft,
+                              pf::Float2(10.0f, 0.0f), kMiddleLeft);
+    UtilGUI::AddChildRelative(Text(ReferenceManager::Language.GetString(kDifficultyTexts[difficulty]),
+                                   BuildSettings::kDefaultTtf, 18.0f, pf::Extent2(100.0f, 40.0f),
+                                   pf::Rgb8::SARN),
+                              nameBox, kMiddleLeft, pf::Float2(60.0f, 0.0f), kMiddleLeft);
     pf::Label* question = pf::Label::createWithSystemFont(
         ReferenceManager::Language.GetString(kQuestionText), BuildSettings::kDefaultTtf, 18.0f,
         pf::Extent2(350.0f, 0.0f), pf::TextHAlignment::Center, pf::TextVAlignment::Center);
     question->setTextColor(pf::Rgba8(pf::Rgb8::TORMO, 255));
-    Put(question, content, kCentre, pf::Float2(0.0f, -40.0f), kCentre);
+    UtilGUI::AddChildRelative(question, content, kCentre, pf::Float2(0.0f, -40.0f), kCentre);
     const auto weaponType = static_cast<eWeapon_Type>(m_eWeaponType);
     Confirm(content, [this, weaponType, difficulty] { ResetData(weaponType, difficulty); });
 }
@@ -456,13 +448,14 @@ void SingleModeRankPopupUI::ClickResetWeaponAllDifficulty()
         return;
     pf::SceneNode* content = pf::SceneNode::create();
     pf::NineSliceImage* box = Frame(Rects::kRankFrame, 100.0f, 90.0f, kCentre);
-    Put(box, content, kCentre, pf::Float2(0.0f, 40.0f), kCentre);
-    Put(Picture(kUi3Atlas, Rects::kWeaponTypes[m_eWeaponType]), box, kCentre, pf::Float2::ZERO, kCentre);
+    UtilGUI::AddChildRelative(box, content, kCentre, pf::Float2(0.0f, 40.0f), kCentre);
+    UtilGUI::AddChildRelative(Picture(kUi3Atlas, Rects::kWeaponTypes[m_eWeaponType]), box, kCentre,
+                              pf::Float2::ZERO, kCentre);
     pf::Label* question = pf::Label::createWithSystemFont(
         ReferenceManager::Language.GetString(kQuestionText), kNumberFont, 18.0f, pf::Extent2(350.0f, 0.0f),
         pf::TextHAlignment::Center, pf::TextVAlignment::Center);
     question->setTextColor(pf::Rgba8(pf::Rgb8::TORMO, 255));
-    Put(question, content, kCentre, pf::Float2(0.0f, -40.0f), kCentre);
+    UtilGUI::AddChildRelative(question, content, kCentre, pf::Float2(0.0f, -40.0f), kCentre);
     const auto weaponType = static_cast<eWeapon_Type>(m_eWeaponType);
     Confirm(content, [this, weaponType] { ResetData(weaponType); });
 }
