@@ -237,6 +237,7 @@ TEST_F(RangeRecordsPopupTest, BeforeATypeIsChosenTheClearButtonDoesNothing)
     Popup* popup = Popup::create(scene);
     ASSERT_NE(popup, nullptr);
     EXPECT_EQ(popup->GetWeaponType(), Popup::kNoWeaponType);
+    EXPECT_EQ(Shows(0, 0), Place(64, "999")) << "item 1 of type 0 stands in until the first refresh";
     popup->ClickResetWeaponAllDifficulty();
     EXPECT_EQ(Confirmation(), nullptr);
 }

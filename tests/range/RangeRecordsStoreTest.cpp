@@ -7,6 +7,7 @@
 #include "App/CommonScene.h"
 
 #include "pf/Prefs.h"
+#include "pf/Visual2D.h"
 #include "pf/test/Rig.h"
 
 #include <gtest/gtest.h>
@@ -120,6 +121,12 @@ TEST_F(RangeRecordsStoreTest, FirstUseLoadsEmptyAndTheFirstRoundIsARecordAtItsIn
             EXPECT_EQ(Places(record), (PlaceList{{0, 0}, {0, 0}, {0, 0}}));
     }
     EXPECT_EQ(Stored(), "<none>") << "loading writes nothing";
+    // Without item 1 of type 0 the place pictures are empty, hidden until the page is shown.
+    auto* picture = dynamic_cast<pf::ImageNode*>(
+        popup->GetRankPage()->getChildByTag(0)->getChildByTag(0)->getChildByTag(Popup::kTagPlacePicture));
+    ASSERT_NE(picture, nullptr);
+    EXPECT_EQ(picture->getTexture(), nullptr);
+    EXPECT_FALSE(picture->isVisible());
 
     EXPECT_TRUE(popup->InsertRank(Config(2, 12, 1), 57));
     const std::vector<std::string> tokens = Tokens(Stored());

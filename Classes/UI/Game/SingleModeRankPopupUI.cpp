@@ -314,12 +314,16 @@ pf::Button* SingleModeRankPopupUI::CreateDifficultyItems(const pf::Rect2& pictur
 pf::NineSliceImage* SingleModeRankPopupUI::CreateRankSlot()
 {
     pf::NineSliceImage* slot = Frame(Rects::kRankFrame, 200.0f, 70.0f, kMiddleLeft);
-    // The first rifle stands in until the page is refreshed; without it the picture is empty.
+    // The first rifle stands in until the page is refreshed; without it the picture is empty and
+    // hidden until then.
     pf::ImageNode* picture = nullptr;
     if (const StItemData* item = ReferenceManager::Item.GetItemByNumType(1, 0))
         picture = pf::ImageNode::create(item->m_szIconTexture, UtilItem::GetItemSpriteRect(*item));
     if (picture == nullptr)
+    {
         picture = pf::ImageNode::create();
+        picture->setVisible(false);
+    }
     picture->setScale(0.8f);
     picture->setAnchorPoint(kCentre);
     picture->setTag(kTagPlacePicture);
