@@ -41,7 +41,7 @@ int Index(int type, int difficulty, int place)
     return (5 * type + difficulty) * 3 + place - 1;
 }
 
-// The text split at each "l"; a last piece without its "l" is kept.
+// The text split at each "l"; a last token without its "l" is kept.
 std::vector<std::string> Tokens(const std::string& text)
 {
     std::vector<std::string> tokens;
