@@ -12,6 +12,8 @@
 #include "Town/TownScene.h"
 #include "UI/Foundation/UIMediatorGame.h"
 #include "UI/Game/GameEnd/BattleRoyalGameEndUI.h"
+#include "UI/Game/SingleModeEndPopupUI.h"
+#include "UI/Game/SingleModeRankPopupUI.h"
 #include "UI/Game/SingleModeScoreUI.h"
 #include "UI/Game/SingleModeSettingPopupUI.h"
 #include "UI/Game/UIBRHUD.h"
@@ -222,6 +224,48 @@ void MatchWatch::LookAtRange(const GameScene& battle, const std::string& at, std
     m_rangeRound = round;
 }
 
+void MatchWatch::LookAtRangeWindows(const GameScene& battle, const std::string& at,
+                                    std::vector<std::string>& lines)
+{
+    std::string result;
+    const auto* popup =
+        dynamic_cast<const SingleModeEndPopupUI*>(battle.getChildByTag(SingleModeEndPopupUI::kRegistTag));
+    if (popup != nullptr && popup->isOpenedFlag())
+    {
+        if (popup->GetFinishLayer()->isVisible())
+            result = "finish";
+        else if (popup->GetResultLayer()->isVisible())
+            result = "score " + popup->GetScoreLabel()->getString() +
+                     (popup->GetNewRecordSprite()->isVisible() ? ", new record" : "");
+        else if (popup->GetMenuLayer()->isVisible())
+            result = "menu";
+    }
+    if (result != m_rangeResult && !result.empty())
+        lines.push_back(at + "range: result: " + result);
+    m_rangeResult = result;
+
+    std::string records;
+    const auto* ranks =
+        dynamic_cast<const SingleModeRankPopupUI*>(battle.getChildByTag(SingleModeRankPopupUI::kRegistTag));
+    if (ranks != nullptr && ranks->isOpenedFlag())
+    {
+        records = "weapon type " + std::to_string(ranks->GetWeaponType());
+        std::string places;
+        const auto found = ranks->GetRankInfo().find(ranks->GetWeaponType());
+        if (found != ranks->GetRankInfo().end())
+            for (std::size_t d = 0; d < found->second.size(); ++d)
+                for (int p = 0; p < 3; ++p)
+                    if (found->second[d].iWeaponNum[p] != 0)
+                        places += ", difficulty " + std::to_string(d) + " place " + std::to_string(p + 1) +
+                                  ": weapon " + std::to_string(found->second[d].iWeaponNum[p]) + " score " +
+                                  std::to_string(found->second[d].iScore[p]);
+        records += places.empty() ? ": none" : places;
+    }
+    if (records != m_rangeRecords && !records.empty())
+        lines.push_back(at + "range: records: " + records);
+    m_rangeRecords = records;
+}
+
 void MatchWatch::Look(long long frame, std::vector<std::string>& lines)
 {
     const GameScene* battle = Cloud::MapData::GetGameScene();
@@ -273,7 +317,10 @@ void MatchWatch::Look(long long frame, std::vector<std::string>& lines)
                         std::to_string(sarn) + ", Tormo " + std::to_string(tormo));
     m_state = state;
     if (mode == Mode::SingleTraining::kMode)
+    {
         LookAtRange(*battle, at, lines);
+        LookAtRangeWindows(*battle, at, lines);
+    }
     if (std::string bomb = BombState(mode); bomb != m_bomb)
     {
         m_bomb = std::move(bomb);

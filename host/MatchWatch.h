@@ -1,7 +1,8 @@
 // What a player of the offline match sees come and go, read from the battle after each frame: the
 // users, the team points, each map load, each end, the result window and the end screen after it, and in bomb
 // rounds each round, step and score; in a battle royale the local player's drop area as it is chosen; in
-// the shooting range each round's start with its setting, each wave, each score change and the end.
+// the shooting range each round's start with its setting, each wave, each score change and the end, the
+// result popup's pages and the places the records popup shows when it opens or changes.
 #pragma once
 
 #include <string>
@@ -28,6 +29,7 @@ private:
     void LookAtTown(const std::string& at, std::vector<std::string>& lines);
     void LookAtTownBanner(const std::string& at, std::vector<std::string>& lines);
     void LookAtRange(const GameScene& battle, const std::string& at, std::vector<std::string>& lines);
+    void LookAtRangeWindows(const GameScene& battle, const std::string& at, std::vector<std::string>& lines);
 
     const GameScene* m_battle = nullptr;
     std::string m_users;
@@ -48,6 +50,9 @@ private:
     bool m_rangeRound = false;
     int m_rangeWave = 0;
     int m_rangeScore = -1;
+    // The range's result page and records view as last reported; empty while closed.
+    std::string m_rangeResult;
+    std::string m_rangeRecords;
     // The battle-royale windows as last reported.
     std::string m_brAlive;
     std::string m_brOut;

@@ -645,7 +645,7 @@ void GameScene::InitZoomSliderUI()
                     if (popup == nullptr)
                         popup = SingleModeRankPopupUI::create(this);
                     if (popup != nullptr)
-                        popup->openUISelf(this, -1, kZRangeRecords);
+                        popup->openUISelf(this, 0, kZRangeRecords);
                 }
                 else if (tag == kTagRangeSetupButton)
                     Mode::Mgr::GetSingleTraining()->OpenSettingUI(*this);

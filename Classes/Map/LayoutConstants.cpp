@@ -355,5 +355,15 @@ const pf::Rect2 kModeBack(920, 140, 45, 45);
 const pf::Rect2 kScoreBoard(700, 100, 180, 100);
 const pf::Rect2 kScoreIcon[2] = {pf::Rect2(550, 100, 60, 70), pf::Rect2(610, 100, 60, 70)};
 const pf::Rect2 kTimerBoard(700, 50, 210, 50);
+const pf::Rect2 kRankFrame(64, 140, 32, 32);
+const pf::Rect2 kRankNameFrame(0, 140, 32, 32);
+const pf::Rect2 kCloseIcon(550, 200, 40, 40);
+const pf::Rect2 kClearIcon(590, 200, 40, 40);
+const pf::Rect2 kPlaceHeadings[3] = {pf::Rect2(550, 50, 50, 50), pf::Rect2(600, 50, 50, 50),
+                                     pf::Rect2(650, 50, 50, 50)};
+const pf::Rect2 kResultBanner(300, 380, 460, 150);
+const pf::Rect2 kNewRecord(0, 190, 80, 65);
+const pf::Rect2 kMenuScoreIcon(710, 200, 40, 40);
+const pf::Rect2 kNextArrow(730, 260, 55, 60);
 } // namespace SingleMode
 } // namespace LayoutConstants

@@ -274,5 +274,18 @@ extern const pf::Rect2 kModeBack;
 extern const pf::Rect2 kScoreBoard;
 extern const pf::Rect2 kScoreIcon[2];
 extern const pf::Rect2 kTimerBoard;
+// The records popup ("ui_a8.pvr.ccz", stretchable): the page and place frame, the header and name frame.
+extern const pf::Rect2 kRankFrame;
+extern const pf::Rect2 kRankNameFrame;
+// "ui3_a8.pvr.ccz": the close (back) and clear (try again) icons, the headings of places 1-3.
+extern const pf::Rect2 kCloseIcon;
+extern const pf::Rect2 kClearIcon;
+extern const pf::Rect2 kPlaceHeadings[3];
+// The result popup: banner, record badge and score icon ("ui3_a8.pvr.ccz"), next-page arrow
+// ("ui2_a8.pvr.ccz").
+extern const pf::Rect2 kResultBanner;
+extern const pf::Rect2 kNewRecord;
+extern const pf::Rect2 kMenuScoreIcon;
+extern const pf::Rect2 kNextArrow;
 } // namespace SingleMode
 } // namespace LayoutConstants

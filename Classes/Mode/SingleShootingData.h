@@ -58,6 +58,15 @@ struct stSettingConfig
     eDifficulty_Type eDifficulty = DIFFICULTY_0;
 };
 
+// The three best scores of one weapon type at one difficulty, place 1 the best; a place whose weapon
+// item number is 0 is empty.
+struct stRankInfo
+{
+    static constexpr int kPlaceCount = 3;
+    std::int32_t iWeaponNum[kPlaceCount] = {};
+    std::int32_t iScore[kPlaceCount] = {};
+};
+
 // One wave row: how long its targets stand, the slot rows it may use and its target counts.
 struct stWaveInfo
 {

@@ -32,6 +32,27 @@ struct RewardImageInfo
 pf::Float2 CalcRelativeMovePos(const pf::SceneNode* node, const pf::SceneNode* base,
                                const pf::Float2& baseAnchor, const pf::Float2& offset,
                                const pf::Float2& nodeAnchor, bool inBaseSpace);
+// Points of a node as fractions of its size, for the placements.
+namespace Anchor
+{
+inline const pf::Float2 kCentre(0.5f, 0.5f);
+inline const pf::Float2 kTopLeft(0.0f, 1.0f);
+inline const pf::Float2 kTopCentre(0.5f, 1.0f);
+inline const pf::Float2 kTopRight(1.0f, 1.0f);
+inline const pf::Float2 kMiddleLeft(0.0f, 0.5f);
+inline const pf::Float2 kBottomLeft(0.0f, 0.0f);
+inline const pf::Float2 kBottomCentre(0.5f, 0.0f);
+} // namespace Anchor
+// Adds node to parent, placed so that its point at nodeAnchor lies on parent's point at
+// parentAnchor plus offset; returns node.
+template <class T>
+T* AddChildRelative(T* node, pf::SceneNode* parent, const pf::Float2& parentAnchor, const pf::Float2& offset,
+                    const pf::Float2& nodeAnchor, int zOrder = 0)
+{
+    node->setPosition(CalcRelativeMovePos(node, parent, parentAnchor, offset, nodeAnchor, true));
+    parent->addChild(node, zOrder);
+    return node;
+}
 // Visible origin + half the visible size + (x, y).
 pf::Float2 CalculateDisplayCenterPosition(float x, float y);
 // The visibility of parent's child with that tag; false without one.

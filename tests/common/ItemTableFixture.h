@@ -25,6 +25,17 @@ inline StItemData MakeItem(std::int32_t key, std::int32_t number, std::uint8_t t
     return r;
 }
 
+// An item whose icon is a 64 x 64 cell of "icon_weapon.png" at x = key.
+inline StItemData MakeIconItem(std::int32_t key, std::int32_t number, std::uint8_t type)
+{
+    StItemData r = MakeItem(key, number, type);
+    SetText(r.m_szIconTexture, "icon_weapon.png");
+    r.m_anIconRect[0] = key;
+    r.m_anIconRect[2] = 64;
+    r.m_anIconRect[3] = 64;
+    return r;
+}
+
 inline void FillItems(const std::vector<StItemData>& items)
 {
     ReferenceManager::Item.AllocItem(sizeof(StItemData), items.size(), items.size() * sizeof(StItemData));

@@ -417,6 +417,37 @@ TEST_F(OfflineMatchReplayTest, TheRangeRoundScriptPlaysOneRoundAndReplaysIt)
     EXPECT_TRUE(AnyLineHas(s.match, ": range: end: score ")) << MatchText(s);
 }
 
+// The round's result popup on to its try again, and the record it stored read back by a later run's
+// records popup on the same folder.
+TEST_F(OfflineMatchReplayTest, TheRangeRecordOfOneRunShowsInTheNextRunsRecordsPopup)
+{
+    const std::string res = BuildSettings::kBuildResourcesDir;
+    const Played round =
+        PlayWith({"--seed", "11", "--frames", "8400", "--input", res + "/input/range-result.txt"}, "records");
+    const HeadlessHost::Summary& s = round.summary;
+    EXPECT_TRUE(AnyLineHas(s.match, ": range: result: finish")) << MatchText(s);
+    EXPECT_TRUE(AnyLineHas(s.match, ": range: result: score 0, new record")) << MatchText(s);
+    EXPECT_TRUE(AnyLineHas(s.match, ": range: result: menu")) << MatchText(s);
+    EXPECT_EQ(std::count_if(s.match.begin(), s.match.end(),
+                            [](const std::string& line)
+                            { return line.find(": range: start: ") != std::string::npos; }),
+              2)
+        << "try again starts the round once more\n"
+        << MatchText(s);
+    const std::string stored = ReadFile(m_dir.File("records") + "/prefs.kv");
+    const std::size_t at = stored.find("SINGLEGR\tstring\t");
+    ASSERT_NE(at, std::string::npos) << stored;
+    const std::string value = stored.substr(at + 16, stored.find('\n', at) - at - 16);
+    EXPECT_EQ(std::count(value.begin(), value.end(), 'l'), 90) << value;
+    EXPECT_EQ(value.rfind("100000000l0l", 0), 0u) << value;
+
+    const Played later =
+        PlayWith({"--seed", "11", "--frames", "420", "--input", res + "/input/range-records.txt"}, "records");
+    EXPECT_TRUE(AnyLineHas(later.summary.match,
+                           ": range: records: weapon type 0, difficulty 0 place 1: weapon 1 score 0"))
+        << MatchText(later.summary);
+}
+
 // The setup popup's map step: picture 2 joins the offline team match on map slot 1 with the bots.
 TEST_F(OfflineMatchReplayTest, TheRangesMapChoiceJoinsTheOfflineTeamMatch)
 {

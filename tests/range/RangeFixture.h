@@ -15,6 +15,7 @@
 #include "Mode/RangeTarget.h"
 #include "Mode/SingleTrainingMode.h"
 #include "UI/Foundation/UIMediatorGame.h"
+#include "UI/Game/SingleModeSettingPopupUI.h"
 #include "support/BattleStatics.h"
 #include "support/OfflineServerRig.h"
 
@@ -95,6 +96,30 @@ protected:
         config.iWeaponNo = weapon;
         config.eDifficulty = static_cast<Define::SingleMode::Shooting::eDifficulty_Type>(difficulty);
         return config;
+    }
+
+    // A round of the record set up as the setup popup's last step does, hits of its standing normal
+    // targets destroyed by shots once they stand, then played past its time limit to its end.
+    void PlayRound(const Define::SingleMode::Shooting::stSettingConfig& config, int hits)
+    {
+        auto* setup = dynamic_cast<SingleModeSettingPopupUI*>(
+            scene->getChildByTag(SingleModeSettingPopupUI::kRegistTag));
+        ASSERT_NE(setup, nullptr);
+        setup->m_stConfig = config;
+        if (setup->isOpenedFlag())
+            setup->closeUISelf(scene);
+        range->Start(*scene, config);
+        rig.AdvanceTime(6.5f);
+        for (RangeTarget* target : Targets())
+            if (hits > 0 && !target->IsPenalty() && target->GetState() == RangeTarget::STATE_STANDING)
+            {
+                scene->Damage_Object(target, 0, 1, {}, UserInfoManager::MyClient, 10.0f);
+                --hits;
+            }
+        ASSERT_EQ(hits, 0) << "enough standing targets";
+        Cloud::GameData::SetGameTime(500.0f);
+        rig.Advance();
+        ASSERT_FALSE(range->IsPlayingGame(scene));
     }
 
     // The range targets registered, by id.

@@ -163,9 +163,9 @@ TEST_F(RangeModeTest, ARoundGoesFromIdleThroughCountdownAndRunningToFinished)
     ASSERT_NE(Result(), nullptr);
     EXPECT_TRUE(Result()->isOpenedFlag());
     EXPECT_EQ(Result()->getLocalZOrder(), 5000);
-    EXPECT_EQ(Result()->GetConfig().iWeaponNo, 11);
     ASSERT_NE(Records(), nullptr) << "made to read the records";
     EXPECT_FALSE(Records()->isOpenedFlag());
+    EXPECT_EQ(Records()->GetRankInfo().at(2)[1].iWeaponNum[0], 11) << "the round's record entered";
     for (RangeTarget* target : Targets())
         EXPECT_FLOAT_EQ(target->GetUpTime(), 0.0f) << "the standing ones fall at their next update";
     rig.Advance();

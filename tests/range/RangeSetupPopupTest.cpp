@@ -51,12 +51,7 @@ protected:
         std::vector<StWeaponData> weapons;
         for (const ItemRow& row : kItems)
         {
-            StItemData item = itemtables::MakeItem(row.key, row.number, row.type);
-            itemtables::SetText(item.m_szIconTexture, "icon_weapon.png");
-            item.m_anIconRect[0] = row.key;
-            item.m_anIconRect[2] = 64;
-            item.m_anIconRect[3] = 64;
-            items.push_back(item);
+            items.push_back(itemtables::MakeIconItem(row.key, row.number, row.type));
             if (row.category < 0)
                 continue;
             StWeaponData weapon{};
