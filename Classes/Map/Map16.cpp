@@ -922,12 +922,9 @@ const std::string jumpingNames[kPadCount] = {
 // Pads 0 and 1 throw from the ground onto the ends; 2 to 5 stand at the ends' corners. Pad 2 aims at
 // z 15 like pad 3, and pad 3's target lies at -54.4: both go to the peers as they stand.
 const pf::Float3 jumpingPoints[kPadCount][2] = {
-    {{197, 0.3221771f, 0}, {231, 54.4f, 0}},
-    {{-197, 0.3221771f, 0}, {-231, 54.4f, 0}},
-    {{242, 38.722176f, -91.5f}, {242, 54.4f, 15}},
-    {{242, 38.722176f, 91.5f}, {242, -54.4f, 15}},
-    {{-242, 38.722176f, -91.5f}, {-242, 54.4f, -15}},
-    {{-242, 38.722176f, 91.5f}, {-242, 54.4f, 15}},
+    {{197, 0.3221771f, 0}, {231, 54.4f, 0}},          {{-197, 0.3221771f, 0}, {-231, 54.4f, 0}},
+    {{242, 38.722176f, -91.5f}, {242, 54.4f, 15}},    {{242, 38.722176f, 91.5f}, {242, -54.4f, 15}},
+    {{-242, 38.722176f, -91.5f}, {-242, 54.4f, -15}}, {{-242, 38.722176f, 91.5f}, {-242, 54.4f, 15}},
 };
 // A quarter turn off each pad's jump direction, so that the effect lies along the jump.
 const pf::Float3 jumpingSpriteDirs[kPadCount] = {{0, 0, 1}, {0, 0, -1}, {-1, 0, 0},
@@ -1011,7 +1008,10 @@ const pf::Float3& GetSarnCanPos(int team, int can)
     // Each team's cans stand beside the other team's bottle, on that end's lower floor.
     static const pf::Float3 table[2][kCansPerTeam] = {
         {{242.2f, 19.2f, -60.6f}, {242.2f, 19.2f, -37.2f}, {242.2f, 19.2f, 37.2f}, {242.2f, 19.2f, 60.6f}},
-        {{-242.2f, 19.2f, -60.6f}, {-242.2f, 19.2f, -37.2f}, {-242.2f, 19.2f, 37.2f}, {-242.2f, 19.2f, 60.6f}},
+        {{-242.2f, 19.2f, -60.6f},
+         {-242.2f, 19.2f, -37.2f},
+         {-242.2f, 19.2f, 37.2f},
+         {-242.2f, 19.2f, 60.6f}},
     };
     static const pf::Float3 none;
     if (team < 0 || team >= 2 || can < 0 || can >= kCansPerTeam)

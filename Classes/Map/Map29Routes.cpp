@@ -6,7 +6,7 @@ namespace Map29
 
 const pf::Float3* GetAIMovePoint(unsigned char team, unsigned char route, unsigned char step)
 {
-    // Every route leaves the team's own bottle, crosses to the cans beside the other team's bottle and
+    // Every route leaves the team's own bottle, crosses to one of its cans beside the other team's bottle and
     // comes back into its own bottle's box; the points at 46.3 lie on the level over the middle.
     static const MapRoute::MoveTable table = []
     {
@@ -15,14 +15,14 @@ const pf::Float3* GetAIMovePoint(unsigned char team, unsigned char route, unsign
         SetRoute(t.point[0][0], {{-148.6f, 0, -130.3f},
                                  {-100, 0, -90},
                                  {80, 0, 60},
-                                 {150, 0, 100},
+                                 {162, 0, 106},
                                  {80, 0, 40},
                                  {-110, 0, -100},
                                  {-155.1f, 0, -124}});
         SetRoute(t.point[0][1], {{-148.6f, 0, -124.1f},
                                  {-90, 0, -60},
                                  {-30, 46.3f, -30},
-                                 {150, 0, 95},
+                                 {162, 0, 91},
                                  {40, 46.3f, 40},
                                  {-40, 46.3f, -20},
                                  {-155.1f, 0, -124}});
@@ -30,7 +30,7 @@ const pf::Float3* GetAIMovePoint(unsigned char team, unsigned char route, unsign
                                  {-100, 0, -40},
                                  {-50, 46.3f, 0},
                                  {60, 0, 120},
-                                 {150, 0, 150},
+                                 {162, 0, 143},
                                  {100, 0, 100},
                                  {20, 46.3f, 20},
                                  {-60, 0, -80},
@@ -40,14 +40,14 @@ const pf::Float3* GetAIMovePoint(unsigned char team, unsigned char route, unsign
                                  {-80, 0, -100},
                                  {0, 46.3f, -50},
                                  {100, 0, -60},
-                                 {150, 0, 80},
+                                 {162, 0, 91},
                                  {100, 0, 20},
                                  {-100, 0, -60},
                                  {-155.1f, 0, -124}});
         SetRoute(t.point[1][0], {{139, 0, 126.8f},
                                  {100, 0, 90},
                                  {-80, 0, -60},
-                                 {-150, 0, -100},
+                                 {-162, 0, -106},
                                  {-80, 0, -40},
                                  {110, 0, 100},
                                  {155, 0, 124.6f}});
@@ -55,7 +55,7 @@ const pf::Float3* GetAIMovePoint(unsigned char team, unsigned char route, unsign
                                  {90, 0, 60},
                                  {30, 46.3f, 30},
                                  {-60, 0, -40},
-                                 {-150, 0, -95},
+                                 {-162, 0, -91},
                                  {-100, 0, -60},
                                  {-40, 0, 20},
                                  {-20, 46.3f, 40},
@@ -66,14 +66,14 @@ const pf::Float3* GetAIMovePoint(unsigned char team, unsigned char route, unsign
                                  {60, 0, 0},
                                  {50, 46.3f, -10},
                                  {-60, 0, -120},
-                                 {-150, 0, -150},
+                                 {-162, 0, -143},
                                  {-100, 0, -100},
                                  {60, 0, 80},
                                  {155, 0, 124.6f}});
         SetRoute(t.point[1][3], {{140.2f, 0, 123.6f},
                                  {80, 0, 100},
                                  {-100, 0, 60},
-                                 {-150, 0, -80},
+                                 {-162, 0, -91},
                                  {-100, 0, -20},
                                  {-20, 46.3f, 0},
                                  {30, 46.3f, 50},
