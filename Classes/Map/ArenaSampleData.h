@@ -1,5 +1,5 @@
-// Places of the arena maps that have no hand-made table in code (can homes, bottle boxes, escort
-// roads, museum frames), read from "maps/sample_arenas.json" once on first use.
+// Places of the arena maps that have no hand-made table in code (escort roads, museum frames), read
+// from "maps/sample_arenas.json" once on first use.
 #pragma once
 
 #include "pf/Math.h"
@@ -16,7 +16,7 @@ namespace ArenaSampleData
 constexpr const char* kFile = "maps/sample_arenas.json";
 constexpr const char* kLogTag = "ArenaSampleData";
 
-// The map's section ("Map16", ...), or null when the file or the section is missing (logged once
+// The map's section ("Map26", ...), or null when the file or the section is missing (logged once
 // for the file).
 const rapidjson::Value* Section(const char* map);
 // Member `key` of the map's section, or null.

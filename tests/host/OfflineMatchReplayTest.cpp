@@ -331,6 +331,9 @@ TEST_F(OfflineMatchReplayTest, EveryArenaLeftToTheBotsKeepsItsUsersOnTheMapAndFi
                                   {"slot20", 0, false},
                                   {"slot21", 0, false},
                                   {"slot26", 0, false},
+                                  // The two capture maps score by cans delivered.
+                                  {"slot24", 0, true},
+                                  {"slot27", 0, true},
                                   {"slot29", 10, true}};
     const std::string res = BuildSettings::kBuildResourcesDir;
     for (const ArenaMatch& m : matches)

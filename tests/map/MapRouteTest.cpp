@@ -6,6 +6,7 @@
 #include "Map/Map05.h"
 #include "Map/Map07.h"
 #include "Map/Map15.h"
+#include "Map/Map16.h"
 #include "Map/Map18.h"
 #include "Map/Map19.h"
 #include "Map/Map20.h"
@@ -13,11 +14,14 @@
 #include "Map/Map22.h"
 #include "Map/Map25.h"
 #include "Map/Map28.h"
+#include "Map/Map29.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
+#include <vector>
 
 namespace
 {
@@ -68,6 +72,8 @@ TEST_F(MapRouteTest, MoveRoutesHaveTheirLengthsAndShortOnesEndByStepTen)
         {"Map20", 3, Map20::GetAIMovePoint, {{10, 10, 10, 9}, {10, 10, 10, 9}}},
         {"Map21", 15, Map21::GetAIMovePoint, {{10, 10, 8, 10}, {10, 10, 10, 10}}},
         {"Map25", 1, Map25::GetAIMovePoint, {{11, 11, 11, 11}, {11, 11, 11, 11}}},
+        {"Map16", 3, Map16::GetAIMovePoint, {{10, 10, 9, 6}, {9, 10, 9, 7}}},
+        {"Map29", 3, Map29::GetAIMovePoint, {{7, 7, 10, 8}, {7, 10, 9, 8}}},
     };
     for (const Case& c : cases)
     {
@@ -134,6 +140,75 @@ TEST_F(MapRouteTest, TellingPointsStandWhereGiven)
     EXPECT_EQ(*Map22::GetAIMovePoint(0, 1, 7), pf::Float3(95.1f, 0, -30.6f));
     EXPECT_EQ(*Map22::GetAIMovePoint(1, 1, 7), pf::Float3(-95.1f, 0, -30.6f)) << "only x turned";
     EXPECT_EQ(*Map22::GetAIMovePoint(1, 2, 8), pf::Float3(-141.9f, 0, -32.9f));
+}
+
+// The two capture maps: each route's first and last point, the same stored entry on every lookup, and
+// the heights their routes walk at.
+TEST_F(MapRouteTest, CaptureMapRoutesStartAndEndWhereGiven)
+{
+    Cloud::MapData::SetMode(3);
+    struct Case
+    {
+        const char* name;
+        MoveFn move;
+        pf::Float3 first[2][4];
+        pf::Float3 last[2][4];
+        std::vector<float> heights;
+    };
+    const Case cases[] = {
+        {"Map16",
+         Map16::GetAIMovePoint,
+         {{{-245.5f, 19.2f, 48.6f},
+           {-241.1f, 19.2f, 88.8f},
+           {-245.8f, 54.3f, -23.8f},
+           {-245.7f, 54.3f, -23.2f}},
+          {{250, 19.2f, -48.6f}, {239.3f, 19.2f, -88.5f}, {245.5f, 54.3f, 19.5f}, {245.6f, 54.3f, 20.8f}}},
+         {{{-192, 0, 0}, {-192, 0, 0}, {-192.1f, 0, 0}, {-192.1f, 0, 0.1f}},
+          {{192, 0, 0}, {191.9f, 0, 0}, {192.4f, 0, 0}, {192.4f, 0, 0}}},
+         {0, 19.2f, 54.3f}},
+        {"Map29",
+         Map29::GetAIMovePoint,
+         {{{-148.6f, 0, -130.3f}, {-148.6f, 0, -124.1f}, {-146.4f, 0, -125.2f}, {-144.6f, 0, -128.6f}},
+          {{139, 0, 126.8f}, {143.4f, 0, 125.2f}, {140.7f, 0, 122.7f}, {140.2f, 0, 123.6f}}},
+         {{{-155.1f, 0, -124}, {-155.1f, 0, -124}, {-155.1f, 0, -124}, {-155.1f, 0, -124}},
+          {{155, 0, 124.6f}, {155, 0, 124.6f}, {155, 0, 124.6f}, {155, 0, 124.6f}}},
+         {0, 46.3f}},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        for (unsigned char team = 0; team < 2; ++team)
+            for (unsigned char route = 0; route < 4; ++route)
+            {
+                SCOPED_TRACE(testing::Message() << int(team) << "/" << int(route));
+                const int length = RouteLength(c.move, team, route);
+                EXPECT_EQ(*c.move(team, route, 0), c.first[team][route]);
+                EXPECT_EQ(*c.move(team, route, static_cast<unsigned char>(length - 1)), c.last[team][route]);
+                EXPECT_EQ(c.move(team, route, 3), c.move(team, route, 3));
+                for (int step = 0; step < length; ++step)
+                {
+                    const float y = c.move(team, route, static_cast<unsigned char>(step))->y;
+                    EXPECT_NE(std::find(c.heights.begin(), c.heights.end(), y), c.heights.end()) << step;
+                }
+            }
+    }
+    // The eleven raised points of slot 27, at (team, route, step).
+    const int raised[][3] = {{0, 1, 2}, {0, 1, 4}, {0, 1, 5}, {0, 2, 2}, {0, 2, 6}, {0, 3, 2},
+                             {1, 1, 2}, {1, 1, 7}, {1, 2, 3}, {1, 3, 5}, {1, 3, 6}};
+    int count = 0;
+    for (unsigned char team = 0; team < 2; ++team)
+        for (unsigned char route = 0; route < 4; ++route)
+            for (unsigned char step = 0; step < 11; ++step)
+                if (Map29::GetAIMovePoint(team, route, step)->y == 46.3f)
+                {
+                    ++count;
+                    EXPECT_NE(std::find_if(std::begin(raised), std::end(raised),
+                                           [&](const int* r)
+                                           { return r[0] == team && r[1] == route && r[2] == step; }),
+                              std::end(raised))
+                        << int(team) << "/" << int(route) << "/" << int(step);
+                }
+    EXPECT_EQ(count, 11);
 }
 
 TEST_F(MapRouteTest, RepeatedAndMirroredRoutes)

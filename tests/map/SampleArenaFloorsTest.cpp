@@ -1,7 +1,8 @@
 // The sample content of the playable arenas: every spawn point, bot route point, way point and pad
 // target stands on (at most a unit above) the top of a model of the slot: a base model for slots 1,
-// 12, 17, 19 and 22, a model of the collision grid's cell for the arenas the offline matches play
-// (slots 20 and 21 with their snail roads and cans too).
+// 12, 17, 19, 22 and 27, a collision model for slot 24 (its raised ends are scenery the camera stops
+// at), a model of the collision grid's cell for the arenas the offline matches play (slots 20, 21, 24
+// and 27 with their snail roads and cans too).
 #include "Cloud/CameraData.h"
 #include "Cloud/GameData.h"
 #include "Cloud/MapData.h"
@@ -15,12 +16,14 @@
 #include "Map/Map09.h"
 #include "Map/Map12.h"
 #include "Map/Map15.h"
+#include "Map/Map16.h"
 #include "Map/Map18.h"
 #include "Map/Map19.h"
 #include "Map/Map20.h"
 #include "Map/Map21.h"
 #include "Map/Map22.h"
 #include "Map/Map25.h"
+#include "Map/Map29.h"
 #include "Map/MapObject.h"
 #include "Map/Sprite3DMergeExtend.h"
 #include "Map/UtilMap.h"
@@ -74,10 +77,12 @@ protected:
         m_pLayer->release();
     }
 
-    // Some base model's box holds the point's x and z, its top at most a unit below the point.
-    static bool StandsOnFloor(unsigned char slot, const pf::Float3& point)
+    // Some base (or collision) model's box holds the point's x and z, its top at most a unit below the
+    // point; a point below the ground (a pad target thrown downwards) is checked in x and z only.
+    static bool StandsOnFloor(unsigned char slot, const pf::Float3& point, bool collision = false)
     {
-        CPList* bases = Cloud::MapData::GetMapBaseObjects(slot);
+        CPList* bases = collision ? Cloud::MapData::GetMapCollisionObjects(slot)
+                                  : Cloud::MapData::GetMapBaseObjects(slot);
         for (__Position pos = bases->GetHeadPosition(); pos != nullptr;)
         {
             auto* object = static_cast<MapObject*>(bases->GetNext(pos));
@@ -86,7 +91,7 @@ protected:
             const pf::Box3& box = object->m_pSpr3d->getWorldBox();
             const float above = point.y - box.max.y;
             if (point.x >= box.min.x && point.x <= box.max.x && point.z >= box.min.z &&
-                point.z <= box.max.z && above >= -0.001f && above <= 1.0f)
+                point.z <= box.max.z && (point.y < 0 || (above >= -0.001f && above <= 1.0f)))
                 return true;
         }
         return false;
@@ -131,6 +136,7 @@ TEST_F(SampleArenaFloorsTest, SpawnRouteAndPadPointsStandOnTheSlotsFloors)
         std::size_t spawns;
         bool padTargetsOnFloor;
         bool cans = false;
+        bool collisionFloors = false;
     };
     const Case cases[] = {
         // Slots 3 and 4 on their base models too, slot 3's can homes with them.
@@ -141,6 +147,9 @@ TEST_F(SampleArenaFloorsTest, SpawnRouteAndPadPointsStandOnTheSlotsFloors)
         {17, {0}, Map15::GetAIMovePoint, Map15::GetAIPatrolPoint, 16, true},
         {19, {1}, Map18::GetAIMovePoint, nullptr, 16, false},
         {22, {1, 15}, Map21::GetAIMovePoint, nullptr, 16, true},
+        // The capture maps with their can homes; slot 24's pad 3 throws to -54.4.
+        {24, {3}, Map16::GetAIMovePoint, nullptr, 16, true, true, true},
+        {27, {3}, Map29::GetAIMovePoint, nullptr, 16, true, true},
     };
     for (const Case& c : cases)
     {
@@ -180,7 +189,8 @@ TEST_F(SampleArenaFloorsTest, SpawnRouteAndPadPointsStandOnTheSlotsFloors)
                 EXPECT_EQ(object->m_vJumpTarget, pf::Float3(0, 80, 0));
         }
         for (const pf::Float3& point : points)
-            EXPECT_TRUE(StandsOnFloor(c.slot, point)) << point.x << ", " << point.y << ", " << point.z;
+            EXPECT_TRUE(StandsOnFloor(c.slot, point, c.collisionFloors))
+                << point.x << ", " << point.y << ", " << point.z;
     }
 }
 
@@ -314,10 +324,10 @@ TEST_P(ArenaGridFloorsTest, EveryPointOfTheMatchHasAFloorUnderIt)
         if (c.slot == 20)
             for (unsigned char team = 0; team < 2; ++team)
                 check((prefix + "snail road").c_str(), Map19::GetSnailMovePoint(team));
-        if (c.slot == 21)
+        if (c.slot == 21 || c.slot == 24 || c.slot == 27)
             for (unsigned char team = 0; team < 2; ++team)
                 for (unsigned char can = 0; can < 4; ++can)
-                    check("can", {Map20::GetSarnCanPos(team, can)});
+                    check("can", {Mode::getSarnCanPos(team, can)});
     }
     check("spawn point", SpawnPoints(c.slot));
     const std::vector<pf::Float3> feet = ModeObjectFeet(c);
@@ -339,67 +349,83 @@ const std::vector<const char*> kCaptureObjects = {"map20_bottle01_2.c3b",     "m
 
 INSTANTIATE_TEST_SUITE_P(
     OfflineArenas, ArenaGridFloorsTest,
-    ::testing::Values(FloorCase{"slot0",
-                                0,
-                                {1},
-                                {"sarnbottle001_2.c3b", "sarnbottle001_1_s.c3b"},
-                                Map01::meshNames,
-                                Map01::kObjectCount},
-                      FloorCase{"slot1", 1, {1, 5}, {}, Map02::meshNames, Map02::kObjectCount},
-                      FloorCase{"slot2",
-                                2,
-                                {1, 2},
-                                {"map03_bottle01_2.c3b", "map03_bottle02_2.c3b"},
-                                Map03::meshNames,
-                                Map03::kObjectCount},
-                      // The bottles and their shells stand on the two ends.
-                      FloorCase{"slot3",
-                                3,
-                                {3},
-                                {"map04_bottle01_2.c3b", "map04_bottle02_2.c3b", "map04_bottle01_1_s.c3b",
-                                 "map04_bottle02_1_s.c3b"},
-                                Map04::meshNames,
-                                Map04::kObjectCount},
-                      FloorCase{"slot4", 4, {1}, {}, nullptr, 0},
-                      FloorCase{"slot5", 5, {4, 5}, {}, nullptr, 0},
-                      FloorCase{"slot11",
-                                11,
-                                {9},
-                                {"map09_jumping1_b.c3b", "map09_jumping2_b.c3b"},
-                                Map09::meshNames,
-                                Map09::kObjectCount},
-                      FloorCase{"slot13", 13, {1}, {}, nullptr, 0},
-                      FloorCase{"slot14",
-                                14,
-                                {1, 11},
-                                {"map12_bottle01_2.c3b", "map12_bottle02_2.c3b"},
-                                Map12::meshNames,
-                                Map12::kObjectCount},
-                      FloorCase{"slot26", 26, {1}, {}, nullptr, 0},
-                      // The statues stand on the floor too.
-                      FloorCase{"slot29",
-                                29,
-                                {1},
-                                {"map22_statue1_cam.c3b", "map22_statue18_cam.c3b", "map22_statue25_cam.c3b"},
-                                Map22::meshNames,
-                                Map22::kObjectCount},
-                      // The site bombs stand on their glass plates.
-                      FloorCase{"slot22",
-                                22,
-                                {1},
-                                {"map21_bomb01.c3b", "map21_bomb02.c3b"},
-                                Map21::meshNames,
-                                Map21::kObjectCount},
-                      // Floors at every height the towers' routes walk; the pads on the ground (their
-                      // targets lie in the shafts' air).
-                      FloorCase{"slot23",
-                                23,
-                                {1},
-                                {"map25_jumping_1_01_b.c3b", "map25_jumping_1_02_b.c3b"},
-                                Map25::meshNames,
-                                Map25::kObjectCount},
-                      FloorCase{"slot20", 20, {11, 2}, kEscortObjects, Map19::meshNames, Map19::kObjectCount},
-                      FloorCase{"slot21", 21, {3}, kCaptureObjects, Map20::meshNames, Map20::kObjectCount}),
+    ::testing::Values(
+        FloorCase{"slot0",
+                  0,
+                  {1},
+                  {"sarnbottle001_2.c3b", "sarnbottle001_1_s.c3b"},
+                  Map01::meshNames,
+                  Map01::kObjectCount},
+        FloorCase{"slot1", 1, {1, 5}, {}, Map02::meshNames, Map02::kObjectCount},
+        FloorCase{"slot2",
+                  2,
+                  {1, 2},
+                  {"map03_bottle01_2.c3b", "map03_bottle02_2.c3b"},
+                  Map03::meshNames,
+                  Map03::kObjectCount},
+        // The bottles and their shells stand on the two ends.
+        FloorCase{"slot3",
+                  3,
+                  {3},
+                  {"map04_bottle01_2.c3b", "map04_bottle02_2.c3b", "map04_bottle01_1_s.c3b",
+                   "map04_bottle02_1_s.c3b"},
+                  Map04::meshNames,
+                  Map04::kObjectCount},
+        FloorCase{"slot4", 4, {1}, {}, nullptr, 0}, FloorCase{"slot5", 5, {4, 5}, {}, nullptr, 0},
+        FloorCase{"slot11",
+                  11,
+                  {9},
+                  {"map09_jumping1_b.c3b", "map09_jumping2_b.c3b"},
+                  Map09::meshNames,
+                  Map09::kObjectCount},
+        FloorCase{"slot13", 13, {1}, {}, nullptr, 0},
+        FloorCase{"slot14",
+                  14,
+                  {1, 11},
+                  {"map12_bottle01_2.c3b", "map12_bottle02_2.c3b"},
+                  Map12::meshNames,
+                  Map12::kObjectCount},
+        FloorCase{"slot26", 26, {1}, {}, nullptr, 0},
+        // The statues stand on the floor too.
+        FloorCase{"slot29",
+                  29,
+                  {1},
+                  {"map22_statue1_cam.c3b", "map22_statue18_cam.c3b", "map22_statue25_cam.c3b"},
+                  Map22::meshNames,
+                  Map22::kObjectCount},
+        // The site bombs stand on their glass plates.
+        FloorCase{"slot22",
+                  22,
+                  {1},
+                  {"map21_bomb01.c3b", "map21_bomb02.c3b"},
+                  Map21::meshNames,
+                  Map21::kObjectCount},
+        // Floors at every height the towers' routes walk; the pads on the ground (their
+        // targets lie in the shafts' air).
+        FloorCase{"slot23",
+                  23,
+                  {1},
+                  {"map25_jumping_1_01_b.c3b", "map25_jumping_1_02_b.c3b"},
+                  Map25::meshNames,
+                  Map25::kObjectCount},
+        FloorCase{"slot20", 20, {11, 2}, kEscortObjects, Map19::meshNames, Map19::kObjectCount},
+        FloorCase{"slot21", 21, {3}, kCaptureObjects, Map20::meshNames, Map20::kObjectCount},
+        // Each bottle in its glass on its end's top, the ground pads on the ground.
+        FloorCase{"slot24",
+                  24,
+                  {3},
+                  {"map16_bottle01_2.c3b", "map16_bottle02_2.c3b", "map16_bottle01_1_s.c3b",
+                   "map16_bottle02_1_s.c3b", "map16_jumping_1_01_b.c3b", "map16_jumping_1_02_b.c3b"},
+                  Map16::meshNames,
+                  Map16::kObjectCount},
+        FloorCase{"slot27",
+                  27,
+                  {3},
+                  {"map29_bottle01_1.c3b", "map29_bottle01_2.c3b", "map29_bottle01_1_s.c3b",
+                   "map29_bottle01_2_s.c3b", "map29_jumping_1_01_b.c3b", "map29_jumping_1_02_b.c3b",
+                   "map29_jumping_1_03_b.c3b", "map29_jumping_1_04_b.c3b"},
+                  Map29::meshNames,
+                  Map29::kObjectCount}),
     [](const ::testing::TestParamInfo<FloorCase>& info) { return std::string(info.param.name); });
 
 } // namespace

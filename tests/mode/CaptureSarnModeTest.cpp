@@ -9,7 +9,6 @@
 #include "Common/Manager.h"
 #include "Common/UserInfoManager.h"
 #include "Common/UserInfor.h"
-#include "Map/ArenaSampleData.h"
 #include "Map/LayoutConstants.h"
 #include "Map/Map04.h"
 #include "Map/Map16.h"
@@ -494,86 +493,94 @@ TEST_F(CaptureSarnModeTest, TheLobbyStateSetsTheHolders)
             Cloud::GameData::SetSarnCanHasUserIndex(team, can, 0);
 }
 
-// The four can arenas: eight distinct can places, two boxes, and the two team bottles inside their boxes
-// and handed to the mode on load and on reset; slot 3 from its own tables, the others from the sample
-// map book.
-const pf::Float3 kMap04Bottles[2] = {{-248.8448f, 49.11744f, 0.00000096f},
-                                     {248.8448f, 49.11744f, 0.00000096f}};
-
-class CanArenaSampleTest : public ModeSceneFixture
+// The four can arenas, each from its own tables: eight distinct can places, two boxes, and the two team
+// bottles inside their own boxes, handed to the mode on load and on reset.
+class CanArenasTest : public ModeSceneFixture
 {
 protected:
     void SetUp() override
     {
         ModeSceneFixture::SetUp();
-        ArenaSampleData::Reset();
         Cloud::MapData::SetMode(3);
     }
     void TearDown() override
     {
         UtilMap::RemoveAllMapDatas();
-        ArenaSampleData::Reset();
         ModeSceneFixture::TearDown();
     }
-};
 
-TEST_F(CanArenaSampleTest, TheFourMapsReadTheirPlacesAndRegisterTheirBottles)
-{
     struct Map
     {
         const char* name;
         unsigned char slot;
         void (*load)();
         void (*reset)();
-        pf::Float3 (*can)(unsigned char, unsigned char);
+        pf::Float3 (*can)(int, int);
         const float* (*box)(unsigned short);
+        void (*setBottleRow)(unsigned short, int);
+        const int* bottleRows;
         const char* bottles[2];
         unsigned objects;
-        // Where the bottles stand in the scene, for the map that places them from its own table.
-        const pf::Float3* places;
-    } maps[] = {
-        {"Map04",
-         3,
-         Map04::Load,
-         Map04::Reset,
-         [](unsigned char team, unsigned char can) -> pf::Float3 { return Map04::GetSarnCanPos(team, can); },
-         [](unsigned short team) { return Map04::GetSarnBottleSize(static_cast<unsigned char>(team)); },
-         {"map04_bottle01_2.c3b", "map04_bottle02_2.c3b"},
-         74,
-         kMap04Bottles},
-        {"Map20",
-         21,
-         Map20::Load,
-         Map20::Reset,
-         [](unsigned char team, unsigned char can) { return Map20::GetSarnCanPos(team, can); },
-         Map20::GetSarnBottleSize,
-         {"map20_bottle01_2.c3b", "map20_bottle02_2.c3b"},
-         179,
-         nullptr},
-        {"Map16",
-         24,
-         Map16::Load,
-         Map16::Reset,
-         Map16::GetSarnCanPos,
-         Map16::GetSarnBottleSize,
-         {"canbottle01.c3b", "canbottle02.c3b"},
-         2,
-         nullptr},
-        {"Map29",
-         27,
-         Map29::Load,
-         Map29::Reset,
-         Map29::GetSarnCanPos,
-         Map29::GetSarnBottleSize,
-         {"canbottle01.c3b", "canbottle02.c3b"},
-         2,
-         nullptr},
+        // Where the bottles stand in the scene.
+        pf::Float3 places[2];
     };
+    static const Map kMaps[4];
+};
+
+const CanArenasTest::Map CanArenasTest::kMaps[4] = {
+    {"Map04",
+     3,
+     Map04::Load,
+     Map04::Reset,
+     [](int team, int can) { return Map04::GetSarnCanPos(team, can); },
+     [](unsigned short team) { return Map04::GetSarnBottleSize(static_cast<unsigned char>(team)); },
+     Map04::SetTeamBottleIndex,
+     Map04::teamBottleIndex,
+     {"map04_bottle01_2.c3b", "map04_bottle02_2.c3b"},
+     74,
+     {{-248.8448f, 49.11744f, 0.00000096f}, {248.8448f, 49.11744f, 0.00000096f}}},
+    {"Map20",
+     21,
+     Map20::Load,
+     Map20::Reset,
+     [](int team, int can)
+     { return Map20::GetSarnCanPos(static_cast<unsigned char>(team), static_cast<unsigned char>(can)); },
+     [](unsigned short team) { return Map20::GetSarnBottleSize(team); },
+     Map20::SetTeamBottleIndex,
+     Map20::teamBottleIndex,
+     {"map20_bottle01_2.c3b", "map20_bottle02_2.c3b"},
+     179,
+     {{-192.00003f, 39.25216f, 127.99997f}, {191.99997f, 39.25216f, -128.00003f}}},
+    {"Map16",
+     24,
+     Map16::Load,
+     Map16::Reset,
+     [](int team, int can) { return Map16::GetSarnCanPos(team, can); },
+     [](unsigned short team) { return Map16::GetSarnBottleSize(static_cast<unsigned char>(team)); },
+     Map16::SetTeamBottleIndex,
+     Map16::teamBottleIndex,
+     {"map16_bottle01_2.c3b", "map16_bottle02_2.c3b"},
+     424,
+     {{-242.21533f, 55.258214f, 0.22648192f}, {242.21533f, 55.258214f, 0.22648192f}}},
+    {"Map29",
+     27,
+     Map29::Load,
+     Map29::Reset,
+     [](int team, int can) { return Map29::GetSarnCanPos(team, can); },
+     [](unsigned short team) { return Map29::GetSarnBottleSize(static_cast<unsigned char>(team)); },
+     Map29::SetTeamBottleIndex,
+     Map29::teamBottleIndex,
+     {"map29_bottle01_1.c3b", "map29_bottle01_2.c3b"},
+     61,
+     {{-161.6f, 0.87456f, -124.8f}, {161.6f, 0.87456f, 124.8f}}},
+};
+
+TEST_F(CanArenasTest, TheFourMapsAnswerTheirPlacesAndRegisterTheirBottles)
+{
     Mode::CaptureSarn& capture = *Mode::Mgr::GetCaptureSarn();
-    for (const Map& m : maps)
+    for (const Map& m : kMaps)
     {
         SCOPED_TRACE(m.name);
-        pf::SysLog::Get().Clear();
         Cloud::MapData::SetMapType(m.slot);
         std::vector<pf::Float3> places;
         for (unsigned char team = 0; team < 2; ++team)
@@ -585,12 +592,10 @@ TEST_F(CanArenaSampleTest, TheFourMapsReadTheirPlacesAndRegisterTheirBottles)
                     EXPECT_GT(p.distance(q), 12.0f) << "one pick-up circle never reaches another can";
                 places.push_back(p);
             }
-        EXPECT_EQ(m.can(2, 0), pf::Float3());
-        EXPECT_EQ(m.can(0, 4), pf::Float3());
-        EXPECT_EQ(m.box(2), nullptr);
 
+        pf::SysLog::Get().Clear();
         m.load();
-        EXPECT_FALSE(pf::SysLog::Get().Contains(m.name)) << "no fault in the book";
+        EXPECT_FALSE(pf::SysLog::Get().Contains(m.name)) << "the build tells nothing";
         for (unsigned short team = 0; team < 2; ++team)
         {
             const float* box = m.box(team);
@@ -600,10 +605,7 @@ TEST_F(CanArenaSampleTest, TheFourMapsReadTheirPlacesAndRegisterTheirBottles)
             pf::ModelNode* bottle = capture.GetSarnSprite(team);
             ASSERT_NE(bottle, nullptr);
             EXPECT_EQ(bottle->getFile(), m.bottles[team]);
-            if (m.places != nullptr)
-            {
-                EXPECT_LT(bottle->getPosition3D().distance(m.places[team]), 1e-4f);
-            }
+            EXPECT_LT(bottle->getPosition3D().distance(m.places[team]), 1e-4f);
             pf::Float3 foot = bottle->getPosition3D() + pf::Float3(0, 0.5f, 0);
             EXPECT_TRUE(capture.IsInBottleBoundary(static_cast<unsigned char>(team), foot));
             EXPECT_FALSE(capture.IsInBottleBoundary(static_cast<unsigned char>(1 - team), foot));
@@ -612,32 +614,36 @@ TEST_F(CanArenaSampleTest, TheFourMapsReadTheirPlacesAndRegisterTheirBottles)
 
         // Shown again later, the slot hands the same bottles back.
         pf::ModelNode* sarn = capture.GetSarnSprite(0);
+        pf::ModelNode* tormo = capture.GetSarnSprite(1);
         capture.Release();
         m.reset();
         EXPECT_EQ(capture.GetSarnSprite(0), sarn);
-        EXPECT_NE(capture.GetSarnSprite(1), nullptr);
+        EXPECT_EQ(capture.GetSarnSprite(1), tormo);
         capture.Release();
     }
 }
 
-TEST_F(CanArenaSampleTest, AFaultyBookIsToldOnceAndLeavesSafeDefaults)
+// A team other than 0 and 1 or a can outside 0-3: the zero vector, no box, no stored row, one log
+// line each; the capture mode then answers that nobody delivers.
+TEST_F(CanArenasTest, ArgumentsOutsideTheTablesGetSafeAnswersAndOneLogLine)
 {
-    ArenaSampleData::LoadFromText(R"({"Map16": {"cans": [[[1, 2, 3]], "x"], "bottleBoxes": [[0, 1, 2]],
-        "bottles": [{"model": "canbottle01.c3b"}, {"model": "canbottle02.c3b", "position": [0, 0, 0]}]}})");
-    pf::SysLog::Get().Clear();
-    Map16::Load();
-    EXPECT_TRUE(pf::SysLog::Get().Contains("Map16: a can place is not [x, y, z]"));
-    EXPECT_TRUE(pf::SysLog::Get().Contains("Map16: a bottle box is not six numbers"));
-    EXPECT_TRUE(pf::SysLog::Get().Contains("Map16: a team bottle lacks its model or position"));
-    EXPECT_EQ(Map16::GetSarnCanPos(0, 0), pf::Float3(1, 2, 3));
-    EXPECT_EQ(Map16::GetSarnCanPos(0, 1), pf::Float3());
-    EXPECT_EQ(Map16::GetSarnCanPos(1, 0), pf::Float3());
-    EXPECT_EQ(Map16::GetSarnBottleSize(0), nullptr);
-    Mode::CaptureSarn& capture = *Mode::Mgr::GetCaptureSarn();
-    EXPECT_EQ(capture.GetSarnSprite(0), nullptr);
-    EXPECT_NE(capture.GetSarnSprite(1), nullptr);
-    EXPECT_EQ(Cloud::MapData::GetMapObjects(24)->GetCount(), 1u);
-    capture.Release();
+    for (const Map& m : kMaps)
+    {
+        SCOPED_TRACE(m.name);
+        Cloud::MapData::SetMapType(m.slot);
+        const int rows[2] = {m.bottleRows[0], m.bottleRows[1]};
+        pf::SysLog::Get().Clear();
+        EXPECT_EQ(m.can(2, 0), pf::Float3());
+        EXPECT_EQ(m.can(0, 4), pf::Float3());
+        EXPECT_EQ(m.can(-1, 0), pf::Float3());
+        EXPECT_EQ(m.box(2), nullptr);
+        EXPECT_FALSE(Mode::Mgr::GetCaptureSarn()->IsInBottleBoundary(2, pf::Float3()));
+        pf::SysLog::Get().Clear();
+        m.setBottleRow(2, 9);
+        EXPECT_EQ(m.bottleRows[0], rows[0]);
+        EXPECT_EQ(m.bottleRows[1], rows[1]);
+        EXPECT_EQ(pf::SysLog::Get().Lines(pf::LogPriority::Warn, m.name).size(), 1u);
+    }
 }
 
 } // namespace

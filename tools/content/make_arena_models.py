@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
-"""Writes the sample models of the offline arenas (slots 0, 2, 5, 11, 13, 14, 20 to 23, 26 and 29) into the model
-book.
+"""Writes the sample models of the offline arenas (slots 0, 2, 5, 11, 13, 14, 20 to 24, 26, 27 and 29) into the
+model book.
 
 Each model is one box or a few, given here in world units (y up) where the box must stand once the
 map has placed it; the map's own tables (meshNames and positions in Classes/Map/MapNN.cpp) say where
@@ -420,6 +420,66 @@ def add_map27(lines, insert_at):
             lines.insert(insert_at, new)
             insert_at += 1
 # ---- end of Map B ----
+
+
+# ---- Slots 24 and 27 (Map16, Map29) ----
+# Slot 24: the ground, a wall round it, and at each end a lower floor at 19.2 (the cans) with a block up to
+# 54.3 across its middle (the team's bottle in its glass, inside its box, and the spawns); the ground pads
+# 0 and 1 are strips across the ends' fronts, clear of the routes' last points, so that a bot setting out
+# again steps on one and lands on its own end; pads 2 to 5 hang at the ends' corners. Slot 27: the two
+# halves of the ground, a wall round it, the level at 46.3 over the middle (a slab the bots walk under),
+# the four pads on the ground and each bottle's fill in its shell low enough for the shell's widened box
+# to take a carrier standing beside it.
+MAP16_PADS = [("01", 197, 0), ("02", -197, 0)]
+MAP16_CORNER_PADS = [("03", 242, -91.5), ("04", 242, 91.5), ("05", -242, -91.5), ("06", -242, 91.5)]
+MAP29_PADS = [("02", 12.8, -166.4), ("03", 166.4, -12.8), ("01", -166.4, 12.8), ("04", -12.8, 166.4)]
+MAPS += [
+    ("Map16", "map16_t1_a0.pvr.ccz", [
+        ("map16_t1_mesh1_b.c3b", [((-265, -2, -106), (265, 0, 106))]),
+        ("map16_t1_mesh413_cam.c3b", [((-265, 0, -106), (-205, 19.2, 106))]),
+        ("map16_t1_mesh412_cam.c3b", [((-265, 19.2, -30), (-205, 54.3, 30))]),
+        ("map16_t1_mesh411_cam.c3b", [((205, 0, -106), (265, 19.2, 106))]),
+        ("map16_t1_mesh410_cam.c3b", [((205, 19.2, -30), (265, 54.3, 30))]),
+        ("map16_t1_mesh409_cam.c3b", [((-267, 0, -108), (-265, 80, 108))]),
+        ("map16_t1_mesh408_cam.c3b", [((265, 0, -108), (267, 80, 108))]),
+        ("map16_t1_mesh407_cam.c3b", [((-265, 0, -108), (265, 80, -106))]),
+        ("map16_t1_mesh406_cam.c3b", [((-265, 0, 106), (265, 80, 108))]),
+    ]),
+    ("Map16", "map16_jumping_a0.pvr.ccz", [
+        ("map16_jumping_1_%s_b.c3b" % n, [((x - 3, 0, z - 20), (x + 3, 0.3221771, z + 20))])
+        for n, x, z in MAP16_PADS
+    ] + [
+        ("map16_jumping_1_%s_b.c3b" % n, [((x - 4, 38.4, z - 4), (x + 4, 38.722176, z + 4))])
+        for n, x, z in MAP16_CORNER_PADS
+    ]),
+    ("Map16", "map16_bottle_a0.pvr.ccz", [
+        (name, [((x + d0, 54.3, 0.2265 + d0), (x + d1, y1, 0.2265 + d1))])
+        for n, x in [("01", -242.2), ("02", 242.2)]
+        for name, d0, d1, y1 in [
+            ("map16_bottle%s_2.c3b" % n, -2.4, 2.4, 63),
+            ("map16_bottle%s_1_s.c3b" % n, -2.8, 2.8, 66)]
+    ]),
+    ("Map29", "map29_t1_a0.pvr.ccz", [
+        ("map29_t1_mesh53_b.c3b", [((-200, -2, -200), (0, 0, 200))]),
+        ("map29_t1_mesh51_b.c3b", [((0, -2, -200), (200, 0, 200))]),
+        ("map29_t1_mesh52_b.c3b", [((-60, 44.3, -60), (60, 46.3, 60))]),
+        ("map29_t1_mesh50_cam.c3b", [((-202, 0, -202), (-200, 20, 202))]),
+        ("map29_t1_mesh49_cam.c3b", [((200, 0, -202), (202, 20, 202))]),
+        ("map29_t1_mesh48_cam.c3b", [((-200, 0, -202), (200, 20, -200))]),
+        ("map29_t1_mesh47_cam.c3b", [((-200, 0, 200), (200, 20, 202))]),
+    ]),
+    ("Map29", "map29_jumping_a0.pvr.ccz", [
+        ("map29_jumping_1_%s_b.c3b" % n, [((x - 4, 0, z - 4), (x + 4, 0.4831, z + 4))])
+        for n, x, z in MAP29_PADS
+    ]),
+    ("Map29", "map29_bottle_a0.pvr.ccz", [
+        (name, [((x + d0, 0, z + d0), (x + d1, y1, z + d1))])
+        for x, z, fill, shell in [(-161.6, -124.8, "map29_bottle01_1.c3b", "map29_bottle01_1_s.c3b"),
+                                  (161.6, 124.8, "map29_bottle01_2.c3b", "map29_bottle01_2_s.c3b")]
+        for name, d0, d1, y1 in [(fill, -3, 3, 12), (shell, -3.5, 3.5, 14)]
+    ]),
+]
+# ---- end of slots 24 and 27 ----
 
 
 def main():
