@@ -35,6 +35,8 @@ public:
     }
     void TearDown() override
     {
+        // The cast's nodes go while the registry holding them stands.
+        scene->ClearUsers();
         g_TutorialMgr.Clear();
         Cloud::GameData::SetIsTutorial(false);
         Cloud::MapData::SetLayer(nullptr);
