@@ -5,6 +5,8 @@
 #include "Battle/GameScene.h"
 #include "Cloud/GameData.h"
 #include "Cloud/MapData.h"
+#include "Common/Manager.h"
+#include "Common/UserInfoManager.h"
 #include "Guide/TutorialMgr.h"
 #include "Guide/TutorialSeq.h"
 #include "support/BattleStatics.h"
@@ -26,6 +28,8 @@ class TutorialFixture : public ::testing::Test
 public:
     void SetUp() override
     {
+        // The registry the tutorial's cast joins.
+        Manager::Initialize();
         root = pf::ScreenRoot::create();
         rig.Stage().runWithScene(root);
         rig.Advance();
@@ -40,6 +44,8 @@ public:
         g_TutorialMgr.Clear();
         Cloud::GameData::SetIsTutorial(false);
         Cloud::MapData::SetLayer(nullptr);
+        UserInfoManager::MyClient = nullptr;
+        Manager::Finalize();
     }
 
     // The script the loader finds first (the sample content's stays behind it).

@@ -18,7 +18,7 @@ class TutorialMgrTest : public TutorialFixture
 {
 };
 
-// Steps that wait for the next issue's rules never end by themselves.
+// A wait of no kind never ends by itself.
 std::string Waiting(int count)
 {
     std::string out;
