@@ -34,8 +34,10 @@ public:
         rig.Stage().runWithScene(root);
         rig.Advance();
         root->addChild(scene.get());
-        // The battle's cameras live on its map layer.
-        Cloud::MapData::SetLayer(scene.get());
+        // The battle's cameras and the cast's models live on its map layer.
+        mapLayer = pf::LayerNode::create();
+        scene->addChild(mapLayer);
+        Cloud::MapData::SetLayer(mapLayer);
     }
     void TearDown() override
     {
@@ -90,6 +92,7 @@ public:
     BattleStatics statics;
     pf::Ref<GameScene> scene{pf::Create<GameScene>()};
     pf::ScreenRoot* root = nullptr;
+    pf::LayerNode* mapLayer = nullptr;
 };
 
 } // namespace testsupport

@@ -135,8 +135,12 @@ TEST_F(TutorialMgrTest, NamesKeepTheirFirstEntry)
     EXPECT_EQ(Node("other"), nullptr);
     EXPECT_EQ(Node("Skip_button"), nullptr) << "exact names only";
 
-    UserInfor* nobody = nullptr;
-    EXPECT_EQ(g_TutorialMgr.GetUserInforFromMap("my_character"), nobody);
+    UserInfor* player = g_TutorialMgr.GetUserInforFromMap("my_character");
+    ASSERT_NE(player, nullptr);
+    g_TutorialMgr.AddToUserInfoMap("my_character", g_TutorialMgr.GetUserInforFromMap("bot_01"));
+    g_TutorialMgr.AddToUserInfoMap("ghost", nullptr);
+    EXPECT_EQ(g_TutorialMgr.GetUserInforFromMap("my_character"), player);
+    EXPECT_EQ(g_TutorialMgr.GetUserInforFromMap("ghost"), nullptr);
 }
 
 TEST_F(TutorialMgrTest, AStraightAheadPointIsTheScreenCentre)
