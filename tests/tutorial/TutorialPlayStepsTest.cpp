@@ -105,11 +105,11 @@ TEST_F(TutorialPlayStepsTest, TheDottedLineGrowsEverySecondStepAndEndsWithItsLas
 
 TEST_F(TutorialPlayStepsTest, ALabelTakesItsLanguageText)
 {
-    StartStep("ui", R"({"sub_type": "label", "name": "intro_label", "show": true, "text_id": 7101})");
+    StartStep("ui", R"({"sub_type": "label", "name": "intro_label", "show": true, "text_id": 532})");
     Run();
     EXPECT_TRUE(Ended());
-    EXPECT_EQ(dynamic_cast<pf::Label*>(Node("intro_label"))->getString(), Text(7101));
-    EXPECT_NE(Text(7101), LanguageRef::kEmptyString);
+    EXPECT_EQ(dynamic_cast<pf::Label*>(Node("intro_label"))->getString(), Text(532));
+    EXPECT_NE(Text(532), LanguageRef::kEmptyString);
 }
 
 TEST_F(TutorialPlayStepsTest, TheFingerTurnsTheCameraOnlyBetweenFourAndSixSeconds)
