@@ -201,9 +201,6 @@ void TutorialMgr::AddChildToScene(pf::SceneNode* node)
         m_pScene->addChild(node);
 }
 
-// The cast of the tutorial comes with its characters; until then the battle's own users play.
-void TutorialMgr::CreateCharacters() {}
-
 void TutorialMgr::Clear()
 {
     m_pScene = nullptr;

@@ -7,6 +7,8 @@
 
 #include <string>
 
+struct UserInfor;
+
 // The common settings of every step and the four operations the manager calls.
 class StTutorialBaseSeq
 {
@@ -70,10 +72,14 @@ public:
         UI_KEYLABEL,
     };
 
+    // The dotted line text id 72 writes one character at a time.
+    static constexpr int kDottedLineText = 72;
+    static constexpr const char* kDottedLine = "............................?";
+
     void Parse(const rapidjson::Value& settings) override;
-    // Shown and driven by the ui step's own rules, which come later; until then it waits.
-    void ProcessScript(float) override {}
-    void Skip() override {}
+    void ProcessScript(float dt) override;
+    // Only the node's visibility: texts, pointer and demonstrations are left out.
+    void Skip() override;
 
     int m_eType = UI_NONE;
     bool m_bShow = false;
@@ -153,9 +159,12 @@ public:
     };
 
     void Parse(const rapidjson::Value& settings) override;
-    // The cast comes later; until then the step waits.
-    void ProcessScript(float) override {}
-    void Skip() override {}
+    // Without the named user, or of no kind, the step never ends.
+    void ProcessScript(float dt) override;
+    // The lasting effect of the kind without ending the step.
+    void Skip() override;
+    // A dialog hides its balloon and the skip button first.
+    void NextTutorial() override;
 
     int m_eType = CHARACTER_NONE;
     bool m_bShow = false;
@@ -174,6 +183,19 @@ public:
     float m_fDuring = 1.0f;
     bool m_bStarted = false;
     float m_fRemain = 1.0f;
+
+private:
+    // The steps' own sense of alive: not dead and health above 19.
+    static bool IsAlive(const UserInfor& user);
+    static bool IsMoving(const UserInfor& user);
+    pf::Float3 RotateDirection(const UserInfor& user) const;
+    void StartWalk(UserInfor& user);
+    void StartJump(UserInfor& user);
+    void Enter(UserInfor& user);
+    // The balloon over the speaker and the skip button.
+    void ShowDialog(UserInfor& user);
+    void Animate(UserInfor& user);
+    void Attack(UserInfor& user);
 };
 
 class StTutorialDelaySeq : public StTutorialBaseSeq
@@ -208,9 +230,14 @@ public:
     };
 
     void Parse(const rapidjson::Value& settings) override;
-    // The waits come later; until then the step waits.
-    void ProcessScript(float) override {}
+    void ProcessScript(float dt) override;
+    // Nothing for every kind: a skipped wait asks nothing of the player.
     void Skip() override {}
+
+    // Kept for the program's run, not per tutorial: "wait_pos" steps completed, and whether the
+    // first "wait_kill" has shown its notice.
+    static unsigned char s_btPlaceCount;
+    static bool s_bKillNoticeShown;
 
     int m_eType = WAIT_NONE;
     float m_fDuring = 0.0f;
@@ -240,12 +267,15 @@ public:
     };
 
     void Parse(const rapidjson::Value& settings) override;
-    // The input switches come later; until then the step waits.
-    void ProcessScript(float) override {}
-    void Skip() override {}
+    void ProcessScript(float dt) override;
+    // The same switch without ending.
+    void Skip() override { Apply(); }
 
     int m_eType = TOUCH_NONE;
     bool m_bEnable = false;
+
+private:
+    void Apply() const;
 };
 
 class StTutorialActionUISeq : public StTutorialBaseSeq

@@ -59,6 +59,13 @@ class GameSceneLifeTest : public ::testing::Test
 {
 protected:
     void SetUp() override { UIMediatorGame::ResetTable(); }
+    // The users' nodes go while the registry holding them stands (the tutorial's cast among them).
+    void TearDown() override
+    {
+        for (const pf::Ref<FrameworkScene>& host : m_hosts)
+            if (auto* battle = dynamic_cast<GameScene*>(host->getChildByTag(0)))
+                battle->ClearUsers();
+    }
 
     // A battle made the way the title makes it, kept alive by the test.
     GameScene* Start()

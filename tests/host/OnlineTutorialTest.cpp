@@ -137,4 +137,52 @@ TEST_F(OnlineTutorialTest, ANewPlayerStartsInTheTutorialsOpening)
     EXPECT_TRUE(g_TutorialMgr.IsCutScene());
 }
 
+// The whole sample story, driven by the sample input script: the stick, the view, the jump and the
+// pistol move it on, and the win banner leaves the battle for the title screen.
+TEST_F(OnlineTutorialTest, TheSampleStoryPlaysToTheWinBannerAndBackToTheTitle)
+{
+    std::vector<std::string> args = {"--online",
+                                     "--dev-config",
+                                     m_dir.File("dev.ini"),
+                                     "--writable-dir",
+                                     m_dir.File("w"),
+                                     "--input",
+                                     std::string(BuildSettings::kBuildResourcesDir) + "/input/tutorial.txt",
+                                     "--frames",
+                                     "4200"};
+    HostOptions options;
+    const auto parsed = HostOptions::Parse(args, options);
+    ASSERT_TRUE(parsed.ok) << parsed.error;
+    HeadlessHost host;
+    std::string error;
+    ASSERT_TRUE(host.Setup(options, error)) << error;
+    EXPECT_TRUE(pf::Prefs::Get().GetBool("NewTTR", true)) << "a new player";
+    host.SetWallClockPacing(false);
+    host.SetEcho(false);
+    std::size_t steps = 0;
+    int reached = -1;
+    bool bannerShown = false;
+    host.SetFrameHook(
+        [&](long long)
+        {
+            m_road.Pump();
+            GameScene* battle = Cloud::MapData::GetGameScene();
+            if (battle == nullptr || !Cloud::GameData::GetIsTutorial())
+                return true;
+            steps = g_TutorialMgr.GetMainSeq().size();
+            reached = std::max(reached, g_TutorialMgr.m_nMainIndex);
+            if (pf::SceneNode* banner = g_TutorialMgr.GetNodeFromNodeMap("sarn_win_ui"))
+                bannerShown = bannerShown || banner->isVisible();
+            return true;
+        });
+    const auto s = host.Run();
+    ASSERT_GT(steps, static_cast<std::size_t>(TutorialMgr::kCutSceneSteps));
+    EXPECT_EQ(reached, static_cast<int>(steps)) << "every step of the story ended";
+    EXPECT_TRUE(bannerShown);
+    ASSERT_EQ(s.screens.size(), 3u) << HeadlessHost::Describe(s);
+    EXPECT_NE(s.screens[1].find("battle screen"), std::string::npos) << s.screens[1];
+    EXPECT_NE(s.screens[2].find("title screen"), std::string::npos) << s.screens[2];
+    EXPECT_FALSE(pf::Prefs::Get().GetBool("NewTTR", true)) << "the tutorial is behind the player";
+}
+
 } // namespace

@@ -47,6 +47,8 @@ protected:
     }
     void TearDown() override
     {
+        if (GameScene* battle = Cloud::MapData::GetGameScene())
+            battle->ClearUsers();
         Cloud::MapData::SetGameScene(nullptr);
         Common::SetLobbyScene(nullptr);
         g_TutorialMgr.Clear();

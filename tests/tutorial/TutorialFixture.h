@@ -5,6 +5,8 @@
 #include "Battle/GameScene.h"
 #include "Cloud/GameData.h"
 #include "Cloud/MapData.h"
+#include "Common/Manager.h"
+#include "Common/UserInfoManager.h"
 #include "Guide/TutorialMgr.h"
 #include "Guide/TutorialSeq.h"
 #include "support/BattleStatics.h"
@@ -26,18 +28,26 @@ class TutorialFixture : public ::testing::Test
 public:
     void SetUp() override
     {
+        // The registry the tutorial's cast joins.
+        Manager::Initialize();
         root = pf::ScreenRoot::create();
         rig.Stage().runWithScene(root);
         rig.Advance();
         root->addChild(scene.get());
-        // The battle's cameras live on its map layer.
-        Cloud::MapData::SetLayer(scene.get());
+        // The battle's cameras and the cast's models live on its map layer.
+        mapLayer = pf::LayerNode::create();
+        scene->addChild(mapLayer);
+        Cloud::MapData::SetLayer(mapLayer);
     }
     void TearDown() override
     {
+        // The cast's nodes go while the registry holding them stands.
+        scene->ClearUsers();
         g_TutorialMgr.Clear();
         Cloud::GameData::SetIsTutorial(false);
         Cloud::MapData::SetLayer(nullptr);
+        UserInfoManager::MyClient = nullptr;
+        Manager::Finalize();
     }
 
     // The script the loader finds first (the sample content's stays behind it).
@@ -82,6 +92,7 @@ public:
     BattleStatics statics;
     pf::Ref<GameScene> scene{pf::Create<GameScene>()};
     pf::ScreenRoot* root = nullptr;
+    pf::LayerNode* mapLayer = nullptr;
 };
 
 } // namespace testsupport

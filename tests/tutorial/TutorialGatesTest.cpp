@@ -78,6 +78,9 @@ protected:
     }
     void TearDown() override
     {
+        // The cast's nodes go while the registry holding them stands.
+        scene->ClearUsers();
+        Cloud::MapData::SetLayer(nullptr);
         g_TutorialMgr.Clear();
         Cloud::GameData::SetIsTutorial(false);
         UserInfoManager::MyClient = nullptr;
@@ -243,7 +246,9 @@ TEST_F(TutorialGatesTest, EveryTouchEndMovesTheScriptWhileItWaitsForAnyTouch)
 {
     Baseline();
     ASSERT_TRUE(rig.WriteFixture(TutorialMgr::kScriptFile,
-                                 R"({"tutorial_info": [[{"k": "ui"}, {"k": "ui"}, {"k": "ui"}]]})"));
+                                 R"({"tutorial_info": [[{"k": "wait"}, {"k": "wait"}, {"k": "wait"}]]})"));
+    // The cast's models live on the battle's map layer.
+    Cloud::MapData::SetLayer(scene);
     g_TutorialMgr.Initialize(scene);
     pf::Ref<pf::Touch> touch(new pf::Touch());
     touch->release();

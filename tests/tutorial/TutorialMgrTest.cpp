@@ -18,12 +18,12 @@ class TutorialMgrTest : public TutorialFixture
 {
 };
 
-// Steps that wait for the next issue's rules never end by themselves.
+// A wait of no kind never ends by itself.
 std::string Waiting(int count)
 {
     std::string out;
     for (int i = 0; i < count; ++i)
-        out += std::string(i ? "," : "") + R"({"k": "ui"})";
+        out += std::string(i ? "," : "") + R"({"k": "wait"})";
     return out;
 }
 
@@ -44,8 +44,8 @@ TEST_F(TutorialMgrTest, TheMainSequenceMovesAtMostOnceAnUpdate)
 
 TEST_F(TutorialMgrTest, AThreadStepMovesInTheUpdateThatOpensItsWindow)
 {
-    Start(R"({"tutorial_info": [[{"k": "thread", "s": {"start_seq": 0, "end_seq": 4}}, {"k": "ui"}],
-                                [{"k": "delay"}, {"k": "delay"}, {"k": "ui"}]]})");
+    Start(R"({"tutorial_info": [[{"k": "thread", "s": {"start_seq": 0, "end_seq": 4}}, {"k": "wait"}],
+                                [{"k": "delay"}, {"k": "delay"}, {"k": "wait"}]]})");
     g_TutorialMgr.Update(0.1f);
     EXPECT_EQ(g_TutorialMgr.m_nMainIndex, 1);
     EXPECT_EQ(g_TutorialMgr.m_nThreadStart, 0);
@@ -54,13 +54,13 @@ TEST_F(TutorialMgrTest, AThreadStepMovesInTheUpdateThatOpensItsWindow)
     g_TutorialMgr.Update(0.1f);
     EXPECT_EQ(g_TutorialMgr.m_nThreadIndex, 2);
     g_TutorialMgr.Update(0.1f);
-    EXPECT_EQ(g_TutorialMgr.m_nThreadIndex, 2) << "the ui step waits";
+    EXPECT_EQ(g_TutorialMgr.m_nThreadIndex, 2) << "the wait step waits";
     EXPECT_EQ(g_TutorialMgr.m_nMainIndex, 1);
 }
 
 TEST_F(TutorialMgrTest, AClosedThreadWindowRunsNoThreadStep)
 {
-    Start(R"({"tutorial_info": [[{"k": "ui"}], [{"k": "delay"}]]})");
+    Start(R"({"tutorial_info": [[{"k": "wait"}], [{"k": "delay"}]]})");
     EXPECT_EQ(g_TutorialMgr.m_nThreadStart, -1);
     EXPECT_EQ(g_TutorialMgr.m_nThreadEnd, -1);
     Steps(3);
@@ -135,8 +135,12 @@ TEST_F(TutorialMgrTest, NamesKeepTheirFirstEntry)
     EXPECT_EQ(Node("other"), nullptr);
     EXPECT_EQ(Node("Skip_button"), nullptr) << "exact names only";
 
-    UserInfor* nobody = nullptr;
-    EXPECT_EQ(g_TutorialMgr.GetUserInforFromMap("my_character"), nobody);
+    UserInfor* player = g_TutorialMgr.GetUserInforFromMap("my_character");
+    ASSERT_NE(player, nullptr);
+    g_TutorialMgr.AddToUserInfoMap("my_character", g_TutorialMgr.GetUserInforFromMap("bot_01"));
+    g_TutorialMgr.AddToUserInfoMap("ghost", nullptr);
+    EXPECT_EQ(g_TutorialMgr.GetUserInforFromMap("my_character"), player);
+    EXPECT_EQ(g_TutorialMgr.GetUserInforFromMap("ghost"), nullptr);
 }
 
 TEST_F(TutorialMgrTest, AStraightAheadPointIsTheScreenCentre)
@@ -154,7 +158,7 @@ TEST_F(TutorialMgrTest, AStraightAheadPointIsTheScreenCentre)
 
 TEST_F(TutorialMgrTest, TheNextButtonEndsTheWaitOnlyWhenItIsTheTarget)
 {
-    Start(MainList(R"({"k": "wait_touch", "s": {"target_ui": "wait_button"}}, {"k": "ui"})"));
+    Start(MainList(R"({"k": "wait_touch", "s": {"target_ui": "wait_button"}}, {"k": "wait"})"));
     auto* next = dynamic_cast<pf::Button*>(Node("wait_button"));
     ASSERT_NE(next, nullptr);
     EXPECT_FALSE(next->isVisible());
@@ -177,7 +181,7 @@ TEST_F(TutorialMgrTest, TheNextButtonEndsTheWaitOnlyWhenItIsTheTarget)
 TEST_F(TutorialMgrTest, TheSkipButtonEndsTheCurrentStep)
 {
     Start(MainList(
-        R"({"k": "delay", "s": {"during": 100}}, {"k": "delay", "s": {"during": 100}}, {"k": "ui"})"));
+        R"({"k": "delay", "s": {"during": 100}}, {"k": "delay", "s": {"during": 100}}, {"k": "wait"})"));
     auto* skip = dynamic_cast<pf::Button*>(Node("skip_button"));
     ASSERT_NE(skip, nullptr);
     Steps(1);

@@ -100,7 +100,7 @@ TEST_F(TutorialStepsTest, EachStepRunsUntilItEnds)
         SCOPED_TRACE(c.name);
         const std::size_t playedBefore = pf::AudioRecorder::Get().Effects().size();
         played = playedBefore;
-        Start(MainList(c.step + R"(, {"k": "ui"})"));
+        Start(MainList(c.step + R"(, {"k": "wait"})"));
         int endedAt = 0;
         for (int run = 1; run <= c.maxRuns; ++run)
         {
@@ -119,7 +119,7 @@ TEST_F(TutorialStepsTest, AMoveByEndsOnItsEndPointWhenEndedEarly)
 {
     Start(MainList(
         R"({"k": "action", "s": {"sub_type": "moveby", "target_ui": "move_sprite", "target_pos": "100,-5",
-                                           "during": 10}}, {"k": "ui"})"));
+                                           "during": 10}}, {"k": "wait"})"));
     pf::SceneNode* hint = Node("move_sprite");
     ASSERT_NE(hint, nullptr);
     const pf::Float2 start = hint->getPosition();
@@ -139,7 +139,7 @@ TEST_F(TutorialStepsTest, AWaitBehindAnotherTargetTakesNothingUntilThatOneIsTouc
 {
     // The first wait is skipped with the cut scene and stays waiting; the second finds it there.
     Start(MainList(R"({"k": "wait_touch", "s": {"target_ui": "wait_button"}},
-                      {"k": "wait_touch", "s": {"target_ui": "skip_button"}}, {"k": "ui"})"));
+                      {"k": "wait_touch", "s": {"target_ui": "skip_button"}}, {"k": "wait"})"));
     g_TutorialMgr.GetMainSeq()[0]->Skip();
     g_TutorialMgr.m_nMainIndex = 1;
     pf::SceneNode* next = Node("wait_button");
@@ -156,8 +156,8 @@ TEST_F(TutorialStepsTest, AWaitBehindAnotherTargetTakesNothingUntilThatOneIsTouc
 TEST_F(TutorialStepsTest, AWaitInAThreadMovesTheMainListNotTheThread)
 {
     Start(
-        R"({"tutorial_info": [[{"k": "thread", "s": {"start_seq": 0, "end_seq": 4}}, {"k": "ui"}, {"k": "ui"}],
-                                [{"k": "wait_touch", "s": {"target_ui": "wait_button"}}, {"k": "ui"}]]})");
+        R"({"tutorial_info": [[{"k": "thread", "s": {"start_seq": 0, "end_seq": 4}}, {"k": "wait"}, {"k": "wait"}],
+                                [{"k": "wait_touch", "s": {"target_ui": "wait_button"}}, {"k": "wait"}]]})");
     Steps(2);
     pf::SceneNode* next = Node("wait_button");
     ASSERT_EQ(g_TutorialMgr.m_pWaitTouchTarget, next);
@@ -174,7 +174,7 @@ TEST_F(TutorialStepsTest, AThreadWindowRunsItsPositionsAndThenStops)
     std::string thread;
     for (int i = 0; i < 7; ++i)
         thread += std::string(i ? "," : "") + R"({"k": "delay"})";
-    Start(R"({"tutorial_info": [[{"k": "thread", "s": {"start_seq": 0, "end_seq": 4}}, {"k": "ui"}], [)" +
+    Start(R"({"tutorial_info": [[{"k": "thread", "s": {"start_seq": 0, "end_seq": 4}}, {"k": "wait"}], [)" +
           thread + "]]}");
     Steps(10);
     EXPECT_EQ(g_TutorialMgr.m_nThreadIndex, 5);
