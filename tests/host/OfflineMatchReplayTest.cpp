@@ -300,7 +300,9 @@ TEST_F(OfflineMatchReplayTest, LeftToTheBotsTheSampleMatchIsAFightBothTeamsScore
 
 // The other arenas' settings, each left to the bots: nobody falls out of the map, every bot walks, and
 // where its mode scores by kills the match is a fight both teams score in. In slot 11's freeze mode a
-// hit freezes rather than kills and points come only when a whole team is frozen.
+// hit freezes rather than kills, a freeze that runs out counts as the kill, and the team points never
+// rise offline (a frozen-out team scores only when a clan match's user leaves): there both teams must
+// have kills.
 struct ArenaMatch
 {
     const char* settings;
@@ -322,7 +324,7 @@ TEST_F(OfflineMatchReplayTest, EveryArenaLeftToTheBotsKeepsItsUsersOnTheMapAndFi
                                   {"slot03", 0, true},
                                   {"slot04", 10, true},
                                   {"slot05", 10, true},
-                                  {"slot11", 1, false},
+                                  {"slot11", 10, false},
                                   {"slot13", 10, true},
                                   {"slot14", 10, true},
                                   // The water arena's routes keep each team in its own corner.
@@ -396,6 +398,25 @@ TEST_F(OfflineMatchReplayTest, EveryArenaLeftToTheBotsKeepsItsUsersOnTheMapAndFi
         {
             EXPECT_GT(sarnPoints, 0) << MatchText(s);
             EXPECT_GT(tormoPoints, 0) << MatchText(s);
+        }
+        else if (m.kills >= 10)
+        {
+            // The summary's "user U team T kills K ..." lines.
+            long long teamKills[2] = {0, 0};
+            for (const std::string& line : Lines(p.trace))
+            {
+                std::istringstream in(line);
+                std::string user, team, killWord;
+                unsigned long long seq = 0;
+                int t = -1;
+                long long k = 0;
+                if (in >> user >> seq >> team >> t >> killWord >> k && user == "user" && team == "team" &&
+                    killWord == "kills" && (t == 0 || t == 1))
+                    teamKills[t] += k;
+            }
+            std::printf("%s: Sarn kills %lld, Tormo kills %lld\n", m.settings, teamKills[0], teamKills[1]);
+            EXPECT_GT(teamKills[0], 0) << MatchText(s);
+            EXPECT_GT(teamKills[1], 0) << MatchText(s);
         }
     }
 }

@@ -117,10 +117,18 @@ def jump(target, direction, model, wp):
     }
 
 
+# Slot 11: each team leaves its own side (Sarn at the low columns) along the rows beside the middle row,
+# whose two middle points lie on the jump pads, and the teams circle the middle between columns 3 and 6,
+# one patrol each way round, so that they meet head on.
 slot11 = script(9, grid(10, 5, -160, 160, -100, 100, 50), 10, [
     jump((143.8, 95, 0.2), (1, 0, 0), "map09_jumping2_b.c3b", "WP_39"),
     jump((-151, 95, 0), (-1, 0, 0), "map09_jumping1_b.c3b", "WP_38"),
-])
+], (5, [
+    [(1, 1), (1, 3), (1, 6), (3, 6), (3, 3)],
+    [(3, 1), (3, 3), (3, 6), (1, 6), (1, 3)],
+    [(1, 0), (1, 2), (1, 4), (1, 6), (3, 6)],
+    [(3, 0), (3, 2), (3, 4), (3, 6), (1, 6)],
+], [[(1, 3), (1, 6), (3, 6), (3, 3)], [(3, 3), (3, 6), (1, 6), (1, 3)]]))
 # Slot 13: each team leaves its own corner (Sarn at the low columns of the high rows) for the middle
 # columns, and patrols there.
 slot13 = script(1, grid(9, 6, -170, 170, -110, 110, 53), 9, [], (6, [
