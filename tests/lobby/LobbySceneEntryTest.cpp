@@ -333,6 +333,39 @@ TEST_F(SceneEntryTest, StartGameModeBlocksLandInTheStores)
     }
 }
 
+// The offline server's match start reads whole on the title in every mode it plays, battle royale too.
+TEST_F(SceneEntryTest, TheOfflineMatchStartReadsToItsEnd)
+{
+    std::vector<std::vector<std::uint8_t>> answers;
+    SystemOfflinePacket::SetReceiveFunction(
+        [&answers](int, char* data, int length)
+        {
+            answers.emplace_back(data, data + length);
+            return true;
+        });
+    Common::GetMyClientData()->btCurrentChar = 4;
+    for (std::uint8_t mode : {1, 6, 10})
+    {
+        SCOPED_TRACE(static_cast<int>(mode));
+        answers.clear();
+        Cloud::MapData::SetLoadingScene(nullptr);
+        Cloud::GameData::SetBattleRoyalWaitedTime(9.0f);
+        Cloud::MapData::SetMapType(6);
+        Cloud::MapData::SetMode(mode);
+        SystemOfflinePacket::SendMoveFieldOK();
+        ASSERT_EQ(answers.size(), 1u);
+        Cloud::MapData::SetMode(0);
+        Send(PacketWriter().Raw(answers[0]));
+        EXPECT_EQ(Cloud::MapData::GetMode(), mode);
+        EXPECT_NE(Cloud::MapData::GetLoadingScene(), nullptr) << "read to the end";
+        if (mode != 1)
+        {
+            EXPECT_EQ(Cloud::GameData::GetBattleRoyalWaitedTime(), 0.0f);
+        }
+    }
+    SystemOfflinePacket::SetReceiveFunction(nullptr);
+}
+
 TEST_F(SceneEntryTest, StartGameKeepsEveryDroppedItemAndItsPositionOnlyOnTheGround)
 {
     PacketWriter w = StartHead(4, 1);
