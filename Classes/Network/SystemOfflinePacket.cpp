@@ -212,7 +212,8 @@ void SendMoveFieldOK()
     I32(0);
     U8(0);
     U8(0);
-    U8(1);
+    // The game state: a battle royale starts in its waiting room, every other match under way.
+    U8(UtilModeCommon::IsBattleRoyal() ? 0 : 1);
     U8(0);
     U8(0);
     I32(0);

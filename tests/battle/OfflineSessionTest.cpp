@@ -84,7 +84,9 @@ TEST_F(OfflineSessionTest, FieldEnteredCarriesEachModesDataOnTagTwo)
         const auto got = rig.Take();
         ASSERT_EQ(got.size(), 1u);
         EXPECT_EQ(got[0].tag, 2);
-        EXPECT_EQ(got[0].bytes, FieldHead(6, 13, c.mode).Raw(c.modeData).U8(0).Bytes());
+        Bytes expected = FieldHead(6, 13, c.mode).Raw(c.modeData).U8(0).Bytes();
+        expected[11] = c.mode == 6 || c.mode == 10 ? 0 : 1; // a battle royale waits in its room
+        EXPECT_EQ(got[0].bytes, expected);
     }
     // Mode 1 has no mode data: the body is 25 bytes, with no frame header.
     Cloud::MapData::SetMode(1);
