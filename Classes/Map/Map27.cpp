@@ -163,7 +163,7 @@ void JumpingRandom(const pf::Float3& from, UserInfor& user)
         return;
     const pf::Float3 target = open[static_cast<std::size_t>(std::rand()) % count]->m_vCenter;
     const float dist = from.distance(target);
-    // Single precision step by step, the band's fall in one fused multiply-add, as the servers fly it.
+    // Single precision step by step, the band's fall in one fused multiply-add: every client flies alike.
     const float band = std::floor(dist * 0.005f);
     const float rise = std::fma(-band, 0.1f, -0.4f);
     const float arc = 0.86f - 2.0f * rise;
