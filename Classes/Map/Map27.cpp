@@ -2,6 +2,7 @@
 
 #include "Cloud/MapData.h"
 #include "Common/CPList.h"
+#include "Common/UserInfor.h"
 #include "Map/BattleRoyalZones.h"
 #include "Map/MapObject.h"
 #include "Map/Sprite3DMergeExtend.h"
@@ -12,6 +13,9 @@
 
 #include "pf/Scene.h"
 
+#include <array>
+#include <cmath>
+#include <cstdlib>
 #include <string>
 
 namespace Map27
@@ -23,6 +27,28 @@ constexpr unsigned short kWorldCameraMask = 2;
 // The launch data every armed pad keeps; where a launch lands is chosen when it is touched.
 constexpr float kPadJumpTime = 0.1f;
 constexpr float kPadJumpSpeed = 0.1f;
+
+// The waiting room's two arms (long in x, long in z); they cross in the square x 1845-1995, z -53-53.
+const pf::Box3 waitingRoomBoxes[2] = {
+    pf::Box3(pf::Float3(1720.0f, 100.0f, -53.0f), pf::Float3(2120.0f, 1000.0f, 53.0f)),
+    pf::Box3(pf::Float3(1845.0f, 100.0f, -120.0f), pf::Float3(1995.0f, 1000.0f, 120.0f)),
+};
+// Where a player found outside the room altogether is put back: the middle of the cross.
+const pf::Float3 kWaitingRoomReset(1918.0f, 213.3f, -1.5f);
+constexpr float kWaitingRoomMargin = 2.0f;
+
+// Lower bounds first, then upper; the height is the floor's business.
+void ClampInto(const pf::Box3& box, pf::Float3& p)
+{
+    if (p.x < box.min.x + kWaitingRoomMargin)
+        p.x = box.min.x + kWaitingRoomMargin;
+    if (p.z < box.min.z + kWaitingRoomMargin)
+        p.z = box.min.z + kWaitingRoomMargin;
+    if (p.x > box.max.x - kWaitingRoomMargin)
+        p.x = box.max.x - kWaitingRoomMargin;
+    if (p.z > box.max.z - kWaitingRoomMargin)
+        p.z = box.max.z - kWaitingRoomMargin;
+}
 
 void PlaceRow(unsigned char slot, const Table_Tile_Map& row, int& index)
 {
@@ -101,9 +127,52 @@ void Load(unsigned char slot)
     InitBattleRoyalArea();
 }
 
-void CantEscapeWaitingRoom(pf::Float3&) {}
+void CantEscapeWaitingRoom(pf::Float3& position)
+{
+    // The square where the arms cross, grown by 2.5 on each side: its corner pockets lie in neither arm.
+    const pf::Box3 crossing(pf::Float3(1842.5f, 100.0f, -55.5f), pf::Float3(1997.5f, 1000.0f, 55.5f));
+    const bool inArm1 = waitingRoomBoxes[0].containsPoint(position);
+    const bool inArm2 = waitingRoomBoxes[1].containsPoint(position);
+    if (inArm1 && inArm2)
+        return;
+    if (inArm1 || inArm2)
+    {
+        for (const pf::Box3& arm : waitingRoomBoxes)
+            if (arm.containsPoint(position))
+                ClampInto(arm, position);
+        return;
+    }
+    if (crossing.containsPoint(position))
+        ClampInto(crossing, position);
+    else
+        position = kWaitingRoomReset;
+}
 
-void JumpingRandom(const pf::Float3&, UserInfor&) {}
+void JumpingRandom(const pf::Float3& from, UserInfor& user)
+{
+    const auto* areas = Cloud::MapData::GetBattleRoyalAreas();
+    if (areas == nullptr)
+        return;
+    // Zone numbers are bytes: the open zones always fit, and a launch allocates nothing.
+    std::array<const Cloud::MapData::BattleRoyalArea*, 256> open{};
+    std::size_t count = 0;
+    for (const auto& entry : *areas)
+        if (entry.second.m_byZone != 0 && entry.second.m_byState == 0)
+            open[count++] = &entry.second;
+    if (count == 0)
+        return;
+    const pf::Float3 target = open[static_cast<std::size_t>(std::rand()) % count]->m_vCenter;
+    const float dist = from.distance(target);
+    // Single precision step by step, the band's fall in one fused multiply-add: every client flies alike.
+    const float band = std::floor(dist * 0.005f);
+    const float rise = std::fma(-band, 0.1f, -0.4f);
+    const float arc = 0.86f - 2.0f * rise;
+    const float flight = dist / (arc * 58.64f);
+    user.vMoveTarget = target;
+    user.vLaunchVelocity = pf::Float3(target.x - from.x, 0.0f, target.z - from.z).normalized();
+    user.fAirTime = rise;
+    user.fLaunchValue = 2.0f * flight;
+}
 
 void AddBattleRoyalRespawnList(unsigned char zone, const pf::Float3& position)
 {

@@ -18,10 +18,12 @@ namespace Map27
 // zones measured.
 void Load(unsigned char slot);
 
-// The waiting room's own limits after the 2-unit margin; the room's shape comes with the map.
+// Holds a point inside the cross-shaped waiting room: free where the arms cross, 2 units inside an arm
+// it stands in alone, 2 units inside the grown crossing in a corner pocket, else back to the middle.
 void CantEscapeWaitingRoom(pf::Float3& position);
-// A jump pad's launch toward a random drop zone; the zones' flights come with the map.
-void JumpingRandom(const pf::Float3& point, UserInfor& user);
+// Aims a pad launch from the point at the centre of an open drop zone drawn with std::rand: the
+// user's move target, horizontal direction, starting jump clock and jump speed. No open zone: nothing.
+void JumpingRandom(const pf::Float3& from, UserInfor& user);
 // Appends a spawn point to the zone's respawn list, making the list for a new zone.
 void AddBattleRoyalRespawnList(unsigned char zone, const pf::Float3& position);
 // Appends the object to the zone's area, making the area for a new zone.

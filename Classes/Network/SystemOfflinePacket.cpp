@@ -8,8 +8,10 @@
 #include "Network/SystemOfflinePacketWriter.h"
 #include "Reference/ReferenceManager.h"
 #include "System/CharStatusCalculator.h"
+#include "UtilFunction/GameTypes.h"
 #include "UtilFunction/UtilChar.h"
 #include "UtilFunction/UtilMath.h"
+#include "UtilFunction/UtilModeCommon.h"
 #include "UtilFunction/UtilString.h"
 
 #include <pf/Device.h>
@@ -210,7 +212,8 @@ void SendMoveFieldOK()
     I32(0);
     U8(0);
     U8(0);
-    U8(1);
+    // The game state: a battle royale starts in its waiting room, every other match under way.
+    U8(UtilModeCommon::IsBattleRoyal() ? 0 : 1);
     U8(0);
     U8(0);
     I32(0);
@@ -233,6 +236,11 @@ void SendMoveFieldOK()
             SendTargetInformationOnKillDevilMode(target == 0 ? 0 : 1, points);
         break;
     }
+    case GAME_MODE_BATTLE_ROYAL_SOLO:
+    case GAME_MODE_BATTLE_ROYAL_DUO:
+        U32(0);      // nothing waited yet
+        Bool(false); // no interest grid offline
+        break;
     case 9:
         U8(0);
         U8(0);
@@ -344,12 +352,19 @@ void SendUserInformation(const UserInfor& user)
     U32(user.uKill2);
     U32(user.uDeath2);
     U32(user.uAssist2);
+    // A battle royale's reader takes a player's career as one ratio and every entry's interest cell.
+    const bool battleRoyal = UtilModeCommon::IsBattleRoyal();
     if (player)
     {
         U32(user.uExp);
-        U32(user.uKill);
-        U32(user.uDeath);
-        U32(user.uAssist);
+        if (battleRoyal)
+            F32(0); // career ratio
+        else
+        {
+            U32(user.uKill);
+            U32(user.uDeath);
+            U32(user.uAssist);
+        }
     }
     else
         U8(user.btGrade);
@@ -390,6 +405,11 @@ void SendUserInformation(const UserInfor& user)
     F32(0);           // skill start
     F32(0);           // sender's game time
     Bool(false);      // pumping
+    if (battleRoyal)
+    {
+        U16(0); // interest cell: the grid is off offline
+        U16(0);
+    }
 }
 
 void EntityAllObjectsSend(unsigned char mode)

@@ -196,9 +196,14 @@ void LobbyScene::RecvStartGame(const char* data, int length, int position)
         return;
     if (Mode::IceBang* iceBang = Mode::Mgr::GetIceBang())
         iceBang->SetLobbyStatus(frozen[0], frozen[1]);
-    // Offline the battle exists at once, so its objects learn their scene here.
-    if (Cloud::NetData::GetIsOffline() && CEntityObjectMgr::m_pThis != nullptr)
-        CEntityObjectMgr::m_pThis->SetGameScene(battle);
+    if (Cloud::NetData::GetIsOffline())
+    {
+        // Offline the battle exists at once, so its objects learn their scene here, and the attack
+        // permission follows the game state just read (a battle royale's waiting room allows none).
+        if (CEntityObjectMgr::m_pThis != nullptr)
+            CEntityObjectMgr::m_pThis->SetGameScene(battle);
+        battle->UpdatePossibleAttack();
+    }
 }
 
 bool LobbyScene::ReadStartGameModeBlock(std::uint8_t mode, const char* data, int length, int& position,

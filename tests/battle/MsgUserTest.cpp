@@ -804,7 +804,8 @@ TEST_F(MsgUserSweepTest, StateMessages)
     EXPECT_EQ(User(9)->uScore, 4u);
 }
 
-// The offline server's user list reads back through the battle's reader.
+// The offline server's user list reads back whole through the battle's reader, in the form each mode
+// reads: a battle royale takes a player's career as one ratio and every entry's interest cell.
 TEST_F(MsgUserTest, OfflineListReadsBack)
 {
     Cloud::NetData::SetIsOffline(true);
@@ -817,39 +818,60 @@ TEST_F(MsgUserTest, OfflineListReadsBack)
     account.stRecord[4].btThrow = 1;
     std::vector<Bytes> answers;
     SystemOfflinePacket::SetReceiveFunction(
-        [&](int tag, char* data, int length)
+        [&](int, char* data, int length)
         {
             answers.emplace_back(data, data + length);
-            scene->PacketReceiveProcess(tag, data, length, static_cast<unsigned char>(data[0]), 1);
             return true;
         });
-    SystemOfflinePacket::SendLastFieldUserList();
-    ASSERT_EQ(answers.size(), 1u);
-    EXPECT_TRUE(scene->errors.empty());
-    ASSERT_EQ(Manager::User()->Size(), 10u);
-    UserInfor* me = UserInfoManager::MyClient;
-    ASSERT_NE(me, nullptr);
-    EXPECT_EQ(me->uUserSeq, SystemOfflinePacket::kLocalPlayerUserSeq);
-    EXPECT_STREQ(me->szNickname, "Player");
-    EXPECT_EQ(me->btChar, 5);
-    EXPECT_EQ(me->usThrowCount[0], 20);
-    int bots = 0;
-    Manager::User()->ForEach(
-        [&](UserInfor& user)
-        {
-            EXPECT_TRUE(user.bLoaded) << user.uUserSeq;
-            EXPECT_GT(user.sHP, 0) << user.uUserSeq;
-            EXPECT_NE(user.szNickname[0], '\0');
-            if (user.btUserType == kBot)
+    for (unsigned char mode : {1, 6, 10})
+    {
+        SCOPED_TRACE(int(mode));
+        Cloud::MapData::SetMode(mode);
+        answers.clear();
+        SystemOfflinePacket::SendLastFieldUserList();
+        ASSERT_EQ(answers.size(), 1u);
+        const Bytes& list = answers[0];
+        int cursor = 1;
+        scene->RecvGameUserList(2, reinterpret_cast<const char*>(list.data()), static_cast<int>(list.size()),
+                                7, cursor);
+        EXPECT_EQ(cursor, static_cast<int>(list.size())) << "the reader stops at the message's end";
+        EXPECT_TRUE(scene->errors.empty());
+        ASSERT_EQ(Manager::User()->Size(), 10u);
+        UserInfor* me = UserInfoManager::MyClient;
+        ASSERT_NE(me, nullptr);
+        EXPECT_EQ(me->uUserSeq, SystemOfflinePacket::kLocalPlayerUserSeq);
+        EXPECT_STREQ(me->szNickname, "Player");
+        EXPECT_EQ(me->btChar, 5);
+        EXPECT_EQ(me->btTeam, 0);
+        EXPECT_EQ(me->usThrowCount[0], 20);
+        EXPECT_EQ(me->fKillRatio, 0.0f);
+        int bots = 0;
+        Manager::User()->ForEach(
+            [&](UserInfor& user)
             {
+                EXPECT_TRUE(user.bLoaded) << user.uUserSeq;
+                EXPECT_GT(user.sHP, 0) << user.uUserSeq;
+                EXPECT_NE(user.szNickname[0], '\0');
+                EXPECT_EQ(user.usGridCell[0], 0) << user.uUserSeq;
+                EXPECT_EQ(user.usGridCell[1], 0) << user.uUserSeq;
+                if (user.btUserType != kBot)
+                    return;
                 ++bots;
+                const unsigned int step = user.uUserSeq - SystemOfflinePacket::kLocalPlayerUserSeq;
+                EXPECT_GE(step, 1u);
+                EXPECT_LE(step, 9u);
+                EXPECT_EQ(user.btTeam, step % 2 == 1 ? 1 : 0) << user.uUserSeq;
+                EXPECT_EQ(user.btOrder, step) << user.uUserSeq;
+                EXPECT_GE(user.btChar, 1);
+                EXPECT_LE(user.btChar, 28);
                 EXPECT_EQ(user.uControlUserSeq, SystemOfflinePacket::kLocalPlayerUserSeq);
                 EXPECT_GE(user.btGrade, 1);
                 EXPECT_LE(user.btGrade, 3);
-            }
-        });
-    EXPECT_EQ(bots, 9);
-    EXPECT_EQ(Cloud::CameraData::GetCameraUserInformation(), me) << "opcode 7 joins";
+            });
+        EXPECT_EQ(bots, 9);
+        EXPECT_EQ(Cloud::CameraData::GetCameraUserInformation(), me) << "opcode 7 joins";
+    }
+    SystemOfflinePacket::SetReceiveFunction(nullptr);
 }
 
 } // namespace

@@ -70,6 +70,9 @@ TEST_F(OfflineSessionTest, FieldEnteredCarriesEachModesDataOnTagTwo)
         {3, PacketWriter().I32(-1).I32(-1).I32(-1).I32(-1).I32(-1).I32(-1).I32(-1).I32(-1).Bytes()},
         {9, {0, 0}},
         {11, PacketWriter().I16(2500).I16(2500).U8(1).I32(0).I32(0).I32(0).Bytes()},
+        // A battle royale: nothing waited yet, no interest grid.
+        {6, PacketWriter().U32(0).U8(0).Bytes()},
+        {10, PacketWriter().U32(0).U8(0).Bytes()},
     };
     Common::GetMyClientData()->btCurrentChar = 6;
     Cloud::MapData::SetMapType(13);
@@ -81,7 +84,9 @@ TEST_F(OfflineSessionTest, FieldEnteredCarriesEachModesDataOnTagTwo)
         const auto got = rig.Take();
         ASSERT_EQ(got.size(), 1u);
         EXPECT_EQ(got[0].tag, 2);
-        EXPECT_EQ(got[0].bytes, FieldHead(6, 13, c.mode).Raw(c.modeData).U8(0).Bytes());
+        Bytes expected = FieldHead(6, 13, c.mode).Raw(c.modeData).U8(0).Bytes();
+        expected[11] = c.mode == 6 || c.mode == 10 ? 0 : 1; // a battle royale waits in its room
+        EXPECT_EQ(got[0].bytes, expected);
     }
     // Mode 1 has no mode data: the body is 25 bytes, with no frame header.
     Cloud::MapData::SetMode(1);
@@ -216,6 +221,37 @@ TEST_F(OfflineSessionTest, TenUsersSplitFiveAndFiveWithDistinctBotNames)
     }
     EXPECT_EQ(teamCount[0], 5);
     EXPECT_EQ(teamCount[1], 5);
+}
+
+TEST_F(OfflineSessionTest, ABattleRoyalListCarriesTheRatioAndTheInterestCells)
+{
+    constexpr std::size_t kPlayerEntry = 232, kBotEntry = 184, kCareerAt = 2 + 113;
+    SelectHero(4, 11, 22, 3);
+    Cloud::MapData::SetMapType(0);
+    Cloud::MapData::SetNextMode(0);
+    auto listIn = [this](std::uint8_t mode)
+    {
+        Cloud::MapData::SetMode(mode);
+        pf::Random::Get().SeedShared(77);
+        Offline::SendLastFieldUserList();
+        return rig.TakeBodies().at(0);
+    };
+    const Bytes other = listIn(1);
+    ASSERT_EQ(other.size(), 2 + kPlayerEntry + 9 * kBotEntry);
+    EXPECT_EQ(Bytes(other.begin() + 2, other.begin() + 2 + kPlayerEntry), PlayerEntry(4, 11, 22, 3))
+        << "the other modes keep their form";
+
+    // The player's three career counts become the ratio 0, and every entry ends in the cell (0, 0).
+    PacketWriter w;
+    w.Raw(other.data(), kCareerAt).F32(0);
+    w.Raw(other.data() + kCareerAt + 12, 2 + kPlayerEntry - kCareerAt - 12).U16(0).U16(0);
+    for (int bot = 0; bot < 9; ++bot)
+        w.Raw(other.data() + 2 + kPlayerEntry + bot * kBotEntry, kBotEntry).U16(0).U16(0);
+    for (std::uint8_t mode : {6, 10})
+    {
+        SCOPED_TRACE(int(mode));
+        EXPECT_EQ(listIn(mode), w.Bytes());
+    }
 }
 
 TEST_F(OfflineSessionTest, TheSameSeedGivesTheSameList)

@@ -172,6 +172,103 @@ TEST_F(UserMovePlacesTest, TheWaitingRoomKeepsTwoUnitsFromItsWalls)
     EXPECT_FLOAT_EQ(out.x, 60.0f) << "the match has started";
 }
 
+TEST_F(UserMovePlacesTest, OnMapBTheWaitingRoomIsTheCross)
+{
+    Cloud::MapData::SetMode(GAME_MODE_BATTLE_ROYAL_SOLO);
+    Cloud::CharData::SetIsPossibleAttack(false);
+    // Zone 0 spans the cross and a little more; its own 2-unit hold comes first.
+    (*Cloud::MapData::GetBattleRoyalAreas())[0].m_aabbArea =
+        pf::Box3({1725.0f, 90.0f, -130.0f}, {2140.0f, 1010.0f, 130.0f});
+    struct Case
+    {
+        const char* name;
+        unsigned char map;
+        pf::Float3 in, out;
+    };
+    const Case cases[] = {
+        {"arm 1's far end", 6, {2119.5f, 200.0f, 0.0f}, {2118.0f, 200.0f, 0.0f}},
+        {"arm 1's near end, held by zone 0 first", 7, {1721.0f, 200.0f, 10.0f}, {1727.0f, 200.0f, 10.0f}},
+        {"arm 2's end", 8, {1900.0f, 200.0f, 119.5f}, {1900.0f, 200.0f, 118.0f}},
+        {"a corner pocket", 6, {1843.0f, 200.0f, 54.0f}, {1844.5f, 200.0f, 53.5f}},
+        {"outside the cross", 6, {2100.0f, 200.0f, 100.0f}, {1918.0f, 213.3f, -1.5f}},
+        {"map A keeps zone 0's box only", 9, {2100.0f, 200.0f, 100.0f}, {2100.0f, 200.0f, 100.0f}},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        Cloud::MapData::SetMapType(c.map);
+        pf::Float3 pos = c.in;
+        UserMoveSystem::CantEscapeBattleRoyalWaitingRoom(pos, *me);
+        EXPECT_EQ(pos, c.out);
+    }
+    Cloud::MapData::SetMapType(6);
+    pf::Float3 bots{2100.0f, 200.0f, 100.0f};
+    UserMoveSystem::CantEscapeBattleRoyalWaitingRoom(bots, Bot(40, {}));
+    EXPECT_EQ(bots, pf::Float3(2100.0f, 200.0f, 100.0f)) << "a bot is never held";
+    Cloud::CharData::SetIsPossibleAttack(true);
+    pf::Float3 free{2100.0f, 200.0f, 100.0f};
+    UserMoveSystem::CantEscapeBattleRoyalWaitingRoom(free, *me);
+    EXPECT_EQ(free, pf::Float3(2100.0f, 200.0f, 100.0f)) << "the drop has begun";
+}
+
+TEST_F(UserMovePlacesTest, AMapBPadLaunchesFromTheSweptBoxTowardAnOpenZone)
+{
+    Cloud::MapData::SetMode(GAME_MODE_BATTLE_ROYAL_SOLO);
+    auto& areas = *Cloud::MapData::GetBattleRoyalAreas();
+    areas[0].m_byZone = 0;
+    areas[4].m_byZone = 4;
+    areas[4].m_byState = 1; // announced
+    areas[5].m_byZone = 5;
+    areas[5].m_vCenter = {700.0f, 40.0f, 300.0f};
+
+    UserMoveSystem::CollisionData pad;
+    pad.m_vJumpTarget = {10.0f, 5.0f, 0.0f};
+    pad.m_vJumpDir = {1.0f, 0.0f, 0.0f};
+    pad.m_fJumpTime = 0.1f;
+    pad.m_fJumpSpeed = 0.1f;
+    // The swept box's centre lies 500 from zone 5's centre along x; the step's position does not.
+    pad.m_boxSweep = pf::Box3({196.0f, 30.0f, 296.0f}, {204.0f, 50.0f, 304.0f});
+    pf::Float3 at{0.0f, 0.0f, 0.0f};
+
+    Cloud::MapData::SetMapType(6);
+    UserMoveSystem::ProcessJumpingSpot(pad, at, *scene, *me);
+    EXPECT_TRUE(me->bLaunch);
+    EXPECT_EQ(me->vMoveTarget, pf::Float3(700.0f, 40.0f, 300.0f));
+    EXPECT_EQ(me->vLaunchVelocity, pf::Float3(1.0f, 0.0f, 0.0f));
+    EXPECT_EQ(me->fAirTime, -0x1.333334p-1f);    // -0.6
+    EXPECT_EQ(me->fLaunchValue, 0x1.08e778p+3f); // 8.2783
+    EXPECT_EQ(me->uState & (kJump | kJumpSpot), kJump | kJumpSpot);
+    // The launch message still carries the pad's own flight.
+    const std::vector<Bytes> launch = sent.TakeOpcode(41);
+    ASSERT_EQ(launch.size(), 1u);
+    const Bytes stored = PacketWriter()
+                             .F32(10.0f)
+                             .F32(5.0f)
+                             .F32(0.0f)
+                             .F32(1.0f)
+                             .F32(0.0f)
+                             .F32(0.0f)
+                             .F32(0.1f)
+                             .F32(0.1f)
+                             .Bytes();
+    EXPECT_EQ(Bytes(launch[0].begin() + 29, launch[0].begin() + 61), stored);
+
+    // With every drop zone closed the fields keep the last flight and the jump starts all the same.
+    areas[5].m_byState = 5;
+    me->uState = 0;
+    UserMoveSystem::ProcessJumpingSpot(pad, at, *scene, *me);
+    EXPECT_EQ(me->vMoveTarget, pf::Float3(700.0f, 40.0f, 300.0f));
+    EXPECT_EQ(me->uState & (kJump | kJumpSpot), kJump | kJumpSpot);
+
+    // Map A's pads fly their stored flight.
+    Cloud::MapData::SetMapType(9);
+    areas[5].m_byState = 0;
+    UserMoveSystem::ProcessJumpingSpot(pad, at, *scene, *me);
+    EXPECT_EQ(me->vMoveTarget, pad.m_vJumpTarget);
+    EXPECT_EQ(me->vLaunchVelocity, pad.m_vJumpDir);
+    EXPECT_FLOAT_EQ(me->fLaunchValue, 0.1f);
+}
+
 TEST_F(UserMovePlacesTest, StandingInFrontOfACorpseStartsAndLeavingCancelsThePump)
 {
     Cloud::MapData::SetMode(GAME_MODE_BATTLE_ROYAL_DUO);

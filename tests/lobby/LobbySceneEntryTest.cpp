@@ -5,6 +5,7 @@
 
 #include "App/FrameworkScene.h"
 #include "Battle/GameScene.h"
+#include "Cloud/CharData.h"
 #include "Cloud/GUIData.h"
 #include "Cloud/GameData.h"
 #include "Cloud/MapData.h"
@@ -333,6 +334,39 @@ TEST_F(SceneEntryTest, StartGameModeBlocksLandInTheStores)
     }
 }
 
+// The offline server's match start reads whole on the title in every mode it plays, battle royale too.
+TEST_F(SceneEntryTest, TheOfflineMatchStartReadsToItsEnd)
+{
+    std::vector<std::vector<std::uint8_t>> answers;
+    SystemOfflinePacket::SetReceiveFunction(
+        [&answers](int, char* data, int length)
+        {
+            answers.emplace_back(data, data + length);
+            return true;
+        });
+    Common::GetMyClientData()->btCurrentChar = 4;
+    for (std::uint8_t mode : {1, 6, 10})
+    {
+        SCOPED_TRACE(static_cast<int>(mode));
+        answers.clear();
+        Cloud::MapData::SetLoadingScene(nullptr);
+        Cloud::GameData::SetBattleRoyalWaitedTime(9.0f);
+        Cloud::MapData::SetMapType(6);
+        Cloud::MapData::SetMode(mode);
+        SystemOfflinePacket::SendMoveFieldOK();
+        ASSERT_EQ(answers.size(), 1u);
+        Cloud::MapData::SetMode(0);
+        Send(PacketWriter().Raw(answers[0]));
+        EXPECT_EQ(Cloud::MapData::GetMode(), mode);
+        EXPECT_NE(Cloud::MapData::GetLoadingScene(), nullptr) << "read to the end";
+        if (mode != 1)
+        {
+            EXPECT_EQ(Cloud::GameData::GetBattleRoyalWaitedTime(), 0.0f);
+        }
+    }
+    SystemOfflinePacket::SetReceiveFunction(nullptr);
+}
+
 TEST_F(SceneEntryTest, StartGameKeepsEveryDroppedItemAndItsPositionOnlyOnTheGround)
 {
     PacketWriter w = StartHead(4, 1);
@@ -479,6 +513,42 @@ TEST_F(SceneEntryTest, StartGameBombBlockCutShortOrOverCountedStartsNothing)
     Send(over);
     EXPECT_EQ(Cloud::MapData::GetLoadingScene(), nullptr);
     EXPECT_TRUE(Mode::Mgr::GetBomb()->GetRow(0)->m_vecMembers.empty());
+}
+
+// Offline the battle stands before the match start is read: its attack permission follows the game
+// state read, so a battle royale's waiting room allows no attack.
+TEST_F(SceneEntryTest, AnOfflineMatchStartSetsTheStandingBattlesAttackPermission)
+{
+    Cloud::NetData::SetIsOffline(true);
+    PacketWriter w = StartHead(4, 1);
+    w.U8(0);
+    Send(w);
+    ASSERT_NE(Cloud::MapData::GetGameScene(), nullptr);
+    std::vector<std::vector<std::uint8_t>> answers;
+    SystemOfflinePacket::SetReceiveFunction(
+        [&answers](int, char* data, int length)
+        {
+            answers.emplace_back(data, data + length);
+            return true;
+        });
+    Common::GetMyClientData()->btCurrentChar = 4;
+    for (std::uint8_t mode : {6, 1, 10})
+    {
+        SCOPED_TRACE(static_cast<int>(mode));
+        answers.clear();
+        Cloud::MapData::SetMode(mode);
+        Cloud::CharData::SetIsPossibleAttack(mode != 1);
+        SystemOfflinePacket::SendMoveFieldOK();
+        ASSERT_EQ(answers.size(), 1u);
+        Send(PacketWriter().Raw(answers[0]));
+        EXPECT_EQ(Cloud::GameData::GetGameState(), mode == 1 ? 1 : 0);
+        EXPECT_EQ(Cloud::CharData::GetIsPossibleAttack(), mode == 1);
+    }
+    SystemOfflinePacket::SetReceiveFunction(nullptr);
+    Cloud::CharData::SetIsPossibleAttack(true);
+    UtilMap::RemoveAllMapDatas();
+    Cloud::MapData::SetGameScene(nullptr);
+    Cloud::NetData::SetIsOffline(false);
 }
 
 // The offline server's match start makes the battle at once; the entity objects are told of it.
