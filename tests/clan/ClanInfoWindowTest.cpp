@@ -926,8 +926,8 @@ TEST_F(ClanInfoWindowTest, HelpNumbersOnlyTheButtonsThatShow)
     GuildInfoHelpPopupUI* help = Help();
     ASSERT_NE(help, nullptr);
     ASSERT_EQ(help->GetTargets().size(), 8u);
-    const char* const names[] = {"MemberInfo",     "WeaponButton",    "JoinButton",  "BreakUpButton",
-                                 "WaitButton",     "DonationButton",  "ClanMatchButton", "InviteButton"};
+    const char* const names[] = {"MemberInfo", "WeaponButton",   "JoinButton",      "BreakUpButton",
+                                 "WaitButton", "DonationButton", "ClanMatchButton", "InviteButton"};
     const int texts[] = {30070, 30071, 30072, 30075, 30077, 30074, 30073, 30076};
     struct Case
     {
@@ -945,8 +945,8 @@ TEST_F(ClanInfoWindowTest, HelpNumbersOnlyTheButtonsThatShow)
     {
         SCOPED_TRACE(c.hidden.size());
         for (const char* name : names)
-            Info().Get<pf::SceneNode>(name)->setVisible(
-                std::find(c.hidden.begin(), c.hidden.end(), name) == c.hidden.end());
+            Info().Get<pf::SceneNode>(name)->setVisible(std::find(c.hidden.begin(), c.hidden.end(), name) ==
+                                                        c.hidden.end());
         std::vector<pf::SceneNode*> parents;
         std::vector<bool> touch;
         for (const char* name : names)

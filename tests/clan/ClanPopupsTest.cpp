@@ -21,10 +21,10 @@
 #include "UI/Foundation/Event/Town/UIEvent.h"
 #include "UI/Foundation/UIFactory.h"
 #include "UI/Help/GuildMainHelpPopupUI.h"
-#include "pf/Stage.h"
 #include "UI/Town/UIAlert.h"
 #include "UI/Town/UIPopupPhoneSearch.h"
 #include "UtilFunction/UtilManager.h"
+#include "pf/Stage.h"
 
 #include "support/PacketWriter.h"
 #include "support/SentMessages.h"

@@ -22,11 +22,13 @@ class MailBoxHelpTest : public MailBoxFixture
 public:
     MailBoxHelpPopupUIFrontPage* Front()
     {
-        return dynamic_cast<MailBoxHelpPopupUIFrontPage*>(town->getChildByTag(MailBoxHelpPopupUIFrontPage::kRegistTag));
+        return dynamic_cast<MailBoxHelpPopupUIFrontPage*>(
+            town->getChildByTag(MailBoxHelpPopupUIFrontPage::kRegistTag));
     }
     MailBoxHelpPopupUIBackPage* Back()
     {
-        return dynamic_cast<MailBoxHelpPopupUIBackPage*>(town->getChildByTag(MailBoxHelpPopupUIBackPage::kRegistTag));
+        return dynamic_cast<MailBoxHelpPopupUIBackPage*>(
+            town->getChildByTag(MailBoxHelpPopupUIBackPage::kRegistTag));
     }
     // The number of each marker a page hung on the mail box's widgets, by widget name.
     std::map<std::string, std::string> Numbers(const HelpPopupBaseUI& page)
@@ -58,9 +60,11 @@ TEST_F(MailBoxHelpTest, TheFrontPageNumbersOneToFourAndTheBackPageFiveToSeven)
                                                                      {"FriendExpandButton", "4"}}));
     EXPECT_EQ(Numbers(*Back()), (std::map<std::string, std::string>{
                                     {"MessageBase", "5"}, {"TopBar", "6"}, {"MessageSendButton", "7"}}));
-    for (HelpPopupBaseUI* page : {static_cast<HelpPopupBaseUI*>(Front()), static_cast<HelpPopupBaseUI*>(Back())})
+    for (HelpPopupBaseUI* page :
+         {static_cast<HelpPopupBaseUI*>(Front()), static_cast<HelpPopupBaseUI*>(Back())})
         for (const auto& marker : page->GetNumSprites())
-            if (marker->getParent() != nullptr && marker->getParent()->getTag() < HelpPopupBaseUI::kTagLabelEntry)
+            if (marker->getParent() != nullptr &&
+                marker->getParent()->getTag() < HelpPopupBaseUI::kTagLabelEntry)
                 EXPECT_FALSE(marker->isVisible()) << "hidden until the page opens";
     ASSERT_NE(Front()->GetArrow(), nullptr);
     ASSERT_NE(Back()->GetArrow(), nullptr);
@@ -145,7 +149,8 @@ TEST_F(MailBoxHelpTest, ALockedSendButtonStaysLockedAfterEitherPage)
     Open();
     Select(Friends(), 11);
     ASSERT_FALSE(W_<pf::Button>("MessageSendButton")->isTouchEnabled());
-    for (HelpPopupBaseUI* page : {static_cast<HelpPopupBaseUI*>(Front()), static_cast<HelpPopupBaseUI*>(Back())})
+    for (HelpPopupBaseUI* page :
+         {static_cast<HelpPopupBaseUI*>(Front()), static_cast<HelpPopupBaseUI*>(Back())})
     {
         SCOPED_TRACE(page->getUIClassName());
         page->openUISelf(town, 0, page->getRegistZOrder());

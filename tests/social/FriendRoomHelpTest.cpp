@@ -124,7 +124,8 @@ TEST_F(FriendRoomHelpTest, OpensOverTheRoomAndGivesItBackAfterEveryClosing)
         EXPECT_TRUE(room->Get<pf::Button>("DetailButton")->isTouchEnabled());
         EXPECT_FALSE(room->GetIsDetailPopupOpen());
         for (const auto& marker : help->GetNumSprites())
-            if (marker->getParent() != nullptr && marker->getParent()->getTag() < HelpPopupBaseUI::kTagLabelEntry)
+            if (marker->getParent() != nullptr &&
+                marker->getParent()->getTag() < HelpPopupBaseUI::kTagLabelEntry)
                 EXPECT_FALSE(marker->isVisible());
     }
 }
@@ -137,7 +138,8 @@ TEST_F(FriendRoomHelpTest, TheHelpToggleAndTheRoomButtonOpenTheSameOverlay)
     EXPECT_TRUE(help->isOpened());
     InputSystem::ToggleHelp(scene);
     EXPECT_FALSE(help->isOpened());
-    EXPECT_EQ(room->Get<pf::SceneNode>("StartButton")->getParent()->getParent(), room->GetDetailLayer()->getParent());
+    EXPECT_EQ(room->Get<pf::SceneNode>("StartButton")->getParent()->getParent(),
+              room->GetDetailLayer()->getParent());
 
     room->OnHelpButton(nullptr, Touch::Began);
     EXPECT_FALSE(help->isOpenedFlag());

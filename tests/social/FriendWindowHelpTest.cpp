@@ -45,7 +45,8 @@ protected:
     UIPopupLobbyFriend* Window() { return UI<UIPopupLobbyFriend>(Tag::UIPopupLobbyFriend); }
     LobbyFriendsHelpPopupUI* Help()
     {
-        return dynamic_cast<LobbyFriendsHelpPopupUI*>(town->getChildByTag(LobbyFriendsHelpPopupUI::kRegistTag));
+        return dynamic_cast<LobbyFriendsHelpPopupUI*>(
+            town->getChildByTag(LobbyFriendsHelpPopupUI::kRegistTag));
     }
 };
 
