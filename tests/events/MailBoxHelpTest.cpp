@@ -65,7 +65,9 @@ TEST_F(MailBoxHelpTest, TheFrontPageNumbersOneToFourAndTheBackPageFiveToSeven)
         for (const auto& marker : page->GetNumSprites())
             if (marker->getParent() != nullptr &&
                 marker->getParent()->getTag() < HelpPopupBaseUI::kTagLabelEntry)
+            {
                 EXPECT_FALSE(marker->isVisible()) << "hidden until the page opens";
+            }
     ASSERT_NE(Front()->GetArrow(), nullptr);
     ASSERT_NE(Back()->GetArrow(), nullptr);
     EXPECT_EQ(Front()->GetArrow()->getPosition(), Back()->GetArrow()->getPosition());

@@ -126,7 +126,9 @@ TEST_F(FriendRoomHelpTest, OpensOverTheRoomAndGivesItBackAfterEveryClosing)
         for (const auto& marker : help->GetNumSprites())
             if (marker->getParent() != nullptr &&
                 marker->getParent()->getTag() < HelpPopupBaseUI::kTagLabelEntry)
+            {
                 EXPECT_FALSE(marker->isVisible());
+            }
     }
 }
 

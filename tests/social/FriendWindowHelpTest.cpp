@@ -71,7 +71,9 @@ TEST_F(FriendWindowHelpTest, LiftsFourWidgetsAndKeepsTheListsStillWhileOpen)
         parents.push_back(node->getParent());
     for (const auto& marker : help->GetNumSprites())
         if (marker->getParent() != nullptr && marker->getParent()->getTag() < HelpPopupBaseUI::kTagLabelEntry)
+        {
             EXPECT_FALSE(marker->isVisible()) << "hidden until the help opens";
+        }
 
     for (int round = 0; round < 2; ++round)
     {
