@@ -20,6 +20,10 @@
 #include "support/SentMessages.h"
 
 #include "pf/Prefs.h"
+#include "pf/Stage.h"
+#include "pf/Visual2D.h"
+
+#include <algorithm>
 
 #include <cstring>
 
@@ -912,6 +916,91 @@ TEST_F(ClanCreateWizardTest, OKAsksForTheClanAndCloses)
     EXPECT_EQ(out[0][1 + 37 + 257], 6);
     EXPECT_EQ(out[0][1 + 37 + 257 + 1], 11);
     EXPECT_FALSE(Wizard().IsDisplayed());
+}
+
+// The help numbers what shows when it opens: a hidden button gets neither marker nor text, and
+// the others count on without a gap.
+TEST_F(ClanInfoWindowTest, HelpNumbersOnlyTheButtonsThatShow)
+{
+    Open(kOwnClan);
+    GuildInfoHelpPopupUI* help = Help();
+    ASSERT_NE(help, nullptr);
+    ASSERT_EQ(help->GetTargets().size(), 8u);
+    const char* const names[] = {"MemberInfo", "WeaponButton",   "JoinButton",      "BreakUpButton",
+                                 "WaitButton", "DonationButton", "ClanMatchButton", "InviteButton"};
+    const int texts[] = {30070, 30071, 30072, 30075, 30077, 30074, 30073, 30076};
+    struct Case
+    {
+        std::vector<std::string> hidden;
+        std::vector<int> numbers; // per target, 0 for none
+    };
+    const Case cases[] = {
+        {{"JoinButton"}, {1, 2, 0, 3, 4, 5, 6, 7}},
+        {{}, {1, 2, 3, 4, 5, 6, 7, 8}},
+        {{"MemberInfo", "WaitButton", "InviteButton"}, {0, 1, 2, 3, 0, 4, 5, 0}},
+        {{"JoinButton"}, {1, 2, 0, 3, 4, 5, 6, 7}}, // unchanged again: the same numbers
+    };
+    const float top = pf::Stage::Get().getVisibleSize().height - 80.0f;
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.hidden.size());
+        for (const char* name : names)
+            Info().Get<pf::SceneNode>(name)->setVisible(std::find(c.hidden.begin(), c.hidden.end(), name) ==
+                                                        c.hidden.end());
+        std::vector<pf::SceneNode*> parents;
+        std::vector<bool> touch;
+        for (const char* name : names)
+        {
+            parents.push_back(Info().Get<pf::SceneNode>(name)->getParent());
+            touch.push_back(Info().Get<pf::Button>(name)->isTouchEnabled());
+        }
+        help->openUISelf(town, 0, 910);
+        for (std::size_t i = 0; i < 8; ++i)
+        {
+            SCOPED_TRACE(names[i]);
+            pf::SceneNode* button = Info().Get<pf::SceneNode>(names[i]);
+            EXPECT_EQ(help->GetTargets()[i].get(), button);
+            EXPECT_EQ(button->getParent(), help) << "lifted, shown or not";
+            const bool numbered = c.numbers[i] != 0;
+            EXPECT_EQ(help->GetMarkers()[i]->isVisible(), numbered);
+            EXPECT_EQ(help->GetDescs()[i]->isVisible(), numbered);
+            EXPECT_EQ(help->GetMarkers()[i]->getParent(), button);
+            if (!numbered)
+                continue;
+            const std::string number = std::to_string(c.numbers[i]);
+            EXPECT_EQ(help->GetMarkerLabels()[i]->getString(), number);
+            EXPECT_EQ(help->GetDescLabels()[i]->getString(), number);
+            EXPECT_FLOAT_EQ(help->GetDescs()[i]->getPositionY(), top - 40.0f * (c.numbers[i] - 1));
+            const auto& children = help->GetDescs()[i]->getChildren();
+            ASSERT_EQ(children.size(), 2u);
+            EXPECT_EQ(static_cast<pf::Label*>(children[1])->getString(), Text(texts[i]));
+        }
+        EXPECT_TRUE(help->GetNumSprites().empty()) << "the base's own marker list stays empty";
+        help->backButtonCallback();
+        EXPECT_FALSE(help->isOpenedFlag());
+        for (std::size_t i = 0; i < 8; ++i)
+        {
+            EXPECT_EQ(Info().Get<pf::SceneNode>(names[i])->getParent(), parents[i]);
+            EXPECT_FALSE(help->GetMarkers()[i]->isVisible());
+            EXPECT_FALSE(help->GetDescs()[i]->isVisible());
+            EXPECT_EQ(Info().Get<pf::Button>(names[i])->isTouchEnabled(), touch[i]);
+        }
+    }
+}
+
+// Made on demand, without the window, the help opens empty and closes cleanly.
+TEST_F(ClanInfoWindowTest, HelpMadeOnDemandOpensEmpty)
+{
+    Open(kOwnClan);
+    town->removeChild(Help(), true);
+    GuildInfoHelpPopupUI* help = GuildInfoHelpPopupUI::create(nullptr);
+    ASSERT_NE(help, nullptr);
+    town->addChild(help, 910, GuildInfoHelpPopupUI::kRegistTag);
+    help->openUISelf(town, 0, 910);
+    EXPECT_TRUE(help->GetTargets().empty());
+    EXPECT_NE(Info().Get<pf::SceneNode>("MemberInfo")->getParent(), help);
+    help->closeUISelf(town);
+    EXPECT_FALSE(help->isOpenedFlag());
 }
 
 } // namespace

@@ -24,6 +24,7 @@
 #include "UI/Town/UIAlert.h"
 #include "UI/Town/UIPopupPhoneSearch.h"
 #include "UtilFunction/UtilManager.h"
+#include "pf/Stage.h"
 
 #include "support/PacketWriter.h"
 #include "support/SentMessages.h"
@@ -787,5 +788,40 @@ TEST_F(ClanMainFixture, SearchHelpAndTheOwnClanButton)
     screen->Show(true);
     EXPECT_FALSE(screen->Get<pf::SceneNode>(UIClanMain::KEY_CREATE_BUTTON)->isVisible());
     EXPECT_TRUE(screen->Get<pf::SceneNode>(UIClanMain::KEY_MY_CLAN_BUTTON)->isVisible());
+}
+// The ranking screen's help follows the screen between two openings: the create button gives its
+// number to the own-clan button once the player has a clan.
+TEST_F(ClanMainFixture, HelpRenumbersWhenAButtonShowsOrHidesBetweenOpenings)
+{
+    UIClanMain* screen = Open();
+    auto* help = dynamic_cast<GuildMainHelpPopupUI*>(town->getChildByTag(UIClanMain::kHelpTag));
+    ASSERT_NE(help, nullptr);
+    ASSERT_EQ(help->GetTargets().size(), 8u);
+    const auto numbers = [help]
+    {
+        std::vector<std::string> out;
+        for (std::size_t i = 0; i < help->GetTargets().size(); ++i)
+            out.push_back(help->GetMarkers()[i]->isVisible() ? help->GetMarkerLabels()[i]->getString() : "-");
+        return out;
+    };
+    const float top = pf::Stage::Get().getVisibleSize().height - 100.0f;
+    screen->onHelpButton();
+    ASSERT_TRUE(help->isOpenedFlag());
+    EXPECT_EQ(numbers(), (std::vector<std::string>{"1", "2", "3", "4", "5", "6", "-", "7"}));
+    EXPECT_FLOAT_EQ(help->GetDescs()[7]->getPositionY(), top - 60.0f * 6);
+    EXPECT_EQ(screen->Get<pf::SceneNode>(UIClanMain::KEY_SORT_TAB)->getParent(), help);
+    help->backButtonCallback();
+    EXPECT_EQ(screen->Get<pf::SceneNode>(UIClanMain::KEY_SORT_TAB)->getParent(),
+              screen->Get<pf::SceneNode>(UIClanMain::KEY_SORT_COLUMN));
+
+    JoinOwnClan(0);
+    screen->Show(true);
+    screen->onHelpButton();
+    EXPECT_EQ(numbers(), (std::vector<std::string>{"1", "2", "3", "4", "5", "-", "6", "7"}));
+    EXPECT_FALSE(help->GetDescs()[5]->isVisible());
+    EXPECT_FLOAT_EQ(help->GetDescs()[6]->getPositionY(), top - 60.0f * 5);
+    screen->Hide();
+    EXPECT_FALSE(help->isOpenedFlag());
+    EXPECT_EQ(numbers(), std::vector<std::string>(8, "-"));
 }
 } // namespace

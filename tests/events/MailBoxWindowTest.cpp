@@ -138,7 +138,8 @@ TEST_F(MailBoxWindowTest, OpeningAsksForTheListsAndTheClockOnlyWhileTheServiceIs
     // Opened again, the locked button still carries one lock.
     Press("BackButton");
     Open();
-    EXPECT_EQ(W_("MessageSendButton")->getChildrenCount(), 3u) << "face, cover and one lock";
+    EXPECT_EQ(W_("MessageSendButton")->getChildrenCount(), 4u)
+        << "face, cover, one lock and the help's marker";
 }
 
 TEST_F(MailBoxWindowTest, FriendsAreOrderedSystemUnreadOnlineAndOtherwiseAsStored)

@@ -169,6 +169,7 @@ bool UIMailBox::Initialize()
             }
     }
 
+    OnButton(GetIfAny<pf::Button>("HelpButton"), [this] { OnHelpButton(); });
     OnButton(GetIfAny<pf::Button>("BackButton"),
              [this]
              {
@@ -406,6 +407,13 @@ pf::ListView* UIMailBox::CurrentList() const
 PlayWithUserLayout* UIMailBox::RowOf(pf::ListView* list, std::uint32_t userSeq) const
 {
     return list ? FriendProcess::GetLayoutFromList(list, userSeq) : nullptr;
+}
+
+void UIMailBox::OnHelpButton()
+{
+    GameSoundMgr::s_inst.Play2D("check01.ogg");
+    if (TownScene* town = Cloud::MapData::GetTownScene())
+        MailBoxHelpPopupUIPage::OpenPage(town, MailBoxHelpPopupUIFrontPage::kRegistTag);
 }
 
 void UIMailBox::SetFriendListFocusing(bool on) const

@@ -55,6 +55,8 @@ public:
     void SetOpenTab(std::uint8_t tab) { m_btOpenTab = tab; }
 
     void SetFriendListFocusing(bool on) const;
+    // Opens the help at its front page.
+    void OnHelpButton();
     void ChangeTab(std::uint8_t tab);
     void RefreshInProcess();
     void SelectFriendItemEvent();

@@ -1,12 +1,14 @@
-// The help overlay of the clan information window (a code-built window, scene child 53). It keeps
-// the window it helps with; what it draws is the help system's.
+// The help overlay of the clan information window (town scene child 53): numbers the window's
+// visible buttons and lists their texts.
 #pragma once
 
-#include "UI/Foundation/CommonUI.h"
+#include "UI/Help/ClanHelpPopupUI.h"
 
 #include <cstdint>
 
-class GuildInfoHelpPopupUI : public CommonUI
+class UIClanInfo;
+
+class GuildInfoHelpPopupUI : public ClanHelpPopupUI
 {
 public:
     static constexpr int kRegistTag = 53;
@@ -20,9 +22,12 @@ public:
     int getRegistZOrder() override { return 910; }
     const char* getUIClassName() override { return "GuildInfoHelpPopupUI"; }
 
-    void InitWith(pf::SceneNode* window) { m_pWindow = window; }
-    pf::SceneNode* GetWindow() const { return m_pWindow; }
+    void InitWith(UIClanInfo* window);
+    UIClanInfo* GetWindow() const { return m_pWindow; }
 
 private:
-    pf::SceneNode* m_pWindow = nullptr;
+    pf::Float2 DescStart() const override;
+    float DescStep() const override { return 40.0f; }
+
+    UIClanInfo* m_pWindow = nullptr;
 };

@@ -1,12 +1,14 @@
-// The help overlay of the older clan screen (a code-built window, scene child 52). It keeps the
-// screen it helps with; what it draws is the help system's.
+// The help overlay of the code-built clan ranking screen (town scene child 52): numbers the
+// screen's visible sort, create, own-clan and search buttons and lists their texts.
 #pragma once
 
-#include "UI/Foundation/CommonUI.h"
+#include "UI/Help/ClanHelpPopupUI.h"
 
 #include <cstdint>
 
-class GuildMainHelpPopupUI : public CommonUI
+class UIClanMain;
+
+class GuildMainHelpPopupUI : public ClanHelpPopupUI
 {
 public:
     static constexpr int kRegistTag = 52;
@@ -20,9 +22,12 @@ public:
     int getRegistZOrder() override { return 810; }
     const char* getUIClassName() override { return "GuildMainHelpPopupUI"; }
 
-    void InitWith(pf::SceneNode* screen) { m_pScreen = screen; }
-    pf::SceneNode* GetScreen() const { return m_pScreen; }
+    void InitWith(UIClanMain* screen);
+    UIClanMain* GetScreen() const { return m_pScreen; }
 
 private:
-    pf::SceneNode* m_pScreen = nullptr;
+    pf::Float2 DescStart() const override;
+    float DescStep() const override { return 60.0f; }
+
+    UIClanMain* m_pScreen = nullptr;
 };

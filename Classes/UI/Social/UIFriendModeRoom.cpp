@@ -14,6 +14,7 @@
 #include "UI/Foundation/AlertPopupUI.h"
 #include "UI/Foundation/PageIconWidget.h"
 #include "UI/Foundation/WidgetTouch.h"
+#include "UI/Help/FriendModeHelpPopupUI.h"
 #include "UI/Social/PlayerSlotUI.h"
 #include "UtilFunction/GameTypes.h"
 
@@ -75,6 +76,9 @@ bool UIFriendModeRoom::Initialize()
         detailIcon->setRotation(270.0f);
     m_vecMaps.reserve(kMapCount);
 
+    if (pf::Button* help = GetIfAny<pf::Button>("HelpButton"))
+        help->addTouchEventListener([this](pf::SceneNode* sender, pf::Widget::TouchEventType type)
+                                    { OnHelpButton(sender, type); });
     m_pBackButton = Get<pf::Button>("BackButton");
     OnTouchEnded(m_pBackButton, [this] { OnOffDetailPopup(false, false); });
     OnTouchEnded(Get<pf::Button>("SearchButton"),
@@ -423,6 +427,22 @@ void UIFriendModeRoom::OnOffDetailPopup(bool show, bool keepBackOff)
     SetVisible(m_pDetailLayer, show);
     if (m_pBackButton != nullptr)
         m_pBackButton->setTouchEnabled(show && !keepBackOff);
+}
+
+void UIFriendModeRoom::OnHelpButton(pf::SceneNode*, pf::Widget::TouchEventType type)
+{
+    if (type != pf::Widget::TouchEventType::Ended)
+        return;
+    PlayButton();
+    GameScene* scene = Cloud::MapData::GetGameScene();
+    if (scene == nullptr)
+        return;
+    auto* help =
+        dynamic_cast<FriendModeHelpPopupUI*>(scene->getChildByTag(FriendModeHelpPopupUI::kRegistTag));
+    if (help == nullptr)
+        help = FriendModeHelpPopupUI::create();
+    if (help != nullptr)
+        help->openUISelf(scene, FriendModeHelpPopupUI::kRegistTag, FriendModeHelpPopupUI::kRegistZOrder);
 }
 
 pf::Float2 UIFriendModeRoom::GetBotIconPos() const

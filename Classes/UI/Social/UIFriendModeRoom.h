@@ -52,6 +52,9 @@ public:
     pf::Float2 GetBotIconPos() const;
     pf::Float2 GetLockIconPos() const;
 
+    // Opens the room's help overlay (made on first use) on the battle scene.
+    void OnHelpButton(pf::SceneNode* sender, pf::Widget::TouchEventType type);
+
     // ---- Slot actions (the slot row as sender) ----
     void onSlotAction(pf::SceneNode* sender, pf::Widget::TouchEventType type);
     void onButtonAction(pf::SceneNode* sender, pf::Widget::TouchEventType type);

@@ -12,6 +12,7 @@
 #include "Town/TownScene.h"
 #include "UI/Foundation/AlertPopupUI.h"
 #include "UI/Foundation/UIMediatorTown.h"
+#include "UI/Help/LobbyFriendsHelpPopupUI.h"
 #include "UI/Social/PlayWithUserLayout.h"
 #include "UI/Town/UIAlert.h"
 #include "UI/Town/UIPopupPhoneSearch.h"
@@ -262,8 +263,38 @@ bool UIPopupLobbyFriend::Initialize()
 
     if (pf::SceneNode* arrow = node("LeftArrowIcon"))
         arrow->setRotation(180.0f);
+    if (TownScene* town = Cloud::MapData::GetTownScene();
+        town != nullptr && town->getChildByTag(LobbyFriendsHelpPopupUI::kRegistTag) == nullptr)
+        if (LobbyFriendsHelpPopupUI* help = LobbyFriendsHelpPopupUI::create())
+        {
+            help->InitWith(this);
+            help->setVisible(false);
+            town->addChild(help, help->getRegistZOrder(), LobbyFriendsHelpPopupUI::kRegistTag);
+        }
     m_bInitialized = IUIPopupBase::Initialize();
     return m_bInitialized;
+}
+
+void UIPopupLobbyFriend::menuHelpMode2Callback(pf::SceneNode*, pf::Widget::TouchEventType type)
+{
+    if (type != pf::Widget::TouchEventType::Ended)
+        return;
+    Sound("check01.ogg");
+    TownScene* town = Cloud::MapData::GetTownScene();
+    if (town == nullptr)
+        return;
+    auto* help =
+        dynamic_cast<LobbyFriendsHelpPopupUI*>(town->getChildByTag(LobbyFriendsHelpPopupUI::kRegistTag));
+    if (help == nullptr)
+    {
+        // Its opening uses the window's lists: never made without them.
+        help = LobbyFriendsHelpPopupUI::create();
+        if (help == nullptr)
+            return;
+        help->InitWith(this);
+        town->addChild(help, help->getRegistZOrder(), LobbyFriendsHelpPopupUI::kRegistTag);
+    }
+    help->openUISelf(town, LobbyFriendsHelpPopupUI::kRegistTag, LobbyFriendsHelpPopupUI::kRegistZOrder);
 }
 
 pf::ListView* UIPopupLobbyFriend::ListOf(int list) const

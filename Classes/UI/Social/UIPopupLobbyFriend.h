@@ -39,6 +39,8 @@ public:
     void Hide() override;
     std::string GetJsonFileName() const override { return "ui_json/LobbyFriend.json"; }
     void FillDefaultPopupInfo() override;
+    // Opens the window's help overlay on the town (built on the window when the town has none).
+    void menuHelpMode2Callback(pf::SceneNode* sender, pf::Widget::TouchEventType type);
 
     // 2 is ignored; any other value becomes the match kind of every friends window.
     virtual void setPlayWithType(PlayWithGameType type)
