@@ -45,6 +45,9 @@ TutorialMgr::~TutorialMgr()
 bool TutorialMgr::Initialize(GameScene* scene)
 {
     Clear();
+    // No server starts the tutorial's battle: a match that ended earlier in the process (the last
+    // tutorial's own win among them) leaves its end state, under which the battle never steps.
+    Cloud::GameData::SetGameState(0);
     m_pScene = scene;
     m_vStartPos = kStartPos;
     m_vStartDir = kStartDir;

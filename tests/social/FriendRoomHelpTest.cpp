@@ -41,18 +41,9 @@ protected:
     void SetUp() override
     {
         FriendMatchFixture::SetUp();
-        // The room's title and mode bars as the help names them.
-        pf::SceneNode* top = room->Get<pf::SceneNode>("TopPanel");
-        titleBar = pf::NineSliceImage::create("ui_a8.pvr.ccz", pf::Rect2(0, 105, 114, 35));
-        titleBar->setContentSize(pf::Extent2(200, 40));
-        titleBar->setPosition(pf::Float2(20, 10));
-        top->addChild(titleBar, 4, 41);
-        room->Register("TitleBar", titleBar);
-        modeBar = pf::NineSliceImage::create("ui_a8.pvr.ccz", pf::Rect2(0, 105, 114, 35));
-        modeBar->setContentSize(pf::Extent2(300, 44));
-        modeBar->setPosition(pf::Float2(418, 258));
-        room->GetDetailLayer()->addChild(modeBar, 2, 42);
-        room->Register("ModeBar", modeBar);
+        // The room's title and mode bars, from its layout.
+        titleBar = room->Get<pf::NineSliceImage>("TitleBar");
+        modeBar = room->Get<pf::NineSliceImage>("ModeBar");
     }
     FriendModeHelpPopupUI* Help() const
     {
