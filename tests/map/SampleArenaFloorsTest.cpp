@@ -21,6 +21,8 @@
 #include "Map/Map21.h"
 #include "Map/Map22.h"
 #include "Map/Map25.h"
+#include "Map/Map26.h"
+#include "Map/Map30.h"
 #include "Map/MapObject.h"
 #include "Map/Sprite3DMergeExtend.h"
 #include "Map/UtilMap.h"
@@ -314,6 +316,15 @@ TEST_P(ArenaGridFloorsTest, EveryPointOfTheMatchHasAFloorUnderIt)
         if (c.slot == 20)
             for (unsigned char team = 0; team < 2; ++team)
                 check((prefix + "snail road").c_str(), Map19::GetSnailMovePoint(team));
+        if (c.slot == 28)
+        {
+            // The second team walks the road negated.
+            std::vector<pf::Float3> road = Map30::GetSnailMovePoint();
+            check((prefix + "snail road").c_str(), road);
+            for (pf::Float3& p : road)
+                p = -p;
+            check((prefix + "snail road").c_str(), road);
+        }
         if (c.slot == 21)
             for (unsigned char team = 0; team < 2; ++team)
                 for (unsigned char can = 0; can < 4; ++can)
@@ -383,6 +394,16 @@ INSTANTIATE_TEST_SUITE_P(
                                 {"map22_statue1_cam.c3b", "map22_statue18_cam.c3b", "map22_statue25_cam.c3b"},
                                 Map22::meshNames,
                                 Map22::kObjectCount},
+                      // The museum's frames hang above its floor; the one-road escort arena's bottles
+                      // stand on the ground by the road's end.
+                      FloorCase{"slot25", 25, {1, 16}, {}, nullptr, 0},
+                      FloorCase{"slot28",
+                                28,
+                                {11, 2},
+                                {"map30_bottle01_1.c3b", "map30_bottle02_1.c3b", "map30_bottle01_1a_s.c3b",
+                                 "map30_bottle02_1a_s.c3b"},
+                                Map30::meshNames,
+                                Map30::kObjectCount},
                       // The site bombs stand on their glass plates.
                       FloorCase{"slot22",
                                 22,
