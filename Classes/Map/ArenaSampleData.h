@@ -1,5 +1,5 @@
-// Places of the arena maps that have no hand-made table in code (can homes, bottle boxes, escort
-// roads, museum frames), read from "maps/sample_arenas.json" once on first use.
+// Places of the arena maps that have no hand-made table in code (can homes, bottle boxes), read from
+// "maps/sample_arenas.json" once on first use.
 #pragma once
 
 #include "pf/Math.h"

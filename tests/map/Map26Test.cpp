@@ -285,12 +285,14 @@ TEST_F(Map26Test, OtherModesRegisterNothingAndMakeNoCurtains)
     EXPECT_EQ(m_pLayer->getChildrenCount(), before);
 }
 
-TEST_F(Map26Test, ASecondLoadMakesAndTrimsNothingAgain)
+TEST_F(Map26Test, ShownAgainTheMuseumMakesAndTrimsNothingAgain)
 {
     MapLoadSystem::LoadMap(Map26::kSlot);
     const pf::Box3 box = Row(9)->m_pSpr3d->getWorldBox();
     pf::ModelNode* curtain = Map26::curtains[9];
     pf::ModelNode* centre = Map26::centerCurtains[4];
+    // Another slot shown in between hides the museum without moving its frames.
+    MapLoadSystem::LoadMap(4);
     MapLoadSystem::LoadMap(Map26::kSlot);
     EXPECT_EQ(Cloud::MapData::GetMapObjects(Map26::kSlot)->GetCount(), 69);
     EXPECT_EQ(spray().GetFineArtCount(false), 20u);
