@@ -606,6 +606,14 @@ HeadlessHost::Summary HeadlessHost::Run()
                               static_cast<unsigned>(slot), static_cast<unsigned>(Cloud::MapData::GetMode()),
                               static_cast<unsigned long long>(objects != nullptr ? objects->GetCount() : 0));
                 s.battle = battle;
+                // The museum's frames as the spray mode holds them.
+                if (Cloud::MapData::GetMode() == GAME_MODE_FINE_ART_SPRAY)
+                {
+                    const Mode::Spray& spray = *Mode::Mgr::GetSpray();
+                    std::snprintf(battle, sizeof battle, ", %zu side and %zu centre frames",
+                                  spray.GetFineArtCount(false), spray.GetFineArtCount(true));
+                    s.battle += battle;
+                }
             }
     }
     else

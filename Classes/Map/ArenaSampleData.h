@@ -1,5 +1,5 @@
-// Places of the arena maps that have no hand-made table in code (escort roads, museum frames), read
-// from "maps/sample_arenas.json" once on first use.
+// Places of an arena map that has no hand-made table in code, read from "maps/sample_arenas.json"
+// once on first use.
 #pragma once
 
 #include "pf/Math.h"

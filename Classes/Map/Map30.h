@@ -1,7 +1,7 @@
 // An escort arena with one road (map type 28).
 #pragma once
 
-#include "Map/MapRouteTable.h"
+#include "pf/Math.h"
 
 #include <vector>
 
@@ -10,9 +10,9 @@ class MapObject;
 namespace Map30
 {
 
-// The map's tables, one entry per placed object in load order: so far the two team bottles with their
-// see-through parts.
-constexpr int kObjectCount = 6;
+// The map's tables, one entry per placed object in load order: the floors, the scenery, and the two team
+// bottles (rows 103 and 108) with their see-through parts (rows 104-107).
+constexpr int kObjectCount = 109;
 extern const char* const meshNames[];
 extern const float angles[];
 extern const pf::Float3 positions[];
@@ -31,14 +31,12 @@ void SetTeamBottleIndex(unsigned short team, int index);
 
 extern int teamBottleIndex[2];
 
-// The escort road of the first team (six points from the sample map book), a new list on every call;
-// the second team walks it negated.
+// The escort road of the first team (six points), a new list on every call; the second team walks it
+// negated.
 std::vector<pf::Float3> GetSnailMovePoint();
 
-// Fixed bot routes for the map without a way-point graph: [team][route][step], all zero (no step)
-// until the map's routes are set; a test may set them.
-extern MapRoute::MoveTable aiMovePoints;
-// The entry, stable for the program's life; null for indices outside the table.
+// Fixed bot routes (no way-point graph exists for the arena): the entry [team][route][step], stable for
+// the program's life; a zero point ends the route; null for indices outside the table.
 const pf::Float3* GetAIMovePoint(unsigned char team, unsigned char route, unsigned char step);
 
 } // namespace Map30

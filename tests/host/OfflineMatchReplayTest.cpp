@@ -211,6 +211,19 @@ TEST_F(OfflineMatchReplayTest, TheShootingRangeIsNotJoined)
     EXPECT_EQ(p.trace.find(" recv "), std::string::npos) << "the range sent nothing";
 }
 
+// The museum in its own spray mode, which has no offline end: played by frames, it holds its 69 objects
+// and the mode all 28 frames, with the player and nine bots.
+TEST_F(OfflineMatchReplayTest, TheMuseumInTheSprayModeRegistersEveryFrame)
+{
+    const std::string res = BuildSettings::kBuildResourcesDir;
+    const Played p = PlayWith({"--dev-config", res + "/play/slot25-spray.ini", "--offline-join", "--seed",
+                               "7", "--frames", "600", "--until", "frames"},
+                              "museum");
+    EXPECT_TRUE(AnyLineHas(p.summary.match, ": offline join: map slot 25, mode 16")) << MatchText(p.summary);
+    EXPECT_EQ(p.summary.battle, "map slot 25, mode 16, 69 map objects, 20 side and 8 centre frames");
+    EXPECT_EQ(SecondLines(p.trace, 9).size(), 10u);
+}
+
 TEST_F(OfflineMatchReplayTest, ASeedAndTheSampleScriptReplayTheMatchToItsResult)
 {
     // Thirty frames a second, one fixed step each; seven minutes: the four seconds of the title, the
@@ -332,10 +345,13 @@ TEST_F(OfflineMatchReplayTest, EveryArenaLeftToTheBotsKeepsItsUsersOnTheMapAndFi
                                   // points the bots are sure to win.
                                   {"slot20", 0, false},
                                   {"slot21", 0, false},
+                                  // The museum's teams meet only on their ways across the hall.
+                                  {"slot25", 1, false},
                                   {"slot26", 0, false},
                                   // The two capture maps score by cans delivered.
                                   {"slot24", 0, true},
                                   {"slot27", 0, true},
+                                  {"slot28", 0, false},
                                   {"slot29", 10, true}};
     const std::string res = BuildSettings::kBuildResourcesDir;
     for (const ArenaMatch& m : matches)

@@ -1,6 +1,5 @@
-// The escort arenas of map types 20 and 28: their snail roads (fixed on 20, from the sample map book on
-// 28), and the team bottles handed to the escort mode when the slot is built and again when it is shown
-// again.
+// The escort arenas of map types 20 and 28: their snail roads, and the team bottles handed to the escort mode
+// when the slot is built and again when it is shown again.
 #include "Cloud/CameraData.h"
 #include "Cloud/GameData.h"
 #include "Cloud/MapData.h"
@@ -103,20 +102,20 @@ TEST_F(EscortArenaMapsTest, RoadsComeAsNewLists)
     EXPECT_TRUE(Map19::GetSnailMovePoint(2).empty());
     EXPECT_TRUE(pf::SysLog::Get().Contains("team 2 has no road"));
 
-    const std::vector<pf::Float3> road = Map30::GetSnailMovePoint();
-    ASSERT_EQ(road.size(), 6u);
-    EXPECT_EQ(road.front(), pf::Float3(158.5f, 0, 160));
-    EXPECT_EQ(road.back(), pf::Float3(-14.5f, 0, -13));
-    for (const pf::Float3& p : road)
-        EXPECT_EQ(p.y, 0.0f);
+    // Map type 28's one road, the same on every call and a list of its own each time; its legs run
+    // along z and x in turn.
+    std::vector<pf::Float3> road = Map30::GetSnailMovePoint();
+    const std::vector<pf::Float3> points = {{158.5f, 0, 160},    {158.5f, 0, 4.5f},    {81.5f, 0, 4.5f},
+                                            {81.5f, 0, -110.5f}, {-14.5f, 0, -110.5f}, {-14.5f, 0, -13}};
+    EXPECT_EQ(road, points);
     EXPECT_FLOAT_EQ(Length(road), 541.0f);
-
-    // Without the book map type 28 has no road, and the escort mode keeps its snails where they are;
-    // map type 20's roads are its own.
+    for (std::size_t i = 0; i + 1 < road.size(); ++i)
+        EXPECT_EQ(i % 2 == 0 ? road[i].x - road[i + 1].x : road[i].z - road[i + 1].z, 0.0f) << "leg " << i;
+    road[0] = pf::Float3();
+    EXPECT_EQ(Map30::GetSnailMovePoint(), points);
+    // It needs no sample book.
     ArenaSampleData::LoadFromText("{}");
-    EXPECT_TRUE(Map30::GetSnailMovePoint().empty());
-    EXPECT_EQ(Map19::GetSnailMovePoint(0), sarn);
-    EXPECT_EQ(Map19::GetSnailMovePoint(1), tormo);
+    EXPECT_EQ(Map30::GetSnailMovePoint(), points);
 }
 
 TEST_F(EscortArenaMapsTest, BothMapsHandTheirTeamBottlesToTheEscortMode)
@@ -134,7 +133,7 @@ TEST_F(EscortArenaMapsTest, BothMapsHandTheirTeamBottlesToTheEscortMode)
     const Case cases[] = {
         {20, "map19_bottle02_2.c3b", "map19_bottle01_2.c3b", "map19_bottle01_1a_s.c3b", true, Map19::Reset,
          Map19::teamBottleIndex},
-        {28, "map30_bottle01_1.c3b", "map30_bottle02_1.c3b", "map30_bottle02_1b_s.c3b", false, Map30::Reset,
+        {28, "map30_bottle01_1.c3b", "map30_bottle02_1.c3b", "map30_bottle02_1b_s.c3b", true, Map30::Reset,
          Map30::teamBottleIndex},
     };
     Mode::Escort& escort = *Mode::Mgr::GetEscort();
@@ -174,6 +173,42 @@ TEST_F(EscortArenaMapsTest, BothMapsHandTheirTeamBottlesToTheEscortMode)
         c.index[1] = row;
         escort.SetSarnSprite(0, nullptr);
     }
+}
+
+// Slot 28 binds its bottle rows 103 and 108, tints only the second, and makes its four glass rows see-through
+// and depth-sorted; shown again after another escort arena bound its own bottles, it binds its own again.
+TEST_F(EscortArenaMapsTest, TheOneRoadArenaBindsItsBottleRowsAgainAfterAnotherArena)
+{
+    Mode::Escort& escort = *Mode::Mgr::GetEscort();
+    MapLoadSystem::LoadMap(28);
+    CPList* objects = Cloud::MapData::GetMapObjects(28);
+    ASSERT_EQ(objects->GetCount(), Map30::kObjectCount);
+    EXPECT_EQ(Map30::teamBottleIndex[0], 103);
+    EXPECT_EQ(Map30::teamBottleIndex[1], 108);
+    auto row = [objects](int r) { return static_cast<MapObject*>(objects->GetAt(r)); };
+    EXPECT_EQ(escort.GetSarnSprite(0), row(103)->m_pSpr3d);
+    EXPECT_EQ(escort.GetSarnSprite(1), row(108)->m_pSpr3d);
+    for (int r = 0; r < Map30::kObjectCount; ++r)
+    {
+        SCOPED_TRACE(r);
+        pf::ModelNode* model = row(r)->m_pSpr3d;
+        ASSERT_NE(model, nullptr);
+        const bool glass = r >= 104 && r <= 107;
+        EXPECT_EQ(model->getOpacity(), glass ? 150 : 255);
+        EXPECT_EQ(model->isDepthSortNearest(), glass);
+        EXPECT_FALSE(model->isForceDepthWrite());
+        // Base rows skip the transparency pass too.
+        EXPECT_EQ(row(r)->m_bSkipOpacity, glass || Map30::isBase[r]);
+        EXPECT_EQ(model->getColor() == pf::Color3B::TORMO, r == 108);
+    }
+
+    MapLoadSystem::LoadMap(20);
+    EXPECT_NE(escort.GetSarnSprite(0), row(103)->m_pSpr3d);
+    MapLoadSystem::LoadMap(28);
+    EXPECT_EQ(escort.GetSarnSprite(0), row(103)->m_pSpr3d);
+    EXPECT_EQ(escort.GetSarnSprite(1), row(108)->m_pSpr3d);
+    EXPECT_EQ(Map30::teamBottleIndex[0], 103);
+    EXPECT_EQ(Map30::teamBottleIndex[1], 108);
 }
 
 TEST_F(EscortArenaMapsTest, OnlyTheTwoTeamsHaveABottleRow)

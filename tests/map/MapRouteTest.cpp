@@ -13,8 +13,10 @@
 #include "Map/Map21.h"
 #include "Map/Map22.h"
 #include "Map/Map25.h"
+#include "Map/Map26.h"
 #include "Map/Map28.h"
 #include "Map/Map29.h"
+#include "Map/Map30.h"
 
 #include <gtest/gtest.h>
 
@@ -74,6 +76,8 @@ TEST_F(MapRouteTest, MoveRoutesHaveTheirLengthsAndShortOnesEndByStepTen)
         {"Map25", 1, Map25::GetAIMovePoint, {{11, 11, 11, 11}, {11, 11, 11, 11}}},
         {"Map16", 3, Map16::GetAIMovePoint, {{10, 10, 9, 6}, {9, 10, 9, 7}}},
         {"Map29", 3, Map29::GetAIMovePoint, {{7, 7, 10, 8}, {7, 10, 9, 8}}},
+        {"Map26", 16, Map26::GetAIMovePoint, {{7, 6, 10, 8}, {7, 6, 10, 8}}},
+        {"Map30", 11, Map30::GetAIMovePoint, {{8, 8, 6, 6}, {8, 8, 6, 6}}},
     };
     for (const Case& c : cases)
     {
@@ -140,6 +144,43 @@ TEST_F(MapRouteTest, TellingPointsStandWhereGiven)
     EXPECT_EQ(*Map22::GetAIMovePoint(0, 1, 7), pf::Float3(95.1f, 0, -30.6f));
     EXPECT_EQ(*Map22::GetAIMovePoint(1, 1, 7), pf::Float3(-95.1f, 0, -30.6f)) << "only x turned";
     EXPECT_EQ(*Map22::GetAIMovePoint(1, 2, 8), pf::Float3(-141.9f, 0, -32.9f));
+
+    // The museum's and the one-road escort arena's first and last points of every route.
+    struct Ends
+    {
+        MoveFn move;
+        unsigned char team, route, last;
+        pf::Float3 first, end;
+    };
+    const Ends ends[] = {
+        {Map26::GetAIMovePoint, 0, 0, 6, {-80, 0, 67.2f}, {-34.6f, 0, -68}},
+        {Map26::GetAIMovePoint, 0, 1, 5, {84.9f, 0, -67}, {-33.5f, 0, -68.4f}},
+        {Map26::GetAIMovePoint, 0, 2, 9, {-32.7f, 0, -67.2f}, {-36, 0, -68.7f}},
+        {Map26::GetAIMovePoint, 0, 3, 7, {-84.9f, 0, 24.8f}, {-36.7f, 0, -68.7f}},
+        {Map26::GetAIMovePoint, 1, 0, 6, {79.1f, 0, -68.8f}, {32.5f, 0, 68}},
+        {Map26::GetAIMovePoint, 1, 1, 5, {-84, 0, 66.1f}, {32.7f, 0, 68.3f}},
+        {Map26::GetAIMovePoint, 1, 2, 9, {32.8f, 0, 66.6f}, {33.7f, 0, 66.7f}},
+        {Map26::GetAIMovePoint, 1, 3, 7, {83.4f, 0, -23.2f}, {34.7f, 0, 68.4f}},
+        {Map30::GetAIMovePoint, 0, 0, 7, {148.3f, 0, -59.4f}, {157.5f, 0, 110.2f}},
+        {Map30::GetAIMovePoint, 0, 1, 7, {158.2f, 0, 108}, {158.2f, 0, 59.9f}},
+        {Map30::GetAIMovePoint, 0, 2, 5, {159.1f, 0, 43.8f}, {158.1f, 0, 5.2f}},
+        {Map30::GetAIMovePoint, 0, 3, 5, {172.2f, 0, -60.6f}, {156.8f, 0, 108}},
+        {Map30::GetAIMovePoint, 1, 0, 7, {-148.3f, 0, 59.4f}, {-157.5f, 0, -110.2f}},
+        {Map30::GetAIMovePoint, 1, 1, 7, {-158.2f, 0, -108}, {-18.2f, 0, -59.9f}},
+        {Map30::GetAIMovePoint, 1, 2, 5, {-156.7f, 0, -41.6f}, {-158.1f, 0, -5.2f}},
+        {Map30::GetAIMovePoint, 1, 3, 5, {-172.2f, 0, 60.6f}, {-156.8f, 0, -108}},
+    };
+    for (const Ends& e : ends)
+    {
+        SCOPED_TRACE(testing::Message() << int(e.team) << "/" << int(e.route));
+        EXPECT_EQ(*e.move(e.team, e.route, 0), e.first);
+        EXPECT_EQ(*e.move(e.team, e.route, e.last), e.end);
+    }
+    // Every museum point is at the floor's height.
+    for (unsigned char team = 0; team < 2; ++team)
+        for (unsigned char route = 0; route < 4; ++route)
+            for (unsigned char step = 0; step < 11; ++step)
+                EXPECT_EQ(Map26::GetAIMovePoint(team, route, step)->y, 0.0f);
 }
 
 // The two capture maps: each route's first and last point, the same stored entry on every lookup, and
@@ -238,6 +279,18 @@ TEST_F(MapRouteTest, RepeatedAndMirroredRoutes)
                 continue;
             EXPECT_EQ(*Map22::GetAIMovePoint(1, route, step), pf::Float3(-sarn.x, sarn.y, -sarn.z));
         }
+    // So are the one-road escort arena's, but for the end of team 1's route 1 and the start of its route 2.
+    for (unsigned char route = 0; route < 4; ++route)
+        for (unsigned char step = 0; step < 11; ++step)
+        {
+            const pf::Float3 sarn = *Map30::GetAIMovePoint(0, route, step);
+            const pf::Float3 tormo = *Map30::GetAIMovePoint(1, route, step);
+            EXPECT_EQ(sarn.y, 0.0f);
+            if ((route == 1 && step == 7) || (route == 2 && step == 0))
+                EXPECT_NE(tormo, pf::Float3(-sarn.x, sarn.y, -sarn.z)) << int(route) << "/" << int(step);
+            else
+                EXPECT_EQ(tormo, pf::Float3(-sarn.x, sarn.y, -sarn.z)) << int(route) << "/" << int(step);
+        }
 }
 
 // Every step a bot reads of the three arena tables: step 0 real, no zero between two points, and no
@@ -251,10 +304,10 @@ TEST_F(MapRouteTest, ArenaTablesStartRealHaveNoGapAndNoNegativeZero)
     };
     const MoveFn patrolAsMove = [](unsigned char, unsigned char route, unsigned char step)
     { return Map15::GetAIPatrolPoint(route, step); };
-    const Table tables[] = {{"Map15", Map15::GetAIMovePoint}, {"Map15 patrol", patrolAsMove},
-                            {"Map18", Map18::GetAIMovePoint}, {"Map19", Map19::GetAIMovePoint},
-                            {"Map20", Map20::GetAIMovePoint}, {"Map21", Map21::GetAIMovePoint},
-                            {"Map25", Map25::GetAIMovePoint}};
+    const Table tables[] = {
+        {"Map15", Map15::GetAIMovePoint}, {"Map15 patrol", patrolAsMove},   {"Map18", Map18::GetAIMovePoint},
+        {"Map19", Map19::GetAIMovePoint}, {"Map20", Map20::GetAIMovePoint}, {"Map21", Map21::GetAIMovePoint},
+        {"Map25", Map25::GetAIMovePoint}, {"Map26", Map26::GetAIMovePoint}, {"Map30", Map30::GetAIMovePoint}};
     for (const Table& t : tables)
         for (unsigned char team = 0; team < 2; ++team)
             for (unsigned char route = 0; route < 4; ++route)
@@ -424,6 +477,8 @@ TEST_F(MapRouteTest, IndicesOutsideTheTablesGiveNull)
         EXPECT_EQ(Map07::GetAIMovePoint(c.team, c.route, c.step), nullptr);
         EXPECT_EQ(Map22::GetAIMovePoint(c.team, c.route, c.step), nullptr);
         EXPECT_EQ(Map28::GetAIMovePoint(c.team, c.route, c.step), nullptr);
+        EXPECT_EQ(Map26::GetAIMovePoint(c.team, c.route, c.step), nullptr);
+        EXPECT_EQ(Map30::GetAIMovePoint(c.team, c.route, c.step), nullptr);
     }
     EXPECT_EQ(Map01::GetAIPatrolPoint(4, 0), nullptr);
     EXPECT_EQ(Map07::GetAIPatrolPoint(0, 11), nullptr);

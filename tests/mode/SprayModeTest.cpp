@@ -403,6 +403,14 @@ TEST_F(SprayModeTest, SpraysOnAFramesEdgeAreNotSent)
     for (const Case& c : cases)
     {
         Mode::fineArt& frame = Opened({0, 0, 0}, {0, 0, 1}, false, c.model);
+        // The sample frames are a unit deep: trim this one's box to a slab 0.06 thin.
+        pf::Box3 slab = frame.pFrame->getWorldBox();
+        float& lo = c.model == std::string("frame01_1.c3b") ? slab.min.z : slab.min.x;
+        float& hi = c.model == std::string("frame01_1.c3b") ? slab.max.z : slab.max.x;
+        const float middle = (lo + hi) / 2.0f;
+        lo = middle - 0.03f;
+        hi = middle + 0.03f;
+        frame.pFrame->narrowWorldBox(slab);
         EXPECT_EQ(spray().DrawSpray(*me, frame, c.normal, 0, false), c.sent) << c.model << " " << c.normal.x;
         EXPECT_EQ(sent.TakeOpcode(180).size(), c.sent ? 1u : 0u) << c.model << " " << c.normal.x;
     }

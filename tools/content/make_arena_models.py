@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Writes the sample models of the offline arenas (slots 0, 2, 5, 11, 13, 14, 20 to 24, 26, 27 and 29) into the
+"""Writes the sample models of the offline arenas (slots 0, 2, 5, 11, 13, 14 and 20 to 29) into the
 model book.
 
 Each model is one box or a few, given here in world units (y up) where the box must stand once the
@@ -480,6 +480,40 @@ MAPS += [
     ]),
 ]
 # ---- end of slots 24 and 27 ----
+
+
+# ---- Slots 25 and 28 (Map26, Map30) ----
+# Slot 25, the museum: its floor (181 x 149) under the spawns and routes, a wall round it, and the block in the
+# middle between the two faces of centre frames (the frames are hand-made, each about a unit deep, so that
+# their trimmed boxes keep a depth). Slot 28, the escort arena: three floors across it under both roads, the
+# spawns and the routes, a wall round it, and each team's bottle fill in its two glasses by its road's end.
+MAPS += [
+    ("Map26", "map26_t1_a0.pvr.ccz", [
+        ("map26_t1_mesh1_b.c3b", [((-90.4, -2, -74.4), (90.4, 0, 74.4))]),
+        ("map26_t1_mesh2_cam.c3b", [((-92.4, 0, -76.4), (-90.4, 20, 76.4))]),
+        ("map26_t1_mesh3_cam.c3b", [((90.4, 0, -76.4), (92.4, 20, 76.4))]),
+        ("map26_t1_mesh4_cam.c3b", [((-90.4, 0, -76.4), (90.4, 20, -74.4))]),
+        ("map26_t1_mesh5_cam.c3b", [((-90.4, 0, 74.4), (90.4, 20, 76.4))]),
+        ("map26_t1_mesh6_cam.c3b", [((-10, 0, -1.9), (10, 22, 1.9))]),
+    ]),
+    ("Map30", "map30_t1_a0.pvr.ccz", [
+        ("map30_t1_mesh1_b.c3b", [((-185, -2, -60), (185, 0, 60))]),
+        ("map30_t1_mesh2_b.c3b", [((-185, -2, 60), (185, 0, 185))]),
+        ("map30_t1_mesh3_b.c3b", [((-185, -2, -185), (185, 0, -60))]),
+        ("map30_t1_mesh4_cam.c3b", [((-187, 0, -187), (-185, 20, 187))]),
+        ("map30_t1_mesh5_cam.c3b", [((185, 0, -187), (187, 20, 187))]),
+        ("map30_t1_mesh6_cam.c3b", [((-185, 0, -187), (185, 20, -185))]),
+        ("map30_t1_mesh7_cam.c3b", [((-185, 0, 185), (185, 20, 187))]),
+    ] + [
+        (name, [((x + d0, y0, z + d0), (x + d1, y1, z + d1))])
+        for n, x, z in [("01", -14.458, -0.895), ("02", 14.409, 0.91)]
+        for name, d0, y0, d1, y1 in [
+            ("map30_bottle%s_1.c3b" % n, -2.5, 0, 2.5, 8),
+            ("map30_bottle%s_1a_s.c3b" % n, -3, 0, 3, 9),
+            ("map30_bottle%s_1b_s.c3b" % n, -3, 9, 3, 10)]
+    ]),
+]
+# ---- end of slots 25 and 28 ----
 
 
 def main():
