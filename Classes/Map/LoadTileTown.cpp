@@ -102,11 +102,12 @@ const Run kType4[] = {
     {"map14_04_t7_mesh%d_cam.c3b", 173, 11}, {"map14_04_t7_mesh%d_cam_b.c3b", 10, 1},
 };
 
-// A row whose origin is given rather than made up.
+// Rows whose origin is given rather than made up: one row, or rows from row to last.
 struct Fixed
 {
     int row;
     pf::Float3 position;
+    int last = -1;
 };
 
 // The rows that carry their geometry in tile coordinates stand at the origin; the benches of type 0
@@ -134,6 +135,7 @@ const Fixed kFixed1[] = {
     {1, kType1Origin},
     {3, kType1Origin},
     {4, kType1Origin},
+    {27, kType1Origin, 44},
     {45, {}},
     {46, {30.0f, 40.0f, 150.00005f}},
     {77, {}},
@@ -234,7 +236,8 @@ struct TileType
                                    Spread(seed + 2, low, high));
         }
         for (const Fixed& f : fixed)
-            positions[static_cast<std::size_t>(f.row)] = f.position;
+            for (int row = f.row; row <= (f.last < f.row ? f.row : f.last); ++row)
+                positions[static_cast<std::size_t>(row)] = f.position;
     }
 };
 
