@@ -115,6 +115,8 @@ struct Fixed
 const pf::Float3 kType1Origin(-0.000003f, -0.00001f, 0.0f);
 const pf::Float3 kType3Origin(0.0f, -0.000015f, 0.0f);
 const pf::Float3 kType4Origin(0.000035f, 0.000008f, 0.000015f);
+// The four park volumes that wall the town in share one origin over the park's middle.
+const pf::Float3 kTownWall(0.0f, 0.0f, -100.0f);
 
 const Fixed kFixed0[] = {
     {0, {-68.9006f, -57.144054f, -3.040543f}},
@@ -122,11 +124,15 @@ const Fixed kFixed0[] = {
     {2, {-68.9006f, 57.143944f, -3.040543f}},
     {3, {68.9006f, 57.143944f, -3.040543f}},
     {26, {-120.0f, 150.0f, -85.417465f}},
+    {27, kTownWall},
+    {28, kTownWall},
     {39, {}},
     {204, {}},
     {205, {}},
     {206, {0.0f, 0.0f, 0.000038f}},
+    {207, kTownWall},
     {218, {}},
+    {219, kTownWall},
     {220, {-174.79955f, -27.23468f, -640.1217f}},
     {225, {-162.6403f, 185.10284f, -498.47357f}},
 };
