@@ -618,6 +618,13 @@ HeadlessHost::Summary HeadlessHost::Run()
     }
     else
         s.screen = "none";
+    if (Cloud::MapData::GetTownScene() != nullptr)
+    {
+        constexpr unsigned char kTownSlot = 18;
+        const CPList* objects = Cloud::MapData::GetMapObjects(kTownSlot);
+        s.town = "map slot " + std::to_string(kTownSlot) + ", " +
+                 std::to_string(objects != nullptr ? objects->GetCount() : 0) + " map objects";
+    }
     return s;
 }
 
@@ -654,6 +661,8 @@ std::string HeadlessHost::Describe(const Summary& s)
     out += "screen: " + s.screen + "\n";
     if (!s.battle.empty())
         out += "battle: " + s.battle + "\n";
+    if (!s.town.empty())
+        out += "town: " + s.town + "\n";
     out += "seed: " + std::to_string(s.seed) + "\n";
     if (s.resultFrame >= 0)
         out += "result window opened after frame " + std::to_string(s.resultFrame) + "\n";

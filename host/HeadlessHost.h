@@ -35,6 +35,8 @@ public:
         std::vector<std::string> screens;
         // The battle's map slot, mode and placed map objects when a battle runs at the end.
         std::string battle;
+        // The town's map slot and placed map objects while a town scene exists at the end.
+        std::string town;
         std::size_t inputDelivered = 0;
         std::size_t inputTotal = 0;
         bool endRequested = false;              // the application asked to end

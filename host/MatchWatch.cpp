@@ -24,6 +24,7 @@
 #include "UI/Lobby/UILobbyHUD.h"
 #include "UI/Town/UITownBanner.h"
 
+#include "pf/Sound.h"
 #include "pf/Visual2D.h"
 
 #include <algorithm>
@@ -191,6 +192,20 @@ void MatchWatch::LookAtTownBanner(const std::string& at, std::vector<std::string
         lines.push_back(at + "town banner: " + std::to_string(shown));
 }
 
+void MatchWatch::LookAtTownMusic(const std::string& at, std::vector<std::string>& lines)
+{
+    const pf::AudioRecorder& audio = pf::AudioRecorder::Get();
+    const std::uint64_t starts = audio.MusicStarts();
+    const std::uint64_t fresh = starts - m_musicStarts;
+    m_musicStarts = starts;
+    if (fresh == 0 || Cloud::MapData::GetTownScene() == nullptr)
+        return;
+    const std::vector<pf::AudioRecorder::Event> plays = audio.Events(pf::AudioRecorder::Op::PlayMusic);
+    const std::size_t shown = static_cast<std::size_t>(std::min<std::uint64_t>(fresh, plays.size()));
+    for (std::size_t i = plays.size() - shown; i < plays.size(); ++i)
+        lines.push_back(at + "music " + std::string(plays[i].file) + (plays[i].loop ? ", looped" : ", once"));
+}
+
 void MatchWatch::LookAtRange(const GameScene& battle, const std::string& at, std::vector<std::string>& lines)
 {
     const Mode::SingleTraining* range = Mode::Mgr::GetSingleTraining();
@@ -279,11 +294,13 @@ void MatchWatch::Look(long long frame, std::vector<std::string>& lines)
         m_bomb.clear();
         LookAtTown(at, lines);
         LookAtTownBanner(at, lines);
+        LookAtTownMusic(at, lines);
         return;
     }
     // The battle's users are its own; the town's are reported again when it runs after it.
     m_townSeen = false;
     m_townBanner = -1;
+    m_musicStarts = pf::AudioRecorder::Get().MusicStarts();
     const unsigned char state = Cloud::GameData::GetGameState();
     const unsigned char map = Cloud::MapData::GetMapType();
     const unsigned char mode = Cloud::MapData::GetMode();

@@ -5,6 +5,7 @@
 // result popup's pages and the places the records popup shows when it opens or changes.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -18,7 +19,8 @@ class MatchWatch
 public:
     // Appends a line for each change since the last look, e.g. "frame 2410: points: Sarn 1, Tormo 0";
     // while the town runs, its users as they change ("frame 12: town users: 2: 1001 (hero 1, team 0), ...")
-    // and the banner its HUD shows ("frame 252: town banner: 1").
+    // the banner its HUD shows ("frame 252: town banner: 1") and each music track as it starts
+    // ("frame 300: music BGM_Camping01.ogg, looped").
     void Look(long long frame, std::vector<std::string>& lines);
     // The frame after which the result window was first seen open; -1 until then.
     long long ResultFrame() const { return m_resultFrame; }
@@ -28,6 +30,7 @@ public:
 private:
     void LookAtTown(const std::string& at, std::vector<std::string>& lines);
     void LookAtTownBanner(const std::string& at, std::vector<std::string>& lines);
+    void LookAtTownMusic(const std::string& at, std::vector<std::string>& lines);
     void LookAtRange(const GameScene& battle, const std::string& at, std::vector<std::string>& lines);
     void LookAtRangeWindows(const GameScene& battle, const std::string& at, std::vector<std::string>& lines);
 
@@ -62,6 +65,8 @@ private:
     std::string m_lastEndScreen;
     // The index of the HUD banner last reported; -1 none.
     int m_townBanner = -1;
+    // The music starts already looked at (those outside the town are passed over).
+    std::uint64_t m_musicStarts = 0;
 };
 
 } // namespace headless

@@ -673,6 +673,8 @@ bool IsInWater(const pf::Float3& point)
 
 namespace
 {
+constexpr unsigned char kTownSlot = 18;
+
 // Frees the slot's objects and empties its lists, its merged meshes, its grid cells and its sky.
 void ReleaseSlot(unsigned char slot)
 {
@@ -701,9 +703,14 @@ void RemoveTownMapDatas()
 
 void RemoveAllMapDatas()
 {
+    // A battle over a live town (a clan match keeps it) leaves the town's slot to the town's own
+    // release: the town searches and levels that slot itself, and its player would fall through.
+    const bool townLives = Cloud::MapData::GetTownScene() != nullptr;
     for (int i = 0; i < Cloud::MapData::kMapSlotCount; ++i)
     {
         const auto slot = static_cast<unsigned char>(i);
+        if (townLives && slot == kTownSlot)
+            continue;
         ReleaseSlot(slot);
         if (pf::DirectionalLight* light = Cloud::MapData::GetDirectionalLight(slot))
             light->release();

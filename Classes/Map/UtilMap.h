@@ -112,7 +112,8 @@ bool IsInWater(const pf::Float3& point);
 
 // The town slot's objects are freed, its lists emptied and its sky released; its light stays.
 void RemoveTownMapDatas();
-// The same for every slot, lights included, and the battle-royale areas and respawn points.
+// The same for every slot, lights included, and the battle-royale areas and respawn points; while a
+// town scene lives its slot and light stay for the town's own release.
 void RemoveAllMapDatas();
 
 } // namespace UtilMap

@@ -99,9 +99,9 @@ void ProcessBattleRoyalCorpsePumping(const pf::Float3& newPos, GameScene& scene,
 void UpdatePosition(TownScene& scene, UserInfor& user, float dt);
 
 // ---- Shared by the battle and the town ----
-// The collision pass itself, whichever scene the user moves in.
-pf::Float3 CollideWithMap(CollisionData& collision, bool jumping, const pf::Float3& velocity,
-                          UserInfor& user);
+// The collision pass itself against one map slot's objects, whichever scene the user moves in.
+pf::Float3 CollideWithMap(CollisionData& collision, bool jumping, const pf::Float3& velocity, UserInfor& user,
+                          unsigned char slot);
 // The drawn model follows the position through the shrinking draw offset.
 void SmoothDrawnModel(UserInfor& user, const pf::Float3& before, bool moved);
 

@@ -327,10 +327,11 @@ void WalkExtraObstacles(Pass& pass, const GridMap* grid)
 pf::Float3 CalculateMovePosition(CollisionData& collision, bool jumping, const pf::Float3& velocity,
                                  GameScene&, UserInfor& user)
 {
-    return CollideWithMap(collision, jumping, velocity, user);
+    return CollideWithMap(collision, jumping, velocity, user, Cloud::MapData::GetMapType());
 }
 
-pf::Float3 CollideWithMap(CollisionData& collision, bool jumping, const pf::Float3& velocity, UserInfor& user)
+pf::Float3 CollideWithMap(CollisionData& collision, bool jumping, const pf::Float3& velocity, UserInfor& user,
+                          unsigned char slot)
 {
     const pf::Float3 oldPos = user.vPosition;
     Pass pass{collision,    user,
@@ -341,7 +342,6 @@ pf::Float3 CollideWithMap(CollisionData& collision, bool jumping, const pf::Floa
     collision.m_boxOldWide = WideBox(oldPos);
     pass.RebuildNew(ProbeBox(pass.newPos));
 
-    const unsigned char slot = Cloud::MapData::GetMapType();
     GridMap* grid = Cloud::MapData::GetGridMap(slot);
     if (Cloud::GameData::GetIsOptimizeTest())
     {

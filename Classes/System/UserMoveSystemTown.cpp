@@ -29,6 +29,8 @@ constexpr TAG_TOY kToyRide = static_cast<TAG_TOY>(1);
 constexpr TAG_TOY kToyBalloon = static_cast<TAG_TOY>(2);
 constexpr TAG_TOY kToyJumping = static_cast<TAG_TOY>(3);
 
+// The town always walks on its own slot, whatever match the map type last named.
+constexpr unsigned char kTownSlot = 18;
 constexpr float kFallOutHeight = -100.0f;
 constexpr float kTownFloor = -50.0f;
 constexpr float kCeilingGap = 0.01f;
@@ -235,7 +237,7 @@ pf::Float3 CalculateVelocity(bool& jumping, bool moving, float speed, TownScene&
 pf::Float3 CalculateMovePosition(CollisionData& collision, bool jumping, const pf::Float3& velocity,
                                  TownScene& town, UserInfor& user)
 {
-    const pf::Float3 newPos = CollideWithMap(collision, jumping, velocity, user);
+    const pf::Float3 newPos = CollideWithMap(collision, jumping, velocity, user, kTownSlot);
     if (collision.m_bCeiling)
     {
         if (UtilChar::IsToyState(user, kToyBalloon))

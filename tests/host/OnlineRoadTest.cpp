@@ -219,6 +219,13 @@ TEST_F(OnlineRoadTest, TheTownStandsWithTheServersUsers)
     for (unsigned int seq : {TestLoginRoad::kUserSeq, TestLoginRoad::kBalloonRider, TestLoginRoad::kPogoRider,
                              TestLoginRoad::kDeadUser})
         EXPECT_NE(line.find(std::to_string(seq) + " (hero "), std::string::npos) << line;
+    // The sample town: one tile of each type, and the park's track as the player enters.
+    EXPECT_EQ(s.town, "map slot 18, 1226 map objects");
+    EXPECT_NE(HeadlessHost::Describe(s).find("\ntown: map slot 18, 1226 map objects\n"), std::string::npos);
+    const bool park = std::any_of(s.match.begin(), s.match.end(),
+                                  [](const std::string& l)
+                                  { return l.find(": music BGM_Park01.ogg, looped") != std::string::npos; });
+    EXPECT_TRUE(park) << HeadlessHost::Describe(s);
 }
 
 // The exit button sends the player back to the intro; a town entry the server had already sent

@@ -516,6 +516,65 @@ MAPS += [
 # ---- end of slots 25 and 28 ----
 
 
+# ---- The town (slot 18, Map14) ----
+# Built from tiles: each row of Resources/tables/tile_map6.tbl puts one copy of its type's meshes at
+# the row's position times 0.32 (no swap of axes), each mesh at its origin within the tile (the tables
+# of Classes/Map/LoadTileTown.cpp). Only a few models carry geometry: each type's floor that sits at
+# the tile's origin, covering its tile at height 0 so that neighbouring floors meet, the park's floor
+# the whole square round the plus of tiles, corners included; two hidden collision volumes beside the
+# park's paths and four that wall the square in, so no walker leaves the floors; and the animated prop
+# of the camping tile with its default clip. Every other town model is left to the book's stand-in,
+# which keeps the book small.
+TOWN_TILES = {0: (0, 0, 0), 1: (0, 0, 160), 2: (0, 0, -160), 3: (160, 0, 0), 4: (-160, 0, 0)}
+TOWN_HALF = 80
+TOWN_EDGE = 240
+TOWN_WALL = (0, 0, -100)
+# Name, tile type, origin within the tile (table axes), world boxes.
+TOWN_MODELS = [
+    ("map14_t1_mesh181_cam_b.c3b", 0, (0, 0, 0), [((-TOWN_EDGE, -2, -TOWN_EDGE), (TOWN_EDGE, 0, TOWN_EDGE))]),
+    ("map14_01_t2_floor_mesh1_cam_b.c3b", 1, (0, 0, 0), None),
+    ("map14_02_1_t3_mesh2_b.c3b", 2, (0, 0, 0), None),
+    ("map14_03_1_t5_mesh1_cam_b.c3b", 3, (0, -0.000015, 0), None),
+    ("map14_04_t7_mesh1_cam_b.c3b", 4, (0, 0.000031, 0), None),
+    ("map14_collision01.c3b", 0, (-120, 150, -85.417465), [((40, 0, 60), (60, 6, 64))]),
+    ("map14_collision06.c3b", 0, (-174.79955, -27.23468, -640.1217), [((-60, 0, -64), (-40, 6, -60))]),
+    ("map14_collision02.c3b", 0, TOWN_WALL, [((-TOWN_EDGE - 2, -2, -TOWN_EDGE), (-TOWN_EDGE, 12, TOWN_EDGE))]),
+    ("map14_collision03.c3b", 0, TOWN_WALL, [((TOWN_EDGE, -2, -TOWN_EDGE), (TOWN_EDGE + 2, 12, TOWN_EDGE))]),
+    ("map14_collision04.c3b", 0, TOWN_WALL, [((-TOWN_EDGE, -2, -TOWN_EDGE - 2), (TOWN_EDGE, 12, -TOWN_EDGE))]),
+    ("map14_collision05.c3b", 0, TOWN_WALL, [((-TOWN_EDGE, -2, TOWN_EDGE), (TOWN_EDGE, 12, TOWN_EDGE + 2))]),
+]
+# The prop stands at (-160, 0, 0) unscaled, turned 90 degrees about x: its model z, negated, is its height.
+TOWN_PROP = ("map14_04_ani.c3b", [((-3.2, -3.2, -6.4), (3.2, 3.2, 0))], 4.0)
+TOWN_BEFORE = '    "cs_helmet_goggle":'
+
+
+def town_entries():
+    out = []
+    for name, tile, (mx, my, mz), boxes in TOWN_MODELS:
+        tx, ty, tz = TOWN_TILES[tile]
+        place = (tx + mx * SCALE, ty - mz * SCALE, tz + my * SCALE)
+        if boxes is None:
+            boxes = [((tx - TOWN_HALF, -2, tz - TOWN_HALF), (tx + TOWN_HALF, 0, tz + TOWN_HALF))]
+        out.append((name, entry(name, "map14_a0.pvr.ccz", boxes, place)))
+    name, boxes, seconds = TOWN_PROP
+    prop = entry(name, "map14_04_ani_a0.pvr.ccz", boxes, (0, 0, 0))
+    out.append((name, prop[:-2] + ', "clips": {"": {"duration": %s}}},' % repr(float(seconds))))
+    return out
+
+
+def write_town(lines):
+    insert_at = [i for i, line in enumerate(lines) if line.startswith(TOWN_BEFORE)][0]
+    for name, new in town_entries():
+        at = [i for i, line in enumerate(lines) if line.startswith('    "%s":' % name)]
+        if at:
+            lines[at[0]] = new
+            insert_at = at[0] + 1
+        else:
+            lines.insert(insert_at, new)
+            insert_at += 1
+# ---- end of the town ----
+
+
 def main():
     lines = open(BOOK).read().split("\n")
     insert_at = [i for i, line in enumerate(lines) if line.startswith(ANCHOR)][0] + 1
@@ -533,6 +592,7 @@ def main():
                 lines.insert(insert_at, new)
                 insert_at += 1
     add_map27(lines, insert_at)
+    write_town(lines)
     open(BOOK, "w").write("\n".join(lines))
 
 

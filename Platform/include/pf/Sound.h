@@ -103,6 +103,8 @@ public:
     bool MusicPaused() const { return m_musicPaused; }
     // Started and not paused.
     bool MusicPlaying() const { return m_musicStarted && !m_musicPaused; }
+    // Every track start since the recorder was made; unlike the log it never drops old ones.
+    std::uint64_t MusicStarts() const { return m_musicStarts; }
 
     // Effects. Returns the effect's id: 1, 2, ... (never kInvalidEffectId).
     std::uint32_t PlayEffect(const std::string& file, bool loop = false, float pitch = 1.0f, float pan = 0.0f,
@@ -146,6 +148,7 @@ private:
     bool m_musicStarted = false;
     bool m_musicPaused = false;
     float m_musicVolume = 1.0f;
+    std::uint64_t m_musicStarts = 0;
 
     std::uint32_t m_nextId = 1;
     std::vector<Effect> m_effects;

@@ -50,6 +50,7 @@ void AudioRecorder::DropOldEffects()
 void AudioRecorder::PlayMusic(const std::string& file, bool loop)
 {
     Record(Op::PlayMusic, Keep(file)).loop = loop;
+    ++m_musicStarts;
     m_musicFile = file;
     m_musicLoop = loop;
     m_musicStarted = true;
