@@ -23,8 +23,8 @@
 #include "Map/Map21.h"
 #include "Map/Map22.h"
 #include "Map/Map25.h"
-#include "Map/Map29.h"
 #include "Map/Map26.h"
+#include "Map/Map29.h"
 #include "Map/Map30.h"
 #include "Map/MapObject.h"
 #include "Map/Sprite3DMergeExtend.h"
@@ -326,7 +326,6 @@ TEST_P(ArenaGridFloorsTest, EveryPointOfTheMatchHasAFloorUnderIt)
         if (c.slot == 20)
             for (unsigned char team = 0; team < 2; ++team)
                 check((prefix + "snail road").c_str(), Map19::GetSnailMovePoint(team));
-        if (c.slot == 21 || c.slot == 24 || c.slot == 27)
         if (c.slot == 28)
         {
             // The second team walks the road negated.
@@ -336,7 +335,7 @@ TEST_P(ArenaGridFloorsTest, EveryPointOfTheMatchHasAFloorUnderIt)
                 p = -p;
             check((prefix + "snail road").c_str(), road);
         }
-        if (c.slot == 21)
+        if (c.slot == 21 || c.slot == 24 || c.slot == 27)
             for (unsigned char team = 0; team < 2; ++team)
                 for (unsigned char can = 0; can < 4; ++can)
                     check("can", {Mode::getSarnCanPos(team, can)});
@@ -405,6 +404,16 @@ INSTANTIATE_TEST_SUITE_P(
                   {"map22_statue1_cam.c3b", "map22_statue18_cam.c3b", "map22_statue25_cam.c3b"},
                   Map22::meshNames,
                   Map22::kObjectCount},
+        // The museum's frames hang above its floor; the one-road escort arena's bottles
+        // stand on the ground by the road's end.
+        FloorCase{"slot25", 25, {1, 16}, {}, nullptr, 0},
+        FloorCase{"slot28",
+                  28,
+                  {11, 2},
+                  {"map30_bottle01_1.c3b", "map30_bottle02_1.c3b", "map30_bottle01_1a_s.c3b",
+                   "map30_bottle02_1a_s.c3b"},
+                  Map30::meshNames,
+                  Map30::kObjectCount},
         // The site bombs stand on their glass plates.
         FloorCase{"slot22",
                   22,
@@ -438,77 +447,6 @@ INSTANTIATE_TEST_SUITE_P(
                    "map29_jumping_1_03_b.c3b", "map29_jumping_1_04_b.c3b"},
                   Map29::meshNames,
                   Map29::kObjectCount}),
-    ::testing::Values(FloorCase{"slot0",
-                                0,
-                                {1},
-                                {"sarnbottle001_2.c3b", "sarnbottle001_1_s.c3b"},
-                                Map01::meshNames,
-                                Map01::kObjectCount},
-                      FloorCase{"slot1", 1, {1, 5}, {}, Map02::meshNames, Map02::kObjectCount},
-                      FloorCase{"slot2",
-                                2,
-                                {1, 2},
-                                {"map03_bottle01_2.c3b", "map03_bottle02_2.c3b"},
-                                Map03::meshNames,
-                                Map03::kObjectCount},
-                      // The bottles and their shells stand on the two ends.
-                      FloorCase{"slot3",
-                                3,
-                                {3},
-                                {"map04_bottle01_2.c3b", "map04_bottle02_2.c3b", "map04_bottle01_1_s.c3b",
-                                 "map04_bottle02_1_s.c3b"},
-                                Map04::meshNames,
-                                Map04::kObjectCount},
-                      FloorCase{"slot4", 4, {1}, {}, nullptr, 0},
-                      FloorCase{"slot5", 5, {4, 5}, {}, nullptr, 0},
-                      FloorCase{"slot11",
-                                11,
-                                {9},
-                                {"map09_jumping1_b.c3b", "map09_jumping2_b.c3b"},
-                                Map09::meshNames,
-                                Map09::kObjectCount},
-                      FloorCase{"slot13", 13, {1}, {}, nullptr, 0},
-                      FloorCase{"slot14",
-                                14,
-                                {1, 11},
-                                {"map12_bottle01_2.c3b", "map12_bottle02_2.c3b"},
-                                Map12::meshNames,
-                                Map12::kObjectCount},
-                      FloorCase{"slot26", 26, {1}, {}, nullptr, 0},
-                      // The statues stand on the floor too.
-                      FloorCase{"slot29",
-                                29,
-                                {1},
-                                {"map22_statue1_cam.c3b", "map22_statue18_cam.c3b", "map22_statue25_cam.c3b"},
-                                Map22::meshNames,
-                                Map22::kObjectCount},
-                      // The museum's frames hang above its floor; the one-road escort arena's bottles
-                      // stand on the ground by the road's end.
-                      FloorCase{"slot25", 25, {1, 16}, {}, nullptr, 0},
-                      FloorCase{"slot28",
-                                28,
-                                {11, 2},
-                                {"map30_bottle01_1.c3b", "map30_bottle02_1.c3b", "map30_bottle01_1a_s.c3b",
-                                 "map30_bottle02_1a_s.c3b"},
-                                Map30::meshNames,
-                                Map30::kObjectCount},
-                      // The site bombs stand on their glass plates.
-                      FloorCase{"slot22",
-                                22,
-                                {1},
-                                {"map21_bomb01.c3b", "map21_bomb02.c3b"},
-                                Map21::meshNames,
-                                Map21::kObjectCount},
-                      // Floors at every height the towers' routes walk; the pads on the ground (their
-                      // targets lie in the shafts' air).
-                      FloorCase{"slot23",
-                                23,
-                                {1},
-                                {"map25_jumping_1_01_b.c3b", "map25_jumping_1_02_b.c3b"},
-                                Map25::meshNames,
-                                Map25::kObjectCount},
-                      FloorCase{"slot20", 20, {11, 2}, kEscortObjects, Map19::meshNames, Map19::kObjectCount},
-                      FloorCase{"slot21", 21, {3}, kCaptureObjects, Map20::meshNames, Map20::kObjectCount}),
     [](const ::testing::TestParamInfo<FloorCase>& info) { return std::string(info.param.name); });
 
 } // namespace
