@@ -55,6 +55,7 @@ public:
 class TownMoveTest : public MapViewFixture
 {
 protected:
+    static constexpr unsigned char kTownSlot = 18;
     void SetUp() override
     {
         MapViewFixture::SetUp();
@@ -71,7 +72,8 @@ protected:
         m_root->addChild(town, 0, 1);
         town->release();
         Cloud::MapData::SetTownScene(town);
-        AddObject(pf::Box3({-200, -10, -200}, {200, 0, 200}));
+        // The town's own slot, where its movement looks for collision.
+        AddObject(pf::Box3({-200, -10, -200}, {200, 0, 200}), true, false, kTownSlot);
         Cloud::GameData::SetIsOptimizeTest(false); // the slot's list, no grid
         ASSERT_TRUE(sent.Open());
         Cloud::NetData::SetSelectedNetTag(2);
@@ -119,7 +121,7 @@ TEST_F(TownMoveTest, TheBalloonRisesNineSecondsHoversToTwelveThenFalls)
 
 TEST_F(TownMoveTest, ACeilingEndsABalloonRideAtOnce)
 {
-    AddObject(pf::Box3({-5, 7.8f, -5}, {5, 9, 5}));
+    AddObject(pf::Box3({-5, 7.8f, -5}, {5, 9, 5}), true, false, kTownSlot);
     UtilChar::SetToyState(*me, kBalloon);
     me->uState = kJump;
     me->bLaunch = true;
