@@ -226,16 +226,12 @@ TEST_F(OptionsPopupTest, MusicStopsOrPlaysTheParkTuneAndChatReachesTheHUD)
     EXPECT_TRUE(pf::AudioRecorder::Get().MusicLoops());
 
     me.iChatFilter = 0;
+    pf::SceneNode* hudMark = Cloud::GUIData::GetChattingXSprite();
+    ASSERT_NE(hudMark, nullptr);
     Tap(Button(Key::ChatButton));
-    if (pf::SceneNode* x = Cloud::GUIData::GetChattingXSprite())
-    {
-        EXPECT_TRUE(x->isVisible()) << "the HUD's chat mark follows at once";
-    }
+    EXPECT_TRUE(hudMark->isVisible()) << "the HUD's chat mark follows at once";
     Tap(Button(Key::ChatButton));
-    if (pf::SceneNode* x = Cloud::GUIData::GetChattingXSprite())
-    {
-        EXPECT_FALSE(x->isVisible());
-    }
+    EXPECT_FALSE(hudMark->isVisible());
 }
 
 TEST_F(OptionsPopupTest, TheSliderShowsTheSpeedAndOnlyCloseStoresIt)
@@ -371,8 +367,12 @@ TEST_F(OptionsPopupTest, TheRegionButtonAsksBeforeTheRegionListIsRequested)
     ASSERT_EQ(alert->GetKind(), AlertPopupUI::KIND_CONFIRM);
     EXPECT_EQ(alert->GetMessageLabel()->getString(), Text(281));
     EXPECT_EQ(alert->getLocalZOrder(), 20200);
+    const int clicks2 = Count("button.ogg");
     Tap(alert->GetOKButton());
+    EXPECT_GE(Count("button.ogg") - clicks2, 1) << "the close button's click";
     EXPECT_FALSE(options->IsDisplayed());
+    ASSERT_NE(title->GetLoadingPopup(), nullptr);
+    EXPECT_TRUE(title->GetLoadingPopup()->isVisible()) << "the title's overlay waits for the list";
     EXPECT_FLOAT_EQ(Prefs().GetFloat("CS", 0), 0.11f);
     const std::vector<testsupport::SentMessages::Bytes> out = sent.Take();
     ASSERT_EQ(out.size(), 1u);
