@@ -436,6 +436,22 @@ bool HeadlessHost::Deliver(const InputScript::Event& e)
     return true;
 }
 
+void HeadlessHost::DeliverMoves(const std::vector<InputScript::Event>& due, std::size_t first,
+                                std::size_t end)
+{
+    std::vector<pf::EventRouter::TouchPoint> points;
+    char line[160];
+    for (std::size_t i = first; i < end; ++i)
+    {
+        const InputScript::Event& e = due[i];
+        points.push_back(pf::EventRouter::TouchPoint{e.touchId, pf::Float2{e.x, e.y}});
+        std::snprintf(line, sizeof line, "%s %d (%g, %g)", InputScript::KindName(e.kind), e.touchId,
+                      static_cast<double>(e.x), static_cast<double>(e.y));
+        pf::SysLog::Get().Write(pf::LogPriority::Debug, kTag, line);
+    }
+    pf::EventRouter::Get().handleTouches(pf::TouchPhase::Moved, points);
+}
+
 void HeadlessHost::AddMatchLine(Summary& s, std::string line) const
 {
     if (m_echo)
@@ -529,9 +545,21 @@ HeadlessHost::Summary HeadlessHost::Run()
                                           std::chrono::duration_cast<std::chrono::steady_clock::duration>(
                                               std::chrono::duration<double>(frame * m_options.dt)));
         }
-        for (const auto& e : m_input.TakeDue(frame))
-            if (!Deliver(e))
+        const auto due = m_input.TakeDue(frame);
+        for (std::size_t i = 0; i < due.size();)
+        {
+            // Moves of one frame arrive together, as a phone reports every moving finger at once:
+            // that is what makes a pinch.
+            std::size_t end = i + 1;
+            while (due[i].kind == InputScript::Kind::TouchMove && end < due.size() &&
+                   due[end].kind == InputScript::Kind::TouchMove)
+                ++end;
+            if (end - i > 1)
+                DeliverMoves(due, i, end);
+            else if (!Deliver(due[i]))
                 ++m_skipped;
+            i = end;
+        }
         pf::Clock::Get().Advance(m_options.dt);
         stage.runFrame(dt);
         ++s.frames;

@@ -78,6 +78,8 @@ public:
 private:
     // false when a tap-tag found nothing shown to touch.
     bool Deliver(const InputScript::Event& e);
+    // Touch moves due in one frame, [first, end), as one event of the router.
+    void DeliverMoves(const std::vector<InputScript::Event>& due, std::size_t first, std::size_t end);
     void TakePictures(long long frame, Summary& s) const;
     void JoinOfflineBattle(long long frame, Summary& s);
     void AddMatchLine(Summary& s, std::string line) const;

@@ -39,11 +39,12 @@ testsupport::LoginSnapshot Ranked()
     return account;
 }
 
+// The requests in order; the ping (4) goes out on the real clock's five seconds, whenever they fall.
 std::vector<std::uint8_t> Opcodes(const std::vector<servercodec::Bytes>& bodies)
 {
     std::vector<std::uint8_t> out;
     for (const auto& b : bodies)
-        if (!b.empty())
+        if (!b.empty() && b[0] != 4)
             out.push_back(b[0]);
     return out;
 }

@@ -14,6 +14,8 @@ constexpr int kTexts[] = {30094, 30114, 30096, 30087, 30097, 30089, 30098,
                           30090, 30091, 30092, 30093, 371,   30095};
 const pf::Rect2 kExtraRect(0.0f, 105.0f, 114.0f, 35.0f);
 constexpr std::uint8_t kDarkening = 204;
+// Where the terms button's text stands in the list.
+constexpr std::size_t kTermsIndex = 11;
 
 } // namespace
 
@@ -91,6 +93,13 @@ pf::SceneNode* UIPopupHelpOption::GetAdditionalBGByLayoutKey(int index) const
 void UIPopupHelpOption::PostSetupHighlightNodes()
 {
     const pf::Extent2 visible = pf::Stage::Get().getVisibleSize();
+    // Without the terms button its text drops out and the last control keeps its own.
+    if (m_vecHighlightNode.size() == kTermsIndex + 1 && m_vecDescription.size() > kTermsIndex + 1)
+    {
+        m_vecDescription.erase(m_vecDescription.begin() + static_cast<std::ptrdiff_t>(kTermsIndex));
+        if (auto* text = dynamic_cast<pf::Label*>(Keyed(KEY_DESC_LABEL, kTermsIndex)))
+            text->setString(m_vecDescription[kTermsIndex]);
+    }
     InitAdditionalBackgrounds();
     for (std::size_t i = 0; i < m_vecHighlightNode.size(); ++i)
     {
