@@ -6,6 +6,7 @@
 #include "Map/MapObject.h"
 #include "Map/Sprite3DMergeExtend.h"
 #include "Map/UtilMap.h"
+#include "pf/Device.h"
 
 namespace ArenaMapFiles
 {
@@ -48,6 +49,25 @@ MapObject* RememberedObject(unsigned char slot, int row, int rowCount)
     if (static_cast<unsigned int>(row) >= static_cast<unsigned int>(rowCount))
         return nullptr;
     return static_cast<MapObject*>(Cloud::MapData::GetMapObjects(slot)->GetAt(row));
+}
+
+const pf::Float3 kNoCan;
+
+bool IsCan(int team, int can, const char* logTag)
+{
+    if (team >= 0 && team < 2 && can >= 0 && can < 4)
+        return true;
+    pf::SysLog::Get().Printf(pf::LogPriority::Warn, logTag,
+                             "GetSarnCanPos: team %d, can %d is no can; the origin", team, can);
+    return false;
+}
+
+bool IsBottleTeam(unsigned int team, const char* logTag)
+{
+    if (team < 2)
+        return true;
+    pf::SysLog::Get().Printf(pf::LogPriority::Warn, logTag, "GetSarnBottleSize: team %u has no box", team);
+    return false;
 }
 
 } // namespace ArenaMapFiles

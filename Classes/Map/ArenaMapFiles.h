@@ -1,5 +1,6 @@
 // What the arena map files of slots 17 and 19 to 23 share: the jump-pad tables and their per-object
-// step, the see-through treatment, and the remembered-row lookup of their Reset.
+// step, the see-through treatment, and the remembered-row lookup of their Reset; and the bounds of the
+// can arenas' can and bottle-box lookups.
 #pragma once
 
 #include "pf/Math.h"
@@ -41,5 +42,13 @@ void SetSeeThrough(MapObject* object, std::uint8_t opacity);
 // The object that a per-object step remembered by its row, for a Reset: none for a row outside
 // 0..rowCount-1 (-1 included) or one the slot's list does not hold.
 MapObject* RememberedObject(unsigned char slot, int row, int rowCount);
+
+// Whether team (0 or 1) and can (0-3) name one of a can arena's cans; one line under the map's log
+// tag when not.
+bool IsCan(int team, int can, const char* logTag);
+// What a can lookup gives for no can: the origin.
+extern const pf::Float3 kNoCan;
+// Whether team names one of a can arena's two bottle boxes; one line under the map's log tag when not.
+bool IsBottleTeam(unsigned int team, const char* logTag);
 
 } // namespace ArenaMapFiles

@@ -240,14 +240,7 @@ const pf::Float3& GetSarnCanPos(int team, int can)
          {-262.1f, 48.2195f, 72.06f},
          {-262.1f, 48.2195f, 44.48f}},
     };
-    static const pf::Float3 none;
-    if (team < 0 || team >= 2 || can < 0 || can >= kCansPerTeam)
-    {
-        pf::SysLog::Get().Printf(pf::LogPriority::Warn, kLogTag,
-                                 "GetSarnCanPos: team %d, can %d is no can; the origin", team, can);
-        return none;
-    }
-    return table[team][can];
+    return ArenaMapFiles::IsCan(team, can, kLogTag) ? table[team][can] : ArenaMapFiles::kNoCan;
 }
 
 const float* GetSarnBottleSize(unsigned char team)
@@ -257,13 +250,7 @@ const float* GetSarnBottleSize(unsigned char team)
         {-260.18372f, -237.5058f, 41.267f, 70.1311f, -11.339001f, 11.339001f},
         {237.5058f, 260.18372f, 41.267f, 70.1311f, -11.339001f, 11.339001f},
     };
-    if (team >= 2)
-    {
-        pf::SysLog::Get().Printf(pf::LogPriority::Warn, kLogTag, "GetSarnBottleSize: team %u has no box",
-                                 static_cast<unsigned int>(team));
-        return nullptr;
-    }
-    return table[team];
+    return ArenaMapFiles::IsBottleTeam(team, kLogTag) ? table[team] : nullptr;
 }
 
 } // namespace Map04

@@ -1,4 +1,5 @@
 #include "Map/Map16.h"
+#include "Map/ArenaMapFiles.h"
 
 #include "Cloud/MapData.h"
 #include "Common/CPList.h"
@@ -1013,14 +1014,7 @@ const pf::Float3& GetSarnCanPos(int team, int can)
          {-242.2f, 19.2f, 37.2f},
          {-242.2f, 19.2f, 60.6f}},
     };
-    static const pf::Float3 none;
-    if (team < 0 || team >= 2 || can < 0 || can >= kCansPerTeam)
-    {
-        pf::SysLog::Get().Printf(pf::LogPriority::Warn, kLogTag,
-                                 "GetSarnCanPos: team %d, can %d is no can; the origin", team, can);
-        return none;
-    }
-    return table[team][can];
+    return ArenaMapFiles::IsCan(team, can, kLogTag) ? table[team][can] : ArenaMapFiles::kNoCan;
 }
 
 const float* GetSarnBottleSize(unsigned char team)
@@ -1030,13 +1024,7 @@ const float* GetSarnBottleSize(unsigned char team)
         {-253, -226.4f, 47.4f, 76, -14.4f, 14.6f},
         {226.4f, 253, 47.4f, 76, -14.4f, 14.6f},
     };
-    if (team >= 2)
-    {
-        pf::SysLog::Get().Printf(pf::LogPriority::Warn, kLogTag, "GetSarnBottleSize: team %u has no box",
-                                 static_cast<unsigned int>(team));
-        return nullptr;
-    }
-    return table[team];
+    return ArenaMapFiles::IsBottleTeam(team, kLogTag) ? table[team] : nullptr;
 }
 
 } // namespace Map16

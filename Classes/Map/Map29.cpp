@@ -261,25 +261,12 @@ const pf::Float3& GetSarnCanPos(int team, int can)
         {{162, 0, 143}, {162, 0, 158}, {162, 0, 106}, {162, 0, 91}},
         {{-162, 0, -143}, {-162, 0, -158}, {-162, 0, -106}, {-162, 0, -91}},
     };
-    static const pf::Float3 none;
-    if (team < 0 || team >= 2 || can < 0 || can >= kCansPerTeam)
-    {
-        pf::SysLog::Get().Printf(pf::LogPriority::Warn, kLogTag,
-                                 "GetSarnCanPos: team %d, can %d is no can; the origin", team, can);
-        return none;
-    }
-    return table[team][can];
+    return ArenaMapFiles::IsCan(team, can, kLogTag) ? table[team][can] : ArenaMapFiles::kNoCan;
 }
 
 const float* GetSarnBottleSize(unsigned char team)
 {
-    if (team >= 2)
-    {
-        pf::SysLog::Get().Printf(pf::LogPriority::Warn, kLogTag, "GetSarnBottleSize: team %u has no box",
-                                 static_cast<unsigned int>(team));
-        return nullptr;
-    }
-    return size[team];
+    return ArenaMapFiles::IsBottleTeam(team, kLogTag) ? size[team] : nullptr;
 }
 
 bool CheckAIJumpCondition(const UserInfor& /*user*/)
