@@ -142,6 +142,7 @@ public:
     float getAlphaThreshold() const { return m_alphaThreshold; }
     void setInverted(bool inverted) { m_inverted = inverted; }
     bool isInverted() const { return m_inverted; }
+    const MaskNode* asMask() const override { return this; }
 
 private:
     Ref<SceneNode> m_stencil;

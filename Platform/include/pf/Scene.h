@@ -17,6 +17,7 @@ class Action;
 class DrawPass;
 class ShaderBinding;
 class Touch;
+class MaskNode;
 enum class KeyId : int;
 
 class SceneNode : public RefCounted
@@ -184,6 +185,9 @@ public:
     virtual void visit(DrawPass& pass, const Matrix4& parentToWorld);
     // Records the node in the frame's draw log.
     virtual void draw(DrawPass& pass, const Matrix4& nodeToWorld);
+    // The clipping node this node is, else null. The draw pass asks it of every ancestor of every
+    // item each frame, where a dynamic_cast cost a third of a whole match's time.
+    virtual const MaskNode* asMask() const { return nullptr; }
 
     // ---- Actions ----
     // The action starts at once but first moves on the next action step; it waits while the node is

@@ -135,7 +135,7 @@ Rect2 Intersection(const Rect2& a, const Rect2& b)
 // in its own parent but within the clipping node.
 bool StencilBox(const SceneNode& up, Rect2& out)
 {
-    const auto* mask = dynamic_cast<const MaskNode*>(&up);
+    const auto* mask = up.asMask();
     if (mask == nullptr || mask->isInverted() || mask->getStencil() == nullptr)
         return false;
     const SceneNode& stencil = *mask->getStencil();
@@ -158,7 +158,7 @@ void CollectShapes(const SceneNode& node, const Matrix4& nodeToWorld, std::vecto
 // Where an inverted clipping node leaves its content out; false for any other node.
 bool HoleBoxes(const SceneNode& up, std::vector<Rect2>& out)
 {
-    const auto* mask = dynamic_cast<const MaskNode*>(&up);
+    const auto* mask = up.asMask();
     if (mask == nullptr || !mask->isInverted() || mask->getStencil() == nullptr)
         return false;
     const SceneNode& stencil = *mask->getStencil();
