@@ -55,7 +55,7 @@ const pf::Float3 kNoCan;
 
 bool IsCan(int team, int can, const char* logTag)
 {
-    if (team >= 0 && team < 2 && can >= 0 && can < 4)
+    if (team >= 0 && team < 2 && can >= 0 && can < kCansPerTeam)
         return true;
     pf::SysLog::Get().Printf(pf::LogPriority::Warn, logTag,
                              "GetSarnCanPos: team %d, can %d is no can; the origin", team, can);

@@ -43,8 +43,9 @@ void SetSeeThrough(MapObject* object, std::uint8_t opacity);
 // 0..rowCount-1 (-1 included) or one the slot's list does not hold.
 MapObject* RememberedObject(unsigned char slot, int row, int rowCount);
 
-// Whether team (0 or 1) and can (0-3) name one of a can arena's cans; one line under the map's log
-// tag when not.
+constexpr int kCansPerTeam = 4;
+// Whether team (0 or 1) and can (0 to kCansPerTeam - 1) name one of a can arena's cans; one line
+// under the map's log tag when not.
 bool IsCan(int team, int can, const char* logTag);
 // What a can lookup gives for no can: the origin.
 extern const pf::Float3 kNoCan;

@@ -131,7 +131,6 @@ constexpr const char* kTeamBottle[2] = {"map04_bottle01_2.c3b", "map04_bottle02_
 // Parts of a name that make the model see-through for good, tested in this order.
 constexpr const char* kSeeThroughKeys[] = {"map04_bottle01_1_s", "map04_bottle02_1_s", "glass"};
 constexpr std::uint8_t kSeeThroughOpacity = 120;
-constexpr int kCansPerTeam = 4;
 
 } // namespace
 
@@ -230,7 +229,7 @@ void SetTeamBottleIndex(unsigned short team, int index)
 const pf::Float3& GetSarnCanPos(int team, int can)
 {
     // Each team's cans stand at the other team's end, just beyond that team's bottle.
-    static const pf::Float3 table[2][kCansPerTeam] = {
+    static const pf::Float3 table[2][ArenaMapFiles::kCansPerTeam] = {
         {{262.1f, 48.2195f, -72.06f},
          {262.1f, 48.2195f, -44.48f},
          {262.1f, 48.2195f, 72.06f},

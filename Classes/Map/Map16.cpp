@@ -904,7 +904,6 @@ constexpr unsigned char kSlot = 24;
 constexpr const char* kLogTag = "Map16";
 constexpr const char* kTeamBottle[2] = {"map16_bottle01_2.c3b", "map16_bottle02_2.c3b"};
 constexpr std::uint8_t kGlassOpacity = 120;
-constexpr int kCansPerTeam = 4;
 
 } // namespace
 
@@ -1007,7 +1006,7 @@ bool IsSarnBottleGlass(const std::string& name)
 const pf::Float3& GetSarnCanPos(int team, int can)
 {
     // Each team's cans stand beside the other team's bottle, on that end's lower floor.
-    static const pf::Float3 table[2][kCansPerTeam] = {
+    static const pf::Float3 table[2][ArenaMapFiles::kCansPerTeam] = {
         {{242.2f, 19.2f, -60.6f}, {242.2f, 19.2f, -37.2f}, {242.2f, 19.2f, 37.2f}, {242.2f, 19.2f, 60.6f}},
         {{-242.2f, 19.2f, -60.6f},
          {-242.2f, 19.2f, -37.2f},

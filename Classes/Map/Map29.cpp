@@ -155,7 +155,6 @@ constexpr const char* kLogTag = "Map29";
 constexpr const char* kShells[2] = {"map29_bottle01_1_s.c3b", "map29_bottle01_2_s.c3b"};
 constexpr const char* kFills[2] = {"map29_bottle01_1.c3b", "map29_bottle01_2.c3b"};
 constexpr std::uint8_t kShellOpacity = 120;
-constexpr int kCansPerTeam = 4;
 
 void SetUpPad(MapObject* object, const Pad& pad)
 {
@@ -257,7 +256,7 @@ void SetTeamBottleIndex(unsigned short team, int row)
 const pf::Float3& GetSarnCanPos(int team, int can)
 {
     // Each team's cans stand in a line beside the other team's bottle.
-    static const pf::Float3 table[2][kCansPerTeam] = {
+    static const pf::Float3 table[2][ArenaMapFiles::kCansPerTeam] = {
         {{162, 0, 143}, {162, 0, 158}, {162, 0, 106}, {162, 0, 91}},
         {{-162, 0, -143}, {-162, 0, -158}, {-162, 0, -106}, {-162, 0, -91}},
     };
