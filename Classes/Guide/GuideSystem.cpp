@@ -13,6 +13,7 @@
 #include "UI/Help/UIGuideStartNormalMatch.h"
 #include "UI/Help/UIGuideUnlockMode.h"
 #include "UtilFunction/UtilChar.h"
+#include "UtilFunction/UtilTime.h"
 
 #include "pf/Device.h"
 
@@ -28,7 +29,6 @@ constexpr std::uint8_t kStageUnlocking = 2;
 constexpr std::uint8_t kStageEnded = 3;
 constexpr int kBeginnerPackage = 9;
 constexpr int kLastHero = 27;
-constexpr int kSecondsPerHour = 3600;
 constexpr std::uint8_t kNoRowCount = 255;
 
 GuideInfo guideInfo;
@@ -222,10 +222,7 @@ void SetPackageAvailable()
         packageAvailable = false;
         return;
     }
-    // In 64 bits: hours x 3600 leaves 32 bits above 596 523 hours.
-    const std::int64_t saleEnd =
-        guideInfo.llEndDate + static_cast<std::int64_t>(package->m_nSaleHours) * kSecondsPerHour;
-    packageAvailable = saleEnd - ServerTime() > 0;
+    packageAvailable = UtilTime::RemainSeconds(guideInfo.llEndDate, package->m_nSaleHours, ServerTime()) > 0;
 }
 
 bool GetPackageAvailable()

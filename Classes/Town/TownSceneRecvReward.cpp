@@ -248,15 +248,27 @@ void TownScene::RecvGuide(const char* data, int length, int position)
 {
     Reader in(*this, data, length, position);
     std::uint8_t sub = 0;
+    // The claim's loading overlay has no time-out: a cut answer must still close it.
+    auto cut = [this](const char* what)
+    {
+        pf::SysLog::Get().Printf(pf::LogPriority::Warn, kLogTag, "guide reward answer cut short (%s)", what);
+        CloseLoadingPopup();
+    };
     if (!in(sub))
+    {
+        cut("no sub-code");
         return;
+    }
     if (sub == 1)
     {
         MyClientData& account = *Common::GetMyClientData();
         std::int32_t reward = 0;
         std::uint16_t bits = 0;
         if (!in(reward) || !in(account.iGoldEarn) || !in(account.iDiaEarn) || !in(bits))
+        {
+            cut("reward");
             return;
+        }
         Common::MyClient::UpdateMoney();
         CloseLoadingPopup();
         GuideSystem::GetReward(reward);

@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <limits>
+
 namespace
 {
 
@@ -27,6 +30,36 @@ TEST(UtilTimeTest, LocalDateAndTimeToCalendarSeconds)
     options.tz = "KST-9";
     pf::test::Rig rig(options);
     EXPECT_EQ(UtilTime::SystemTimeToTimeT(Date(2020, 2, 29, 12, 0, 0)), 1582977600 - 9 * 3600);
+}
+
+// Time left in a window of hours: exact inside the 64-bit range, held at its ends outside it.
+TEST(UtilTimeTest, RemainSecondsHoldsToTheRange)
+{
+    constexpr std::int64_t kMax = std::numeric_limits<std::int64_t>::max();
+    constexpr std::int64_t kMin = std::numeric_limits<std::int64_t>::min();
+    constexpr std::int32_t kMaxHours = std::numeric_limits<std::int32_t>::max();
+    const struct
+    {
+        std::int64_t start;
+        std::int32_t hours;
+        std::int64_t now, left;
+    } cases[] = {
+        {1000, 2, 1500, 1000 + 7200 - 1500},
+        {1000, 0, 1000, 0},
+        {1000, -1, 0, 1000 - 3600},
+        {kMax, 1, 0, kMax},
+        {kMax - 3600, 1, 0, kMax},
+        {kMax, kMaxHours, 1, kMax - 1},
+        {kMin, -1, 0, kMin},
+        {kMin, 1, 3601, kMin},
+        {kMin + 3600, 0, 1, kMin + 3599},
+        {0, 0, kMin, kMax},
+        {0, 0, kMax, -kMax},
+        {-1, 0, kMax, kMin},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(UtilTime::RemainSeconds(c.start, c.hours, c.now), c.left)
+            << c.start << " + " << c.hours << " h - " << c.now;
 }
 
 } // namespace

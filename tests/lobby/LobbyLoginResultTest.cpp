@@ -24,7 +24,10 @@
 #include "Social/Communication.h"
 #include "TitleFixture.h"
 #include "Town/TownScene.h"
+#include "UI/Foundation/UIFactory.h"
+#include "UI/Lobby/UILobbyUserProfile.h"
 #include "UI/Lobby/UIPopupSelectCountry.h"
+#include "UI/Shop/UILimitedPackage.h"
 #include "UtilFunction/UtilGrade.h"
 #include "UtilFunction/UtilItem.h"
 #include "common/ItemTableFixture.h"
@@ -41,6 +44,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <limits>
 #include <string>
 #include <utility>
 #include <vector>
@@ -361,6 +365,69 @@ TEST_F(LoginResultTest, TheNextStepsAreSentToTheGameServer)
         GuildMgr::getInstance()->SetIsReJoin(false);
         PassMgr::Release();
     }
+}
+
+// The guide's end date is the server's: at either end of its range the beginner package's sale window
+// neither overflows nor turns round, in the guide's flag and in both windows that count it down.
+TEST_F(LoginResultTest, AGuideEndAtTheLimitsOfItsRangeKeepsTheSaleWindowSound)
+{
+    ASSERT_TRUE(ReferenceManager::Language.LoadLanguage(0));
+    ASSERT_TRUE(ReferenceManager::ShopTable.Initialize());
+    const StShopPackageData* beginner = ReferenceManager::ShopTable.GetShopPackageOriginalData(9);
+    ASSERT_NE(beginner, nullptr);
+    const std::int64_t hours = beginner->m_nSaleHours;
+    ASSERT_GT(hours, 0);
+    constexpr std::int64_t kLatest = std::numeric_limits<std::int64_t>::max();
+    constexpr std::int64_t kEarliest = std::numeric_limits<std::int64_t>::min();
+    // The guide's flag is taken before the result's own server time: both are the same clock here.
+    const std::int64_t now = 1767225600;
+    EventMgr::getInstance()->SetServerTime(now);
+    const struct
+    {
+        const char* name;
+        std::int64_t end;
+        bool onSale;
+        std::int64_t left; // what the offer window counts down
+    } cases[] = {
+        {"the latest date", kLatest, true, kLatest - now},
+        {"the latest date less the sale's hours", kLatest - hours * 3600, true, kLatest - now},
+        {"the earliest date", kEarliest, false, 0},
+        {"the earliest date but one", kEarliest + 1, false, 0},
+        {"an hour before the sale ends", now - hours * 3600 + 3600, true, 3600},
+    };
+    pf::Ref<UILobbyUserProfile> profile(UIFactory::CreateUI<UILobbyUserProfile>());
+    pf::Ref<UILimitedPackage> offer(UIFactory::CreateUI<UILimitedPackage>());
+    ASSERT_NE(profile.get(), nullptr);
+    ASSERT_NE(offer.get(), nullptr);
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        LoginSnapshot s;
+        s.guideStage = 3;
+        s.guideEnd = c.end;
+        s.serverTime = now;
+        Send(s);
+        EXPECT_EQ(GuideSystem::GetGuideInfo().llEndDate, c.end);
+        EXPECT_EQ(GuideSystem::GetPackageAvailable(), c.onSale);
+        if (!c.onSale)
+            continue;
+
+        profile->UpdateLimitedPackageRemainTime();
+        std::vector<int> listed;
+        for (const auto& item : profile->Get<pf::ListView>("LimitedPackageListView")->getItems())
+            listed.push_back(item->getTag());
+        EXPECT_NE(std::find(listed.begin(), listed.end(), 9), listed.end()) << "the beginner package stays";
+
+        offer->SetSelectedPackageKey(9);
+        offer->UpdateRemainTime();
+        const std::string shown = "Ends in " + std::to_string(c.left / 86400) + " days " +
+                                  std::to_string(c.left % 86400 / 3600) + " h " +
+                                  std::to_string(c.left % 3600 / 60) + " min";
+        EXPECT_EQ(offer->Get<pf::Label>("remainTimeLabel")->getString(), shown);
+    }
+    ReferenceManager::ShopTable.Release();
+    ReferenceManager::Language.Release();
+    EventMgr::getInstance()->SetServerTimeOffset(0);
 }
 
 TEST_F(LoginResultTest, CutAtAnyFieldBoundaryTakesNoNextStep)

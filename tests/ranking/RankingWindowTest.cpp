@@ -5,6 +5,7 @@
 
 #include "Cloud/GUIData.h"
 #include "Common/CPList.h"
+#include "Ranking/LeagueMatchUtil.h"
 #include "UI/Foundation/AlertPopupUI.h"
 #include "UI/Foundation/Event/Town/UIEvent.h"
 #include "UI/Foundation/Event/UIEventTypes.h"
@@ -353,6 +354,45 @@ TEST_F(RankingWindowTest, TheStarLeagueSelectsThePlayersRowOrTellsToChooseARegio
     EXPECT_NE(ReferenceManager::Language.GetString(335), "");
     EXPECT_EQ(Ranking()->Get<pf::Label>(R::RegionLabel)->getTextColor(), pf::Rgba8(pf::Rgb8::TORMO));
     EXPECT_FALSE(LoadingShown());
+}
+
+// The town's season answer (131) gives the player a region and a month after the window was built:
+// the next opening shows them on the badge, both region labels and the star-league list.
+TEST_F(RankingWindowTest, TheSeasonAnswerRewritesTheRegionAndMonthShownNextTime)
+{
+    MyClientData& me = *Common::GetMyClientData();
+    me.btStarValue = 3;
+    me.usLeagueSeason = 2026;
+    OpenFromMenu();
+    Receive(LeagueList({{5, 3000}, {kMe, 1000}}));
+    UILobbyRanking& w = *Ranking();
+    Tab(R::StarLeagueTab);
+    EXPECT_EQ(Text(w, R::RegionLabel), ReferenceManager::Language.GetString(335));
+    EXPECT_EQ(w.Get<pf::ListView>(R::RankList)->getItemCount(), 0u);
+    EXPECT_EQ(Text(w, R::SeasonMonthLabel), "3");
+    Touch(w.Get<pf::Button>(R::BackButton));
+    ASSERT_FALSE(w.IsDisplayed());
+
+    // Region 2 picked in the town; its season state names month 4.
+    Receive(testsupport::PacketWriter().U8(131).U8(2).U16(700).U8(4).U8(0).Bytes());
+    ASSERT_EQ(me.btStarRegion, 2);
+    const std::string name = LeagueMatchUtil::RegionToLanguage(2);
+    ASSERT_NE(name, "");
+    OpenFromMenu();
+    EXPECT_EQ(Text(w, R::SeasonMonthLabel), "4");
+    EXPECT_EQ(Text(w, R::SeasonYearLabel), "2026");
+    EXPECT_EQ(w.GetHomeRegionLabel()->getString(), name);
+
+    Tab(R::StarLeagueTab);
+    const pf::Label* region = w.Get<pf::Label>(R::RegionLabel);
+    EXPECT_EQ(region->getString(), name);
+    EXPECT_TRUE(region->isVisible());
+    EXPECT_EQ(region->getParent(), w.Get<pf::SceneNode>(R::SeasonBlock));
+    EXPECT_EQ(region->getTextColor(), pf::Rgba8(pf::Rgb8::SARN));
+    const pf::Extent2 frame = w.Get<pf::SceneNode>(R::ListFrame)->getContentSize();
+    EXPECT_EQ(region->getPosition(), pf::Float2(frame.width / 2.0f - 50.0f, frame.height / 2.0f));
+    EXPECT_EQ(Places(), (std::vector<std::string>{"1", "2"}));
+    EXPECT_EQ(w.Get<pf::ListView>(R::RankList)->getCurSelectedIndex(), 1);
 }
 
 // What each ranking event calls on the window, shown or hidden.

@@ -422,6 +422,33 @@ TEST_F(TownRewardMsgTest, GuideNoticeByKind)
     }
 }
 
+// The claim's loading overlay has no time-out: an answer cut before its reward is read books nothing
+// and still closes it, or the town stays blocked.
+TEST_F(TownRewardMsgTest, ACutGuideAnswerBooksNothingAndClosesTheOverlay)
+{
+    testsupport::SetUnlockRows({StUnlockModeData{1, 3, 0, 0, 1}},
+                               {StUnlockModeRewardData{3, 5, {}, 0, 0, {}}});
+    const std::vector<std::uint8_t> whole =
+        PacketWriter().U8(237).U8(1).I32(3).I32(400).I32(8).U16(7).Bytes();
+    for (const std::size_t cut : {1u, 2u, 8u})
+    {
+        SCOPED_TRACE("first " + std::to_string(cut) + " bytes");
+        Account() = MyClientData{};
+        GuideSystem::SetRewardState(0);
+        town->ShowLoadingPopup();
+        ASSERT_TRUE(Loading());
+        Calls().clear();
+        Receive(whole, cut);
+        EXPECT_FALSE(Loading());
+        EXPECT_EQ(Account().iGoldEarn, 0);
+        EXPECT_EQ(Account().iDiaEarn, 0);
+        EXPECT_EQ(Account().stRecord[4].btChar, 0) << "no reward booked";
+        EXPECT_EQ(GuideSystem::GetGuideInfo().usRewardBits, 0);
+        EXPECT_EQ(CallCount("Reward.Show"), 0);
+    }
+    testsupport::ClearUnlockRows();
+}
+
 TEST_F(TownRewardMsgTest, ShortRewardMessagesKeepWhatCameBeforeTheirCut)
 {
     const std::vector<towntest::SweepCase> cases = {

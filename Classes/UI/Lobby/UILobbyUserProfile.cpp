@@ -17,6 +17,7 @@
 #include "UI/Shop/UILimitedPackage.h"
 #include "UtilFunction/UtilChar.h"
 #include "UtilFunction/UtilGUI.h"
+#include "UtilFunction/UtilTime.h"
 
 #include "pf/Model3D.h"
 #include "pf/Visual2D.h"
@@ -265,8 +266,7 @@ void UILobbyUserProfile::UpdateLimitedPackageRemainTime()
             ReferenceManager::ShopTable.GetShopPackageOriginalData(item->getTag());
         if (!label || !package)
             continue;
-        const std::int64_t remaining =
-            endDate + static_cast<std::int64_t>(package->m_nSaleHours) * 3600 - now;
+        const std::int64_t remaining = UtilTime::RemainSeconds(endDate, package->m_nSaleHours, now);
         const int index = item->getTag() - 1;
         const bool bought =
             index >= 0 && index < static_cast<int>(sizeof me->btPackageBuy) && me->btPackageBuy[index] != 0;

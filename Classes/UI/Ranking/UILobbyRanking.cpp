@@ -337,10 +337,10 @@ void UILobbyRanking::BuildListFrame()
     Register(SeasonBadge, badge);
     block->addChild(badge);
 
-    pf::Label* region = Colored(System(LeagueMatchUtil::RegionToLanguage(me.btStarRegion), 18.0f), kSarn);
-    region->setPosition(pf::Float2(size.width * 0.5f - 50.0f, size.height * 0.5f));
+    pf::Label* region = System("", 18.0f);
     Register(RegionLabel, region);
-    (me.btStarRegion != 0 ? block : page)->addChild(region);
+    page->addChild(region);
+    SetLeagueRegionLabels();
 
     onFrame(BRAverageHeader, Image(kUi2, {700, 340, 80, 25}), 0.8f, kBottomRight, {-170, 7}, kBottomRight);
     onFrame(BRCountHeader, Image(kUi2, {0, 61, 70, 77}), 0.5f, kBottomRight, {-170, 20}, kBottomRight);
@@ -383,6 +383,28 @@ void UILobbyRanking::BuildListFrame()
     list->setPosition(content->getPosition() + pf::Float2(20.0f, -75.0f));
     Register(RankList, list);
     page->addChild(list, 10);
+}
+
+void UILobbyRanking::SetLeagueRegionLabels()
+{
+    const unsigned char regionNo = Common::GetMyClientData()->btStarRegion;
+    const std::string name = LeagueMatchUtil::RegionToLanguage(regionNo);
+    if (m_pHomeRegionLabel != nullptr)
+        m_pHomeRegionLabel->setString(name);
+
+    auto* region = Get<pf::Label>(RegionLabel);
+    // Without a region the label stands on the list page, where the list's notice goes.
+    pf::SceneNode* parent = Get<pf::SceneNode>(regionNo != 0 ? SeasonBlock : ListPage);
+    if (region->getParent() != parent)
+    {
+        pf::Ref<pf::Label> keep(region);
+        region->removeFromParentAndCleanup(false);
+        parent->addChild(region);
+    }
+    const pf::Extent2 frame = Get<pf::SceneNode>(ListFrame)->getContentSize();
+    region->setString(name);
+    Colored(region, kSarn);
+    region->setPosition(pf::Float2(frame.width * 0.5f - 50.0f, frame.height * 0.5f));
 }
 
 void UILobbyRanking::BuildSideLists()
@@ -514,6 +536,8 @@ void UILobbyRanking::setRankInfoType(eRankingMode mode)
 
 void UILobbyRanking::Refresh()
 {
+    SetLeagueRegionLabels();
+    WriteSeasonTexts();
     m_eMode = RANKING_HOME;
     m_iSubSelection = 0;
     // A kind is marked when asked for, so a second opening asks for nothing.
@@ -864,6 +888,7 @@ void UILobbyRanking::ResetRanking()
     case RANKING_STAR_LEAGUE:
     {
         ShowHeaders(false, false, false, true, false);
+        SetLeagueRegionLabels();
         const MyClientData& me = *Common::GetMyClientData();
         if (me.btStarRegion == 0)
         {

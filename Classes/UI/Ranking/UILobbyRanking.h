@@ -365,6 +365,10 @@ private:
     void ShowHeaders(bool character, bool brAverage, bool brCount, bool league, bool bomb);
     void ShowLoading();
     void CloseLoading();
+    // The region and season texts follow the player's record, which the town's season answer
+    // rewrites after the window is built.
+    void SetLeagueRegionLabels();
+    void WriteSeasonTexts();
 
     eRankingMode m_eMode = RANKING_HOME;
     int m_iSubSelection = 0;

@@ -388,6 +388,11 @@ void UILobbyRanking::SetStarLeagueRemainTime(pf::Label& label)
 
 void UILobbyRanking::SetStarLeagueSeasonString()
 {
+    WriteSeasonTexts();
+}
+
+void UILobbyRanking::WriteSeasonTexts()
+{
     const MyClientData& me = *Common::GetMyClientData();
     SetText(Get<pf::Label>(LeagueSeasonLabel), Format("%d SEASON.", me.usLeagueSeason));
     SetText(Get<pf::Label>(SeasonYearLabel), Format("%d", me.usLeagueSeason));

@@ -6,6 +6,7 @@
 #include "Reference/ReferenceManager.h"
 #include "UtilFunction/UtilGUI.h"
 #include "UtilFunction/UtilLanguage.h"
+#include "UtilFunction/UtilTime.h"
 
 #include "pf/Visual2D.h"
 #include "pf/Widgets.h"
@@ -152,9 +153,9 @@ void UILimitedPackage::UpdateRemainTime()
     const StShopPackageData* package = SelectedPackage();
     if (package == nullptr)
         return;
-    const std::int64_t end =
-        GuideSystem::GetGuideInfo().llEndDate + static_cast<std::int64_t>(package->m_nSaleHours) * 3600;
-    const RemainTime time = SplitRemainTime(end - EventMgr::getInstance()->GetServerTime());
+    const RemainTime time =
+        SplitRemainTime(UtilTime::RemainSeconds(GuideSystem::GetGuideInfo().llEndDate, package->m_nSaleHours,
+                                                EventMgr::getInstance()->GetServerTime()));
     if (auto* label = Get<pf::Label>("remainTimeLabel"))
         label->setString(UtilLanguage::Format(ReferenceManager::Language.GetString(kTextRemain), time.days,
                                               time.hours, time.minutes));
