@@ -338,9 +338,10 @@ TEST_F(InputSystemTest, HelpTogglesTheWindowThatFitsTheBattle)
     EXPECT_TRUE(friendHelp->isOpened());
     EXPECT_EQ(friendHelp->getLocalZOrder(), 710);
     room->Hide();
+    EXPECT_FALSE(friendHelp->isOpened()) << "the room's help closes with the room";
     InputSystem::ToggleHelp(scene);
     EXPECT_FALSE(help->isOpened());
-    EXPECT_TRUE(friendHelp->isOpened());
+    EXPECT_FALSE(friendHelp->isOpened());
 
     // Battle royale: only while attack is possible.
     scene->m_pUIFriendModeRoom = nullptr;

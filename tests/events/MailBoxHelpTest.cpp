@@ -162,6 +162,52 @@ TEST_F(MailBoxHelpTest, ALockedSendButtonStaysLockedAfterEitherPage)
     }
 }
 
+// The help button pressed again while the front page is open, or a page opened again while it is
+// open, changes nothing: closing the page gives the mail box back as the first opening found it.
+TEST_F(MailBoxHelpTest, OpeningAnOpenPageDoesNothing)
+{
+    FriendList({{11, true, "Ann"}});
+    Open();
+    Select(Friends(), 11);
+    W_("FriendDelButton")->setVisible(false);
+    W_("FriendExpandButton")->setVisible(false);
+    W_("TopBar")->setVisible(false);
+    const bool sendShown = W_("MessageSendButton")->isVisible();
+    const bool sendTouch = W_<pf::Button>("MessageSendButton")->isTouchEnabled();
+    const auto expectAsBefore = [&]
+    {
+        EXPECT_FALSE(W_("FriendDelButton")->isVisible()) << "a hidden button stays hidden";
+        EXPECT_FALSE(W_("FriendExpandButton")->isVisible()) << "a hidden button stays hidden";
+        EXPECT_FALSE(W_("TopBar")->isVisible()) << "a hidden bar stays hidden";
+        EXPECT_EQ(W_("MessageSendButton")->isVisible(), sendShown);
+        EXPECT_TRUE(Friends()->isTouchEnabled());
+        EXPECT_TRUE(Messages()->isTouchEnabled());
+        EXPECT_TRUE(W_<pf::Button>("FriendAddButton")->isTouchEnabled());
+        EXPECT_TRUE(W_<pf::Button>("FriendDelButton")->isTouchEnabled());
+        EXPECT_TRUE(W_<pf::Button>("FriendExpandButton")->isTouchEnabled());
+        EXPECT_EQ(W_<pf::Button>("MessageSendButton")->isTouchEnabled(), sendTouch);
+    };
+
+    Box()->OnHelpButton();
+    ASSERT_TRUE(Front()->isOpenedFlag());
+    Box()->OnHelpButton();
+    EXPECT_TRUE(Front()->isOpenedFlag());
+    EXPECT_EQ(W_("FriendBase")->getParent(), Front());
+    Front()->backButtonCallback();
+    EXPECT_FALSE(Front()->isOpenedFlag());
+    EXPECT_NE(W_("FriendBase")->getParent(), Front());
+    expectAsBefore();
+
+    // The back page alike, opened twice in a row.
+    MailBoxHelpPopupUIPage::OpenPage(town, MailBoxHelpPopupUIBackPage::kRegistTag);
+    Back()->openUISelf(town, 0, Back()->getRegistZOrder());
+    ASSERT_TRUE(Back()->isOpenedFlag());
+    Back()->closeUISelf(town);
+    EXPECT_FALSE(Back()->isOpenedFlag());
+    EXPECT_NE(W_("TopBar")->getParent(), Back());
+    expectAsBefore();
+}
+
 // Pages made on demand (the box never built them) open and close without widgets.
 TEST_F(MailBoxHelpTest, EmptyPagesOpenAndCloseCleanly)
 {

@@ -143,6 +143,39 @@ TEST_F(FriendRoomHelpTest, TheHelpToggleAndTheRoomButtonOpenTheSameOverlay)
     help->closeUISelf(scene);
 }
 
+// A guest reads the room's help when the master starts the match: the help closes with the room it
+// explains, its dim layer goes with it, and the battle HUD takes the next touch.
+TEST_F(FriendRoomHelpTest, TheMastersStartClosesTheHelpAndTheBattleHUDTakesTouchesAgain)
+{
+    Cloud::MapData::SetVillageMasterUserIndex(fmatchtest::kMe + 1);
+    room->Refresh();
+    // The battle's controls, as the scene's initialisation builds them before the room (the title
+    // made by the fixture left the tutorial on, whose chat button takes no touch).
+    Cloud::GameData::SetIsTutorial(false);
+    scene->InitControlUI();
+    auto* chat = dynamic_cast<pf::Button*>(scene->getChildByTag(GameScene::kTagChatButton));
+    ASSERT_NE(chat, nullptr);
+
+    // The battle's friend-mode help button opens the room's help.
+    m_rig.Tap(scene->getChildByTag(GameScene::kTagFriendHelpButton));
+    FriendModeHelpPopupUI* help = Help();
+    ASSERT_NE(help, nullptr);
+    ASSERT_TRUE(help->isOpenedFlag());
+    m_rig.Tap(chat);
+    ASSERT_EQ(scene->chatTaps, 0) << "the room and its help keep the HUD's touches";
+
+    Receive(fmatchtest::Bytes{FMatchMgr::kOpMatchStart, 3, 22, 1});
+    EXPECT_FALSE(room->IsDisplayed());
+    EXPECT_FALSE(help->isOpenedFlag()) << "the help closes with the room";
+    EXPECT_FALSE(help->isVisible());
+    for (pf::SceneNode* node : Lifted())
+        EXPECT_NE(node->getParent(), help) << "the room's controls are back in the room";
+    pf::SceneNode* dim = scene->getChildByTag(CommonScene::kTagDimLayer);
+    EXPECT_TRUE(dim == nullptr || !dim->isVisible()) << "no dim layer over the countdown";
+    m_rig.Tap(chat);
+    EXPECT_EQ(scene->chatTaps, 1) << "the battle HUD takes the touch";
+}
+
 TEST_F(FriendRoomHelpTest, WithoutABattleSceneThereIsNoOverlay)
 {
     Cloud::MapData::SetGameScene(nullptr);

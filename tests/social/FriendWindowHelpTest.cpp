@@ -100,6 +100,37 @@ TEST_F(FriendWindowHelpTest, LiftsFourWidgetsAndKeepsTheListsStillWhileOpen)
     }
 }
 
+// The help callback again while the help is open changes nothing: one closing gives the lists and
+// the lifted widgets back.
+TEST_F(FriendWindowHelpTest, OpeningTheOpenHelpAgainDoesNothing)
+{
+    mediator->ShowFriendPopup(PLAY_WITH_NORMAL);
+    UIPopupLobbyFriend* window = Window();
+    ASSERT_NE(window, nullptr);
+    LobbyFriendsHelpPopupUI* help = Help();
+    ASSERT_NE(help, nullptr);
+    auto* friends = window->Get<pf::ListView>("FriendListView");
+    auto* team = window->Get<pf::ListView>("TeamListView");
+    auto* start = window->Get<pf::Button>("StartButton");
+    pf::SceneNode* startParent = start->getParent();
+    ASSERT_TRUE(friends->isTouchEnabled());
+    ASSERT_TRUE(team->isTouchEnabled());
+    const bool startTouch = start->isTouchEnabled();
+
+    window->menuHelpMode2Callback(nullptr, Touch::Ended);
+    window->menuHelpMode2Callback(nullptr, Touch::Ended);
+    EXPECT_TRUE(help->isOpenedFlag());
+    EXPECT_EQ(start->getParent(), help);
+    help->backButtonCallback();
+    EXPECT_FALSE(help->isOpenedFlag());
+    EXPECT_EQ(start->getParent(), startParent);
+    EXPECT_TRUE(friends->isTouchEnabled());
+    EXPECT_TRUE(team->isTouchEnabled());
+    EXPECT_EQ(start->isTouchEnabled(), startTouch);
+    for (const auto& marker : MarkersOn(*help, start))
+        EXPECT_FALSE(marker->isVisible());
+}
+
 TEST_F(FriendWindowHelpTest, TheCallbackBuildsTheHelpOnTheWindowWhenTheTownHasNone)
 {
     mediator->ShowFriendPopup(PLAY_WITH_NORMAL);

@@ -5,11 +5,14 @@
 
 #include "Cloud/InputData.h"
 #include "Common/MyClientData.h"
+#include "Events/PassMgr.h"
+#include "Reference/PassRef.h"
 #include "UI/Help/TownHUDHelpPopupUI.h"
 #include "UI/Help/TownMenuHelpPopupUI.h"
 #include "UI/Lobby/UILobbyHUD.h"
 #include "UI/Lobby/UIPopupMenu.h"
 
+#include "pf/Actions.h"
 #include "pf/Sound.h"
 #include "pf/Visual2D.h"
 #include "pf/Widgets.h"
@@ -371,4 +374,98 @@ TEST_F(TownHelpChainTest, TheRightToLeftMenuHelpPagesAlike)
     ExpectPage(1);
     help->backButtonCallback();
     EXPECT_FALSE(help->isOpenedFlag());
+}
+
+// The HUD's own animations run again after its help, as the HUD started them: the shop button swaps
+// its icon, the menu button shakes for unread mail with its new mark pulsing, the pass button shakes
+// for an unclaimed reward; each lifted button stands where it stood, and a shake cut short by the
+// lifting still ends at the button's home.
+TEST_F(TownHelpChainTest, TheHUDsAnimationsRunAgainAfterItsHelp)
+{
+    struct PassSeason
+    {
+        ~PassSeason()
+        {
+            PassMgr::Release();
+            ReferenceManager::Pass.Release();
+            isSeasonSetting = false;
+        }
+    } season;
+    Build();
+    UILobbyHUD* hud = HUD();
+    // 2026-12-26 12:00 in UTC+9, inside the sample table's season; reward 4 unlocked, unclaimed.
+    ASSERT_TRUE(ReferenceManager::Pass.Initialize());
+    ASSERT_TRUE(ReferenceManager::Pass.SettingCurrentSeason(1798210800 + 12 * 3600));
+    UserPassInfo info;
+    info.btClearCount = 4;
+    PassMgr::GetInstance()->SetUserPassInfo(info);
+    hud->Refresh();
+    hud->MailRedDotVisible(true);
+    pf::Button* shop = HUDButton("ShopButton");
+    pf::Button* menu = HUDButton("MenuButton");
+    pf::Button* pass = HUDButton("PassButton");
+    pf::SceneNode* house = hud->Get<pf::SceneNode>("ShopButtonIcon_House");
+    pf::SceneNode* mark = hud->Get<pf::SceneNode>("NewIcon");
+    ASSERT_TRUE(shop && menu && pass && house && mark);
+    // A little into the shakes: both buttons stand off their homes when the help lifts them.
+    rig.AdvanceTime(0.4f);
+    ASSERT_NE(menu->getPosition(), hud->GetMenuHomePosition());
+    ASSERT_NE(pass->getPosition(), hud->GetPassHomePosition());
+
+    OpenHUDHelp();
+    ASSERT_TRUE(Open(HUDHelp()));
+    std::vector<pf::Float2> places;
+    for (pf::Button* button : HUDButtons())
+        places.push_back(HUDHelp()->convertToWorldSpace(button->getPosition()));
+    rig.AdvanceTime(1.0f);
+    HUDHelp()->backButtonCallback();
+    ASSERT_FALSE(HUDHelp()->isOpenedFlag());
+    const std::vector<pf::Button*> buttons = HUDButtons();
+    for (std::size_t i = 0; i < buttons.size(); ++i)
+        EXPECT_EQ(buttons[i]->getParent()->convertToWorldSpace(buttons[i]->getPosition()), places[i])
+            << "stands where it stood " << i;
+
+    // The shop's icon swaps every half second again.
+    const bool houseShown = house->isVisible();
+    rig.AdvanceTime(0.55f);
+    EXPECT_NE(house->isVisible(), houseShown) << "the shop button swaps its icon";
+    // The new mark pulses.
+    const float scale = mark->getScale();
+    bool pulsed = false;
+    for (int i = 0; i < 10 && !pulsed; ++i)
+    {
+        rig.Advance();
+        pulsed = mark->getScale() != scale;
+    }
+    EXPECT_TRUE(pulsed) << "the menu's new mark pulses";
+    // Both shakes run their course again and end at the buttons' homes.
+    rig.AdvanceTime(1.2f);
+    EXPECT_EQ(menu->getPosition(), hud->GetMenuHomePosition());
+    EXPECT_EQ(pass->getPosition(), hud->GetPassHomePosition());
+    rig.AdvanceTime(2.1f);
+    EXPECT_NE(menu->getPosition(), hud->GetMenuHomePosition()) << "the next shake of the mail mark";
+    EXPECT_NE(pass->getPosition(), hud->GetPassHomePosition()) << "the next shake of the pass mark";
+}
+
+// The town menu's new-mail mark pulses again after the menu help lifted its button.
+TEST_F(TownHelpChainTest, TheMenusMailMarkPulsesAgainAfterItsHelp)
+{
+    Build();
+    pf::SceneNode* mark = Menu()->Get<pf::SceneNode>("MailBoxButtonNewIcon");
+    ASSERT_NE(mark, nullptr);
+    ASSERT_GT(pf::ActionRunner::Get().numberOfRunningActions(mark), 0u);
+    OpenMenuHelp();
+    ASSERT_TRUE(Open(MenuHelp()));
+    MenuHelp()->backButtonCallback();
+    ASSERT_FALSE(MenuHelp()->isOpenedFlag());
+    mediator->Show(Tag::UIPopupMenu, true);
+    rig.Advance();
+    const float scale = mark->getScale();
+    bool pulsed = false;
+    for (int i = 0; i < 10 && !pulsed; ++i)
+    {
+        rig.Advance();
+        pulsed = mark->getScale() != scale;
+    }
+    EXPECT_TRUE(pulsed) << "the mail mark pulses";
 }

@@ -50,6 +50,10 @@ pf::Float2 HelpPopupBaseUI::VisibleOrigin()
 
 void HelpPopupBaseUI::onOpenUI(CommonScene* scene)
 {
+    // Opening an open overlay does nothing.
+    if (m_bOpenWorkDone)
+        return;
+    m_bOpenWorkDone = true;
     for (const auto& marker : m_vecNumSprite)
         marker->setVisible(true);
     onOpenHelpPopupUI(scene);
@@ -58,8 +62,9 @@ void HelpPopupBaseUI::onOpenUI(CommonScene* scene)
 void HelpPopupBaseUI::onCloseUI(CommonScene* scene)
 {
     // Closing a closed overlay undoes nothing twice.
-    if (!isOpenedFlag())
+    if (!isOpenedFlag() || !m_bOpenWorkDone)
         return;
+    m_bOpenWorkDone = false;
     for (const auto& marker : m_vecNumSprite)
         marker->setVisible(false);
     RestoreLifted();
@@ -78,8 +83,8 @@ void HelpPopupBaseUI::RestoreLifted()
             Warn("a lifted widget left the overlay before it closed; it is not put back");
             continue;
         }
-        const pf::Float2 world = convertToWorldSpace(node->getPosition());
-        node->setPosition(parent->convertToNodeSpace(world));
+        // It stands where it stood, even if something moved it while it was lifted.
+        node->setPosition(moved.place);
         pf::Ref<pf::SceneNode> hold(node);
         removeChild(node, moved.bCleanup);
         parent->addChild(node, node->getLocalZOrder(), node->getTag());
@@ -261,12 +266,13 @@ void HelpPopupBaseUI::Lift(pf::SceneNode* node, bool cleanup)
         Warn("only a widget on screen can be lifted");
         return;
     }
-    node->setPosition(convertToNodeSpace(parent->convertToWorldSpace(node->getPosition())));
+    const pf::Float2 place = node->getPosition();
+    node->setPosition(convertToNodeSpace(parent->convertToWorldSpace(place)));
     pf::Ref<pf::SceneNode> hold(node);
     parent->removeChild(node, cleanup);
     addChild(node, node->getLocalZOrder(), node->getTag());
     m_vecMovedNode.push_back(
-        StMovedNode{pf::Ref<pf::SceneNode>(node), pf::Ref<pf::SceneNode>(parent), cleanup});
+        StMovedNode{pf::Ref<pf::SceneNode>(node), pf::Ref<pf::SceneNode>(parent), cleanup, place});
 }
 
 void HelpPopupBaseUI::ChangeParent(pf::SceneNode* node, bool cleanup)

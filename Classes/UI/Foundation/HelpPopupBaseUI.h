@@ -25,12 +25,14 @@ class HelpPopupBaseUI : public CommonUI
 {
 public:
     // A widget lifted into the overlay. The references keep both alive while the widget is away
-    // from its parent.
+    // from its parent; the place is its position in that parent when lifted, where it stands again
+    // after the closing.
     struct StMovedNode
     {
         pf::Ref<pf::SceneNode> pNode;
         pf::Ref<pf::SceneNode> pPrevParent;
         bool bCleanup = false;
+        pf::Float2 place;
     };
     // A lifted button and whether it took touches before it was lifted.
     struct StTouchOffButton
@@ -50,9 +52,13 @@ public:
     HelpPopupBaseUI();
     ~HelpPopupBaseUI() override;
 
-    // Shows every marker, then the overlay's own opening work.
+    // Shows every marker, then the overlay's own opening work; nothing when the overlay is open
+    // already (a second lifting and switching off would be taken for the screen's own state and
+    // given back at the closing).
     void onOpenUI(CommonScene* scene) override;
-    // Hides every marker, puts the lifted widgets back, then the overlay's own closing work.
+    // Hides every marker, puts the lifted widgets back where they stood, then the overlay's own
+    // closing work. A lifting with clean-up stopped the widgets' actions: an overlay whose owner
+    // runs animations on them has the owner start them again in its closing work.
     void onCloseUI(CommonScene* scene) override;
 
     virtual void backButtonCallback() = 0;
@@ -101,4 +107,6 @@ private:
     std::vector<StTouchOffButton> m_vecTouchOffButton;
     std::vector<pf::Ref<pf::ImageNode>> m_vecNumSprite;
     std::vector<pf::Ref<pf::Label>> m_vecArabLabel; // working list of the right-to-left layout
+    // Whether the opening work is done and not yet undone by a closing.
+    bool m_bOpenWorkDone = false;
 };

@@ -143,7 +143,8 @@ void MailBoxHelpPopupUIPage::OpenPage(TownScene* town, int tag)
         tag == MailBoxHelpPopupUIBackPage::kRegistTag
             ? static_cast<MailBoxHelpPopupUIPage*>(FindOrMakePage<MailBoxHelpPopupUIBackPage>(town, tag))
             : static_cast<MailBoxHelpPopupUIPage*>(FindOrMakePage<MailBoxHelpPopupUIFrontPage>(town, tag));
-    if (page != nullptr)
+    // Opening an open page does nothing.
+    if (page != nullptr && !page->isOpenedFlag())
         page->openUISelf(town, 0, page->getRegistZOrder());
 }
 

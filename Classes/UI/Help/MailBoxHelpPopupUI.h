@@ -41,7 +41,8 @@ public:
     // Click sound; closes the page of fromTag when open and opens the page of toTag, made empty on
     // demand when the town has none.
     static void SwitchPage(int fromTag, int toTag);
-    // Opens the town's page of the tag, made empty on demand when there is none.
+    // Opens the town's page of the tag, made empty on demand when there is none; nothing when the
+    // page is open.
     static void OpenPage(TownScene* town, int tag);
 
 protected:

@@ -90,6 +90,12 @@ void TownHUDHelpPopupUI::onOpenHelpPopupUI(CommonScene* /*scene*/)
         ChangeParent(button, true);
 }
 
+void TownHUDHelpPopupUI::onCloseHelpPopupUI(CommonScene* /*scene*/)
+{
+    if (m_pOwner != nullptr)
+        m_pOwner->RestartAnimations();
+}
+
 void TownHUDHelpPopupUI::GoToMenuHelp()
 {
     TownScene* town = Cloud::MapData::GetTownScene();

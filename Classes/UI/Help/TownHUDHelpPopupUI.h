@@ -41,7 +41,8 @@ public:
 
     void backButtonCallback() override;
     void onOpenHelpPopupUI(CommonScene* scene) override;
-    void onCloseHelpPopupUI(CommonScene* /*scene*/) override {}
+    // The HUD starts the animations the lifting stopped again.
+    void onCloseHelpPopupUI(CommonScene* scene) override;
 
     // The arrow: closes this overlay, shows the town menu and opens its help (made empty when the
     // menu never built one).

@@ -129,6 +129,9 @@ void TownMenuHelpPopupUI::onOpenHelpPopupUI(CommonScene* /*scene*/)
 
 void TownMenuHelpPopupUI::onCloseHelpPopupUI(CommonScene* /*scene*/)
 {
+    // The menu starts the animation the lifting stopped again.
+    if (m_pOwner != nullptr)
+        m_pOwner->RestartAnimations();
     if (TownScene::mediator != nullptr)
         TownScene::mediator->Hide(UITag::Town::UIPopupMenu);
     NotifyHUD(TownHUDEvent::EnableHUDTouch);

@@ -47,7 +47,8 @@ public:
     void backButtonCallback() override;
     // Lifts the menu's buttons, starts on the first page and switches the HUD's buttons off.
     void onOpenHelpPopupUI(CommonScene* scene) override;
-    // Hides the town menu and switches the HUD's buttons on again.
+    // Has the menu start the animation the lifting stopped again, hides the town menu and switches
+    // the HUD's buttons on again.
     void onCloseHelpPopupUI(CommonScene* scene) override;
 
     void onNextPage();

@@ -60,6 +60,9 @@ float s_fToyListOpenHeight = 0.0f;
 constexpr int kLeagueSettingRoomTag = 62;
 constexpr int kChatViewTag = 1013;
 constexpr int kToyNodeTag = 2004;
+// Tags of the HUD's own repeating actions, so that a restart replaces them.
+constexpr int kShopIconSwapAction = 0x4855;
+constexpr int kNewIconPulseAction = 0x4856;
 constexpr eEVENT_NAME kEventCommunicationOff = static_cast<eEVENT_NAME>(200);
 
 bool EventReady(int event)
@@ -226,9 +229,7 @@ bool UILobbyHUD::Initialize()
         box->addClickEventListener([this](pf::SceneNode*) { ClickRandomBox(); });
     }
     // 8
-    if (auto* mark = Get<pf::SceneNode>("NewIcon"))
-        mark->runAction(pf::RepeatForever::create(
-            pf::Sequence::create({pf::ScaleTo::create(0.25f, 1.5f), pf::ScaleTo::create(0.25f, 1.0f)})));
+    StartNewIconPulse();
     // 9
     m_pBanner = UIFactory::CreateUI<UITownBanner>();
     if (m_pBanner)
@@ -265,6 +266,15 @@ void UILobbyHUD::InitShopButton()
     auto* shop = Get<pf::Button>("ShopButton");
     if (!shop)
         return;
+    StartShopIconSwap();
+    shop->addClickEventListener([this](pf::SceneNode*) { ClickShop(); });
+}
+
+void UILobbyHUD::StartShopIconSwap()
+{
+    auto* shop = Get<pf::Button>("ShopButton");
+    if (!shop)
+        return;
     pf::SceneNode* house = Get<pf::SceneNode>("ShopButtonIcon_House");
     pf::SceneNode* cart = Get<pf::SceneNode>("ShopButtonIcon_Cart");
     auto swap = [house, cart]
@@ -276,9 +286,31 @@ void UILobbyHUD::InitShopButton()
         if (cart)
             cart->setVisible(wasShown);
     };
-    shop->runAction(
-        pf::RepeatForever::create(pf::Sequence::create({pf::Delay::create(0.5f), pf::Call::create(swap)})));
-    shop->addClickEventListener([this](pf::SceneNode*) { ClickShop(); });
+    pf::Action* action =
+        pf::RepeatForever::create(pf::Sequence::create({pf::Delay::create(0.5f), pf::Call::create(swap)}));
+    action->setTag(kShopIconSwapAction);
+    shop->stopActionByTag(kShopIconSwapAction);
+    shop->runAction(action);
+}
+
+void UILobbyHUD::StartNewIconPulse()
+{
+    auto* mark = Get<pf::SceneNode>("NewIcon");
+    if (!mark)
+        return;
+    pf::Action* action = pf::RepeatForever::create(
+        pf::Sequence::create({pf::ScaleTo::create(0.25f, 1.5f), pf::ScaleTo::create(0.25f, 1.0f)}));
+    action->setTag(kNewIconPulseAction);
+    mark->stopActionByTag(kNewIconPulseAction);
+    mark->runAction(action);
+}
+
+void UILobbyHUD::RestartAnimations()
+{
+    StartShopIconSwap();
+    StartNewIconPulse();
+    RefreshMenuMark();
+    RefreshPassMark();
 }
 
 void UILobbyHUD::InitChat()
@@ -766,11 +798,16 @@ void UILobbyHUD::MailRedDotVisible(bool on)
         return;
     m_bMailMark = on;
     SetShown(Get<pf::SceneNode>("NewIcon"), on);
+    RefreshMenuMark();
+}
+
+void UILobbyHUD::RefreshMenuMark()
+{
     auto* menu = Get<pf::SceneNode>("MenuButton");
     if (!menu)
         return;
     menu->stopAllActions();
-    if (on && m_pMenuAttention)
+    if (m_bMailMark && m_pMenuAttention)
         menu->runAction(m_pMenuAttention);
     else
         menu->setPosition(m_menuHome);

@@ -56,6 +56,10 @@ public:
     virtual void OffTouchEnabledAllUI();
     virtual void HideRandomBoxButton();
     virtual void RefreshUserSettingUI();
+    // Starts the HUD's repeating animations again as it started them (the shop button's icon swap,
+    // the new-mail mark's pulse, the menu and pass buttons' attention shakes while their marks are
+    // on, else the buttons at home): a help overlay that lifted the buttons with clean-up stopped them.
+    virtual void RestartAnimations();
     // The profile and ads panels the HUD made in Initialize; null when they could not be made.
     virtual UILobbyUserProfile* GetUserProfile() const { return m_pUserProfile; }
     virtual UILobbyAds* GetLobbyAds() const { return m_pLobbyAds; }
@@ -95,6 +99,9 @@ private:
     void TouchUpDown(pf::SceneNode* sender, pf::Widget::TouchEventType type);
 
     void InitShopButton();
+    void StartShopIconSwap();
+    void StartNewIconPulse();
+    void RefreshMenuMark();
     void InitChat();
     void InitChatInput();
     void InitJoystick();

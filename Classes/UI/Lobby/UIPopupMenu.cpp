@@ -32,6 +32,8 @@ namespace
 using Tag = UITag::Town;
 constexpr int kHUDHelpTag = TownHUDHelpPopupUI::kRegistTag;
 constexpr std::uint8_t kDailyBonusTaken = 2;
+// Tag of the new-mail mark's pulse, so that a restart replaces it.
+constexpr int kMailMarkPulseAction = 0x4D50;
 
 void Sound(const char* file)
 {
@@ -94,9 +96,7 @@ bool UIPopupMenu::Initialize()
     if (auto* daily = Get<pf::SceneNode>("DailyBonusButton"))
         daily->setVisible(true);
     // 3
-    if (auto* mark = Get<pf::SceneNode>("MailBoxButtonNewIcon"))
-        mark->runAction(pf::RepeatForever::create(
-            pf::Sequence::create({pf::ScaleTo::create(0.25f, 1.5f), pf::ScaleTo::create(0.25f, 1.0f)})));
+    RestartAnimations();
     // 4
     if (TownScene* town = Cloud::MapData::GetTownScene())
         if (TownMenuHelpPopupUI* help = TownMenuHelpPopupUI::create())
@@ -119,6 +119,18 @@ void UIPopupMenu::Refresh()
 bool UIPopupMenu::CheckOpenChildPopup() const
 {
     return IsDisplayed() || (m_pOptionUI && m_pOptionUI->IsDisplayed());
+}
+
+void UIPopupMenu::RestartAnimations()
+{
+    auto* mark = Get<pf::SceneNode>("MailBoxButtonNewIcon");
+    if (!mark)
+        return;
+    pf::Action* pulse = pf::RepeatForever::create(
+        pf::Sequence::create({pf::ScaleTo::create(0.25f, 1.5f), pf::ScaleTo::create(0.25f, 1.0f)}));
+    pulse->setTag(kMailMarkPulseAction);
+    mark->stopActionByTag(kMailMarkPulseAction);
+    mark->runAction(pulse);
 }
 
 void UIPopupMenu::MailRedDotVisible(bool on)

@@ -33,6 +33,9 @@ public:
     virtual void InitOptionUI();
     virtual void MailRedDotVisible(bool on);
     virtual void EnterMailBox();
+    // Starts the menu's repeating animation again as it started it (the new-mail mark's pulse): a
+    // help overlay that lifted the mail box button with clean-up stopped it.
+    virtual void RestartAnimations();
 
     UIPopupOptionSetting* GetOptionUI() const { return m_pOptionUI; }
     bool IsMailMarkOn() const { return m_bMailMark; }

@@ -205,6 +205,13 @@ void UIFriendModeRoom::Show(bool refresh)
 
 void UIFriendModeRoom::Hide()
 {
+    // The help explains this room and closes with it, whatever hides the room (the master's start
+    // among them): it gives back the controls it lifted, its dim layer and the touches of the battle.
+    if (GameScene* scene = Cloud::MapData::GetGameScene())
+        if (auto* help =
+                dynamic_cast<FriendModeHelpPopupUI*>(scene->getChildByTag(FriendModeHelpPopupUI::kRegistTag));
+            help != nullptr && help->isOpenedFlag())
+            help->closeUISelf(help->getScene() != nullptr ? help->getScene() : scene);
     OnOffDetailPopup(false, false);
     IUserInterface::Hide();
 }
