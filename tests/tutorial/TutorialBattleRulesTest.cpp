@@ -1,103 +1,19 @@
 // The battle's own steps calling the tutorial's rules: the bot update hands the cast's bots to the
 // tutorial brain on each bot tick and never the player, the move step reports each position to the
 // pump area, and the frame turns the camera during the finger demonstration.
-#include "App/CommonFunc.h"
-#include "App/FrameworkScene.h"
-#include "Battle/GameScene.h"
+#include "tutorial/TutorialBattleFixture.h"
+
 #include "Cloud/CameraData.h"
-#include "Cloud/GameData.h"
-#include "Cloud/MapData.h"
-#include "Cloud/NetData.h"
-#include "Common/MyClient.h"
-#include "Common/MyClientData.h"
 #include "Common/UserInfoManager.h"
-#include "Common/UserInfor.h"
-#include "Guide/TutorialMgr.h"
-#include "Reference/ReferenceManager.h"
-#include "Title/LobbyScene.h"
-#include "UI/Foundation/UIMediatorGame.h"
-#include "support/BattleStatics.h"
-#include "support/OfflineServerRig.h"
-
-#include "pf/Model3D.h"
-#include "pf/Prefs.h"
-#include "pf/Scene.h"
-#include "pf/Stage.h"
-#include "pf/test/Rig.h"
-
-#include <gtest/gtest.h>
 
 #include <cmath>
-#include <string>
 
 namespace
 {
 
 constexpr unsigned int kShot = 8;
 
-class TutorialBattleRulesTest : public ::testing::Test
-{
-protected:
-    void SetUp() override
-    {
-        UIMediatorGame::ResetTable();
-        bottom = pf::ScreenRoot::create();
-        rig.Stage().runWithScene(bottom);
-        rig.Advance();
-        title = pf::Ref<LobbyScene>(pf::Create<LobbyScene>());
-        Common::SetLobbyScene(title.get());
-        Cloud::NetData::SetIsOffline(false);
-        Cloud::GameData::SetIsTutorial(true);
-        rig.Prefs().SetBool("NewTTR", true);
-        server.AddMe(0, 3);
-        // The cast walks and fires by the sample tables, as in the game.
-        ASSERT_TRUE(ReferenceManager::Item.Initialize());
-        ASSERT_TRUE(ReferenceManager::Character.Initialize());
-        // The account's settings as a new player's start-up leaves them: the controls at their
-        // default places, the view turning at speed 1.
-        savedAccount = *Common::GetMyClientData();
-        Common::MyClient::ResetAllButtonPosition(false);
-        Common::GetMyClientData()->fCameraSpeed = 1.0f;
-    }
-    void TearDown() override
-    {
-        if (GameScene* battle = Cloud::MapData::GetGameScene())
-            battle->ClearUsers();
-        Cloud::MapData::SetGameScene(nullptr);
-        Common::SetLobbyScene(nullptr);
-        g_TutorialMgr.Clear();
-        Cloud::GameData::SetIsTutorial(false);
-        title.reset();
-        host.reset();
-        ReferenceManager::Item.Release();
-        ReferenceManager::Character.Release();
-        *Common::GetMyClientData() = savedAccount;
-    }
-
-    // The battle made and pushed as the title does, on a story of the test's own.
-    GameScene* Start(const std::string& mainList)
-    {
-        if (!rig.WriteFixture(TutorialMgr::kScriptFile, "{\"tutorial_info\": [[" + mainList + "]]}"))
-            return nullptr;
-        host = GameScene::createScene();
-        if (host.get() == nullptr)
-            return nullptr;
-        auto* battle = dynamic_cast<GameScene*>(host->getChildByTag(0));
-        Cloud::MapData::SetGameScene(battle);
-        rig.Stage().pushScene(host.get());
-        rig.Advance();
-        return battle;
-    }
-    static UserInfor& User(const char* name) { return *g_TutorialMgr.GetUserInforFromMap(name); }
-
-    pf::test::Rig rig;
-    testsupport::BattleStatics statics;
-    testsupport::OfflineServerRig server;
-    pf::ScreenRoot* bottom = nullptr;
-    pf::Ref<LobbyScene> title;
-    pf::Ref<FrameworkScene> host;
-    MyClientData savedAccount;
-};
+using TutorialBattleRulesTest = testsupport::TutorialBattleFixture;
 
 // Only the tutorial's brain fires at a teammate, and it does so on the bot ticks; a script that
 // arms the player drives nobody.

@@ -1,93 +1,23 @@
 // A tutorial battle as the title starts it: the sample script's opening plays to its end, the leave
 // warning skips the cut scene and then leaves, and the script's end leaves the battle too.
-#include "App/CommonFunc.h"
-#include "App/FrameworkScene.h"
-#include "Battle/GameScene.h"
+#include "tutorial/TutorialBattleFixture.h"
+
 #include "Cloud/CameraData.h"
-#include "Cloud/CharData.h"
-#include "Cloud/GameData.h"
-#include "Cloud/MapData.h"
-#include "Cloud/NetData.h"
-#include "Common/MyClient.h"
-#include "Common/MyClientData.h"
 #include "Common/UserInfoManager.h"
-#include "Common/UserInfor.h"
-#include "Guide/TutorialMgr.h"
-#include "Reference/ReferenceManager.h"
-#include "Title/LobbyScene.h"
-#include "UI/Foundation/UIMediatorGame.h"
 #include "UI/Game/UIExitWarning.h"
-#include "support/BattleStatics.h"
-#include "support/OfflineServerRig.h"
 
-#include "pf/Prefs.h"
 #include "pf/Sound.h"
-#include "pf/Stage.h"
 #include "pf/Visual2D.h"
-#include "pf/Widgets.h"
-#include "pf/test/Rig.h"
-
-#include <gtest/gtest.h>
 
 #include <cmath>
-#include <string>
 #include <string_view>
 
 namespace
 {
 
-class TutorialBattleTest : public ::testing::Test
+class TutorialBattleTest : public testsupport::TutorialBattleFixture
 {
 protected:
-    void SetUp() override
-    {
-        UIMediatorGame::ResetTable();
-        bottom = pf::ScreenRoot::create();
-        rig.Stage().runWithScene(bottom);
-        rig.Advance();
-        title = pf::Ref<LobbyScene>(pf::Create<LobbyScene>());
-        Common::SetLobbyScene(title.get());
-        Cloud::NetData::SetIsOffline(false);
-        Cloud::GameData::SetIsTutorial(true);
-        rig.Prefs().SetBool("NewTTR", true);
-        server.AddMe(0, 3);
-        // The cast walks and fires by the sample tables, as in the game.
-        ASSERT_TRUE(ReferenceManager::Item.Initialize());
-        ASSERT_TRUE(ReferenceManager::Character.Initialize());
-        // The account's settings as a new player's start-up leaves them: the controls at their
-        // default places, the view turning at speed 1.
-        savedAccount = *Common::GetMyClientData();
-        Common::MyClient::ResetAllButtonPosition(false);
-        Common::GetMyClientData()->fCameraSpeed = 1.0f;
-    }
-    void TearDown() override
-    {
-        if (GameScene* battle = Cloud::MapData::GetGameScene())
-            battle->ClearUsers();
-        Cloud::MapData::SetGameScene(nullptr);
-        Common::SetLobbyScene(nullptr);
-        g_TutorialMgr.Clear();
-        Cloud::GameData::SetIsTutorial(false);
-        title.reset();
-        host.reset();
-        ReferenceManager::Item.Release();
-        ReferenceManager::Character.Release();
-        *Common::GetMyClientData() = savedAccount;
-    }
-
-    // The battle made and pushed the way the title does for the tutorial.
-    GameScene* Start()
-    {
-        host = GameScene::createScene();
-        if (host.get() == nullptr)
-            return nullptr;
-        auto* battle = dynamic_cast<GameScene*>(host->getChildByTag(0));
-        Cloud::MapData::SetGameScene(battle);
-        rig.Stage().pushScene(host.get());
-        rig.Advance();
-        return battle;
-    }
-    pf::SceneNode* Node(const char* name) const { return g_TutorialMgr.GetNodeFromNodeMap(name); }
     std::size_t Plays(std::string_view file)
     {
         std::size_t count = 0;
@@ -113,14 +43,6 @@ protected:
     {
         return warning.Get<pf::Label>("DescLabel")->getString();
     }
-
-    pf::test::Rig rig;
-    testsupport::BattleStatics statics;
-    testsupport::OfflineServerRig server;
-    pf::ScreenRoot* bottom = nullptr;
-    pf::Ref<LobbyScene> title;
-    pf::Ref<FrameworkScene> host;
-    MyClientData savedAccount;
 };
 
 TEST_F(TutorialBattleTest, TheOpeningPlaysFromTheWhiteLayerToTheFirstPicture)
@@ -270,8 +192,7 @@ TEST_F(TutorialBattleTest, SkippingTheOpeningSkipsTheStepItGoesOnAt)
     story +=
         R"({"k": "action", "s": {"sub_type": "moveto", "target_ui": "intro_01", "target_pos": "0,0", "during": 30}},
                 {"k": "wait"})";
-    ASSERT_TRUE(rig.WriteFixture(TutorialMgr::kScriptFile, "{\"tutorial_info\": [[" + story + "]]}"));
-    GameScene* battle = Start();
+    GameScene* battle = Start(story);
     ASSERT_NE(battle, nullptr);
     rig.AdvanceTime(1.0f);
     ASSERT_TRUE(Node("intro_01")->isVisible());

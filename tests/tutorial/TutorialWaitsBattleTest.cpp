@@ -1,95 +1,17 @@
 // A story of every wait kind played in a battle by touches, as a player plays it: each lesson
 // ends by its own action, through the HUD's buttons and the stick.
-#include "App/CommonFunc.h"
-#include "App/FrameworkScene.h"
-#include "Battle/GameScene.h"
+#include "tutorial/TutorialBattleFixture.h"
+
 #include "Cloud/CharData.h"
-#include "Cloud/GameData.h"
 #include "Cloud/InputData.h"
-#include "Cloud/MapData.h"
-#include "Cloud/NetData.h"
-#include "Common/MyClient.h"
-#include "Common/MyClientData.h"
 #include "Common/UserInfoManager.h"
-#include "Common/UserInfor.h"
-#include "Guide/TutorialMgr.h"
-#include "Reference/ReferenceManager.h"
-#include "Title/LobbyScene.h"
-#include "UI/Foundation/UIMediatorGame.h"
-#include "support/BattleStatics.h"
-#include "support/OfflineServerRig.h"
-
-#include "pf/Prefs.h"
-#include "pf/Scene.h"
-#include "pf/Stage.h"
-#include "pf/Widgets.h"
-#include "pf/test/Rig.h"
-
-#include <gtest/gtest.h>
-
-#include <string>
 
 namespace
 {
 
-class TutorialWaitsBattleTest : public ::testing::Test
+class TutorialWaitsBattleTest : public testsupport::TutorialBattleFixture
 {
 protected:
-    void SetUp() override
-    {
-        UIMediatorGame::ResetTable();
-        bottom = pf::ScreenRoot::create();
-        rig.Stage().runWithScene(bottom);
-        rig.Advance();
-        title = pf::Ref<LobbyScene>(pf::Create<LobbyScene>());
-        Common::SetLobbyScene(title.get());
-        Cloud::NetData::SetIsOffline(false);
-        Cloud::GameData::SetIsTutorial(true);
-        rig.Prefs().SetBool("NewTTR", true);
-        server.AddMe(0, 3);
-        // The cast walks and fires by the sample tables, as in the game.
-        ASSERT_TRUE(ReferenceManager::Item.Initialize());
-        ASSERT_TRUE(ReferenceManager::Character.Initialize());
-        // The account's settings as a new player's start-up leaves them: the controls at their
-        // default places, the view turning at speed 1.
-        savedAccount = *Common::GetMyClientData();
-        Common::MyClient::ResetAllButtonPosition(false);
-        Common::GetMyClientData()->fCameraSpeed = 1.0f;
-    }
-    void TearDown() override
-    {
-        if (GameScene* battle = Cloud::MapData::GetGameScene())
-            battle->ClearUsers();
-        Cloud::MapData::SetGameScene(nullptr);
-        Common::SetLobbyScene(nullptr);
-        g_TutorialMgr.Clear();
-        Cloud::GameData::SetIsTutorial(false);
-        title.reset();
-        host.reset();
-        ReferenceManager::Item.Release();
-        ReferenceManager::Character.Release();
-        *Common::GetMyClientData() = savedAccount;
-    }
-
-    // The battle made and pushed as the title does, on a story of the test's own.
-    GameScene* Start(const std::string& mainList)
-    {
-        if (!rig.WriteFixture(TutorialMgr::kScriptFile, "{\"tutorial_info\": [[" + mainList + "]]}"))
-            return nullptr;
-        host = GameScene::createScene();
-        if (host.get() == nullptr)
-            return nullptr;
-        auto* battle = dynamic_cast<GameScene*>(host->getChildByTag(0));
-        Cloud::MapData::SetGameScene(battle);
-        rig.Stage().pushScene(host.get());
-        rig.Advance();
-        return battle;
-    }
-    static UserInfor& User(const char* name) { return *g_TutorialMgr.GetUserInforFromMap(name); }
-    static pf::Button* Button(const char* name)
-    {
-        return dynamic_cast<pf::Button*>(g_TutorialMgr.GetNodeFromNodeMap(name));
-    }
     static int Step() { return g_TutorialMgr.m_nMainIndex; }
     // Frames until the story has gone past the step, at most the seconds given.
     bool PlayPast(int step, float seconds)
@@ -98,14 +20,6 @@ protected:
             rig.Advance();
         return Step() > step;
     }
-
-    pf::test::Rig rig;
-    testsupport::BattleStatics statics;
-    testsupport::OfflineServerRig server;
-    pf::ScreenRoot* bottom = nullptr;
-    pf::Ref<LobbyScene> title;
-    pf::Ref<FrameworkScene> host;
-    MyClientData savedAccount;
 };
 
 // Every wait kind the sample story leaves out, once each: the player walks to a place, reloads by
