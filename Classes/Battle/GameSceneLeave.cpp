@@ -104,7 +104,9 @@ void EndTutorial()
     if (!Cloud::GameData::GetIsTutorial())
         return;
     Cloud::GameData::SetIsTutorial(false);
+    // Written at once: a process ended before it goes to the background must not replay it.
     pf::Prefs::Get().SetBool("NewTTR", false);
+    pf::Prefs::Get().Flush();
     Common::GetMyClientData()->btTutorialPending = 0;
 }
 

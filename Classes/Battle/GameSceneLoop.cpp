@@ -65,6 +65,17 @@ bool IsTutorial()
 {
     return Cloud::GameData::GetIsTutorial();
 }
+
+constexpr unsigned char kUserKindBot = 2;
+
+// The tutorial's cast answers to no server: each of its bots is this client's to drive, and its
+// player never is, whatever step the script gave him.
+bool DrivesBot(const UserInfor& user)
+{
+    if (IsTutorial())
+        return user.btUserType == kUserKindBot && &user != UserInfoManager::MyClient;
+    return UtilChar::IsMyControlAI(user);
+}
 } // namespace
 
 void GameScene::update(float dt)
@@ -226,7 +237,7 @@ void GameScene::UpdateStep(float step, unsigned int index)
 void GameScene::UpdateUserStep(UserInfor& user, float step, bool botTick)
 {
     UpdateUserSystem::Update(*this, user, step);
-    if (IsTutorial() || (botTick && UtilChar::IsMyControlAI(user)))
+    if (botTick && DrivesBot(user))
         UpdateAISystem::Update(*this, user, step);
     Skill::Air::UpdateEffectWhileSkillJumping(user);
     if (ObserverCamera::GetObserverViewState() == 1)

@@ -94,18 +94,29 @@ void TutorialMgr::ReadScript()
                                  kScriptFile);
         return;
     }
+    // A list that is not one leaves the story in doubt: none of the script runs.
     int listIndex = 0;
     for (const rapidjson::Value& list : lists->value.GetArray())
     {
-        if (list.IsArray())
-            for (const rapidjson::Value& element : list.GetArray())
-            {
-                std::unique_ptr<StTutorialBaseSeq> step = ReadElement(element);
-                if (step == nullptr)
-                    continue;
-                step->m_nListNum = listIndex;
-                (listIndex == 0 ? m_vecMainSeq : m_vecThreadSeq).push_back(std::move(step));
-            }
+        if (!list.IsArray())
+        {
+            pf::SysLog::Get().Printf(pf::LogPriority::Warn, kLogTag, "%s: list %d is not a list, no script",
+                                     kScriptFile, listIndex);
+            return;
+        }
+        ++listIndex;
+    }
+    listIndex = 0;
+    for (const rapidjson::Value& list : lists->value.GetArray())
+    {
+        for (const rapidjson::Value& element : list.GetArray())
+        {
+            std::unique_ptr<StTutorialBaseSeq> step = ReadElement(element);
+            if (step == nullptr)
+                continue;
+            step->m_nListNum = listIndex;
+            (listIndex == 0 ? m_vecMainSeq : m_vecThreadSeq).push_back(std::move(step));
+        }
         ++listIndex;
     }
 }

@@ -1,4 +1,4 @@
-// A new player on the host's online road: the channel choice starts the tutorial battle, whose
+// A new player on the host's online road: the tutorial battle starts as the title lists the channels; its
 // sample script opens with the white layer over the first intro picture, fades it away and turns
 // the first page.
 // The picture is written as --snapshot writes it.
@@ -137,8 +137,9 @@ TEST_F(OnlineTutorialTest, ANewPlayerStartsInTheTutorialsOpening)
     EXPECT_TRUE(g_TutorialMgr.IsCutScene());
 }
 
-// The whole sample story, driven by the sample input script: the stick, the view, the jump and the
-// pistol move it on, and the win banner leaves the battle for the title screen.
+// The whole sample story, driven by the sample input script: the Next button after the opening, the
+// stick, the view, the jump and the pistol move it on, and the win banner leaves the battle for the
+// title screen.
 TEST_F(OnlineTutorialTest, TheSampleStoryPlaysToTheWinBannerAndBackToTheTitle)
 {
     std::vector<std::string> args = {"--online",

@@ -1,75 +1,23 @@
 // A tutorial battle as the title starts it: the sample script's opening plays to its end, the leave
 // warning skips the cut scene and then leaves, and the script's end leaves the battle too.
-#include "App/CommonFunc.h"
-#include "App/FrameworkScene.h"
-#include "Battle/GameScene.h"
-#include "Cloud/GameData.h"
-#include "Cloud/MapData.h"
-#include "Cloud/NetData.h"
-#include "Common/MyClientData.h"
-#include "Guide/TutorialMgr.h"
-#include "Reference/ReferenceManager.h"
-#include "Title/LobbyScene.h"
-#include "UI/Foundation/UIMediatorGame.h"
+#include "tutorial/TutorialBattleFixture.h"
+
+#include "Cloud/CameraData.h"
+#include "Common/UserInfoManager.h"
 #include "UI/Game/UIExitWarning.h"
-#include "support/BattleStatics.h"
-#include "support/OfflineServerRig.h"
 
-#include "pf/Prefs.h"
 #include "pf/Sound.h"
-#include "pf/Stage.h"
 #include "pf/Visual2D.h"
-#include "pf/Widgets.h"
-#include "pf/test/Rig.h"
 
-#include <gtest/gtest.h>
-
+#include <cmath>
 #include <string_view>
 
 namespace
 {
 
-class TutorialBattleTest : public ::testing::Test
+class TutorialBattleTest : public testsupport::TutorialBattleFixture
 {
 protected:
-    void SetUp() override
-    {
-        UIMediatorGame::ResetTable();
-        bottom = pf::ScreenRoot::create();
-        rig.Stage().runWithScene(bottom);
-        rig.Advance();
-        title = pf::Ref<LobbyScene>(pf::Create<LobbyScene>());
-        Common::SetLobbyScene(title.get());
-        Cloud::NetData::SetIsOffline(false);
-        Cloud::GameData::SetIsTutorial(true);
-        rig.Prefs().SetBool("NewTTR", true);
-        server.AddMe(0, 3);
-    }
-    void TearDown() override
-    {
-        if (GameScene* battle = Cloud::MapData::GetGameScene())
-            battle->ClearUsers();
-        Cloud::MapData::SetGameScene(nullptr);
-        Common::SetLobbyScene(nullptr);
-        g_TutorialMgr.Clear();
-        Cloud::GameData::SetIsTutorial(false);
-        title.reset();
-        host.reset();
-    }
-
-    // The battle made and pushed the way the title does for the tutorial.
-    GameScene* Start()
-    {
-        host = GameScene::createScene();
-        if (host.get() == nullptr)
-            return nullptr;
-        auto* battle = dynamic_cast<GameScene*>(host->getChildByTag(0));
-        Cloud::MapData::SetGameScene(battle);
-        rig.Stage().pushScene(host.get());
-        rig.Advance();
-        return battle;
-    }
-    pf::SceneNode* Node(const char* name) const { return g_TutorialMgr.GetNodeFromNodeMap(name); }
     std::size_t Plays(std::string_view file)
     {
         std::size_t count = 0;
@@ -95,13 +43,6 @@ protected:
     {
         return warning.Get<pf::Label>("DescLabel")->getString();
     }
-
-    pf::test::Rig rig;
-    testsupport::BattleStatics statics;
-    testsupport::OfflineServerRig server;
-    pf::ScreenRoot* bottom = nullptr;
-    pf::Ref<LobbyScene> title;
-    pf::Ref<FrameworkScene> host;
 };
 
 TEST_F(TutorialBattleTest, TheOpeningPlaysFromTheWhiteLayerToTheFirstPicture)
@@ -136,7 +77,9 @@ TEST_F(TutorialBattleTest, TheOpeningPlaysFromTheWhiteLayerToTheFirstPicture)
     EXPECT_TRUE(next->isVisible());
     EXPECT_EQ(g_TutorialMgr.m_pWaitTouchTarget, next);
     EXPECT_EQ(Node("intro_06")->getPosition().y, 270.0f) << "the sixth picture slid up onto the screen";
-    EXPECT_TRUE(g_TutorialMgr.IsCutScene());
+    EXPECT_FALSE(g_TutorialMgr.IsCutScene()) << "the opening is over; Next begins the lessons";
+    EXPECT_FALSE(Node("skip_button")->isVisible());
+    EXPECT_FALSE(Node("move_sprite")->isVisible());
     rig.Click(next);
     rig.AdvanceTime(0.2f);
     EXPECT_FALSE(g_TutorialMgr.IsCutScene());
@@ -169,6 +112,96 @@ TEST_F(TutorialBattleTest, TheLeaveWarningSkipsTheCutSceneFirstAndThenLeaves)
     EXPECT_FALSE(Cloud::GameData::GetIsTutorial());
     EXPECT_FALSE(rig.Prefs().GetBool("NewTTR", true));
     EXPECT_EQ(rig.Stage().getRunningScene(), bottom);
+    rig.Prefs().ReloadFromDisk();
+    EXPECT_FALSE(rig.Prefs().GetBool("NewTTR", true)) << "stored at once, as a process ended now finds it";
+}
+
+// Skipping the opening leaves nothing of it in the way: the Next button waits alone, and after it
+// each lesson needs its own action, the stick walking the player.
+TEST_F(TutorialBattleTest, AfterASkippedOpeningEachLessonWaitsForItsOwnAction)
+{
+    GameScene* battle = Start();
+    ASSERT_NE(battle, nullptr);
+    rig.AdvanceTime(2.0f);
+    UIExitWarning* warning = OpenLeaveWarning(*battle);
+    ASSERT_NE(warning, nullptr);
+    rig.Click(warning->Get<pf::Button>("OKButton"));
+    rig.AdvanceTime(1.0f);
+    ASSERT_FALSE(g_TutorialMgr.IsCutScene());
+    EXPECT_FALSE(Node("skip_button")->isVisible()) << "the opening's skip button went with it";
+
+    auto* next = dynamic_cast<pf::Button*>(Node("wait_button"));
+    ASSERT_NE(next, nullptr);
+    EXPECT_TRUE(next->isVisible());
+    EXPECT_FALSE(Node("move_sprite")->isVisible()) << "no lesson starts under the Next button";
+    rig.Click(next);
+    rig.AdvanceTime(0.5f);
+    EXPECT_FALSE(next->isVisible());
+    EXPECT_EQ(rig.Audio().CurrentMusic(), "tutorial_battle.mp3");
+
+    // The move lesson: the stick pushed up walks the player.
+    ASSERT_TRUE(Node("move_sprite")->isVisible());
+    UserInfor* me = UserInfoManager::MyClient;
+    ASSERT_NE(me, nullptr);
+    const pf::Float3 from = me->vPosition;
+    rig.TouchBegin(0, {150, 150});
+    rig.TouchMove(0, {150, 220});
+    rig.AdvanceTime(1.5f);
+    rig.TouchEnd(0, {150, 220});
+    const float walked = std::hypot(me->vPosition.x - from.x, me->vPosition.z - from.z);
+    EXPECT_GT(walked, 1.0f) << "the stick moves the player";
+
+    // The turn lesson waits for a turn, however long the player waits.
+    for (int i = 0; i < 40 && !Node("rotate_sprite")->isVisible(); ++i)
+        rig.AdvanceTime(0.25f);
+    ASSERT_TRUE(Node("rotate_sprite")->isVisible());
+    rig.AdvanceTime(5.0f);
+    EXPECT_TRUE(Node("rotate_sprite")->isVisible()) << "no turn, no end of the lesson";
+    const float yaw = Cloud::CameraData::GetCameraAngleX();
+    rig.TouchBegin(1, {700, 270});
+    for (int i = 1; i <= 6; ++i)
+    {
+        rig.AdvanceTime(0.25f);
+        rig.TouchMove(1, {700.0f + 15.0f * static_cast<float>(i), 270});
+    }
+    rig.TouchEnd(1, {790, 270});
+    rig.AdvanceTime(0.5f);
+    EXPECT_NE(Cloud::CameraData::GetCameraAngleX(), yaw) << "the drag turned the view";
+    EXPECT_FALSE(Node("rotate_sprite")->isVisible()) << "the turn ended the lesson";
+
+    // The jump lesson waits for the jump button.
+    for (int i = 0; i < 40 && !Node("jump_black_layer")->isVisible(); ++i)
+        rig.AdvanceTime(0.25f);
+    ASSERT_TRUE(Node("jump_black_layer")->isVisible());
+    rig.AdvanceTime(3.0f);
+    EXPECT_TRUE(Node("jump_black_layer")->isVisible()) << "no jump, no end of the lesson";
+    auto* jump = dynamic_cast<pf::Button*>(Node("jump_btn"));
+    ASSERT_NE(jump, nullptr);
+    rig.Click(jump);
+    rig.AdvanceTime(0.5f);
+    EXPECT_FALSE(Node("jump_black_layer")->isVisible()) << "the jump ended the lesson";
+}
+
+// The skip gives every step of the opening its lasting effect, the one the story goes on at too.
+TEST_F(TutorialBattleTest, SkippingTheOpeningSkipsTheStepItGoesOnAt)
+{
+    std::string story;
+    for (int i = 0; i < TutorialMgr::kCutSceneSteps; ++i)
+        story += R"({"k": "delay", "s": {"during": 30}},)";
+    // Its skip hides the picture; running it only starts a slow move.
+    story +=
+        R"({"k": "action", "s": {"sub_type": "moveto", "target_ui": "intro_01", "target_pos": "0,0", "during": 30}},
+                {"k": "wait"})";
+    GameScene* battle = Start(story);
+    ASSERT_NE(battle, nullptr);
+    rig.AdvanceTime(1.0f);
+    ASSERT_TRUE(Node("intro_01")->isVisible());
+    UIExitWarning* warning = OpenLeaveWarning(*battle);
+    ASSERT_NE(warning, nullptr);
+    rig.Click(warning->Get<pf::Button>("OKButton"));
+    rig.AdvanceTime(0.5f);
+    EXPECT_EQ(g_TutorialMgr.m_nMainIndex, TutorialMgr::kCutSceneSteps);
+    EXPECT_FALSE(Node("intro_01")->isVisible());
 }
 
 TEST_F(TutorialBattleTest, TheEndOfTheScriptLeavesTheBattle)
@@ -183,6 +216,8 @@ TEST_F(TutorialBattleTest, TheEndOfTheScriptLeavesTheBattle)
     EXPECT_EQ(rig.Audio().CurrentMusic(), "intro.mp3");
     rig.Advance();
     EXPECT_EQ(rig.Stage().getRunningScene(), bottom);
+    rig.Prefs().ReloadFromDisk();
+    EXPECT_FALSE(rig.Prefs().GetBool("NewTTR", true)) << "stored at once, as a process ended now finds it";
 }
 
 } // namespace

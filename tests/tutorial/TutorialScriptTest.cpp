@@ -232,6 +232,12 @@ const ScriptCase kCases[] = {
     {"a root that is no object loads nothing", R"([[{"k": "delay"}]])", 0, 0, nullptr},
     {"no tutorial_info loads nothing", R"({"tutorial": [[{"k": "delay"}]]})", 0, 0, nullptr},
     {"an empty file loads nothing", "", 0, 0, nullptr},
+    {"a tutorial_info that is no list loads nothing", R"({"tutorial_info": {"main": [{"k": "delay"}]}})", 0,
+     0, nullptr},
+    {"a main list that is no list loads nothing", R"({"tutorial_info": [{"k": "delay"}, [{"k": "delay"}]]})",
+     0, 0, nullptr},
+    {"a thread list that is no list loads nothing",
+     R"({"tutorial_info": [[{"k": "delay"}], [{"k": "delay"}], "thread"]})", 0, 0, nullptr},
 };
 
 TEST_F(TutorialScriptTest, ScriptsBecomeSteps)
@@ -268,6 +274,31 @@ TEST_F(TutorialScriptTest, AMissingScriptRunsWithoutStepsAndSaysSo)
     EXPECT_TRUE(g_TutorialMgr.GetMainSeq().empty());
     EXPECT_TRUE(g_TutorialMgr.GetThreadSeq().empty());
     EXPECT_EQ(rig.Log().Lines(pf::LogPriority::Warn, "TutorialMgr").size(), 1u);
+}
+
+// A script whose lists are not lists: one clear line, no steps, and the battle still runs its updates.
+TEST_F(TutorialScriptTest, ListsThatAreNoListsAreRefusedWithALogLine)
+{
+    const char* const scripts[] = {
+        R"({"tutorial_info": 7})",
+        R"({"tutorial_info": [{"k": "delay"}]})",
+        R"({"tutorial_info": [[{"k": "delay"}], null]})",
+    };
+    for (const char* script : scripts)
+    {
+        SCOPED_TRACE(script);
+        rig.Log().Clear();
+        Start(script);
+        EXPECT_TRUE(g_TutorialMgr.GetMainSeq().empty());
+        EXPECT_TRUE(g_TutorialMgr.GetThreadSeq().empty());
+        const auto lines = rig.Log().Lines(pf::LogPriority::Warn, "TutorialMgr");
+        ASSERT_EQ(lines.size(), 1u);
+        EXPECT_NE(lines[0].find("no script"), std::string::npos) << lines[0];
+        Steps(3);
+        EXPECT_EQ(g_TutorialMgr.m_nMainIndex, 0);
+        scene->ClearUsers();
+        g_TutorialMgr.Clear();
+    }
 }
 
 // The sample script: its first 43 main steps are the opening cut scene, which runs on the kinds

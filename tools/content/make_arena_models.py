@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
-"""Writes the sample models of the offline arenas (slots 0, 2, 5, 11, 13, 14 and 20 to 29) into the
-model book.
+"""Writes the sample models of the offline arenas (slots 0, 2, 5, 11, 13, 14, the tutorial's 16 and
+20 to 29) into the model book.
 
 Each model is one box or a few, given here in world units (y up) where the box must stand once the
 map has placed it; the map's own tables (meshNames and positions in Classes/Map/MapNN.cpp) say where
@@ -21,6 +21,11 @@ ANCHOR = '    "cone_01_x.c3b":'
 # Per map: its table file, its texture and its models, each a list of world boxes
 # ((x0, y0, z0), (x1, y1, z1)).
 MAPS = [
+    ("Map00", "map00_t1_a0.pvr.ccz", [
+        # The tutorial's ground (slot 16): under its start point, the places its lessons walk to,
+        # the enemies' entries and the pump area round the bottle's marker.
+        ("map00_t1_mesh1_b.c3b", [((-90, -2, -190), (70, 0, 390))]),
+    ]),
     ("Map01", "map01_a0.pvr.ccz", [
         # The two sides' grounds and the middle around the bottle.
         ("map01_t2_mesh1_b.c3b", [((-260, -2, -10), (-40, 0, 300))]),

@@ -74,7 +74,9 @@ void UIExitWarning::onOKButton()
         CommonScene::moveCommonUIAll(scene, title);
     InputManager::SetCursorEnable(true);
     Cloud::GameData::SetIsTutorial(false);
+    // Written at once, as the tutorial's own end writes it.
     pf::Prefs::Get().SetBool("NewTTR", false);
+    pf::Prefs::Get().Flush();
     Common::GetMyClientData()->btTutorialPending = 0;
     if (title != nullptr)
         Cloud::MapData::SetGameScene(nullptr);
