@@ -520,8 +520,8 @@ MAPS += [
 # The range stands 1280 above the slot's ground: the player's stand is the range area box (its top the
 # start position's height), the floor ahead and round it lies at the nearest targets' height 1276.8, and
 # every target place above that floor stands on a pedestal of its own, its top at the place's height
-# (turned along the side wall for the places on the walls; a ledge for a place over another one). The slot tables are read from
-# Classes/Mode/SingleShootingData.cpp.
+# (turned along the side wall for the places on the walls; a ledge for a place over another one). The
+# target places are read from Classes/Mode/SingleShootingData.cpp.
 def range_slots():
     text = open("Classes/Mode/SingleShootingData.cpp").read()
     body = text.split("kTargetSlots[kSlotRowCount][kSlotColumnCount] = {", 1)[1].split("};", 1)[0]
