@@ -6,6 +6,7 @@
 #include "UI/Foundation/CommonUI.h"
 #include "UtilFunction/UtilModeCommon.h"
 
+#include "pf/Device.h"
 #include "pf/Extras.h"
 #include "pf/Input.h"
 #include "pf/Stage.h"
@@ -83,6 +84,53 @@ pf::Float2 CalculateDisplayCenterPosition(float x, float y)
     const pf::Float2 origin = stage.getVisibleOrigin();
     const pf::Extent2 size = stage.getVisibleSize();
     return pf::Float2(origin.x + size.width * 0.5f + x, origin.y + size.height * 0.5f + y);
+}
+
+namespace
+{
+void LogEmptyPicture(const char* window, const std::string& file, const pf::Rect2* rect)
+{
+    if (rect != nullptr)
+        pf::SysLog::Get().Printf(pf::LogPriority::Warn, window,
+                                 "picture \"%s\" (%g, %g, %g, %g) cannot be made; an empty one stands in",
+                                 file.c_str(), rect->origin.x, rect->origin.y, rect->size.width,
+                                 rect->size.height);
+    else
+        pf::SysLog::Get().Printf(pf::LogPriority::Warn, window,
+                                 "picture \"%s\" cannot be made; an empty one stands in", file.c_str());
+}
+} // namespace
+
+pf::ImageNode* CreateImageOrEmpty(const char* window, const std::string& file)
+{
+    if (pf::ImageNode* picture = pf::ImageNode::create(file))
+        return picture;
+    LogEmptyPicture(window, file, nullptr);
+    return pf::ImageNode::create();
+}
+
+pf::ImageNode* CreateImageOrEmpty(const char* window, const std::string& file, const pf::Rect2& rect)
+{
+    if (pf::ImageNode* picture = pf::ImageNode::create(file, rect))
+        return picture;
+    LogEmptyPicture(window, file, &rect);
+    return pf::ImageNode::create();
+}
+
+pf::NineSliceImage* CreateNineSliceOrEmpty(const char* window, const std::string& file)
+{
+    if (pf::NineSliceImage* image = pf::NineSliceImage::create(file))
+        return image;
+    LogEmptyPicture(window, file, nullptr);
+    return pf::NineSliceImage::create();
+}
+
+pf::NineSliceImage* CreateNineSliceOrEmpty(const char* window, const std::string& file, const pf::Rect2& rect)
+{
+    if (pf::NineSliceImage* image = pf::NineSliceImage::create(file, rect))
+        return image;
+    LogEmptyPicture(window, file, &rect);
+    return pf::NineSliceImage::create();
 }
 
 bool IsVisible(int tag, const pf::SceneNode* parent)

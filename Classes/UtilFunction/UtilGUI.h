@@ -55,6 +55,14 @@ T* AddChildRelative(T* node, pf::SceneNode* parent, const pf::Float2& parentAnch
 }
 // Visible origin + half the visible size + (x, y).
 pf::Float2 CalculateDisplayCenterPosition(float x, float y);
+// A picture of the file (a rectangle of it, or the whole texture); when the texture cannot be loaded,
+// an empty picture and a log line naming the window, so that the window is still built.
+pf::ImageNode* CreateImageOrEmpty(const char* window, const std::string& file);
+pf::ImageNode* CreateImageOrEmpty(const char* window, const std::string& file, const pf::Rect2& rect);
+// The same for a nine-slice image.
+pf::NineSliceImage* CreateNineSliceOrEmpty(const char* window, const std::string& file);
+pf::NineSliceImage* CreateNineSliceOrEmpty(const char* window, const std::string& file,
+                                           const pf::Rect2& rect);
 // The visibility of parent's child with that tag; false without one.
 bool IsVisible(int tag, const pf::SceneNode* parent);
 // The screen's reconnect popup (child tag 12).

@@ -438,7 +438,8 @@ TEST_F(OfflineMatchReplayTest, EveryArenaLeftToTheBotsKeepsItsUsersOnTheMapAndFi
 }
 
 // The host's own battle is the shooting range: the sample script sets a round up in the setup popup
-// (weapon type 0, the first rifle, difficulty 0) and the round runs to its end; a seed replays it.
+// (weapon type 0, the first rifle, difficulty 0), turns the view onto the target places and the auto
+// fire scores, and the round runs to its end; a seed replays it.
 TEST_F(OfflineMatchReplayTest, TheRangeRoundScriptPlaysOneRoundAndReplaysIt)
 {
     const std::string res = BuildSettings::kBuildResourcesDir;
@@ -454,7 +455,8 @@ TEST_F(OfflineMatchReplayTest, TheRangeRoundScriptPlaysOneRoundAndReplaysIt)
     EXPECT_TRUE(AnyLineHas(s.match, ": range: wave 1")) << MatchText(s);
     EXPECT_TRUE(AnyLineHas(s.match, ": range: wave 2")) << MatchText(s);
     EXPECT_TRUE(AnyLineHas(s.match, ": range: score 0")) << MatchText(s);
-    EXPECT_TRUE(AnyLineHas(s.match, ": range: end: score ")) << MatchText(s);
+    EXPECT_TRUE(AnyLineHas(s.match, ": range: score 1")) << MatchText(s);
+    EXPECT_GT(NumberAfter(s.match, ": range: end: score "), 0) << MatchText(s);
 }
 
 // The round's result popup on to its try again, and the record it stored read back by a later run's
@@ -465,8 +467,11 @@ TEST_F(OfflineMatchReplayTest, TheRangeRecordOfOneRunShowsInTheNextRunsRecordsPo
     const Played round =
         PlayWith({"--seed", "11", "--frames", "8400", "--input", res + "/input/range-result.txt"}, "records");
     const HeadlessHost::Summary& s = round.summary;
+    const long long score = NumberAfter(s.match, ": range: end: score ");
+    ASSERT_GT(score, 0) << MatchText(s);
     EXPECT_TRUE(AnyLineHas(s.match, ": range: result: finish")) << MatchText(s);
-    EXPECT_TRUE(AnyLineHas(s.match, ": range: result: score 0, new record")) << MatchText(s);
+    EXPECT_TRUE(AnyLineHas(s.match, ": range: result: score " + std::to_string(score) + ", new record"))
+        << MatchText(s);
     EXPECT_TRUE(AnyLineHas(s.match, ": range: result: menu")) << MatchText(s);
     EXPECT_EQ(std::count_if(s.match.begin(), s.match.end(),
                             [](const std::string& line)
@@ -479,12 +484,15 @@ TEST_F(OfflineMatchReplayTest, TheRangeRecordOfOneRunShowsInTheNextRunsRecordsPo
     ASSERT_NE(at, std::string::npos) << stored;
     const std::string value = stored.substr(at + 16, stored.find('\n', at) - at - 16);
     EXPECT_EQ(std::count(value.begin(), value.end(), 'l'), 90) << value;
-    EXPECT_EQ(value.rfind("100000000l0l", 0), 0u) << value;
+    char first[24];
+    std::snprintf(first, sizeof first, "1%08llxl0l", score);
+    EXPECT_EQ(value.rfind(first, 0), 0u) << value;
 
     const Played later =
         PlayWith({"--seed", "11", "--frames", "420", "--input", res + "/input/range-records.txt"}, "records");
     EXPECT_TRUE(AnyLineHas(later.summary.match,
-                           ": range: records: weapon type 0, difficulty 0 place 1: weapon 1 score 0"))
+                           ": range: records: weapon type 0, difficulty 0 place 1: weapon 1 score " +
+                               std::to_string(score)))
         << MatchText(later.summary);
 }
 

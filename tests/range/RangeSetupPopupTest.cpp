@@ -6,10 +6,12 @@
 #include "Mode/IceBangMode.h"
 #include "Reference/ReferenceManager.h"
 #include "UI/Game/CountdownGameEnd.h"
+#include "UI/Game/SingleModeScoreUI.h"
 #include "UI/Game/SingleModeSettingPopupUI.h"
 #include "common/ItemTableFixture.h"
 #include "support/SentMessages.h"
 
+#include "pf/Assets.h"
 #include "pf/Widgets.h"
 
 namespace
@@ -532,6 +534,61 @@ TEST_F(RangeSetupPopupTest, TheMapChoiceSendsTheRestartOnlyOutsideOfflinePlay)
         EXPECT_EQ(Cloud::MapData::GetMode(), Popup::kMapPictures[Setup()->GetMapIndex()].mode);
     }
     Cloud::NetData::SetIsOffline(true);
+}
+
+// Without the range's atlases (and the map pictures) the setup popup and the score display are still
+// built with empty pictures, each logged, and a round is set up, played and scored through them.
+class RangeWithoutPicturesTest : public RangeSetupPopupTest
+{
+protected:
+    void SetUp() override
+    {
+        for (const char* file :
+             {"ui_a8.pvr.ccz", "ui3_a8.pvr.ccz", "button_bg_b_a8.pvr.ccz", "map_4_a0.pvr.ccz"})
+            pf::AssetRules::Get().MarkMissing(file);
+        RangeSetupPopupTest::SetUp();
+    }
+
+    std::size_t EmptyPictures(const char* window)
+    {
+        std::size_t count = 0;
+        for (const std::string& line : rig.Log().Lines(pf::LogPriority::Warn, window))
+            count += line.find("an empty one stands in") != std::string::npos ? 1 : 0;
+        return count;
+    }
+};
+
+TEST_F(RangeWithoutPicturesTest, TheSetupPopupAndTheScoreDisplayStandAndARoundScores)
+{
+    ASSERT_NE(Setup(), nullptr);
+    EXPECT_TRUE(Setup()->isOpenedFlag());
+    EXPECT_GT(EmptyPictures("SingleModeSettingPopupUI"), 0u);
+    EXPECT_TRUE(rig.Log().Contains("picture \"map_4_a0.pvr.ccz\" cannot be made"));
+    EXPECT_TRUE(rig.Log().Contains("picture \"ui3_a8.pvr.ccz\" (190, 300, 90, 80) cannot be made"))
+        << "the weapon type 0 picture";
+
+    Tap(ButtonOf(Popup::STEP_MODE, 0));
+    Tap(ButtonOf(Popup::STEP_WEAPON_TYPE, 0));
+    Tap(WeaponButton(0));
+    Tap(ButtonOf(Popup::STEP_DIFFICULTY, 0));
+    ASSERT_TRUE(range->IsPlayingGame(scene));
+    rig.AdvanceTime(6.5f);
+
+    auto* display = dynamic_cast<SingleModeScoreUI*>(scene->getChildByTag(SingleModeScoreUI::kRegistTag));
+    ASSERT_NE(display, nullptr);
+    EXPECT_TRUE(display->isOpenedFlag());
+    EXPECT_EQ(EmptyPictures("SingleModeScoreUI"), 3u) << "the score panel, the icon and the timer panel";
+    std::vector<RangeTarget*> standing;
+    for (RangeTarget* target : Targets())
+        if (!target->IsPenalty() && target->GetState() == RangeTarget::STATE_STANDING)
+            standing.push_back(target);
+    ASSERT_FALSE(standing.empty());
+    scene->Damage_Object(standing.front(), 0, 1, {}, UserInfoManager::MyClient, 10.0f);
+    EXPECT_EQ(display->m_iTotalScore, 1);
+    range->UpdateScroreUI(*scene, -1);
+    range->UpdateScroreUI(*scene, -1);
+    rig.AdvanceTime(1.0f);
+    EXPECT_EQ(display->m_iTotalScore, 0) << "the penalty shakes the empty panel";
 }
 
 } // namespace

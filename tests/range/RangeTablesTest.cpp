@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -154,6 +155,129 @@ TEST(RangeTablesTest, ParsingFillsThirtyEntriesAndTwiceGivesTheSameMap)
     ASSERT_TRUE(Mode::ParsingSingleShootingGameData());
     EXPECT_EQ(map.size(), 30u);
     EXPECT_EQ(map.at(405).vecWave.size(), before) << "emptied first, not doubled";
+}
+
+// Every entry by value: the game table's row of its weapon type, and its waves held by their count,
+// their sums of up times, targets and penalties and how many waves may use each slot row, so that a
+// single changed number anywhere in either table shows.
+TEST(RangeTablesTest, EveryEntryHoldsItsTableValues)
+{
+    ASSERT_TRUE(Mode::ParsingSingleShootingGameData());
+    const auto& map = Mode::m_mapSingleShootingGameData;
+    const unsigned targetHP[WEAPON_TYPE_COUNT] = {130, 185, 119, 317, 180, 105};
+    struct Waves
+    {
+        int key;
+        std::size_t rows;
+        unsigned upTimes;
+        int targets, penalties;
+        int perSlotRow[7];
+    };
+    const Waves waves[] = {
+        {1, 6, 120, 30, 3, {0, 4, 4, 4, 0, 0, 0}},
+        {2, 28, 420, 154, 28, {12, 20, 20, 12, 0, 0, 0}},
+        {3, 22, 264, 122, 55, {14, 14, 14, 14, 0, 0, 0}},
+        {4, 24, 240, 132, 96, {0, 18, 18, 18, 24, 0, 0}},
+        {5, 19, 109, 69, 126, {0, 4, 16, 16, 16, 0, 0}},
+        {101, 6, 120, 30, 3, {0, 4, 4, 4, 0, 0, 0}},
+        {102, 28, 420, 154, 28, {12, 20, 20, 12, 0, 0, 0}},
+        {103, 22, 264, 122, 55, {14, 14, 14, 14, 0, 0, 0}},
+        {104, 24, 240, 132, 96, {18, 18, 18, 24, 0, 0, 0}},
+        {105, 19, 109, 69, 126, {4, 16, 16, 16, 0, 0, 0}},
+        {201, 9, 144, 36, 0, {0, 0, 0, 6, 6, 6, 0}},
+        {202, 23, 480, 162, 37, {0, 0, 0, 11, 11, 12, 12}},
+        {203, 18, 300, 123, 84, {0, 0, 0, 10, 10, 10, 12}},
+        {204, 21, 270, 126, 150, {0, 0, 0, 13, 13, 13, 15}},
+        {205, 16, 124, 70, 156, {0, 0, 0, 0, 14, 14, 14}},
+        {301, 12, 300, 60, 12, {6, 6, 0, 0, 0, 0, 0}},
+        {302, 18, 375, 90, 36, {12, 12, 0, 0, 0, 0, 0}},
+        {303, 18, 432, 108, 108, {15, 15, 0, 0, 0, 0, 0}},
+        {304, 14, 224, 70, 118, {14, 14, 0, 0, 0, 0, 0}},
+        {305, 14, 168, 70, 169, {14, 14, 0, 0, 0, 0, 0}},
+        {401, 9, 144, 36, 0, {6, 6, 6, 0, 0, 0, 0}},
+        {402, 23, 480, 162, 37, {11, 11, 12, 12, 0, 0, 0}},
+        {403, 18, 300, 123, 84, {10, 10, 10, 12, 0, 0, 0}},
+        {404, 21, 270, 126, 150, {13, 13, 13, 15, 0, 0, 0}},
+        {405, 16, 124, 70, 156, {0, 14, 14, 14, 0, 0, 0}},
+        {501, 12, 300, 60, 12, {6, 6, 0, 0, 0, 0, 0}},
+        {502, 18, 375, 90, 36, {12, 12, 0, 0, 0, 0, 0}},
+        {503, 18, 432, 108, 108, {15, 15, 0, 0, 0, 0, 0}},
+        {504, 14, 224, 70, 118, {14, 14, 0, 0, 0, 0, 0}},
+        {505, 14, 168, 70, 169, {14, 14, 0, 0, 0, 0, 0}},
+    };
+    ASSERT_EQ(map.size(), std::size(waves));
+    for (const Waves& w : waves)
+    {
+        ASSERT_EQ(map.count(w.key), 1u) << w.key;
+        const stGameInfo& info = map.at(w.key);
+        EXPECT_EQ(info.eWeaponType, w.key / 100) << w.key;
+        EXPECT_EQ(info.eDifficulty, w.key % 100 - 1) << w.key;
+        EXPECT_FLOAT_EQ(info.fTimeLimit, 120.0f) << w.key;
+        EXPECT_EQ(info.uTargetHP, targetHP[w.key / 100]) << w.key;
+        EXPECT_EQ(info.uSpare, 1u) << w.key;
+
+        unsigned upTimes = 0;
+        int targets = 0, penalties = 0;
+        int perSlotRow[7] = {};
+        for (const stWaveInfo& wave : info.vecWave)
+        {
+            upTimes += wave.uUpTime;
+            targets += wave.iTargetCount;
+            penalties += wave.iPenaltyCount;
+            for (int r = 0; r < 7; ++r)
+                perSlotRow[r] += wave.bRow[r] ? 1 : 0;
+        }
+        EXPECT_EQ(info.vecWave.size(), w.rows) << w.key;
+        EXPECT_EQ(upTimes, w.upTimes) << w.key;
+        EXPECT_EQ(targets, w.targets) << w.key;
+        EXPECT_EQ(penalties, w.penalties) << w.key;
+        EXPECT_EQ(std::vector<int>(perSlotRow, perSlotRow + 7),
+                  std::vector<int>(w.perSlotRow, w.perSlotRow + 7))
+            << w.key;
+    }
+}
+
+// Telling rows of each weapon type, each found in its entry as often as the table writes it.
+TEST(RangeTablesTest, TellingWaveRowsStandInTheirEntries)
+{
+    ASSERT_TRUE(Mode::ParsingSingleShootingGameData());
+    const auto& map = Mode::m_mapSingleShootingGameData;
+    struct Row
+    {
+        int key;
+        unsigned upTime;
+        const char* slotRows;
+        int targets, penalties;
+        int times;
+    };
+    const Row rows[] = {
+        {1, 20, "23", 5, 0, 1},      {1, 20, "13", 5, 1, 1},     {2, 15, "123", 6, 2, 1},
+        {3, 12, "0123", 7, 3, 1},    {5, 2, "1234", 1, 11, 1},   {5, 2, "234", 1, 0, 1},
+        {104, 10, "123", 6, 5, 1},   {105, 7, "12", 4, 6, 1},    {105, 10, "123", 8, 9, 1},
+        {201, 12, "34", 3, 0, 1},    {201, 16, "35", 4, 0, 1},   {201, 20, "45", 5, 0, 1},
+        {202, 18, "56", 6, 4, 1},    {204, 4, "3456", 2, 12, 1}, {205, 3, "456", 2, 8, 3},
+        {205, 18, "456", 10, 10, 1}, {301, 30, "1", 6, 2, 1},    {303, 36, "01", 9, 6, 1},
+        {304, 6, "01", 2, 0, 1},     {305, 8, "01", 4, 16, 1},   {401, 16, "01", 4, 0, 1},
+        {402, 23, "23", 8, 0, 1},    {405, 2, "123", 1, 19, 1},  {502, 29, "01", 6, 4, 1},
+        {505, 4, "01", 2, 18, 1},
+    };
+    for (const Row& r : rows)
+    {
+        ASSERT_EQ(map.count(r.key), 1u) << r.key;
+        bool flags[7] = {};
+        for (const char* digit = r.slotRows; *digit != '\0'; ++digit)
+            flags[*digit - '0'] = true;
+        const auto& waves = map.at(r.key).vecWave;
+        const auto found = std::count_if(waves.begin(), waves.end(),
+                                         [&](const stWaveInfo& w)
+                                         {
+                                             return w.uUpTime == r.upTime && w.iTargetCount == r.targets &&
+                                                    w.iPenaltyCount == r.penalties &&
+                                                    std::equal(flags, flags + 7, w.bRow);
+                                         });
+        EXPECT_EQ(found, r.times) << r.key << ": up " << r.upTime << ", " << r.targets << "+" << r.penalties
+                                  << ": " << r.slotRows;
+    }
 }
 
 TEST(RangeTablesTest, SlotsStartAndAreaBox)

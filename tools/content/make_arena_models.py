@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """Writes the sample models of the offline arenas (slots 0, 2, 5, 11, 13, 14, the tutorial's 16 and
-20 to 29) into the model book.
+20 to 29) and of the shooting range (slot 12) into the model book.
 
 Each model is one box or a few, given here in world units (y up) where the box must stand once the
 map has placed it; the map's own tables (meshNames and positions in Classes/Map/MapNN.cpp) say where
@@ -519,6 +519,50 @@ MAPS += [
     ]),
 ]
 # ---- end of slots 25 and 28 ----
+
+
+# ---- The shooting range (slot 12, Map10) ----
+# The range stands 1280 above the slot's ground: the player's stand is the range area box (its top the
+# start position's height), the floor ahead and round it lies at the nearest targets' height 1276.8, and
+# every target place above that floor stands on a pedestal of its own, its top at the place's height
+# (turned along the side wall for the places on the walls; a ledge for a place over another one). The
+# target places are read from Classes/Mode/SingleShootingData.cpp.
+def range_slots():
+    text = open("Classes/Mode/SingleShootingData.cpp").read()
+    body = text.split("kTargetSlots[kSlotRowCount][kSlotColumnCount] = {", 1)[1].split("};", 1)[0]
+    number = r"\s*(-?[\d.]+)f\s*"
+    return [tuple(float(v) for v in m)
+            for m in re.findall(r"\{%s,%s,%s,%s\}" % (number, number, number, number), body)]
+
+
+RANGE_FLOOR = 1276.8
+
+
+def range_pedestals():
+    slots = range_slots()
+    out = []
+    for x, y, z, yaw in slots:
+        if y <= RANGE_FLOOR:
+            continue
+        dx, dz = (2, 3) if yaw in (90.0, 270.0) else (3, 2)
+        # A place over another one is a ledge 2 thick, clear of the target standing below it.
+        below = any(sx == x and sz == z and sy < y for sx, sy, sz, _ in slots)
+        out.append(((x - dx, y - 2 if below else RANGE_FLOOR, z - dz), (x + dx, y, z + dz)))
+    return out
+
+
+MAPS += [
+    ("Map10", "map10_t2_a0.pvr.ccz", [
+        ("map10_t2_mesh1_b.c3b", [((-200, -2, -200), (200, 0, 200))]),
+    ] + [
+        ("map10_t2_mesh%d.c3b" % (2 + i), [box]) for i, box in enumerate(range_pedestals())
+    ]),
+    ("Map10", "map10_t1_a0.pvr.ccz", [
+        ("map10_t1_mesh1_b.c3b", [((-15, 1251.2, -10.2), (15, 1280, 10.2))]),
+        ("map10_t1_mesh2_b.c3b", [((-112, RANGE_FLOOR - 2, -290), (112, RANGE_FLOOR, 14))]),
+    ]),
+]
+# ---- end of the shooting range ----
 
 
 # ---- The town (slot 18, Map14) ----

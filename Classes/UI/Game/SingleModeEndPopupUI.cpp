@@ -34,9 +34,7 @@ constexpr std::uint8_t kStripOpacity = 180;
 
 pf::ImageNode* Picture(const char* atlas, const pf::Rect2& rect, float scale = 1.0f)
 {
-    pf::ImageNode* picture = pf::ImageNode::create(atlas, rect);
-    if (picture == nullptr)
-        picture = pf::ImageNode::create();
+    pf::ImageNode* picture = UtilGUI::CreateImageOrEmpty("SingleModeEndPopupUI", atlas, rect);
     picture->setScale(scale);
     return picture;
 }

@@ -20,6 +20,7 @@ using namespace UtilGUI::Anchor;
 
 namespace
 {
+constexpr const char* kClassName = "SingleModeRankPopupUI";
 constexpr const char* kUiAtlas = "ui_a8.pvr.ccz";
 constexpr const char* kUi3Atlas = "ui3_a8.pvr.ccz";
 constexpr const char* kNumberFont = "fonts/ArchivoBlack-Regular.ttf";
@@ -43,9 +44,7 @@ bool KnownDifficulty(std::int32_t difficulty)
 
 pf::NineSliceImage* Frame(const pf::Rect2& rect, float width, float height, const pf::Float2& anchor)
 {
-    pf::NineSliceImage* frame = pf::NineSliceImage::create(kUiAtlas, rect);
-    if (frame == nullptr)
-        frame = pf::NineSliceImage::create();
+    pf::NineSliceImage* frame = UtilGUI::CreateNineSliceOrEmpty(kClassName, kUiAtlas, rect);
     frame->setContentSize(pf::Extent2(width, height));
     frame->setAnchorPoint(anchor);
     return frame;
@@ -53,8 +52,7 @@ pf::NineSliceImage* Frame(const pf::Rect2& rect, float width, float height, cons
 
 pf::ImageNode* Picture(const char* atlas, const pf::Rect2& rect)
 {
-    pf::ImageNode* picture = pf::ImageNode::create(atlas, rect);
-    return picture != nullptr ? picture : pf::ImageNode::create();
+    return UtilGUI::CreateImageOrEmpty(kClassName, atlas, rect);
 }
 
 // A TTF label centred both ways in its area, in the colour given; the system font when the file is

@@ -76,7 +76,7 @@ bool SingleModeScoreUI::createUIByProgramer()
     m_pLabelDifficulty->setAnchorPoint(kTopCentre);
     Place(m_pLabelDifficulty, this, kTopCentre, pf::Float2(0.0f, -10.0f), kTopCentre);
 
-    m_pSprScoreBoard = pf::ImageNode::create(kAtlas, Rects::kScoreBoard);
+    m_pSprScoreBoard = UtilGUI::CreateImageOrEmpty(getUIClassName(), kAtlas, Rects::kScoreBoard);
     Place(m_pSprScoreBoard, this, kTopLeft, pf::Float2(10.0f, -10.0f), kTopLeft);
     m_vScoreBoardHome = m_pSprScoreBoard->getPosition();
 
@@ -95,14 +95,14 @@ bool SingleModeScoreUI::createUIByProgramer()
         m_pNodeScoreEffect->addChild(label);
     }
 
-    pf::ImageNode* icon = pf::ImageNode::create(kAtlas, Rects::kScoreIcon[0]);
+    pf::ImageNode* icon = UtilGUI::CreateImageOrEmpty(getUIClassName(), kAtlas, Rects::kScoreIcon[0]);
     Place(icon, this, kTopCentre, pf::Float2(-140.0f, -25.0f), kTopCentre);
     auto* frames = pf::FrameAnimation::create(kIconFrameSeconds);
     for (const pf::Rect2& rect : Rects::kScoreIcon)
         frames->addFrame(kAtlas, rect);
     icon->runAction(pf::RepeatForever::create(pf::FramePlayer::create(frames)));
 
-    pf::ImageNode* timer = pf::ImageNode::create(kAtlas, Rects::kTimerBoard);
+    pf::ImageNode* timer = UtilGUI::CreateImageOrEmpty(getUIClassName(), kAtlas, Rects::kTimerBoard);
     Place(timer, this, kTopCentre, pf::Float2(0.0f, -40.0f), kTopCentre);
     for (int digit = 0; digit < kTimeDigitCount; ++digit)
     {

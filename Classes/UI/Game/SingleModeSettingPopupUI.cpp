@@ -30,6 +30,7 @@ const SingleModeSettingPopupUI::MapPicture SingleModeSettingPopupUI::kMapPicture
 
 namespace
 {
+constexpr const char* kClassName = "SingleModeSettingPopupUI";
 constexpr const char* kUiAtlas = "ui_a8.pvr.ccz";
 constexpr const char* kUi3Atlas = "ui3_a8.pvr.ccz";
 constexpr const char* kButtonNormal = "button_w_a8.pvr.ccz";
@@ -71,9 +72,9 @@ pf::Button* WhiteButton(float width, float height)
     return SizedButton(pf::Button::create(kButtonNormal, kButtonPressed, kButtonPressed), width, height);
 }
 
-pf::ImageNode* Picture(const char* atlas, const pf::Rect2& rect, float scale)
+pf::ImageNode* Picture(const char* atlas, const pf::Rect2& rect, float scale = 1.0f)
 {
-    pf::ImageNode* picture = pf::ImageNode::create(atlas, rect);
+    pf::ImageNode* picture = UtilGUI::CreateImageOrEmpty(kClassName, atlas, rect);
     picture->setScale(scale);
     return picture;
 }
@@ -114,14 +115,13 @@ namespace
 pf::NineSliceImage* Frame(pf::SceneNode* popup, float width, float height, float drop, const pf::Rect2& title,
                           pf::SceneNode* back, const std::function<void()>& onBack)
 {
-    pf::NineSliceImage* frame = pf::NineSliceImage::create(kUiAtlas, Rects::kFrame);
+    pf::NineSliceImage* frame = UtilGUI::CreateNineSliceOrEmpty(kClassName, kUiAtlas, Rects::kFrame);
     frame->setContentSize(pf::Extent2(width, height));
     frame->setAnchorPoint(kCentre);
     frame->setPosition(UtilGUI::CalculateDisplayCenterPosition(0.0f, -drop));
     popup->addChild(frame, 1);
 
-    Place(pf::ImageNode::create(kUi3Atlas, title), frame, kTopCentre, pf::Float2(0.0f, -40.0f),
-          kBottomCentre);
+    Place(Picture(kUi3Atlas, title), frame, kTopCentre, pf::Float2(0.0f, -40.0f), kBottomCentre);
 
     pf::Button* button = SizedButton(pf::Button::create(), 45.0f, 40.0f);
     Place(button, frame, kTopRight, pf::Float2::ZERO, kCentre);
@@ -139,7 +139,7 @@ pf::NineSliceImage* Frame(pf::SceneNode* popup, float width, float height, float
 
 void SingleModeSettingPopupUI::createModeTypeLayer()
 {
-    pf::NineSliceImage* back = pf::NineSliceImage::create(kUi3Atlas, Rects::kModeBack);
+    pf::NineSliceImage* back = UtilGUI::CreateNineSliceOrEmpty(kClassName, kUi3Atlas, Rects::kModeBack);
     m_pModeTypeLayer =
         Frame(this, 700.0f, 250.0f, 20.0f, Rects::kModeTitle, back, [this] { PrevSettingStep(); });
     const pf::Rect2* pictures[2] = {&Rects::kRangePicture, &Rects::kMatchPicture};
@@ -148,7 +148,7 @@ void SingleModeSettingPopupUI::createModeTypeLayer()
         pf::Button* button = SizedButton(UtilGUI::GenerateBasicButton(), 320.0f, 190.0f);
         button->setTag(tag);
         Place(button, m_pModeTypeLayer, kCentre, pf::Float2(tag == 0 ? -170.0f : 170.0f, -10.0f), kCentre);
-        pf::ImageNode* picture = pf::ImageNode::create(kUi3Atlas, *pictures[tag]);
+        pf::ImageNode* picture = Picture(kUi3Atlas, *pictures[tag]);
         picture->setContentSize(
             pf::Extent2(pictures[tag]->size.width * 0.85f, pictures[tag]->size.height * 0.85f));
         Place(picture, button, kCentre, pf::Float2::ZERO, kCentre);
@@ -164,7 +164,7 @@ void SingleModeSettingPopupUI::createModeTypeLayer()
 void SingleModeSettingPopupUI::createWeaponTypeLayer()
 {
     m_pWeaponTypeLayer = Frame(this, 515.0f, 140.0f, 20.0f, Rects::kRangePicture,
-                               pf::ImageNode::create(kUiAtlas, Rects::kBack), [this] { PrevSettingStep(); });
+                               Picture(kUiAtlas, Rects::kBack), [this] { PrevSettingStep(); });
     for (int t = WEAPON_TYPE_0; t < WEAPON_TYPE_COUNT; ++t)
     {
         pf::Button* button = WhiteButton(75.0f, 70.0f);
@@ -181,10 +181,9 @@ void SingleModeSettingPopupUI::createWeaponTypeLayer()
 
 void SingleModeSettingPopupUI::createSelectWeaponLayer()
 {
-    m_pSelectWeaponLayer =
-        Frame(this, 595.0f, 230.0f, 20.0f, Rects::kRangePicture,
-              pf::ImageNode::create(kUiAtlas, Rects::kBack), [this] { PrevSettingStep(); });
-    pf::NineSliceImage* box = pf::NineSliceImage::create(kButtonDark);
+    m_pSelectWeaponLayer = Frame(this, 595.0f, 230.0f, 20.0f, Rects::kRangePicture,
+                                 Picture(kUiAtlas, Rects::kBack), [this] { PrevSettingStep(); });
+    pf::NineSliceImage* box = UtilGUI::CreateNineSliceOrEmpty(kClassName, kButtonDark);
     box->setContentSize(pf::Extent2(75.0f, 70.0f));
     Place(box, m_pSelectWeaponLayer, kTopCentre, pf::Float2(0.0f, -50.0f), kTopCentre);
     m_pSprSelectWeaponType = Picture(kUi3Atlas, Rects::kWeaponTypes[WEAPON_TYPE_0], 0.8f);
@@ -204,7 +203,7 @@ void SingleModeSettingPopupUI::createSelectWeaponLayer()
 void SingleModeSettingPopupUI::createSelectMapLayer()
 {
     m_pSelectMapLayer = Frame(this, 450.0f, 250.0f, 20.0f, Rects::kMatchPicture,
-                              pf::ImageNode::create(kUiAtlas, Rects::kBack), [this] { PrevSettingStep(); });
+                              Picture(kUiAtlas, Rects::kBack), [this] { PrevSettingStep(); });
     m_pSelectMapLayer->setTag(kTagMapFrame);
     for (int side = 0; side < 2; ++side)
     {
@@ -230,7 +229,7 @@ void SingleModeSettingPopupUI::createSelectMapLayer()
                                            { CallbackSelectMapButton(sender); });
     for (int index = 0; index < kMapCount; ++index)
     {
-        pf::ImageNode* picture = pf::ImageNode::create(kMapPictures[index].file);
+        pf::ImageNode* picture = UtilGUI::CreateImageOrEmpty(kClassName, kMapPictures[index].file);
         picture->setContentSize(pf::Extent2(305.0f, 190.0f));
         picture->setTag(index);
         picture->setVisible(false);
@@ -243,7 +242,7 @@ void SingleModeSettingPopupUI::createSelectMapLayer()
 void SingleModeSettingPopupUI::createDifficultyLayer()
 {
     m_pDifficultyLayer = Frame(this, 340.0f, 320.0f, 40.0f, Rects::kRangePicture,
-                               pf::ImageNode::create(kUiAtlas, Rects::kBack), [this] { PrevSettingStep(); });
+                               Picture(kUiAtlas, Rects::kBack), [this] { PrevSettingStep(); });
     for (int d = DIFFICULTY_0; d < DIFFICULTY_COUNT; ++d)
     {
         pf::Button* button = WhiteButton(240.0f, 50.0f);
