@@ -77,6 +77,7 @@ void DrawPass::run(SceneNode* root, std::uint64_t frameNumber)
 {
     m_log.beginFrame(frameNumber);
     m_seenWorldCamera = nullptr;
+    m_cuts.clear();
     if (root)
     {
         Ref<SceneNode> hold(root);
@@ -172,7 +173,24 @@ bool Contains(const Rect2& outer, const Rect2& inner)
     return outer.minX() <= inner.minX() && inner.maxX() <= outer.maxX() && outer.minY() <= inner.minY() &&
            inner.maxY() <= outer.maxY();
 }
+
+bool HasArea(const Rect2& box)
+{
+    return box.size.width > 0.0f && box.size.height > 0.0f;
+}
 } // namespace
+
+void DrawPass::pushCut(const SceneNode& node, const Matrix4& nodeToWorld)
+{
+    const Rect2 box = WorldBox(node, nodeToWorld);
+    m_cuts.push_back(m_cuts.empty() ? box : Intersection(m_cuts.back(), box));
+}
+
+void DrawPass::popCut()
+{
+    if (!m_cuts.empty())
+        m_cuts.pop_back();
+}
 
 DrawItem& DrawPass::record(const SceneNode* node, const Matrix4& nodeToWorld, const std::string& texture)
 {
@@ -195,6 +213,17 @@ DrawItem& DrawPass::record(const SceneNode* node, const Matrix4& nodeToWorld, co
     const Extent2& size = node->getContentSize();
     item.origin = nodeToWorld.transformPoint(Float3{size.width * 0.5f, size.height * 0.5f, 0.0f});
     bool clipped = false;
+    if (!m_cuts.empty())
+    {
+        // A row scrolled wholly out of its list is not drawn; the rest shows within the view.
+        if (HasArea(item.box) && !Overlaps(item.box, m_cuts.back()))
+        {
+            m_discard = DrawItem();
+            return m_discard;
+        }
+        item.cut = true;
+        item.view = m_cuts.back();
+    }
     for (const SceneNode* up = node->getParent(); up != nullptr; up = up->getParent())
     {
         const Extent2& area = up->getContentSize();
@@ -230,7 +259,11 @@ DrawItem& DrawPass::record(const SceneNode* node, const Matrix4& nodeToWorld, co
         }
         item.clip = clipped ? Intersection(item.clip, shown) : shown;
         clipped = true;
+        item.view = item.cut ? Intersection(item.view, shown) : shown;
+        item.cut = true;
     }
+    if (item.cut)
+        item.clip = clipped ? Intersection(item.clip, item.view) : item.view;
     return m_log.add(std::move(item));
 }
 
