@@ -74,9 +74,9 @@ TEST_F(ListViewTest, RowsStackFromTheTopWithTheMarginAndTheViewStartsAtTheTop)
     EXPECT_EQ(list->getItem(-1), nullptr);
 }
 
-// A list shows its rows within its view, as the player sees them: a row wholly out of it is not
-// drawn, one across its edge is drawn cut at it, and what a row holds is cut with it. A list that
-// lets its rows out draws them all, uncut.
+// A list shows its rows within its view, as the player sees them: every row is drawn cut at the
+// view (one wholly out of it shows nothing), and what a row holds is cut with it. A list that lets
+// its rows out draws them uncut.
 TEST_F(ListViewTest, RowsAreDrawnOnlyWithinTheView)
 {
     list->setName("list");
@@ -101,9 +101,7 @@ TEST_F(ListViewTest, RowsAreDrawnOnlyWithinTheView)
         {
             SCOPED_TRACE(i);
             const pf::DrawItem* row = frame.findByName("row" + std::to_string(i));
-            ASSERT_EQ(row != nullptr, !clipping || i < 3);
-            if (row == nullptr)
-                continue;
+            ASSERT_NE(row, nullptr);
             EXPECT_EQ(row->box, pf::Rect2(100, 180.0f - 50.0f * i, 200, 40)) << "the row's own box";
             EXPECT_EQ(row->cut, clipping);
             if (clipping)

@@ -174,10 +174,6 @@ bool Contains(const Rect2& outer, const Rect2& inner)
            inner.maxY() <= outer.maxY();
 }
 
-bool HasArea(const Rect2& box)
-{
-    return box.size.width > 0.0f && box.size.height > 0.0f;
-}
 } // namespace
 
 void DrawPass::pushCut(const SceneNode& node, const Matrix4& nodeToWorld)
@@ -215,12 +211,7 @@ DrawItem& DrawPass::record(const SceneNode* node, const Matrix4& nodeToWorld, co
     bool clipped = false;
     if (!m_cuts.empty())
     {
-        // A row scrolled wholly out of its list is not drawn; the rest shows within the view.
-        if (HasArea(item.box) && !Overlaps(item.box, m_cuts.back()))
-        {
-            m_discard = DrawItem();
-            return m_discard;
-        }
+        // Drawn as the engine draws it, scissored: a row scrolled wholly out of its list shows nothing.
         item.cut = true;
         item.view = m_cuts.back();
     }
