@@ -80,23 +80,46 @@ std::string RectText(const pf::Rect2& r)
 
 void PaintShape(cairo_t* cr, const pf::DrawItem& item);
 
-// A node with holes (cut by an inverted clipping node above it) shows only outside them.
+// A node in a list or under a clipping node shows only within its view; one with holes (cut by an
+// inverted clipping node above it) only outside them.
 void Paint(cairo_t* cr, const pf::DrawItem& item)
 {
-    if (item.holes.empty())
+    if (item.holes.empty() && !item.cut)
     {
         PaintShape(cr, item);
         return;
     }
     cairo_save(cr);
-    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
-    cairo_rectangle(cr, 0, 0, Snapshot::kWidth, Snapshot::kHeight);
-    for (const pf::Rect2& hole : item.holes)
-        BoxPath(cr, hole);
-    cairo_clip(cr);
-    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
+    if (item.cut)
+    {
+        BoxPath(cr, item.view);
+        cairo_clip(cr);
+    }
+    if (!item.holes.empty())
+    {
+        cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
+        cairo_rectangle(cr, 0, 0, Snapshot::kWidth, Snapshot::kHeight);
+        for (const pf::Rect2& hole : item.holes)
+            BoxPath(cr, hole);
+        cairo_clip(cr);
+        cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
+    }
     PaintShape(cr, item);
     cairo_restore(cr);
+}
+
+// The part of a box its view lets show.
+pf::Rect2 Shown(const pf::DrawItem& item)
+{
+    if (!item.cut)
+        return item.box;
+    const float x0 = std::max(item.box.origin.x, item.view.origin.x);
+    const float y0 = std::max(item.box.origin.y, item.view.origin.y);
+    const float x1 =
+        std::min(item.box.origin.x + item.box.size.width, item.view.origin.x + item.view.size.width);
+    const float y1 =
+        std::min(item.box.origin.y + item.box.size.height, item.view.origin.y + item.view.size.height);
+    return pf::Rect2(x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0));
 }
 
 void PaintShape(cairo_t* cr, const pf::DrawItem& item)
@@ -117,7 +140,7 @@ void PaintShape(cairo_t* cr, const pf::DrawItem& item)
         SetColor(cr, item.color, alpha);
         cairo_set_line_width(cr, 1.0);
         cairo_stroke(cr);
-        const pf::Rect2 visible = OnScreen(item.box);
+        const pf::Rect2 visible = OnScreen(Shown(item));
         if (visible.size.width > 0.0f)
             Caption(cr, visible, visible, item.texture + RectText(item.textureRect), pf::Rgb8(255, 255, 255),
                     alpha, kCaptionSize);

@@ -20,7 +20,8 @@ public:
 
     // Each drawn 2D node (seen by the screen camera) as its box: a colour layer filled, a picture
     // tinted by its colour and opacity and labelled with its picture's name and rectangle, a label
-    // with its text in its font size, any other node outlined. False with a message on failure.
+    // with its text in its font size, any other node outlined; what a list or a clipping node holds
+    // shows only within its view. False with a message on failure.
     // Beneath them, the 3D world through the frame's world camera: each model it sees as the screen
     // box of its projected world box, captioned with its file; each label of a name plate (a label
     // the world camera sees) as its text where its origin projects.

@@ -140,6 +140,66 @@ TEST_F(ClanMatchMsgTest, SlotsOutsideTheTeamAndRepeatedTeams)
     EXPECT_EQ(Team(1)->uLeader, 31u);
 }
 
+// Slot 5 is the first past a team's five: each notice naming it is dropped with its line and leaves
+// every team, the player's place and the window as they were; slot 4, the last, still counts.
+TEST_F(ClanMatchMsgTest, ANoticeNamingSlotFiveIsDroppedAndChangesNoTeam)
+{
+    struct Case
+    {
+        const char* name;
+        PacketWriter notice;
+        std::uint8_t sub;
+        std::uint8_t slot;
+    } cases[] = {
+        {"team created, former slot 5", Notice(0, 200).U8(3).U32(90).U8(1).U8(5).U8(4).FixedText("Gnu", 37),
+         0, 5},
+        {"another joins slot 5", Notice(1, 200).U8(1).U8(5).U32(40).U8(4).FixedText("Dog", 37), 1, 5},
+        {"the player joins slot 5", Notice(1, 100).U8(2).U8(5).U32(kMe), 1, 5},
+        {"slot 5 left", Notice(2, 200).U8(1).U8(5), 2, 5},
+        {"moved from slot 5", Notice(3, 200).U8(1).U8(5).U8(2).U8(3), 3, 5},
+        {"moved to slot 5", Notice(3, 200).U8(1).U8(1).U8(2).U8(5), 3, 5},
+    };
+    Display(Tag::UIClanMain_Renewal);
+    Create(1, 30, "Cat");
+    JoinSlot(1, 1, 31, "Cub");
+    JoinSlot(1, 4, 34, "Kit");
+    Create(2, 50, "Eel");
+    ASSERT_EQ(Team(1)->uMember[4], 34u) << "slot 4 is the team's last";
+    Mine().btMatchTeam = 0;
+    Mine().btMatchSlot = 0;
+    auto snapshot = [this]
+    {
+        std::vector<std::uint32_t> all;
+        for (const GuildMatchTeam& team : Clans().GetGuildMatchTeams())
+        {
+            all.push_back(team.btTeam);
+            all.push_back(team.uLeader);
+            all.insert(all.end(), std::begin(team.uMember), std::end(team.uMember));
+        }
+        return all;
+    };
+    const std::vector<std::uint32_t> before = snapshot();
+    GuildRecord* own = Clans().findGuildRecord(kOwnClan);
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        rig.Log().Clear();
+        Calls().clear();
+        Send(c.notice);
+        const std::string line = "clan-match notice " + Str(c.sub) + ": slot " + Str(c.slot) + " dropped";
+        const auto lines = rig.Log().Lines(pf::LogPriority::Warn, "GuildMgr");
+        EXPECT_EQ(lines.size(), 1u);
+        if (!lines.empty())
+            EXPECT_NE(lines[0].find(line), std::string::npos) << lines[0];
+        EXPECT_EQ(snapshot(), before);
+        EXPECT_EQ(Team(3), nullptr);
+        EXPECT_EQ(Mine().btMatchTeam, 0);
+        EXPECT_EQ(Mine().btMatchSlot, 0);
+        EXPECT_EQ(Clans().findGuildMemberRecord(own, 40), nullptr);
+        EXPECT_TRUE(Calls().empty()) << (Calls().empty() ? "" : Calls().front());
+    }
+}
+
 TEST_F(ClanMatchMsgTest, TeamListReplacesTheTeams)
 {
     Create(9, 30, "Old");

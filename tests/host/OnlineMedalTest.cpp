@@ -49,9 +49,12 @@ TEST_F(OnlineMedalTest, TheMedalScriptPicksTheSecondMedalAndSendsIt)
     host.SetWallClockPacing(false);
     std::vector<std::uint8_t> body;
     bool popupSeen = false;
+    bool pictured = false;
     std::uint8_t popupHero = 0;
+    // The frame the script's comment pictures.
+    constexpr long long kPictureFrame = 1700;
     host.SetFrameHook(
-        [&](long long)
+        [&](long long frame)
         {
             m_road.Pump();
             if (!TownRuns())
@@ -62,11 +65,14 @@ TEST_F(OnlineMedalTest, TheMedalScriptPicksTheSecondMedalAndSendsIt)
                 popupSeen = true;
                 popupHero = popup->GetCharNum();
             }
+            if (frame == kPictureFrame)
+                pictured = popup->IsDisplayed();
             return !testsupport::TakeBody(m_road, 45, body);
         });
     const auto s = host.Run();
     ASSERT_TRUE(popupSeen) << "the shop's medal button opened the popup; " << HeadlessHost::Describe(s);
     EXPECT_EQ(popupHero, TestLoginRoad::kSelectedHero);
+    EXPECT_TRUE(pictured) << "the popup stands at the frame the script pictures";
     EXPECT_EQ(body, (std::vector<std::uint8_t>{45, TestLoginRoad::kSelectedHero, 2}));
     EXPECT_EQ(Common::GetMyClientData()->stRecord[TestLoginRoad::kSelectedHero - 1].btMedal, 2);
 }

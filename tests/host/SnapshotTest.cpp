@@ -8,6 +8,7 @@
 #include "pf/Scene.h"
 #include "pf/Stage.h"
 #include "pf/Visual2D.h"
+#include "pf/Widgets.h"
 #include "pf/World3D.h"
 #include "support/TempDir.h"
 
@@ -197,6 +198,75 @@ TEST_F(SnapshotTest, AColourLayerIsFilledWhereTheTreePutsIt)
     EXPECT_NE(Pixel(png, 298, 150), 0xFF0000u);
     EXPECT_NE(Pixel(png, 400, 202), 0xFF0000u);
     cairo_surface_destroy(png);
+}
+
+// A list in the picture as the player sees it: its rows, scrolled to run past both its edges, paint
+// only within its view, over a title above and a button below; let out, they paint over both.
+TEST_F(SnapshotTest, AListsRowsPaintOnlyWithinItsView)
+{
+    HostOptions options;
+    options.writableDir = m_dir.File("w");
+    options.frames = 2;
+    HeadlessHost host;
+    std::string error;
+    ASSERT_TRUE(host.Setup(options, error)) << error;
+    pf::Stage::Get().runFrame(0.0f);
+    pf::SceneNode* screen = pf::Stage::Get().getRunningScene();
+    for (float y : {310.0f, 130.0f})
+    {
+        auto* around = pf::ColorLayer::create(pf::Rgba8(0, 0, 255, 255), 200, 60);
+        around->setPosition(300, y);
+        screen->addChild(around);
+    }
+    auto* list = pf::ListView::create();
+    list->setContentSize(pf::Extent2(200, 120));
+    list->setPosition(300, 190);
+    screen->addChild(list, 1);
+    for (int i = 0; i < 6; ++i)
+    {
+        if (i % 2 == 0)
+            list->pushBackCustomItem(pf::ColorLayer::create(pf::Rgba8(255, 0, 0, 255), 200, 50));
+        else
+        {
+            auto* picture = pf::ImageNode::create("flag.png", pf::Rect2(0, 0, 200, 50));
+            picture->setColor(pf::Rgb8(255, 0, 0));
+            picture->setAnchorPoint(pf::Float2(0, 0));
+            list->pushBackCustomItem(picture);
+        }
+    }
+    // 300 high in a 120 view: 90 above it and 90 below.
+    list->setInnerContainerPosition(pf::Float2(0, -90));
+
+    for (bool clipping : {true, false})
+    {
+        SCOPED_TRACE(clipping ? "clipping" : "rows let out");
+        // A list clips unless told otherwise.
+        if (!clipping)
+            list->setClippingEnabled(false);
+        pf::Stage::Get().runFrame(0.0f);
+        const std::string file = m_dir.File(clipping ? "list.png" : "loose.png");
+        ASSERT_TRUE(Snapshot::Write(pf::DrawPass::Get().log().LastFrame(), file, error)) << error;
+        cairo_surface_t* png = cairo_image_surface_create_from_png(file.c_str());
+        ASSERT_EQ(cairo_surface_status(png), CAIRO_STATUS_SUCCESS);
+        cairo_surface_flush(png);
+        // Inside the view: a filled row (rows at 240-290 and 180-230 of the inner strip's 300).
+        EXPECT_EQ(Pixel(png, 320, 280), 0xFF0000u);
+        // The title above and the button below keep their colour unless the rows are let out.
+        for (int y : {315, 360, 365, 135, 180, 185})
+        {
+            SCOPED_TRACE(y);
+            const std::uint32_t pixel = Pixel(png, 320, y);
+            if (clipping)
+            {
+                EXPECT_EQ(pixel & 0xFF0000u, 0u) << std::hex << pixel;
+            }
+            else if (y == 360 || y == 135 || y == 315)
+            {
+                EXPECT_NE(pixel & 0xFF0000u, 0u) << std::hex << pixel;
+            }
+        }
+        cairo_surface_destroy(png);
+    }
 }
 
 // A darkening with holes (a colour layer under an inverted clipping node) is filled around them

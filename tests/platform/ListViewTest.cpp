@@ -1,3 +1,4 @@
+#include "pf/Draw.h"
 #include "pf/Scene.h"
 #include "pf/Stage.h"
 #include "pf/Widgets.h"
@@ -71,6 +72,55 @@ TEST_F(ListViewTest, RowsStackFromTheTopWithTheMarginAndTheViewStartsAtTheTop)
     EXPECT_EQ(list->getIndex(screen), -1);
     EXPECT_EQ(list->getItem(5), nullptr);
     EXPECT_EQ(list->getItem(-1), nullptr);
+}
+
+// A list shows its rows within its view, as the player sees them: every row is drawn cut at the
+// view (one wholly out of it shows nothing), and what a row holds is cut with it. A list that lets
+// its rows out draws them uncut.
+TEST_F(ListViewTest, RowsAreDrawnOnlyWithinTheView)
+{
+    list->setName("list");
+    for (int i = 0; i < 5; ++i)
+        list->getItem(i)->setName("row" + std::to_string(i));
+    auto* text = pf::SceneNode::create();
+    text->setName("text");
+    text->setContentSize(pf::Extent2(400, 20));
+    list->getItem(1)->addChild(text);
+    // Rows at 180, 130, 80, 30 and -20 (40 high): across the top, inside, across the bottom, out, out.
+    list->setInnerContainerPosition(pf::Float2(0, -120));
+    const pf::Rect2 view(100, 100, 200, 100);
+    for (bool clipping : {true, false})
+    {
+        SCOPED_TRACE(clipping ? "clipping" : "rows let out");
+        // A list clips unless told otherwise.
+        if (!clipping)
+            list->setClippingEnabled(false);
+        rig.Advance();
+        const pf::DrawLog::Frame& frame = rig.Draw().LastFrame();
+        for (int i = 0; i < 5; ++i)
+        {
+            SCOPED_TRACE(i);
+            const pf::DrawItem* row = frame.findByName("row" + std::to_string(i));
+            ASSERT_NE(row, nullptr);
+            EXPECT_EQ(row->box, pf::Rect2(100, 180.0f - 50.0f * i, 200, 40)) << "the row's own box";
+            EXPECT_EQ(row->cut, clipping);
+            if (clipping)
+            {
+                EXPECT_EQ(row->view, view);
+            }
+        }
+        const pf::DrawItem* inRow = frame.findByName("text");
+        ASSERT_NE(inRow, nullptr);
+        EXPECT_EQ(inRow->cut, clipping);
+        if (clipping)
+        {
+            EXPECT_EQ(inRow->view, view);
+            EXPECT_EQ(inRow->clip, pf::Rect2(100, 130, 200, 40)) << "its row, within the view";
+        }
+        const pf::DrawItem* own = frame.findByName("list");
+        ASSERT_NE(own, nullptr);
+        EXPECT_FALSE(own->cut) << "the list itself is not cut";
+    }
 }
 
 TEST_F(ListViewTest, ShortListFillsTheViewAndAGravityAlignsAcross)

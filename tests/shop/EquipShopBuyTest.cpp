@@ -234,6 +234,8 @@ TEST_F(EquipShopBuyTest, TheBuyButtonChecksInOrder)
         {"grenades 1 short", kGrenade, 29, 0, 0, 0, 3, 0, false, 231, "BUY", CHARGE_INDEX_GOLD, kNoPopup, 0,
          0},
         {"grenade limit", kGrenade, 500, 0, 0, 0, 1, 995, false, 12, "OK", kNoTab, kNoPopup, 0, 0},
+        {"grenades to exactly 999", kGrenade, 500, 0, 0, 0, 1, 994, false, kNoAlert, "", kNoTab, 6, 2, 1},
+        {"3 units to exactly 999", kGrenade, 500, 0, 0, 0, 3, 984, false, kNoAlert, "", kNoTab, 6, 2, 3},
     };
     for (const Case& c : cases)
     {
@@ -386,6 +388,48 @@ TEST_F(EquipShopBuyTest, GrenadeUnitsCarryIntoTheCountAndTheReplySpendsThem)
     Buy();
     Confirm();
     EXPECT_EQ(sent.TakeOpcode(11), (std::vector<Bytes>{{11, kHero, 0, 2, 3}}));
+}
+
+// 999 grenades of a kind is the most a hero holds: a purchase that lands on it is confirmed, sent and
+// stocked; from there every further unit is refused, at the plus button and at the buy button.
+TEST_F(EquipShopBuyTest, APurchaseMayFillTheGrenadeStockTo999AndNoFurther)
+{
+    OpenShop();
+    Wallet(1000);
+    Hero().usThrowCount[1] = 984;
+    Select(kGrenade);
+    shop->OnGrenadePlusButton(nullptr, TouchType::Ended);
+    shop->OnGrenadePlusButton(nullptr, TouchType::Ended);
+    EXPECT_TRUE(Alerts().empty());
+    ASSERT_EQ(shop->GetGrenadeUnits(), 3) << "15 more make 999";
+    Buy();
+    EXPECT_TRUE(Alerts().empty());
+    ASSERT_TRUE(popup->IsDisplayed());
+    EXPECT_EQ(popup->GetCount(), 3);
+    Confirm();
+    EXPECT_EQ(sent.TakeOpcode(11), (std::vector<Bytes>{{11, kHero, 5, 2, 3}}));
+    Receive({24, 0, kHero, 5, 2, 3});
+    EXPECT_EQ(UtilItem::GetGrenadeCount(Hero(), 2), 999);
+    EXPECT_EQ(Common::myClientData.iGold, 970);
+    mediator->Hide(Tag::UIAlert);
+
+    // Back on the grenade, worn now, and down to one unit.
+    shop->RefreshTab(0);
+    Select(kGrenade);
+    while (shop->GetGrenadeUnits() > 1)
+        shop->OnGrenadeMinusButton(nullptr, TouchType::Ended);
+    ASSERT_EQ(shop->GetGrenadeUnits(), 1);
+    Alerts().clear();
+    Buy();
+    ASSERT_EQ(Alerts().size(), 1u);
+    EXPECT_EQ(Alerts()[0].text, UtilLanguage::Format(Text(12), 999));
+    EXPECT_FALSE(popup->IsDisplayed());
+    mediator->Hide(Tag::UIAlert);
+    Alerts().clear();
+    shop->OnGrenadePlusButton(nullptr, TouchType::Ended);
+    EXPECT_EQ(Alerts().size(), 1u);
+    EXPECT_EQ(shop->GetGrenadeUnits(), 1);
+    EXPECT_TRUE(sent.TakeOpcode(11).empty());
 }
 
 TEST_F(EquipShopBuyTest, EquippingWritesTheRecordAndTellsTheServer)

@@ -307,6 +307,75 @@ TEST_F(FriendMatchRoomTest, TheMastersArrowsSendTheNewChoice)
     EXPECT_TRUE(Sent(216).empty());
 }
 
+// The map shown in the room's picture: the one child of "MapLayer" in sight.
+int ShownMap(UIFriendModeRoom* room)
+{
+    int shown = -1;
+    for (pf::SceneNode* child : room->Get<pf::SceneNode>("MapLayer")->getChildren())
+        if (child->isVisible())
+        {
+            EXPECT_EQ(shown, -1) << "one picture at a time";
+            shown = child->getTag();
+        }
+    return shown;
+}
+
+TEST_F(FriendMatchRoomTest, TheNextMapArrowOnTheLastMapWrapsToTheFirstShowsAndSendsIt)
+{
+    Become(true);
+    // The server's choice puts the room on mode 1's last map, 26 (choice 21).
+    Receive(Room({1, 21}));
+    ASSERT_EQ(room->GetCurrentMap(), 26);
+    ASSERT_EQ(room->GetMapList(), (std::vector<int>{29, 13, 4, 1, 19, 23, 26}));
+    EXPECT_EQ(ShownMap(room), 26);
+    Sent(216);
+    Tap(room->Get<pf::Button>("NextMap"));
+    EXPECT_EQ(room->GetCurrentMap(), 29);
+    EXPECT_EQ(room->GetCurrentMode(), 1);
+    EXPECT_EQ(ShownMap(room), 29);
+    pf::ImageNode* firstDot = room->GetPageIcon()->GetIconSprite(0, PageIconWidget::ICON_ACTIVE);
+    ASSERT_NE(firstDot, nullptr);
+    EXPECT_TRUE(firstDot->isVisible()) << "the first page is the active one";
+    EXPECT_EQ(Sent(216), (std::vector<Bytes>{{216, 0, 0}}));
+    EXPECT_EQ(FMatchMgr::getInstance()->GetMap(), 29);
+    // On round: the next arrow goes on to the second map.
+    Tap(room->Get<pf::Button>("NextMap"));
+    EXPECT_EQ(room->GetCurrentMap(), 13);
+    EXPECT_EQ(Sent(216), (std::vector<Bytes>{{216, 0, 3}}));
+}
+
+// A member sends no choice of map or mode, whatever he presses and whatever the server chooses,
+// also when he was the master before the room passed to another.
+TEST_F(FriendMatchRoomTest, AMemberNeverSendsAMapChoice)
+{
+    for (bool wasMaster : {false, true})
+    {
+        SCOPED_TRACE(wasMaster);
+        Become(true);
+        Receive(Room({1, 3}));
+        if (wasMaster)
+            Tap(room->Get<pf::Button>("NextMap"));
+        Become(false);
+        Receive(Room({1, 21}));
+        Sent(216);
+        ASSERT_EQ(room->GetCurrentMap(), 26);
+        for (const char* arrow : {"NextMap", "PrevMap", "NextMode", "PrevMode"})
+        {
+            SCOPED_TRACE(arrow);
+            Tap(room->Get<pf::Button>(arrow));
+            EXPECT_EQ(room->GetCurrentMap(), 26);
+            EXPECT_EQ(room->GetCurrentMode(), 1);
+            EXPECT_EQ(ShownMap(room), 26);
+        }
+        // The server's next choices are only shown.
+        Receive(Room({1, 10}));
+        Receive(Room({1, 4}));
+        EXPECT_EQ(room->GetCurrentMap(), 4);
+        EXPECT_EQ(room->GetCurrentMode(), 1);
+        EXPECT_TRUE(Sent(216).empty());
+    }
+}
+
 TEST_F(FriendMatchRoomTest, ANonMasterSeesNoModeArrowsStartOrMapArrowsAndSendsNothing)
 {
     Become(false);

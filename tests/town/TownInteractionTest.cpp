@@ -686,6 +686,82 @@ TEST_F(TownInteractionTest, PressAfterTheTargetLeft)
     }
 }
 
+// The menu opened on a friend's figure that led a room; by the press it leads none. The press goes by
+// what stands in the town then: a follow request, never a join to room 0.
+TEST_F(TownInteractionTest, PlayTogetherOnAFigureThatNoLongerLeadsARoom)
+{
+    const std::uint8_t hero = Cloud::GUIData::GetSelectedCharacterIndex();
+    const Bytes follow{250, hero, 0xD2, 0x07, 0, 0};
+    struct Case
+    {
+        const char* name;
+        std::function<void(TownInteractionTest&)> before;
+        bool followIcon; // the menu shows the follow icon before the press
+        bool sendsFollow;
+    } cases[] = {
+        {"left the room: the figure sent again without one",
+         [](TownInteractionTest& t)
+         {
+             t.RemoveFigure(2002);
+             ASSERT_NE(t.Figure(2002, {-15, 0, 0}, 9, 0), nullptr);
+         },
+         true, true},
+        {"left the room: the figure's record says so at the press",
+         [](TownInteractionTest& t)
+         {
+             CCharDummy* figure = t.town->FindDummy(2002);
+             ASSERT_NE(figure, nullptr);
+             TownDummyInfo info;
+             info.strNickName = figure->GetNickName();
+             info.uClanMark = figure->GetClan();
+             info.byCountry = figure->GetCountry();
+             info.pNameBoard = figure->GetNameBoard();
+             figure->SetTownDummyInfo(std::move(info));
+         },
+         false, true},
+        {"the figure gone, the player back in the town",
+         [](TownInteractionTest& t)
+         {
+             t.RemoveFigure(2002);
+             t.Other(2002, {-30, 0, 0});
+         },
+         false, false},
+    };
+    MakeFriend(2002);
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        Cloud::MapData::SetStageType(0);
+        LookWest();
+        CCharDummy* figure = Figure(2002, {-15, 0, 0}, 9, 5005);
+        ASSERT_NE(figure, nullptr);
+        Tap(At(*figure));
+        ASSERT_TRUE(MenuOpen());
+        ASSERT_EQ(Icon()->getTextureRect(), (pf::Rect2{230, 780, 80, 70})) << "join-room icon";
+        c.before(*this);
+        if (c.followIcon)
+        {
+            EXPECT_EQ(Icon()->getTextureRect(), (pf::Rect2{0, 500, 70, 70}));
+            EXPECT_FLOAT_EQ(Icon()->getScale(), 0.5f);
+        }
+        sent.Take();
+        Press("PlayTogetherButton");
+        const std::vector<Bytes> bodies = Sent();
+        for (const Bytes& b : bodies)
+            EXPECT_NE(b.empty() ? 0 : b[0], 60) << "no join request";
+        if (c.sendsFollow)
+            EXPECT_EQ(bodies, (std::vector<Bytes>{follow}));
+        else
+            EXPECT_TRUE(bodies.empty());
+        EXPECT_EQ(Cloud::MapData::GetStageType(), 0);
+        EXPECT_FALSE(MenuOpen());
+        InteractionSystem::FinishInteraction();
+        town->RemoveGameUserList(2002);
+        RemoveFigure(2002);
+        town->CloseLoadingPopup();
+    }
+}
+
 // A friendship made while the menu is open (event 4), and the figure switch's refresh (event 5).
 TEST_F(TownInteractionTest, FriendStateAndFigureSwitchRefreshTheMenu)
 {

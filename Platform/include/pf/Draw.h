@@ -47,6 +47,10 @@ struct DrawItem
     // Where inverted clipping nodes above it leave the node out (their stencil shapes' boxes, in
     // world space): only the part outside every hole is shown.
     std::vector<Rect2> holes;
+    // Where a list or a clipping node above it cuts the node (the list's view, the stencil's box;
+    // nested ones at their overlap): only the part inside shows. Set when cut is.
+    bool cut = false;
+    Rect2 view;
     // The centre of the content rectangle through the node-to-world transform (where a name plate
     // stands in the world).
     Float3 origin;
@@ -151,6 +155,10 @@ public:
         if (!m_seenWorldCamera)
             m_seenWorldCamera = camera;
     }
+    // While a node that cuts its content at its own box (a list at its view) has that content
+    // visited: what is recorded meanwhile is cut there, inside any box pushed before.
+    void pushCut(const SceneNode& node, const Matrix4& nodeToWorld);
+    void popCut();
     // The camera visiting the tree, if any (none by default: nothing is culled by a camera).
     void setCamera(ViewCamera* camera) { m_camera = camera; }
     ViewCamera* getCamera() const { return m_camera; }
@@ -161,6 +169,7 @@ private:
     DrawLog m_log;
     DrawItem m_discard;
     std::vector<Rect2> m_stencilBoxes; // scratch, kept so that steady frames do not allocate
+    std::vector<Rect2> m_cuts;         // likewise
     ViewCamera* m_camera = nullptr;
     const ViewCamera* m_seenWorldCamera = nullptr;
 };

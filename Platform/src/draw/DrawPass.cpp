@@ -77,6 +77,7 @@ void DrawPass::run(SceneNode* root, std::uint64_t frameNumber)
 {
     m_log.beginFrame(frameNumber);
     m_seenWorldCamera = nullptr;
+    m_cuts.clear();
     if (root)
     {
         Ref<SceneNode> hold(root);
@@ -172,7 +173,20 @@ bool Contains(const Rect2& outer, const Rect2& inner)
     return outer.minX() <= inner.minX() && inner.maxX() <= outer.maxX() && outer.minY() <= inner.minY() &&
            inner.maxY() <= outer.maxY();
 }
+
 } // namespace
+
+void DrawPass::pushCut(const SceneNode& node, const Matrix4& nodeToWorld)
+{
+    const Rect2 box = WorldBox(node, nodeToWorld);
+    m_cuts.push_back(m_cuts.empty() ? box : Intersection(m_cuts.back(), box));
+}
+
+void DrawPass::popCut()
+{
+    if (!m_cuts.empty())
+        m_cuts.pop_back();
+}
 
 DrawItem& DrawPass::record(const SceneNode* node, const Matrix4& nodeToWorld, const std::string& texture)
 {
@@ -195,6 +209,12 @@ DrawItem& DrawPass::record(const SceneNode* node, const Matrix4& nodeToWorld, co
     const Extent2& size = node->getContentSize();
     item.origin = nodeToWorld.transformPoint(Float3{size.width * 0.5f, size.height * 0.5f, 0.0f});
     bool clipped = false;
+    if (!m_cuts.empty())
+    {
+        // Drawn as the engine draws it, scissored: a row scrolled wholly out of its list shows nothing.
+        item.cut = true;
+        item.view = m_cuts.back();
+    }
     for (const SceneNode* up = node->getParent(); up != nullptr; up = up->getParent())
     {
         const Extent2& area = up->getContentSize();
@@ -230,7 +250,11 @@ DrawItem& DrawPass::record(const SceneNode* node, const Matrix4& nodeToWorld, co
         }
         item.clip = clipped ? Intersection(item.clip, shown) : shown;
         clipped = true;
+        item.view = item.cut ? Intersection(item.view, shown) : shown;
+        item.cut = true;
     }
+    if (item.cut)
+        item.clip = clipped ? Intersection(item.clip, item.view) : item.view;
     return m_log.add(std::move(item));
 }
 

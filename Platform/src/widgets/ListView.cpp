@@ -1,3 +1,4 @@
+#include "pf/Draw.h"
 #include "pf/Input.h"
 #include "pf/Widgets.h"
 
@@ -46,6 +47,16 @@ public:
             m_owner->m_items.clear();
         Panel::removeAllChildren(cleanup);
     }
+    // The items show only within the list's view, unless the list lets them out.
+    void visit(DrawPass& pass, const Matrix4& listToWorld) override
+    {
+        const bool cuts = m_owner != nullptr && m_owner->isClippingEnabled() && isVisible();
+        if (cuts)
+            pass.pushCut(*m_owner, listToWorld);
+        Panel::visit(pass, listToWorld);
+        if (cuts)
+            pass.popCut();
+    }
 };
 
 ListView* ListView::create()
@@ -60,6 +71,7 @@ ListView::ListView()
     m_inner = Ref<Panel>(inner);
     addChild(inner, 0);
     setTouchEnabled(true);
+    setClippingEnabled(true);
 }
 
 ListView::~ListView()
