@@ -7,7 +7,6 @@
 #include "Map/MapObject.h"
 #include "Map/Sprite3DMergeExtend.h"
 #include "System/Animate3DExtends.h"
-#include "Town/TownScene.h"
 #include "UtilFunction/UtilAnimation.h"
 #include "UtilFunction/UtilCharSprite.h"
 #include "UtilFunction/UtilGUI.h"
@@ -290,8 +289,9 @@ void CCharDummy::OnUpdate(float dt)
 
     bool grounded = false;
     float landing = 0.0f;
-    GridMap* grid =
-        Cloud::GameData::GetIsOptimizeTest() ? Cloud::MapData::GetGridMap(TownScene::kMapSlot) : nullptr;
+    GridMap* grid = Cloud::GameData::GetIsOptimizeTest()
+                        ? Cloud::MapData::GetGridMap(Cloud::MapData::GetMapType())
+                        : nullptr;
     GridMap::sRangeResult range;
     if (grid != nullptr && grid->calcCellIdxRangeByAABB(swept, range))
     {
