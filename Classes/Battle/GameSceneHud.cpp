@@ -87,6 +87,8 @@ constexpr const char* kButtonLobby = "button_robby_w.pvr.ccz";
 
 constexpr int kZHud = 200;
 constexpr int kZControl = 300;
+// The exit buttons' row: its centre this far above the zoom button's centre.
+constexpr float kExitRowAboveZoom = 87.0f;
 constexpr int kZCaptainMark = 110;
 constexpr int kZZoom = 310;
 constexpr int kZDamageDirection = 50;
@@ -451,14 +453,16 @@ void GameScene::InitControlUI()
         addChild(button, kZControl, tag);
         return button;
     };
-    const float top = visible.height - 35.0f;
+    // The weapon panel takes the top right corner and lies above these buttons, so a button under it
+    // could not be touched: the row stands between the zoom button and the reload button below slot 0.
+    const float row = Cloud::GUIData::GetZoomKeyPos().y + kExitRowAboveZoom;
     lobbyButton(kTagFriendHelpButton, kAtlasUi, &GameScene::menuFriendModeHelpCallback,
-                pf::Float2(visible.width - 165.0f, top));
+                pf::Float2(visible.width - 165.0f, row));
     lobbyButton(kTagExitButton, kAtlasUi, &GameScene::menuExitCallback,
-                pf::Float2(visible.width - 35.0f, top))
+                pf::Float2(visible.width - 35.0f, row))
         ->setName("exit_btn");
     lobbyButton(kTagExitButton2, Cloud::NetData::IsLeagueServer() ? kAtlasUi4 : kAtlasUi,
-                &GameScene::menuExitCallback, pf::Float2(visible.width - 100.0f, top));
+                &GameScene::menuExitCallback, pf::Float2(visible.width - 100.0f, row));
 
     // Chat panel with its buttons.
     pf::LayerNode* chat = pf::LayerNode::create();

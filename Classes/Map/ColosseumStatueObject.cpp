@@ -15,11 +15,12 @@
 
 namespace
 {
-// Statue places in map units before the map scale, by statue number; z is 0 for every statue.
+// Statue places in map units before the map scale, by statue number; z is 0 for every statue. Each is
+// where the map stands that statue's model, so a collapse plays where the statue stood.
 constexpr float kStatuePlaces[ColosseumStatueObject::kStatueCount][2] = {
     {-360, 0},   {-330, -140}, {-330, 140}, {-240, -60}, {-260, -250}, {-140, -330}, {0, -360},
-    {140, -330}, {140, -240},  {260, -250}, {330, -140}, {360, 0},     {330, 140},   {240, 60},
-    {120, -60},  {-60, -120},  {-120, 60},  {0, 0},      {0, 120},     {-60, 240},   {-260, 250},
+    {140, -330}, {60, -240},   {260, -250}, {330, -140}, {360, 0},     {330, 140},   {240, 60},
+    {120, -60},  {-60, -120},  {-120, 60},  {0, 0},      {60, 120},    {-60, 240},   {-260, 250},
     {-140, 330}, {0, 360},     {140, 330},  {260, 250}};
 // Every statue keeps rotation zero: a statue turns only by a positive entry.
 constexpr float kStatueYaw[ColosseumStatueObject::kStatueCount] = {};

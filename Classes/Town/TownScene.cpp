@@ -61,7 +61,7 @@ namespace
 {
 char s_sendRequested = 0;
 
-constexpr unsigned char kTownSlot = 18;
+constexpr unsigned char kTownSlot = TownScene::kMapSlot;
 constexpr unsigned char kVillageMode = 13;
 constexpr int kMapLayerZ = 10;
 constexpr std::size_t kDrawListRoom = 100;
@@ -318,6 +318,9 @@ bool TownScene::init()
     Cloud::GameData::SetGameState(0);
     CreateInputSystem();
     InteractionSystem::Initialize();
+    // The last match's slot must not be current here: what the town's build lists under the current
+    // slot would stay listed there after the town has gone.
+    Cloud::MapData::SetMapType(kTownSlot);
     MapLoadSystem::LoadMap(kTownSlot);
     GameModeLoad(Cloud::MapData::GetMode());
 

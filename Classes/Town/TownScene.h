@@ -31,6 +31,8 @@ public:
     static constexpr int kTagLeagueRegionUI = 39;
     // The town message box (scene child tag 1004).
     static constexpr int kTagMessageBox = 1004;
+    // The map slot the town stands in.
+    static constexpr unsigned char kMapSlot = 18;
     // The mark a text input carries while sending its text was requested (its user data).
     static void* const kSendRequestedMark;
 

@@ -266,7 +266,7 @@ void RosterUserList(TownScene& town, Reader& in, unsigned char opcode)
     }
     if (opcode != 7)
         return;
-    UtilMap::Camera::ResetNormalCamera(Cloud::MapData::GetMapType());
+    UtilMap::Camera::ResetNormalCamera(TownScene::kMapSlot);
     town.AttachCamera(UserInfoManager::MyClient, true, false);
     town.MyRotation(pf::Float2{0.0f, 0.0f});
 }

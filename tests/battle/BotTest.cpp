@@ -429,6 +429,72 @@ TEST_F(BotTest, ArenaRoutesEndInThePoolLoopOrInTheOtherHalf)
     EXPECT_EQ(high.btAIRoute[kRouteNumber], 3);
 }
 
+// What a bot does at the end of a fixed route, slot by slot: the patrolling maps start a patrol of the
+// other pair, some maps start any route of the bot's own half, and every other map alternates between
+// the halves. Each slot gets the same fixture routes, so only its rule tells the new route.
+TEST_F(BotTest, TheRouteEndRuleGoesBySlot)
+{
+    enum Rule
+    {
+        Patrol,   // (4 or 0) + rand() % 2, patrolling
+        OwnHalf,  // rand() % 4
+        Alternate // (4 or 0) + rand() % 4
+    };
+    const Rule rules[Cloud::MapData::kMapSlotCount] = {
+        Patrol,    Alternate, Alternate, OwnHalf,   Patrol,    Patrol,    Alternate, Alternate,
+        Alternate, Alternate, Alternate, Alternate, Alternate, Alternate, Alternate, Alternate,
+        Alternate, Patrol,    Alternate, Alternate, OwnHalf,   OwnHalf,   OwnHalf,   Alternate,
+        OwnHalf,   OwnHalf,   OwnHalf,   OwnHalf,   OwnHalf,   Alternate};
+    // Step 0 of every route tells its team and route; step 1 is zero, the route's end.
+    MapRoute::MoveTable moves;
+    MapRoute::PatrolTable patrols;
+    for (int team = 0; team < MapRoute::kTeams; ++team)
+        for (int route = 0; route < MapRoute::kRoutes; ++route)
+            moves.point[team][route][0] = {100.0f * (team + 1) + route, 0, 5};
+    for (int row = 0; row < MapRoute::kRoutes; ++row)
+        patrols.point[row][0] = {-10.0f - row, 0, 5};
+
+    struct Start
+    {
+        unsigned char team, route;
+        bool patrolling;
+    };
+    // From the own half, from the other half, and from a patrol.
+    const Start starts[] = {{0, 1, false}, {1, 6, false}, {0, 4, true}};
+    for (int slot = 0; slot < Cloud::MapData::kMapSlotCount; ++slot)
+        for (const Start& start : starts)
+        {
+            const Rule rule = rules[slot];
+            if (start.patrolling && rule != Patrol)
+                continue;
+            SCOPED_TRACE(testing::Message()
+                         << "slot " << slot << ", team " << int(start.team) << " route " << int(start.route));
+            UtilAI::ResetSlotRoutes();
+            UtilAI::SetSlotRoutes(static_cast<unsigned char>(slot), &moves, &patrols);
+            Cloud::MapData::SetMapType(static_cast<unsigned char>(slot));
+            UserInfor& bot = Bot(2, start.team);
+            bot.btAIRoute[kRouteNumber] = start.route;
+            bot.btAIRoute[kRouteStep] = 0;
+            bot.btAIRoute[kRoutePatrol] = start.patrolling ? 1 : 0;
+
+            std::srand(7);
+            const int roll = std::rand();
+            std::srand(7);
+            EXPECT_TRUE(SetNextAIMovePoint(*scene, &bot));
+
+            const int other = start.route > 3 ? 0 : 4;
+            const int route = rule == OwnHalf ? roll % 4 : other + roll % (rule == Patrol ? 2 : 4);
+            EXPECT_EQ(bot.btAIRoute[kRouteStep], 0);
+            EXPECT_EQ(bot.btAIRoute[kRouteNumber], route);
+            EXPECT_EQ(bot.btAIRoute[kRoutePatrol], rule == Patrol ? 1 : 0);
+            // Routes 4-7 are the other team's 0-3; a patrol row is shifted by 2 for team 0.
+            const int team = route > 3 ? 1 - start.team : start.team;
+            const pf::Float3 target = rule == Patrol ? patrols.point[team == 0 ? route % 4 + 2 : route % 4][0]
+                                                     : moves.point[team][route % 4][0];
+            EXPECT_EQ(bot.vMoveTarget, target);
+        }
+}
+
 TEST_F(BotTest, OnTheWaterArenaABotInThePoolGetsReadyToJumpAndWalksOn)
 {
     Cloud::MapData::SetMapType(26);

@@ -588,4 +588,37 @@ TEST_F(BattleLeaveRoadsTest, TheSampleMatchsMenuOpensTheInBattleHelpAndItsBackBu
     EXPECT_TRUE(closed);
 }
 
+// The exit button as the player presses it: a tap in the middle of the button where the HUD shows it
+// opens the in-battle menu.
+TEST_F(BattleLeaveRoadsTest, ATapOnTheShownExitButtonOpensTheInBattleMenu)
+{
+    ASSERT_TRUE(m_dir.Write("exit.txt", "16 tap-tag 95\n"));
+    bool shownBefore = true, exitShown = false, menuShown = false;
+    const auto hook = [&](long long frame)
+    {
+        GameScene* battle = JoinedBattle();
+        if (battle == nullptr)
+            return true;
+        auto* menu = dynamic_cast<UIPopupIngameMenu*>(battle->getChildByTag(GameScene::kTagIngameMenu));
+        if (frame == 470)
+        {
+            shownBefore = menu != nullptr && menu->IsDisplayed();
+            const pf::SceneNode* exit = battle->getChildByTag(GameScene::kTagExitButton);
+            exitShown = exit != nullptr && exit->isVisible();
+        }
+        if (frame == 500)
+        {
+            menuShown = menu != nullptr && menu->IsDisplayed();
+            return false;
+        }
+        return true;
+    };
+    const HeadlessHost::Summary s =
+        Play("exit", {"--frames", "600", "--input", m_dir.File("exit.txt")}, hook);
+    EXPECT_TRUE(exitShown);
+    EXPECT_FALSE(shownBefore);
+    EXPECT_TRUE(menuShown);
+    EXPECT_EQ(s.inputDelivered, 2u) << "the tap found no exit button to touch";
+}
+
 } // namespace

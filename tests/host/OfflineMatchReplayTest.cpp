@@ -224,6 +224,34 @@ TEST_F(OfflineMatchReplayTest, TheMuseumInTheSprayModeRegistersEveryFrame)
     EXPECT_EQ(SecondLines(p.trace, 9).size(), 10u);
 }
 
+// Map B's solo battle royale has no offline end either: played by frames, the player and nine bots are
+// in the match, the player stays held in the waiting room, and no result comes.
+TEST_F(OfflineMatchReplayTest, MapBsBattleRoyalHoldsThePlayerInItsWaitingRoom)
+{
+    const std::string res = BuildSettings::kBuildResourcesDir;
+    const Played p = PlayWith({"--dev-config", res + "/play/slot6.ini", "--offline-join", "--seed", "7",
+                               "--frames", "600", "--until", "frames"},
+                              "mapb");
+    EXPECT_TRUE(AnyLineHas(p.summary.match, ": offline join: map slot 6, mode 6")) << MatchText(p.summary);
+    EXPECT_EQ(p.summary.battle.rfind("map slot 6, mode 6,", 0), 0u) << p.summary.battle;
+    EXPECT_LT(p.summary.resultFrame, 0);
+    const std::vector<std::string> last = SecondLines(p.trace, 9);
+    ASSERT_EQ(last.size(), 10u);
+    // "frame F second S user U hp H motion M pos X Y Z", the floats in hexadecimal; the player first.
+    std::istringstream in(last.front());
+    std::string frame, second, user, hp, motion, pos, xs, ys, zs;
+    long long f = 0, sec = 0, health = 0;
+    unsigned long long seq = 0;
+    ASSERT_TRUE(in >> frame >> f >> second >> sec >> user >> seq >> hp >> health >> motion >> motion >> pos >>
+                xs >> ys >> zs)
+        << last.front();
+    EXPECT_EQ(seq, 4000000000ull);
+    EXPECT_GT(health, 0);
+    // The waiting room's cross stands far out along +x, on its own floor.
+    EXPECT_GT(std::strtof(xs.c_str(), nullptr), 1800.0f) << last.front();
+    EXPECT_GT(std::strtof(ys.c_str(), nullptr), 0.0f) << last.front();
+}
+
 TEST_F(OfflineMatchReplayTest, ASeedAndTheSampleScriptReplayTheMatchToItsResult)
 {
     // Thirty frames a second, one fixed step each; seven minutes: the four seconds of the title, the
@@ -326,7 +354,7 @@ struct ArenaMatch
 TEST_F(OfflineMatchReplayTest, EveryArenaLeftToTheBotsKeepsItsUsersOnTheMapAndFights)
 {
 #ifndef NDEBUG
-    GTEST_SKIP() << "ten whole matches: the release preset plays them";
+    GTEST_SKIP() << "twenty whole matches: the release preset plays them";
 #endif
     constexpr float kFallOutHeight = -100.0f;
     constexpr double kLeastWalk = 20.0;
@@ -340,6 +368,13 @@ TEST_F(OfflineMatchReplayTest, EveryArenaLeftToTheBotsKeepsItsUsersOnTheMapAndFi
                                   {"slot11", 10, false},
                                   {"slot13", 10, true},
                                   {"slot14", 10, true},
+                                  // The pool arena scores by the bottle filled, the jump-pad arena by kills.
+                                  {"slot17", 10, true},
+                                  {"slot19", 10, true},
+                                  // The bomb arena's bots keep to their own half's routes and meet
+                                  // seldom; the wind-zone arena's stay at their routes' far ends.
+                                  {"slot22", 1, false},
+                                  {"slot23", 5, true},
                                   // The water arena's routes keep each team in its own corner.
                                   // The escort at night and the can capture score by neither kills nor
                                   // points the bots are sure to win.

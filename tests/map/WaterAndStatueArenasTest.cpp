@@ -315,6 +315,26 @@ TEST_F(WaterAndStatueArenasTest, ResetMakesDestroyedStatuesSolidAndShownAgain)
     EXPECT_EQ(Collision(29), after);
 }
 
+// The collapse the server reports plays where the map stands the statue, for every statue.
+TEST_F(WaterAndStatueArenasTest, EveryStatueCollapsesWhereItsMapModelStands)
+{
+    Show(29);
+    for (int number = 0; number < ColosseumStatueObject::kStatueCount; ++number)
+    {
+        SCOPED_TRACE(number);
+        const MapObject* map = Map22::GetStatueObject(number);
+        ASSERT_NE(map, nullptr);
+        ColosseumStatueObject* statue = Statue(number, true);
+        ASSERT_NE(statue->GetSprite3D(), nullptr);
+        ASSERT_EQ(statue->GetStatueState(), ColosseumStatueObject::kCollapsing);
+        const pf::Float3 at = statue->GetSprite3D()->getPosition3D();
+        const pf::Float3 stands = map->m_pSpr3d->getPosition3D();
+        EXPECT_NEAR(at.x, stands.x, 1e-3f);
+        EXPECT_NEAR(at.y, stands.y, 1e-3f);
+        EXPECT_NEAR(at.z, stands.z, 1e-3f);
+    }
+}
+
 TEST_F(WaterAndStatueArenasTest, AStatueEntityLetsGoOfItsModelOnRelease)
 {
     Show(29);

@@ -73,7 +73,6 @@ public:
         Manager::Initialize();
         Fixture() = FixtureTown{};
         Cloud::MapData::SetMode(1);
-        Cloud::MapData::SetMapType(kTownSlot);
         // Offline the first player added is the local one, and no movement message leaves.
         Cloud::NetData::SetIsOffline(true);
         MapLoadSystem::SetSlotBuilder(kTownSlot, [](unsigned char slot) { BuildFixtureTown(slot); });
