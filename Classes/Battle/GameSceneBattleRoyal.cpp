@@ -28,6 +28,7 @@
 #include "System/UserMoveSystem.h"
 #include "UI/Game/UIBRHUD.h"
 #include "UI/Game/UIBattleRoyalMiniMap.h"
+#include "UtilFunction/UtilChar.h"
 #include "UtilFunction/UtilGfx.h"
 #include "UtilFunction/UtilLanguage.h"
 
@@ -214,23 +215,40 @@ bool GameScene::MoveBattleRoyalWaitingZone()
     if (Cloud::GameData::GetGameState() != 0 || me == nullptr || lists == nullptr ||
         lists->count(kWaitingZone) == 0)
         return false;
-    pf::Float3 at = GetBattleRoyalRespawnPos(kWaitingZone);
     const auto* areas = Cloud::MapData::GetBattleRoyalAreas();
-    if (areas != nullptr && areas->count(kWaitingZone) != 0)
+    const auto place = [this, areas, me](UserInfor& user)
     {
-        const Cloud::MapData::BattleRoyalArea& zone = areas->at(kWaitingZone);
-        // Seeded draws, so a replay places the player alike.
-        pf::Random& random = pf::Random::Get();
-        const auto dx = static_cast<float>(random.UniformInt(0, 2 * kJitter - 1) - kJitter);
-        const auto dz = static_cast<float>(random.UniformInt(0, 2 * kJitter - 1) - kJitter);
-        const pf::Float3 jittered{at.x + dx, at.y, at.z + dz};
-        pf::Float3 ground;
-        if (Inside(zone.m_aabbArea, jittered) && SearchMapHeight(pf::Float2(jittered.x, jittered.z), &ground))
-            at = pf::Float3{jittered.x, ground.y + kGroundLift, jittered.z};
-    }
-    me->vPosition = at;
-    UserMoveSystem::Move(*this, *me, 0.0f);
+        pf::Float3 at = GetBattleRoyalRespawnPos(kWaitingZone);
+        if (areas != nullptr && areas->count(kWaitingZone) != 0)
+        {
+            const Cloud::MapData::BattleRoyalArea& zone = areas->at(kWaitingZone);
+            // Seeded draws, so a replay places everyone alike.
+            pf::Random& random = pf::Random::Get();
+            const auto dx = static_cast<float>(random.UniformInt(0, 2 * kJitter - 1) - kJitter);
+            const auto dz = static_cast<float>(random.UniformInt(0, 2 * kJitter - 1) - kJitter);
+            const pf::Float3 jittered{at.x + dx, at.y, at.z + dz};
+            pf::Float3 ground;
+            if (Inside(zone.m_aabbArea, jittered) &&
+                SearchMapHeight(pf::Float2(jittered.x, jittered.z), &ground))
+                at = pf::Float3{jittered.x, ground.y + kGroundLift, jittered.z};
+        }
+        user.vPosition = at;
+        // A bot's move report carries its model's place.
+        if (&user != me && user.pCharModel != nullptr)
+            user.pCharModel->setPosition3D(at);
+        UserMoveSystem::Move(*this, user, 0.0f);
+    };
+    place(*me);
     SystemPacketSend::MoveWaitingRoomOnBattleRoyalMode(me->vPosition);
+    // The bots this client drives wait beside its player, wherever the list put them (the offline
+    // spawn table has no point on these maps); their zero step reports the place.
+    if (UserInfoManager* users = Manager::User())
+        users->ForEach(
+            [&](UserInfor& user)
+            {
+                if (&user != me && user.btUserType == kBotUser && UtilChar::IsMyControlAI(user))
+                    place(user);
+            });
     return true;
 }
 

@@ -20,6 +20,7 @@
 #include "UtilFunction/UtilAI.h"
 #include "UtilFunction/UtilChar.h"
 #include "UtilFunction/UtilCharSprite.h"
+#include "UtilFunction/UtilModeCommon.h"
 #include "UtilFunction/UtilWeapon.h"
 
 #include "pf/Model3D.h"
@@ -308,6 +309,9 @@ void ShootStateUpdate(GameScene& scene, UserInfor& bot)
         return;
     }
     if (UtilChar::IsInState(bot, kNoShotStates) || bot.btCurWeaponSlot >= kGrenadeSlot || !ShotReady(bot))
+        return;
+    // Before the drop nobody may attack, bots no more than the player.
+    if (UtilModeCommon::IsBattleRoyalWaitingRoom())
         return;
     const pf::Float3 eye = ModelPosition(bot) + pf::Float3{0.0f, kEyeHeight, 0.0f};
     const pf::Float3 facing = Facing(bot);

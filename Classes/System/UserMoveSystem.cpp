@@ -176,6 +176,13 @@ void Move(GameScene& scene, UserInfor& user, float dt)
         return;
     if (UtilChar::IsInState(user, kStateDead) && IsZero(user.vLaunchVelocity) && IsZero(user.vPushVelocity))
         return;
+    // A body that has fallen out of the world rests there, its fall-out reported once, rather than
+    // falling for ever where nothing respawns it.
+    if (UtilChar::IsInState(user, kStateDead) && user.vPosition.y <= kFallOutHeight)
+    {
+        ProcessFallingDead(scene, user);
+        return;
+    }
     float speed = 1.0f;
     if (!CalculateSpeed(speed, scene, user, dt))
         return;

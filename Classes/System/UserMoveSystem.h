@@ -25,6 +25,9 @@ constexpr unsigned int kStateLeap = 131072;
 constexpr unsigned int kStateDeadOrIce = kStateDead | kStateIceLock;
 constexpr unsigned int kStateMoving = kStateMove | kStateJump | kStateDead | kStateIceLock;
 
+// A user at or below this height has fallen out of the world.
+constexpr float kFallOutHeight = -100.0f;
+
 // Character box offsets from the feet.
 constexpr float kBodyHalfWidth = 3.0f;
 constexpr float kBodyHeight = 7.5f;

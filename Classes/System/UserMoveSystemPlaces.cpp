@@ -42,7 +42,6 @@ constexpr unsigned char kMapTypeWind = 23;
 constexpr unsigned char kMapTypeRange = 12;
 constexpr unsigned char kModeCorpsesOfUsers = 10;
 constexpr unsigned char kModeRangeFree = 7;
-constexpr float kFallOutHeight = -100.0f;
 constexpr float kRoomMargin = 2.0f;
 constexpr float kPumpSpotAhead = 6.0f;
 constexpr float kPumpSpotRadiusSq = 20.0f;
@@ -183,7 +182,8 @@ bool ProcessFallingDead(GameScene& scene, UserInfor& user)
 
 void CantEscapeBattleRoyalWaitingRoom(pf::Float3& pos, UserInfor& user)
 {
-    if (!UtilChar::IsMy(user) || !UtilModeCommon::IsBattleRoyalWaitingRoom())
+    // The bots this client drives wait with its player.
+    if (!DrivenHere(user) || !UtilModeCommon::IsBattleRoyalWaitingRoom())
         return;
     const auto* areas = Cloud::MapData::GetBattleRoyalAreas();
     if (areas == nullptr)

@@ -31,7 +31,6 @@ constexpr TAG_TOY kToyJumping = static_cast<TAG_TOY>(3);
 
 // The town always walks on its own slot, whatever match the map type last named.
 constexpr unsigned char kTownSlot = 18;
-constexpr float kFallOutHeight = -100.0f;
 constexpr float kTownFloor = -50.0f;
 constexpr float kCeilingGap = 0.01f;
 constexpr float kClockUnit = 0.12f;

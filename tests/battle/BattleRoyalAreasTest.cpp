@@ -478,4 +478,31 @@ TEST_F(BattleRoyalAreasTest, TheWaitingPlaceJittersInsideZoneZero)
     Cloud::GameData::SetGameState(0);
 }
 
+// The bots this client drives wait with its player, wherever the list put them; another client's bot
+// is that client's to place.
+TEST_F(BattleRoyalAreasTest, TheBotsThisClientDrivesWaitInZoneZeroToo)
+{
+    Cloud::GameData::SetGameState(0);
+    scene->AddBattleRoyalRespawnList(0, pf::Float3{0.0f, -0.5f, 0.0f});
+    Area(0, pf::Box3({-20, -1, -20}, {20, 0, 20}));
+    BuildGrid();
+    const pf::Float3 under{0.0f, -50.0f, 0.0f};
+    UserInfor& mine = AddUser(21);
+    mine.btUserType = 2;
+    mine.uControlUserSeq = me->uUserSeq;
+    GiveModel(mine, under);
+    UserInfor& theirs = AddUser(22);
+    theirs.btUserType = 2;
+    theirs.uControlUserSeq = 99;
+    GiveModel(theirs, under);
+    pf::Random::Get().SeedShared(3);
+    ASSERT_TRUE(scene->GameScene::MoveBattleRoyalWaitingZone());
+    for (const pf::Float3& at : {mine.vPosition, mine.pCharModel->getPosition3D()})
+    {
+        EXPECT_TRUE(at.x >= -20.0f && at.x <= 20.0f && at.z >= -20.0f && at.z <= 20.0f);
+        EXPECT_GT(at.y, -1.0f);
+    }
+    EXPECT_EQ(theirs.vPosition, under);
+}
+
 } // namespace

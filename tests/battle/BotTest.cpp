@@ -3,6 +3,7 @@
 // around obstacles, the aim error and the jump stand of a route step.
 #include "MotionFixture.h"
 
+#include "Cloud/CharData.h"
 #include "Map/Map28.h"
 #include "Map/MapObject.h"
 #include "Map/MapRouteTable.h"
@@ -13,6 +14,7 @@
 #include "System/MapWayPointMgr.h"
 #include "System/UpdateAISystem.h"
 #include "System/UserMoveSystem.h"
+#include "UtilFunction/GameTypes.h"
 #include "UtilFunction/UtilAI.h"
 #include "UtilFunction/UtilChar.h"
 #include "UtilFunction/UtilCharSprite.h"
@@ -752,6 +754,27 @@ TEST_F(BotTest, ABotNeverShootsTwoTicksInARowAndABlindOneOnlyWalks)
     bot.uState = 16;
     UpdateAISystem::Update(*scene, bot, 0.5f);
     EXPECT_FALSE(Shooting(bot));
+}
+
+// In a battle royale's waiting room nobody may attack until the drop: a bot that faces an enemy in
+// reach holds its fire as the player must, and opens it once attacks are allowed.
+TEST_F(BotTest, BeforeTheBattleRoyalDropABotHoldsItsFire)
+{
+    Cloud::MapData::SetMode(GAME_MODE_BATTLE_ROYAL_SOLO);
+    Cloud::CharData::SetIsPossibleAttack(false);
+    UserInfor& bot = Bot(2, 0);
+    Face(bot, {1, 0, 0});
+    Player(3, 1, 0, {20, 0, 0});
+    for (int tick = 0; tick < 4; ++tick)
+    {
+        UpdateAISystem::Update(*scene, bot, 0.5f);
+        EXPECT_FALSE(Shooting(bot)) << "tick " << tick;
+        EXPECT_FALSE(UtilChar::IsInState(bot, kShot));
+    }
+    Cloud::CharData::SetIsPossibleAttack(true);
+    UpdateAISystem::Update(*scene, bot, 0.5f);
+    EXPECT_TRUE(Shooting(bot)) << "the drop has begun";
+    Cloud::MapData::SetMode(1);
 }
 
 TEST_F(BotTest, SideStepsKeepTheirDirectionElseTakeTheFreeOneNearestTheDestination)

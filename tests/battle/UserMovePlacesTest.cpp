@@ -165,7 +165,13 @@ TEST_F(UserMovePlacesTest, TheWaitingRoomKeepsTwoUnitsFromItsWalls)
 
     pf::Float3 bots{60.0f, 5.0f, 60.0f};
     UserMoveSystem::CantEscapeBattleRoyalWaitingRoom(bots, Bot(40, {}));
-    EXPECT_FLOAT_EQ(bots.x, 60.0f) << "only the local player is held";
+    EXPECT_FLOAT_EQ(bots.x, 48.0f) << "a bot this client drives waits with its player";
+    EXPECT_FLOAT_EQ(bots.z, 48.0f);
+    UserInfor& theirs = Bot(42, {});
+    theirs.uControlUserSeq = 99;
+    pf::Float3 others{60.0f, 5.0f, 60.0f};
+    UserMoveSystem::CantEscapeBattleRoyalWaitingRoom(others, theirs);
+    EXPECT_FLOAT_EQ(others.x, 60.0f) << "another client holds its own bots";
     Cloud::CharData::SetIsPossibleAttack(true);
     pf::Float3 out{60.0f, 5.0f, 60.0f};
     UserMoveSystem::CantEscapeBattleRoyalWaitingRoom(out, *me);
@@ -204,7 +210,12 @@ TEST_F(UserMovePlacesTest, OnMapBTheWaitingRoomIsTheCross)
     Cloud::MapData::SetMapType(6);
     pf::Float3 bots{2100.0f, 200.0f, 100.0f};
     UserMoveSystem::CantEscapeBattleRoyalWaitingRoom(bots, Bot(40, {}));
-    EXPECT_EQ(bots, pf::Float3(2100.0f, 200.0f, 100.0f)) << "a bot is never held";
+    EXPECT_EQ(bots, pf::Float3(1918.0f, 213.3f, -1.5f)) << "a bot this client drives is held as the player";
+    UserInfor& theirs = Bot(42, {});
+    theirs.uControlUserSeq = 99;
+    pf::Float3 others{2100.0f, 200.0f, 100.0f};
+    UserMoveSystem::CantEscapeBattleRoyalWaitingRoom(others, theirs);
+    EXPECT_EQ(others, pf::Float3(2100.0f, 200.0f, 100.0f)) << "another client's bot is not held here";
     Cloud::CharData::SetIsPossibleAttack(true);
     pf::Float3 free{2100.0f, 200.0f, 100.0f};
     UserMoveSystem::CantEscapeBattleRoyalWaitingRoom(free, *me);

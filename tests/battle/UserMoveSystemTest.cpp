@@ -237,6 +237,57 @@ TEST_F(UserMoveTest, WhoMoves)
     EXPECT_LT(me->vPosition.y, 10.0f);
 }
 
+// A body thrown off the world falls to the fall-out height, is finished there once and then rests,
+// where nothing would ever respawn it (the battle royale); another client's body rests there too.
+TEST_F(UserMoveTest, ABodyThatFallsOutOfTheWorldRestsThere)
+{
+    struct Case
+    {
+        const char* name;
+        unsigned int controller;
+        std::size_t finishes;
+    };
+    const Case cases[] = {
+        {"the local player", 0, 1}, {"a bot driven here", 1, 1}, {"another client's user", 99, 0}};
+    unsigned int seq = 50;
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        UserInfor& body = c.controller == 0 ? *me : Other(++seq, 1, {});
+        if (c.controller != 0)
+        {
+            body.bIsPlayer = false;
+            body.btUserType = 2;
+            body.uControlUserSeq = c.controller == 1 ? me->uUserSeq : c.controller;
+        }
+        // Killed past the floor's edge and below it: the death throws it into the void.
+        body.vPosition = {205.0f, -60.0f, 0.0f};
+        body.sHP = 0;
+        body.uState = kDead;
+        body.vLaunchVelocity = {0.9f, 0.45f, 0.0f};
+        body.bLaunch = true;
+        body.fAirTime = 0.1f;
+        scene->damages.clear();
+        // The per-user step runs a dead user's jump clock.
+        const auto steps = [&](int n)
+        {
+            for (int i = 0; i < n; ++i)
+            {
+                UserMoveSystem::Move(*scene, body, kStep);
+                body.fAirTime += kStep;
+            }
+        };
+        steps(600);
+        const pf::Float3 rest = body.vPosition;
+        EXPECT_LE(rest.y, UserMoveSystem::kFallOutHeight);
+        EXPECT_GT(rest.y, UserMoveSystem::kFallOutHeight - 20.0f) << "it fell on";
+        EXPECT_EQ(scene->damages.size(), c.finishes);
+        steps(300);
+        EXPECT_EQ(body.vPosition, rest);
+        EXPECT_EQ(scene->damages.size(), c.finishes) << "finished once";
+    }
+}
+
 TEST_F(UserMoveTest, UnseenEnemiesAreNotStepped)
 {
     me->btTeam = 0;
