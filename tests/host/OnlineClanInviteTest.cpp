@@ -39,7 +39,7 @@ TEST_F(OnlineClanInviteTest, AnInvitationSlidesInShowsTheClanAndIsAcceptedOnce)
 {
     HeadlessHost host;
     std::string error;
-    ASSERT_TRUE(host.Setup(Options(), error)) << error;
+    ASSERT_TRUE(host.Setup(Options("online-login.txt", kRoadFrames), error)) << error;
     host.SetWallClockPacing(false);
     constexpr std::uint32_t kClan = 77;
     // Twelve members at level 3.
@@ -47,23 +47,31 @@ TEST_F(OnlineClanInviteTest, AnInvitationSlidesInShowsTheClanAndIsAcceptedOnce)
     invitation.U8(205).U32(kClan).U8(1).FixedText("Tigers", 37).FixedText("Boss", 37).U8(12).U8(3);
 
     const std::string picture = m_dir.File("clan-invite.png");
-    bool sent = false, pressed = false;
+    bool sent = false, pressed = false, answerSeen = false;
     int after = 0;
+    testsupport::RoadWait wait;
     std::vector<std::string> drawn;
+    const auto answered = [this]
+    {
+        const auto& bodies = m_road.Game().Bodies();
+        return std::any_of(bodies.begin(), bodies.end(),
+                           [](const auto& b) { return !b.empty() && b[0] == 192; });
+    };
     host.SetFrameHook(
         [&](long long)
         {
             m_road.Pump();
             if (!TownRuns())
-                return true;
+                return wait.Open();
             auto* popup = TownScene::mediator->GetValidUI<UIPopupClanInvite>(UITag::Town::UIPopupClanInvite);
             if (!sent)
             {
                 sent = m_road.Game().Reply(invitation.Bytes(), true);
+                wait.Restart();
                 return true;
             }
             if (!popup->IsDisplayed())
-                return ++after < 600;
+                return wait.Open();
             // Once it has slid into place.
             if (++after < 60 && !pressed)
                 return true;
@@ -86,10 +94,20 @@ TEST_F(OnlineClanInviteTest, AnInvitationSlidesInShowsTheClanAndIsAcceptedOnce)
                 accept->sendTouchEvent(pf::Widget::TouchEventType::Ended);
                 pressed = true;
                 after = 0;
+                wait.Restart();
                 return true;
             }
-            // Time for the answers to reach the server.
-            return ++after < 30;
+            // Time for the answer to reach the server, then for a second one to follow it if it
+            // would: frames for the client to send it, and time for the socket to carry it.
+            if (!answered())
+                return wait.Open();
+            if (!answerSeen)
+            {
+                answerSeen = true;
+                after = 0;
+                wait.Restart();
+            }
+            return ++after < 30 || wait.Within(testsupport::RoadWait::kFollowUp);
         });
     const auto s = host.Run();
     ASSERT_TRUE(pressed) << HeadlessHost::Describe(s);

@@ -92,7 +92,7 @@ TEST_F(OnlineClanJoinTest, APlayerWithoutAClanAsksToJoinThenFoundsAClan)
 {
     HeadlessHost host;
     std::string error;
-    ASSERT_TRUE(host.Setup(Options(), error)) << error;
+    ASSERT_TRUE(host.Setup(Options("online-login.txt", kRoadFrames), error)) << error;
     host.SetWallClockPacing(false);
 
     const std::string picture = m_dir.File("clan-join.png");
@@ -109,6 +109,7 @@ TEST_F(OnlineClanJoinTest, APlayerWithoutAClanAsksToJoinThenFoundsAClan)
         Done
     } step = OpenMenu;
     int after = 0;
+    testsupport::RoadWait wait;
     std::vector<std::uint32_t> rows;
     int viewMode = -1;
     servercodec::Bytes join, create;
@@ -118,7 +119,7 @@ TEST_F(OnlineClanJoinTest, APlayerWithoutAClanAsksToJoinThenFoundsAClan)
         {
             m_road.Pump();
             if (!TownRuns())
-                return true;
+                return wait.Open();
             UIMediatorTown* town = TownScene::mediator;
             auto* win = town->GetValidUI<UIClanJoin_Renewal>(Tag::UIClanJoin_Renewal);
             auto alertOk = [town]
@@ -131,24 +132,31 @@ TEST_F(OnlineClanJoinTest, APlayerWithoutAClanAsksToJoinThenFoundsAClan)
                     return true;
                 Press(town->GetValidUI<IUserInterface>(Tag::UILobbyHUD)->Get<pf::Widget>("MenuButton"));
                 step = PressClan;
-                after = 0;
+                wait.Restart();
                 return true;
             case PressClan:
                 if (!town->IsDisplayed(Tag::UIPopupMenu))
-                    return after < 300;
+                    return wait.Open();
                 Press(town->GetValidUI<IUserInterface>(Tag::UIPopupMenu)->Get<pf::Widget>("ClanButton"));
                 step = Answer;
-                after = 0;
+                wait.Restart();
                 return true;
             case Answer:
                 if (WithOpcode(m_road.Game().Bodies(), 124).empty())
-                    return after < 300;
+                    return wait.Open();
                 m_road.Game().Reply(JoinList().Bytes(), true);
                 step = Look;
                 after = 0;
+                wait.Restart();
                 return true;
             case Look:
             {
+                // The list, then some frames for the window to lay it out.
+                if (Taken(171) == 0)
+                {
+                    after = 0;
+                    return wait.Open();
+                }
                 if (after < 30)
                     return true;
                 viewMode = win->GetViewMode();
@@ -158,21 +166,21 @@ TEST_F(OnlineClanJoinTest, APlayerWithoutAClanAsksToJoinThenFoundsAClan)
                 win->Get<pf::ListView>("Join_ClanListView")->setCurSelectedIndex(2);
                 Press(win->Get<pf::Widget>("ClanJoinButton"));
                 step = Join;
-                after = 0;
+                wait.Restart();
                 return true;
             }
             case Join:
                 if (!town->IsDisplayed(Tag::UIAlert))
-                    return after < 300;
+                    return wait.Open();
                 Press(alertOk());
                 step = Joined;
-                after = 0;
+                wait.Restart();
                 return true;
             case Joined:
             {
                 const auto sent = WithOpcode(m_road.Game().Bodies(), 219);
                 if (sent.empty())
-                    return after < 300;
+                    return wait.Open();
                 join = sent.back();
                 Press(win->Get<pf::Widget>("CreateTabButton"));
                 // What the name and introduction popups hand back on their OK.
@@ -180,29 +188,30 @@ TEST_F(OnlineClanJoinTest, APlayerWithoutAClanAsksToJoinThenFoundsAClan)
                 win->ChangeIntroduce("Early birds.");
                 Press(win->Get<pf::Widget>("Create_ClanCreateButton"));
                 step = Create;
-                after = 0;
+                wait.Restart();
                 return true;
             }
             case Create:
                 if (!town->IsDisplayed(Tag::UIAlert))
-                    return after < 300;
+                    return wait.Open();
                 Press(alertOk());
                 step = Created;
-                after = 0;
+                wait.Restart();
                 return true;
             case Created:
             {
                 const auto sent = WithOpcode(m_road.Game().Bodies(), 189);
                 if (sent.empty())
-                    return after < 300;
+                    return wait.Open();
                 if (create.empty())
                 {
                     create = sent.back();
                     m_road.Game().Reply(PacketWriter().U8(202).U8(0).I32(5000).U32(kNewClan).Bytes(), true);
+                    wait.Restart();
                     return true;
                 }
                 if (!town->IsDisplayed(Tag::UIClanMain_Renewal))
-                    return after < 300;
+                    return wait.Open();
                 mainShown = true;
                 joinHidden = !win->IsDisplayed();
                 step = Done;

@@ -101,7 +101,7 @@ TEST_F(OnlineClanMainTest, AMemberOpensTheWindowFromTheMenuAndSeesTheClanItsMemb
 {
     HeadlessHost host;
     std::string error;
-    ASSERT_TRUE(host.Setup(Options(), error)) << error;
+    ASSERT_TRUE(host.Setup(Options("online-login.txt", kRoadFrames), error)) << error;
     host.SetWallClockPacing(false);
 
     const std::string picture = m_dir.File("clan-main.png");
@@ -116,17 +116,18 @@ TEST_F(OnlineClanMainTest, AMemberOpensTheWindowFromTheMenuAndSeesTheClanItsMemb
         Done
     } step = OpenMenu;
     int after = 0;
+    testsupport::RoadWait wait;
     std::vector<std::string> drawn;
     std::size_t memberRows = 0, rankRows = 0;
     std::string firstRankName;
     int viewMode = -1;
-    bool ranked = false;
+    bool ranked = false, listedAgain = false;
     host.SetFrameHook(
         [&](long long)
         {
             m_road.Pump();
             if (!TownRuns())
-                return true;
+                return wait.Open();
             UIMediatorTown* town = TownScene::mediator;
             auto* main = town->GetValidUI<UIClanMain_Renewal>(Tag::UIClanMain_Renewal);
             ++after;
@@ -137,26 +138,33 @@ TEST_F(OnlineClanMainTest, AMemberOpensTheWindowFromTheMenuAndSeesTheClanItsMemb
                     return true;
                 Press(town->GetValidUI<IUserInterface>(Tag::UILobbyHUD)->Get<pf::Widget>("MenuButton"));
                 step = PressClan;
-                after = 0;
+                wait.Restart();
                 return true;
             case PressClan:
                 if (!town->IsDisplayed(Tag::UIPopupMenu))
-                    return after < 300;
+                    return wait.Open();
                 Press(town->GetValidUI<IUserInterface>(Tag::UIPopupMenu)->Get<pf::Widget>("ClanButton"));
                 step = Answer;
-                after = 0;
+                wait.Restart();
                 return true;
             case Answer:
                 // The window asks for the clan and its members; the server answers.
                 if (Count(m_road.Game().Bodies(), 195) == 0 || Count(m_road.Game().Bodies(), 196) == 0)
-                    return after < 300;
+                    return wait.Open();
                 m_road.Game().Reply(OwnClanInfo().Bytes(), true);
                 m_road.Game().Reply(MemberList().Bytes(), true);
                 step = Look;
                 after = 0;
+                wait.Restart();
                 return true;
             case Look:
             {
+                // Both answers, then some frames for the window to show them.
+                if (Taken(208) == 0 || Taken(209) == 0)
+                {
+                    after = 0;
+                    return wait.Open();
+                }
                 if (after < 30)
                     return true;
                 viewMode = main->GetViewMode();
@@ -173,31 +181,39 @@ TEST_F(OnlineClanMainTest, AMemberOpensTheWindowFromTheMenuAndSeesTheClanItsMemb
                 Press(main->Get<pf::Widget>("MemberTabButton"));
                 step = Members;
                 after = 0;
+                wait.Restart();
                 return true;
             }
             case Members:
-                if (after == 1)
-                    m_road.Game().Reply(MemberList().Bytes(), true);
+                if (after == 1 && !listedAgain)
+                    listedAgain = m_road.Game().Reply(MemberList().Bytes(), true);
+                // The list again, then some frames for the tab to show it.
+                if (listedAgain && Taken(209) < 2)
+                {
+                    after = 1;
+                    return wait.Open();
+                }
                 if (after < 20)
                     return true;
                 memberRows = main->Get<pf::ListView>("M_MemberList")->getItemCount();
                 Press(main->Get<pf::Widget>("RankTabButton"));
                 step = Ranking_;
-                after = 0;
+                wait.Restart();
                 return true;
             case Ranking_:
             {
                 if (Count(m_road.Game().Bodies(), 200) == 0)
-                    return after < 300;
+                    return wait.Open();
                 if (!ranked)
                 {
                     ranked = m_road.Game().Reply(Ranking().Bytes(), true);
+                    wait.Restart();
                     return true;
                 }
                 auto* list = main->Get<pf::ListView>("R_ClanList");
                 rankRows = list->getItemCount();
                 if (rankRows == 0)
-                    return after < 300;
+                    return wait.Open();
                 if (rankRows > 1)
                     firstRankName =
                         static_cast<UIClanRankLayout*>(list->getItem(1))->m_pClanName->getString();

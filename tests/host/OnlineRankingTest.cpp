@@ -39,12 +39,12 @@ testsupport::LoginSnapshot Ranked()
     return account;
 }
 
-// The requests in order; the ping (4) goes out on the real clock's five seconds, whenever they fall.
+// The requests in order.
 std::vector<std::uint8_t> Opcodes(const std::vector<servercodec::Bytes>& bodies)
 {
     std::vector<std::uint8_t> out;
     for (const auto& b : bodies)
-        if (!b.empty() && b[0] != 4)
+        if (!b.empty())
             out.push_back(b[0]);
     return out;
 }
@@ -65,7 +65,7 @@ TEST_F(OnlineRankingTest, TheMenuEntryOpensTheWindowAndTheServerFillsIt)
 {
     HeadlessHost host;
     std::string error;
-    ASSERT_TRUE(host.Setup(Options(), error)) << error;
+    ASSERT_TRUE(host.Setup(Options("online-login.txt", kRoadFrames), error)) << error;
     host.SetWallClockPacing(false);
 
     const std::string picture = m_dir.File("ranking.png");
@@ -79,6 +79,7 @@ TEST_F(OnlineRankingTest, TheMenuEntryOpensTheWindowAndTheServerFillsIt)
         Done
     } step = OpenMenu;
     int after = 0;
+    testsupport::RoadWait wait;
     std::vector<std::uint8_t> asked;
     std::vector<std::string> cards;
     std::size_t leagueRows = 0;
@@ -88,7 +89,7 @@ TEST_F(OnlineRankingTest, TheMenuEntryOpensTheWindowAndTheServerFillsIt)
         {
             m_road.Pump();
             if (!TownRuns())
-                return true;
+                return wait.Open();
             UIMediatorTown* town = TownScene::mediator;
             auto* ranking = town->GetValidUI<UILobbyRanking>(Tag::UILobbyRanking);
             ++after;
@@ -99,15 +100,15 @@ TEST_F(OnlineRankingTest, TheMenuEntryOpensTheWindowAndTheServerFillsIt)
                     return true;
                 Press(town->GetValidUI<IUserInterface>(Tag::UILobbyHUD)->Get<pf::Widget>("MenuButton"));
                 step = PressRanking;
-                after = 0;
+                wait.Restart();
                 return true;
             case PressRanking:
                 if (!town->IsDisplayed(Tag::UIPopupMenu))
-                    return after < 300;
+                    return wait.Open();
                 m_road.Game().ForgetBodies();
                 Press(town->GetValidUI<IUserInterface>(Tag::UIPopupMenu)->Get<pf::Widget>("RankingButton"));
                 step = Answer;
-                after = 0;
+                wait.Restart();
                 return true;
             case Answer:
             {
@@ -115,17 +116,17 @@ TEST_F(OnlineRankingTest, TheMenuEntryOpensTheWindowAndTheServerFillsIt)
                 auto it = std::find_if(bodies.begin(), bodies.end(),
                                        [](const auto& b) { return !b.empty() && b[0] == 90; });
                 if (it == bodies.end())
-                    return after < 300;
+                    return wait.Open();
                 m_road.Game().ForgetBodies();
                 m_road.Game().Reply({114, TestLoginRoad::kSelectedHero}, true);
                 step = Lists;
-                after = 0;
+                wait.Restart();
                 return true;
             }
             case Lists:
             {
                 if (Opcodes(m_road.Game().Bodies()).size() < 9)
-                    return after < 300;
+                    return wait.Open();
                 asked = Opcodes(m_road.Game().Bodies());
                 for (std::uint8_t kind = 0; kind < 4; ++kind)
                     m_road.Game().Reply(lists::BattleRoyalList(kind, {{9001, 40}, {kMe, 30}, {9002, 20}}),
@@ -136,13 +137,13 @@ TEST_F(OnlineRankingTest, TheMenuEntryOpensTheWindowAndTheServerFillsIt)
                     lists::LeagueList({{9001, 2400}, {9002, 2100}, {kMe, 1900}, {9004, 1500}}), true);
                 m_road.Game().Reply(lists::HeroList(0, {{9001, 90000}, {kMe, 50000}}), true);
                 step = Look;
-                after = 0;
+                wait.Restart();
                 return true;
             }
             case Look:
                 // The answers come over a real socket: wait for the last one to be stored.
                 if (Cloud::CharData::GetRankingTopUserInformations(0)->GetCount() < 2)
-                    return after < 600;
+                    return wait.Open();
                 for (pf::Label* label : ranking->GetHomeCardRankLabels())
                     cards.push_back(label->getString());
                 ranking->Get<pf::Button>(UILobbyRanking::StarLeagueTab)

@@ -7,11 +7,13 @@
 #include "HostOptions.h"
 #include "Snapshot.h"
 
+#include "App/FrameworkScene.h"
 #include "App/GameApplication.h"
 #include "BuildSettings.h"
 #include "Cloud/MapData.h"
 #include "Common/DevConfig.h"
 #include "Network/SystemPacketReceive.h"
+#include "Network/SystemPingCheck.h"
 #include "Town/TownScene.h"
 #include "pf/Draw.h"
 #include "pf/Runtime.h"
@@ -23,6 +25,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <chrono>
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -32,6 +37,28 @@
 
 namespace testsupport
 {
+
+// A wait on the loopback road. Its messages cross a real socket in wall time, however fast the
+// frames run (a small write can sit out a delayed acknowledgement), so the wait is bounded by the
+// clock rather than by a count of frames; generously, for a checked build on a loaded machine.
+class RoadWait
+{
+public:
+    static constexpr std::chrono::seconds kLimit{60};
+    // Long enough for a small write held back until the last one is acknowledged to follow it.
+    static constexpr std::chrono::milliseconds kFollowUp{500};
+    RoadWait() { Restart(); }
+    void Restart() { m_start = std::chrono::steady_clock::now(); }
+    // True while the wait may go on.
+    bool Open() const { return Within(kLimit); }
+    bool Within(std::chrono::steady_clock::duration span) const
+    {
+        return std::chrono::steady_clock::now() - m_start < span;
+    }
+
+private:
+    std::chrono::steady_clock::time_point m_start;
+};
 
 class OnlineTownFixture : public ::testing::Test
 {
@@ -49,9 +76,20 @@ protected:
         ASSERT_TRUE(m_road.IsListening());
         ASSERT_TRUE(m_dir.Write("dev.ini", "[Default]\nVersionServerIP = 127.0.0.1\n"));
         SystemPacketReceive::SetVersionPortForTest(m_road.VersionPort());
+        // The ping runs on the real clock from the last one sent, whichever test sent it: from
+        // nothing, it goes out once, on the town's first frame, before the test does anything.
+        SystemPingCheck::ResetForTest();
+        FrameworkScene::SetReceiveObserver(
+            [this](int, const char* data, int length)
+            {
+                if (length > 0)
+                    m_taken.push_back(static_cast<std::uint8_t>(data[0]));
+            });
     }
     void TearDown() override
     {
+        FrameworkScene::SetReceiveObserver(nullptr);
+        SystemPingCheck::ResetForTest();
         SystemPacketReceive::SetVersionPortForTest(0);
         m_app.reset();
         DevConfig::SetDevConfigFilePath("");
@@ -89,9 +127,19 @@ protected:
                    : nullptr;
     }
     static bool TownRuns() { return RunningTown() != nullptr; }
+    // How many messages of this opcode the client has taken in; each is handled by the time the
+    // next frame's hook runs.
+    std::size_t Taken(std::uint8_t opcode) const
+    {
+        return static_cast<std::size_t>(std::count(m_taken.begin(), m_taken.end(), opcode));
+    }
+    // Frames enough for any run whose waits are bounded by a RoadWait instead.
+    static constexpr int kRoadFrames = 10000000;
 
     TempDir m_dir;
     FreshRuntime m_runtime;
+    // The opcodes of the messages the client took in, in order.
+    std::vector<std::uint8_t> m_taken;
     TestLoginRoad m_road;
     std::unique_ptr<GameApplication> m_app = std::make_unique<GameApplication>();
 };
