@@ -258,11 +258,12 @@ TEST_F(ChannelListTest, TheSelectButtonStoresTheTutorialsEndAtOnce)
     Cloud::NetData::SetSelectServerIndex(0);
     Cloud::NetData::SetIsOffline(false);
     SystemPacketReceive::CreateSocketManager();
+    title->SelectChannel();
+    ASSERT_TRUE(list->IsDisplayed());
+    // Set after the list opened: the list's opening would start the tutorial battle.
     rig->Prefs().SetBool("NewTTR", true);
     rig->Prefs().Flush();
     Cloud::GameData::SetIsTutorial(true);
-    title->SelectChannel();
-    ASSERT_TRUE(list->IsDisplayed());
     Press(list->Get<pf::Button>("SelectButton"));
     EXPECT_FALSE(list->IsDisplayed());
     EXPECT_FALSE(Cloud::GameData::GetIsTutorial());
