@@ -25,6 +25,7 @@ int& VersionPort()
     return port;
 }
 
+// Not flushed here: its one caller flushes the store right after, with the region.
 void EndFirstRunTutorial()
 {
     if (Cloud::GameData::GetIsTutorial())

@@ -290,4 +290,10 @@ void TownScene::RecvGuide(const char* data, int length, int position)
         else if (kind == 3)
             TownNotice(kGuideLastNoticeText);
     }
+    else
+    {
+        pf::SysLog::Get().Printf(pf::LogPriority::Warn, kLogTag,
+                                 "guide reward answer with unknown sub-code %u", static_cast<unsigned>(sub));
+        CloseLoadingPopup();
+    }
 }

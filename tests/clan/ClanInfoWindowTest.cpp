@@ -266,6 +266,30 @@ TEST_F(ClanInfoWindowTest, JoinButtonIsHeldHalfASecond)
     EXPECT_TRUE(join->isEnabled());
 }
 
+// The help lifts the Join button while its hold runs: after the help the button is enabled again
+// and a tap on it asks to join once more.
+TEST_F(ClanInfoWindowTest, JoinButtonLiftedByTheHelpDuringItsHoldTakesATapAfterIt)
+{
+    Open(kOtherClan);
+    auto* join = Info().Get<pf::Button>("JoinButton");
+    pf::SceneNode* home = join->getParent();
+    rig.Click(join);
+    ASSERT_TRUE(AlertOpen());
+    Alert()->CancelCallback(nullptr, Touch::Ended);
+    ASSERT_FALSE(AlertOpen());
+    ASSERT_FALSE(join->isEnabled());
+    rig.Click(Info().Get<pf::Button>("HelpButton"));
+    ASSERT_TRUE(HelpOpen());
+    EXPECT_EQ(join->getParent(), Help());
+    rig.AdvanceTime(1.0f);
+    Help()->backButtonCallback();
+    ASSERT_FALSE(HelpOpen());
+    EXPECT_EQ(join->getParent(), home);
+    EXPECT_TRUE(join->isEnabled());
+    rig.Click(join);
+    EXPECT_TRUE(AlertOpen()) << "the tap asks to join";
+}
+
 TEST_F(ClanInfoWindowTest, BreakUpOrLeaveByGradeAndMembers)
 {
     const struct

@@ -9,12 +9,14 @@
 #include "Common/MyClientData.h"
 #include "Network/ServerListMgr.h"
 #include "Network/SystemOfflinePacket.h"
+#include "Network/SystemPacketReceive.h"
 #include "Reference/ReferenceManager.h"
 #include "UI/Foundation/UIFactory.h"
 #include "UI/Lobby/UIPopupChannelList.h"
 
 #include "pf/Device.h"
 #include "pf/Draw.h"
+#include "pf/Prefs.h"
 #include "pf/Sound.h"
 
 #include "pf/Stage.h"
@@ -48,6 +50,7 @@ protected:
     }
     void TearDown() override
     {
+        SystemPacketReceive::ReleaseSocketManager();
         rig.reset();
         ServerListMgr::ResetServerList();
         ReferenceManager::Language.Release();
@@ -245,6 +248,28 @@ TEST_F(ChannelListTest, TheSelectButtonLeavesForTheGameServerUnlessTheReconnectO
         ASSERT_NE(overlay, nullptr);
         EXPECT_TRUE(overlay->isVisible());
     }
+}
+
+// Online, the select button on an open server ends a first-run tutorial for good: "NewTTR" is false
+// on disk at once, as a process ended right after it finds it.
+TEST_F(ChannelListTest, TheSelectButtonStoresTheTutorialsEndAtOnce)
+{
+    Add(3, 4, 10);
+    Cloud::NetData::SetSelectServerIndex(0);
+    Cloud::NetData::SetIsOffline(false);
+    SystemPacketReceive::CreateSocketManager();
+    title->SelectChannel();
+    ASSERT_TRUE(list->IsDisplayed());
+    // Set after the list opened: the list's opening would start the tutorial battle.
+    rig->Prefs().SetBool("NewTTR", true);
+    rig->Prefs().Flush();
+    Cloud::GameData::SetIsTutorial(true);
+    Press(list->Get<pf::Button>("SelectButton"));
+    EXPECT_FALSE(list->IsDisplayed());
+    EXPECT_FALSE(Cloud::GameData::GetIsTutorial());
+    rig->Prefs().ReloadFromDisk();
+    EXPECT_FALSE(rig->Prefs().GetBool("NewTTR", true)) << "stored at once, as a process ended now finds it";
+    EXPECT_EQ(rig->Prefs().GetInt("Reg", 0), 4);
 }
 
 } // namespace

@@ -5,6 +5,9 @@
 #include "Cloud/GameData.h"
 #include "UI/Help/LobbyFriendsHelpPopupUI.h"
 #include "UI/Social/UIPopupLobbyFriend.h"
+#include "UtilFunction/UtilChar.h"
+
+#include "support/PacketWriter.h"
 
 #include "pf/Visual2D.h"
 #include "pf/Widgets.h"
@@ -41,6 +44,11 @@ protected:
     {
         FriendSocialFixture::SetUp();
         Cloud::GameData::SetIsTutorial(false);
+    }
+    void TearDown() override
+    {
+        Cloud::GameData::SetPartyMasterUserSequence(0);
+        FriendSocialFixture::TearDown();
     }
     UIPopupLobbyFriend* Window() { return UI<UIPopupLobbyFriend>(Tag::UIPopupLobbyFriend); }
     LobbyFriendsHelpPopupUI* Help()
@@ -129,6 +137,46 @@ TEST_F(FriendWindowHelpTest, OpeningTheOpenHelpAgainDoesNothing)
     EXPECT_EQ(start->isTouchEnabled(), startTouch);
     for (const auto& marker : MarkersOn(*help, start))
         EXPECT_FALSE(marker->isVisible());
+}
+
+// A party row still blinking when the help lifts the party list's background shows after the help,
+// also when a second start tap blinked it again while it was hidden.
+TEST_F(FriendWindowHelpTest, ABlinkingPartyRowShowsAfterTheHelp)
+{
+    UtilChar::InitGameTeamInfo();
+    mediator->ShowFriendPopup(PLAY_WITH_NORMAL);
+    UIPopupLobbyFriend* window = Window();
+    ASSERT_NE(window, nullptr);
+    // A friend joins the party and goes offline: a start tap blinks his row and starts nothing.
+    testsupport::PacketWriter join;
+    join.U8(80).U32(31).FixedText("A", 37);
+    Receive(join.Bytes());
+    Me().stParty[1].btFlag = 0;
+    window->UpdateTeamList();
+    auto* team = window->Get<pf::ListView>("TeamListView");
+    auto* row = dynamic_cast<PlayWithUserLayout*>(team->getItem(1));
+    ASSERT_NE(row, nullptr);
+    auto* start = window->Get<pf::Button>("StartButton");
+    rig.Click(start);
+    rig.AdvanceTime(0.1f);
+    ASSERT_FALSE(row->isVisible()) << "in the first half of a blink";
+    rig.Click(start);
+    rig.AdvanceTime(0.1f);
+
+    window->menuHelpMode2Callback(nullptr, Touch::Ended);
+    ASSERT_TRUE(Help()->isOpenedFlag());
+    ASSERT_EQ(window->Get<pf::SceneNode>("TeamBackground")->getParent(), Help());
+    rig.AdvanceTime(0.5f);
+    Help()->backButtonCallback();
+    ASSERT_FALSE(Help()->isOpenedFlag());
+    EXPECT_TRUE(row->isVisible());
+    rig.AdvanceTime(2.0f);
+    EXPECT_TRUE(row->isVisible());
+    // It blinks again at the next tap and ends shown.
+    rig.Click(start);
+    EXPECT_TRUE(Blinking(row));
+    rig.AdvanceTime(2.0f);
+    EXPECT_TRUE(row->isVisible());
 }
 
 TEST_F(FriendWindowHelpTest, TheCallbackBuildsTheHelpOnTheWindowWhenTheTownHasNone)

@@ -449,6 +449,36 @@ TEST_F(TownRewardMsgTest, ACutGuideAnswerBooksNothingAndClosesTheOverlay)
     testsupport::ClearUnlockRows();
 }
 
+// An answer of a kind the town does not know still closes the claim's overlay, with a warning, and
+// books nothing; the same bytes under sub-code 1 are a reward.
+TEST_F(TownRewardMsgTest, AGuideAnswerOfAnotherSubCodeBooksNothingAndClosesTheOverlay)
+{
+    testsupport::SetUnlockRows({StUnlockModeData{1, 3, 0, 0, 1}},
+                               {StUnlockModeRewardData{3, 5, {}, 0, 0, {}}});
+    for (const std::uint8_t sub : {0, 3, 255})
+    {
+        SCOPED_TRACE("sub-code " + std::to_string(sub));
+        Account() = MyClientData{};
+        GuideSystem::SetRewardState(0);
+        if (pf::SceneNode* notice = town->getChildByTag(23))
+            notice->removeFromParent();
+        town->ShowLoadingPopup();
+        ASSERT_TRUE(Loading());
+        Calls().clear();
+        rig.Log().Clear();
+        Receive(PacketWriter().U8(237).U8(sub).I32(3).I32(400).I32(8).U16(7));
+        EXPECT_FALSE(Loading());
+        EXPECT_EQ(rig.Log().Lines(pf::LogPriority::Warn, "TownScene").size(), 1u);
+        EXPECT_EQ(Account().iGoldEarn, 0);
+        EXPECT_EQ(Account().iDiaEarn, 0);
+        EXPECT_EQ(Account().stRecord[4].btChar, 0) << "no reward booked";
+        EXPECT_EQ(GuideSystem::GetGuideInfo().usRewardBits, 0);
+        EXPECT_EQ(CallCount("Reward.Show"), 0);
+        EXPECT_EQ(town->getChildByTag(23), nullptr) << "no refusal notice";
+    }
+    testsupport::ClearUnlockRows();
+}
+
 TEST_F(TownRewardMsgTest, ShortRewardMessagesKeepWhatCameBeforeTheirCut)
 {
     const std::vector<towntest::SweepCase> cases = {

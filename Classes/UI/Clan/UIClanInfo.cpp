@@ -570,8 +570,9 @@ void UIClanInfo::onJoinReqButton(pf::SceneNode* sender, Touch type)
     {
         button->setEnabled(false);
         pf::Ref<pf::Widget> held(button);
-        button->runAction(pf::Sequence::create({pf::Delay::create(m_iButtonHoldMs / 1000.0f),
-                                                pf::Call::create([held] { held->setEnabled(true); })}));
+        // Run by the window: the clan help lifts the button with clean-up, which would stop it.
+        runAction(pf::Sequence::create({pf::Delay::create(m_iButtonHoldMs / 1000.0f),
+                                        pf::Call::create([held] { held->setEnabled(true); })}));
     }
     if (record->bJoinRequested)
     {

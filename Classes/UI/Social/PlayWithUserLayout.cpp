@@ -25,6 +25,8 @@ constexpr float kTextScale = 0.8f;
 constexpr unsigned char kUnknownCountry = 151;
 constexpr unsigned char kAcceptRequest = 1;
 constexpr unsigned char kRejectRequest = 2;
+// Tag of the row's blink, so that a new blink replaces one still running.
+constexpr int kBlinkAction = 0x424C;
 
 const pf::Rect2 kCapInsets(30, 30, 20, 20);
 const pf::Rgb8 kSystemMailColor(85, 67, 67);
@@ -294,7 +296,13 @@ void PlayWithUserLayout::SetSelect(bool selected)
 
 void PlayWithUserLayout::Blink()
 {
-    runAction(pf::Sequence::create({pf::Blink::create(1.5f, 3), pf::Show::create()}));
+    // A blink begun while another has the row hidden would keep it hidden when both are stopped
+    // (a help overlay lifting the list does so): each starts from a shown row.
+    stopActionByTag(kBlinkAction);
+    setVisible(true);
+    pf::Action* blink = pf::Sequence::create({pf::Blink::create(1.5f, 3), pf::Show::create()});
+    blink->setTag(kBlinkAction);
+    runAction(blink);
 }
 
 void PlayWithUserLayout::SetVisibleRedDot(bool visible)
