@@ -255,6 +255,7 @@ bool HeadlessHost::Setup(const HostOptions& options, std::string& error)
             error = options.inputFile + ": " + parsed.error;
             return false;
         }
+        m_options.FitFramesToScript(m_input.LastFrame());
     }
 
     if (!options.devConfigFile.empty())
@@ -291,7 +292,7 @@ bool HeadlessHost::Setup(const HostOptions& options, std::string& error)
         clock.SetWallSeconds(HostOptions::kStartWallSeconds);
         clock.SetSteadyNanos(HostOptions::kStartWallSeconds * 1000000000LL);
     }
-    if (static_cast<double>(options.frames) * options.dt > pf::Clock::Get().SecondsLeft())
+    if (static_cast<double>(m_options.frames) * options.dt > pf::Clock::Get().SecondsLeft())
     {
         error = "the run's simulated time does not fit the clock, which holds " +
                 std::to_string(static_cast<long long>(pf::Clock::Get().SecondsLeft())) + " s more";

@@ -22,7 +22,9 @@ HostOptions::Result Fail(std::string message)
 std::string HostOptions::Usage()
 {
     return "usage: sarntormo-headless [options]\n"
-           "  --frames N          frames to run (default 600)\n"
+           "  --frames N          frames to run (default 600; with --input, unless the run is until the\n"
+           "                      result, at least until 10 s after the script's last event and the\n"
+           "                      last --snapshot frame)\n"
            "  --dt SECONDS        simulated seconds per frame, e.g. 0.02 or 1/60 (default 1/60)\n"
            "  --resources DIR     content folder (default: the build's compiled resources)\n"
            "  --writable-dir DIR  folder for stored settings\n"
@@ -183,6 +185,7 @@ HostOptions::Result HostOptions::Parse(const std::vector<std::string>& args, Hos
     if (opts.until == Until::Result && !framesGiven)
         opts.frames = static_cast<long long>(
             std::min(std::ceil(kResultRunSeconds / opts.dt - 1e-9), static_cast<double>(kMaxFrames)));
+    opts.framesFollowScript = !framesGiven && opts.until == Until::Frames;
     if (static_cast<double>(opts.frames) * opts.dt > kMaxSimulatedSeconds)
     {
         char dt[32];
@@ -193,6 +196,20 @@ HostOptions::Result HostOptions::Parse(const std::vector<std::string>& args, Hos
     }
     out = opts;
     return Result{true, {}};
+}
+
+void HostOptions::FitFramesToScript(long long lastEventFrame)
+{
+    if (!framesFollowScript || until != Until::Frames || inputFile.empty())
+        return;
+    long long last = lastEventFrame;
+    for (const auto& request : snapshots)
+        last = std::max(last, request.frame);
+    if (last < 0)
+        return;
+    const double tail = std::ceil(kAfterScriptSeconds / dt - 1e-9);
+    const double wanted = std::min(static_cast<double>(last) + 1.0 + tail, static_cast<double>(kMaxFrames));
+    frames = std::max(frames, static_cast<long long>(wanted));
 }
 
 } // namespace headless

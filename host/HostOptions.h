@@ -27,8 +27,14 @@ struct HostOptions
         Result, // five simulated seconds after the battle's result window opens
     };
     static constexpr double kAfterResultSeconds = 5.0;
+    // Without --frames, a run of the frame count with an input script goes on this long after the
+    // script's last event and the last --snapshot frame, so that what they start can be seen.
+    static constexpr double kAfterScriptSeconds = 10.0;
 
     long long frames = 600;
+    // Set by Parse when the command line gives no --frames: a run of the frame count then covers
+    // its input script (FitFramesToScript). Options made by hand keep their frames.
+    bool framesFollowScript = false;
     double dt = 1.0 / 60.0;
     std::string resourcesDir;  // empty: the build's compiled resources
     std::string writableDir;   // empty: the platform's default folder
@@ -79,6 +85,10 @@ struct HostOptions
     // a later occurrence of an option overrides an earlier one, except --snapshot and --pref, which add.
     // Without --frames, a run until the result gets kResultRunSeconds of frames.
     static Result Parse(const std::vector<std::string>& args, HostOptions& out);
+    // Once the input script is read (lastEventFrame -1 without events): without --frames, a run of
+    // the frame count with a script lasts past its last event and the last --snapshot frame by
+    // kAfterScriptSeconds, and never less than the default 600 frames.
+    void FitFramesToScript(long long lastEventFrame);
     static std::string Usage();
 };
 

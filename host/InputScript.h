@@ -50,6 +50,8 @@ public:
     static Result Parse(const std::string& text, double dt, InputScript& out);
 
     const std::vector<Event>& Events() const { return m_events; }
+    // The frame of the last event, -1 without events.
+    long long LastFrame() const { return m_events.empty() ? -1 : m_events.back().frame; }
     // The events due at or before this frame that were not taken yet, in script order.
     std::vector<Event> TakeDue(long long frame);
     std::size_t Delivered() const { return m_next; }

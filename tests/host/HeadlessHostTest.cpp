@@ -1,4 +1,5 @@
 #include "HeadlessHost.h"
+#include "Snapshot.h"
 
 #include "Common/DevConfig.h"
 #include "pf/Device.h"
@@ -65,6 +66,46 @@ TEST_F(HeadlessHostTest, RunsTheEmptyScreenAndDeliversDueInput)
     EXPECT_NE(text.find("frames: 10\n"), std::string::npos) << text;
     EXPECT_NE(text.find("simulated seconds: 1.000\n"), std::string::npos) << text;
     EXPECT_NE(text.find("screen: empty (kind 0)\n"), std::string::npos) << text;
+}
+
+// A command line without --frames plays its whole input script and takes its pictures: the run
+// lasts 10 s past the later of the last event and the last picture, never under 600 frames; a
+// --frames of its own still wins.
+TEST_F(HeadlessHostTest, WithoutFramesTheRunCoversTheScriptAndItsPictures)
+{
+    const std::string script = Write("in.txt", "1 key back\nf1500 tap 10 10\n");
+    const std::string shortScript = Write("short.txt", "1 key back\n");
+    const std::string picture = m_dir.File("late.png");
+    struct Case
+    {
+        std::vector<std::string> args;
+        long long frames;
+        std::size_t delivered;
+    };
+    std::vector<Case> cases = {
+        {{"--dt", "0.1", "--input", script}, 1601, 4},
+        {{"--dt", "0.1", "--input", script, "--frames", "20"}, 20, 2},
+        {{"--dt", "0.1", "--input", shortScript}, 600, 2},
+        {{"--dt", "0.1"}, 600, 0},
+    };
+    if (headless::Snapshot::Available())
+        cases.push_back({{"--dt", "0.1", "--input", script, "--snapshot", "3000:" + picture}, 3101, 4});
+    for (const Case& c : cases)
+    {
+        std::vector<std::string> args = c.args;
+        args.insert(args.end(), {"--writable-dir", m_dir.File("w")});
+        HostOptions options;
+        const auto parsed = HostOptions::Parse(args, options);
+        ASSERT_TRUE(parsed.ok) << parsed.error;
+        HeadlessHost host;
+        std::string error;
+        ASSERT_TRUE(host.Setup(options, error)) << error;
+        const auto s = host.Run();
+        EXPECT_EQ(s.frames, c.frames) << args.size();
+        EXPECT_EQ(s.inputDelivered, c.delivered) << s.frames;
+        EXPECT_TRUE(s.pictureErrors.empty()) << s.pictureErrors.front();
+        pf::Runtime::ResetForTest();
+    }
 }
 
 TEST_F(HeadlessHostTest, ScriptedTouchesAndKeysReachTheEventRouter)

@@ -1,10 +1,12 @@
 #include "HostOptions.h"
+#include "Snapshot.h"
 
 #include "BuildSettings.h"
 #include "pf/Device.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -221,6 +223,50 @@ TEST(HostOptionsTest, BadArgumentsGiveAClearErrorAndLeaveTheOptions)
         EXPECT_NE(r.error.find(c.errorMentions), std::string::npos) << "got: " << r.error;
         EXPECT_EQ(o.frames, 12345) << "a failed parse changes nothing";
     }
+}
+
+// Without --frames, a run of the frame count with an input script covers the script's last event
+// and its last picture by 10 s; --frames, a run until the result and a run without a script keep
+// their frames.
+TEST(HostOptionsTest, FramesFollowTheScriptOnlyWithoutFramesAndUntilFrames)
+{
+    const long long kFar = 1000000000000LL;
+    struct Case
+    {
+        std::vector<std::string> args;
+        long long lastEvent;
+        long long frames;
+    };
+    const Case cases[] = {
+        {{"--input", "a.txt"}, 150, 751},
+        {{"--input", "a.txt"}, 10, 611},
+        {{"--input", "a.txt"}, -1, 600},
+        {{"--input", "a.txt", "--dt", "0.5"}, 1000, 1021},
+        {{"--input", "a.txt", "--snapshot", "1380:o.png"}, 150, 1981},
+        {{"--input", "a.txt", "--snapshot", "10:o.png"}, -1, 611},
+        {{"--input", "a.txt", "--dt", "10"}, 20, 600},
+        {{"--input", "a.txt", "--until", "frames"}, 150, 751},
+        {{"--input", "a.txt"}, kFar, HostOptions::kMaxFrames},
+        {{"--input", "a.txt", "--frames", "30"}, 150, 30},
+        {{"--input", "a.txt", "--offline-join"}, 150, 54000},
+        {{"--input", "a.txt", "--until", "result"}, 150, 54000},
+        {{"--snapshot", "1380:o.png"}, 150, 600},
+    };
+    for (const auto& c : cases)
+    {
+        if (!headless::Snapshot::Available() &&
+            std::find(c.args.begin(), c.args.end(), "--snapshot") != c.args.end())
+            continue;
+        HostOptions o;
+        ASSERT_TRUE(HostOptions::Parse(c.args, o).ok) << c.args.back();
+        o.FitFramesToScript(c.lastEvent);
+        EXPECT_EQ(o.frames, c.frames) << c.args.back() << " " << c.lastEvent;
+    }
+    HostOptions byHand;
+    byHand.inputFile = "a.txt";
+    byHand.frames = 30;
+    byHand.FitFramesToScript(150);
+    EXPECT_EQ(byHand.frames, 30) << "options made by hand keep their frames";
 }
 
 // Every system the device can report is a value of --platform, and the usage text, the refusal

@@ -1,0 +1,336 @@
+// The sample commands of README.md and of the sample scripts' headers, read as a player copies them:
+// each must be a command line the host takes and must run past its script's last event and every
+// picture it asks for, so that an edit of a script cannot leave its command ending early.
+#include "HostOptions.h"
+#include "InputScript.h"
+#include "Snapshot.h"
+
+#include "BuildSettings.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace
+{
+
+using headless::HostOptions;
+using headless::InputScript;
+
+namespace fs = std::filesystem;
+
+struct Command
+{
+    std::string where; // file and line, for the failure
+    std::string text;  // after "scripts/play"
+};
+
+const std::string kPlay = "scripts/play";
+
+std::string SourceRoot()
+{
+    return (fs::path(BuildSettings::kSourceResourcesDir) / "..").lexically_normal().string();
+}
+
+bool ReadFile(const std::string& path, std::string& out)
+{
+    std::ifstream in(path, std::ios::binary);
+    if (!in)
+        return false;
+    std::ostringstream text;
+    text << in.rdbuf();
+    out = text.str();
+    return true;
+}
+
+std::vector<std::string> Lines(const std::string& text)
+{
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);)
+    {
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
+        lines.push_back(line);
+    }
+    return lines;
+}
+
+std::string Trim(const std::string& s)
+{
+    const auto first = s.find_first_not_of(" \t");
+    if (first == std::string::npos)
+        return "";
+    return s.substr(first, s.find_last_not_of(" \t") - first + 1);
+}
+
+// What follows "scripts/play" when the text starts with it as a word, else false.
+bool AfterPlay(const std::string& text, std::string& rest)
+{
+    if (text.rfind(kPlay, 0) != 0 || (text.size() > kPlay.size() && text[kPlay.size()] != ' '))
+        return false;
+    rest = Trim(text.substr(kPlay.size()));
+    return true;
+}
+
+// Commands of the README: each code span that starts with scripts/play (a span may run over a line
+// break), and each scripts/play line of a fenced block, without its shell comment.
+std::vector<Command> ReadmeCommands(const std::string& text)
+{
+    std::vector<Command> out;
+    std::string prose;
+    std::vector<int> proseLines; // the README line of each character of prose
+    bool fenced = false;
+    int lineNo = 0;
+    for (const std::string& line : Lines(text))
+    {
+        ++lineNo;
+        if (line.rfind("```", 0) == 0)
+        {
+            fenced = !fenced;
+            continue;
+        }
+        if (fenced)
+        {
+            std::string rest;
+            if (AfterPlay(Trim(line.substr(0, line.find('#'))), rest))
+                out.push_back({"README.md:" + std::to_string(lineNo), rest});
+            continue;
+        }
+        prose += line + " ";
+        proseLines.resize(prose.size(), lineNo);
+    }
+    for (std::size_t open = prose.find('`'); open != std::string::npos;)
+    {
+        const std::size_t close = prose.find('`', open + 1);
+        if (close == std::string::npos)
+            break;
+        std::string rest;
+        if (AfterPlay(prose.substr(open + 1, close - open - 1), rest))
+            out.push_back({"README.md:" + std::to_string(proseLines[open]), rest});
+        open = prose.find('`', close + 1);
+    }
+    return out;
+}
+
+// Commands of a script's comment lines, "#   scripts/play ..." continued by a backslash at the end.
+// Options on the line after a command that has no backslash would be lost to a player copying it.
+std::vector<Command> HeaderCommands(const std::string& name, const std::string& text,
+                                    std::vector<std::string>& faults)
+{
+    std::vector<Command> out;
+    const std::vector<std::string> lines = Lines(text);
+    for (std::size_t i = 0; i < lines.size(); ++i)
+    {
+        if (lines[i].rfind('#', 0) != 0)
+            continue;
+        std::string rest;
+        if (!AfterPlay(Trim(lines[i].substr(1)), rest))
+            continue;
+        Command command{name + ":" + std::to_string(i + 1), ""};
+        std::size_t at = i;
+        while (!rest.empty() && rest.back() == '\\' && at + 1 < lines.size() &&
+               lines[at + 1].rfind('#', 0) == 0)
+        {
+            command.text += Trim(rest.substr(0, rest.size() - 1)) + " ";
+            rest = Trim(lines[++at].substr(1));
+        }
+        command.text += rest;
+        if (at + 1 < lines.size() && lines[at + 1].rfind('#', 0) == 0 &&
+            Trim(lines[at + 1].substr(1)).rfind("--", 0) == 0)
+            faults.push_back(name + ":" + std::to_string(at + 2) +
+                             ": options on the line after a command without a backslash");
+        out.push_back(command);
+        i = at;
+    }
+    return out;
+}
+
+std::vector<std::string> Words(const std::string& text)
+{
+    std::vector<std::string> words;
+    std::istringstream in(text);
+    for (std::string word; in >> word;)
+        words.push_back(word);
+    return words;
+}
+
+// A path as the host sees it from the top of the source tree, where scripts/play runs it; the
+// release build's content is a copy of Resources/.
+std::string SourcePath(const std::string& path)
+{
+    const std::string built = "build/release/res/";
+    if (path.rfind(built, 0) == 0)
+        return std::string(BuildSettings::kSourceResourcesDir) + "/" + path.substr(built.size());
+    return fs::path(path).is_absolute() ? path : SourceRoot() + "/" + path;
+}
+
+// The command's arguments as scripts/play hands them to the host, its files found in the source
+// tree. A host built without pictures refuses --snapshot, so its frames are then read here.
+bool ArgumentsOf(const Command& command, HostOptions& options, std::string& error)
+{
+    std::vector<std::string> args = Words(command.text);
+    if (args.empty())
+        args = {"--dev-config", "Resources/play/dev.ini", "--offline-join"};
+    std::vector<HostOptions::SnapshotRequest> pictures;
+    std::vector<std::string> kept;
+    for (std::size_t i = 0; i < args.size(); ++i)
+    {
+        std::string name = args[i];
+        std::string value;
+        const auto eq = name.find('=');
+        const bool joined = name.rfind("--", 0) == 0 && eq != std::string::npos;
+        if (joined)
+        {
+            value = name.substr(eq + 1);
+            name = name.substr(0, eq);
+        }
+        const bool file = name == "--input" || name == "--dev-config";
+        if ((!file && name != "--snapshot") || (!joined && i + 1 >= args.size()))
+        {
+            kept.push_back(args[i]);
+            continue;
+        }
+        if (!joined)
+            value = args[++i];
+        if (file)
+        {
+            kept.insert(kept.end(), {name, SourcePath(value)});
+        }
+        else if (headless::Snapshot::Available())
+        {
+            kept.insert(kept.end(), {name, value});
+        }
+        else
+        {
+            const auto colon = value.find(':');
+            if (colon == std::string::npos || colon == 0 || value.find_first_not_of("0123456789") != colon)
+            {
+                error = "--snapshot wants FRAME:FILE.png, not '" + value + "'";
+                return false;
+            }
+            pictures.push_back({std::stoll(value.substr(0, colon)), value.substr(colon + 1)});
+        }
+    }
+    const auto parsed = HostOptions::Parse(kept, options);
+    if (!parsed.ok)
+    {
+        error = parsed.error;
+        return false;
+    }
+    options.snapshots.insert(options.snapshots.end(), pictures.begin(), pictures.end());
+    return true;
+}
+
+// Empty when the command plays its whole script and takes every picture; else what goes wrong.
+std::string CheckCommand(const Command& command)
+{
+    HostOptions options;
+    std::string error;
+    if (!ArgumentsOf(command, options, error))
+        return "the host refuses it: " + error;
+    if (!options.devConfigFile.empty() && !fs::is_regular_file(options.devConfigFile))
+        return "no developer settings " + options.devConfigFile;
+    InputScript script;
+    if (!options.inputFile.empty())
+    {
+        std::string text;
+        if (!ReadFile(options.inputFile, text))
+            return "no input script " + options.inputFile;
+        const auto parsed = InputScript::Parse(text, options.dt, script);
+        if (!parsed.ok)
+            return options.inputFile + ": " + parsed.error;
+        options.FitFramesToScript(script.LastFrame());
+    }
+    std::string problems;
+    if (!script.Events().empty() && script.LastFrame() >= options.frames)
+    {
+        const InputScript::Event& last = script.Events().back();
+        problems += "it ends after " + std::to_string(options.frames) +
+                    " frames, before its script's last event (line " + std::to_string(last.line) +
+                    ", frame " + std::to_string(last.frame) + "); ";
+    }
+    for (const auto& picture : options.snapshots)
+        if (picture.frame >= options.frames)
+            problems += "it ends after " + std::to_string(options.frames) + " frames, before the picture " +
+                        picture.file + " of frame " + std::to_string(picture.frame) + "; ";
+    return problems;
+}
+
+TEST(SampleCommandTest, EveryReadmeCommandPlaysItsWholeScript)
+{
+    std::string readme;
+    ASSERT_TRUE(ReadFile(SourceRoot() + "/README.md", readme)) << "README.md";
+    const std::vector<Command> commands = ReadmeCommands(readme);
+    ASSERT_FALSE(commands.empty()) << "README.md shows no scripts/play command";
+    for (const Command& command : commands)
+    {
+        const std::string problems = CheckCommand(command);
+        EXPECT_TRUE(problems.empty())
+            << command.where << ": scripts/play " << command.text << "\n  " << problems;
+    }
+}
+
+TEST(SampleCommandTest, EverySampleScriptsCommandPlaysItsWholeScript)
+{
+    const fs::path folder = fs::path(BuildSettings::kSourceResourcesDir) / "input";
+    std::vector<fs::path> scripts;
+    for (const auto& entry : fs::directory_iterator(folder))
+        if (entry.path().extension() == ".txt")
+            scripts.push_back(entry.path());
+    std::sort(scripts.begin(), scripts.end());
+    ASSERT_FALSE(scripts.empty()) << folder;
+    bool any = false;
+    for (const fs::path& path : scripts)
+    {
+        std::string text;
+        ASSERT_TRUE(ReadFile(path.string(), text)) << path;
+        std::vector<std::string> faults;
+        const std::string name = "Resources/input/" + path.filename().string();
+        for (const Command& command : HeaderCommands(name, text, faults))
+        {
+            any = true;
+            const std::string problems = CheckCommand(command);
+            EXPECT_TRUE(problems.empty())
+                << command.where << ": scripts/play " << command.text << "\n  " << problems;
+        }
+        for (const std::string& fault : faults)
+            ADD_FAILURE() << fault;
+    }
+    EXPECT_TRUE(any) << "no script header shows a scripts/play command";
+}
+
+// How the readers take commands apart: a span over a line break, a fenced line with its comment, a
+// header continued over lines, and a continuation line left without its backslash.
+TEST(SampleCommandTest, CommandsAreReadAsAPlayerCopiesThem)
+{
+    const std::vector<Command> readme = ReadmeCommands(
+        "Run `scripts/play --frames 5\n--seed 1` or `scripts/plays x`.\n```\n"
+        "scripts/play    # the sample match\nscripts/play --online # online\n```\n`--input a.txt`\n");
+    ASSERT_EQ(readme.size(), 3u);
+    EXPECT_EQ(readme[0].text, "");
+    EXPECT_EQ(readme[0].where, "README.md:4");
+    EXPECT_EQ(readme[1].text, "--online");
+    EXPECT_EQ(readme[2].text, "--frames 5 --seed 1");
+    EXPECT_EQ(readme[2].where, "README.md:1");
+
+    std::vector<std::string> faults;
+    const std::vector<Command> header = HeaderCommands(
+        "s.txt",
+        "# A walk:\n#   scripts/play --online \\\n#     --snapshot 9:a.png \\\n#     --seed 2\n"
+        "#   scripts/play --frames 7\n#     --snapshot 5:b.png\n1 tap 1 1\n",
+        faults);
+    ASSERT_EQ(header.size(), 2u);
+    EXPECT_EQ(header[0].text, "--online --snapshot 9:a.png --seed 2");
+    EXPECT_EQ(header[0].where, "s.txt:2");
+    EXPECT_EQ(header[1].text, "--frames 7");
+    ASSERT_EQ(faults.size(), 1u);
+    EXPECT_NE(faults[0].find("s.txt:6"), std::string::npos) << faults[0];
+}
+
+} // namespace
