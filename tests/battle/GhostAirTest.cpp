@@ -245,7 +245,9 @@ TEST_P(AirJumpTest, LaunchesStraightUpWithTheModesClock)
 INSTANTIATE_TEST_SUITE_P(
     Modes, AirJumpTest,
     ::testing::Values(std::make_pair<unsigned char, float>(GAME_MODE_TEAM_DEATHMATCH, -0.45f),
-                      std::make_pair<unsigned char, float>(GAME_MODE_BATTLE_ROYAL_SOLO, -0.28f)));
+                      std::make_pair<unsigned char, float>(GAME_MODE_BATTLE_ROYAL_SOLO, -0.28f)),
+    [](const ::testing::TestParamInfo<std::pair<unsigned char, float>>& info)
+    { return "Mode" + std::to_string(info.param.first); });
 
 } // namespace
 } // namespace battletest

@@ -440,7 +440,11 @@ INSTANTIATE_TEST_SUITE_P(Days, DailyBonusKeyTest,
                          ::testing::Values(DailyKeyCase{7, 0, 7}, DailyKeyCase{7, 7, 7},
                                            DailyKeyCase{7, 14, 7}, DailyKeyCase{7, 8, 1},
                                            DailyKeyCase{7, 13, 6}, DailyKeyCase{1, 5, 1},
-                                           DailyKeyCase{0, 5, 0}));
+                                           DailyKeyCase{0, 5, 0}),
+                         [](const ::testing::TestParamInfo<DailyKeyCase>& info) {
+                             return "Rows" + std::to_string(info.param.rows) + "_Logins" +
+                                    std::to_string(info.param.logins);
+                         });
 
 } // namespace
 

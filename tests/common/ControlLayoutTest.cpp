@@ -4,6 +4,7 @@
 #include "pf/Assets.h"
 #include "pf/Prefs.h"
 #include "pf/Stage.h"
+#include "support/ParamNames.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -81,7 +82,8 @@ INSTANTIATE_TEST_SUITE_P(
                       DefaultCase{"chat info", &MyClientData::stChatInfoChange, 72.0f, 390.0f},
                       DefaultCase{"chat view", &MyClientData::stChatViewChange, 187.0f, 299.5f},
                       DefaultCase{"item list", &MyClientData::stGameItemList, 760.0f, 486.0f},
-                      DefaultCase{"kill log", &MyClientData::stNormalKillLog, 780.0f, 353.0f}));
+                      DefaultCase{"kill log", &MyClientData::stNormalKillLog, 780.0f, 353.0f}),
+    testsupport::CaseName());
 
 struct KeyCase
 {
@@ -181,7 +183,13 @@ TEST_P(ControlLayoutScaleTest, ScalesBelowTheFloatEpsilonLoadAsOne)
 INSTANTIATE_TEST_SUITE_P(Scales, ControlLayoutScaleTest,
                          ::testing::Values(ScaleCase{0.0f, 1.0f}, ScaleCase{1.0e-8f, 1.0f},
                                            ScaleCase{-1.0e-7f, 1.0f}, ScaleCase{0.5f, 0.5f},
-                                           ScaleCase{1.5f, 1.5f}, ScaleCase{-0.5f, -0.5f}));
+                                           ScaleCase{1.5f, 1.5f}, ScaleCase{-0.5f, -0.5f}),
+                         [](const ::testing::TestParamInfo<ScaleCase>& info)
+                         {
+                             const float s = info.param.stored;
+                             return (s < 0 ? "StoredMinus" : "Stored") +
+                                    testsupport::TestName(::testing::PrintToString(s < 0 ? -s : s));
+                         });
 
 TEST_F(ControlLayoutTest, StoredPositionsCountOnlyForCustomisedControls)
 {

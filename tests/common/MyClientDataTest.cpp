@@ -206,7 +206,11 @@ INSTANTIATE_TEST_SUITE_P(Numbers, InventoryBitTest,
                                            BitCase{0, 128, 1, 63}, BitCase{0, 200, 1, 7},
                                            BitCase{1, 70, 0, 5}, BitCase{2, 3, 0, 2}, BitCase{3, 64, 1, 63},
                                            BitCase{4, 65, 7, 0}, BitCase{6, 130, 13, 1},
-                                           BitCase{7, 256, 19, 63}));
+                                           BitCase{7, 256, 19, 63}),
+                         [](const ::testing::TestParamInfo<BitCase>& info) {
+                             return "Type" + std::to_string(info.param.type) + "_Number" +
+                                    std::to_string(info.param.number);
+                         });
 
 TEST_F(MyClientDataTest, InventoryRefusesHeroesOutsideOneToTwentySevenAndEmptyRecords)
 {

@@ -216,7 +216,13 @@ INSTANTIATE_TEST_SUITE_P(Counts, ItemStackTest,
                                            StackCase{10, 246, 5, 5, false}, // second count passes
                                            StackCase{250, 0, 0, 3, true},   // a zero count is not tested
                                            StackCase{252, 0, 1, 0, false},  // already above the cap
-                                           StackCase{1, 1, 0, 0, false}));  // nothing to add
+                                           StackCase{1, 1, 0, 0, false}),   // nothing to add
+                         [](const ::testing::TestParamInfo<StackCase>& info)
+                         {
+                             const StackCase& c = info.param;
+                             return "Held" + std::to_string(c.held1) + "_" + std::to_string(c.held2) +
+                                    "_Add" + std::to_string(c.add1) + "_" + std::to_string(c.add2);
+                         });
 
 TEST_F(ItemUtilTest, AddUserItemNeedsTheSameTypeAndNumber)
 {

@@ -29,7 +29,9 @@ INSTANTIATE_TEST_SUITE_P(Boundaries, UtilGradeBoundaryTest,
                                            GradeCase{67, 1}, GradeCase{68, 2}, GradeCase{2187, 9},
                                            GradeCase{2188, 10}, GradeCase{40767, 34}, GradeCase{40768, 35},
                                            GradeCase{43579, 35}, GradeCase{43580, 36}, GradeCase{1000000, 36},
-                                           GradeCase{0xFFFFFFFFu, 36}));
+                                           GradeCase{0xFFFFFFFFu, 36}),
+                         [](const ::testing::TestParamInfo<GradeCase>& info)
+                         { return "Experience" + std::to_string(info.param.experience); });
 
 TEST(UtilGradeTest, EveryGradeBeginsAtTheSumOfTheLowerSteps)
 {

@@ -473,7 +473,9 @@ INSTANTIATE_TEST_SUITE_P(Codes, LoginErrorTest,
                          ::testing::Values(CodeCase{2, 28}, CodeCase{4, 1}, CodeCase{5, 28}, CodeCase{6, 6},
                                            CodeCase{8, 28}, CodeCase{9, 28}, CodeCase{12, 28},
                                            CodeCase{15, 28}, CodeCase{17, 28}, CodeCase{16, 0},
-                                           CodeCase{24, 0}, CodeCase{3, 0}));
+                                           CodeCase{24, 0}, CodeCase{3, 0}),
+                         [](const ::testing::TestParamInfo<CodeCase>& info)
+                         { return "Code" + std::to_string(info.param.code); });
 
 // Each failure code shows its own text: the sample table's texts by the code's text id.
 TEST_F(LoginResultTest, FailureCodesShowTheirText)

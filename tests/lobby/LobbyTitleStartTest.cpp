@@ -143,7 +143,9 @@ TEST_P(VersionWaitTest, ASilentVersionServerIsGivenUpAfterFifteenSecondsWithTheR
     SystemPacketReceive::SetVersionPortForTest(0);
 }
 
-INSTANTIATE_TEST_SUITE_P(SilentOrAnswering, VersionWaitTest, ::testing::Bool());
+INSTANTIATE_TEST_SUITE_P(SilentOrAnswering, VersionWaitTest, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& info)
+                         { return info.param ? "Answering" : "Silent"; });
 
 int NoAnswerYet(const char*, const char*, const struct addrinfo*, struct addrinfo** res)
 {

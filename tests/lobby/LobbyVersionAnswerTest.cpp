@@ -157,7 +157,11 @@ TEST_P(VersionStateTest, NormalAnswerMarksTestServicesAndListsChannels)
 
 INSTANTIATE_TEST_SUITE_P(States, VersionStateTest,
                          ::testing::Values(StateCase{30000, 238, false}, StateCase{237, 0, true},
-                                           StateCase{238, 238, false}));
+                                           StateCase{238, 238, false}),
+                         [](const ::testing::TestParamInfo<StateCase>& info) {
+                             return "State" + std::to_string(info.param.state) + "_Required" +
+                                    std::to_string(info.param.required);
+                         });
 
 TEST_F(VersionAnswerTest, FiveSlotsWithTwoRecordsYieldPlaceholdersAroundTheServers)
 {

@@ -107,7 +107,14 @@ INSTANTIATE_TEST_SUITE_P(
                       SequenceCase{{5, 5, 4, 6}, {true, false, false, true}}, // repeats and steps back
                       SequenceCase{{255, 0, 1}, {true, true, true}},          // any number after 255
                       SequenceCase{{255, 7, 3}, {true, true, false}},         //
-                      SequenceCase{{10, 200, 11}, {true, true, false}}));     // jumps forward are fine
+                      SequenceCase{{10, 200, 11}, {true, true, false}}),      // jumps forward are fine
+    [](const ::testing::TestParamInfo<SequenceCase>& info)
+    {
+        std::string name = "Sent";
+        for (int sequence : info.param.sent)
+            name += "_" + std::to_string(sequence);
+        return name;
+    });
 
 TEST(FrameCodecTest, BadChecksumStillMovesTheSequenceOn)
 {
@@ -168,7 +175,9 @@ TEST_P(PaddingTest, EncryptedFramesCarryOneToSixteenBytesOfPadding)
 
 INSTANTIATE_TEST_SUITE_P(Sizes, PaddingTest,
                          ::testing::Values(PaddingCase{1, 24}, PaddingCase{15, 24}, PaddingCase{16, 40},
-                                           PaddingCase{17, 40}, PaddingCase{32, 56}));
+                                           PaddingCase{17, 40}, PaddingCase{32, 56}),
+                         [](const ::testing::TestParamInfo<PaddingCase>& info)
+                         { return "Body" + std::to_string(info.param.body); });
 
 TEST(FrameCodecTest, EncryptedFramesAreDeterministicAndDecodeOnTheClient)
 {

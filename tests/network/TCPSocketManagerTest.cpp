@@ -157,9 +157,13 @@ TEST_P(BadHeaderTest, ClosesTheConnectionWithItsOwnCodeAndOneNotice)
 
 INSTANTIATE_TEST_SUITE_P(Sizes, BadHeaderTest,
                          ::testing::Values(BadHeader{5, 0}, BadHeader{0, 3}, BadHeader{8, 0},
-                                           BadHeader{70000, 0},    // beyond the 64 KB hand-on buffer
-                                           BadHeader{65536, 1},    // one byte beyond it
-                                           BadHeader{200000, 0})); // beyond any frame
+                                           BadHeader{70000, 0},   // beyond the 64 KB hand-on buffer
+                                           BadHeader{65536, 1},   // one byte beyond it
+                                           BadHeader{200000, 0}), // beyond any frame
+                         [](const ::testing::TestParamInfo<BadHeader>& info) {
+                             return "Length" + std::to_string(info.param.length) + "_Padding" +
+                                    std::to_string(info.param.padding);
+                         });
 
 TEST_F(TCPSocketManagerTest, PeerCloseMidFrameGivesOneNotice)
 {

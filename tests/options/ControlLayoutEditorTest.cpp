@@ -409,7 +409,9 @@ TEST_P(ControlLayoutEditorSideTest, TheGreenPanelMarksTheMovePadSide)
 
 INSTANTIATE_TEST_SUITE_P(Widths, ControlLayoutEditorSideTest,
                          ::testing::Values(SideCase{{1920.0f, 1080.0f}, 960.0f},
-                                           SideCase{{2560.0f, 1080.0f}, 1280.0f}));
+                                           SideCase{{2560.0f, 1080.0f}, 1280.0f}),
+                         [](const ::testing::TestParamInfo<SideCase>& info)
+                         { return "Width" + std::to_string(static_cast<int>(info.param.frame.width)); });
 
 TEST_F(ControlLayoutEditorTest, TheDirectionLayoutStacksTheCellsAndTurnsTheArrow)
 {

@@ -4,6 +4,7 @@
 #include "pf/Scene.h"
 #include "pf/Stage.h"
 #include "pf/test/Rig.h"
+#include "support/ParamNames.h"
 
 #include <gtest/gtest.h>
 
@@ -55,7 +56,7 @@ TEST_P(EaseCurveTest, EndsAreFixedAndTheMiddleFollowsTheCurve)
     EXPECT_NEAR(pf::EaseValue(c.kind, c.t, c.rate), c.value, 1e-5f);
 }
 
-INSTANTIATE_TEST_SUITE_P(Curves, EaseCurveTest, ::testing::ValuesIn(kCurves));
+INSTANTIATE_TEST_SUITE_P(Curves, EaseCurveTest, ::testing::ValuesIn(kCurves), testsupport::CaseName());
 
 TEST(EasedAction, EveryCurveEndsExactlyAtTheTarget)
 {

@@ -3,6 +3,7 @@
 #include "pf/Stage.h"
 #include "pf/Widgets.h"
 #include "pf/test/Rig.h"
+#include "support/ParamNames.h"
 
 #include <gtest/gtest.h>
 
@@ -256,7 +257,8 @@ INSTANTIATE_TEST_SUITE_P(
          },
          {800, 50},
          {"m1:began", "p1:began", "p1:ended"}},
-        {"a removed button takes nothing", [](RouterFixture& f) { f.a->removeFromParent(); }, onA, {}}}));
+        {"a removed button takes nothing", [](RouterFixture& f) { f.a->removeFromParent(); }, onA, {}}}),
+    testsupport::CaseName());
 
 TEST_F(RouterFixture, MovedAndEndedGoOnlyToClaimers)
 {

@@ -7,6 +7,7 @@
 #include "pf/Visual2D.h"
 #include "pf/Widgets.h"
 #include "pf/test/Rig.h"
+#include "support/ParamNames.h"
 
 #include <gtest/gtest.h>
 
@@ -88,7 +89,8 @@ INSTANTIATE_TEST_SUITE_P(
         {"strict registered", AssetPolicy::Strict, "b.png", Extent2{64, 32}, false, Extent2{64, 32}},
         {"strict marked missing", AssetPolicy::Strict, "d.png", Extent2{8, 8}, true, std::nullopt},
         {"empty name", AssetPolicy::Lenient, "", std::nullopt, false, std::nullopt},
-    }));
+    }),
+    testsupport::CaseName());
 
 TEST(ImageNodeTest, RectanglesFrameCutsAndRawTextures)
 {

@@ -1,5 +1,6 @@
 #include "pf/Visual2D.h"
 #include "pf/test/Rig.h"
+#include "support/ParamNames.h"
 
 #include <gtest/gtest.h>
 
@@ -78,7 +79,8 @@ INSTANTIATE_TEST_SUITE_P(
          {30, 25},
          10,
          2},
-    }));
+    }),
+    testsupport::CaseName());
 
 TEST(LabelTest, KerningSpacingAndEffects)
 {

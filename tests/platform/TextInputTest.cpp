@@ -2,6 +2,7 @@
 #include "pf/Stage.h"
 #include "pf/Widgets.h"
 #include "pf/test/Rig.h"
+#include "support/ParamNames.h"
 
 #include <gtest/gtest.h>
 
@@ -93,7 +94,8 @@ INSTANTIATE_TEST_SUITE_P(Typing, TextInputTypingTest,
                              {"filtered", 0, true, "axb", "axxxb"},
                              {"the filter cannot push past the limit", 5, true, "xx", "xxxxx"},
                              {"empty text", 4, true, "", ""},
-                         }));
+                         }),
+                         testsupport::CaseName());
 
 TEST(TextInputTest, TouchReleaseOpensTheKeyboardOnce)
 {

@@ -4,6 +4,7 @@
 
 #include "Events/EventInfor.h"
 #include "UtilFunction/UtilGUI.h"
+#include "support/ParamNames.h"
 
 #include <algorithm>
 
@@ -480,7 +481,7 @@ TEST_P(EquipItemCellTest, ShowsWhatItsKindOwnershipAndSalesAsk)
     EXPECT_EQ(cell->GetLockMark()->isVisible(), c.lock);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, EquipItemCellTest, ::testing::ValuesIn(kCases));
+INSTANTIATE_TEST_SUITE_P(Cases, EquipItemCellTest, ::testing::ValuesIn(kCases), testsupport::CaseName());
 
 class EquipItemCellFixture : public EquipShopFixture
 {

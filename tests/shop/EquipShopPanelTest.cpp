@@ -5,6 +5,7 @@
 #include "Events/EventInfor.h"
 #include "UI/Town/UIAlert.h"
 #include "UtilFunction/UtilLanguage.h"
+#include "support/ParamNames.h"
 
 using equipshop::Row;
 
@@ -304,7 +305,7 @@ TEST_P(EquipShopPanelCaseTest, ShowsTheSelectedItem)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, EquipShopPanelCaseTest, ::testing::ValuesIn(kCases));
+INSTANTIATE_TEST_SUITE_P(Cases, EquipShopPanelCaseTest, ::testing::ValuesIn(kCases), testsupport::CaseName());
 
 class EquipShopPanelTest : public EquipShopFixture
 {

@@ -2,6 +2,7 @@
 #include "EquipShopFixture.h"
 
 #include "Events/EventInfor.h"
+#include "support/ParamNames.h"
 
 using equipshop::Row;
 
@@ -83,7 +84,7 @@ TEST_P(ShopPriceTest, PriceAndWalletCheckAgree)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, ShopPriceTest, ::testing::ValuesIn(kPrices));
+INSTANTIATE_TEST_SUITE_P(Cases, ShopPriceTest, ::testing::ValuesIn(kPrices), testsupport::CaseName());
 
 TEST(ShopPrice, NoItemCostsNothing)
 {

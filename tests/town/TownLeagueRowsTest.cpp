@@ -265,7 +265,9 @@ TEST_P(TownBattleRoyalToTitleTest, ThePopupsButtonLeadsToTheTitle)
     EXPECT_FALSE(pf::EventRouter::Get().isEnabled()) << "the title leaves for the intro";
 }
 
-INSTANTIATE_TEST_SUITE_P(Results, TownBattleRoyalToTitleTest, ::testing::Values(5, 7));
+INSTANTIATE_TEST_SUITE_P(Results, TownBattleRoyalToTitleTest, ::testing::Values(5, 7),
+                         [](const ::testing::TestParamInfo<std::uint8_t>& info)
+                         { return "Result" + std::to_string(info.param); });
 
 TEST_F(TownLeagueRowsTest, ARefusalWithoutItsRateShowsNothing)
 {

@@ -2,6 +2,7 @@
 
 #include "pf/Visual2D.h"
 #include "pf/Widgets.h"
+#include "support/ParamNames.h"
 
 #include <string>
 #include <vector>
@@ -81,7 +82,7 @@ const LifeCase kLifeCases[] = {
      {{"init", false, false, 0}, {"visible", false, true, 0}, {"hide", false, true, 0}}},
 };
 
-INSTANTIATE_TEST_SUITE_P(Steps, LifeCycleTest, ::testing::ValuesIn(kLifeCases));
+INSTANTIATE_TEST_SUITE_P(Steps, LifeCycleTest, ::testing::ValuesIn(kLifeCases), testsupport::CaseName());
 
 TEST_F(IUserInterfaceTest, BackKeyHides)
 {

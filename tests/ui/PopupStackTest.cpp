@@ -6,6 +6,7 @@
 
 #include "pf/Visual2D.h"
 #include "pf/Widgets.h"
+#include "support/ParamNames.h"
 
 #include <functional>
 #include <map>
@@ -241,7 +242,8 @@ TEST_P(PopupStackTableTest, DimLayerStackAndInput)
     EXPECT_EQ(screen->isPopupOpened(), !c.stack.empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Sequences, PopupStackTableTest, ::testing::ValuesIn(kStackCases));
+INSTANTIATE_TEST_SUITE_P(Sequences, PopupStackTableTest, ::testing::ValuesIn(kStackCases),
+                         testsupport::CaseName());
 
 TEST_F(PopupStackTest, DimLayerIsBlackAtDimOpacityOverTheVisibleArea)
 {
@@ -376,7 +378,7 @@ TEST_P(BackKeyScanTest, TopMostVisibleChildDecides)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Children, BackKeyScanTest, ::testing::ValuesIn(kBackCases));
+INSTANTIATE_TEST_SUITE_P(Children, BackKeyScanTest, ::testing::ValuesIn(kBackCases), testsupport::CaseName());
 
 // ---- Moving the shared windows ----
 

@@ -5,6 +5,7 @@
 #include "UI/Foundation/CommonUI.h"
 
 #include "pf/Visual2D.h"
+#include "support/ParamNames.h"
 
 #include <string>
 #include <tuple>
@@ -141,7 +142,8 @@ TEST_P(BackKeyWindowsTest, FrontMostCandidateGetsTheKey)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Children, BackKeyWindowsTest, ::testing::ValuesIn(kBackWindowCases));
+INSTANTIATE_TEST_SUITE_P(Children, BackKeyWindowsTest, ::testing::ValuesIn(kBackWindowCases),
+                         testsupport::CaseName());
 
 TEST_F(ScreenFixture, FrontCloseAndOutsideTouchCloseAWindowThroughItsOwnClose)
 {

@@ -65,7 +65,13 @@ TEST_P(BoosterCountdownTest, OneMinuteLessWhenTheMinuteIsFull)
     EXPECT_EQ(CommonScene::GetBoosterAccumulator(), 0.0f); // the surplus is dropped
 }
 
-INSTANTIATE_TEST_SUITE_P(Times, BoosterCountdownTest, ::testing::ValuesIn(kBoosterCases));
+INSTANTIATE_TEST_SUITE_P(Times, BoosterCountdownTest, ::testing::ValuesIn(kBoosterCases),
+                         [](const ::testing::TestParamInfo<BoosterCase>& info)
+                         {
+                             const auto& b = info.param.before;
+                             return std::to_string(b[0]) + "d_" + std::to_string(b[1]) + "h_" +
+                                    std::to_string(b[2]) + "m";
+                         });
 
 TEST_F(ScreenServicesTest, BoosterMinuteIsSharedAcrossScreens)
 {

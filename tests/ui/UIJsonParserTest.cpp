@@ -352,7 +352,9 @@ TEST_P(PlacementOrderTest, ChainIsPlacedAgainstFinalPositionsInAnyRecordOrder)
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryOrder, PlacementOrderTest,
-                         ::testing::Values("ABC", "ACB", "BAC", "BCA", "CAB", "CBA"));
+                         ::testing::Values("ABC", "ACB", "BAC", "BCA", "CAB", "CBA"),
+                         [](const ::testing::TestParamInfo<const char*>& info)
+                         { return std::string(info.param); });
 
 TEST_F(UIJsonParserTest, PlacementAgainstTheWindowMissingTargetsAndCycles)
 {

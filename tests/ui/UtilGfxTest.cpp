@@ -55,7 +55,9 @@ TEST_P(WeaponTypeTest, ColourAndIconRectangleByType)
     EXPECT_EQ(Gfx::GetWeaponTypeRect(static_cast<eWeaponDataType>(c.type)), c.rect);
 }
 
-INSTANTIATE_TEST_SUITE_P(Types, WeaponTypeTest, ::testing::ValuesIn(kWeaponTypes));
+INSTANTIATE_TEST_SUITE_P(Types, WeaponTypeTest, ::testing::ValuesIn(kWeaponTypes),
+                         [](const ::testing::TestParamInfo<WeaponTypeCase>& info)
+                         { return "Type" + std::to_string(info.param.type); });
 
 TEST(WeaponTypeByKey, LooksUpTheWeaponTableAndFallsBack)
 {
@@ -234,7 +236,9 @@ TEST_P(BulletBillboardTest, JumpsByItsCartridgeThenHides)
 
 INSTANTIATE_TEST_SUITE_P(Cartridges, BulletBillboardTest,
                          ::testing::Values(BulletCase{1, {0, -1.75f}}, BulletCase{0, {0, -7}},
-                                           BulletCase{6, {0, -7}}, BulletCase{7, {0, 0}}));
+                                           BulletCase{6, {0, -7}}, BulletCase{7, {0, 0}}),
+                         [](const ::testing::TestParamInfo<BulletCase>& info)
+                         { return "Cartridge" + std::to_string(info.param.cartridge); });
 
 TEST_F(BillboardTest, OneShotAnimationHidesAfterItsLastFrame)
 {
