@@ -190,7 +190,9 @@ TEST_F(ClanMatchMsgTest, ANoticeNamingSlotFiveIsDroppedAndChangesNoTeam)
         const auto lines = rig.Log().Lines(pf::LogPriority::Warn, "GuildMgr");
         EXPECT_EQ(lines.size(), 1u);
         if (!lines.empty())
+        {
             EXPECT_NE(lines[0].find(line), std::string::npos) << lines[0];
+        }
         EXPECT_EQ(snapshot(), before);
         EXPECT_EQ(Team(3), nullptr);
         EXPECT_EQ(Mine().btMatchTeam, 0);
