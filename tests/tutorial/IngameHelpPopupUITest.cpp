@@ -16,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -131,7 +132,7 @@ TEST_F(IngameHelpPopupUITest, ItDarkensAllButThreeHolesAndNumbersTwelveParts)
         EXPECT_TRUE(markers[i]->isVisible());
     }
     EXPECT_EQ(markers[0]->getPosition(), pf::Float2(15, 525));
-    EXPECT_EQ(markers[3]->getPosition(), pf::Float2(960 - 179, 540 - 121));
+    EXPECT_EQ(markers[3]->getPosition(), pf::Float2(960 - 160, 540 - 190));
     EXPECT_EQ(markers[6]->getPosition(), pf::Float2(960 - 147, 525));
     auto* reload = dynamic_cast<pf::ImageNode*>(markers[7]->getParent());
     ASSERT_NE(reload, nullptr);
@@ -180,8 +181,8 @@ class IngameHelpScreenTest : public IngameHelpPopupUITest, public ::testing::Wit
 {
 };
 
-// Marker 12 names the menu: it stands on the HUD's exit button, which opens the in-battle menu.
-TEST_P(IngameHelpScreenTest, TheMenuMarkerStandsOnTheExitButton)
+// Marker 12 names the menu: it stands at the HUD's exit button, which opens the in-battle menu.
+TEST_P(IngameHelpScreenTest, TheMenuMarkerStandsAtTheExitButton)
 {
     const pf::Extent2 frame = GetParam().frame;
     const pf::Extent2 design(960, 540);
@@ -200,10 +201,17 @@ TEST_P(IngameHelpScreenTest, TheMenuMarkerStandsOnTheExitButton)
         if (Number(marker) == "12")
             menuMarker = marker;
     ASSERT_NE(menuMarker, nullptr);
-    const pf::Float2 at = menuMarker->getParent()->convertToWorldSpace(menuMarker->getPosition());
-    EXPECT_TRUE(at.x > low.x && at.x < high.x && at.y > low.y && at.y < high.y)
-        << "marker at (" << at.x << ", " << at.y << "), exit button from (" << low.x << ", " << low.y
-        << ") to (" << high.x << ", " << high.y << ")";
+    // The marker's box against the button's: beside it, no more than 10 points away.
+    const pf::Extent2 markerSize = menuMarker->getContentSize();
+    const pf::Float2 markerLow = menuMarker->convertToWorldSpace(pf::Float2(0, 0));
+    const pf::Float2 markerHigh =
+        menuMarker->convertToWorldSpace(pf::Float2(markerSize.width, markerSize.height));
+    const float gapX = std::max({0.0f, markerLow.x - high.x, low.x - markerHigh.x});
+    const float gapY = std::max({0.0f, markerLow.y - high.y, low.y - markerHigh.y});
+    EXPECT_LE(std::max(gapX, gapY), 10.0f)
+        << "marker from (" << markerLow.x << ", " << markerLow.y << ") to (" << markerHigh.x << ", "
+        << markerHigh.y << "), exit button from (" << low.x << ", " << low.y << ") to (" << high.x << ", "
+        << high.y << ")";
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, IngameHelpScreenTest,

@@ -2,7 +2,6 @@
 
 #include "App/CommonScene.h"
 #include "App/GameSoundMgr.h"
-#include "Cloud/GUIData.h"
 #include "Common/MyClientData.h"
 #include "Map/LayoutConstants.h"
 #include "UI/Help/HelpOverlayParts.h"
@@ -20,8 +19,9 @@ namespace
 const pf::Float2 kBackButtonAt(30.0f, 50.0f);
 const pf::Float2 kPictureMarker(10.0f, 75.0f); // on a control picture, in its own space
 const pf::Float2 kReloadMarker(10.0f, 55.0f);
-// The menu's marker sits this far inside the exit button's top-left corner, as on the pictures.
-const pf::Float2 kExitMarkerInset(10.0f, -10.0f);
+// The menu's marker stands this far under the exit button's middle: on a 960-point-wide screen the
+// block's first two lines run over the button itself.
+constexpr float kExitMarkerBelow = 50.0f;
 
 } // namespace
 
@@ -38,10 +38,7 @@ bool IngameHelpPopupUI::createUIByProgramer()
     AddNumberSprite(this, 11, pf::Float2(85.0f, h - 130.0f));
     // The menu's text names the HUD's exit button, which opens the in-battle menu.
     const pf::Float2 exitAt = LayoutConstants::BattleHud::ExitButtonAt(visible);
-    const pf::Extent2 exitSize = Cloud::GUIData::GetChatOpenBtnSize();
-    AddNumberSprite(this, 12,
-                    pf::Float2(exitAt.x - exitSize.width / 2.0f, exitAt.y + exitSize.height / 2.0f) +
-                        kExitMarkerInset);
+    AddNumberSprite(this, 12, pf::Float2(exitAt.x, exitAt.y - kExitMarkerBelow));
     HelpOverlayParts::AddHole(darkening, pf::Float2(w / 2.0f - 65.0f, h - 50.0f),
                               pf::Extent2(300.0f, 100.0f));
     AddNumberSprite(this, 2, pf::Float2(w / 2.0f - 200.0f, h - 15.0f));
