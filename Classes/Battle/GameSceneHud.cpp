@@ -87,8 +87,6 @@ constexpr const char* kButtonLobby = "button_robby_w.pvr.ccz";
 
 constexpr int kZHud = 200;
 constexpr int kZControl = 300;
-// The exit buttons' row: its centre this far above the zoom button's centre.
-constexpr float kExitRowAboveZoom = 87.0f;
 constexpr int kZCaptainMark = 110;
 constexpr int kZZoom = 310;
 constexpr int kZDamageDirection = 50;
@@ -453,16 +451,14 @@ void GameScene::InitControlUI()
         addChild(button, kZControl, tag);
         return button;
     };
-    // The weapon panel takes the top right corner and lies above these buttons, so a button under it
-    // could not be touched: the row stands between the zoom button and the reload button below slot 0.
-    const float row = Cloud::GUIData::GetZoomKeyPos().y + kExitRowAboveZoom;
+    // The weapon panel lies above these buttons, so one under it could not be touched, and the kill
+    // feed's rows would run under them: they stand in the gap between the two.
+    const pf::Float2 exitAt = Hud::ExitButtonAt(visible);
     lobbyButton(kTagFriendHelpButton, kAtlasUi, &GameScene::menuFriendModeHelpCallback,
-                pf::Float2(visible.width - 165.0f, row));
-    lobbyButton(kTagExitButton, kAtlasUi, &GameScene::menuExitCallback,
-                pf::Float2(visible.width - 35.0f, row))
-        ->setName("exit_btn");
+                pf::Float2(visible.width - Hud::kFriendHelpButtonFromRight, exitAt.y));
+    lobbyButton(kTagExitButton, kAtlasUi, &GameScene::menuExitCallback, exitAt)->setName("exit_btn");
     lobbyButton(kTagExitButton2, Cloud::NetData::IsLeagueServer() ? kAtlasUi4 : kAtlasUi,
-                &GameScene::menuExitCallback, pf::Float2(visible.width - 100.0f, row));
+                &GameScene::menuExitCallback, exitAt);
 
     // Chat panel with its buttons.
     pf::LayerNode* chat = pf::LayerNode::create();

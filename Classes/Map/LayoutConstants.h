@@ -145,6 +145,17 @@ extern const pf::Rect2 kRangeButtons[3];
 extern const pf::Rect2 kMapBuffMoveSpeed;
 extern const pf::Rect2 kMapBuffMaxHp;
 extern const pf::Rect2 kMapBuffAttackSpeed;
+// The exit buttons' centres from the visible area's top-right corner: under the weapon slots, above
+// the kill feed and between the places of the reload button under either slot. Buttons 95 and 96
+// never show together, so they share a place; the friend room's help button 97 stands left of the
+// second slot's reload place.
+constexpr float kExitRowBelowTop = 140.0f;
+constexpr float kExitButtonFromRight = 160.0f;
+constexpr float kFriendHelpButtonFromRight = 317.0f;
+inline pf::Float2 ExitButtonAt(const pf::Extent2& visible)
+{
+    return pf::Float2(visible.width - kExitButtonFromRight, visible.height - kExitRowBelowTop);
+}
 } // namespace BattleHud
 
 namespace IceBang

@@ -10,11 +10,14 @@
 
 #include "pf/Draw.h"
 #include "pf/Extras.h"
+#include "pf/Stage.h"
 #include "pf/Visual2D.h"
 #include "pf/Widgets.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -129,7 +132,7 @@ TEST_F(IngameHelpPopupUITest, ItDarkensAllButThreeHolesAndNumbersTwelveParts)
         EXPECT_TRUE(markers[i]->isVisible());
     }
     EXPECT_EQ(markers[0]->getPosition(), pf::Float2(15, 525));
-    EXPECT_EQ(markers[3]->getPosition(), pf::Float2(155, 410));
+    EXPECT_EQ(markers[3]->getPosition(), pf::Float2(960 - 160, 540 - 190));
     EXPECT_EQ(markers[6]->getPosition(), pf::Float2(960 - 147, 525));
     auto* reload = dynamic_cast<pf::ImageNode*>(markers[7]->getParent());
     ASSERT_NE(reload, nullptr);
@@ -162,6 +165,61 @@ TEST_F(IngameHelpPopupUITest, ItDarkensAllButThreeHolesAndNumbersTwelveParts)
     EXPECT_EQ(static_cast<pf::Label*>(entries[5]->getChildByTag(HelpPopupBaseUI::kTagLabelText))->getString(),
               ReferenceManager::Language.GetString(30029));
 }
+
+struct Screen
+{
+    const char* name;
+    pf::Extent2 frame;
+};
+
+void PrintTo(const Screen& screen, std::ostream* out)
+{
+    *out << screen.name;
+}
+
+class IngameHelpScreenTest : public IngameHelpPopupUITest, public ::testing::WithParamInterface<Screen>
+{
+};
+
+// Marker 12 names the menu: it stands at the HUD's exit button, which opens the in-battle menu.
+TEST_P(IngameHelpScreenTest, TheMenuMarkerStandsAtTheExitButton)
+{
+    const pf::Extent2 frame = GetParam().frame;
+    const pf::Extent2 design(960, 540);
+    pf::Stage::Get().setFrameSize(frame);
+    pf::Stage::Get().setDesignResolutionSize(design, pf::Stage::PolicyFor(frame, design));
+    scene->InitControlUI();
+    scene->ForceOpenInGameHelpPopupUI();
+    ASSERT_NE(Help(), nullptr);
+    const pf::SceneNode* exit = scene->getChildByTag(GameScene::kTagExitButton);
+    ASSERT_NE(exit, nullptr);
+    const pf::Extent2 size = exit->getContentSize();
+    const pf::Float2 low = exit->convertToWorldSpace(pf::Float2(0, 0));
+    const pf::Float2 high = exit->convertToWorldSpace(pf::Float2(size.width, size.height));
+    const pf::ImageNode* menuMarker = nullptr;
+    for (pf::ImageNode* marker : PointingMarkers(*Help()))
+        if (Number(marker) == "12")
+            menuMarker = marker;
+    ASSERT_NE(menuMarker, nullptr);
+    // The marker's box against the button's: beside it, no more than 10 points away.
+    const pf::Extent2 markerSize = menuMarker->getContentSize();
+    const pf::Float2 markerLow = menuMarker->convertToWorldSpace(pf::Float2(0, 0));
+    const pf::Float2 markerHigh =
+        menuMarker->convertToWorldSpace(pf::Float2(markerSize.width, markerSize.height));
+    const float gapX = std::max({0.0f, markerLow.x - high.x, low.x - markerHigh.x});
+    const float gapY = std::max({0.0f, markerLow.y - high.y, low.y - markerHigh.y});
+    EXPECT_LE(std::max(gapX, gapY), 10.0f)
+        << "marker from (" << markerLow.x << ", " << markerLow.y << ") to (" << markerHigh.x << ", "
+        << markerHigh.y << "), exit button from (" << low.x << ", " << low.y << ") to (" << high.x << ", "
+        << high.y << ")";
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, IngameHelpScreenTest,
+                         ::testing::Values(Screen{"Phone16x9", {1920, 1080}},
+                                           Screen{"Phone20x9", {2400, 1080}},
+                                           Screen{"Tablet4x3", {2048, 1536}}),
+                         [](const ::testing::TestParamInfo<Screen>& info)
+                         { return std::string(info.param.name); });
 
 TEST_F(IngameHelpPopupUITest, TheBackButtonTheBackKeyAndThePopupCleanUpCloseIt)
 {

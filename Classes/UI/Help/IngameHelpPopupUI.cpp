@@ -3,6 +3,7 @@
 #include "App/CommonScene.h"
 #include "App/GameSoundMgr.h"
 #include "Common/MyClientData.h"
+#include "Map/LayoutConstants.h"
 #include "UI/Help/HelpOverlayParts.h"
 
 #include "pf/Extras.h"
@@ -18,6 +19,9 @@ namespace
 const pf::Float2 kBackButtonAt(30.0f, 50.0f);
 const pf::Float2 kPictureMarker(10.0f, 75.0f); // on a control picture, in its own space
 const pf::Float2 kReloadMarker(10.0f, 55.0f);
+// The menu's marker stands this far under the exit button's middle: on a 960-point-wide screen the
+// block's first two lines run over the button itself.
+constexpr float kExitMarkerBelow = 50.0f;
 
 } // namespace
 
@@ -32,7 +36,9 @@ bool IngameHelpPopupUI::createUIByProgramer()
     AddNumberSprite(this, 1, pf::Float2(15.0f, h - 15.0f));
     AddNumberSprite(this, 10, pf::Float2(15.0f, h - 130.0f));
     AddNumberSprite(this, 11, pf::Float2(85.0f, h - 130.0f));
-    AddNumberSprite(this, 12, pf::Float2(155.0f, h - 130.0f));
+    // The menu's text names the HUD's exit button, which opens the in-battle menu.
+    const pf::Float2 exitAt = LayoutConstants::BattleHud::ExitButtonAt(visible);
+    AddNumberSprite(this, 12, pf::Float2(exitAt.x, exitAt.y - kExitMarkerBelow));
     HelpOverlayParts::AddHole(darkening, pf::Float2(w / 2.0f - 65.0f, h - 50.0f),
                               pf::Extent2(300.0f, 100.0f));
     AddNumberSprite(this, 2, pf::Float2(w / 2.0f - 200.0f, h - 15.0f));
