@@ -7,6 +7,7 @@
 #include "Reference/ReferenceManager.h"
 #include "UI/Game/UIPopupIngameMenu.h"
 #include "UI/Game/UIWeapon.h"
+#include "support/ParamNames.h"
 
 #include "pf/Draw.h"
 #include "pf/Stage.h"
@@ -216,8 +217,7 @@ INSTANTIATE_TEST_SUITE_P(Screens, HudCornerScreenTest,
                          ::testing::Values(Screen{"Phone16x9", {1920.0f, 1080.0f}},
                                            Screen{"Phone20x9", {2400.0f, 1080.0f}},
                                            Screen{"Tablet4x3", {2048.0f, 1536.0f}}),
-                         [](const ::testing::TestParamInfo<Screen>& info)
-                         { return std::string(info.param.name); });
+                         testsupport::CaseName{});
 
 // The exit button of a match, then in a friend match the room's exit and help buttons: each tap at
 // the middle of the button as it shows reaches its handler, over the full feed.

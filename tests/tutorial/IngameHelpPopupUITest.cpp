@@ -7,6 +7,7 @@
 #include "Reference/ReferenceManager.h"
 #include "UI/Help/IngameHelpPopupUI.h"
 #include "support/PacketWriter.h"
+#include "support/ParamNames.h"
 
 #include "pf/Draw.h"
 #include "pf/Extras.h"
@@ -218,8 +219,7 @@ INSTANTIATE_TEST_SUITE_P(Screens, IngameHelpScreenTest,
                          ::testing::Values(Screen{"Phone16x9", {1920, 1080}},
                                            Screen{"Phone20x9", {2400, 1080}},
                                            Screen{"Tablet4x3", {2048, 1536}}),
-                         [](const ::testing::TestParamInfo<Screen>& info)
-                         { return std::string(info.param.name); });
+                         testsupport::CaseName{});
 
 TEST_F(IngameHelpPopupUITest, TheBackButtonTheBackKeyAndThePopupCleanUpCloseIt)
 {
