@@ -269,6 +269,48 @@ TEST_F(SnapshotTest, AListsRowsPaintOnlyWithinItsView)
     }
 }
 
+// A list in a row of another list: a row of the inner one that the outer list scrolled away paints
+// nothing over the title above, though it lies within the inner list's own view.
+TEST_F(SnapshotTest, AListInAListPaintsOnlyWithinBothViews)
+{
+    HostOptions options;
+    options.writableDir = m_dir.File("w");
+    options.frames = 2;
+    HeadlessHost host;
+    std::string error;
+    ASSERT_TRUE(host.Setup(options, error)) << error;
+    pf::Stage::Get().runFrame(0.0f);
+    pf::SceneNode* screen = pf::Stage::Get().getRunningScene();
+    auto* title = pf::ColorLayer::create(pf::Rgba8(0, 0, 255, 255), 200, 60);
+    title->setPosition(300, 310);
+    screen->addChild(title);
+    auto* outer = pf::ListView::create();
+    outer->setContentSize(pf::Extent2(200, 120));
+    outer->setPosition(300, 190);
+    screen->addChild(outer, 1);
+    auto* inner = pf::ListView::create();
+    inner->setContentSize(pf::Extent2(200, 120));
+    for (int i = 0; i < 3; ++i)
+        inner->pushBackCustomItem(pf::ColorLayer::create(pf::Rgba8(255, 0, 0, 255), 200, 50));
+    outer->pushBackCustomItem(inner);
+    for (int i = 0; i < 2; ++i)
+        outer->pushBackCustomItem(pf::ColorLayer::create(pf::Rgba8(0, 255, 0, 255), 200, 120));
+    // The inner list at 250-370, its top 60 above the outer view (190-310); its rows at 320-370,
+    // 270-320 and 220-270.
+    outer->setInnerContainerPosition(pf::Float2(0, -180));
+
+    pf::Stage::Get().runFrame(0.0f);
+    const std::string file = m_dir.File("nested.png");
+    ASSERT_TRUE(Snapshot::Write(pf::DrawPass::Get().log().LastFrame(), file, error)) << error;
+    cairo_surface_t* png = cairo_image_surface_create_from_png(file.c_str());
+    ASSERT_EQ(cairo_surface_status(png), CAIRO_STATUS_SUCCESS);
+    cairo_surface_flush(png);
+    EXPECT_EQ(Pixel(png, 320, 290), 0xFF0000u) << "the part of a row inside both views";
+    for (int y : {315, 340, 365})
+        EXPECT_EQ(Pixel(png, 320, y), 0x0000FFu) << "the title at " << y;
+    cairo_surface_destroy(png);
+}
+
 // A darkening with holes (a colour layer under an inverted clipping node) is filled around them
 // only, so that what lies beneath shows through.
 TEST_F(SnapshotTest, HolesCutIntoAFillShowWhatLiesBeneath)

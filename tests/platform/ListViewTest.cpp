@@ -1,4 +1,5 @@
 #include "pf/Draw.h"
+#include "pf/Extras.h"
 #include "pf/Scene.h"
 #include "pf/Stage.h"
 #include "pf/Widgets.h"
@@ -107,6 +108,7 @@ TEST_F(ListViewTest, RowsAreDrawnOnlyWithinTheView)
             if (clipping)
             {
                 EXPECT_EQ(row->view, view);
+                EXPECT_EQ(row->clip, view) << "the inner strip, within the view";
             }
         }
         const pf::DrawItem* inRow = frame.findByName("text");
@@ -120,6 +122,80 @@ TEST_F(ListViewTest, RowsAreDrawnOnlyWithinTheView)
         const pf::DrawItem* own = frame.findByName("list");
         ASSERT_NE(own, nullptr);
         EXPECT_FALSE(own->cut) << "the list itself is not cut";
+    }
+}
+
+// A list in a row of another list, bare or under a clipping node, as the player sees it: its rows are
+// cut where both views overlap, so a row the outer list scrolled away shows nothing, and what a row
+// holds stops there too.
+TEST_F(ListViewTest, AListInsideAnotherListIsCutWhereBothViewsOverlap)
+{
+    for (bool masked : {false, true})
+    {
+        SCOPED_TRACE(masked ? "under a clipping node" : "bare");
+        list->removeAllItems();
+        list->setItemsMargin(0.0f);
+        // Three rows of 200 x 100 in the outer list: the inner list (or the clipping node holding
+        // it) first.
+        ListView* inner = ListView::create();
+        inner->setContentSize(pf::Extent2(200, 100));
+        inner->setItemsMargin(10.0f);
+        for (int i = 0; i < 3; ++i)
+        {
+            pf::SceneNode* row = Row();
+            row->setName("inner" + std::to_string(i));
+            inner->pushBackCustomItem(row);
+        }
+        auto* text = pf::SceneNode::create();
+        text->setName("text");
+        text->setContentSize(pf::Extent2(400, 20));
+        inner->getItem(1)->addChild(text);
+        if (masked)
+        {
+            auto* stencil = pf::Panel::create();
+            stencil->setContentSize(pf::Extent2(200, 100));
+            pf::MaskNode* mask = pf::MaskNode::create(stencil);
+            mask->setContentSize(pf::Extent2(200, 100));
+            mask->addChild(inner);
+            list->pushBackCustomItem(mask);
+        }
+        else
+        {
+            list->pushBackCustomItem(inner);
+        }
+        for (int i = 0; i < 2; ++i)
+        {
+            pf::SceneNode* row = Row();
+            row->setContentSize(pf::Extent2(200, 100));
+            list->pushBackCustomItem(row);
+        }
+        // The outer list scrolled so that the inner list stands at 150-250, half above the outer
+        // view (100-200); the inner rows stand at 210, 160 and 110 (40 high), the last one below the
+        // inner list's own view.
+        list->setInnerContainerPosition(pf::Float2(0, -150));
+        rig.Advance();
+        ASSERT_EQ(inner->getItem(0)->getNodeToWorldTransform().transformPoint(pf::Float2(0, 0)),
+                  pf::Float2(100, 210));
+        const pf::Rect2 both(100, 150, 200, 50);
+        const pf::DrawLog::Frame& frame = rig.Draw().LastFrame();
+        for (int i = 0; i < 3; ++i)
+        {
+            SCOPED_TRACE(i);
+            const pf::DrawItem* row = frame.findByName("inner" + std::to_string(i));
+            if (masked && i == 2)
+            {
+                EXPECT_EQ(row, nullptr) << "wholly outside the stencil";
+                continue;
+            }
+            ASSERT_NE(row, nullptr);
+            EXPECT_TRUE(row->cut);
+            EXPECT_EQ(row->view, both);
+            EXPECT_EQ(row->clip, both) << "the inner strip, within both views";
+        }
+        const pf::DrawItem* inRow = frame.findByName("text");
+        ASSERT_NE(inRow, nullptr);
+        EXPECT_EQ(inRow->view, both);
+        EXPECT_EQ(inRow->clip, pf::Rect2(100, 160, 200, 40)) << "its row, within both views";
     }
 }
 

@@ -12,6 +12,7 @@
 #include "support/SentMessages.h"
 
 #include "pf/Assets.h"
+#include "pf/Draw.h"
 #include "pf/Widgets.h"
 
 namespace
@@ -155,6 +156,46 @@ TEST_F(RangeSetupPopupTest, EnteringTheRangeOpensTheModeStepOverADimLayer)
     ASSERT_NE(dim, nullptr) << "the dim layer is the first child";
     EXPECT_EQ(dim->getColorRgba().a, 100);
     EXPECT_EQ(Setup()->getLocalZOrder(), 800);
+}
+
+// The mode step as the player sees it: each of its two buttons shows its own picture, once, and a tap
+// where that picture is drawn takes the road it shows (the range's weapon types, the match's maps).
+TEST_F(RangeSetupPopupTest, EachModePictureShowsOnTheButtonOfItsRoad)
+{
+    const struct
+    {
+        const char* name;
+        pf::Rect2 picture;
+        Popup::eStep to;
+    } cases[] = {
+        {"range", LayoutConstants::SingleMode::kRangePicture, Popup::STEP_WEAPON_TYPE},
+        {"match", LayoutConstants::SingleMode::kMatchPicture, Popup::STEP_MAP},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        Setup()->closeUISelf(scene);
+        Setup()->openUISelf(scene, 0, 800);
+        rig.Advance();
+        const pf::DrawLog::Frame& frame = rig.Draw().LastFrame();
+        const pf::SceneNode* modeFrame = Setup()->GetStepLayer(Popup::STEP_MODE);
+        const auto drawnFrame =
+            std::find_if(frame.items.begin(), frame.items.end(),
+                         [&](const pf::DrawItem& item) { return item.node == modeFrame; });
+        ASSERT_NE(drawnFrame, frame.items.end()) << "the mode step is drawn";
+        const pf::Rect2 within = drawnFrame->box;
+        std::vector<pf::Rect2> shown;
+        for (const pf::DrawItem& item : frame.items)
+            if (item.texture == "ui3_a8.pvr.ccz" && item.textureRect == c.picture &&
+                within.containsPoint(item.box.origin))
+                shown.push_back(item.box);
+        ASSERT_EQ(shown.size(), 1u) << "one picture of the mode in its step";
+        const pf::Float2 centre(shown[0].origin.x + shown[0].size.width / 2.0f,
+                                shown[0].origin.y + shown[0].size.height / 2.0f);
+        rig.TouchBegin(0, centre);
+        rig.TouchEnd(0, centre);
+        EXPECT_EQ(Setup()->GetStep(), c.to);
+    }
 }
 
 // Each control from each step it shows on: the step after it, the record and whether a round starts

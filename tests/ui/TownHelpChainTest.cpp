@@ -469,3 +469,33 @@ TEST_F(TownHelpChainTest, TheMenusMailMarkPulsesAgainAfterItsHelp)
     }
     EXPECT_TRUE(pulsed) << "the mail mark pulses";
 }
+
+// Restarting the menu's animations while the mail mark still pulses (the menu's owner may ask at any
+// time, as the menu help's closing does) replaces the pulse: one runs, however often it is asked.
+TEST_F(TownHelpChainTest, RestartingTheMenusAnimationsWhileTheMailMarkPulsesKeepsOnePulse)
+{
+    Build();
+    pf::SceneNode* mark = Menu()->Get<pf::SceneNode>("MailBoxButtonNewIcon");
+    ASSERT_NE(mark, nullptr);
+    Menu()->MailRedDotVisible(true);
+    mediator->Show(Tag::UIPopupMenu, true);
+    rig.AdvanceTime(0.1f);
+    ASSERT_EQ(pf::ActionRunner::Get().numberOfRunningActions(mark), 1u);
+    const float growing = mark->getScale();
+    ASSERT_GT(growing, 1.0f) << "the pulse runs";
+    for (int restart = 1; restart <= 2; ++restart)
+    {
+        SCOPED_TRACE(restart);
+        Menu()->RestartAnimations();
+        rig.Advance();
+        EXPECT_EQ(pf::ActionRunner::Get().numberOfRunningActions(mark), 1u);
+    }
+    // The help's closing restarts it once more; the pulse goes on alone.
+    OpenMenuHelp();
+    ASSERT_TRUE(Open(MenuHelp()));
+    MenuHelp()->backButtonCallback();
+    ASSERT_FALSE(MenuHelp()->isOpenedFlag());
+    mediator->Show(Tag::UIPopupMenu, true);
+    rig.AdvanceTime(0.6f);
+    EXPECT_EQ(pf::ActionRunner::Get().numberOfRunningActions(mark), 1u);
+}
