@@ -24,6 +24,7 @@
 #include "Network/SystemPingCheck.h"
 #include "Network/TCPSocketManager.h"
 #include "Reference/ReferenceManager.h"
+#include "System/InputManager.h"
 #include "Town/TownScene.h"
 #include "UI/Foundation/CommonUI.h"
 #include "UI/Lobby/LobbyPopups.h"
@@ -231,10 +232,20 @@ void LobbyScene::StartTown(eSceneType kind)
     FrameworkScene* loading = CreateLoading(this, kind);
     if (loading == nullptr)
         return;
+    pf::Stage& stage = pf::Stage::Get();
+    // A town entry over a running battle ends the battle as leaving it does. Left on the stack
+    // beneath the town, the battle would keep its listeners and the shared windows.
+    if (GameScene* game = Cloud::MapData::GetGameScene())
+    {
+        Cloud::MapData::SetGameScene(nullptr);
+        stage.popScene();
+        CommonScene::moveCommonUIAll(game, this);
+        InputManager::SetCursorEnable(true);
+    }
     if (town != nullptr)
-        pf::Stage::Get().replaceScene(loading);
+        stage.replaceScene(loading);
     else
-        pf::Stage::Get().pushScene(loading);
+        stage.pushScene(loading);
 }
 
 void LobbyScene::BackToIntro(pf::SceneNode*)
