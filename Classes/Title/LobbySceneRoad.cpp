@@ -158,13 +158,19 @@ void LobbyScene::StartGame(pf::SceneNode*)
         return;
     }
 
-    if (!IsPlayingClanMatch())
+    if (TownScene* town = Cloud::MapData::GetTownScene())
     {
-        // Only a town that exists is popped: popping the title itself would end the game.
-        if (TownScene* town = Cloud::MapData::GetTownScene())
+        if (!IsPlayingClanMatch())
         {
+            // Only a town that exists is popped: popping the title itself would end the game.
             CommonScene::moveCommonUIAll(town, this);
             stage.popScene();
+        }
+        else
+        {
+            // A clan match keeps the town beneath, not its users: the match's list replaces them,
+            // and only the town lets go of what it made for them.
+            town->ClearUsers();
         }
     }
     if (FrameworkScene* loading = CreateLoading(this, SCENE_GAME))

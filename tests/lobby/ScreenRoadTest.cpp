@@ -11,12 +11,15 @@
 #include "Cloud/GameData.h"
 #include "Cloud/MapData.h"
 #include "Cloud/NetData.h"
+#include "Common/CPList.h"
 #include "Common/Manager.h"
 #include "Common/MyClientData.h"
 #include "Common/UserInfoManager.h"
 #include "Common/UserInfor.h"
 #include "Network/SystemOfflinePacket.h"
 #include "Network/SystemPacketReceive.h"
+#include "Reference/ReferenceManager.h"
+#include "Reference/TileMapData.h"
 #include "Town/TownScene.h"
 #include "UI/Foundation/AlertPopupUI.h"
 #include "support/LoopbackServer.h"
@@ -106,6 +109,7 @@ protected:
         pf::Stage::Get().runWithScene(pf::ScreenRoot::create());
         rig->Advance();
         Manager::Finalize();
+        ReferenceManager::Map.Release();
         GuildMgr::getInstance()->SetIsGuildMatch(false);
         SystemPacketReceive::SetVersionPortForTest(0);
         rig.reset();
@@ -198,6 +202,86 @@ TEST_F(ScreenRoadTest, ATownEntryOverABattleLeavesNothingOfTheBattle)
             EXPECT_EQ(Now(), fromTown);
         }
     }
+}
+
+// A clan match runs over the town (its start does not pop the town) and is left by the leave
+// confirmation: the town that stands again is the store's town in its own slot, with its map still
+// built, and takes the server's messages. The server's return to the town replaces it; a match on
+// the clan match's slot follows.
+TEST_F(ScreenRoadTest, AfterAClanMatchTheTownStandsInItsOwnSlotAgain)
+{
+    // The town of one tile, so that its slot holds objects a release would free.
+    ReferenceManager::Map.Release();
+    const int dataIndex = MapDataRef::DataIndexOfMapSlot(TownScene::kMapSlot);
+    Table_Tile_Map row{};
+    StBinaryFileHeader header;
+    header.m_nRecordSize = sizeof(Table_Tile_Map);
+    header.m_nRecordCount = 1;
+    header.m_nDataSize = sizeof(Table_Tile_Map);
+    ASSERT_NE(ReferenceManager::Map.AllocTileMapData(dataIndex, header), nullptr);
+    ReferenceManager::Map.InsertTileMapData(dataIndex, 0, row);
+
+    ASSERT_TRUE(EnterTown());
+    TownScene* town = Cloud::MapData::GetTownScene();
+    const std::size_t townObjects = Cloud::MapData::GetMapCollisionObjects(TownScene::kMapSlot)->GetCount();
+    ASSERT_GT(townObjects, 0u);
+
+    // The clan-match server's connection, as a rejoin's login marks the match.
+    GuildMgr::getInstance()->SetIsGuildMatch(true);
+    Deliver(PacketWriter().U8(219).U8(1).Bytes(), kClanMatchTag);
+    ASSERT_EQ(Cloud::NetData::GetSelectedNetTag(), kClanMatchTag);
+    ASSERT_TRUE(StartMatch(kClanMatchTag));
+    EXPECT_EQ(pf::Stage::Get().getStackDepth(), 3u) << "the title, the town and the battle";
+    EXPECT_EQ(Cloud::MapData::GetMapType(), kMatchSlot);
+    rig->AdvanceTime(1.0f);
+
+    GameScene* battle = Cloud::MapData::GetGameScene();
+    battle->CallMenu();
+    auto* confirm = dynamic_cast<AlertPopupUI*>(battle->getChildByTag(AlertPopupUI::kRegistTag));
+    ASSERT_NE(confirm, nullptr);
+    rig->Tap(confirm->GetOKButton());
+    // The clan-match connection it drops.
+    host->OnDisconnect(kClanMatchTag);
+    ASSERT_TRUE(RunUntil([town] { return Running() == town->getParent(); }));
+    rig->Advance();
+    EXPECT_EQ(Cloud::MapData::GetGameScene(), nullptr);
+    EXPECT_EQ(Cloud::MapData::GetTownScene(), town);
+    EXPECT_EQ(Cloud::MapData::GetMapType(), TownScene::kMapSlot);
+    ASSERT_NE(Cloud::MapData::GetLayer(), nullptr);
+    EXPECT_EQ(Cloud::MapData::GetLayer()->getParent(), town);
+    EXPECT_EQ(Cloud::MapData::GetMapCollisionObjects(TownScene::kMapSlot)->GetCount(), townObjects);
+    EXPECT_EQ(pf::Stage::Get().getStackDepth(), 2u);
+
+    // Its user list reaches it: the players stand in it again, behind the camera reset.
+    Deliver(TestLoginRoad::TownUsers());
+    ASSERT_NE(UserInfoManager::MyClient, nullptr);
+    EXPECT_NE(UserInfoManager::MyClient->pCharModel, nullptr);
+    rig->AdvanceTime(1.0f);
+
+    // The server's return to the town after the clan match.
+    PacketWriter back;
+    back.U8(65).U32(90000).U8(TestLoginRoad::kSelectedHero).U8(TestLoginRoad::kStage);
+    back.U8(TestLoginRoad::kMap).U8(TestLoginRoad::kMode).U8(7).U32(0);
+    Deliver(back.Bytes());
+    Deliver(TestLoginRoad::TownUsers());
+    ASSERT_TRUE(RunUntil(
+        [town]
+        {
+            TownScene* now = Cloud::MapData::GetTownScene();
+            return now != nullptr && now != town && Running() == now->getParent() &&
+                   Cloud::MapData::GetLoadingScene() == nullptr && UserInfoManager::MyClient != nullptr;
+        }));
+    EXPECT_EQ(pf::Stage::Get().getStackDepth(), 2u) << "the old town went";
+    EXPECT_EQ(Cloud::MapData::GetMapType(), TownScene::kMapSlot);
+
+    // A match on the clan match's slot, and the town after it.
+    ASSERT_TRUE(StartMatch());
+    EXPECT_FALSE(Cloud::GameData::GetIsPlayingGuildMatch());
+    EXPECT_EQ(pf::Stage::Get().getStackDepth(), 2u);
+    rig->AdvanceTime(1.0f);
+    ASSERT_TRUE(EnterTown());
+    EXPECT_EQ(pf::Stage::Get().getStackDepth(), 2u);
+    EXPECT_EQ(Cloud::MapData::GetMapCollisionObjects(TownScene::kMapSlot)->GetCount(), townObjects);
 }
 
 } // namespace
