@@ -52,6 +52,17 @@ bool IsPlayingClanMatch()
     return GuildMgr::IsPlayingGuildMatch();
 }
 
+// The town a clan match keeps beneath its battle; the battle's loading took it out of the store.
+TownScene* TownBeneath(const GameScene* game)
+{
+    const auto& stack = pf::Stage::Get().getStack();
+    for (std::size_t i = 1; i < stack.size(); ++i)
+        if (stack[i].get() == game->getParent())
+            if (auto* host = dynamic_cast<FrameworkScene*>(stack[i - 1].get()))
+                return dynamic_cast<TownScene*>(host->GetLayer());
+    return nullptr;
+}
+
 // Creates a loading screen from the title towards kind and remembers it; none when it cannot be made.
 FrameworkScene* CreateLoading(LobbyScene* title, eSceneType kind)
 {
@@ -233,6 +244,10 @@ void LobbyScene::StartTown(eSceneType kind)
     if ((kind != SCENE_TOWN && kind != SCENE_CUSTOM_TOWN) || RefusedWhileLeaving("town entry"))
         return;
     TownScene* town = Cloud::MapData::GetTownScene();
+    GameScene* game = Cloud::MapData::GetGameScene();
+    // The town a clan match keeps beneath its battle goes as well: the entry builds a new one.
+    if (town == nullptr && game != nullptr)
+        town = TownBeneath(game);
     if (town != nullptr)
         CommonScene::moveCommonUIAll(town, this);
     FrameworkScene* loading = CreateLoading(this, kind);
@@ -241,7 +256,7 @@ void LobbyScene::StartTown(eSceneType kind)
     pf::Stage& stage = pf::Stage::Get();
     // A town entry over a running battle ends the battle as leaving it does. Left on the stack
     // beneath the town, the battle would keep its listeners and the shared windows.
-    if (GameScene* game = Cloud::MapData::GetGameScene())
+    if (game != nullptr)
     {
         Cloud::MapData::SetGameScene(nullptr);
         stage.popScene();

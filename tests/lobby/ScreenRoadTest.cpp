@@ -135,10 +135,41 @@ protected:
         return false;
     }
 
-    // The town entry and its user list; true once the town runs with the local player in it.
-    bool EnterTown()
+    // The town of one tile, so that its slot holds objects a release would free.
+    static bool OneTileTown()
     {
-        Deliver(TestLoginRoad::TownEntry());
+        ReferenceManager::Map.Release();
+        const int dataIndex = MapDataRef::DataIndexOfMapSlot(TownScene::kMapSlot);
+        Table_Tile_Map row{};
+        StBinaryFileHeader header;
+        header.m_nRecordSize = sizeof(Table_Tile_Map);
+        header.m_nRecordCount = 1;
+        header.m_nDataSize = sizeof(Table_Tile_Map);
+        if (ReferenceManager::Map.AllocTileMapData(dataIndex, header) == nullptr)
+            return false;
+        ReferenceManager::Map.InsertTileMapData(dataIndex, 0, row);
+        return true;
+    }
+    // A clan match on the clan-match connection over the running town, marked as a rejoin's login
+    // marks it; true once its battle runs.
+    bool StartClanMatch()
+    {
+        GuildMgr::getInstance()->SetIsGuildMatch(true);
+        Deliver(PacketWriter().U8(219).U8(1).Bytes(), kClanMatchTag);
+        return Cloud::NetData::GetSelectedNetTag() == kClanMatchTag && StartMatch(kClanMatchTag);
+    }
+    // The server's return to the town after a clan match.
+    static Bytes ReturnEntry()
+    {
+        PacketWriter back;
+        back.U8(65).U32(90000).U8(TestLoginRoad::kSelectedHero).U8(TestLoginRoad::kStage);
+        back.U8(TestLoginRoad::kMap).U8(TestLoginRoad::kMode).U8(7).U32(0);
+        return back.Bytes();
+    }
+    // The town entry and its user list; true once the town runs with the local player in it.
+    bool EnterTown(const Bytes& entry = TestLoginRoad::TownEntry())
+    {
+        Deliver(entry);
         Deliver(TestLoginRoad::TownUsers());
         return RunUntil(
             []
@@ -210,27 +241,13 @@ TEST_F(ScreenRoadTest, ATownEntryOverABattleLeavesNothingOfTheBattle)
 // the clan match's slot follows.
 TEST_F(ScreenRoadTest, AfterAClanMatchTheTownStandsInItsOwnSlotAgain)
 {
-    // The town of one tile, so that its slot holds objects a release would free.
-    ReferenceManager::Map.Release();
-    const int dataIndex = MapDataRef::DataIndexOfMapSlot(TownScene::kMapSlot);
-    Table_Tile_Map row{};
-    StBinaryFileHeader header;
-    header.m_nRecordSize = sizeof(Table_Tile_Map);
-    header.m_nRecordCount = 1;
-    header.m_nDataSize = sizeof(Table_Tile_Map);
-    ASSERT_NE(ReferenceManager::Map.AllocTileMapData(dataIndex, header), nullptr);
-    ReferenceManager::Map.InsertTileMapData(dataIndex, 0, row);
-
+    ASSERT_TRUE(OneTileTown());
     ASSERT_TRUE(EnterTown());
     TownScene* town = Cloud::MapData::GetTownScene();
     const std::size_t townObjects = Cloud::MapData::GetMapCollisionObjects(TownScene::kMapSlot)->GetCount();
     ASSERT_GT(townObjects, 0u);
 
-    // The clan-match server's connection, as a rejoin's login marks the match.
-    GuildMgr::getInstance()->SetIsGuildMatch(true);
-    Deliver(PacketWriter().U8(219).U8(1).Bytes(), kClanMatchTag);
-    ASSERT_EQ(Cloud::NetData::GetSelectedNetTag(), kClanMatchTag);
-    ASSERT_TRUE(StartMatch(kClanMatchTag));
+    ASSERT_TRUE(StartClanMatch());
     EXPECT_EQ(pf::Stage::Get().getStackDepth(), 3u) << "the title, the town and the battle";
     EXPECT_EQ(Cloud::MapData::GetMapType(), kMatchSlot);
     rig->AdvanceTime(1.0f);
@@ -259,10 +276,7 @@ TEST_F(ScreenRoadTest, AfterAClanMatchTheTownStandsInItsOwnSlotAgain)
     rig->AdvanceTime(1.0f);
 
     // The server's return to the town after the clan match.
-    PacketWriter back;
-    back.U8(65).U32(90000).U8(TestLoginRoad::kSelectedHero).U8(TestLoginRoad::kStage);
-    back.U8(TestLoginRoad::kMap).U8(TestLoginRoad::kMode).U8(7).U32(0);
-    Deliver(back.Bytes());
+    Deliver(ReturnEntry());
     Deliver(TestLoginRoad::TownUsers());
     ASSERT_TRUE(RunUntil(
         [town]
@@ -282,6 +296,35 @@ TEST_F(ScreenRoadTest, AfterAClanMatchTheTownStandsInItsOwnSlotAgain)
     ASSERT_TRUE(EnterTown());
     EXPECT_EQ(pf::Stage::Get().getStackDepth(), 2u);
     EXPECT_EQ(Cloud::MapData::GetMapCollisionObjects(TownScene::kMapSlot)->GetCount(), townObjects);
+}
+
+// The server's return to the town while the clan match's battle still stands: the battle goes as in
+// any town entry over a battle, and so does the town the match kept beneath it.
+TEST_F(ScreenRoadTest, ATownEntryOverAClanMatchAlsoEndsTheTownKeptBeneath)
+{
+    ASSERT_TRUE(OneTileTown());
+    ASSERT_TRUE(EnterTown());
+    // A town entered from the town has the windows every later town has.
+    ASSERT_TRUE(EnterTown());
+    TownScene* kept = Cloud::MapData::GetTownScene();
+    ASSERT_TRUE(StartClanMatch());
+    rig->AdvanceTime(1.0f);
+    host->OnDisconnect(kClanMatchTag);
+    Deliver(ReturnEntry());
+    Deliver(TestLoginRoad::TownUsers());
+    ASSERT_TRUE(RunUntil(
+        [kept]
+        {
+            TownScene* now = Cloud::MapData::GetTownScene();
+            return now != nullptr && now != kept && Running() == now->getParent() &&
+                   Cloud::MapData::GetLoadingScene() == nullptr && UserInfoManager::MyClient != nullptr;
+        }));
+    EXPECT_EQ(Cloud::MapData::GetGameScene(), nullptr);
+    EXPECT_EQ(pf::Stage::Get().getStackDepth(), 2u) << "the title and the new town";
+    EXPECT_EQ(Cloud::MapData::GetMapType(), TownScene::kMapSlot);
+    const Standing returned = Now();
+    ASSERT_TRUE(EnterTown(ReturnEntry()));
+    EXPECT_EQ(Now(), returned) << "as a town entered from the town";
 }
 
 } // namespace
