@@ -82,8 +82,13 @@ bool IsValid(unsigned char slot, const char* accessor)
 
 void Init()
 {
+    // A battle over a live town (a clan match keeps it) leaves the town's sky and cube to the town,
+    // which releases them with its slot.
+    constexpr int kTownSlot = 18;
     for (int slot = 0; slot < kMapSlotCount; ++slot)
     {
+        if (m_pTown != nullptr && slot == kTownSlot)
+            continue;
         _textureCube[slot] = nullptr;
         _skyBox[slot] = nullptr;
     }

@@ -24,6 +24,7 @@
 #include "Network/SystemPingCheck.h"
 #include "Network/TCPSocketManager.h"
 #include "Reference/ReferenceManager.h"
+#include "System/InputManager.h"
 #include "Town/TownScene.h"
 #include "UI/Foundation/CommonUI.h"
 #include "UI/Lobby/LobbyPopups.h"
@@ -49,6 +50,17 @@ constexpr int kTagLeagueSettingRoom = 62;
 bool IsPlayingClanMatch()
 {
     return GuildMgr::IsPlayingGuildMatch();
+}
+
+// The town a clan match keeps beneath its battle; the battle's loading took it out of the store.
+TownScene* TownBeneath(const GameScene* game)
+{
+    const auto& stack = pf::Stage::Get().getStack();
+    for (std::size_t i = 1; i < stack.size(); ++i)
+        if (stack[i].get() == game->getParent())
+            if (auto* host = dynamic_cast<FrameworkScene*>(stack[i - 1].get()))
+                return dynamic_cast<TownScene*>(host->GetLayer());
+    return nullptr;
 }
 
 // Creates a loading screen from the title towards kind and remembers it; none when it cannot be made.
@@ -157,13 +169,19 @@ void LobbyScene::StartGame(pf::SceneNode*)
         return;
     }
 
-    if (!IsPlayingClanMatch())
+    if (TownScene* town = Cloud::MapData::GetTownScene())
     {
-        // Only a town that exists is popped: popping the title itself would end the game.
-        if (TownScene* town = Cloud::MapData::GetTownScene())
+        if (!IsPlayingClanMatch())
         {
+            // Only a town that exists is popped: popping the title itself would end the game.
             CommonScene::moveCommonUIAll(town, this);
             stage.popScene();
+        }
+        else
+        {
+            // A clan match keeps the town beneath, not its users: the match's list replaces them,
+            // and only the town lets go of what it made for them.
+            town->ClearUsers();
         }
     }
     if (FrameworkScene* loading = CreateLoading(this, SCENE_GAME))
@@ -226,15 +244,29 @@ void LobbyScene::StartTown(eSceneType kind)
     if ((kind != SCENE_TOWN && kind != SCENE_CUSTOM_TOWN) || RefusedWhileLeaving("town entry"))
         return;
     TownScene* town = Cloud::MapData::GetTownScene();
+    GameScene* game = Cloud::MapData::GetGameScene();
+    // The town a clan match keeps beneath its battle goes as well: the entry builds a new one.
+    if (town == nullptr && game != nullptr)
+        town = TownBeneath(game);
     if (town != nullptr)
         CommonScene::moveCommonUIAll(town, this);
     FrameworkScene* loading = CreateLoading(this, kind);
     if (loading == nullptr)
         return;
+    pf::Stage& stage = pf::Stage::Get();
+    // A town entry over a running battle ends the battle as leaving it does. Left on the stack
+    // beneath the town, the battle would keep its listeners and the shared windows.
+    if (game != nullptr)
+    {
+        Cloud::MapData::SetGameScene(nullptr);
+        stage.popScene();
+        CommonScene::moveCommonUIAll(game, this);
+        InputManager::SetCursorEnable(true);
+    }
     if (town != nullptr)
-        pf::Stage::Get().replaceScene(loading);
+        stage.replaceScene(loading);
     else
-        pf::Stage::Get().pushScene(loading);
+        stage.pushScene(loading);
 }
 
 void LobbyScene::BackToIntro(pf::SceneNode*)

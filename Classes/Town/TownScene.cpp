@@ -297,6 +297,17 @@ TownScene::~TownScene()
     }
 }
 
+void TownScene::onEnter()
+{
+    CommonScene::onEnter();
+    // The match's loading cleared the town from the store and the battle made its own slot and map
+    // layer current. Registered before the battle's release, the town keeps its slot through it.
+    Cloud::MapData::SetTownScene(this);
+    Cloud::MapData::SetMapType(kMapSlot);
+    if (auto* layer = dynamic_cast<pf::LayerNode*>(getChildByName("Layer")))
+        Cloud::MapData::SetLayer(layer);
+}
+
 bool TownScene::init()
 {
     if (!CommonScene::init())

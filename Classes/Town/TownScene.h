@@ -46,6 +46,9 @@ public:
     // Resets the shared battle and screen state, builds the map layer and the town map (slot 18),
     // the input listeners and a new window registry for this town.
     bool init() override;
+    // The town stands again after a clan match that ran over it: it is the store's town once more,
+    // in its own slot and map layer.
+    void onEnter() override;
     // Nothing while a battle runs; else the town clock (2 x dt), the HUD timers, the fixed user
     // steps, camera, see-through, listener, mail box, taps and music.
     void update(float dt) override;
