@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # whole-run.sh COMMAND...: runs a test executable whole in one process, its tests shuffled, and names
-# the order's seed before the run and again after a failure, so that any failed order can be repeated.
+# the order's seed before the run, so that any failed order can be repeated.
 # COMMAND is the executable, behind the cross emulator when there is one. The seed comes from
 # GTEST_RANDOM_SEED; without it, the one scripts/test takes, so that a plain ctest plays the order CI
 # plays. GTEST_RANDOM_SEED=0 draws one, as gtest's own 0 (the clock) would, but named.
@@ -16,11 +16,7 @@ if ! [[ "$seed" =~ ^[0-9]+$ ]] || [ "$seed" -lt 1 ] || [ "$seed" -gt 99999 ]; th
   exit 2
 fi
 name=$(basename "${!#}")
-echo "whole run: $name shuffled with seed $seed (GTEST_RANDOM_SEED=$seed repeats the order)"
-status=0
-"$@" --gtest_shuffle --gtest_random_seed="$seed" --gtest_brief=1 || status=$?
-if [ "$status" -ne 0 ]; then
-  echo "whole run: $name failed (status $status) with seed $seed; to repeat:" >&2
-  echo "whole run:   GTEST_RANDOM_SEED=$seed ctest --preset <preset> -L whole -R '^$name\\.whole\$'" >&2
-fi
-exit "$status"
+echo "whole run: $name shuffled with seed $seed; to repeat the order:"
+echo "whole run:   GTEST_RANDOM_SEED=$seed ctest --preset <preset> -L whole -R '^$name\\.whole\$'"
+# The run takes this process's place: a timeout that stops it stops the tests, not only this script.
+exec "$@" --gtest_shuffle --gtest_random_seed="$seed" --gtest_brief=1
