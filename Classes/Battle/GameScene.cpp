@@ -580,6 +580,10 @@ GameScene::~GameScene()
             Cloud::CharData::SetLevelUpAnimation(nullptr);
         }
     }
+    // The tutorial's names and markers point into this scene, and the markers kept out of it hold a
+    // reference each: they go with the battle rather than wait for the next tutorial.
+    if (g_TutorialMgr.GetScene() == this)
+        g_TutorialMgr.Clear();
     if (mediator != nullptr && mediator->GetScene() == this)
     {
         delete mediator;

@@ -48,6 +48,9 @@ protected:
     {
         scene->m_pUIFriendModeRoom = nullptr;
         Cloud::GUIData::SetMainChattingLayer(nullptr);
+        // The server clock a test set stays with the event manager and would close later events.
+        EventMgr::getInstance()->ClearEvents();
+        EventMgr::getInstance()->SetServerTimeOffset(0);
         BattleHudFixture::TearDown();
     }
 

@@ -76,6 +76,9 @@ protected:
         Cloud::CameraData::Init();
         Cloud::MapData::SetMapType(0);
         Cloud::MapData::SetMode(0);
+        // The wind arena's zone lists outlive a battle; a later test starts without them.
+        Map25::windZoneVec.clear();
+        Map25::windZoneIndexVec.clear();
         m_pLayer->release();
     }
 

@@ -208,6 +208,11 @@ TEST_F(TutorialBattleTest, TheEndOfTheScriptLeavesTheBattle)
 {
     GameScene* battle = Start();
     ASSERT_NE(battle, nullptr);
+    // The markers kept out of the scene, watched past the battle.
+    pf::Ref<pf::SceneNode> billboard(Node("dialog_billboard"));
+    pf::Ref<pf::SceneNode> mark(g_TutorialMgr.m_pTargetMark1);
+    ASSERT_NE(billboard.get(), nullptr);
+    ASSERT_NE(mark.get(), nullptr);
     g_TutorialMgr.GameEnd(nullptr);
     EXPECT_EQ(Cloud::GameData::GetGameState(), 3);
     EXPECT_EQ(Cloud::NetData::GetMessageMode(), 1);
@@ -218,6 +223,15 @@ TEST_F(TutorialBattleTest, TheEndOfTheScriptLeavesTheBattle)
     EXPECT_EQ(rig.Stage().getRunningScene(), bottom);
     rig.Prefs().ReloadFromDisk();
     EXPECT_FALSE(rig.Prefs().GetBool("NewTTR", true)) << "stored at once, as a process ended now finds it";
+
+    // Once the battle is gone the tutorial keeps nothing of it: no name points into it, and the
+    // markers it held are let go rather than kept until the next tutorial or the program's end.
+    host.reset();
+    EXPECT_EQ(g_TutorialMgr.GetScene(), nullptr);
+    EXPECT_EQ(Node("white_layercolor"), nullptr);
+    EXPECT_EQ(Node("dialog_billboard"), nullptr);
+    EXPECT_EQ(billboard->referenceCount(), 1u);
+    EXPECT_EQ(mark->referenceCount(), 1u);
 }
 
 } // namespace

@@ -185,7 +185,7 @@ TEST_F(TutorialWidgetsTest, ASecondTutorialKeepsNothingOfTheFirst)
     EXPECT_EQ(firstBillboard->referenceCount(), billboardRefs - 1);
     EXPECT_NE(g_TutorialMgr.m_pTargetMark1, firstMark.get());
 
-    // A battle's end releases nothing; only the next clear does, once.
+    // A clear run again releases nothing more.
     g_TutorialMgr.Clear();
     g_TutorialMgr.Clear();
     EXPECT_EQ(firstMark->referenceCount(), markRefs - 1);

@@ -4,6 +4,7 @@
 
 #include "App/CommonFunc.h"
 #include "App/FrameworkScene.h"
+#include "Cloud/GameData.h"
 #include "Cloud/MapData.h"
 #include "Cloud/NetData.h"
 #include "Guide/GuideSystem.h"
@@ -75,6 +76,8 @@ public:
     }
     ~TownFixture() override
     {
+        // A title made by a test reads "NewTTR", absent here, and leaves the tutorial on.
+        Cloud::GameData::SetIsTutorial(false);
         UIMediatorTown::ResetTable();
         Cloud::MapData::SetTownScene(nullptr);
         testsupport::ResetGuide();
