@@ -276,13 +276,15 @@ TEST_F(ScreenRoadTest, AfterAClanMatchTheTownStandsInItsOwnSlotAgain)
     rig->AdvanceTime(1.0f);
 
     // The server's return to the town after the clan match.
+    // The new town may take the old one's address once it is freed: its loading marks the change.
     Deliver(ReturnEntry());
+    EXPECT_NE(Cloud::MapData::GetLoadingScene(), nullptr) << "the new town's loading";
     Deliver(TestLoginRoad::TownUsers());
     ASSERT_TRUE(RunUntil(
-        [town]
+        []
         {
             TownScene* now = Cloud::MapData::GetTownScene();
-            return now != nullptr && now != town && Running() == now->getParent() &&
+            return now != nullptr && Running() == now->getParent() &&
                    Cloud::MapData::GetLoadingScene() == nullptr && UserInfoManager::MyClient != nullptr;
         }));
     EXPECT_EQ(pf::Stage::Get().getStackDepth(), 2u) << "the old town went";

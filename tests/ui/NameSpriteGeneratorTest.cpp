@@ -1,5 +1,6 @@
 #include "UI/Foundation/NameSpriteGenerator.h"
 
+#include "Cloud/GameData.h"
 #include "Reference/ReferenceManager.h"
 #include "pf/Assets.h"
 #include "pf/Visual2D.h"
@@ -7,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -45,6 +47,10 @@ protected:
     }
     void TearDown() override
     {
+        // A title made by an earlier test may have registered the generator; a later title's
+        // release must not delete it a second time.
+        auto& managers = Cloud::GameData::GetCommonManagers();
+        managers.erase(std::remove(managers.begin(), managers.end(), m_gen), managers.end());
         delete m_gen;
         ReferenceManager::Release();
         m_rig.reset();
