@@ -308,17 +308,18 @@ TEST_F(ScreenRoadTest, ATownEntryOverAClanMatchAlsoEndsTheTownKeptBeneath)
     ASSERT_TRUE(EnterTown());
     // A town entered from the town has the windows every later town has.
     ASSERT_TRUE(EnterTown());
-    TownScene* kept = Cloud::MapData::GetTownScene();
     ASSERT_TRUE(StartClanMatch());
     rig->AdvanceTime(1.0f);
     host->OnDisconnect(kClanMatchTag);
+    // The new town may take the kept one's address once it is freed: its loading marks the change.
     Deliver(ReturnEntry());
+    EXPECT_NE(Cloud::MapData::GetLoadingScene(), nullptr) << "the new town's loading";
     Deliver(TestLoginRoad::TownUsers());
     ASSERT_TRUE(RunUntil(
-        [kept]
+        []
         {
             TownScene* now = Cloud::MapData::GetTownScene();
-            return now != nullptr && now != kept && Running() == now->getParent() &&
+            return now != nullptr && Running() == now->getParent() &&
                    Cloud::MapData::GetLoadingScene() == nullptr && UserInfoManager::MyClient != nullptr;
         }));
     EXPECT_EQ(Cloud::MapData::GetGameScene(), nullptr);
