@@ -486,7 +486,11 @@ void GameScene::ReleaseGame()
         SystemPacketSend::LeaveMatch(Cloud::NetData::GetMessageMode() == 8);
         const MyClientData* account = Common::GetMyClientData();
         const bool battleRoyal = Cloud::GameData::GetIsPlayingBattleRoyal();
-        if (account->btCustomTown[0] != 0)
+        if (m_bTownGiven)
+        {
+            // The server's town entry is already here: a request would build a second town.
+        }
+        else if (account->btCustomTown[0] != 0)
             SystemPacketSend::EnterCustomTown(account->btCurrentChar, account->uCustomTownNo, battleRoyal, 0);
         else
         {

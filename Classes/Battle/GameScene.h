@@ -119,6 +119,10 @@ public:
     void GameEnd();
     // Leaves the battle once per battle.
     void ReleaseGame();
+    // The server's town entry ends this battle: the battle leaves the stage towards the title as
+    // the leave confirmation takes it, and its release asks for no town, since the entry is the
+    // answer that request would get. The match is still left, for the server's room.
+    void LeaveForServerTown(CommonScene* title);
     void Save() {}
     // The in-battle windows: menu and options popups, the battle-royale HUD, the friend room, the
     // bomb window.
@@ -333,6 +337,11 @@ private:
 private:
     // Set once init got past the screen base: only then is there a battle to tear down.
     bool m_bInitStarted = false;
+    // The server already sent the town this battle ends in.
+    bool m_bTownGiven = false;
+    // The end of the leave road: off the stage, the shared windows to the title, the cursor back,
+    // the guide's return and the tutorial ended.
+    void PopToTitle(CommonScene* title);
     // What this battle made and the Cloud store points at; a later battle's objects are not ours.
     UIWeapon* m_pWeaponUI = nullptr;
     UIBuff* m_pBuffUI = nullptr;

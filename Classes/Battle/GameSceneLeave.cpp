@@ -452,18 +452,29 @@ void GameScene::menuExitOKCallback(pf::SceneNode*)
             }
         }
         // The music is left to the scene beneath.
-        if (title != nullptr)
-            Cloud::MapData::SetGameScene(nullptr);
-        pf::Stage::Get().popScene();
-        CommonScene::moveCommonUIAll(this, title);
-        InputManager::SetCursorEnable(true);
-        GuideSystem::SetReturnToTown(false);
-        EndTutorial();
+        PopToTitle(title);
     }
     if (Mode::SingleTraining::IsIn(this))
         Mode::Mgr::GetSingleTraining()->Exit(*this, title);
     if (Cloud::GameData::GetIsPlayingGuildMatch())
         Drop(Cloud::NetData::GetSelectedNetTag());
+}
+
+void GameScene::PopToTitle(CommonScene* title)
+{
+    if (title != nullptr)
+        Cloud::MapData::SetGameScene(nullptr);
+    pf::Stage::Get().popScene();
+    CommonScene::moveCommonUIAll(this, title);
+    InputManager::SetCursorEnable(true);
+    GuideSystem::SetReturnToTown(false);
+    EndTutorial();
+}
+
+void GameScene::LeaveForServerTown(CommonScene* title)
+{
+    m_bTownGiven = true;
+    PopToTitle(title);
 }
 
 void GameScene::ShowIngameMenu()

@@ -53,14 +53,15 @@ bool IsPlayingClanMatch()
 }
 
 // The town a clan match keeps beneath its battle; the battle's loading took it out of the store.
-TownScene* TownBeneath(const GameScene* game)
+// It stands just under the top of the stack: under the battle, or under the match's loading, whose
+// switch to the battle is still to come when the loading replays a town entry it held.
+TownScene* TownBeneath()
 {
     const auto& stack = pf::Stage::Get().getStack();
-    for (std::size_t i = 1; i < stack.size(); ++i)
-        if (stack[i].get() == game->getParent())
-            if (auto* host = dynamic_cast<FrameworkScene*>(stack[i - 1].get()))
-                return dynamic_cast<TownScene*>(host->GetLayer());
-    return nullptr;
+    if (stack.size() < 2)
+        return nullptr;
+    auto* host = dynamic_cast<FrameworkScene*>(stack[stack.size() - 2].get());
+    return host != nullptr ? dynamic_cast<TownScene*>(host->GetLayer()) : nullptr;
 }
 
 // Creates a loading screen from the title towards kind and remembers it; none when it cannot be made.
@@ -247,7 +248,7 @@ void LobbyScene::StartTown(eSceneType kind)
     GameScene* game = Cloud::MapData::GetGameScene();
     // The town a clan match keeps beneath its battle goes as well: the entry builds a new one.
     if (town == nullptr && game != nullptr)
-        town = TownBeneath(game);
+        town = TownBeneath();
     if (town != nullptr)
         CommonScene::moveCommonUIAll(town, this);
     FrameworkScene* loading = CreateLoading(this, kind);
@@ -257,12 +258,7 @@ void LobbyScene::StartTown(eSceneType kind)
     // A town entry over a running battle ends the battle as leaving it does. Left on the stack
     // beneath the town, the battle would keep its listeners and the shared windows.
     if (game != nullptr)
-    {
-        Cloud::MapData::SetGameScene(nullptr);
-        stage.popScene();
-        CommonScene::moveCommonUIAll(game, this);
-        InputManager::SetCursorEnable(true);
-    }
+        game->LeaveForServerTown(this);
     if (town != nullptr)
         stage.replaceScene(loading);
     else

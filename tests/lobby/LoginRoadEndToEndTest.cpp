@@ -6,6 +6,7 @@
 
 #include "App/FrameworkScene.h"
 #include "App/LoadingScene.h"
+#include "Battle/GameScene.h"
 #include "Cloud/CameraData.h"
 #include "Cloud/MapData.h"
 #include "Cloud/NetData.h"
@@ -13,9 +14,11 @@
 #include "Common/MyClientData.h"
 #include "Common/UserInfoManager.h"
 #include "Common/UserInfor.h"
+#include "Guide/GuideSystem.h"
 #include "Network/ServerListMgr.h"
 #include "Network/SystemOfflinePacket.h"
 #include "Network/SystemPacketReceive.h"
+#include "Network/SystemPacketSend.h"
 #include "Town/TownScene.h"
 #include "UI/Foundation/UIMediatorTown.h"
 #include "UI/Lobby/UIPopupChannelList.h"
@@ -33,6 +36,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <string>
@@ -98,6 +102,68 @@ protected:
     bool ChannelListShown() const
     {
         return title->GetChannelListPopup() != nullptr && title->GetChannelListPopup()->isVisible();
+    }
+    // From the channel list's select button to the town with its users.
+    bool LogInToTheTown()
+    {
+        if (!RunUntil([this] { return ChannelListShown(); }))
+            return false;
+        auto* select = dynamic_cast<pf::Button*>(rig->FindByName(title->GetChannelListPopup(), "SelectButton"));
+        if (select == nullptr)
+            return false;
+        rig->Click(select);
+        return RunUntil([] { return TownStands(); });
+    }
+    static bool TownStands()
+    {
+        const TownScene* town = Cloud::MapData::GetTownScene();
+        return town != nullptr && pf::Stage::Get().getRunningScene() == town->getParent() &&
+               Cloud::MapData::GetLoadingScene() == nullptr && UserInfoManager::MyClient != nullptr;
+    }
+
+    // What a span of frames showed: the loading screens and the towns that came, and the frame from
+    // which the town stood for good (-1 when it did not stand at the end).
+    struct TownArrival
+    {
+        int loadings = 0;
+        int towns = 0;
+        int stoodFrom = -1;
+    };
+    TownArrival WatchTownArrival(int frames)
+    {
+        TownArrival seen;
+        const LoadingScene* loading = Cloud::MapData::GetLoadingScene();
+        const TownScene* town = Cloud::MapData::GetTownScene();
+        for (int frame = 1; frame <= frames; ++frame)
+        {
+            rig->Advance();
+            road.Pump();
+            // A new screen may take a gone one's address, but never while that one is registered.
+            if (Cloud::MapData::GetLoadingScene() != loading)
+            {
+                loading = Cloud::MapData::GetLoadingScene();
+                seen.loadings += loading != nullptr;
+            }
+            if (Cloud::MapData::GetTownScene() != town)
+            {
+                town = Cloud::MapData::GetTownScene();
+                seen.towns += town != nullptr;
+            }
+            if (!TownStands())
+                seen.stoodFrom = -1;
+            else if (seen.stoodFrom < 0)
+                seen.stoodFrom = frame;
+        }
+        return seen;
+    }
+    // The bodies from the client with that opcode, from the index on.
+    std::size_t CountSent(std::uint8_t opcode, std::size_t from)
+    {
+        std::size_t count = 0;
+        const auto& bodies = road.Game().Bodies();
+        for (std::size_t i = from; i < bodies.size(); ++i)
+            count += !bodies[i].empty() && bodies[i][0] == opcode;
+        return count;
     }
 
     TestLoginRoad road;
@@ -240,6 +306,69 @@ TEST_F(LoginRoadEndToEndTest, TheTownStandsWithTheListedUsers)
     ASSERT_TRUE(road.Game().Reply(figureGone.Bytes(), true));
     ASSERT_TRUE(RunUntil([&] { return town->FindDummy(TestLoginRoad::kDeadUser) == nullptr; }))
         << "the figure stayed";
+}
+
+// The server ends a battle with a town entry and the town's users. That entry is the answer a town
+// request would get, so the battle it ends asks for none: one loading screen and one town follow,
+// as fast as a town the server sends to the town. The match is still left (61): the server may
+// keep the player in its room until then.
+TEST_F(LoginRoadEndToEndTest, ATownEntryOverABattleBuildsOneTown)
+{
+    Manager::Initialize();
+    struct Finalize
+    {
+        pf::test::Rig& rig;
+        ~Finalize()
+        {
+            pf::Stage::Get().emptyStack();
+            pf::Stage::Get().runWithScene(pf::ScreenRoot::create());
+            rig.Advance();
+            Manager::Finalize();
+        }
+    } finalize{*rig};
+    ASSERT_TRUE(LogInToTheTown()) << "no town after the login";
+    // Long enough for a loading screen's second, its build and a town request's round trip.
+    constexpr int kWatch = 400;
+
+    // A town sent to the town, unasked.
+    ASSERT_TRUE(road.Game().Reply(TestLoginRoad::TownEntry(), true) &&
+                road.Game().Reply(TestLoginRoad::TownUsers(), true));
+    const TownArrival fromTown = WatchTownArrival(kWatch);
+    ASSERT_EQ(fromTown.loadings, 1);
+    ASSERT_GT(fromTown.stoodFrom, 0);
+
+    ASSERT_TRUE(SystemPacketSend::JoinMatch(TestLoginRoad::kSelectedHero, 0, 0, false));
+    ASSERT_TRUE(RunUntil(
+        []
+        {
+            const GameScene* battle = Cloud::MapData::GetGameScene();
+            return battle != nullptr && pf::Stage::Get().getRunningScene() == battle->getParent();
+        }))
+        << "no battle";
+    rig->AdvanceTime(2.0f);
+    road.Pump();
+    // As the match end's notice of a newly open mode marks it: the end would take the player to the
+    // town by the leave road, and a later battle's end must not.
+    GuideSystem::SetReturnToTown(true);
+    const int townRequests = road.TownEntries();
+    const std::size_t sentBefore = road.Game().Bodies().size();
+
+    ASSERT_TRUE(road.Game().Reply(TestLoginRoad::TownEntry(), true) &&
+                road.Game().Reply(TestLoginRoad::TownUsers(), true));
+    const TownArrival overBattle = WatchTownArrival(kWatch);
+    EXPECT_EQ(overBattle.loadings, 1);
+    EXPECT_EQ(overBattle.towns, 1);
+    EXPECT_EQ(CountSent(TestLoginRoad::kEnterTownRequest, sentBefore), 0u) << "a town request after the entry";
+    EXPECT_EQ(road.TownEntries(), townRequests);
+    EXPECT_EQ(CountSent(61, sentBefore), 1u) << "the match is left once";
+    EXPECT_EQ(Cloud::MapData::GetGameScene(), nullptr);
+    EXPECT_FALSE(GuideSystem::GetReturnToTown());
+    EXPECT_EQ(pf::Stage::Get().getStackDepth(), 2u) << "the title and the town";
+    ASSERT_GT(overBattle.stoodFrom, 0) << "the town does not stand";
+    // The battle's pop takes a frame of its own.
+    EXPECT_LE(overBattle.stoodFrom, fromTown.stoodFrom + 2)
+        << "a town over a battle stands from frame " << overBattle.stoodFrom << ", one sent to the town from "
+        << fromTown.stoodFrom;
 }
 
 } // namespace

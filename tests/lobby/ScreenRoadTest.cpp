@@ -27,8 +27,10 @@
 #include "support/TestServers.h"
 
 #include "pf/Input.h"
+#include "pf/Model3D.h"
 #include "pf/Stage.h"
 #include "pf/Widgets.h"
+#include "pf/World3D.h"
 #include "pf/test/Rig.h"
 
 #include <gtest/gtest.h>
@@ -150,13 +152,19 @@ protected:
         ReferenceManager::Map.InsertTileMapData(dataIndex, 0, row);
         return true;
     }
-    // A clan match on the clan-match connection over the running town, marked as a rejoin's login
-    // marks it; true once its battle runs.
-    bool StartClanMatch()
+    // A clan match's start on the clan-match connection over the running town, marked as a rejoin's
+    // login marks it; its loading has not run yet.
+    void BeginClanMatch()
     {
         GuildMgr::getInstance()->SetIsGuildMatch(true);
         Deliver(PacketWriter().U8(219).U8(1).Bytes(), kClanMatchTag);
-        return Cloud::NetData::GetSelectedNetTag() == kClanMatchTag && StartMatch(kClanMatchTag);
+        DeliverMatchStart(kClanMatchTag);
+    }
+    // The same, true once its battle runs.
+    bool StartClanMatch()
+    {
+        BeginClanMatch();
+        return Cloud::NetData::GetSelectedNetTag() == kClanMatchTag && RunUntilBattle();
     }
     // The server's return to the town after a clan match.
     static Bytes ReturnEntry()
@@ -179,18 +187,26 @@ protected:
                        Cloud::MapData::GetLoadingScene() == nullptr && UserInfoManager::MyClient != nullptr;
             });
     }
-    // The match start; true once the battle runs.
-    bool StartMatch(int tag = kGameTag)
+    void DeliverMatchStart(int tag)
     {
         PacketWriter start = TestLoginRoad::MatchStartHead(1, 0, kMatchSlot, kMatchMode);
         start.U8(0);
         Deliver(start.Bytes(), tag);
+    }
+    bool RunUntilBattle()
+    {
         return RunUntil(
             []
             {
                 GameScene* battle = Cloud::MapData::GetGameScene();
                 return battle != nullptr && Running() == battle->getParent();
             });
+    }
+    // The match start; true once the battle runs.
+    bool StartMatch(int tag = kGameTag)
+    {
+        DeliverMatchStart(tag);
+        return RunUntilBattle();
     }
     static Standing Now()
     {
@@ -246,8 +262,23 @@ TEST_F(ScreenRoadTest, AfterAClanMatchTheTownStandsInItsOwnSlotAgain)
     TownScene* town = Cloud::MapData::GetTownScene();
     const std::size_t townObjects = Cloud::MapData::GetMapCollisionObjects(TownScene::kMapSlot)->GetCount();
     ASSERT_GT(townObjects, 0u);
+    // The town's sky is its slot's, and the battle's start must leave it there.
+    pf::SkyBox* const townSky = Cloud::MapData::GetSkyBox(TownScene::kMapSlot);
+    pf::CubeTexture* const townCube = Cloud::MapData::GetTextureCube(TownScene::kMapSlot);
+    ASSERT_NE(townSky, nullptr);
+    ASSERT_NE(townCube, nullptr);
+    ASSERT_NE(UserInfoManager::MyClient, nullptr);
+    const pf::Ref<pf::ModelNode> townModel(UserInfoManager::MyClient->pCharModel);
+    ASSERT_NE(townModel.get(), nullptr);
 
-    ASSERT_TRUE(StartClanMatch());
+    // The match's user list replaces the town's users: the town lets go of them at the start.
+    BeginClanMatch();
+    EXPECT_EQ(Manager::User()->Size(), 0u) << "the kept town's users";
+    EXPECT_EQ(UserInfoManager::MyClient, nullptr);
+    EXPECT_EQ(townModel->getParent(), nullptr) << "the player's model still stands in the kept town";
+    ASSERT_TRUE(RunUntilBattle());
+    EXPECT_EQ(Cloud::MapData::GetSkyBox(TownScene::kMapSlot), townSky);
+    EXPECT_EQ(Cloud::MapData::GetTextureCube(TownScene::kMapSlot), townCube);
     EXPECT_EQ(pf::Stage::Get().getStackDepth(), 3u) << "the title, the town and the battle";
     EXPECT_EQ(Cloud::MapData::GetMapType(), kMatchSlot);
     rig->AdvanceTime(1.0f);
@@ -267,6 +298,8 @@ TEST_F(ScreenRoadTest, AfterAClanMatchTheTownStandsInItsOwnSlotAgain)
     ASSERT_NE(Cloud::MapData::GetLayer(), nullptr);
     EXPECT_EQ(Cloud::MapData::GetLayer()->getParent(), town);
     EXPECT_EQ(Cloud::MapData::GetMapCollisionObjects(TownScene::kMapSlot)->GetCount(), townObjects);
+    EXPECT_EQ(Cloud::MapData::GetSkyBox(TownScene::kMapSlot), townSky);
+    EXPECT_EQ(Cloud::MapData::GetTextureCube(TownScene::kMapSlot), townCube);
     EXPECT_EQ(pf::Stage::Get().getStackDepth(), 2u);
 
     // Its user list reaches it: the players stand in it again, behind the camera reset.
@@ -327,6 +360,39 @@ TEST_F(ScreenRoadTest, ATownEntryOverAClanMatchAlsoEndsTheTownKeptBeneath)
     EXPECT_EQ(Cloud::MapData::GetMapType(), TownScene::kMapSlot);
     const Standing returned = Now();
     ASSERT_TRUE(EnterTown(ReturnEntry()));
+    EXPECT_EQ(Now(), returned) << "as a town entered from the town";
+}
+
+// The same return while the clan match's loading still builds its battle: the loading holds the
+// entry until the battle stands and replays it then, before the stage has switched to the battle.
+// The town kept beneath the loading goes as well, and one town stands on the title.
+TEST_F(ScreenRoadTest, AReturnDuringAClanMatchsLoadingAlsoEndsTheTownKeptBeneath)
+{
+    ASSERT_TRUE(OneTileTown());
+    ASSERT_TRUE(EnterTown());
+    ASSERT_TRUE(EnterTown());
+    BeginClanMatch();
+    rig->Advance();
+    ASSERT_NE(Cloud::MapData::GetLoadingScene(), nullptr) << "the clan match's loading";
+    ASSERT_EQ(Cloud::MapData::GetGameScene(), nullptr) << "the battle already stands";
+    host->OnDisconnect(kClanMatchTag);
+    Deliver(TestLoginRoad::TownEntry());
+    Deliver(TestLoginRoad::TownUsers());
+    ASSERT_TRUE(RunUntil(
+        []
+        {
+            TownScene* now = Cloud::MapData::GetTownScene();
+            return now != nullptr && Running() == now->getParent() &&
+                   Cloud::MapData::GetLoadingScene() == nullptr && UserInfoManager::MyClient != nullptr;
+        }));
+    rig->AdvanceTime(1.0f);
+    EXPECT_EQ(Cloud::MapData::GetGameScene(), nullptr);
+    EXPECT_EQ(pf::Stage::Get().getStackDepth(), 2u) << "the title and the new town";
+    EXPECT_EQ(Cloud::MapData::GetMapType(), TownScene::kMapSlot);
+    // The battle's notice window travels on with the shared windows, so the town to match is one
+    // entered from this one.
+    const Standing returned = Now();
+    ASSERT_TRUE(EnterTown());
     EXPECT_EQ(Now(), returned) << "as a town entered from the town";
 }
 
