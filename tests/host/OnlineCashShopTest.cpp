@@ -69,7 +69,8 @@ void CollectEmptyStrings(const pf::SceneNode* node, const std::string& where, st
         return;
     if (const auto* label = dynamic_cast<const pf::Label*>(node);
         label != nullptr && label->getString() == LanguageRef::kEmptyString)
-        out.insert(where + ": " + (node->getName().empty() ? std::string("(unnamed label)") : node->getName()));
+        out.insert(where + ": " +
+                   (node->getName().empty() ? std::string("(unnamed label)") : node->getName()));
     for (const pf::SceneNode* child : node->getChildren())
         CollectEmptyStrings(child, where, out);
 }
@@ -227,7 +228,8 @@ TEST_F(OnlineCashShopTest, EveryTabAndCellOfTheShopShowsItsTexts)
                     pf::Button* cell = pf::Button::create();
                     cell->setTag(place);
                     shop->OnTouchItemButton(tab, cell, pf::Widget::TouchEventType::Ended);
-                    CollectEmptyStrings(shop, "tab " + std::to_string(t) + " cell " + std::to_string(place), empty);
+                    CollectEmptyStrings(shop, "tab " + std::to_string(t) + " cell " + std::to_string(place),
+                                        empty);
                 }
             }
             return false;

@@ -134,7 +134,8 @@ void ReadConstants(SourceFile& file, std::map<std::string, std::vector<int>>& ev
     static const std::regex definition(
         R"(\b(?:constexpr|const)\s+(?:(?:static|const|inline)\s+)*(?:int|unsigned(?:\s+int)?|std::u?int(?:8|16|32)_t|short|long)\s+(k[A-Z]\w*)\s*(\[[^\]]*\])?\s*=\s*(\{[^}]*\}|[^;,{}]+))");
     static const std::regex number(R"((?:^|[^\w.])(\d+)(?![\w.]))");
-    for (std::size_t at = file.code.find("const"); at != std::string::npos; at = file.code.find("const", at + 5))
+    for (std::size_t at = file.code.find("const"); at != std::string::npos;
+         at = file.code.find("const", at + 5))
     {
         const std::string statement = file.code.substr(at, file.code.find(';', at) - at + 1);
         std::smatch m;
@@ -143,7 +144,8 @@ void ReadConstants(SourceFile& file, std::map<std::string, std::vector<int>>& ev
         const std::string value = Trim(m[3].str());
         std::vector<int> values;
         if (value.front() == '{')
-            for (auto it = std::sregex_iterator(value.begin(), value.end(), number); it != std::sregex_iterator(); ++it)
+            for (auto it = std::sregex_iterator(value.begin(), value.end(), number);
+                 it != std::sregex_iterator(); ++it)
                 values.push_back(std::stoi((*it)[1].str()));
         else if (std::regex_match(value, std::regex(R"(\d+)")))
             values.push_back(std::stoi(value));
@@ -166,16 +168,16 @@ struct ComputedRange
 
 // Each computed id the code looks up, with its range as the code bounds it.
 constexpr ComputedRange kComputedRanges[] = {
-    {"UI/Lobby/SmallTownPopups.cpp", "1100000 + m_btHero", 1100001, 1100027},       // heroes 1-27
-    {"UtilFunction/UtilGUI.cpp", "60001 + country", 60001, 60182},                  // the 182 countries
+    {"UI/Lobby/SmallTownPopups.cpp", "1100000 + m_btHero", 1100001, 1100027}, // heroes 1-27
+    {"UtilFunction/UtilGUI.cpp", "60001 + country", 60001, 60182},            // the 182 countries
     {"UI/Game/GameEnd/BattleRoyalGameEndUI.cpp", "kCommentTextBase + rank", 10001, 10100}, // ranks 1-100
-    {"UI/Ranking/League/LeagueMatchGuideUI.cpp", "kFirstPageText + i", 300, 306},   // its 7 pages
-    {"UI/Ranking/UIPopupLobbyMedal.cpp", "kMedalNameText + index", 40001, 40058},   // the 58 medals
+    {"UI/Ranking/League/LeagueMatchGuideUI.cpp", "kFirstPageText + i", 300, 306},          // its 7 pages
+    {"UI/Ranking/UIPopupLobbyMedal.cpp", "kMedalNameText + index", 40001, 40058},          // the 58 medals
     {"UI/Ranking/UIPopupLobbyMedal.cpp", "kLeagueMedalNameText + static_cast<int>(m_uSheetIndex % 7)", 49001,
      49007},
     {"UI/Shop/UIEquipShop.cpp", "kModeText + mode", 505, 506}, // all items, owned items
     {"UI/Shop/UIEquipShop.cpp", "kModeText + m_byMode", 505, 506},
-    {"Social/CMobileStringFilter.cpp", "10001 + r", 10001, 10100}, // rand() % 100
+    {"Social/CMobileStringFilter.cpp", "10001 + r", 10001, 10100},              // rand() % 100
     {"Ranking/LeagueMatchUtil.cpp", "kFirstRegionText + region - 1", 275, 279}, // the 5 regions
 };
 
@@ -211,7 +213,8 @@ public:
 
 private:
     // An argument that is a text id, the branches of a choice, or a parameter that a helper passes on.
-    void TakeArgument(const SourceFile& file, const std::string& argument, std::size_t at, const std::string& where)
+    void TakeArgument(const SourceFile& file, const std::string& argument, std::size_t at,
+                      const std::string& where)
     {
         std::string e = Trim(argument);
         const std::size_t question = e.find(" ? ");
@@ -285,13 +288,15 @@ private:
         static const std::set<std::string> keywords = {"if", "for", "while", "switch", "catch", "return"};
         std::string name;
         std::string params;
-        for (auto it = std::sregex_iterator(before.begin(), before.end(), head); it != std::sregex_iterator(); ++it)
+        for (auto it = std::sregex_iterator(before.begin(), before.end(), head); it != std::sregex_iterator();
+             ++it)
             if (keywords.count((*it)[1].str()) == 0)
                 name = (*it)[1].str(), params = (*it)[2].str();
         int index = -1;
         const auto list = TopLevelParts(params);
         for (std::size_t i = 0; i < list.size(); ++i)
-            if (std::regex_search(Trim(list[i].substr(0, list[i].find('='))), std::regex("\\b" + param + "$")))
+            if (std::regex_search(Trim(list[i].substr(0, list[i].find('='))),
+                                  std::regex("\\b" + param + "$")))
                 index = static_cast<int>(i);
         if (index < 0)
             return;
@@ -318,7 +323,8 @@ private:
                 const std::size_t open = static_cast<std::size_t>(it->position(0) + it->length(0));
                 const auto args = TopLevelParts(Inside(caller.code, open));
                 if (static_cast<int>(args.size()) > index)
-                    TakeArgument(caller, args[static_cast<std::size_t>(index)], open, caller.name + ":" + name);
+                    TakeArgument(caller, args[static_cast<std::size_t>(index)], open,
+                                 caller.name + ":" + name);
             }
         }
     }
@@ -338,7 +344,8 @@ Sightings LayoutIds()
     for (const auto& entry : fs::directory_iterator(fs::path(BuildSettings::kSourceResourcesDir) / "ui_json"))
     {
         const std::string text = ReadFile(entry.path());
-        for (auto it = std::sregex_iterator(text.begin(), text.end(), number); it != std::sregex_iterator(); ++it)
+        for (auto it = std::sregex_iterator(text.begin(), text.end(), number); it != std::sregex_iterator();
+             ++it)
             ids[std::stoi((*it)[1].str())].insert(entry.path().filename().string());
     }
     return ids;
