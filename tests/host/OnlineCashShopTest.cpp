@@ -11,6 +11,7 @@
 #include "Common/MyClientData.h"
 #include "Network/SystemPacketReceive.h"
 #include "Ranking/RankingRecords.h"
+#include "Reference/LanguageRef.h"
 #include "Reference/ReferenceManager.h"
 #include "Town/TownScene.h"
 #include "UI/Foundation/UIMediatorTown.h"
@@ -27,6 +28,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -58,6 +60,36 @@ void Tap(pf::Button* button)
 {
     button->sendTouchEvent(pf::Widget::TouchEventType::Began);
     button->sendTouchEvent(pf::Widget::TouchEventType::Ended);
+}
+
+// The names of the shown labels under node that read the language table's missing-text fallback.
+void CollectEmptyStrings(const pf::SceneNode* node, const std::string& where, std::set<std::string>& out)
+{
+    if (!node->isVisible())
+        return;
+    if (const auto* label = dynamic_cast<const pf::Label*>(node);
+        label != nullptr && label->getString() == LanguageRef::kEmptyString)
+        out.insert(where + ": " +
+                   (node->getName().empty() ? std::string("(unnamed label)") : node->getName()));
+    for (const pf::SceneNode* child : node->getChildren())
+        CollectEmptyStrings(child, where, out);
+}
+
+// The places of each tab of the shop: one cell of the list for each.
+int PlacesOf(ChargeIndex tab)
+{
+    const CShopTableRef& shop = ReferenceManager::ShopTable;
+    switch (tab)
+    {
+    case CHARGE_INDEX_HERO_PACKAGE:
+        return shop.GetShopHeroPackageOriginalDataSize();
+    case CHARGE_INDEX_DIA:
+        return shop.GetSortShopCashDataSize();
+    case CHARGE_INDEX_PACKAGE:
+        return shop.GetSortShopPackageDataSize();
+    default:
+        return shop.GetSortShopDiaDataSize(static_cast<ShopCategory>(tab - CHARGE_INDEX_GOLD));
+    }
 }
 
 TEST_F(OnlineCashShopTest, AGoldPackBoughtFromTheHUDShowsTheServersWallet)
@@ -164,6 +196,50 @@ TEST_F(OnlineCashShopTest, TheShopScriptOpensTheGoldTabWithItsPrices)
     const StShopDiaData* pack = ReferenceManager::ShopTable.GetShopDiaData(CHARGE_INDEX_GOLD, 1);
     ASSERT_NE(pack, nullptr);
     EXPECT_EQ(price, std::to_string(pack->m_nPrice));
+}
+
+// The shop script's road into the shop, then every tab and every cell of it: no label of the shop
+// reads the missing-text fallback, so each text the shop asks for is in the sample language table.
+TEST_F(OnlineCashShopTest, EveryTabAndCellOfTheShopShowsItsTexts)
+{
+    HeadlessHost host;
+    std::string error;
+    ASSERT_TRUE(host.Setup(Options("online-shop.txt"), error)) << error;
+    host.SetWallClockPacing(false);
+    bool opened = false;
+    std::set<std::string> empty;
+    host.SetFrameHook(
+        [&](long long)
+        {
+            m_road.Pump();
+            if (!TownRuns())
+                return true;
+            auto* shop = TownScene::mediator->GetValidUI<UICashShop>(UITag::Town::UICashShop);
+            if (!shop->IsDisplayed() || shop->GetChargeIndexType() != CHARGE_INDEX_GOLD)
+                return true;
+            opened = true;
+            CollectEmptyStrings(shop, "gold tab as the script opens it", empty);
+            for (int t = CHARGE_INDEX_HERO_PACKAGE; t <= CHARGE_INDEX_PACKAGE; ++t)
+            {
+                const auto tab = static_cast<ChargeIndex>(t);
+                shop->OnTouchTabButton(tab, pf::Widget::TouchEventType::Ended);
+                for (int place = 0; place < PlacesOf(tab); ++place)
+                {
+                    pf::Button* cell = pf::Button::create();
+                    cell->setTag(place);
+                    shop->OnTouchItemButton(tab, cell, pf::Widget::TouchEventType::Ended);
+                    CollectEmptyStrings(shop, "tab " + std::to_string(t) + " cell " + std::to_string(place),
+                                        empty);
+                }
+            }
+            return false;
+        });
+    const auto s = host.Run();
+    ASSERT_TRUE(opened) << HeadlessHost::Describe(s);
+    std::string labels;
+    for (const auto& label : empty)
+        labels += "\n  " + label;
+    EXPECT_TRUE(empty.empty()) << "labels reading \"Empty String\":" << labels;
 }
 
 } // namespace
