@@ -52,6 +52,23 @@ constexpr const char* kNickname = "Roadie";
 // Generous: the title picture runs four simulated seconds, a connection takes a few frames.
 constexpr int kFrameBound = 2000;
 
+// The user registry, as the application makes it at its start; the screens go before it, as at the
+// application's end.
+struct UserRegistry
+{
+    explicit UserRegistry(pf::test::Rig& r) : rig(r) { Manager::Initialize(); }
+    ~UserRegistry()
+    {
+        pf::Stage::Get().emptyStack();
+        pf::Stage::Get().runWithScene(pf::ScreenRoot::create());
+        rig.Advance();
+        Manager::Finalize();
+    }
+    UserRegistry(const UserRegistry&) = delete;
+    UserRegistry& operator=(const UserRegistry&) = delete;
+    pf::test::Rig& rig;
+};
+
 class LoginRoadEndToEndTest : public ::testing::Test
 {
 protected:
@@ -217,20 +234,7 @@ TEST_F(LoginRoadEndToEndTest, TheTitleLogsInOverLoopbackAndHeadsForTheTown)
 // the client's turn goes out, and relayed moves and figures come in.
 TEST_F(LoginRoadEndToEndTest, TheTownStandsWithTheListedUsers)
 {
-    // The user registry, as the application makes it at its start.
-    Manager::Initialize();
-    // The screens go before the registry, as at the application's end.
-    struct Finalize
-    {
-        pf::test::Rig& rig;
-        ~Finalize()
-        {
-            pf::Stage::Get().emptyStack();
-            pf::Stage::Get().runWithScene(pf::ScreenRoot::create());
-            rig.Advance();
-            Manager::Finalize();
-        }
-    } finalize{*rig};
+    const UserRegistry registry(*rig);
     ASSERT_TRUE(RunUntil([this] { return ChannelListShown(); })) << "no channel list";
     auto* select = dynamic_cast<pf::Button*>(rig->FindByName(title->GetChannelListPopup(), "SelectButton"));
     ASSERT_NE(select, nullptr);
@@ -314,18 +318,7 @@ TEST_F(LoginRoadEndToEndTest, TheTownStandsWithTheListedUsers)
 // keep the player in its room until then.
 TEST_F(LoginRoadEndToEndTest, ATownEntryOverABattleBuildsOneTown)
 {
-    Manager::Initialize();
-    struct Finalize
-    {
-        pf::test::Rig& rig;
-        ~Finalize()
-        {
-            pf::Stage::Get().emptyStack();
-            pf::Stage::Get().runWithScene(pf::ScreenRoot::create());
-            rig.Advance();
-            Manager::Finalize();
-        }
-    } finalize{*rig};
+    const UserRegistry registry(*rig);
     ASSERT_TRUE(LogInToTheTown()) << "no town after the login";
     // Long enough for a loading screen's second, its build and a town request's round trip.
     constexpr int kWatch = 400;
