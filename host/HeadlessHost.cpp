@@ -704,8 +704,9 @@ std::string HeadlessHost::Describe(const Summary& s)
     else if (s.untilResult)
         out += "result window: did not open\n"
                "result error: the run was until the result, which did not come (a fallen player whom no "
-               "tap-tag 1007 brings back leaves the match; a match without an end plays with --until "
-               "frames)\n";
+               "tap-tag " +
+               std::to_string(GameScene::kTagContinueButton) +
+               " brings back leaves the match; a match without an end plays with --until frames)\n";
     if (!s.endScreen.empty())
         out += "end screen: " + s.endScreen + "\n";
     out += "input events: " + std::to_string(s.inputDelivered) + " of " + std::to_string(s.inputTotal) +

@@ -198,7 +198,8 @@ TEST_F(OfflineMatchReplayTest, TheBattleOfTheSettingsIsJoinedOnceAsItStarts)
     EXPECT_NE(p.trace.find(join + " recv tag 2 len "), std::string::npos);
     EXPECT_NE(p.trace.find("\nsummary frames 420 messages "), std::string::npos);
     // Fourteen seconds are no match: the summary says the result never came, and the run fails.
-    EXPECT_NE(HeadlessHost::Describe(s).find("\nresult window: did not open\nresult error: "), std::string::npos);
+    EXPECT_NE(HeadlessHost::Describe(s).find("\nresult window: did not open\nresult error: "),
+              std::string::npos);
     EXPECT_EQ(HeadlessHost::ExitStatus(s), 1);
 }
 

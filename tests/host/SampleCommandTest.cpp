@@ -286,15 +286,15 @@ std::string CheckCommand(const Command& command)
                         picture.file + " of frame " + std::to_string(picture.frame) + "; ";
     const auto& events = script.Events();
     const bool continues = std::any_of(events.begin(), events.end(),
-                                       [](const InputScript::Event& e)
-                                       {
+                                       [](const InputScript::Event& e) {
                                            return e.kind == InputScript::Kind::TouchBegin && e.atTag &&
                                                   e.nodeTag == GameScene::kTagContinueButton;
                                        });
     if (options.until == HostOptions::Until::Result && !continues)
-        problems += "it runs until the result, but no script taps the continue button (tap-tag " +
-                    std::to_string(GameScene::kTagContinueButton) +
-                    ", e.g. --input Resources/input/offline-continue.txt) and it does not say --until frames; ";
+        problems +=
+            "it runs until the result, but no script taps the continue button (tap-tag " +
+            std::to_string(GameScene::kTagContinueButton) +
+            ", e.g. --input Resources/input/offline-continue.txt) and it does not say --until frames; ";
     return problems;
 }
 
@@ -359,7 +359,8 @@ TEST(SampleCommandTest, EveryPlayFilesCommandPlaysItsWholeScript)
 }
 
 // How the readers take commands apart: a span over a line break, a fenced line with its comment, a
-// header continued over lines, and a continuation line left without its backslash.
+// header continued over lines, a continuation line left without its backslash, and a settings file's
+// ";" header.
 TEST(SampleCommandTest, CommandsAreReadAsAPlayerCopiesThem)
 {
     const std::vector<Command> readme = ReadmeCommands(
@@ -388,8 +389,9 @@ TEST(SampleCommandTest, CommandsAreReadAsAPlayerCopiesThem)
     // A settings file comments with ";": its "#" lines are not its header.
     faults.clear();
     const std::vector<Command> settings = HeaderCommands(
-        "s.ini", "; The arena:\n;   scripts/play --offline-join \\\n;     --seed 3\n#   scripts/play --online\n[Dev]\n",
-        ';', faults);
+        "s.ini",
+        "; The arena:\n;   scripts/play --offline-join \\\n;     --seed 3\n#   scripts/play --online\n", ';',
+        faults);
     ASSERT_EQ(settings.size(), 1u);
     EXPECT_EQ(settings[0].text, "--offline-join --seed 3");
     EXPECT_EQ(settings[0].where, "s.ini:2");
