@@ -679,6 +679,12 @@ void HeadlessHost::Finish(Summary& s)
     CollectLogProblems(s);
 }
 
+int HeadlessHost::ExitStatus(const Summary& s)
+{
+    const bool resultMissed = s.untilResult && s.resultFrame < 0;
+    return s.pictureErrors.empty() && s.settingsSaved && s.traceError.empty() && !resultMissed ? 0 : 1;
+}
+
 std::string HeadlessHost::Describe(const Summary& s)
 {
     char seconds[64];
@@ -696,7 +702,11 @@ std::string HeadlessHost::Describe(const Summary& s)
     if (s.resultFrame >= 0)
         out += "result window opened after frame " + std::to_string(s.resultFrame) + "\n";
     else if (s.untilResult)
-        out += "result window: did not open\n";
+        out += "result window: did not open\n"
+               "result error: the run was until the result, which did not come (a fallen player whom no "
+               "tap-tag " +
+               std::to_string(GameScene::kTagContinueButton) +
+               " brings back leaves the match; a match without an end plays with --until frames)\n";
     if (!s.endScreen.empty())
         out += "end screen: " + s.endScreen + "\n";
     out += "input events: " + std::to_string(s.inputDelivered) + " of " + std::to_string(s.inputTotal) +

@@ -72,6 +72,9 @@ public:
     // and reads the log's problems again, now with those of the shut-down.
     static void Finish(Summary& summary);
     static std::string Describe(const Summary& summary);
+    // 0 for a run that did what it was asked; 1 when a picture, the stored settings or the trace
+    // failed, or when a run until the result ended without its result window.
+    static int ExitStatus(const Summary& summary);
 
     const InputScript& Input() const { return m_input; }
 

@@ -48,8 +48,8 @@ std::string HostOptions::Usage()
            "  --trace FILE        write each received message, each user's state every second and the\n"
            "                      kills and deaths to FILE\n"
            "  --until WHAT        result: stop 5 s after the battle's result window opens (default with\n"
-           "                      --offline-join, then --frames defaults to 15 minutes); frames: run\n"
-           "                      the frames only (default)\n"
+           "                      --offline-join, then --frames defaults to 15 minutes); a run that ends\n"
+           "                      without it fails (exit status 1); frames: run the frames only (default)\n"
            "  --help              this text\n";
 }
 

@@ -60,7 +60,7 @@ int main(int argc, char** argv)
     {
         headless::HeadlessHost::Finish(summary);
         std::fputs(headless::HeadlessHost::Describe(summary).c_str(), stdout);
-        status = summary.pictureErrors.empty() && summary.settingsSaved && summary.traceError.empty() ? 0 : 1;
+        status = headless::HeadlessHost::ExitStatus(summary);
     }
     pf::Runtime::ResetForTest();
     // The battle's destructor is what leaves it: the server is told and the modes let go.

@@ -112,4 +112,40 @@ TEST(HostProcessTest, StoredSettingsThatCannotBeWrittenFailTheRun)
     EXPECT_EQ(run.output.find("log warnings and errors: 0\n"), std::string::npos) << run.output;
 }
 
+// A run until the result that ends before the result window opens did not play what it was asked:
+// it says so and fails, so that a copied command that misses its match does not pass for one that
+// played it. The same run by frames succeeds.
+TEST(HostProcessTest, ARunUntilTheResultThatEndsWithoutItFails)
+{
+    testsupport::TempDir dir("pfproc");
+    ASSERT_TRUE(dir.Ok());
+    struct Case
+    {
+        std::vector<std::string> args;
+        bool fails;
+    };
+    const Case cases[] = {
+        {{"--offline-join", "--frames", "3"}, true},
+        {{"--until", "result", "--frames", "3"}, true},
+        {{"--offline-join", "--until", "frames", "--frames", "3"}, false},
+    };
+    for (const Case& c : cases)
+    {
+        std::vector<std::string> args = {"--writable-dir", dir.File("w")};
+        args.insert(args.end(), c.args.begin(), c.args.end());
+        const Outcome run = RunHost(args);
+        const std::string said = "\nresult window: did not open\nresult error: ";
+        if (c.fails)
+        {
+            EXPECT_EQ(run.status, 1) << run.output;
+            EXPECT_NE(run.output.find(said), std::string::npos) << run.output;
+        }
+        else
+        {
+            EXPECT_EQ(run.status, 0) << run.output;
+            EXPECT_EQ(run.output.find("result error: "), std::string::npos) << run.output;
+        }
+    }
+}
+
 } // namespace

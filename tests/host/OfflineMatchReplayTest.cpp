@@ -197,8 +197,10 @@ TEST_F(OfflineMatchReplayTest, TheBattleOfTheSettingsIsJoinedOnceAsItStarts)
     EXPECT_NE(firstMessage.find(" hex 08"), std::string::npos) << firstMessage;
     EXPECT_NE(p.trace.find(join + " recv tag 2 len "), std::string::npos);
     EXPECT_NE(p.trace.find("\nsummary frames 420 messages "), std::string::npos);
-    // Fourteen seconds are no match: the summary says the result never came.
-    EXPECT_NE(HeadlessHost::Describe(s).find("\nresult window: did not open\n"), std::string::npos);
+    // Fourteen seconds are no match: the summary says the result never came, and the run fails.
+    EXPECT_NE(HeadlessHost::Describe(s).find("\nresult window: did not open\nresult error: "),
+              std::string::npos);
+    EXPECT_EQ(HeadlessHost::ExitStatus(s), 1);
 }
 
 // Without settings the offline battle is the shooting range, which the host leaves to itself.
@@ -235,6 +237,8 @@ TEST_F(OfflineMatchReplayTest, MapBsBattleRoyalHoldsThePlayerInItsWaitingRoom)
     EXPECT_TRUE(AnyLineHas(p.summary.match, ": offline join: map slot 6, mode 6")) << MatchText(p.summary);
     EXPECT_EQ(p.summary.battle.rfind("map slot 6, mode 6,", 0), 0u) << p.summary.battle;
     EXPECT_LT(p.summary.resultFrame, 0);
+    // By frames, no result is what was asked for.
+    EXPECT_EQ(HeadlessHost::ExitStatus(p.summary), 0) << HeadlessHost::Describe(p.summary);
     const std::vector<std::string> last = SecondLines(p.trace, 9);
     ASSERT_EQ(last.size(), 10u);
     // "frame F second S user U hp H motion M pos X Y Z", the floats in hexadecimal; the player first.
@@ -282,8 +286,9 @@ TEST_F(OfflineMatchReplayTest, ASeedAndTheSampleScriptReplayTheMatchToItsResult)
     EXPECT_TRUE(AnyLineHas(s.match, ": end screen: normal (banner: ")) << MatchText(s);
     EXPECT_EQ(s.endScreen, "normal");
     EXPECT_NE(HeadlessHost::Describe(s).find("\nend screen: normal\n"), std::string::npos);
-    // The run stops five simulated seconds after it.
+    // The run stops five simulated seconds after it, and succeeds.
     EXPECT_EQ(s.frames, s.resultFrame + 1 + 150);
+    EXPECT_EQ(HeadlessHost::ExitStatus(s), 0) << HeadlessHost::Describe(s);
     EXPECT_EQ(whole.trace.find("total kills 0 "), std::string::npos) << "nobody was killed";
     EXPECT_GT(s.inputDelivered, 0u);
     EXPECT_GT(s.resultFrame, kAgainFrames) << "the second run ends before the match does";

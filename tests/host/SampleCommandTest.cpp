@@ -1,11 +1,15 @@
-// The sample commands of README.md and of the sample scripts' headers, read as a player copies them:
-// each must be a command line the host takes and must run past its script's last event and every
-// picture it asks for, so that an edit of a script cannot leave its command ending early.
+// The sample commands of README.md, of the sample scripts' headers and of the play files' headers, read
+// as a player copies them: each must be a command line the host takes and must run past its script's
+// last event and every picture it asks for, so that an edit of a script cannot leave its command ending
+// early. A run until the result must bring a fallen player back, or the idle continue button takes
+// him out of the match and its result never comes.
 #include "HostOptions.h"
 #include "InputScript.h"
 #include "Snapshot.h"
 
+#include "Battle/GameScene.h"
 #include "BuildSettings.h"
+#include "support/TempDir.h"
 
 #include <gtest/gtest.h>
 
@@ -118,16 +122,17 @@ std::vector<Command> ReadmeCommands(const std::string& text)
     return out;
 }
 
-// Commands of a script's comment lines, "#   scripts/play ..." continued by a backslash at the end.
-// Options on the line after a command that has no backslash would be lost to a player copying it.
-std::vector<Command> HeaderCommands(const std::string& name, const std::string& text,
+// Commands of a file's comment lines, "#   scripts/play ..." (";" in a settings file) continued by a
+// backslash at the end. Options on the line after a command that has no backslash would be lost to a
+// player copying it.
+std::vector<Command> HeaderCommands(const std::string& name, const std::string& text, char comment,
                                     std::vector<std::string>& faults)
 {
     std::vector<Command> out;
     const std::vector<std::string> lines = Lines(text);
     for (std::size_t i = 0; i < lines.size(); ++i)
     {
-        if (lines[i].rfind('#', 0) != 0)
+        if (lines[i].rfind(comment, 0) != 0)
             continue;
         std::string rest;
         if (!AfterPlay(Trim(lines[i].substr(1)), rest))
@@ -135,13 +140,13 @@ std::vector<Command> HeaderCommands(const std::string& name, const std::string& 
         Command command{name + ":" + std::to_string(i + 1), ""};
         std::size_t at = i;
         while (!rest.empty() && rest.back() == '\\' && at + 1 < lines.size() &&
-               lines[at + 1].rfind('#', 0) == 0)
+               lines[at + 1].rfind(comment, 0) == 0)
         {
             command.text += Trim(rest.substr(0, rest.size() - 1)) + " ";
             rest = Trim(lines[++at].substr(1));
         }
         command.text += rest;
-        if (at + 1 < lines.size() && lines[at + 1].rfind('#', 0) == 0 &&
+        if (at + 1 < lines.size() && lines[at + 1].rfind(comment, 0) == 0 &&
             Trim(lines[at + 1].substr(1)).rfind("--", 0) == 0)
             faults.push_back(name + ":" + std::to_string(at + 2) +
                              ": options on the line after a command without a backslash");
@@ -170,13 +175,33 @@ std::string SourcePath(const std::string& path)
     return fs::path(path).is_absolute() ? path : SourceRoot() + "/" + path;
 }
 
+// What scripts/play runs without arguments: the words of its "set --" line; empty when it has none.
+std::vector<std::string> PlayDefaults()
+{
+    std::string script;
+    if (!ReadFile(SourceRoot() + "/" + kPlay, script))
+        return {};
+    for (const std::string& line : Lines(script))
+    {
+        std::vector<std::string> words = Words(line);
+        if (words.size() > 2 && words[0] == "set" && words[1] == "--")
+            return std::vector<std::string>(words.begin() + 2, words.end());
+    }
+    return {};
+}
+
 // The command's arguments as scripts/play hands them to the host, its files found in the source
 // tree. A host built without pictures refuses --snapshot, so its frames are then read here.
 bool ArgumentsOf(const Command& command, HostOptions& options, std::string& error)
 {
     std::vector<std::string> args = Words(command.text);
     if (args.empty())
-        args = {"--dev-config", "Resources/play/dev.ini", "--offline-join"};
+        args = PlayDefaults();
+    if (args.empty())
+    {
+        error = kPlay + " names no arguments of its own";
+        return false;
+    }
     std::vector<HostOptions::SnapshotRequest> pictures;
     std::vector<std::string> kept;
     for (std::size_t i = 0; i < args.size(); ++i)
@@ -259,7 +284,53 @@ std::string CheckCommand(const Command& command)
         if (picture.frame >= options.frames)
             problems += "it ends after " + std::to_string(options.frames) + " frames, before the picture " +
                         picture.file + " of frame " + std::to_string(picture.frame) + "; ";
+    const auto& events = script.Events();
+    const bool continues = std::any_of(events.begin(), events.end(),
+                                       [](const InputScript::Event& e) {
+                                           return e.kind == InputScript::Kind::TouchBegin && e.atTag &&
+                                                  e.nodeTag == GameScene::kTagContinueButton;
+                                       });
+    if (options.until == HostOptions::Until::Result && !continues)
+        problems +=
+            "it runs until the result, but no script taps the continue button (tap-tag " +
+            std::to_string(GameScene::kTagContinueButton) +
+            ", e.g. --input Resources/input/offline-continue.txt) and it does not say --until frames; ";
     return problems;
+}
+
+// The header commands of every file of the folder with that extension; a file that shows none is a
+// fault when each must.
+void CheckHeaderCommands(const std::string& folder, const std::string& extension, char comment,
+                         bool eachHasOne)
+{
+    const fs::path path = fs::path(BuildSettings::kSourceResourcesDir) / folder;
+    std::vector<fs::path> files;
+    for (const auto& entry : fs::directory_iterator(path))
+        if (entry.path().extension() == extension)
+            files.push_back(entry.path());
+    std::sort(files.begin(), files.end());
+    ASSERT_FALSE(files.empty()) << path;
+    bool any = false;
+    for (const fs::path& file : files)
+    {
+        std::string text;
+        ASSERT_TRUE(ReadFile(file.string(), text)) << file;
+        std::vector<std::string> faults;
+        const std::string name = "Resources/" + folder + "/" + file.filename().string();
+        const std::vector<Command> commands = HeaderCommands(name, text, comment, faults);
+        if (eachHasOne && commands.empty())
+            ADD_FAILURE() << name << " shows no scripts/play command";
+        for (const Command& command : commands)
+        {
+            any = true;
+            const std::string problems = CheckCommand(command);
+            EXPECT_TRUE(problems.empty())
+                << command.where << ": scripts/play " << command.text << "\n  " << problems;
+        }
+        for (const std::string& fault : faults)
+            ADD_FAILURE() << fault;
+    }
+    EXPECT_TRUE(any) << "no header in Resources/" << folder << " shows a scripts/play command";
 }
 
 TEST(SampleCommandTest, EveryReadmeCommandPlaysItsWholeScript)
@@ -278,35 +349,18 @@ TEST(SampleCommandTest, EveryReadmeCommandPlaysItsWholeScript)
 
 TEST(SampleCommandTest, EverySampleScriptsCommandPlaysItsWholeScript)
 {
-    const fs::path folder = fs::path(BuildSettings::kSourceResourcesDir) / "input";
-    std::vector<fs::path> scripts;
-    for (const auto& entry : fs::directory_iterator(folder))
-        if (entry.path().extension() == ".txt")
-            scripts.push_back(entry.path());
-    std::sort(scripts.begin(), scripts.end());
-    ASSERT_FALSE(scripts.empty()) << folder;
-    bool any = false;
-    for (const fs::path& path : scripts)
-    {
-        std::string text;
-        ASSERT_TRUE(ReadFile(path.string(), text)) << path;
-        std::vector<std::string> faults;
-        const std::string name = "Resources/input/" + path.filename().string();
-        for (const Command& command : HeaderCommands(name, text, faults))
-        {
-            any = true;
-            const std::string problems = CheckCommand(command);
-            EXPECT_TRUE(problems.empty())
-                << command.where << ": scripts/play " << command.text << "\n  " << problems;
-        }
-        for (const std::string& fault : faults)
-            ADD_FAILURE() << fault;
-    }
-    EXPECT_TRUE(any) << "no script header shows a scripts/play command";
+    CheckHeaderCommands("input", ".txt", '#', false);
+}
+
+// Each arena's settings name the command that plays them.
+TEST(SampleCommandTest, EveryPlayFilesCommandPlaysItsWholeScript)
+{
+    CheckHeaderCommands("play", ".ini", ';', true);
 }
 
 // How the readers take commands apart: a span over a line break, a fenced line with its comment, a
-// header continued over lines, and a continuation line left without its backslash.
+// header continued over lines, a continuation line left without its backslash, and a settings file's
+// ";" header.
 TEST(SampleCommandTest, CommandsAreReadAsAPlayerCopiesThem)
 {
     const std::vector<Command> readme = ReadmeCommands(
@@ -324,13 +378,58 @@ TEST(SampleCommandTest, CommandsAreReadAsAPlayerCopiesThem)
         "s.txt",
         "# A walk:\n#   scripts/play --online \\\n#     --snapshot 9:a.png \\\n#     --seed 2\n"
         "#   scripts/play --frames 7\n#     --snapshot 5:b.png\n1 tap 1 1\n",
-        faults);
+        '#', faults);
     ASSERT_EQ(header.size(), 2u);
     EXPECT_EQ(header[0].text, "--online --snapshot 9:a.png --seed 2");
     EXPECT_EQ(header[0].where, "s.txt:2");
     EXPECT_EQ(header[1].text, "--frames 7");
     ASSERT_EQ(faults.size(), 1u);
     EXPECT_NE(faults[0].find("s.txt:6"), std::string::npos) << faults[0];
+
+    // A settings file comments with ";": its "#" lines are not its header.
+    faults.clear();
+    const std::vector<Command> settings = HeaderCommands(
+        "s.ini",
+        "; The arena:\n;   scripts/play --offline-join \\\n;     --seed 3\n#   scripts/play --online\n", ';',
+        faults);
+    ASSERT_EQ(settings.size(), 1u);
+    EXPECT_EQ(settings[0].text, "--offline-join --seed 3");
+    EXPECT_EQ(settings[0].where, "s.ini:2");
+    EXPECT_TRUE(faults.empty());
+}
+
+// A run until the result whose fallen player nothing brings back leaves the match before its end: such a
+// command must tap the continue button or play by frames.
+TEST(SampleCommandTest, ARunUntilTheResultBringsTheFallenPlayerBack)
+{
+    testsupport::TempDir dir("pfsample");
+    ASSERT_TRUE(dir.Ok());
+    ASSERT_TRUE(dir.Write("continue.txt", "6 tap-tag 1007\n8 tap-tag 1007\n"));
+    ASSERT_TRUE(dir.Write("walk.txt", "6 tap 100 100\n7 tap-tag 1006\n"));
+    const std::string settings = "--dev-config Resources/play/dev.ini ";
+    struct Case
+    {
+        std::string text;
+        bool ok;
+    };
+    const Case cases[] = {
+        {settings + "--offline-join", false},
+        {settings + "--offline-join --input " + dir.File("walk.txt"), false},
+        {settings + "--offline-join --input " + dir.File("continue.txt"), true},
+        {settings + "--offline-join --until frames --frames 600", true},
+        {settings + "--until result --frames 9000", false},
+        {settings + "--until result --input=" + dir.File("continue.txt"), true},
+        {settings + "--frames 600", true},
+    };
+    for (const Case& c : cases)
+    {
+        const std::string problems = CheckCommand({"case", c.text});
+        EXPECT_EQ(problems.empty(), c.ok) << c.text << "\n  " << problems;
+        if (!c.ok)
+        {
+            EXPECT_NE(problems.find("continue button"), std::string::npos) << c.text << "\n  " << problems;
+        }
+    }
 }
 
 } // namespace
