@@ -5,6 +5,7 @@
 #include "Cloud/GameData.h"
 #include "Cloud/MapData.h"
 #include "Title/LobbyScene.h"
+#include "UtilFunction/UtilManager.h"
 
 #include "pf/Core.h"
 
@@ -159,6 +160,9 @@ void ReceiveLogin(const LoginSnapshot& s)
         if (title != nullptr)
             title->OnReceive(2, reinterpret_cast<const char*>(bytes.data()), static_cast<int>(bytes.size()));
     }
+    // The managers the made title registered go with it, as a title's release takes its list: the
+    // title put back below never releases them, so a later title would, after tests that delete one.
+    UtilManager::ReleaseAllManagers();
     if (Common::PeekLobbyScene() != before)
         Common::SetLobbyScene(before);
     if (Cloud::MapData::GetGameScene() == nullptr)
