@@ -160,8 +160,10 @@ void ReceiveLogin(const LoginSnapshot& s)
         if (title != nullptr)
             title->OnReceive(2, reinterpret_cast<const char*>(bytes.data()), static_cast<int>(bytes.size()));
     }
-    // The managers the made title registered go with it, as a title's release takes its list: the
-    // title put back below never releases them, so a later title would, after tests that delete one.
+    // The managers the made title registered go with it, as a title's own release takes its list.
+    // No other title would release them (the one put back below, if any, handed its own over
+    // already): the login's server time would outlive the test, and a later title would delete a
+    // manager that a test has deleted since.
     UtilManager::ReleaseAllManagers();
     if (Common::PeekLobbyScene() != before)
         Common::SetLobbyScene(before);
