@@ -4,6 +4,8 @@
 # COMMAND is the executable, behind the cross emulator when there is one. The seed comes from
 # GTEST_RANDOM_SEED; without it, the one scripts/test takes, so that a plain ctest plays the order CI
 # plays. GTEST_RANDOM_SEED=0 draws one, as gtest's own 0 (the clock) would, but named.
+# Only failures are printed (gtest's brief output) unless GTEST_BRIEF=0 asks for every test's start
+# and end, which names the test a run that aborts was in.
 set -uo pipefail
 
 default_seed=4242
@@ -19,4 +21,4 @@ name=$(basename "${!#}")
 echo "whole run: $name shuffled with seed $seed; to repeat the order:"
 echo "whole run:   GTEST_RANDOM_SEED=$seed ctest --preset <preset> -L whole -R '^$name\\.whole\$'"
 # The run takes this process's place: a timeout that stops it stops the tests, not only this script.
-exec "$@" --gtest_shuffle --gtest_random_seed="$seed" --gtest_brief=1
+exec "$@" --gtest_shuffle --gtest_random_seed="$seed" --gtest_brief="${GTEST_BRIEF:-1}"

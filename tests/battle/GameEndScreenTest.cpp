@@ -112,6 +112,9 @@ protected:
         host = LobbyScene::createScene(true);
         ASSERT_NE(host, nullptr);
         hostRef = pf::Ref<FrameworkScene>(host);
+        // The server's clock as the device's, so that the events open at the times they are given;
+        // an earlier login may have left another.
+        EventMgr::getInstance()->SetServerTime(kNow);
         Cloud::NetData::SetIsOffline(false);
         below = pf::Ref<pf::ScreenRoot>(pf::ScreenRoot::create());
         rig.Stage().runWithScene(below.get());

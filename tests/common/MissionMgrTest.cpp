@@ -3,6 +3,7 @@
 #include "Events/MissionMgr.h"
 #include "Events/EventMgr.h"
 #include "Reference/ReferenceManager.h"
+#include "support/Managers.h"
 
 #include "pf/test/Rig.h"
 
@@ -26,7 +27,7 @@ protected:
     {
         MissionMgr::Release();
         // The events and their server time go with the manager.
-        delete EventMgr::getInstance();
+        testsupport::DeleteManager(EventMgr::getInstance());
         ReferenceManager::Mission.Release();
     }
 

@@ -9,6 +9,7 @@
 #include "pf/Device.h"
 #include "pf/Prefs.h"
 #include "pf/Stage.h"
+#include "support/Managers.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -44,7 +45,7 @@ protected:
         Cloud::GameData::SetIsTutorial(false);
         ReferenceManager::Item.Release();
         Communication::Release();
-        delete EventMgr::getInstance();
+        testsupport::DeleteManager(EventMgr::getInstance());
     }
 
     static MyClientData& Data() { return *Common::GetMyClientData(); }

@@ -1,4 +1,5 @@
 #include "Events/EventMgr.h"
+#include "support/Managers.h"
 
 #include "pf/Device.h"
 #include "pf/Runtime.h"
@@ -21,7 +22,7 @@ protected:
     }
     void TearDown() override
     {
-        delete EventMgr::getInstance();
+        testsupport::DeleteManager(EventMgr::getInstance());
         pf::Runtime::ResetForTest();
     }
     static EventInfor Event(int number, std::int64_t start, std::int64_t end)

@@ -5,6 +5,7 @@
 #include "Common/MyClientData.h"
 #include "Events/EventMgr.h"
 #include "ItemTableFixture.h"
+#include "support/Managers.h"
 
 #include "pf/Assets.h"
 #include "pf/Device.h"
@@ -35,7 +36,7 @@ protected:
     }
     void TearDown() override
     {
-        delete EventMgr::getInstance();
+        testsupport::DeleteManager(EventMgr::getInstance());
         ReferenceManager::Item.Release();
         Common::myClientData = MyClientData();
         pf::Runtime::ResetForTest();
@@ -223,7 +224,7 @@ TEST_F(UtilItemTest, GeneralSaleTruncatesTheDiscountedPrice)
     } cases[] = {{1000, 15, 850}, {999, 33, 669}, {3, 50, 1}, {100, 0, 100}, {5, 100, 0}};
     for (const auto& c : cases)
     {
-        delete EventMgr::getInstance();
+        testsupport::DeleteManager(EventMgr::getInstance());
         OpenEvent(EVENT_GENERAL_SALE, c.percent);
         const StItemData item = Priced(0, 0, c.price);
         ASSERT_TRUE(UtilItem::CheckDiscountEventNormalItem(&item));

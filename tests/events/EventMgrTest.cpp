@@ -3,6 +3,7 @@
 
 #include "Common/MyClientData.h"
 #include "UtilFunction/UtilString.h"
+#include "support/Managers.h"
 
 #include "pf/Device.h"
 #include "pf/Runtime.h"
@@ -30,7 +31,7 @@ protected:
     }
     void TearDown() override
     {
-        delete EventMgr::getInstance();
+        testsupport::DeleteManager(EventMgr::getInstance());
         Common::myClientData = MyClientData();
         pf::Runtime::ResetForTest();
     }

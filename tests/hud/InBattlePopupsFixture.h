@@ -18,6 +18,7 @@
 #include "UI/Game/UIPopupIngameMenu.h"
 #include "UI/Game/UIPopupIngameOptionSetting.h"
 #include "support/BattleStatics.h"
+#include "support/Managers.h"
 
 #include "pf/Device.h"
 #include "pf/Prefs.h"
@@ -84,7 +85,7 @@ protected:
     {
         UserInfoManager::MyClient = nullptr;
         g_TutorialMgr.Clear();
-        delete EventMgr::getInstance();
+        testsupport::DeleteManager(EventMgr::getInstance());
         testsupport::BattleStatics::Reset();
         Manager::Finalize();
         Common::myClientData = saved;

@@ -5,6 +5,7 @@
 #include "Mode/IceBangMode.h"
 #include "Mode/ModeMgr.h"
 #include "Reference/ItemData.h"
+#include "support/Managers.h"
 #include "support/SentMessages.h"
 
 #include "pf/Visual2D.h"
@@ -283,7 +284,7 @@ TEST_F(UIPopupIngameOptionSettingTest, TheAimAssistButtonNeedsStageType6AndTheOp
     for (const Case& c : cases)
     {
         SCOPED_TRACE(testing::Message() << int(c.stageType) << " " << c.eventOpen);
-        delete EventMgr::getInstance();
+        testsupport::DeleteManager(EventMgr::getInstance());
         if (c.eventOpen)
             OpenAimAssistEvent();
         Cloud::MapData::SetStageType(c.stageType);

@@ -5,6 +5,7 @@
 #include "Cloud/GameData.h"
 #include "Cloud/MapData.h"
 #include "Title/LobbyScene.h"
+#include "UtilFunction/UtilManager.h"
 
 #include "pf/Core.h"
 
@@ -159,6 +160,11 @@ void ReceiveLogin(const LoginSnapshot& s)
         if (title != nullptr)
             title->OnReceive(2, reinterpret_cast<const char*>(bytes.data()), static_cast<int>(bytes.size()));
     }
+    // The managers the made title registered go with it, as a title's own release takes its list.
+    // No other title would release them (the one put back below, if any, handed its own over
+    // already): the login's server time would outlive the test, and a later title would delete a
+    // manager that a test has deleted since.
+    UtilManager::ReleaseAllManagers();
     if (Common::PeekLobbyScene() != before)
         Common::SetLobbyScene(before);
     if (Cloud::MapData::GetGameScene() == nullptr)

@@ -138,7 +138,9 @@ private:
 };
 
 // The snapshot delivered to a title scene over the game connection, as a login lands: the account
-// is stored where the game reads it. The title scene goes again afterwards.
+// is stored where the game reads it. The title scene goes again afterwards, and with it the common
+// managers it registered (the events' server time among them): the title that stood before stays
+// current.
 void ReceiveLogin(const LoginSnapshot& s);
 
 } // namespace testsupport

@@ -1,14 +1,13 @@
 #include "UI/Foundation/NameSpriteGenerator.h"
 
-#include "Cloud/GameData.h"
 #include "Reference/ReferenceManager.h"
 #include "pf/Assets.h"
 #include "pf/Visual2D.h"
 #include "pf/test/Rig.h"
+#include "support/Managers.h"
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -47,11 +46,7 @@ protected:
     }
     void TearDown() override
     {
-        // A title made by an earlier test may have registered the generator; a later title's
-        // release must not delete it a second time.
-        auto& managers = Cloud::GameData::GetCommonManagers();
-        managers.erase(std::remove(managers.begin(), managers.end(), m_gen), managers.end());
-        delete m_gen;
+        testsupport::DeleteManager(m_gen);
         ReferenceManager::Release();
         m_rig.reset();
     }
@@ -154,7 +149,7 @@ TEST_F(NameSpriteGeneratorTest, AcceptsNoMessageAndForgetsOnRelease)
 
 TEST_F(NameSpriteGeneratorTest, WithoutTheSheetNoProductIsMade)
 {
-    delete m_gen;
+    testsupport::DeleteManager(m_gen);
     m_rig.reset(); // a fresh texture cache
     m_rig = std::make_unique<pf::test::Rig>();
     pf::AssetRules::Get().MarkMissing(NameSpriteGenerator::kSheet);
