@@ -195,18 +195,10 @@ namespace
 {
 
 // The shipped language files, compiled by the build beside the other data tables.
-class SampleLanguageTest : public ::testing::Test
+class SampleLanguageTest : public testsupport::SampleLanguageTables
 {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(m_dir.Ok());
-        pf::Files::Get().SetWritableDir(m_dir.Path());
-        pf::Files::Get().AddSearchRoot(std::string(BuildSettings::kBuildResourcesDir) + "/tables");
-    }
-    void TearDown() override { testsupport::ReleaseLanguageTable(); }
-    testsupport::TempDir m_dir{"languageprefs"};
-    testsupport::FreshRuntime m_runtime;
+    SampleLanguageTest() : SampleLanguageTables("languageprefs") {}
 };
 
 TEST_F(SampleLanguageTest, EnglishAndSpanishHoldTheScreenTexts)

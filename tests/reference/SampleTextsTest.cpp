@@ -446,16 +446,10 @@ Sightings TableIds(std::vector<std::string>& problems)
     return ids;
 }
 
-class SampleTextsTest : public ::testing::Test
+class SampleTextsTest : public testsupport::SampleLanguageTables
 {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(m_dir.Ok());
-        pf::Files::Get().SetWritableDir(m_dir.Path());
-        pf::Files::Get().AddSearchRoot(std::string(BuildSettings::kBuildResourcesDir) + "/tables");
-    }
-    void TearDown() override { testsupport::ReleaseLanguageTable(); }
+    SampleTextsTest() : SampleLanguageTables("sampletexts") {}
 
     // Each id that reads "Empty String" in English or Spanish, with where it was found.
     static void ExpectEveryLanguageHolds(const Sightings& ids)
@@ -474,9 +468,6 @@ protected:
             }
         }
     }
-
-    testsupport::TempDir m_dir{"sampletexts"};
-    testsupport::FreshRuntime m_runtime;
 };
 
 TEST_F(SampleTextsTest, EveryTextIdTheCodeNamesIsInEachLanguage)
