@@ -2,6 +2,8 @@
 
 #include "pf/World3D.h"
 
+#include <algorithm>
+
 namespace Cloud
 {
 namespace CameraData
@@ -185,6 +187,26 @@ float GetCameraDistanceY()
 float GetMaxCameraY()
 {
     return 1.05f;
+}
+
+// The start values a new process has.
+void ResetForTest()
+{
+    m_fCameraSpeed = 0.5f;
+    std::fill(std::begin(m_fCameraZoomSpeed), std::end(m_fCameraZoomSpeed), 0.0f);
+    m_fCameradistZ = 0.0f;
+    m_rayBaseCamera = pf::Ray3{};
+    m_fCameraAngleX = 0.0f;
+    m_fCameraAngleY = 0.0f;
+    m_fCameraZoom = 0.0f;
+    m_fPrevCameraZoom = 0.0f;
+    m_bCameraAttachFront = false;
+    pCameraUser = nullptr;
+    _camera = nullptr;
+    _cameraZoom = nullptr;
+    _cameraNormal = nullptr;
+    m_bCheckCameraReserved = false;
+    m_pCameraAniNode = nullptr;
 }
 
 } // namespace CameraData

@@ -67,5 +67,8 @@ float GetCameraDefaultDistanceZ();
 float GetCameraDistanceY();
 float GetMaxCameraY();
 
+// Every value back to its start value, as a new process has it. For tests.
+void ResetForTest();
+
 } // namespace CameraData
 } // namespace Cloud

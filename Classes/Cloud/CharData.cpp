@@ -9,6 +9,8 @@
 
 #include <cfloat>
 
+#include <algorithm>
+
 namespace Cloud
 {
 namespace CharData
@@ -503,6 +505,28 @@ unsigned int GetRandomVectorIndex(unsigned int length)
     if (length == 0)
         return 0;
     return static_cast<unsigned int>(pf::Random::Get().UniformInt(0, static_cast<std::int64_t>(length) - 1));
+}
+
+// The start values a new process has; the ranking lists and the held clips, which the store owns,
+// keep to their own release.
+void ResetForTest()
+{
+    Init();
+    m_fElapsedTimeFromStartingSkill = 0.0f;
+    _ActionCharLevelUp = nullptr;
+    _ActionCharPistol = nullptr;
+    _ActionLobbyCharRifle = nullptr;
+    _ActionCharMove = nullptr;
+    _ActionCharMace = nullptr;
+    _ActionCharKnife = nullptr;
+    std::fill(std::begin(btNextGun), std::end(btNextGun), 0);
+    btNextGrenade = 0;
+    std::fill(std::begin(btNextCostume), std::end(btNextCostume), 0);
+    m_PrevChangeMagoSkillState = 0;
+    m_CurChangeMagoSkillState = 0;
+    m_fMagoSkillElapsedTime = 0.0f;
+    g_bBladeContinuousSkillCool = false;
+    g_iBladeHitCount = 0;
 }
 
 } // namespace CharData

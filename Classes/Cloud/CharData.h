@@ -148,5 +148,8 @@ bool IsSkillAvailable();
 // Uniform in 0 .. length - 1 from the shared generator.
 unsigned int GetRandomVectorIndex(unsigned int length);
 
+// Every value back to its start value, as a new process has it. For tests.
+void ResetForTest();
+
 } // namespace CharData
 } // namespace Cloud

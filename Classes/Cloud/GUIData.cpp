@@ -802,5 +802,45 @@ pf::Float2 GetGameItemListCenterPos()
     return {gap.x + size.width * 0.5f, gap.y + size.height * 0.5f};
 }
 
+// The start values a new process has; the kill feed's reserved rows, which the store retains, keep to
+// their own release.
+void ResetForTest()
+{
+    Init();
+    InitEx();
+    m_vZoomSprite.clear();
+    m_pUIWeapon = nullptr;
+    m_pUIBuff = nullptr;
+    m_spriteDirBack = nullptr;
+    m_spriteDir = nullptr;
+    g_MainChatLayerPos = pf::Float2{70.0f, 150.0f};
+    m_pServerInspectPopup = nullptr;
+    m_layerTouchUI = nullptr;
+    m_pDrawNode3D = nullptr;
+    _btSelectedChar = 1;
+    _btScrollChar = 1;
+    _btSelectedEquip = 0;
+    _btSelectedChargeTab = 0;
+    _btSelectedCharge = 0;
+    _btSelectedMedal = 0;
+    m_btBuyPopUp = 0;
+    m_iSelectTab = 0;
+    m_bSelectCharList = true;
+    m_iLobbyUIButtonIdx = 0;
+    m_iCompositeInvenIndex = 0;
+    m_pLobbyUIRootWidgetContainer = nullptr;
+    m_pLobbyUIButtonWidgetContainer = nullptr;
+    m_pMessagePopupWidgetComposite = nullptr;
+    m_pDaliyBonusPopupWidgetComposite = nullptr;
+    m_pSettingPopupWidgetContainer = nullptr;
+    m_pCrewPopupWidgetContainer = nullptr;
+    m_pSelectCharUIWidgetContainer = nullptr;
+    m_pHeroHelpPopupUIWidgetContainer = nullptr;
+    m_pSelectCountryUIWidgetContainer = nullptr;
+    m_pNoticeInviteRootWidgetContainer = nullptr;
+    m_pNoticeTeamRootWidgetComposite = nullptr;
+    m_pNoticeTeamCancelWidgetComposite = nullptr;
+}
+
 } // namespace GUIData
 } // namespace Cloud

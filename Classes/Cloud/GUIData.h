@@ -209,5 +209,8 @@ pf::Float2 GetMiniMapCenterPos();
 pf::Float2 GetChatViewCenterPos();
 pf::Float2 GetGameItemListCenterPos();
 
+// Every value back to its start value, as a new process has it. For tests.
+void ResetForTest();
+
 } // namespace GUIData
 } // namespace Cloud

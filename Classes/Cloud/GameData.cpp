@@ -7,6 +7,8 @@
 
 #include <cstdint>
 
+#include <algorithm>
+
 namespace Cloud
 {
 namespace GameData
@@ -588,6 +590,56 @@ bool GetIsOneUpdate()
 void SetIsOneUpdate(bool update)
 {
     m_bOneUpdate = update;
+}
+
+// The start values a new process has; the managers' list keeps to its own release.
+void ResetForTest()
+{
+    Init();
+    m_btGameState = 0;
+    m_dwGameTime = 0;
+    m_dwSnailGameTime = 0;
+    bNeedUpdate = false;
+    m_GameTime = 0.0f;
+    m_TownTime = 0.0f;
+    m_fGameStateTime = 0.0f;
+    m_sendContribPacketTime = 0.0f;
+    m_fBattleRoyalEnteredTime = 0.0f;
+    m_fBattleRoyalWaitedTime = 0.0f;
+    m_bTutor = false;
+    m_bSingle = true;
+    m_bUseCustomTeam = false;
+    m_uCustomTeamMemberSeq = 0;
+    _btCheckedFireAreaIdx = 255;
+    m_iBattleRoyalSelectAreaCount = 0;
+    m_acquiredEventGoldCount = 0;
+    m_btSarnPoint = 0;
+    m_btTormoPoint = 0;
+    m_iSnailSarnPoint = 0;
+    m_iSnailTormoPoint = 0;
+    m_iCharDrawLimit = 15;
+    _bOptimizeTest = true;
+    m_bElectricSound = false;
+    m_bFriendlyMode = false;
+    std::fill(std::begin(m_sSnailHP), std::end(m_sSnailHP), 0);
+    for (auto& team : m_uCanUserSeq)
+        std::fill(std::begin(team), std::end(team), 0u);
+    m_bVisibleSnail = false;
+    std::fill(std::begin(m_btTargetType), std::end(m_btTargetType), 0);
+    std::fill(std::begin(m_btTargetCurPoint), std::end(m_btTargetCurPoint), 0);
+    std::fill(std::begin(m_sTargetHP), std::end(m_sTargetHP), 0);
+    _bTormoInBottle = false;
+    _bSarnInBottle = false;
+    _iFill = 0;
+    MaxUserOnBattleRoyale = 100;
+    g_bTest = false;
+    g_bDebug = false;
+    m_btBRSrvUseRate = 0;
+    m_iChargingWeaponSoundIndex = -1;
+    m_partyInviteUserSeq = 0;
+    m_patryMasterUserSeq = 0;
+    m_friendRoomInviteUserSeq = 0;
+    m_bOneUpdate = false;
 }
 
 } // namespace GameData

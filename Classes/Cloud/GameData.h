@@ -148,5 +148,8 @@ void SetFriendRoomInviteUserSequence(unsigned int seq);
 bool GetIsOneUpdate();
 void SetIsOneUpdate(bool update);
 
+// Every value back to its start value, as a new process has it. For tests.
+void ResetForTest();
+
 } // namespace GameData
 } // namespace Cloud

@@ -2,6 +2,8 @@
 
 #include "pf/Widgets.h"
 
+#include <algorithm>
+
 namespace Cloud
 {
 namespace InputData
@@ -280,6 +282,16 @@ void ForEachSettingKeyMappingId(const std::function<void(KeyMapping, const char*
 {
     for (const NamedId& named : kSettingIds)
         callback(named.id, named.name);
+}
+
+// The start values a new process has; the stored touch keeps its start point.
+void ResetForTest()
+{
+    Init();
+    InitEx();
+    btnChatType = nullptr;
+    m_fRotateEventWaitTime = 0.0f;
+    ResetKeyMappings();
 }
 
 } // namespace InputData

@@ -117,5 +117,8 @@ void UpdateKeyReleasedAndValues();
 // The 15 named ids in order, with their settings names.
 void ForEachSettingKeyMappingId(const std::function<void(KeyMapping, const char*)>& callback);
 
+// Every value back to its start value, as a new process has it. For tests.
+void ResetForTest();
+
 } // namespace InputData
 } // namespace Cloud

@@ -9,6 +9,8 @@
 #include "pf/Visual2D.h"
 #include "pf/World3D.h"
 
+#include <algorithm>
+
 namespace Cloud
 {
 namespace MapData
@@ -335,6 +337,25 @@ int GetMapVisibleCountSprite()
 int GetMapRowCountSprite()
 {
     return 5;
+}
+
+// The start values a new process has; what the store owns (map content and lights) keeps to its
+// own release.
+void ResetForTest()
+{
+    m_btMap = 0;
+    m_btNextMap = 0;
+    m_btMode = 0;
+    m_btNextMode = 0;
+    m_btStage = 0;
+    m_pTown = nullptr;
+    m_pGame = nullptr;
+    m_pLoading = nullptr;
+    Init();
+    _iLoadedMap = 0;
+    std::fill(std::begin(_bNeedLoadMode), std::end(_bNeedLoadMode), false);
+    m_uVillageMasterUserSeq = 0;
+    _drawnode3d = nullptr;
 }
 
 } // namespace MapData

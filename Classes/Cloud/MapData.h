@@ -141,5 +141,8 @@ float GetMapTileSize();
 int GetMapVisibleCountSprite();
 int GetMapRowCountSprite();
 
+// Every value back to its start value, as a new process has it. For tests.
+void ResetForTest();
+
 } // namespace MapData
 } // namespace Cloud

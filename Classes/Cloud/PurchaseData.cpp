@@ -4,6 +4,8 @@
 
 #include "pf/Widgets.h"
 
+#include <algorithm>
+
 namespace Cloud
 {
 namespace PurchaseData
@@ -39,6 +41,14 @@ bool GetIsAdsButtonClick()
 void SetIsAdsButtonClick(bool click)
 {
     m_isADsButtonClick = click;
+}
+
+// The start values a new process has.
+void ResetForTest()
+{
+    m_adManager.ResetForTest();
+    m_ADsButton = nullptr;
+    m_isADsButtonClick = false;
 }
 
 } // namespace PurchaseData

@@ -26,5 +26,8 @@ void SetAdsButton(pf::Button* button);
 bool GetIsAdsButtonClick();
 void SetIsAdsButtonClick(bool click);
 
+// Every value back to its start value, as a new process has it. For tests.
+void ResetForTest();
+
 } // namespace PurchaseData
 } // namespace Cloud

@@ -2,6 +2,8 @@
 
 #include "Reference/ItemData.h"
 
+#include <algorithm>
+
 namespace Cloud
 {
 namespace WeaponData
@@ -41,6 +43,15 @@ float GetMaxStat(unsigned char category)
 void SetMaxStat(unsigned char category, float value)
 {
     m_fMaxGunStat[category] = value;
+}
+
+// The start values a new process has.
+void ResetForTest()
+{
+    m_ptCenter = pf::Float2{};
+    m_fNearDist = 0.0f;
+    m_defaultItemData = StWeaponData{};
+    std::fill(std::begin(m_fMaxGunStat), std::end(m_fMaxGunStat), 0.0f);
 }
 
 } // namespace WeaponData

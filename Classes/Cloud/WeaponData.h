@@ -22,5 +22,8 @@ StWeaponData* GetDefaultWeaponData();
 float GetMaxStat(unsigned char category);
 void SetMaxStat(unsigned char category, float value);
 
+// Every value back to its start value, as a new process has it. For tests.
+void ResetForTest();
+
 } // namespace WeaponData
 } // namespace Cloud

@@ -2,6 +2,7 @@
 #include "Cloud/CameraData.h"
 #include "Cloud/CharData.h"
 #include "Cloud/GUIData.h"
+#include "Cloud/GameData.h"
 #include "Cloud/MapData.h"
 #include "Cloud/NetData.h"
 #include "Cloud/PurchaseData.h"
@@ -42,6 +43,30 @@ template <class T> T* Fake(std::uintptr_t n)
     return reinterpret_cast<T*>(n * 16);
 }
 
+// What a new process holds; every test starts from it.
+void ExpectStartValues()
+{
+    EXPECT_EQ(Cloud::NetData::GetSelectedNetTag(), 2);
+    EXPECT_TRUE(Cloud::NetData::IsDefaultServer());
+    EXPECT_TRUE(Cloud::CharData::GetEnableJump());
+    EXPECT_TRUE(Cloud::CharData::GetIsPossibleAttack());
+    EXPECT_TRUE(Cloud::CharData::GetIsEnableChargeSkill());
+    EXPECT_EQ(Cloud::CharData::GetGrenadeTime(), FLT_MAX);
+    EXPECT_FLOAT_EQ(Cloud::CameraData::GetCameraSpeed(), 0.5f);
+    EXPECT_EQ(Cloud::GUIData::GetSelectedCharacterIndex(), 1);
+    EXPECT_EQ(Cloud::GUIData::GetScrollCharacterIndex(), 1);
+    EXPECT_TRUE(Cloud::GUIData::GetIsSelectCharList());
+    EXPECT_EQ(Cloud::GUIData::GetMainChatLayerPos(), pf::Float2(70.0f, 150.0f));
+    EXPECT_EQ(Cloud::GameData::GetGameState(), 0);
+    EXPECT_EQ(Cloud::GameData::GetCharDrawLimit(), 15);
+    EXPECT_EQ(Cloud::MapData::GetMode(), 0);
+    EXPECT_EQ(Cloud::WeaponData::GetCenter(), pf::Float2(0.0f, 0.0f));
+    EXPECT_FALSE(Cloud::PurchaseData::GetAdManager()->IsPlayingAd());
+    const StWeaponData* none = Cloud::WeaponData::GetDefaultWeaponData();
+    const StWeaponData zero{};
+    EXPECT_EQ(std::memcmp(none, &zero, sizeof(StWeaponData)), 0);
+}
+
 class CloudStoreTest : public ::testing::Test
 {
 protected:
@@ -63,21 +88,7 @@ protected:
 
 TEST_F(CloudStoreTest, StartValuesThatAreNotZero)
 {
-    EXPECT_EQ(Cloud::NetData::GetSelectedNetTag(), 2);
-    EXPECT_TRUE(Cloud::NetData::IsDefaultServer());
-    EXPECT_TRUE(Cloud::CharData::GetEnableJump());
-    EXPECT_TRUE(Cloud::CharData::GetIsPossibleAttack());
-    EXPECT_TRUE(Cloud::CharData::GetIsEnableChargeSkill());
-    EXPECT_EQ(Cloud::CharData::GetGrenadeTime(), FLT_MAX);
-    EXPECT_FLOAT_EQ(Cloud::CameraData::GetCameraSpeed(), 0.5f);
-    EXPECT_EQ(Cloud::GUIData::GetSelectedCharacterIndex(), 1);
-    EXPECT_EQ(Cloud::GUIData::GetScrollCharacterIndex(), 1);
-    EXPECT_TRUE(Cloud::GUIData::GetIsSelectCharList());
-    EXPECT_EQ(Cloud::GUIData::GetMainChatLayerPos(), pf::Float2(70.0f, 150.0f));
-    EXPECT_FALSE(Cloud::PurchaseData::GetAdManager()->IsPlayingAd());
-    const StWeaponData* none = Cloud::WeaponData::GetDefaultWeaponData();
-    const StWeaponData zero{};
-    EXPECT_EQ(std::memcmp(none, &zero, sizeof(StWeaponData)), 0);
+    ExpectStartValues();
 }
 
 TEST_F(CloudStoreTest, TheAdManagerIsOneObjectForEveryCaller)
@@ -510,6 +521,35 @@ TEST_F(CloudStoreTest, ReleaseAllWidgetCompositesReleasesTheSixGroupsThatAreSet)
           SetLobbyUIRootWidgetComposite, SetNoticeInviteRootWidgetComposite, SetNoticeTeamRootWidgetComposite,
           SetNoticeTeamCancelWidgetComposite, SetLobbyUIButtonWidgetComposite})
         setter(nullptr);
+}
+
+// The start-values run (ctest test_common.start_values) plays these two in this order in one
+// process: what the first leaves in every group of the store must not reach the second.
+TEST(SharedStoreTest, ATestLeavesEveryGroupChanged)
+{
+    Cloud::NetData::SetSelectedNetTag(4);
+    Cloud::CharData::SetEnableJump(false);
+    Cloud::CharData::SetIsPossibleAttack(false);
+    Cloud::CharData::SetIsEnableChargeSkill(false);
+    Cloud::CharData::SetGrenadeTime(3.0f);
+    Cloud::CameraData::SetCameraSpeed(0.9f);
+    Cloud::GUIData::SetSelectedCharacterIndex(4);
+    Cloud::GUIData::SetScrollCharacterIndex(5);
+    Cloud::GUIData::SetIsSelectCharList(false);
+    Cloud::GUIData::SetMainChatLayerPos({1.0f, 2.0f});
+    Cloud::GameData::SetGameState(3);
+    Cloud::GameData::SetCharDrawLimit(4);
+    Cloud::MapData::SetMode(6);
+    Cloud::WeaponData::SetCenter({480.0f, 270.0f});
+    Cloud::WeaponData::GetDefaultWeaponData()->m_nDamage = 40;
+    Cloud::PurchaseData::GetAdManager()->SetPlayingAd(true);
+    EXPECT_FALSE(Cloud::CharData::GetIsPossibleAttack());
+    EXPECT_EQ(Cloud::MapData::GetMode(), 6);
+}
+
+TEST(SharedStoreTest, TheNextTestStartsFromTheStartValues)
+{
+    ExpectStartValues();
 }
 
 } // namespace
