@@ -12,12 +12,15 @@ export LC_ALL=C
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
+# The opening of a made-up run's log: its executable and seed, then one test that passed.
+log_start() {
+  printf '%s\n' "whole run: $1 shuffled with seed $2; to repeat the order:" \
+    "[==========] Running 2 tests from 1 test suite." "[ RUN      ] $3" "[       OK ] $3 (0 ms)"
+}
 # Its last test skipped, and the leak check at the exit failed the run: it stopped inside no test.
-cat >"$work/skipped.log" <<'EOF_LOG'
-whole run: test_alpha shuffled with seed 3; to repeat the order:
-[==========] Running 2 tests from 1 test suite.
-[ RUN      ] Store.Keeps
-[       OK ] Store.Keeps (0 ms)
+{
+  log_start test_alpha 3 Store.Keeps
+  cat <<'EOF_LOG'
 [ RUN      ] Store.NeedsAServer
 tests/common/StoreTest.cpp:40: Skipped
 [  SKIPPED ] Store.NeedsAServer (0 ms)
@@ -30,37 +33,34 @@ tests/common/StoreTest.cpp:40: Skipped
 ==4243==ERROR: LeakSanitizer: detected memory leaks
 SUMMARY: AddressSanitizer: 64 byte(s) leaked in 1 allocation(s).
 EOF_LOG
+} >"$work/skipped.log"
 # A failed last test: it ended, and the list names it without its parameter's bytes.
-cat >"$work/failed.log" <<'EOF_LOG'
-whole run: test_gamma shuffled with seed 2; to repeat the order:
-[==========] Running 2 tests from 2 test suites.
-[ RUN      ] Store.Keeps
-[       OK ] Store.Keeps (0 ms)
+{
+  log_start test_gamma 2 Store.Keeps
+  cat <<'EOF_LOG'
 [ RUN      ] Rows/TableTest.Reads/Rifle
 tests/reference/TableTest.cpp:12: Failure
 [  FAILED  ] Rows/TableTest.Reads/Rifle, where GetParam() = 4-byte object <01-00 00-00> (2 ms)
-[==========] 2 tests from 2 test suites ran. (5 ms total)
+[==========] 2 tests from 1 test suite ran. (5 ms total)
 [  PASSED  ] 1 test.
 [  FAILED  ] 1 test, listed below:
 [  FAILED  ] Rows/TableTest.Reads/Rifle, where GetParam() = 4-byte object <01-00 00-00>
 
  1 FAILED TEST
 EOF_LOG
+} >"$work/failed.log"
 # Aborted in a test's teardown, after its body passed: gtest printed nothing of its end.
-cat >"$work/aborted.log" <<'EOF_LOG'
-whole run: test_alpha shuffled with seed 12; to repeat the order:
-[==========] Running 2 tests from 1 test suite.
-[ RUN      ] Store.Keeps
-[       OK ] Store.Keeps (0 ms)
+{
+  log_start test_alpha 12 Store.Keeps
+  cat <<'EOF_LOG'
 [ RUN      ] Store.Forgets
 test_alpha: tests/common/StoreTest.cpp:77: void StoreTest::TearDown(): Assertion `left.empty()' failed.
 EOF_LOG
+} >"$work/aborted.log"
 # A sanitizer's stop inside a test.
-cat >"$work/sanitizer.log" <<'EOF_LOG'
-whole run: test_beta shuffled with seed 5; to repeat the order:
-[==========] Running 2 tests from 1 test suite.
-[ RUN      ] Battle.Ends
-[       OK ] Battle.Ends (3 ms)
+{
+  log_start test_beta 5 Battle.Ends
+  cat <<'EOF_LOG'
 [ RUN      ] Battle.FreesTwice
 =================================================================
 ==4242==ERROR: AddressSanitizer: attempting double-free on 0x602000000010 in thread T0:
@@ -68,12 +68,12 @@ whole run: test_beta shuffled with seed 5; to repeat the order:
 SUMMARY: AddressSanitizer: double-free (/src/build/dev/tests/test_beta+0x4a1b2c) in operator delete(void*)
 ==4242==ABORTING
 EOF_LOG
+} >"$work/sanitizer.log"
 # The timeout's stop inside a test that ran on.
-cat >"$work/timeout.log" <<'EOF_LOG'
-whole run: test_beta shuffled with seed 9; to repeat the order:
-[==========] Running 2 tests from 1 test suite.
-[ RUN      ] Battle.Waits
-EOF_LOG
+{
+  log_start test_beta 9 Battle.Ends
+  echo "[ RUN      ] Battle.Waits"
+} >"$work/timeout.log"
 cat >"$work/ok.log" <<'EOF_LOG'
 [  PASSED  ] 2 tests.
 EOF_LOG
