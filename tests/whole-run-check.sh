@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # whole-run-check.sh WHOLE_RUN TEST_SCRIPT: checks what WHOLE_RUN (tests/whole-run.sh) hands a test
 # executable and prints: without GTEST_RANDOM_SEED the seed TEST_SCRIPT (scripts/test) takes, so that
-# a plain ctest plays CI's order, and always the executable's own name, behind a cross emulator too.
+# a plain ctest plays CI's order, and always the executable's own name, behind a cross emulator too;
+# gtest's brief output unless GTEST_BRIEF=0 asks for every test's start and end, which
+# scripts/test-orders reads to name the test a run stopped in.
 # A stand-in executable prints its arguments and a stand-in emulator runs it as qemu does, so the
 # check needs neither a test build nor qemu.
 set -uo pipefail
@@ -34,12 +36,14 @@ EOF
 chmod +x "$work/test_standin" "$work/emulator"
 
 failures=0
-# check LABEL SEED_SET SEED_EXPECTED COMMAND...: one whole run of COMMAND, GTEST_RANDOM_SEED set to
-# SEED_SET unless that is empty; it must name test_standin and shuffle with SEED_EXPECTED.
+# check LABEL SEED_SET SEED_EXPECTED BRIEF_SET BRIEF_EXPECTED COMMAND...: one whole run of COMMAND,
+# GTEST_RANDOM_SEED set to SEED_SET and GTEST_BRIEF to BRIEF_SET unless empty; it must name
+# test_standin, shuffle with SEED_EXPECTED and hand gtest BRIEF_EXPECTED as its brief output.
 check() {
-  local label="$1" seed_set="$2" seed="$3" out status=0
-  shift 3
-  out=$(env ${seed_set:+GTEST_RANDOM_SEED="$seed_set"} "$whole_run" "$@" 2>&1) || status=$?
+  local label="$1" seed_set="$2" seed="$3" brief_set="$4" brief="$5" out status=0
+  shift 5
+  out=$(env ${seed_set:+GTEST_RANDOM_SEED="$seed_set"} ${brief_set:+GTEST_BRIEF="$brief_set"} "$whole_run" "$@" 2>&1) ||
+    status=$?
   local problems=()
   [ "$status" -eq 0 ] || problems+=("status $status")
   grep -qxF "whole run: test_standin shuffled with seed $seed; to repeat the order:" <<<"$out" ||
@@ -50,6 +54,7 @@ check() {
   arguments=$(grep '^arguments: ' <<<"$out")
   [[ " $arguments " == *" --gtest_shuffle "* ]] || problems+=("not shuffled")
   [[ " $arguments " == *" --gtest_random_seed=$seed "* ]] || problems+=("not given seed $seed")
+  [[ " $arguments " == *" --gtest_brief=$brief "* ]] || problems+=("not given --gtest_brief=$brief")
   if [ "${#problems[@]}" -ne 0 ]; then
     failures=$((failures + 1))
     echo "whole-run check: $label:" >&2
@@ -59,10 +64,11 @@ check() {
   fi
 }
 
-check "no seed given" "" "$default_seed" "$work/test_standin"
-check "no seed given, behind an emulator" "" "$default_seed" "$work/emulator" -L "$work" -cpu max "$work/test_standin"
-check "seed 17 given, behind an emulator" 17 17 "$work/emulator" -L "$work" -cpu max "$work/test_standin"
+check "no seed given" "" "$default_seed" "" 1 "$work/test_standin"
+check "no seed given, behind an emulator" "" "$default_seed" "" 1 "$work/emulator" -L "$work" -cpu max "$work/test_standin"
+check "seed 17 given, behind an emulator" 17 17 "" 1 "$work/emulator" -L "$work" -cpu max "$work/test_standin"
+check "every test's start and end asked for" 17 17 0 0 "$work/test_standin"
 if [ "$failures" -ne 0 ]; then
   exit 1
 fi
-echo "whole-run check: the seed $default_seed by default and the executable's own name, behind an emulator too"
+echo "whole-run check: the seed $default_seed and brief output by default and the executable's own name, behind an emulator too"

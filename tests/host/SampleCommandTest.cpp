@@ -298,10 +298,22 @@ std::string CheckCommand(const Command& command)
     return problems;
 }
 
+// The developer settings the command plays, as the host is given them; empty when it names none or
+// the host refuses it.
+std::string SettingsFileOf(const Command& command)
+{
+    HostOptions options;
+    std::string error;
+    if (!ArgumentsOf(command, options, error))
+        return "";
+    return options.devConfigFile;
+}
+
 // The header commands of every file of the folder with that extension; a file that shows none is a
-// fault when each must.
+// fault when each must, and so is a command that plays other settings than its own file when each
+// file is settings.
 void CheckHeaderCommands(const std::string& folder, const std::string& extension, char comment,
-                         bool eachHasOne)
+                         bool eachHasOne, bool eachPlaysItsFile)
 {
     const fs::path path = fs::path(BuildSettings::kSourceResourcesDir) / folder;
     std::vector<fs::path> files;
@@ -326,6 +338,13 @@ void CheckHeaderCommands(const std::string& folder, const std::string& extension
             const std::string problems = CheckCommand(command);
             EXPECT_TRUE(problems.empty())
                 << command.where << ": scripts/play " << command.text << "\n  " << problems;
+            if (eachPlaysItsFile)
+            {
+                const std::string played = SettingsFileOf(command);
+                EXPECT_TRUE(!played.empty() && fs::weakly_canonical(played) == fs::weakly_canonical(file))
+                    << command.where << ": scripts/play " << command.text << "\n  it plays "
+                    << (played.empty() ? std::string("no settings file") : played) << ", not " << name;
+            }
         }
         for (const std::string& fault : faults)
             ADD_FAILURE() << fault;
@@ -349,13 +368,13 @@ TEST(SampleCommandTest, EveryReadmeCommandPlaysItsWholeScript)
 
 TEST(SampleCommandTest, EverySampleScriptsCommandPlaysItsWholeScript)
 {
-    CheckHeaderCommands("input", ".txt", '#', false);
+    CheckHeaderCommands("input", ".txt", '#', false, false);
 }
 
-// Each arena's settings name the command that plays them.
+// Each arena's settings name the command that plays them, and not another arena's.
 TEST(SampleCommandTest, EveryPlayFilesCommandPlaysItsWholeScript)
 {
-    CheckHeaderCommands("play", ".ini", ';', true);
+    CheckHeaderCommands("play", ".ini", ';', true, true);
 }
 
 // How the readers take commands apart: a span over a line break, a fenced line with its comment, a

@@ -24,6 +24,7 @@
 #include "UI/Lobby/UIPopupChannelList.h"
 #include "UtilFunction/UtilChar.h"
 #include "support/PacketWriter.h"
+#include "support/ParamNames.h"
 #include "support/TestServers.h"
 
 #include "pf/Device.h"
@@ -37,6 +38,7 @@
 #include <gtest/gtest.h>
 
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -125,11 +127,27 @@ protected:
     {
         if (!RunUntil([this] { return ChannelListShown(); }))
             return false;
-        auto* select = dynamic_cast<pf::Button*>(rig->FindByName(title->GetChannelListPopup(), "SelectButton"));
+        auto* select =
+            dynamic_cast<pf::Button*>(rig->FindByName(title->GetChannelListPopup(), "SelectButton"));
         if (select == nullptr)
             return false;
         rig->Click(select);
         return RunUntil([] { return TownStands(); });
+    }
+    // From the town into the road's normal match, two seconds into its battle.
+    bool JoinABattle()
+    {
+        if (!SystemPacketSend::JoinMatch(TestLoginRoad::kSelectedHero, 0, 0, false) ||
+            !RunUntil(
+                []
+                {
+                    const GameScene* battle = Cloud::MapData::GetGameScene();
+                    return battle != nullptr && pf::Stage::Get().getRunningScene() == battle->getParent();
+                }))
+            return false;
+        rig->AdvanceTime(2.0f);
+        road.Pump();
+        return true;
     }
     static bool TownStands()
     {
@@ -330,16 +348,7 @@ TEST_F(LoginRoadEndToEndTest, ATownEntryOverABattleBuildsOneTown)
     ASSERT_EQ(fromTown.loadings, 1);
     ASSERT_GT(fromTown.stoodFrom, 0);
 
-    ASSERT_TRUE(SystemPacketSend::JoinMatch(TestLoginRoad::kSelectedHero, 0, 0, false));
-    ASSERT_TRUE(RunUntil(
-        []
-        {
-            const GameScene* battle = Cloud::MapData::GetGameScene();
-            return battle != nullptr && pf::Stage::Get().getRunningScene() == battle->getParent();
-        }))
-        << "no battle";
-    rig->AdvanceTime(2.0f);
-    road.Pump();
+    ASSERT_TRUE(JoinABattle()) << "no battle";
     // As the match end's notice of a newly open mode marks it: the end would take the player to the
     // town by the leave road, and a later battle's end must not.
     GuideSystem::SetReturnToTown(true);
@@ -351,7 +360,8 @@ TEST_F(LoginRoadEndToEndTest, ATownEntryOverABattleBuildsOneTown)
     const TownArrival overBattle = WatchTownArrival(kWatch);
     EXPECT_EQ(overBattle.loadings, 1);
     EXPECT_EQ(overBattle.towns, 1);
-    EXPECT_EQ(CountSent(TestLoginRoad::kEnterTownRequest, sentBefore), 0u) << "a town request after the entry";
+    EXPECT_EQ(CountSent(TestLoginRoad::kEnterTownRequest, sentBefore), 0u)
+        << "a town request after the entry";
     EXPECT_EQ(road.TownEntries(), townRequests);
     EXPECT_EQ(CountSent(61, sentBefore), 1u) << "the match is left once";
     EXPECT_EQ(Cloud::MapData::GetGameScene(), nullptr);
@@ -363,5 +373,74 @@ TEST_F(LoginRoadEndToEndTest, ATownEntryOverABattleBuildsOneTown)
         << "a town over a battle stands from frame " << overBattle.stoodFrom << ", one sent to the town from "
         << fromTown.stoodFrom;
 }
+
+// The entries of a custom town (14 with its number, 66 the return to it after a match with the ended
+// match's number), on the road's stage, map and mode.
+constexpr std::uint8_t kEnterCustomTownRequest = 244;
+constexpr std::uint32_t kCustomTown = 777;
+Bytes CustomTownEntry()
+{
+    testsupport::PacketWriter w;
+    w.U8(14).U32(90000).U8(TestLoginRoad::kSelectedHero).U8(TestLoginRoad::kStage).U8(TestLoginRoad::kMap);
+    w.U8(TestLoginRoad::kMode).U32(kCustomTown);
+    return w.Bytes();
+}
+Bytes CustomTownReturn()
+{
+    testsupport::PacketWriter w;
+    w.U8(66).U32(90000).U8(TestLoginRoad::kSelectedHero).U8(TestLoginRoad::kStage).U8(TestLoginRoad::kMap);
+    w.U8(TestLoginRoad::kMode).U8(7).U32(31);
+    return w.Bytes();
+}
+
+struct CustomTownEntryCase
+{
+    const char* name;
+    Bytes (*entry)();
+};
+
+class LoginRoadCustomTownTest : public LoginRoadEndToEndTest,
+                                public ::testing::WithParamInterface<CustomTownEntryCase>
+{
+};
+
+// A player in a custom town: the battle that the server's town entry ends asks for neither town, the
+// custom one the account holds (244) nor the plain one (243); the entry builds the one town.
+TEST_P(LoginRoadCustomTownTest, ATownEntryOverTheBattleAsksForNoTown)
+{
+    const UserRegistry registry(*rig);
+    ASSERT_TRUE(LogInToTheTown()) << "no town after the login";
+    constexpr int kWatch = 400;
+
+    // The server takes the player into the custom town.
+    ASSERT_TRUE(road.Game().Reply(CustomTownEntry(), true) &&
+                road.Game().Reply(TestLoginRoad::TownUsers(), true));
+    ASSERT_GT(WatchTownArrival(kWatch).stoodFrom, 0) << "no custom town";
+    const MyClientData* account = Common::GetMyClientData();
+    ASSERT_NE(account->btCustomTown[0], 0) << "the account holds no custom town";
+    ASSERT_EQ(account->uCustomTownNo, kCustomTown);
+
+    ASSERT_TRUE(JoinABattle()) << "no battle";
+    const std::size_t sentBefore = road.Game().Bodies().size();
+
+    ASSERT_TRUE(road.Game().Reply(GetParam().entry(), true) &&
+                road.Game().Reply(TestLoginRoad::TownUsers(), true));
+    const TownArrival overBattle = WatchTownArrival(kWatch);
+    EXPECT_EQ(CountSent(kEnterCustomTownRequest, sentBefore), 0u) << "a custom town request after the entry";
+    EXPECT_EQ(CountSent(TestLoginRoad::kEnterTownRequest, sentBefore), 0u)
+        << "a town request after the entry";
+    EXPECT_EQ(CountSent(61, sentBefore), 1u) << "the match is left once";
+    EXPECT_EQ(overBattle.loadings, 1);
+    EXPECT_EQ(overBattle.towns, 1);
+    EXPECT_EQ(Cloud::MapData::GetGameScene(), nullptr);
+    EXPECT_EQ(pf::Stage::Get().getStackDepth(), 2u) << "the title and the town";
+    EXPECT_GT(overBattle.stoodFrom, 0) << "the town does not stand";
+    EXPECT_NE(account->btCustomTown[0], 0) << "the custom town is forgotten";
+}
+
+INSTANTIATE_TEST_SUITE_P(Entries, LoginRoadCustomTownTest,
+                         ::testing::Values(CustomTownEntryCase{"CustomTownEntry", &CustomTownEntry},
+                                           CustomTownEntryCase{"ReturnToTheCustomTown", &CustomTownReturn}),
+                         testsupport::CaseName());
 
 } // namespace
