@@ -280,7 +280,8 @@ bool HeadlessHost::Setup(const HostOptions& options, std::string& error)
         for (const DevConfig::LineProblem& problem : DevConfig::Check(text))
             pf::SysLog::Get().Write(pf::LogPriority::Warn, kTag,
                                     "developer settings '" + options.devConfigFile + "' line " +
-                                        std::to_string(problem.line) + " \"" + problem.text + "\": " + problem.what);
+                                        std::to_string(problem.line) + " \"" + problem.text +
+                                        "\": " + problem.what);
         // The game looks a relative name up under its resource folders, not where the host runs.
         std::error_code ec;
         const std::filesystem::path absolute = std::filesystem::absolute(options.devConfigFile, ec);

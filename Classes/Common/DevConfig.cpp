@@ -156,8 +156,9 @@ std::vector<DevConfig::LineProblem> DevConfig::Check(const std::string& text)
 {
     std::vector<LineProblem> problems;
     std::map<std::string, int, std::less<>> firstLine; // of each key of section "Default"
-    const auto report = [&problems](const inipp::LineInfo& info, std::string what)
-    { problems.push_back(LineProblem{info.number, std::string(info.text), std::move(what)}); };
+    const auto report = [&problems](const inipp::LineInfo& info, std::string what) {
+        problems.push_back(LineProblem{info.number, std::string(info.text), std::move(what)});
+    };
     inipp::Ini ini;
     std::istringstream is(text);
     ini.parse(is,
@@ -181,8 +182,9 @@ std::vector<DevConfig::LineProblem> DevConfig::Check(const std::string& text)
                   }
                   if (info.section != kSection)
                   {
-                      report(info, (info.section.empty() ? std::string("a setting before any section header")
-                                                         : "a setting of section [" + std::string(info.section) + "]") +
+                      report(info, (info.section.empty()
+                                        ? std::string("a setting before any section header")
+                                        : "a setting of section [" + std::string(info.section) + "]") +
                                        "; the game reads only section [Default]");
                       return;
                   }
@@ -198,7 +200,8 @@ std::vector<DevConfig::LineProblem> DevConfig::Check(const std::string& text)
                   const KnownKey* known = FindKnownKey(info.key);
                   if (known == nullptr)
                   {
-                      report(info, "unknown key '" + std::string(info.key) + "'; the game reads " + KnownKeyNames());
+                      report(info, "unknown key '" + std::string(info.key) + "'; the game reads " +
+                                       KnownKeyNames());
                       return;
                   }
                   std::string what = ValueProblem(known->kind, std::string(info.value));

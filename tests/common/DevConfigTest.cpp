@@ -155,17 +155,23 @@ TEST_F(DevConfigTest, CheckNamesEachLineTheGameCannotUse)
          "[Default]\nSkipTitle = 1\r\nFriendMatchTime_99Min = True\n",
          {{2, "SkipTitle = 1", "the value '1' is not true or false; the game reads false"},
           {3, "FriendMatchTime_99Min = True", "not true or false"}}},
-        {"a number too large for the game's whole numbers", "[Default]\nOfflineStartMap = 99999999999\n",
+        {"a number too large for the game's whole numbers",
+         "[Default]\nOfflineStartMap = 99999999999\n",
          {{2, "OfflineStartMap = 99999999999", "not a whole number"}}},
-        {"an unknown key, as a typo makes it", "[Default]\nOfflineStartMapp = 3\nskiptitle = true\n",
-         {{2, "OfflineStartMapp = 3", "unknown key 'OfflineStartMapp'; the game reads OfflineStartCharacter, "},
+        {"an unknown key, as a typo makes it",
+         "[Default]\nOfflineStartMapp = 3\nskiptitle = true\n",
+         {{2, "OfflineStartMapp = 3",
+           "unknown key 'OfflineStartMapp'; the game reads OfflineStartCharacter, "},
           {3, "skiptitle = true", "unknown key 'skiptitle'"}}},
-        {"lines that are no setting", "[Default]\njunk line\n=x\n[Default\n",
+        {"lines that are no setting",
+         "[Default]\njunk line\n=x\n[Default\n",
          {{2, "junk line", "not a setting"}, {3, "=x", "not a setting"}, {4, "[Default", "without its ']'"}}},
-        {"settings outside [Default]", "SkipTitle = true\n[Other]\nOfflineStartMap = 2\n[Default]\n",
+        {"settings outside [Default]",
+         "SkipTitle = true\n[Other]\nOfflineStartMap = 2\n[Default]\n",
          {{1, "SkipTitle = true", "before any section header; the game reads only section [Default]"},
           {3, "OfflineStartMap = 2", "of section [Other]; the game reads only section [Default]"}}},
-        {"a key given again", "[Default]\nOfflineStartMap = 3\n\nOfflineStartMap = 4\n",
+        {"a key given again",
+         "[Default]\nOfflineStartMap = 3\n\nOfflineStartMap = 4\n",
          {{4, "OfflineStartMap = 4", "'OfflineStartMap' again (first on line 2); the first value stays"}}},
     };
     for (const auto& c : cases)
@@ -181,7 +187,8 @@ TEST_F(DevConfigTest, CheckNamesEachLineTheGameCannotUse)
         }
     }
     // What the check reports, the game reads as it always has.
-    ASSERT_TRUE(LoadText("[Default]\nOfflineStartMap = banana\nSkipTitle = 1\njunk\nOfflineStartMapMode = 4\n"));
+    ASSERT_TRUE(
+        LoadText("[Default]\nOfflineStartMap = banana\nSkipTitle = 1\njunk\nOfflineStartMapMode = 4\n"));
     EXPECT_EQ(DevConfig::INT(DevConfig::kKeyOfflineStartMap, DevConfig::kDefaultOfflineStartMap), 0);
     EXPECT_FALSE(DevConfig::BOOL(DevConfig::kKeySkipTitle, true));
     EXPECT_EQ(DevConfig::INT(DevConfig::kKeyOfflineStartMapMode, DevConfig::kDefaultOfflineStartMapMode), 4);

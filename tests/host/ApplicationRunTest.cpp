@@ -121,11 +121,13 @@ TEST_F(ApplicationRunTest, AMissingTableIsAnErrorLineAndStartUpGoesOn)
     auto s = host.Run();
     EXPECT_EQ(s.screen, "LobbyScene (kind 4, hosting scene kind 3)");
     ASSERT_FALSE(s.logProblems.empty());
-    EXPECT_TRUE(std::any_of(s.logProblems.begin(), s.logProblems.end(), [](const std::string& line)
-                            { return line == "[error] Reference: [Reference]missing table item.dat"; }));
     EXPECT_TRUE(std::any_of(s.logProblems.begin(), s.logProblems.end(),
                             [](const std::string& line)
-                            { return line == "[error] LanguageRef: [LanguageRef]missing table language/language_en.dat"; }));
+                            { return line == "[error] Reference: [Reference]missing table item.dat"; }));
+    EXPECT_TRUE(std::any_of(
+        s.logProblems.begin(), s.logProblems.end(),
+        [](const std::string& line)
+        { return line == "[error] LanguageRef: [LanguageRef]missing table language/language_en.dat"; }));
     // Each line names its priority in words.
     for (const std::string& line : s.logProblems)
         EXPECT_TRUE(line.rfind("[warn] ", 0) == 0 || line.rfind("[error] ", 0) == 0) << line;
@@ -151,15 +153,16 @@ TEST_F(ApplicationRunTest, TheDeveloperSettingsLinesTheGameCannotUseAreWarnings)
     for (const std::string& line : s.logProblems)
         if (line.rfind("[warn] Host: ", 0) == 0)
             warned.push_back(line);
-    EXPECT_EQ(warned, (std::vector<std::string>{
-                          head + "2 \"OfflineStartMap = banana\": the value 'banana' is not a whole number; the "
-                                 "game reads 0",
-                          head + "4 \"this is no setting\": not a setting (key = value), a [section] header or a ; "
-                                 "comment; skipped",
-                          head + "5 \"OfflineStartColour = red\": unknown key 'OfflineStartColour'; the game reads "
-                                 "OfflineStartCharacter, OfflineStartMap, OfflineStartMapMode, SkipTitle, "
-                                 "FriendMatchTime_99Min, VersionServerIP",
-                      }));
+    EXPECT_EQ(warned,
+              (std::vector<std::string>{
+                  head + "2 \"OfflineStartMap = banana\": the value 'banana' is not a whole number; the "
+                         "game reads 0",
+                  head + "4 \"this is no setting\": not a setting (key = value), a [section] header or a ; "
+                         "comment; skipped",
+                  head + "5 \"OfflineStartColour = red\": unknown key 'OfflineStartColour'; the game reads "
+                         "OfflineStartCharacter, OfflineStartMap, OfflineStartMapMode, SkipTitle, "
+                         "FriendMatchTime_99Min, VersionServerIP",
+              }));
     // Warnings only: the run did what it was asked.
     HeadlessHost::Finish(s);
     EXPECT_EQ(s.logErrors, 0u);

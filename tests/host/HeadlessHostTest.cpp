@@ -355,7 +355,8 @@ TEST_F(HeadlessHostTest, APictureThatCannotBeWrittenIsRefusedBeforeTheRun)
     } cases[] = {
         {"no such folder", m_dir.File("none/a.png"),
          "picture '" + m_dir.File("none/a.png") + "' cannot be written: No such file or directory"},
-        {"a folder of that name", m_dir.Path(), "picture '" + m_dir.Path() + "' cannot be written: it is a folder"},
+        {"a folder of that name", m_dir.Path(),
+         "picture '" + m_dir.Path() + "' cannot be written: it is a folder"},
         {"below a plain file", plainFile + "/a.png",
          "picture '" + plainFile + "/a.png' cannot be written: Not a directory"},
         {"a new file", m_dir.File("new.png"), ""},
@@ -419,7 +420,8 @@ TEST_F(HeadlessHostTest, AnErrorLineOfTheLogFailsTheRunAndAWarningDoesNot)
         EXPECT_EQ(HeadlessHost::ExitStatus(s), c.status) << c.label;
         EXPECT_EQ(s.logErrors, c.errors) << c.label;
         const std::string text = HeadlessHost::Describe(s);
-        const std::string said = "log error: " + std::to_string(c.errors) + " error line(s) below; the run failed\n";
+        const std::string said =
+            "log error: " + std::to_string(c.errors) + " error line(s) below; the run failed\n";
         EXPECT_EQ(text.find(said) != std::string::npos, c.errors > 0) << c.label << "\n" << text;
         EXPECT_EQ(text.find("log error: ") != std::string::npos, c.errors > 0) << c.label << "\n" << text;
     }

@@ -166,10 +166,12 @@ TEST(HostProcessTest, ContentThatLacksATableOrHoldsACutOneFailsTheRun)
     };
     const Case cases[] = {
         {"as built", "", false, ""},
-        {"weapon table removed", "weapon.dat", false, "[error] Reference: [Reference]missing table weapon.dat\n"},
+        {"weapon table removed", "weapon.dat", false,
+         "[error] Reference: [Reference]missing table weapon.dat\n"},
         {"hero table cut", "character.dat", true,
          "[error] Reference: [Reference]short table character.dat: "},
-        {"last table read cut", "DailyEventGift.dat", true, "[error] Reference: [Reference]short table DailyEventGift.dat: "},
+        {"last table read cut", "DailyEventGift.dat", true,
+         "[error] Reference: [Reference]short table DailyEventGift.dat: "},
         {"language table removed", "language/language_en.dat", false,
          "[error] LanguageRef: [LanguageRef]missing table language/language_en.dat\n"},
         {"language table cut", "language/language_en.dat", true,
