@@ -194,9 +194,14 @@ const pf::SceneNode* FindShown(const pf::SceneNode& node, int tag)
 void CollectLogProblems(HeadlessHost::Summary& s)
 {
     s.logProblems.clear();
+    s.logErrors = 0;
     for (const auto& line : pf::SysLog::Get().All())
         if (line.priority >= pf::LogPriority::Warn)
+        {
             s.logProblems.push_back(pf::SysLog::Format(line));
+            if (line.priority >= pf::LogPriority::Error)
+                ++s.logErrors;
+        }
 }
 
 } // namespace
@@ -271,6 +276,12 @@ bool HeadlessHost::Setup(const HostOptions& options, std::string& error)
             error = "developer settings '" + options.devConfigFile + "' cannot be read";
             return false;
         }
+        // The game skips what it cannot use without a word; a developer hears of each such line.
+        for (const DevConfig::LineProblem& problem : DevConfig::Check(text))
+            pf::SysLog::Get().Write(pf::LogPriority::Warn, kTag,
+                                    "developer settings '" + options.devConfigFile + "' line " +
+                                        std::to_string(problem.line) + " \"" + problem.text +
+                                        "\": " + problem.what);
         // The game looks a relative name up under its resource folders, not where the host runs.
         std::error_code ec;
         const std::filesystem::path absolute = std::filesystem::absolute(options.devConfigFile, ec);
@@ -299,6 +310,10 @@ bool HeadlessHost::Setup(const HostOptions& options, std::string& error)
         return false;
     }
 
+    // A picture that cannot be written is refused now, not after the whole run.
+    for (const auto& request : options.snapshots)
+        if (!Snapshot::CheckWritable(request.file, error))
+            return false;
     if (!options.traceFile.empty() && !m_trace.Open(options.traceFile, error))
         return false;
 
@@ -682,7 +697,10 @@ void HeadlessHost::Finish(Summary& s)
 int HeadlessHost::ExitStatus(const Summary& s)
 {
     const bool resultMissed = s.untilResult && s.resultFrame < 0;
-    return s.pictureErrors.empty() && s.settingsSaved && s.traceError.empty() && !resultMissed ? 0 : 1;
+    return s.pictureErrors.empty() && s.settingsSaved && s.traceError.empty() && s.logErrors == 0 &&
+                   !resultMissed
+               ? 0
+               : 1;
 }
 
 std::string HeadlessHost::Describe(const Summary& s)
@@ -723,6 +741,8 @@ std::string HeadlessHost::Describe(const Summary& s)
         out += "trace: " + s.traceFile + "\n";
     if (!s.traceError.empty())
         out += "trace error: " + s.traceError + "\n";
+    if (s.logErrors > 0)
+        out += "log error: " + std::to_string(s.logErrors) + " error line(s) below; the run failed\n";
     out += "log warnings and errors: " + std::to_string(s.logProblems.size()) + "\n";
     for (const auto& line : s.logProblems)
         out += "  " + line + "\n";

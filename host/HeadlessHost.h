@@ -43,6 +43,7 @@ public:
         std::vector<std::string> pictures;      // files written
         std::vector<std::string> pictureErrors; // pictures not written, one line each
         std::vector<std::string> logProblems;   // the log's warning and error lines
+        std::size_t logErrors = 0;              // of them, the error lines (and worse)
         std::vector<std::string> steps;         // online: the connection steps reached, in order
         bool settingsSaved = true;              // every flush of the stored settings succeeded
         std::uint32_t seed = 0;                 // of the shared and C generators
@@ -73,7 +74,8 @@ public:
     static void Finish(Summary& summary);
     static std::string Describe(const Summary& summary);
     // 0 for a run that did what it was asked; 1 when a picture, the stored settings or the trace
-    // failed, or when a run until the result ended without its result window.
+    // failed, when the log has an error line (a missing or cut table among them), or when a run until
+    // the result ended without its result window. Warnings leave it 0.
     static int ExitStatus(const Summary& summary);
 
     const InputScript& Input() const { return m_input; }

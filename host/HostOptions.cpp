@@ -29,7 +29,9 @@ std::string HostOptions::Usage()
            "  --resources DIR     content folder (default: the build's compiled resources)\n"
            "  --writable-dir DIR  folder for stored settings\n"
            "  --input FILE        timed touch and key script (see INPUT_FORMAT.md)\n"
-           "  --dev-config FILE   developer settings file\n"
+           "  --dev-config FILE   developer settings file; each line the game cannot use (no setting,\n"
+           "                      outside [Default], unknown or repeated key, a value that does not\n"
+           "                      parse) is a warning with the file and line number\n"
            "  --online            start the title online: version server \"VersionServerIP\" of "
            "--dev-config\n"
            "                      (default: the build's), port 16000; frames keep to the wall clock and\n"
@@ -39,7 +41,8 @@ std::string HostOptions::Usage()
            "                      number or a text, e.g. NewTTR=false for a returning player\n"
            "  --platform NAME     the device's system: android (default), ios, ipad, mac, windows, linux, "
            "other\n"
-           "  --snapshot F:FILE   write a PNG picture of the screen after frame F (repeatable)\n"
+           "  --snapshot F:FILE   write a PNG picture of the screen after frame F (repeatable); a FILE\n"
+           "                      that cannot be written is refused before the run\n"
            "  --offline-join      join an offline battle outside the shooting range that has no local\n"
            "                      player: its own map and mode, answered by the offline server; the run\n"
            "                      then goes until the result\n"
@@ -50,7 +53,13 @@ std::string HostOptions::Usage()
            "  --until WHAT        result: stop 5 s after the battle's result window opens (default with\n"
            "                      --offline-join, then --frames defaults to 15 minutes); a run that ends\n"
            "                      without it fails (exit status 1); frames: run the frames only (default)\n"
-           "  --help              this text\n";
+           "  --help              this text\n"
+           "Exit status: 0 for a run that did what it was asked. 1 when it cannot start (a path or file\n"
+           "it cannot use, refused before the run), when a picture, the stored settings or the trace\n"
+           "were not written, when the log has an error line, or when a run until the result ended\n"
+           "without it; a table the game reads that the content lacks or holds cut short is such an\n"
+           "error line, naming the file (warnings leave the status 0). 2 for a command line it cannot\n"
+           "read.\n";
 }
 
 HostOptions::Result HostOptions::Parse(const std::vector<std::string>& args, HostOptions& out)

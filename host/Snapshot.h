@@ -27,6 +27,10 @@ public:
     // the world camera sees) as its text where its origin projects.
     static bool Write(const pf::DrawLog::Frame& frame, const std::string& file, std::string& error);
 
+    // Before the run: false with the path and the reason when the picture could not be written there
+    // (a missing or read-only folder, a folder of that name). Leaves no file behind.
+    static bool CheckWritable(const std::string& file, std::string& error);
+
     // The design-space rectangle (y up) a world box covers through a view-projection; false when the
     // box lies outside the view or reaches behind the eye.
     static bool ProjectBox(const pf::Matrix4& viewProjection, const pf::Box3& box, pf::Rect2& out);

@@ -4,12 +4,68 @@
 #include "pf/Assets.h"
 #include "pf/Device.h"
 
+#include <map>
 #include <sstream>
 
 namespace
 {
 constexpr const char* kSection = "Default";
 constexpr const char* kLogTag = "DevConfig";
+
+// How the game's getter reads each key it asks for.
+enum class ValueKind
+{
+    Whole, // INT
+    Flag,  // BOOL
+    Text,  // STRING
+};
+struct KnownKey
+{
+    const char* name;
+    ValueKind kind;
+};
+constexpr KnownKey kKnownKeys[] = {
+    {DevConfig::kKeyOfflineStartCharacter, ValueKind::Whole},
+    {DevConfig::kKeyOfflineStartMap, ValueKind::Whole},
+    {DevConfig::kKeyOfflineStartMapMode, ValueKind::Whole},
+    {DevConfig::kKeySkipTitle, ValueKind::Flag},
+    {DevConfig::kKeyFriendMatchTime99Min, ValueKind::Flag},
+    {DevConfig::kKeyVersionServerIP, ValueKind::Text},
+};
+
+const KnownKey* FindKnownKey(std::string_view key)
+{
+    for (const KnownKey& known : kKnownKeys)
+        if (key == known.name)
+            return &known;
+    return nullptr;
+}
+
+std::string KnownKeyNames()
+{
+    std::string names;
+    for (const KnownKey& known : kKnownKeys)
+        names += std::string(names.empty() ? "" : ", ") + known.name;
+    return names;
+}
+
+// Empty when the getter of that kind takes the value.
+std::string ValueProblem(ValueKind kind, const std::string& value)
+{
+    if (kind == ValueKind::Whole)
+    {
+        std::int32_t n = 0;
+        if (!inipp::extract(value, n))
+            return "the value '" + value + "' is not a whole number; the game reads 0";
+    }
+    else if (kind == ValueKind::Flag)
+    {
+        bool b = false;
+        if (!inipp::extract(value, b))
+            return "the value '" + value + "' is not true or false; the game reads false";
+    }
+    return {};
+}
 } // namespace
 
 inipp::Ini DevConfig::iniFile;
@@ -94,4 +150,63 @@ bool DevConfig::BOOL(std::string_view key, bool def)
 float DevConfig::FLOAT(std::string_view key, float def)
 {
     return Typed<float>(key, def);
+}
+
+std::vector<DevConfig::LineProblem> DevConfig::Check(const std::string& text)
+{
+    std::vector<LineProblem> problems;
+    std::map<std::string, int, std::less<>> firstLine; // of each key of section "Default"
+    const auto report = [&problems](const inipp::LineInfo& info, std::string what) {
+        problems.push_back(LineProblem{info.number, std::string(info.text), std::move(what)});
+    };
+    inipp::Ini ini;
+    std::istringstream is(text);
+    ini.parse(is,
+              [&](const inipp::LineInfo& info)
+              {
+                  switch (info.kind)
+                  {
+                  case inipp::LineKind::Blank:
+                  case inipp::LineKind::Comment:
+                  case inipp::LineKind::Section:
+                      return;
+                  case inipp::LineKind::BadSection:
+                      report(info, "a section header without its ']'; skipped");
+                      return;
+                  case inipp::LineKind::NotASetting:
+                      report(info, "not a setting (key = value), a [section] header or a ; comment; skipped");
+                      return;
+                  case inipp::LineKind::Setting:
+                  case inipp::LineKind::RepeatedSetting:
+                      break;
+                  }
+                  if (info.section != kSection)
+                  {
+                      report(info, (info.section.empty()
+                                        ? std::string("a setting before any section header")
+                                        : "a setting of section [" + std::string(info.section) + "]") +
+                                       "; the game reads only section [Default]");
+                      return;
+                  }
+                  if (info.kind == inipp::LineKind::RepeatedSetting)
+                  {
+                      const auto first = firstLine.find(info.key);
+                      report(info, "'" + std::string(info.key) + "' again (first on line " +
+                                       std::to_string(first != firstLine.end() ? first->second : 0) +
+                                       "); the first value stays");
+                      return;
+                  }
+                  firstLine.emplace(std::string(info.key), info.number);
+                  const KnownKey* known = FindKnownKey(info.key);
+                  if (known == nullptr)
+                  {
+                      report(info, "unknown key '" + std::string(info.key) + "'; the game reads " +
+                                       KnownKeyNames());
+                      return;
+                  }
+                  std::string what = ValueProblem(known->kind, std::string(info.value));
+                  if (!what.empty())
+                      report(info, std::move(what));
+              });
+    return problems;
 }

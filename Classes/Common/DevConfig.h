@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 class DevConfig
 {
@@ -42,6 +43,19 @@ public:
     static unsigned int UINT(std::string_view key, unsigned int def);
     static bool BOOL(std::string_view key, bool def);
     static float FLOAT(std::string_view key, float def);
+
+    // A line of a settings file that the game cannot use, and what is wrong with it.
+    struct LineProblem
+    {
+        int line = 0;     // from 1
+        std::string text; // the line, trimmed
+        std::string what;
+    };
+    // Reads a settings file's text as LoadDeveloperConfig does and lists, in file order, each line
+    // the game cannot use: one that is no setting, a setting outside section "Default", a key the
+    // game does not read, a key given again, a value its getter does not take. Reading the file is
+    // unchanged by it: the getters still skip those lines or give their zero values.
+    static std::vector<LineProblem> Check(const std::string& text);
 
     static inipp::Ini iniFile;
 

@@ -55,24 +55,43 @@ void Ini::clear()
     errors.clear();
 }
 
-void Ini::parse(std::istream& is)
+void Ini::parse(std::istream& is, const LineObserver& observer)
 {
     std::string line;
     std::string section;
+    int number = 0;
+    const auto tell = [&](LineKind kind, std::string_view key = {}, std::string_view value = {})
+    {
+        if (observer)
+            observer(LineInfo{number, kind, line, section, key, value});
+    };
     while (std::getline(is, line))
     {
+        ++number;
         TrimLeft(line);
         TrimRight(line);
         if (line.empty())
+        {
+            tell(LineKind::Blank);
             continue;
+        }
         if (line.front() == format.char_comment)
+        {
+            tell(LineKind::Comment);
             continue;
+        }
         if (line.front() == format.char_section_start)
         {
             if (line.back() == format.char_section_end && line.size() >= 2)
+            {
                 section = line.substr(1, line.size() - 2);
+                tell(LineKind::Section);
+            }
             else
+            {
                 errors.push_back(line);
+                tell(LineKind::BadSection);
+            }
             continue;
         }
         const std::size_t assign = line.find(format.char_assign);
@@ -83,11 +102,17 @@ void Ini::parse(std::istream& is)
             TrimRight(key);
             TrimLeft(value);
             // The first value of a key stays.
-            if (!sections[section].emplace(key, value).second)
+            if (sections[section].emplace(key, value).second)
+                tell(LineKind::Setting, key, value);
+            else
+            {
                 errors.push_back(line);
+                tell(LineKind::RepeatedSetting, key, value);
+            }
             continue;
         }
         errors.push_back(line);
+        tell(LineKind::NotASetting);
     }
 }
 

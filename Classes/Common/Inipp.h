@@ -6,6 +6,7 @@
 #include <istream>
 #include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace inipp
@@ -24,6 +25,30 @@ struct Format
     char char_interpol_end = '}';
 };
 
+// What parse made of one line, for a reader that reports the lines it could not use.
+enum class LineKind
+{
+    Blank,
+    Comment,
+    Section,         // a header; section names it
+    BadSection,      // a '[' line without its ']': skipped, the current section stays
+    Setting,         // key = value, stored
+    RepeatedSetting, // key = value of a key already in its section: skipped, the first stays
+    NotASetting,     // anything else: skipped
+};
+
+// Valid while the observer runs.
+struct LineInfo
+{
+    int number = 0; // from 1
+    LineKind kind = LineKind::Blank;
+    std::string_view text;    // trimmed
+    std::string_view section; // the section the line lies in (after a header, the new one)
+    std::string_view key;     // settings only
+    std::string_view value;   // settings only
+};
+using LineObserver = std::function<void(const LineInfo&)>;
+
 class Ini
 {
 public:
@@ -37,7 +62,8 @@ public:
     Format format;
 
     // Reads the stream line by line to its end; a bad line is listed in errors and skipped.
-    void parse(std::istream& is);
+    // The observer, when given, hears of every line in order.
+    void parse(std::istream& is, const LineObserver& observer = nullptr);
     // Empties the sections and the rejected lines.
     void clear();
 };

@@ -57,7 +57,7 @@ std::optional<std::vector<std::uint8_t>> ReadTable(const std::string& name, std:
     auto bytes = pf::Files::Get().ReadAll(name);
     if (!bytes)
     {
-        pf::SysLog::Get().Printf(pf::LogPriority::Warn, "Reference", "[Reference]missing table %s",
+        pf::SysLog::Get().Printf(pf::LogPriority::Error, "Reference", "[Reference]missing table %s",
                                  name.c_str());
         return std::nullopt;
     }
@@ -66,7 +66,7 @@ std::optional<std::vector<std::uint8_t>> ReadTable(const std::string& name, std:
     const std::uint64_t count = header.m_nRecordCount;
     if (!HoldsRecords(bytes->size(), count, recordSize))
     {
-        pf::SysLog::Get().Printf(pf::LogPriority::Warn, "Reference",
+        pf::SysLog::Get().Printf(pf::LogPriority::Error, "Reference",
                                  "[Reference]short table %s: %zu bytes for %llu records of %zu", name.c_str(),
                                  bytes->size(), static_cast<unsigned long long>(count), recordSize);
         return std::nullopt;

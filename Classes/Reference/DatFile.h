@@ -32,7 +32,8 @@ bool HoldsRecords(std::size_t length, std::uint64_t count, std::size_t recordSiz
 void WarnOnRecordSize(const std::string& name, const StBinaryFileHeader& header, std::size_t recordSize);
 
 // Reads a whole table file through the platform's file service and applies the size check for records
-// of recordSize bytes; nothing (with a log line) when the file is missing, unreadable or short.
+// of recordSize bytes; nothing when the file is missing, unreadable or short, with an error line naming
+// it: the game cannot play without the table.
 std::optional<std::vector<std::uint8_t>> ReadTable(const std::string& name, std::size_t recordSize);
 
 } // namespace DatFile

@@ -64,11 +64,15 @@ bool LanguageRef::LoadLanguage(unsigned int type)
     GetLanguageFileName(type, name);
     auto bytes = pf::Files::Get().ReadAll(name);
     if (!bytes)
+    {
+        pf::SysLog::Get().Printf(pf::LogPriority::Error, kLogTag, "[LanguageRef]missing table %s",
+                                 name.c_str());
         return false;
+    }
     if (bytes->size() < DatFile::kHeaderSize)
     {
-        pf::SysLog::Get().Printf(pf::LogPriority::Warn, kLogTag, "[LanguageRef]%s is shorter than its header",
-                                 name.c_str());
+        pf::SysLog::Get().Printf(pf::LogPriority::Error, kLogTag,
+                                 "[LanguageRef]%s is shorter than its header", name.c_str());
         return false;
     }
     const std::uint8_t* data = bytes->data();
@@ -77,6 +81,12 @@ bool LanguageRef::LoadLanguage(unsigned int type)
     // Unlike the other tables, a short file is read as far as it holds whole records.
     const std::uint64_t present = (bytes->size() - DatFile::kHeaderSize) / sizeof(StLanguage);
     const std::uint64_t count = header.m_nRecordCount < present ? header.m_nRecordCount : present;
+    if (count < header.m_nRecordCount)
+        pf::SysLog::Get().Printf(pf::LogPriority::Error, kLogTag,
+                                 "[LanguageRef]short table %s: %zu bytes for %llu records of %zu; read %llu",
+                                 name.c_str(), bytes->size(),
+                                 static_cast<unsigned long long>(header.m_nRecordCount), sizeof(StLanguage),
+                                 static_cast<unsigned long long>(count));
 
     LanguageSlot& slot = m_slots[type];
     slot.mapText.clear();

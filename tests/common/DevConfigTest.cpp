@@ -5,8 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 namespace
 {
@@ -120,6 +123,95 @@ TEST_F(DevConfigTest, UnreadableFileIsReportedAndLeavesNoValues)
     EXPECT_FALSE(DevConfig::LoadDeveloperConfig());
     EXPECT_TRUE(pf::SysLog::Get().Contains("missing.ini"));
     EXPECT_FALSE(DevConfig::BOOL("SkipTitle", false));
+}
+
+// Each line the game cannot use is named with its number and what is wrong; the getters still read
+// the file as before.
+TEST_F(DevConfigTest, CheckNamesEachLineTheGameCannotUse)
+{
+    struct Problem
+    {
+        int line;
+        const char* text;
+        const char* what; // a fragment
+    };
+    struct CheckCase
+    {
+        const char* name;
+        const char* text;
+        std::vector<Problem> problems;
+    };
+    const CheckCase cases[] = {
+        {"every key the game reads, well formed",
+         "; note\n[Default]\nOfflineStartCharacter = 3\nOfflineStartMap = 7\nOfflineStartMapMode = 1\n"
+         "SkipTitle = true\nFriendMatchTime_99Min = false\nVersionServerIP = 10.0.0.5\n\n",
+         {}},
+        {"a whole number that is not one",
+         "[Default]\nOfflineStartMap = banana\nOfflineStartMapMode = 7x\nOfflineStartCharacter =\n",
+         {{2, "OfflineStartMap = banana", "the value 'banana' is not a whole number; the game reads 0"},
+          {3, "OfflineStartMapMode = 7x", "not a whole number"},
+          {4, "OfflineStartCharacter =", "the value '' is not a whole number"}}},
+        {"a flag that is not true or false",
+         "[Default]\nSkipTitle = 1\r\nFriendMatchTime_99Min = True\n",
+         {{2, "SkipTitle = 1", "the value '1' is not true or false; the game reads false"},
+          {3, "FriendMatchTime_99Min = True", "not true or false"}}},
+        {"a number too large for the game's whole numbers",
+         "[Default]\nOfflineStartMap = 99999999999\n",
+         {{2, "OfflineStartMap = 99999999999", "not a whole number"}}},
+        {"an unknown key, as a typo makes it",
+         "[Default]\nOfflineStartMapp = 3\nskiptitle = true\n",
+         {{2, "OfflineStartMapp = 3",
+           "unknown key 'OfflineStartMapp'; the game reads OfflineStartCharacter, "},
+          {3, "skiptitle = true", "unknown key 'skiptitle'"}}},
+        {"lines that are no setting",
+         "[Default]\njunk line\n=x\n[Default\n",
+         {{2, "junk line", "not a setting"}, {3, "=x", "not a setting"}, {4, "[Default", "without its ']'"}}},
+        {"settings outside [Default]",
+         "SkipTitle = true\n[Other]\nOfflineStartMap = 2\n[Default]\n",
+         {{1, "SkipTitle = true", "before any section header; the game reads only section [Default]"},
+          {3, "OfflineStartMap = 2", "of section [Other]; the game reads only section [Default]"}}},
+        {"a key given again",
+         "[Default]\nOfflineStartMap = 3\n\nOfflineStartMap = 4\n",
+         {{4, "OfflineStartMap = 4", "'OfflineStartMap' again (first on line 2); the first value stays"}}},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        const auto problems = DevConfig::Check(c.text);
+        ASSERT_EQ(problems.size(), c.problems.size());
+        for (std::size_t i = 0; i < problems.size(); ++i)
+        {
+            EXPECT_EQ(problems[i].line, c.problems[i].line) << i;
+            EXPECT_EQ(problems[i].text, c.problems[i].text) << i;
+            EXPECT_NE(problems[i].what.find(c.problems[i].what), std::string::npos) << problems[i].what;
+        }
+    }
+    // What the check reports, the game reads as it always has.
+    ASSERT_TRUE(
+        LoadText("[Default]\nOfflineStartMap = banana\nSkipTitle = 1\njunk\nOfflineStartMapMode = 4\n"));
+    EXPECT_EQ(DevConfig::INT(DevConfig::kKeyOfflineStartMap, DevConfig::kDefaultOfflineStartMap), 0);
+    EXPECT_FALSE(DevConfig::BOOL(DevConfig::kKeySkipTitle, true));
+    EXPECT_EQ(DevConfig::INT(DevConfig::kKeyOfflineStartMapMode, DevConfig::kDefaultOfflineStartMapMode), 4);
+}
+
+// The sample settings use every line they hold.
+TEST_F(DevConfigTest, EverySampleSettingsFileChecksClean)
+{
+    const std::filesystem::path folder = std::filesystem::path(BuildSettings::kSourceResourcesDir) / "play";
+    std::size_t files = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+    {
+        if (entry.path().extension() != ".ini")
+            continue;
+        ++files;
+        std::ifstream in(entry.path(), std::ios::binary);
+        std::ostringstream text;
+        text << in.rdbuf();
+        for (const auto& problem : DevConfig::Check(text.str()))
+            ADD_FAILURE() << entry.path().filename().string() << " line " << problem.line << " \""
+                          << problem.text << "\": " << problem.what;
+    }
+    EXPECT_GT(files, 0u) << folder;
 }
 
 TEST(InippTest, ExtractLeavesOutUnchangedOnFailure)

@@ -26,6 +26,7 @@
 #include <algorithm>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace
 {
@@ -106,7 +107,9 @@ TEST_F(ApplicationRunTest, TheTitleRunsOnTheSampleContentIntoTheOfflineBattleAnd
     EXPECT_EQ(GameScene::mediator, nullptr);
 }
 
-TEST_F(ApplicationRunTest, AMissingTableIsAWarningAndStartUpGoesOn)
+// Start-up goes on without its tables, as the game does, but the run has failed: each missing table
+// is an error line naming it.
+TEST_F(ApplicationRunTest, AMissingTableIsAnErrorLineAndStartUpGoesOn)
 {
     const std::string res = m_dir.File("res");
     ASSERT_TRUE(m_dir.Write("res/tables/readme.txt", "no tables here"));
@@ -115,15 +118,55 @@ TEST_F(ApplicationRunTest, AMissingTableIsAWarningAndStartUpGoesOn)
     HeadlessHost host;
     std::string error;
     ASSERT_TRUE(host.Setup(m_options, error)) << error;
-    const auto s = host.Run();
+    auto s = host.Run();
     EXPECT_EQ(s.screen, "LobbyScene (kind 4, hosting scene kind 3)");
     ASSERT_FALSE(s.logProblems.empty());
     EXPECT_TRUE(std::any_of(s.logProblems.begin(), s.logProblems.end(),
                             [](const std::string& line)
-                            { return line.find("item.dat") != std::string::npos; }));
+                            { return line == "[error] Reference: [Reference]missing table item.dat"; }));
+    EXPECT_TRUE(std::any_of(
+        s.logProblems.begin(), s.logProblems.end(),
+        [](const std::string& line)
+        { return line == "[error] LanguageRef: [LanguageRef]missing table language/language_en.dat"; }));
     // Each line names its priority in words.
     for (const std::string& line : s.logProblems)
         EXPECT_TRUE(line.rfind("[warn] ", 0) == 0 || line.rfind("[error] ", 0) == 0) << line;
+    HeadlessHost::Finish(s);
+    EXPECT_EQ(HeadlessHost::ExitStatus(s), 1);
+}
+
+// A developer settings file is read as the game always read it, and the host names each line the game
+// could not use: "banana" plays map slot 0.
+TEST_F(ApplicationRunTest, TheDeveloperSettingsLinesTheGameCannotUseAreWarnings)
+{
+    ASSERT_TRUE(m_dir.Write("dev.ini", "[Default]\nOfflineStartMap = banana\nOfflineStartMapMode = 1\n"
+                                       "this is no setting\nOfflineStartColour = red\n"));
+    m_options.devConfigFile = m_dir.File("dev.ini");
+    m_options.frames = 300; // the title picture's four seconds, then the offline battle
+    HeadlessHost host;
+    std::string error;
+    ASSERT_TRUE(host.Setup(m_options, error)) << error;
+    auto s = host.Run();
+    EXPECT_EQ(s.battle.rfind("map slot 0, mode 1,", 0), 0u) << s.battle;
+    const std::string head = "[warn] Host: developer settings '" + m_dir.File("dev.ini") + "' line ";
+    std::vector<std::string> warned;
+    for (const std::string& line : s.logProblems)
+        if (line.rfind("[warn] Host: ", 0) == 0)
+            warned.push_back(line);
+    EXPECT_EQ(warned,
+              (std::vector<std::string>{
+                  head + "2 \"OfflineStartMap = banana\": the value 'banana' is not a whole number; the "
+                         "game reads 0",
+                  head + "4 \"this is no setting\": not a setting (key = value), a [section] header or a ; "
+                         "comment; skipped",
+                  head + "5 \"OfflineStartColour = red\": unknown key 'OfflineStartColour'; the game reads "
+                         "OfflineStartCharacter, OfflineStartMap, OfflineStartMapMode, SkipTitle, "
+                         "FriendMatchTime_99Min, VersionServerIP",
+              }));
+    // Warnings only: the run did what it was asked.
+    HeadlessHost::Finish(s);
+    EXPECT_EQ(s.logErrors, 0u);
+    EXPECT_EQ(HeadlessHost::ExitStatus(s), 0);
 }
 
 #if SARNTORMO_HOST_PICTURES

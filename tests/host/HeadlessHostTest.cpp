@@ -15,6 +15,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <random>
 #include <string>
 #include <unistd.h>
@@ -336,6 +338,92 @@ TEST_F(HeadlessHostTest, UnusablePathsAndScriptsStopTheSetupWithAMessage)
         std::string error;
         EXPECT_FALSE(host.Setup(o, error)) << c.label;
         EXPECT_NE(error.find(c.error), std::string::npos) << c.label << ": " << error;
+    }
+}
+
+// A picture whose file cannot be made is refused as the run is set up, with the path and the reason,
+// as a trace file is; checking a good path leaves nothing behind and an existing file as it was.
+TEST_F(HeadlessHostTest, APictureThatCannotBeWrittenIsRefusedBeforeTheRun)
+{
+    const std::string plainFile = Write("plain.txt", "x");
+    const std::string existing = Write("old.png", "old picture");
+    const struct
+    {
+        const char* label;
+        std::string file;
+        std::string error; // empty: accepted
+    } cases[] = {
+        {"no such folder", m_dir.File("none/a.png"),
+         "picture '" + m_dir.File("none/a.png") + "' cannot be written: No such file or directory"},
+        {"a folder of that name", m_dir.Path(),
+         "picture '" + m_dir.Path() + "' cannot be written: it is a folder"},
+        {"below a plain file", plainFile + "/a.png",
+         "picture '" + plainFile + "/a.png' cannot be written: Not a directory"},
+        {"a new file", m_dir.File("new.png"), ""},
+        {"an existing file", existing, ""},
+    };
+    for (const auto& c : cases)
+    {
+        pf::Runtime::ResetForTest();
+        HostOptions o = m_options;
+        o.frames = 3;
+        o.snapshots = {{1, m_dir.File("fine.png")}, {2, c.file}};
+        HeadlessHost host;
+        std::string error;
+        const bool ok = host.Setup(o, error);
+        EXPECT_EQ(ok, c.error.empty()) << c.label << ": " << error;
+        EXPECT_EQ(error, c.error) << c.label;
+        EXPECT_FALSE(std::filesystem::exists(m_dir.File("fine.png"))) << c.label;
+        EXPECT_FALSE(std::filesystem::exists(m_dir.File("new.png"))) << c.label;
+        std::ifstream in(existing);
+        std::string kept;
+        std::getline(in, kept);
+        EXPECT_EQ(kept, "old picture") << c.label;
+    }
+}
+
+// The log's error lines fail the run, as a settings write that fails does; warnings do not.
+TEST_F(HeadlessHostTest, AnErrorLineOfTheLogFailsTheRunAndAWarningDoesNot)
+{
+    const struct
+    {
+        const char* label;
+        std::vector<pf::LogPriority> lines;
+        int status;
+        std::size_t errors;
+    } cases[] = {
+        {"nothing", {}, 0, 0},
+        {"info and a warning", {pf::LogPriority::Info, pf::LogPriority::Warn}, 0, 0},
+        {"an error", {pf::LogPriority::Warn, pf::LogPriority::Error}, 1, 1},
+        {"a fatal line", {pf::LogPriority::Fatal}, 1, 1},
+        {"two errors", {pf::LogPriority::Error, pf::LogPriority::Error}, 1, 2},
+    };
+    for (const auto& c : cases)
+    {
+        pf::Runtime::ResetForTest();
+        HostOptions o = m_options;
+        o.frames = 4;
+        HeadlessHost host;
+        std::string error;
+        ASSERT_TRUE(host.Setup(o, error)) << error;
+        // Written during the run, as the game writes them.
+        host.SetFrameHook(
+            [&c](long long frame)
+            {
+                if (frame == 2)
+                    for (const pf::LogPriority priority : c.lines)
+                        pf::SysLog::Get().Write(priority, "Test", "line of the run");
+                return true;
+            });
+        auto s = host.Run();
+        HeadlessHost::Finish(s);
+        EXPECT_EQ(HeadlessHost::ExitStatus(s), c.status) << c.label;
+        EXPECT_EQ(s.logErrors, c.errors) << c.label;
+        const std::string text = HeadlessHost::Describe(s);
+        const std::string said =
+            "log error: " + std::to_string(c.errors) + " error line(s) below; the run failed\n";
+        EXPECT_EQ(text.find(said) != std::string::npos, c.errors > 0) << c.label << "\n" << text;
+        EXPECT_EQ(text.find("log error: ") != std::string::npos, c.errors > 0) << c.label << "\n" << text;
     }
 }
 

@@ -1,10 +1,12 @@
 // The host program run as a player runs it: a whole process each time, one writable folder between
 // runs.
+#include "BuildSettings.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -145,6 +147,67 @@ TEST(HostProcessTest, ARunUntilTheResultThatEndsWithoutItFails)
             EXPECT_EQ(run.status, 0) << run.output;
             EXPECT_EQ(run.output.find("result error: "), std::string::npos) << run.output;
         }
+    }
+}
+
+// The sample content with one table taken away or cut to half its size is broken content: the run names
+// the file on an error line and exits with status 1. The same copy untouched runs clean.
+TEST(HostProcessTest, ContentThatLacksATableOrHoldsACutOneFailsTheRun)
+{
+    namespace fs = std::filesystem;
+    testsupport::TempDir dir("pfproc");
+    ASSERT_TRUE(dir.Ok());
+    struct Case
+    {
+        const char* label;
+        std::string table; // below tables/; empty: the content as built
+        bool cut;          // cut to half its size, else removed
+        std::string line;  // the error line that names it
+    };
+    const Case cases[] = {
+        {"as built", "", false, ""},
+        {"weapon table removed", "weapon.dat", false,
+         "[error] Reference: [Reference]missing table weapon.dat\n"},
+        {"hero table cut", "character.dat", true,
+         "[error] Reference: [Reference]short table character.dat: "},
+        {"last table read cut", "DailyEventGift.dat", true,
+         "[error] Reference: [Reference]short table DailyEventGift.dat: "},
+        {"language table removed", "language/language_en.dat", false,
+         "[error] LanguageRef: [LanguageRef]missing table language/language_en.dat\n"},
+        {"language table cut", "language/language_en.dat", true,
+         "[error] LanguageRef: [LanguageRef]short table language/language_en.dat: "},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.label);
+        const std::string res = dir.File(std::string("res-") + std::to_string(&c - cases));
+        std::error_code ec;
+        fs::copy(BuildSettings::kBuildResourcesDir, res, fs::copy_options::recursive, ec);
+        ASSERT_FALSE(ec) << ec.message();
+        if (!c.table.empty())
+        {
+            const std::string table = res + "/tables/" + c.table;
+            const std::string bytes = ReadFile(table);
+            ASSERT_FALSE(bytes.empty()) << table;
+            if (c.cut)
+            {
+                std::ofstream out(table, std::ios::binary | std::ios::trunc);
+                out << bytes.substr(0, bytes.size() / 2);
+            }
+            else
+                ASSERT_TRUE(fs::remove(table));
+        }
+        const Outcome run = RunHost({"--resources", res, "--writable-dir", dir.File("w"), "--frames", "3"});
+        if (c.table.empty())
+        {
+            EXPECT_EQ(run.status, 0) << run.output;
+            EXPECT_NE(run.output.find("log warnings and errors: 0\n"), std::string::npos) << run.output;
+            continue;
+        }
+        EXPECT_EQ(run.status, 1) << run.output;
+        // Echoed as it happens and listed again in the summary.
+        EXPECT_EQ(Occurrences(run.output, c.line), 2u) << run.output;
+        EXPECT_NE(run.output.find("\nlog error: "), std::string::npos) << run.output;
     }
 }
 
