@@ -74,9 +74,9 @@ protected:
     {
         SystemPacketReceive::SetVersionPortForTest(versionHost.Port());
         HostOptions options;
-        const auto parsed = HostOptions::Parse({"--dev-config", m_dir.File("dev.ini"), "--offline-join", "--seed",
-                                                "3", "--dt", "1/30", "--until", "frames", "--frames", "20000",
-                                                "--writable-dir", m_dir.File(name)},
+        const auto parsed = HostOptions::Parse({"--dev-config", m_dir.File("dev.ini"), "--offline-join",
+                                                "--seed", "3", "--dt", "1/30", "--until", "frames",
+                                                "--frames", "20000", "--writable-dir", m_dir.File(name)},
                                                options);
         EXPECT_TRUE(parsed.ok) << parsed.error;
         pf::Runtime::ResetForTest();
