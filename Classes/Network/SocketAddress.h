@@ -13,4 +13,6 @@ struct SocketAddress
     std::int32_t port = 0;
     std::int32_t tag = 0;
     AliveCheckInfo keepAlive;
+    // A failed attempt was logged: the retries of the frames after it fail without a word.
+    bool failureLogged = false;
 };

@@ -59,8 +59,9 @@ bool TCPSocket::Create(const std::string& host, std::uint64_t address, int port,
         return false;
     if (port <= 0 || port > 65535)
     {
-        pf::SysLog::Get().Printf(pf::LogPriority::Warn, kLogTag, "%s: port %d is not a TCP port",
-                                 ConnectionRole::Label(tag).c_str(), port);
+        if (!m_bQuietFailure)
+            pf::SysLog::Get().Printf(pf::LogPriority::Warn, kLogTag, "%s: port %d is not a TCP port",
+                                     ConnectionRole::Label(tag).c_str(), port);
         return false;
     }
 
@@ -81,7 +82,8 @@ bool TCPSocket::Create(const std::string& host, std::uint64_t address, int port,
         addrinfo* found = nullptr;
         if (api.getaddrinfo(host.c_str(), nullptr, &hints, &found) != 0 || found == nullptr)
         {
-            pf::SysLog::Get().Printf(pf::LogPriority::Warn, kLogTag, "tag %d: host lookup failed", tag);
+            if (!m_bQuietFailure)
+                pf::SysLog::Get().Printf(pf::LogPriority::Warn, kLogTag, "tag %d: host lookup failed", tag);
             return false;
         }
         bool have = false;
@@ -123,8 +125,9 @@ bool TCPSocket::Create(const std::string& host, std::uint64_t address, int port,
         {
             m_iLastError = err;
             api.close(fd);
-            pf::SysLog::Get().Printf(pf::LogPriority::Warn, kLogTag, "%s: connect failed (%d)",
-                                     ConnectionRole::Label(tag).c_str(), err);
+            if (!m_bQuietFailure)
+                pf::SysLog::Get().Printf(pf::LogPriority::Warn, kLogTag, "%s: connect failed (%d)",
+                                         ConnectionRole::Label(tag).c_str(), err);
             return false;
         }
     }

@@ -60,6 +60,9 @@ public:
                       const std::string& serverPublic);
     bool hasError();
 
+    // Create fails without a log line (a retry of a request whose failure was logged).
+    void SetQuietFailure(bool quiet) { m_bQuietFailure = quiet; }
+
     bool IsOpen() const { return m_iSocket >= 0; }
     int GetDescriptor() const { return m_iSocket; }
     int GetTag() const { return m_iTag; }
@@ -90,4 +93,5 @@ private:
     float m_fIdleTime = 0.0f;
     std::int64_t m_llLastFlushNanos = 0;
     AliveCheckInfo m_aliveInfo;
+    bool m_bQuietFailure = false;
 };

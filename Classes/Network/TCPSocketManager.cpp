@@ -60,7 +60,7 @@ void TCPSocketManager::createSocket(std::uint64_t address, int port, int tag, fl
     Queue(std::string(), address, port, tag, keepAliveInterval, keepAliveOpcode);
 }
 
-TCPSocketManager::Attempt TCPSocketManager::connect(const SocketAddress& request)
+TCPSocketManager::Attempt TCPSocketManager::connect(SocketAddress& request)
 {
     std::uint64_t address = request.address;
     if (address == 0 && !request.host.empty())
@@ -71,8 +71,10 @@ TCPSocketManager::Attempt TCPSocketManager::connect(const SocketAddress& request
             return Attempt::Waiting;
         if (answer.state == pf::NameLookup::State::Failed)
         {
-            pf::SysLog::Get().Printf(pf::LogPriority::Warn, kLogTag, "tag %d: host lookup failed",
-                                     request.tag);
+            if (!request.failureLogged)
+                pf::SysLog::Get().Printf(pf::LogPriority::Warn, kLogTag, "tag %d: host lookup failed",
+                                         request.tag);
+            request.failureLogged = true;
             if (m_fnConnect)
                 m_fnConnect(request.tag, false);
             return Attempt::Failed;
@@ -80,8 +82,12 @@ TCPSocketManager::Attempt TCPSocketManager::connect(const SocketAddress& request
         address = answer.address;
     }
     std::unique_ptr<TCPSocket> socket(new TCPSocket());
+    // A request is tried again every frame (an address that cannot be reached fails at once each
+    // time): its failure is told once, not once a frame.
+    socket->SetQuietFailure(request.failureLogged);
     if (!socket->Create(request.host, address, request.port, request.tag, false))
     {
+        request.failureLogged = true;
         if (m_fnConnect)
             m_fnConnect(request.tag, false);
         return Attempt::Failed;
@@ -101,7 +107,7 @@ void TCPSocketManager::update(float dt)
         std::vector<SocketAddress> pending;
         pending.swap(m_requests);
         std::vector<SocketAddress> failed;
-        for (const SocketAddress& request : pending)
+        for (SocketAddress& request : pending)
         {
             if (connect(request) != Attempt::Opened)
                 failed.push_back(request);

@@ -63,7 +63,8 @@ private:
         Failed,
         Waiting, // the host name is still being looked up
     };
-    Attempt connect(const SocketAddress& request);
+    // Marks the request when its failure was logged.
+    Attempt connect(SocketAddress& request);
     void Poll(float dt);
     void NoticeDisconnect(int tag);
 

@@ -18,6 +18,7 @@
 #include "support/TempDir.h"
 
 #include "pf/Model3D.h"
+#include "pf/Net.h"
 #include "pf/Runtime.h"
 #include "pf/Stage.h"
 
@@ -79,6 +80,8 @@ protected:
         UserInfoManager::MyClient = me;
         UtilMap::Camera::ResetNormalCamera(Cloud::MapData::GetMapType());
         battle.AttachCamera(me, true, false);
+        // The run starts offline, where the phone has no network; this battle goes online.
+        pf::SockApi::Get() = pf::SockApi::Real();
         ASSERT_TRUE(m_sent.Open(2));
         Cloud::NetData::SetIsOffline(false);
         Cloud::NetData::SetSelectedNetTag(2);

@@ -5,11 +5,13 @@
 #include "pf/Device.h"
 #include "pf/Net.h"
 
+#include <arpa/inet.h>
 #include <cerrno>
 #include <condition_variable>
 #include <fstream>
 #include <mutex>
 #include <netdb.h>
+#include <netinet/in.h>
 #include <string>
 #include <thread>
 
@@ -596,6 +598,82 @@ TEST_F(TCPSocketManagerTest, RefusalAfterAnInProgressConnectIsALoss)
     EXPECT_EQ(connected, std::vector<int>{2});
     EXPECT_EQ(disconnected, std::vector<int>{2});
     EXPECT_EQ(manager->GetSocketCount(), 0u);
+}
+
+} // namespace
+
+namespace
+{
+
+// A phone without a network, while a server listens on this machine: whatever the request names,
+// each frame's attempt fails at once with a false notice, nothing reaches the server, and the
+// failure is logged once, not once a frame.
+TEST_F(TCPSocketManagerTest, WithoutANetworkEveryAttemptFailsAtOnceAndIsToldOnce)
+{
+    struct Case
+    {
+        const char* name;
+        std::string host; // empty: the numeric address
+        const char* told; // the one warning
+    };
+    const Case cases[] = {
+        {"numeric address", "", "version connection (tag 7): connect failed (101)"},
+        {"dotted address", "127.0.0.1", "version connection (tag 7): connect failed (101)"},
+        {"host name", "localhost", "tag 7: host lookup failed"},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        manager.reset(new TCPSocketManager());
+        manager->m_fnConnect = [this](int tag, bool ok) { (ok ? connected : refused).push_back(tag); };
+        connected.clear();
+        refused.clear();
+        pf::SockApi::Get() = pf::SockApi::NoNetwork();
+        pf::SysLog::Get().Clear();
+        if (c.host.empty())
+            manager->createSocket(testsupport::LoopbackServer::kAddress, server.Port(), 7, 0.0f, 0);
+        else
+            manager->createSocket(c.host, server.Port(), 7, 0.0f, 0);
+        for (int frame = 1; frame <= 5; ++frame)
+        {
+            Update();
+            // A name is answered by the lookup worker: the next frame hears the failure.
+            pf::NameLookup::Get().WaitUntilIdle();
+            Update();
+            EXPECT_EQ(refused.size(), static_cast<std::size_t>(c.host == "localhost" ? frame : 2 * frame));
+        }
+        EXPECT_TRUE(connected.empty());
+        EXPECT_EQ(manager->GetRequestCount(), 1u);
+        EXPECT_EQ(server.ClientCount(), 0u);
+        std::vector<std::string> warnings;
+        for (const auto& line : pf::SysLog::Get().All())
+            if (line.priority >= pf::LogPriority::Warn)
+                warnings.push_back(line.text);
+        EXPECT_EQ(warnings, std::vector<std::string>{c.told});
+    }
+    // The real calls reach the same server.
+    pf::SockApi::Get() = pf::SockApi::Real();
+    EXPECT_TRUE(Connect(7));
+}
+
+// Datagrams, as the region ping sends them, find no route either.
+TEST_F(TCPSocketManagerTest, WithoutANetworkADatagramFindsNoRoute)
+{
+    pf::SockApi& api = pf::SockApi::Get();
+    const int fd = api.socket(AF_INET, SOCK_DGRAM, 0);
+    ASSERT_GE(fd, 0);
+    sockaddr_in to{};
+    to.sin_family = AF_INET;
+    to.sin_port = htons(static_cast<std::uint16_t>(server.Port()));
+    to.sin_addr.s_addr = htonl(static_cast<std::uint32_t>(testsupport::LoopbackServer::kAddress));
+    const std::uint8_t byte = 8;
+    const auto* address = reinterpret_cast<const sockaddr*>(&to);
+    EXPECT_EQ(api.sendto(fd, &byte, 1, 0, address, sizeof to), 1); // the real call sends it
+
+    api = pf::SockApi::NoNetwork();
+    EXPECT_EQ(api.sendto(fd, &byte, 1, 0, address, sizeof to), -1);
+    EXPECT_EQ(*api.errno_location(), ENETUNREACH);
+    api.close(fd);
 }
 
 } // namespace

@@ -37,6 +37,11 @@ struct SockApi
     static SockApi& Get();
     // The table pointing at the real calls.
     static SockApi Real();
+    // A phone without a network: the real calls, but every connection, datagram and name lookup
+    // fails at once as the system then answers (no route to any address, no name resolved), so
+    // nothing that listens on this machine is ever reached. Set as the table for a run that must
+    // reach no server.
+    static SockApi NoNetwork();
     SockApi();
 };
 

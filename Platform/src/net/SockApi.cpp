@@ -19,6 +19,24 @@ int* ErrnoLocation()
 {
     return &errno;
 }
+
+// Without a network the system has no route to any address, the loopback's included.
+int ConnectWithoutNetwork(int, const struct sockaddr*, socklen_t)
+{
+    errno = ENETUNREACH;
+    return -1;
+}
+ssize_t SendToWithoutNetwork(int, const void*, size_t, int, const struct sockaddr*, socklen_t)
+{
+    errno = ENETUNREACH;
+    return -1;
+}
+int LookUpWithoutNetwork(const char*, const char*, const struct addrinfo*, struct addrinfo** res)
+{
+    if (res != nullptr)
+        *res = nullptr;
+    return EAI_AGAIN;
+}
 } // namespace
 
 SockApi::SockApi()
@@ -32,6 +50,15 @@ SockApi::SockApi()
 SockApi SockApi::Real()
 {
     return SockApi();
+}
+
+SockApi SockApi::NoNetwork()
+{
+    SockApi api;
+    api.connect = &ConnectWithoutNetwork;
+    api.sendto = &SendToWithoutNetwork;
+    api.getaddrinfo = &LookUpWithoutNetwork;
+    return api;
 }
 
 SockApi& SockApi::Get()
