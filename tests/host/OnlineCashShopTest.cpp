@@ -22,6 +22,7 @@
 #include "pf/Stage.h"
 #include "pf/Widgets.h"
 #include "support/PacketWriter.h"
+#include "support/ParamNames.h"
 #include "support/TempDir.h"
 #include "support/TestServers.h"
 
@@ -58,9 +59,11 @@ protected:
         OnlineTownFixture::TearDown();
     }
 
-    // The shop script's road into the shop (with more host arguments), then, from its gold tab,
-    // every tab and every cell of it chosen by touch: visit sees the shop as the gold tab opened it,
-    // then after each cell. False when the shop never opened.
+    // The shop script's road into the shop (with more host arguments) up to its gold tab, where
+    // act takes the shop once. False when the gold tab never showed.
+    bool AtTheGoldTab(const std::vector<std::string>& extra, const std::function<void(UICashShop*)>& act);
+    // From the gold tab, every tab and every cell of it chosen by touch: visit sees the shop as the
+    // gold tab opened it, then after each cell.
     bool VisitEveryCell(const std::vector<std::string>& extra,
                         const std::function<void(UICashShop*, const std::string&)>& visit);
 };
@@ -147,14 +150,14 @@ int PlacesOf(ChargeIndex tab)
     }
 }
 
-bool OnlineCashShopTest::VisitEveryCell(const std::vector<std::string>& extra,
-                                        const std::function<void(UICashShop*, const std::string&)>& visit)
+bool OnlineCashShopTest::AtTheGoldTab(const std::vector<std::string>& extra,
+                                      const std::function<void(UICashShop*)>& act)
 {
     HeadlessHost host;
     std::string error;
     EXPECT_TRUE(host.Setup(Options("online-shop.txt", 2400, extra), error)) << error;
     host.SetWallClockPacing(false);
-    bool opened = false;
+    bool onGold = false;
     host.SetFrameHook(
         [&](long long)
         {
@@ -162,27 +165,37 @@ bool OnlineCashShopTest::VisitEveryCell(const std::vector<std::string>& extra,
             if (!TownRuns())
                 return true;
             auto* shop = TownScene::mediator->GetValidUI<UICashShop>(UITag::Town::UICashShop);
-            if (!shop->IsDisplayed() || shop->GetChargeIndexType() != CHARGE_INDEX_GOLD)
-                return true;
-            opened = true;
-            visit(shop, "gold tab as the script opens it");
-            for (int t = CHARGE_INDEX_HERO_PACKAGE; t <= CHARGE_INDEX_PACKAGE; ++t)
-            {
-                const auto tab = static_cast<ChargeIndex>(t);
-                shop->OnTouchTabButton(tab, pf::Widget::TouchEventType::Ended);
-                for (int place = 0; place < PlacesOf(tab); ++place)
-                {
-                    pf::Button* cell = pf::Button::create();
-                    cell->setTag(place);
-                    shop->OnTouchItemButton(tab, cell, pf::Widget::TouchEventType::Ended);
-                    visit(shop, "tab " + std::to_string(t) + " cell " + std::to_string(place));
-                }
-            }
-            return false;
+            onGold = shop->IsDisplayed() && shop->GetChargeIndexType() == CHARGE_INDEX_GOLD;
+            if (onGold)
+                act(shop);
+            return !onGold;
         });
     const auto s = host.Run();
-    EXPECT_TRUE(opened) << HeadlessHost::Describe(s);
-    return opened;
+    EXPECT_TRUE(onGold) << HeadlessHost::Describe(s);
+    return onGold;
+}
+
+bool OnlineCashShopTest::VisitEveryCell(const std::vector<std::string>& extra,
+                                        const std::function<void(UICashShop*, const std::string&)>& visit)
+{
+    return AtTheGoldTab(extra,
+                        [&](UICashShop* shop)
+                        {
+                            visit(shop, "gold tab as the script opens it");
+                            for (int t = CHARGE_INDEX_HERO_PACKAGE; t <= CHARGE_INDEX_PACKAGE; ++t)
+                            {
+                                const auto tab = static_cast<ChargeIndex>(t);
+                                shop->OnTouchTabButton(tab, pf::Widget::TouchEventType::Ended);
+                                for (int place = 0; place < PlacesOf(tab); ++place)
+                                {
+                                    pf::Button* cell = pf::Button::create();
+                                    cell->setTag(place);
+                                    shop->OnTouchItemButton(tab, cell, pf::Widget::TouchEventType::Ended);
+                                    visit(shop,
+                                          "tab " + std::to_string(t) + " cell " + std::to_string(place));
+                                }
+                            }
+                        });
 }
 
 TEST_F(OnlineCashShopTest, AGoldPackBoughtFromTheHUDShowsTheServersWallet)
@@ -260,32 +273,17 @@ TEST_F(OnlineCashShopTest, AGoldPackBoughtFromTheHUDShowsTheServersWallet)
 
 TEST_F(OnlineCashShopTest, TheShopScriptOpensTheGoldTabWithItsPrices)
 {
-    HeadlessHost host;
-    std::string error;
-    ASSERT_TRUE(host.Setup(Options("online-shop.txt"), error)) << error;
-    host.SetWallClockPacing(false);
-    bool onGold = false;
     std::string price;
-    host.SetFrameHook(
-        [&](long long)
-        {
-            m_road.Pump();
-            if (!TownRuns())
-                return true;
-            auto* shop = TownScene::mediator->GetValidUI<UICashShop>(UITag::Town::UICashShop);
-            onGold = shop->IsDisplayed() && shop->GetChargeIndexType() == CHARGE_INDEX_GOLD;
-            if (onGold)
-            {
-                // The second pack's cell: its price label beside the diamond.
-                pf::Button* cell = pf::Button::create();
-                cell->setTag(1);
-                shop->OnTouchItemButton(CHARGE_INDEX_GOLD, cell, pf::Widget::TouchEventType::Ended);
-                price = shop->Get<pf::Label>("PriceLabel")->getString();
-            }
-            return !onGold;
-        });
-    const auto s = host.Run();
-    EXPECT_TRUE(onGold) << HeadlessHost::Describe(s);
+    ASSERT_TRUE(AtTheGoldTab({},
+                             [&](UICashShop* shop)
+                             {
+                                 // The second pack's cell: its price label beside the diamond.
+                                 pf::Button* cell = pf::Button::create();
+                                 cell->setTag(1);
+                                 shop->OnTouchItemButton(CHARGE_INDEX_GOLD, cell,
+                                                         pf::Widget::TouchEventType::Ended);
+                                 price = shop->Get<pf::Label>("PriceLabel")->getString();
+                             }));
     const StShopDiaData* pack = ReferenceManager::ShopTable.GetShopDiaData(CHARGE_INDEX_GOLD, 1);
     ASSERT_NE(pack, nullptr);
     EXPECT_EQ(price, std::to_string(pack->m_nPrice));
@@ -304,9 +302,16 @@ TEST_F(OnlineCashShopTest, EveryTabAndCellOfTheShopShowsItsTexts)
     EXPECT_TRUE(empty.empty()) << "labels reading \"Empty String\":" << labels;
 }
 
+struct ShopLanguage
+{
+    const char* name;
+    int language; // the stored "Lang"
+};
+constexpr ShopLanguage kShopLanguages[] = {{"English", 0}, {"Spanish", 5}};
+
 // The same road in English and in Spanish: each description the shop shows lies inside its panel,
 // by the labels' own measure of their texts.
-class OnlineCashShopTextsTest : public OnlineCashShopTest, public ::testing::WithParamInterface<int>
+class OnlineCashShopTextsTest : public OnlineCashShopTest, public ::testing::WithParamInterface<ShopLanguage>
 {
 };
 
@@ -338,8 +343,8 @@ TEST_P(OnlineCashShopTextsTest, EveryShownDescriptionLiesInsideItsPanel)
         if (shown != 1)
             without.push_back(where + ": " + std::to_string(shown) + " descriptions shown");
     };
-    ASSERT_TRUE(VisitEveryCell({"--pref", "Lang=" + std::to_string(GetParam())}, visit));
-    EXPECT_EQ(language, static_cast<unsigned>(GetParam()));
+    ASSERT_TRUE(VisitEveryCell({"--pref", "Lang=" + std::to_string(GetParam().language)}, visit));
+    EXPECT_EQ(language, static_cast<unsigned>(GetParam().language));
     std::string list;
     for (const auto& line : outside)
         list += "\n  " + line;
@@ -351,8 +356,7 @@ TEST_P(OnlineCashShopTextsTest, EveryShownDescriptionLiesInsideItsPanel)
     EXPECT_TRUE(without.empty()) << "cells without one description:" << list;
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, OnlineCashShopTextsTest, ::testing::Values(0, 5),
-                         [](const ::testing::TestParamInfo<int>& info)
-                         { return info.param == 0 ? std::string("English") : std::string("Spanish"); });
+INSTANTIATE_TEST_SUITE_P(Languages, OnlineCashShopTextsTest, ::testing::ValuesIn(kShopLanguages),
+                         testsupport::CaseName());
 
 } // namespace
