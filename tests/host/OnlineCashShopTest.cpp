@@ -309,6 +309,11 @@ struct ShopLanguage
 };
 constexpr ShopLanguage kShopLanguages[] = {{"English", 0}, {"Spanish", 5}};
 
+void PrintTo(const ShopLanguage& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
 // The same road in English and in Spanish: each description the shop shows lies inside its panel,
 // by the labels' own measure of their texts.
 class OnlineCashShopTextsTest : public OnlineCashShopTest, public ::testing::WithParamInterface<ShopLanguage>
