@@ -22,13 +22,17 @@
 #include "pf/Stage.h"
 #include "pf/Widgets.h"
 #include "support/PacketWriter.h"
+#include "support/ParamNames.h"
 #include "support/TempDir.h"
 #include "support/TestServers.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <memory>
 #include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -54,6 +58,14 @@ protected:
         RankingRecords::ClearAll();
         OnlineTownFixture::TearDown();
     }
+
+    // The shop script's road into the shop (with more host arguments) up to its gold tab, where
+    // act takes the shop once. False when the gold tab never showed.
+    bool AtTheGoldTab(const std::vector<std::string>& extra, const std::function<void(UICashShop*)>& act);
+    // From the gold tab, every tab and every cell of it chosen by touch: visit sees the shop as the
+    // gold tab opened it, then after each cell.
+    bool VisitEveryCell(const std::vector<std::string>& extra,
+                        const std::function<void(UICashShop*, const std::string&)>& visit);
 };
 
 void Tap(pf::Button* button)
@@ -75,6 +87,52 @@ void CollectEmptyStrings(const pf::SceneNode* node, const std::string& where, st
         CollectEmptyStrings(child, where, out);
 }
 
+// The shop's descriptions, each with the panel it is shown in.
+struct DescriptionPanel
+{
+    const char* label;
+    const char* panel;
+};
+constexpr DescriptionPanel kDescriptions[] = {
+    {"HeroDescLabel", "HeroLayOut"},
+    {"ItemDescLabel", "ItemLayOut"},
+    {"PackageDescLabel", "PackageLayOut"},
+};
+
+bool Shown(const pf::SceneNode* node)
+{
+    for (; node != nullptr; node = node->getParent())
+        if (!node->isVisible())
+            return false;
+    return true;
+}
+
+// The content rectangle through the node-to-world transform, as the screen shows it.
+pf::Rect2 ScreenBox(const pf::SceneNode* node)
+{
+    const pf::Extent2 size = node->getContentSize();
+    float x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    bool first = true;
+    for (const pf::Float2& corner : {pf::Float2{0, 0}, pf::Float2{size.width, 0}, pf::Float2{0, size.height},
+                                     pf::Float2{size.width, size.height}})
+    {
+        const pf::Float2 p = node->convertToWorldSpace(corner);
+        x0 = first ? p.x : std::min(x0, p.x);
+        y0 = first ? p.y : std::min(y0, p.y);
+        x1 = first ? p.x : std::max(x1, p.x);
+        y1 = first ? p.y : std::max(y1, p.y);
+        first = false;
+    }
+    return pf::Rect2(x0, y0, x1 - x0, y1 - y0);
+}
+
+std::string Span(const pf::Rect2& r)
+{
+    std::ostringstream out;
+    out << "x " << r.minX() << " to " << r.maxX() << ", y " << r.minY() << " to " << r.maxY();
+    return out.str();
+}
+
 // The places of each tab of the shop: one cell of the list for each.
 int PlacesOf(ChargeIndex tab)
 {
@@ -90,6 +148,54 @@ int PlacesOf(ChargeIndex tab)
     default:
         return shop.GetSortShopDiaDataSize(static_cast<ShopCategory>(tab - CHARGE_INDEX_GOLD));
     }
+}
+
+bool OnlineCashShopTest::AtTheGoldTab(const std::vector<std::string>& extra,
+                                      const std::function<void(UICashShop*)>& act)
+{
+    HeadlessHost host;
+    std::string error;
+    EXPECT_TRUE(host.Setup(Options("online-shop.txt", 2400, extra), error)) << error;
+    host.SetWallClockPacing(false);
+    bool onGold = false;
+    host.SetFrameHook(
+        [&](long long)
+        {
+            m_road.Pump();
+            if (!TownRuns())
+                return true;
+            auto* shop = TownScene::mediator->GetValidUI<UICashShop>(UITag::Town::UICashShop);
+            onGold = shop->IsDisplayed() && shop->GetChargeIndexType() == CHARGE_INDEX_GOLD;
+            if (onGold)
+                act(shop);
+            return !onGold;
+        });
+    const auto s = host.Run();
+    EXPECT_TRUE(onGold) << HeadlessHost::Describe(s);
+    return onGold;
+}
+
+bool OnlineCashShopTest::VisitEveryCell(const std::vector<std::string>& extra,
+                                        const std::function<void(UICashShop*, const std::string&)>& visit)
+{
+    return AtTheGoldTab(extra,
+                        [&](UICashShop* shop)
+                        {
+                            visit(shop, "gold tab as the script opens it");
+                            for (int t = CHARGE_INDEX_HERO_PACKAGE; t <= CHARGE_INDEX_PACKAGE; ++t)
+                            {
+                                const auto tab = static_cast<ChargeIndex>(t);
+                                shop->OnTouchTabButton(tab, pf::Widget::TouchEventType::Ended);
+                                for (int place = 0; place < PlacesOf(tab); ++place)
+                                {
+                                    pf::Button* cell = pf::Button::create();
+                                    cell->setTag(place);
+                                    shop->OnTouchItemButton(tab, cell, pf::Widget::TouchEventType::Ended);
+                                    visit(shop,
+                                          "tab " + std::to_string(t) + " cell " + std::to_string(place));
+                                }
+                            }
+                        });
 }
 
 TEST_F(OnlineCashShopTest, AGoldPackBoughtFromTheHUDShowsTheServersWallet)
@@ -167,32 +273,17 @@ TEST_F(OnlineCashShopTest, AGoldPackBoughtFromTheHUDShowsTheServersWallet)
 
 TEST_F(OnlineCashShopTest, TheShopScriptOpensTheGoldTabWithItsPrices)
 {
-    HeadlessHost host;
-    std::string error;
-    ASSERT_TRUE(host.Setup(Options("online-shop.txt"), error)) << error;
-    host.SetWallClockPacing(false);
-    bool onGold = false;
     std::string price;
-    host.SetFrameHook(
-        [&](long long)
-        {
-            m_road.Pump();
-            if (!TownRuns())
-                return true;
-            auto* shop = TownScene::mediator->GetValidUI<UICashShop>(UITag::Town::UICashShop);
-            onGold = shop->IsDisplayed() && shop->GetChargeIndexType() == CHARGE_INDEX_GOLD;
-            if (onGold)
-            {
-                // The second pack's cell: its price label beside the diamond.
-                pf::Button* cell = pf::Button::create();
-                cell->setTag(1);
-                shop->OnTouchItemButton(CHARGE_INDEX_GOLD, cell, pf::Widget::TouchEventType::Ended);
-                price = shop->Get<pf::Label>("PriceLabel")->getString();
-            }
-            return !onGold;
-        });
-    const auto s = host.Run();
-    EXPECT_TRUE(onGold) << HeadlessHost::Describe(s);
+    ASSERT_TRUE(AtTheGoldTab({},
+                             [&](UICashShop* shop)
+                             {
+                                 // The second pack's cell: its price label beside the diamond.
+                                 pf::Button* cell = pf::Button::create();
+                                 cell->setTag(1);
+                                 shop->OnTouchItemButton(CHARGE_INDEX_GOLD, cell,
+                                                         pf::Widget::TouchEventType::Ended);
+                                 price = shop->Get<pf::Label>("PriceLabel")->getString();
+                             }));
     const StShopDiaData* pack = ReferenceManager::ShopTable.GetShopDiaData(CHARGE_INDEX_GOLD, 1);
     ASSERT_NE(pack, nullptr);
     EXPECT_EQ(price, std::to_string(pack->m_nPrice));
@@ -202,44 +293,75 @@ TEST_F(OnlineCashShopTest, TheShopScriptOpensTheGoldTabWithItsPrices)
 // reads the missing-text fallback, so each text the shop asks for is in the sample language table.
 TEST_F(OnlineCashShopTest, EveryTabAndCellOfTheShopShowsItsTexts)
 {
-    HeadlessHost host;
-    std::string error;
-    ASSERT_TRUE(host.Setup(Options("online-shop.txt"), error)) << error;
-    host.SetWallClockPacing(false);
-    bool opened = false;
     std::set<std::string> empty;
-    host.SetFrameHook(
-        [&](long long)
-        {
-            m_road.Pump();
-            if (!TownRuns())
-                return true;
-            auto* shop = TownScene::mediator->GetValidUI<UICashShop>(UITag::Town::UICashShop);
-            if (!shop->IsDisplayed() || shop->GetChargeIndexType() != CHARGE_INDEX_GOLD)
-                return true;
-            opened = true;
-            CollectEmptyStrings(shop, "gold tab as the script opens it", empty);
-            for (int t = CHARGE_INDEX_HERO_PACKAGE; t <= CHARGE_INDEX_PACKAGE; ++t)
-            {
-                const auto tab = static_cast<ChargeIndex>(t);
-                shop->OnTouchTabButton(tab, pf::Widget::TouchEventType::Ended);
-                for (int place = 0; place < PlacesOf(tab); ++place)
-                {
-                    pf::Button* cell = pf::Button::create();
-                    cell->setTag(place);
-                    shop->OnTouchItemButton(tab, cell, pf::Widget::TouchEventType::Ended);
-                    CollectEmptyStrings(shop, "tab " + std::to_string(t) + " cell " + std::to_string(place),
-                                        empty);
-                }
-            }
-            return false;
-        });
-    const auto s = host.Run();
-    ASSERT_TRUE(opened) << HeadlessHost::Describe(s);
+    ASSERT_TRUE(VisitEveryCell({}, [&](UICashShop* shop, const std::string& where)
+                               { CollectEmptyStrings(shop, where, empty); }));
     std::string labels;
     for (const auto& label : empty)
         labels += "\n  " + label;
     EXPECT_TRUE(empty.empty()) << "labels reading \"Empty String\":" << labels;
 }
+
+struct ShopLanguage
+{
+    const char* name;
+    int language; // the stored "Lang"
+};
+constexpr ShopLanguage kShopLanguages[] = {{"English", 0}, {"Spanish", 5}};
+
+void PrintTo(const ShopLanguage& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+// The same road in English and in Spanish: each description the shop shows lies inside its panel,
+// by the labels' own measure of their texts.
+class OnlineCashShopTextsTest : public OnlineCashShopTest, public ::testing::WithParamInterface<ShopLanguage>
+{
+};
+
+TEST_P(OnlineCashShopTextsTest, EveryShownDescriptionLiesInsideItsPanel)
+{
+    std::vector<std::string> outside;
+    std::vector<std::string> without;
+    int checked = 0;
+    unsigned language = 0;
+    const auto visit = [&](UICashShop* shop, const std::string& where)
+    {
+        language = ReferenceManager::Language.GetLanguageType();
+        int shown = 0;
+        for (const DescriptionPanel& d : kDescriptions)
+        {
+            auto* label = shop->Get<pf::Label>(d.label);
+            auto* panel = shop->Get<pf::SceneNode>(d.panel);
+            if (label == nullptr || panel == nullptr || !Shown(label) || label->getString().empty())
+                continue;
+            ++shown;
+            ++checked;
+            const pf::Rect2 box = ScreenBox(label);
+            const pf::Rect2 frame = ScreenBox(panel);
+            if (box.minX() < frame.minX() || box.maxX() > frame.maxX() || box.minY() < frame.minY() ||
+                box.maxY() > frame.maxY())
+                outside.push_back(where + ", " + d.label + " \"" + label->getString() + "\": " + Span(box) +
+                                  "; " + d.panel + ": " + Span(frame));
+        }
+        if (shown != 1)
+            without.push_back(where + ": " + std::to_string(shown) + " descriptions shown");
+    };
+    ASSERT_TRUE(VisitEveryCell({"--pref", "Lang=" + std::to_string(GetParam().language)}, visit));
+    EXPECT_EQ(language, static_cast<unsigned>(GetParam().language));
+    std::string list;
+    for (const auto& line : outside)
+        list += "\n  " + line;
+    EXPECT_TRUE(outside.empty()) << outside.size() << " of " << checked
+                                 << " descriptions run past their panel:" << list;
+    list.clear();
+    for (const auto& line : without)
+        list += "\n  " + line;
+    EXPECT_TRUE(without.empty()) << "cells without one description:" << list;
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, OnlineCashShopTextsTest, ::testing::ValuesIn(kShopLanguages),
+                         testsupport::CaseName());
 
 } // namespace

@@ -1,6 +1,11 @@
 // Every text id the game asks the language table for is in each shipped language: the ids the code
-// names (at the lookups, in the helpers that pass an id on, in computed ranges), the ids of the
-// layouts and the ids the data tables point at. A lookup of a missing id shows "Empty String".
+// names (at the lookups, at the calls of the helpers that pass an id on, in any file that can call
+// them, in computed ranges), the ids of the layouts and the ids the data tables point at. A lookup
+// of a missing id shows "Empty String".
+// The scan does not see an id that reaches a lookup kept in a variable, a field or a container (a
+// constant or a constant array excepted), through a helper called on an object from another file
+// ("popup->ShowNotice(id)"), through a function pointer or a std::function, or as a parameter of
+// another type than a whole number (an enumeration); nor ids that come from the server.
 #include "BuildSettings.h"
 #include "Reference/ReferenceManager.h"
 #include "pf/Assets.h"
@@ -11,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
 #include <filesystem>
 #include <fstream>
@@ -121,12 +127,198 @@ std::vector<std::string> TopLevelParts(const std::string& list)
     return parts;
 }
 
+// A pair of braces and what opened it: a namespace (named or not), a class, a function (with the
+// qualifier of its name, "UICashShop" for UICashShop::Refresh) or any other block.
+struct Scope
+{
+    enum class Kind
+    {
+        Namespace,
+        Anonymous,
+        Class,
+        Function,
+        Block,
+    };
+    std::size_t open = 0;
+    std::size_t close = std::string::npos;
+    Kind kind = Kind::Block;
+    std::string name;
+    std::string function; // a function's own name
+};
+
 struct SourceFile
 {
     std::string name; // relative to Classes/
     std::string code;
     std::map<std::string, std::vector<int>> constants;
+    std::vector<Scope> scopes;            // in the order they open
+    std::set<std::string> usedNamespaces; // "using namespace X;"
 };
+
+// The last word of a qualified name.
+std::string LastName(const std::string& qualified)
+{
+    const auto colons = qualified.rfind("::");
+    return colons == std::string::npos ? qualified : qualified.substr(colons + 2);
+}
+
+bool IsWordChar(char c)
+{
+    return std::isalnum(static_cast<unsigned char>(c)) != 0 || c == '_';
+}
+
+// Where the word stands alone in text, the last time; npos when it does not.
+std::size_t LastWord(const std::string& text, const std::string& word)
+{
+    for (std::size_t at = text.rfind(word); at != std::string::npos;
+         at = at == 0 ? std::string::npos : text.rfind(word, at - 1))
+        if ((at == 0 || !IsWordChar(text[at - 1])) &&
+            (at + word.size() == text.size() || !IsWordChar(text[at + word.size()])))
+            return at;
+    return std::string::npos;
+}
+
+// A name of letters, digits, '_', '~' and "::" from at on (spaces before it skipped).
+std::string NameFrom(const std::string& text, std::size_t at)
+{
+    while (at < text.size() && std::isspace(static_cast<unsigned char>(text[at])))
+        ++at;
+    std::size_t end = at;
+    while (end < text.size() && (IsWordChar(text[end]) || text[end] == ':' || text[end] == '~'))
+        ++end;
+    return text.substr(at, end - at);
+}
+
+// What the words between the last ';', '{' or '}' and a '{' open. Read by hand: this runs at every
+// brace of the code.
+Scope ScopeOpenedBy(const std::string& head)
+{
+    static const std::set<std::string> keywords = {"if",    "for",    "while", "switch",
+                                                   "catch", "return", "sizeof"};
+    Scope scope;
+    if (LastWord(head, "enum") != std::string::npos)
+        return scope;
+    if (const std::size_t at = LastWord(head, "namespace"); at != std::string::npos)
+    {
+        const std::string name = NameFrom(head, at + 9);
+        if (Trim(head.substr(at + 9)) == name)
+        {
+            scope.kind = name.empty() ? Scope::Kind::Anonymous : Scope::Kind::Namespace;
+            scope.name = name;
+            return scope;
+        }
+    }
+    const std::size_t bracket = head.find('(');
+    for (const char* word : {"class", "struct", "union"})
+        if (const std::size_t at = LastWord(head, word);
+            at != std::string::npos && bracket == std::string::npos)
+        {
+            scope.kind = Scope::Kind::Class;
+            scope.name = NameFrom(head, at + std::string(word).size());
+            return scope;
+        }
+    // A function's head: the name before the first bracket (a lambda's has none).
+    if (bracket == std::string::npos || head.find('[') != std::string::npos)
+        return scope;
+    std::size_t end = bracket;
+    while (end > 0 && std::isspace(static_cast<unsigned char>(head[end - 1])))
+        --end;
+    std::size_t start = end;
+    while (start > 0 && (IsWordChar(head[start - 1]) || head[start - 1] == ':' || head[start - 1] == '~'))
+        --start;
+    const std::string name = head.substr(start, end - start);
+    if (name.empty() || keywords.count(name) != 0)
+        return scope;
+    scope.kind = Scope::Kind::Function;
+    const auto colons = name.rfind("::");
+    scope.name = colons == std::string::npos ? std::string() : name.substr(0, colons);
+    scope.function = LastName(name);
+    return scope;
+}
+
+void ReadScopes(SourceFile& file)
+{
+    const std::string& code = file.code;
+    std::vector<std::size_t> open;
+    std::size_t from = 0;
+    for (std::size_t i = 0; i < code.size(); ++i)
+    {
+        const char c = code[i];
+        if (c == '{')
+        {
+            Scope scope = ScopeOpenedBy(code.substr(from, i - from));
+            scope.open = i;
+            open.push_back(file.scopes.size());
+            file.scopes.push_back(scope);
+        }
+        else if (c == '}' && !open.empty())
+        {
+            file.scopes[open.back()].close = i;
+            open.pop_back();
+        }
+        if (c == '{' || c == '}' || c == ';')
+            from = i + 1;
+    }
+    for (std::size_t at = code.find("using namespace "); at != std::string::npos;
+         at = code.find("using namespace ", at + 1))
+        file.usedNamespaces.insert(LastName(NameFrom(code, at + 16)));
+}
+
+// The scopes around a place of the file, outermost first.
+std::vector<const Scope*> ScopesAt(const SourceFile& file, std::size_t at)
+{
+    std::vector<const Scope*> around;
+    for (const Scope& scope : file.scopes)
+        if (scope.open < at && at < scope.close)
+            around.push_back(&scope);
+    return around;
+}
+
+// True when code at this place sees the names of the namespace or class: inside it, inside a
+// function of it, or under "using namespace".
+bool InScopeOf(const SourceFile& file, std::size_t at, const std::string& scope)
+{
+    if (file.usedNamespaces.count(scope) != 0)
+        return true;
+    for (const Scope* s : ScopesAt(file, at))
+        if (s->kind == Scope::Kind::Namespace || s->kind == Scope::Kind::Class ||
+            s->kind == Scope::Kind::Function)
+            if (("::" + s->name + "::").find("::" + scope + "::") != std::string::npos)
+                return true;
+    return false;
+}
+
+// True when the call at nameAt (the name's first letter) in another file than the helper's reaches
+// the helper of that namespace or class (none: of no namespace): named with the scope
+// ("UIEventAlert::Show("), or by its name alone where the scope's names are seen. A call through an
+// object ("a.Show(", "a->Show(") is taken for another class's.
+bool CallReaches(const SourceFile& file, std::size_t nameAt, const std::string& scope,
+                 const std::string& name)
+{
+    const std::string& code = file.code;
+    std::size_t end = nameAt;
+    while (end > 0 && std::isspace(static_cast<unsigned char>(code[end - 1])))
+        --end;
+    if (end >= 2 && code.compare(end - 2, 2, "::") == 0)
+    {
+        std::size_t start = end - 2;
+        while (start > 0 && std::isspace(static_cast<unsigned char>(code[start - 1])))
+            --start;
+        std::size_t word = start;
+        while (word > 0 && IsWordChar(code[word - 1]))
+            --word;
+        return code.substr(word, start - word) == scope;
+    }
+    if ((end >= 1 && code[end - 1] == '.') || (end >= 2 && code.compare(end - 2, 2, "->") == 0))
+        return false;
+    if (!scope.empty())
+        return InScopeOf(file, nameAt, scope);
+    // A function of no namespace is any file's, unless the file writes one of that name itself.
+    for (const Scope& s : file.scopes)
+        if (s.kind == Scope::Kind::Function && s.function == name && s.name.empty())
+            return false;
+    return true;
+}
 
 // Whole-number constants and constant arrays by name: "constexpr int kX = 5;", "kX[] = {1, 2}".
 void ReadConstants(SourceFile& file, std::map<std::string, std::vector<int>>& everywhere)
@@ -196,6 +388,7 @@ public:
             file.name = fs::relative(entry.path(), root).generic_string();
             file.code = CodeOnly(ReadFile(entry.path()));
             ReadConstants(file, m_everywhere);
+            ReadScopes(file);
             m_files.push_back(std::move(file));
         }
         for (const SourceFile& file : m_files)
@@ -277,21 +470,30 @@ private:
                            "\" has no range in kComputedRanges");
     }
 
-    // A helper's parameter looked up as a text id: the ids are those its callers pass.
+    // A helper's parameter looked up as a text id: the ids are those its callers pass. They are
+    // followed in the helper's own file and, unless it is the file's own (a lambda, in a nameless
+    // namespace, static, or inside a function), in every file that can name it: by its qualified
+    // name anywhere, or by its name alone inside its namespace or class.
     void TakeCallers(const SourceFile& file, const std::string& param, std::size_t at)
     {
         const std::size_t from = at > 4000 ? at - 4000 : 0;
         const std::string before = file.code.substr(from, at - from);
         // The nearest function or lambda head before: the helper, when its parameter list declares it.
         static const std::regex head(
-            R"(((?:\w+::)*\w+)\s*(?:=\s*\[[^\]]*\]\s*)?\(([^;{}()]*)\)\s*(?:const\s*)?(?:override\s*)?(?:->\s*[\w:<>*&]+\s*)?\{)");
+            R"(((?:\w+::)*\w+)\s*(=\s*\[[^\]]*\]\s*)?\(([^;{}()]*)\)\s*(?:const\s*)?(?:override\s*)?(?:->\s*[\w:<>*&]+\s*)?\{)");
         static const std::set<std::string> keywords = {"if", "for", "while", "switch", "catch", "return"};
         std::string name;
         std::string params;
+        bool lambda = false;
+        std::size_t headAt = 0;
         for (auto it = std::sregex_iterator(before.begin(), before.end(), head); it != std::sregex_iterator();
              ++it)
             if (keywords.count((*it)[1].str()) == 0)
-                name = (*it)[1].str(), params = (*it)[2].str();
+            {
+                name = (*it)[1].str(), params = (*it)[3].str();
+                lambda = (*it)[2].matched;
+                headAt = from + static_cast<std::size_t>(it->position(0));
+            }
         int index = -1;
         const auto list = TopLevelParts(params);
         for (std::size_t i = 0; i < list.size(); ++i)
@@ -300,27 +502,58 @@ private:
                 index = static_cast<int>(i);
         if (index < 0)
             return;
-        std::string klass;
+        // A text id is a whole number; a parameter of another type carries no id on.
+        static const std::regex wholeNumber(
+            R"(^(?:const\s+)?(?:(?:unsigned|signed)\s+)?(?:int|short|long|unsigned|(?:std::)?u?int(?:8|16|32|64)_t)\s+\w+$)");
+        const std::string& declared = list[static_cast<std::size_t>(index)];
+        if (!std::regex_match(Trim(declared.substr(0, declared.find('='))), wholeNumber))
+            return;
+
+        // Where the helper can be called from: its name's qualifier, else the namespace or class
+        // it is written in.
+        std::string scope;
+        bool own = lambda;
+        const std::vector<const Scope*> around = ScopesAt(file, headAt);
+        for (const Scope* s : around)
+        {
+            if (s->kind == Scope::Kind::Namespace || s->kind == Scope::Kind::Class)
+                scope = LastName(s->name);
+            else
+                own = true;
+        }
         if (const auto colons = name.rfind("::"); colons != std::string::npos)
         {
-            klass = name.substr(0, colons);
-            klass = klass.substr(klass.rfind(':') == std::string::npos ? 0 : klass.rfind(':') + 1);
+            scope = LastName(name.substr(0, colons));
             name = name.substr(colons + 2);
         }
+        static const std::regex staticHead(R"(\bstatic\s+[\w:<>*&\s]*$)");
+        const bool member = !around.empty() && around.back()->kind == Scope::Kind::Class;
+        const std::size_t lead = std::min<std::size_t>(headAt, 200);
+        if (!member && scope.empty() && std::regex_search(file.code.substr(headAt - lead, lead), staticHead))
+            own = true;
+
         const std::string key = file.name + "|" + name + "|" + std::to_string(index);
         if (!m_helpers.insert(key).second)
             return;
-        const std::regex call("(^|[^\\w])" + name + "\\s*\\(");
         for (const SourceFile& caller : m_files)
         {
-            // A member helper is called from its class's own files; any other from its own file.
-            const std::string stem = fs::path(caller.name).stem().string();
-            if (caller.name != file.name && (klass.empty() || stem.rfind(klass, 0) != 0))
+            const bool same = caller.name == file.name;
+            if (!same && own)
                 continue;
-            for (auto it = std::sregex_iterator(caller.code.begin(), caller.code.end(), call);
-                 it != std::sregex_iterator(); ++it)
+            for (std::size_t nameAt = caller.code.find(name); nameAt != std::string::npos;
+                 nameAt = caller.code.find(name, nameAt + 1))
             {
-                const std::size_t open = static_cast<std::size_t>(it->position(0) + it->length(0));
+                // The name as a word, then its bracket.
+                std::size_t open = nameAt + name.size();
+                while (open < caller.code.size() &&
+                       std::isspace(static_cast<unsigned char>(caller.code[open])))
+                    ++open;
+                if ((nameAt > 0 && IsWordChar(caller.code[nameAt - 1])) || open >= caller.code.size() ||
+                    caller.code[open] != '(')
+                    continue;
+                ++open;
+                if (!same && !CallReaches(caller, nameAt, scope, name))
+                    continue;
                 const auto args = TopLevelParts(Inside(caller.code, open));
                 if (static_cast<int>(args.size()) > index)
                     TakeArgument(caller, args[static_cast<std::size_t>(index)], open,
@@ -478,10 +711,12 @@ TEST_F(SampleTextsTest, EveryTextIdTheCodeNamesIsInEachLanguage)
     for (const ComputedRange& range : kComputedRanges)
         EXPECT_EQ(scan.computedSeen.count(std::string(range.file) + "|" + range.expression), 1u)
             << "no lookup of " << range.expression << " in " << range.file << " any more";
-    // The scan finds the lookups at all: the title's lost-server text, a country, a helper's id.
+    // The scan finds the lookups at all: the title's lost-server text, a country, a helper's id, an
+    // id handed to another file's helper (the clan-joined alert).
     EXPECT_EQ(scan.ids.count(191), 1u);
     EXPECT_EQ(scan.ids.count(60182), 1u);
     EXPECT_EQ(scan.ids.count(90004), 1u);
+    EXPECT_EQ(scan.ids.count(90041), 1u);
     ExpectEveryLanguageHolds(scan.ids);
 }
 
