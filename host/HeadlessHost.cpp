@@ -146,10 +146,12 @@ bool ReadWholeFile(const std::string& path, std::string& out)
     return true;
 }
 
-// The one place the host hands the developer settings file to the game.
+// The one place the host hands the developer settings file to the game; none for no file, so that a
+// host set up without one reads none that an earlier host in the process was given.
 void ApplyDevConfig(const std::string& path)
 {
-    pf::SysLog::Get().Write(pf::LogPriority::Info, kTag, "developer settings file: " + path);
+    if (!path.empty())
+        pf::SysLog::Get().Write(pf::LogPriority::Info, kTag, "developer settings file: " + path);
     DevConfig::SetDevConfigFilePath(path);
 }
 
@@ -288,6 +290,8 @@ bool HeadlessHost::Setup(const HostOptions& options, std::string& error)
         const std::filesystem::path absolute = std::filesystem::absolute(options.devConfigFile, ec);
         ApplyDevConfig(ec ? options.devConfigFile : absolute.lexically_normal().string());
     }
+    else
+        ApplyDevConfig("");
 
     pf::DeviceInfo::Get().SetPlatform(options.platform);
     GameApplication::SetStartOffline(!options.online);

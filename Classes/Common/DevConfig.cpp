@@ -93,9 +93,10 @@ void DevConfig::SetDevConfigFilePath(const std::string& path)
 
 bool DevConfig::LoadDeveloperConfig()
 {
+    // No file is no settings, also after a file read before.
+    iniFile.clear();
     if (s_path.empty() && !FindDevConfigFile())
         return false;
-    iniFile.clear();
     auto text = pf::Files::Get().ReadText(s_path);
     if (!text)
     {

@@ -135,6 +135,32 @@ TEST_F(ApplicationRunTest, AMissingTableIsAnErrorLineAndStartUpGoesOn)
     EXPECT_EQ(HeadlessHost::ExitStatus(s), 1);
 }
 
+// One process, two runs: the second host, set up without developer settings, reads none of the
+// first one's, whose file is gone by then.
+TEST_F(ApplicationRunTest, AHostWithoutDeveloperSettingsReadsNoneAnEarlierHostWasGiven)
+{
+    {
+        testsupport::TempDir first{"pfdev"};
+        ASSERT_TRUE(first.Write("dev.ini", "[Default]\nOfflineStartMap = 1\nOfflineStartMapMode = 1\n"));
+        m_options.devConfigFile = first.File("dev.ini");
+        m_options.frames = 300;
+        HeadlessHost host;
+        std::string error;
+        ASSERT_TRUE(host.Setup(m_options, error)) << error;
+        EXPECT_EQ(host.Run().battle.rfind("map slot 1, mode 1,", 0), 0u);
+    }
+    m_app.reset();
+    pf::Runtime::ResetForTest();
+    m_app = std::make_unique<GameApplication>();
+    m_options.devConfigFile.clear();
+    HeadlessHost host;
+    std::string error;
+    ASSERT_TRUE(host.Setup(m_options, error)) << error;
+    const auto s = host.Run();
+    EXPECT_TRUE(s.logProblems.empty()) << s.logProblems.front();
+    EXPECT_EQ(s.battle, "map slot 12, mode 12, 148 map objects");
+}
+
 // A developer settings file is read as the game always read it, and the host names each line the game
 // could not use: "banana" plays map slot 0.
 TEST_F(ApplicationRunTest, TheDeveloperSettingsLinesTheGameCannotUseAreWarnings)
