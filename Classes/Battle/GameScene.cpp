@@ -518,6 +518,8 @@ GameScene::~GameScene()
     if (m_bInitStarted)
     {
         ReleaseGame();
+        // The kill-feed rows still held for frozen victims belong to this battle.
+        ClearReservedGameStatusAll();
         // The users go first, while everything their nodes are registered with still stands: the
         // effect manager's kill below frees the skill-start billboards the users point at, and the
         // managers below hold their buffs and effect records.

@@ -19,6 +19,8 @@
 #include "Common/UserInfor.h"
 #include "Guide/TutorialMgr.h"
 #include "Hero/CEntityObjectMgr.h"
+#include "Map/Sprite3DMergeExtend.h"
+#include "Network/SystemOfflinePacket.h"
 #include "Title/LobbyScene.h"
 #include "Town/TownScene.h"
 #include "UI/Foundation/UIMediatorGame.h"
@@ -428,6 +430,70 @@ TEST_F(GameSceneLifeTest, TheEndFreesTheNotificationCentre)
     EXPECT_EQ(heard, 1);
     End(battle);
     EXPECT_EQ(Korvanta::Pattern::Singleton<Centre>::GetInstance(), nullptr);
+}
+
+// A freeze holds the victim's kill-feed row back until the frozen victim dies. Rows still held when the
+// battle ends go with it: the shared list of held rows keeps none alive past its battle.
+TEST_F(GameSceneLifeTest, RowsHeldForFrozenVictimsGoWithTheBattle)
+{
+    GameScene* battle = Start();
+    ASSERT_NE(battle, nullptr);
+    Cloud::MapData::SetMode(9);
+    UserInfor& me = server.AddMe(0, 3);
+    UserInfor& kept = server.AddUser(9, 1, 2);
+    UserInfor& shattered = server.AddUser(10, 1, 2);
+    kept.btOrder = 6;
+    shattered.btOrder = 7;
+    // The hit message shows on a user's model.
+    for (UserInfor* user : {&me, &kept, &shattered})
+    {
+        Sprite3DMergeExtend* model = Sprite3DMergeExtend::create();
+        Cloud::MapData::GetLayer()->addChild(model);
+        user->pCharModel = model;
+    }
+    SystemOfflinePacket::SetReceiveFunction(
+        [battle](int tag, char* data, int length)
+        {
+            battle->PacketReceiveProcess(tag, data, length, static_cast<unsigned char>(data[0]), 1);
+            return true;
+        });
+    const auto freeze = [&me](UserInfor& victim)
+    {
+        victim.sBarrier = 0;
+        victim.sHP = 20;
+        SystemOfflinePacket::HitUser(me, 1, victim, pf::Float3(0.0f, 1.0f, 0.0f), 30, 5.0f, pf::Float3());
+    };
+    const auto held = [&me, battle](const UserInfor& victim)
+    { return battle->GetReservedGameStatus(me.uUserSeq, victim.btOrder); };
+
+    freeze(kept);
+    ASSERT_TRUE(kept.bIceLocked) << "the hit message froze the victim";
+    ASSERT_NE(held(kept), nullptr);
+    pf::Ref<pf::Widget> first(held(kept));
+    // Thawed and frozen again by the same killer while the first row is held: the newer row replaces it.
+    kept.uState = 0;
+    kept.bIceLocked = false;
+    freeze(kept);
+    ASSERT_NE(held(kept), nullptr);
+    EXPECT_NE(held(kept), first.get());
+    pf::Ref<pf::Widget> second(held(kept));
+
+    // The other victim dies frozen: its row goes into the feed.
+    freeze(shattered);
+    pf::Ref<pf::Widget> released(held(shattered));
+    ASSERT_NE(released.get(), nullptr);
+    battle->OnMotion(&shattered, 16);
+    EXPECT_EQ(held(shattered), nullptr);
+    EXPECT_NE(released->getParent(), nullptr) << "in the feed";
+    SystemOfflinePacket::SetReceiveFunction(nullptr);
+
+    End(battle);
+    // Only the test holds them now.
+    EXPECT_TRUE(Cloud::GUIData::GetReservedGameStatusLayouts()->empty());
+    EXPECT_EQ(first->referenceCount(), 1u) << "the replaced row";
+    EXPECT_EQ(second->referenceCount(), 1u) << "the row still held at the end went with the battle";
+    EXPECT_EQ(released->getParent(), nullptr);
+    EXPECT_EQ(released->referenceCount(), 1u);
 }
 
 } // namespace
