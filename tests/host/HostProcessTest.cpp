@@ -1,6 +1,7 @@
 // The host program run as a player runs it: a whole process each time, one writable folder between
 // runs.
 #include "BuildSettings.h"
+#include "Reference/DatFile.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -150,8 +151,9 @@ TEST(HostProcessTest, ARunUntilTheResultThatEndsWithoutItFails)
     }
 }
 
-// The sample content with one table taken away or cut to half its size is broken content: the run names
-// the file on an error line and exits with status 1. The same copy untouched runs clean.
+// The sample content with one table taken away, cut to half its size or short of its last record is broken
+// content: the run names the file on an error line and exits with status 1. The same copy untouched runs
+// clean.
 TEST(HostProcessTest, ContentThatLacksATableOrHoldsACutOneFailsTheRun)
 {
     namespace fs = std::filesystem;
@@ -163,6 +165,8 @@ TEST(HostProcessTest, ContentThatLacksATableOrHoldsACutOneFailsTheRun)
         std::string table; // below tables/; empty: the content as built
         bool cut;          // cut to half its size, else removed
         std::string line;  // the error line that names it
+        // The cut takes only its last record.
+        bool lastRecordOnly = false;
     };
     const Case cases[] = {
         {"as built", "", false, ""},
@@ -176,6 +180,10 @@ TEST(HostProcessTest, ContentThatLacksATableOrHoldsACutOneFailsTheRun)
          "[error] LanguageRef: [LanguageRef]missing table language/language_en.dat\n"},
         {"language table cut", "language/language_en.dat", true,
          "[error] LanguageRef: [LanguageRef]short table language/language_en.dat: "},
+        {"hero table one record short", "character.dat", true,
+         "[error] Reference: [Reference]short table character.dat: ", true},
+        {"language table one record short", "language/language_en.dat", true,
+         "[error] LanguageRef: [LanguageRef]short table language/language_en.dat: ", true},
     };
     for (const Case& c : cases)
     {
@@ -191,8 +199,17 @@ TEST(HostProcessTest, ContentThatLacksATableOrHoldsACutOneFailsTheRun)
             ASSERT_FALSE(bytes.empty()) << table;
             if (c.cut)
             {
+                std::size_t keep = bytes.size() / 2;
+                if (c.lastRecordOnly)
+                {
+                    ASSERT_GE(bytes.size(), DatFile::kHeaderSize) << table;
+                    const StBinaryFileHeader header =
+                        DatFile::ReadHeader(reinterpret_cast<const std::uint8_t*>(bytes.data()));
+                    ASSERT_GE(header.m_nRecordCount, 2u) << table;
+                    keep = DatFile::kHeaderSize + (header.m_nRecordCount - 1) * header.m_nRecordSize;
+                }
                 std::ofstream out(table, std::ios::binary | std::ios::trunc);
-                out << bytes.substr(0, bytes.size() / 2);
+                out << bytes.substr(0, keep);
             }
             else
                 ASSERT_TRUE(fs::remove(table));

@@ -41,6 +41,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <ostream>
 #include <string>
 
 namespace
@@ -398,6 +399,11 @@ struct CustomTownEntryCase
     const char* name;
     Bytes (*entry)();
 };
+
+void PrintTo(const CustomTownEntryCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class LoginRoadCustomTownTest : public LoginRoadEndToEndTest,
                                 public ::testing::WithParamInterface<CustomTownEntryCase>
