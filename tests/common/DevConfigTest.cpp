@@ -91,6 +91,11 @@ TEST_F(DevConfigTest, IniTable)
          "; note\r\n\r\n  [Default]  \r\nSkipTitle = true\r\njunk line\r\n=x\r\n", true, 12, "host", 2},
         {"empty value", "[Default]\nVersionServerIP=\nOfflineStartMap=\n", false, 0, "", 0},
         {"first '=' splits", "[Default]\nVersionServerIP=a=b\n", false, 12, "a=b", 0},
+        // As some editors save a file: the mark is no part of its first line.
+        {"a byte-order mark first", "\xEF\xBB\xBF[Default]\r\nSkipTitle = true\r\nOfflineStartMap = 7\r\n",
+         true, 7, "host", 0},
+        {"a byte-order mark later is text", "[Default]\n\xEF\xBB\xBFSkipTitle = true\n", false, 12, "host",
+         0},
     };
     for (const auto& c : cases)
     {
