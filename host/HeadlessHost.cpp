@@ -279,12 +279,13 @@ bool HeadlessHost::Setup(const HostOptions& options, std::string& error)
             error = "developer settings '" + options.devConfigFile + "' cannot be read";
             return false;
         }
-        // The game skips what it cannot use without a word; a developer hears of each such line.
+        // The game skips what it cannot use without a word; a developer hears of each such line,
+        // its bytes escaped so that none cuts the line or reaches the terminal.
         for (const DevConfig::LineProblem& problem : DevConfig::Check(text))
-            pf::SysLog::Get().Write(pf::LogPriority::Warn, kTag,
-                                    "developer settings '" + options.devConfigFile + "' line " +
-                                        std::to_string(problem.line) + " \"" + problem.text +
-                                        "\": " + problem.what);
+            pf::SysLog::Get().Write(
+                pf::LogPriority::Warn, kTag,
+                "developer settings '" + options.devConfigFile + "' line " + std::to_string(problem.line) +
+                    " \"" + TextParse::Escape(problem.text) + "\": " + TextParse::Escape(problem.what));
         // The game looks a relative name up under its resource folders, not where the host runs.
         std::error_code ec;
         const std::filesystem::path absolute = std::filesystem::absolute(options.devConfigFile, ec);
@@ -702,6 +703,12 @@ void HeadlessHost::Finish(Summary& s)
     prefs.FlushIfChanged();
     s.settingsSaved = prefs.FailedFlushCount() == 0;
     CollectLogProblems(s);
+}
+
+void HeadlessHost::Print(const Summary& s, std::FILE* out)
+{
+    const std::string text = Describe(s);
+    std::fwrite(text.data(), 1, text.size(), out);
 }
 
 int HeadlessHost::ExitStatus(const Summary& s)

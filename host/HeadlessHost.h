@@ -11,6 +11,7 @@
 #include "pf/Math.h"
 
 #include <cstdint>
+#include <cstdio>
 #include <functional>
 #include <map>
 #include <set>
@@ -73,6 +74,8 @@ public:
     // and reads the log's problems again, now with those of the shut-down.
     static void Finish(Summary& summary);
     static std::string Describe(const Summary& summary);
+    // Writes Describe whole, whatever bytes it holds.
+    static void Print(const Summary& summary, std::FILE* out);
     // 0 for a run that did what it was asked; 1 when a picture, the stored settings or the trace
     // failed, when the log has an error line (a missing or cut table among them), or when a run until
     // the result ended without its result window. Warnings leave it 0.

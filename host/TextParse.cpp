@@ -52,21 +52,36 @@ std::optional<double> Real(std::string_view text)
     return v;
 }
 
+namespace
+{
+// One byte as Escape shows it.
+std::string Shown(char c)
+{
+    static const char kHex[] = "0123456789abcdef";
+    const auto byte = static_cast<unsigned char>(c);
+    if (byte == '\\')
+        return "\\\\";
+    if (byte < 0x20 || byte >= 0x7F)
+        return std::string("\\x") + kHex[byte >> 4] + kHex[byte & 0xF];
+    return std::string(1, c);
+}
+} // namespace
+
+std::string Escape(std::string_view text)
+{
+    std::string shown;
+    for (const char c : text)
+        shown += Shown(c);
+    return shown;
+}
+
 std::string Quote(std::string_view token)
 {
     constexpr std::size_t kMaxShown = 40;
-    static const char kHex[] = "0123456789abcdef";
     std::string shown;
     for (const char c : token)
     {
-        const auto byte = static_cast<unsigned char>(c);
-        std::string piece;
-        if (byte == '\\')
-            piece = "\\\\";
-        else if (byte < 0x20 || byte >= 0x7F)
-            piece = std::string("\\x") + kHex[byte >> 4] + kHex[byte & 0xF];
-        else
-            piece = std::string(1, c);
+        const std::string piece = Shown(c);
         if (shown.size() + piece.size() > kMaxShown)
             return "'" + shown + "...'";
         shown += piece;

@@ -59,7 +59,7 @@ int main(int argc, char** argv)
     if (ran)
     {
         headless::HeadlessHost::Finish(summary);
-        std::fputs(headless::HeadlessHost::Describe(summary).c_str(), stdout);
+        headless::HeadlessHost::Print(summary, stdout);
         status = headless::HeadlessHost::ExitStatus(summary);
     }
     pf::Runtime::ResetForTest();

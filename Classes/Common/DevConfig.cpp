@@ -15,9 +15,9 @@ constexpr const char* kLogTag = "DevConfig";
 // How the game's getter reads each key it asks for.
 enum class ValueKind
 {
-    Whole, // INT
-    Flag,  // BOOL
-    Text,  // STRING
+    Byte, // INT, which its caller keeps in an unsigned char
+    Flag, // BOOL
+    Text, // STRING
 };
 struct KnownKey
 {
@@ -25,9 +25,9 @@ struct KnownKey
     ValueKind kind;
 };
 constexpr KnownKey kKnownKeys[] = {
-    {DevConfig::kKeyOfflineStartCharacter, ValueKind::Whole},
-    {DevConfig::kKeyOfflineStartMap, ValueKind::Whole},
-    {DevConfig::kKeyOfflineStartMapMode, ValueKind::Whole},
+    {DevConfig::kKeyOfflineStartCharacter, ValueKind::Byte},
+    {DevConfig::kKeyOfflineStartMap, ValueKind::Byte},
+    {DevConfig::kKeyOfflineStartMapMode, ValueKind::Byte},
     {DevConfig::kKeySkipTitle, ValueKind::Flag},
     {DevConfig::kKeyFriendMatchTime99Min, ValueKind::Flag},
     {DevConfig::kKeyVersionServerIP, ValueKind::Text},
@@ -49,14 +49,32 @@ std::string KnownKeyNames()
     return names;
 }
 
-// Empty when the getter of that kind takes the value.
+// A sign and digits, as a stream reads a whole number of any size.
+bool IsWholeNumber(const std::string& value)
+{
+    std::size_t i = !value.empty() && (value[0] == '+' || value[0] == '-') ? 1 : 0;
+    if (i == value.size())
+        return false;
+    for (; i < value.size(); ++i)
+        if (value[i] < '0' || value[i] > '9')
+            return false;
+    return true;
+}
+
+// Empty when the game uses the value as it is written.
 std::string ValueProblem(ValueKind kind, const std::string& value)
 {
-    if (kind == ValueKind::Whole)
+    if (kind == ValueKind::Byte)
     {
+        // The getter gives 0 for what it cannot read, a number beyond its own range too; the
+        // caller keeps the low byte of what it gives.
+        const std::string outside = "the value '" + value + "' is outside 0 to 255; the game reads ";
         std::int32_t n = 0;
         if (!inipp::extract(value, n))
-            return "the value '" + value + "' is not a whole number; the game reads 0";
+            return IsWholeNumber(value) ? outside + "0"
+                                        : "the value '" + value + "' is not a whole number; the game reads 0";
+        if (n < 0 || n > 255)
+            return outside + std::to_string(static_cast<unsigned char>(n));
     }
     else if (kind == ValueKind::Flag)
     {

@@ -53,8 +53,9 @@ public:
     };
     // Reads a settings file's text as LoadDeveloperConfig does and lists, in file order, each line
     // the game cannot use: one that is no setting, a setting outside section "Default", a key the
-    // game does not read, a key given again, a value its getter does not take. Reading the file is
-    // unchanged by it: the getters still skip those lines or give their zero values.
+    // game does not read, a key given again, a value the game does not use as written (one its getter
+    // does not take, a number its caller cannot keep). Reading the file is unchanged by it. The text
+    // and what hold the file's bytes as they are.
     static std::vector<LineProblem> Check(const std::string& text);
 
     static inipp::Ini iniFile;

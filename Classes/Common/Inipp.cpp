@@ -68,6 +68,9 @@ void Ini::parse(std::istream& is, const LineObserver& observer)
     while (std::getline(is, line))
     {
         ++number;
+        // Some editors save a UTF-8 byte-order mark first; it is no part of the first line.
+        if (number == 1 && line.compare(0, 3, "\xEF\xBB\xBF") == 0)
+            line.erase(0, 3);
         TrimLeft(line);
         TrimRight(line);
         if (line.empty())

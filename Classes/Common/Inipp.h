@@ -61,7 +61,8 @@ public:
     std::vector<std::string> errors;
     Format format;
 
-    // Reads the stream line by line to its end; a bad line is listed in errors and skipped.
+    // Reads the stream line by line to its end, after a UTF-8 byte-order mark at its start; a bad
+    // line is listed in errors and skipped.
     // The observer, when given, hears of every line in order.
     void parse(std::istream& is, const LineObserver& observer = nullptr);
     // Empties the sections and the rejected lines.

@@ -91,6 +91,11 @@ TEST_F(DevConfigTest, IniTable)
          "; note\r\n\r\n  [Default]  \r\nSkipTitle = true\r\njunk line\r\n=x\r\n", true, 12, "host", 2},
         {"empty value", "[Default]\nVersionServerIP=\nOfflineStartMap=\n", false, 0, "", 0},
         {"first '=' splits", "[Default]\nVersionServerIP=a=b\n", false, 12, "a=b", 0},
+        // As some editors save a file: the mark is no part of its first line.
+        {"a byte-order mark first", "\xEF\xBB\xBF[Default]\r\nSkipTitle = true\r\nOfflineStartMap = 7\r\n",
+         true, 7, "host", 0},
+        {"a byte-order mark later is text", "[Default]\n\xEF\xBB\xBFSkipTitle = true\n", false, 12, "host",
+         0},
     };
     for (const auto& c : cases)
     {
@@ -129,16 +134,17 @@ TEST_F(DevConfigTest, UnreadableFileIsReportedAndLeavesNoValues)
 // the file as before.
 TEST_F(DevConfigTest, CheckNamesEachLineTheGameCannotUse)
 {
+    using namespace std::string_literals;
     struct Problem
     {
         int line;
-        const char* text;
-        const char* what; // a fragment
+        std::string text;
+        std::string what; // a fragment
     };
     struct CheckCase
     {
         const char* name;
-        const char* text;
+        std::string text;
         std::vector<Problem> problems;
     };
     const CheckCase cases[] = {
@@ -155,9 +161,35 @@ TEST_F(DevConfigTest, CheckNamesEachLineTheGameCannotUse)
          "[Default]\nSkipTitle = 1\r\nFriendMatchTime_99Min = True\n",
          {{2, "SkipTitle = 1", "the value '1' is not true or false; the game reads false"},
           {3, "FriendMatchTime_99Min = True", "not true or false"}}},
-        {"a number too large for the game's whole numbers",
-         "[Default]\nOfflineStartMap = 99999999999\n",
-         {{2, "OfflineStartMap = 99999999999", "not a whole number"}}},
+        // The getter gives 0 for a number beyond its own range, and the game keeps the low byte of
+        // what it gives.
+        {"a whole number the game cannot keep",
+         "[Default]\nOfflineStartMap = 99999999999\nOfflineStartMapMode = 99999999999\n"
+         "OfflineStartCharacter = 300\n",
+         {{2, "OfflineStartMap = 99999999999",
+           "the value '99999999999' is outside 0 to 255; the game reads 0"},
+          {3, "OfflineStartMapMode = 99999999999",
+           "the value '99999999999' is outside 0 to 255; the game reads 0"},
+          {4, "OfflineStartCharacter = 300", "the value '300' is outside 0 to 255; the game reads 44"}}},
+        {"below the range",
+         "[Default]\nOfflineStartMap = -99999999999\nOfflineStartMapMode = -1\n",
+         {{2, "OfflineStartMap = -99999999999",
+           "the value '-99999999999' is outside 0 to 255; the game reads 0"},
+          {3, "OfflineStartMapMode = -1", "the value '-1' is outside 0 to 255; the game reads 255"}}},
+        {"the ends of the range",
+         "[Default]\nOfflineStartMap = 0\nOfflineStartMapMode = +255\nOfflineStartCharacter = 256\n",
+         {{4, "OfflineStartCharacter = 256", "the value '256' is outside 0 to 255; the game reads 0"}}},
+        {"a sign alone or a spaced number is no whole number",
+         "[Default]\nOfflineStartMap = -\nOfflineStartMapMode = 1 2\n",
+         {{2, "OfflineStartMap = -", "the value '-' is not a whole number; the game reads 0"},
+          {3, "OfflineStartMapMode = 1 2", "the value '1 2' is not a whole number"}}},
+        {"a byte-order mark first", "\xEF\xBB\xBF[Default]\r\nOfflineStartMap = 1\r\n", {}},
+        // The check keeps the bytes; whoever prints them escapes them.
+        {"a NUL in a line",
+         "[Default]\r\nSkipTitle = tr\0ue\r\nOfflineStartCharacter\0 = 1\r\nnot a setting\r\n"s,
+         {{2, "SkipTitle = tr\0ue"s, "the value 'tr\0ue' is not true or false; the game reads false"s},
+          {3, "OfflineStartCharacter\0 = 1"s, "unknown key 'OfflineStartCharacter\0'; the game reads "s},
+          {4, "not a setting", "not a setting"}}},
         {"an unknown key, as a typo makes it",
          "[Default]\nOfflineStartMapp = 3\nskiptitle = true\n",
          {{2, "OfflineStartMapp = 3",

@@ -195,6 +195,47 @@ TEST_F(ApplicationRunTest, TheDeveloperSettingsLinesTheGameCannotUseAreWarnings)
     EXPECT_EQ(HeadlessHost::ExitStatus(s), 0);
 }
 
+// A settings file means what it shows: one saved with a byte-order mark plays its match without a
+// word, and a number the game cannot keep plays what the warning says the game reads.
+TEST_F(ApplicationRunTest, TheDeveloperSettingsPlayWhatTheFileShows)
+{
+    const std::string head = "[warn] Host: developer settings '" + m_dir.File("dev.ini") + "' line ";
+    const struct
+    {
+        const char* label;
+        std::string text;
+        std::string battle; // the start of the summary's battle line
+        std::vector<std::string> warnings;
+    } cases[] = {
+        {"saved with a byte-order mark",
+         "\xEF\xBB\xBF[Default]\r\nOfflineStartMap = 1\r\nOfflineStartMapMode = 1\r\n",
+         "map slot 1, mode 1,",
+         {}},
+        {"numbers outside a byte",
+         "[Default]\nOfflineStartMap = 257\nOfflineStartMapMode = 99999999999\n",
+         "map slot 1, mode 0,",
+         {head + "2 \"OfflineStartMap = 257\": the value '257' is outside 0 to 255; the game reads 1",
+          head + "3 \"OfflineStartMapMode = 99999999999\": the value '99999999999' is outside 0 to 255; the "
+                 "game reads 0"}},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.label);
+        m_app.reset();
+        pf::Runtime::ResetForTest();
+        m_app = std::make_unique<GameApplication>();
+        ASSERT_TRUE(m_dir.Write("dev.ini", c.text));
+        m_options.devConfigFile = m_dir.File("dev.ini");
+        m_options.frames = 300; // the title picture's four seconds, then the offline battle
+        HeadlessHost host;
+        std::string error;
+        ASSERT_TRUE(host.Setup(m_options, error)) << error;
+        auto s = host.Run();
+        EXPECT_EQ(s.battle.rfind(c.battle, 0), 0u) << s.battle;
+        EXPECT_EQ(s.logProblems, c.warnings);
+    }
+}
+
 #if SARNTORMO_HOST_PICTURES
 
 // Reads a picture back and finds the disconnect popup where the scene tree puts it.

@@ -14,9 +14,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <random>
 #include <string>
 #include <unistd.h>
@@ -444,6 +446,32 @@ TEST_F(HeadlessHostTest, ARelativeDeveloperSettingsFileIsPassedOnWhereItIs)
     EXPECT_EQ(DevConfig::STRING(DevConfig::kKeyVersionServerIP, ""), "10.1.2.3");
     EXPECT_TRUE(pf::SysLog::Get().Contains("developer settings file: " + m_dir.File("cfg/dev.ini")));
     DevConfig::SetDevConfigFilePath("");
+}
+
+// The summary is printed whole, also past a NUL that a log line brought into it.
+TEST_F(HeadlessHostTest, TheSummaryIsPrintedWhole)
+{
+    using namespace std::string_literals;
+    m_options.frames = 2;
+    HeadlessHost host;
+    std::string error;
+    ASSERT_TRUE(host.Setup(m_options, error)) << error;
+    pf::SysLog::Get().Write(pf::LogPriority::Warn, "Test", "before\0after"s);
+    pf::SysLog::Get().Write(pf::LogPriority::Warn, "Test", "the last line");
+    auto s = host.Run();
+    HeadlessHost::Finish(s);
+    const std::string path = m_dir.File("summary.txt");
+    std::FILE* out = std::fopen(path.c_str(), "wb");
+    ASSERT_NE(out, nullptr);
+    HeadlessHost::Print(s, out);
+    ASSERT_EQ(std::fclose(out), 0);
+    std::ifstream in(path, std::ios::binary);
+    const std::string printed((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::string tail =
+        "log warnings and errors: 2\n  [warn] Test: before\0after\n  [warn] Test: the last line\n"s;
+    ASSERT_GE(printed.size(), tail.size());
+    EXPECT_EQ(printed.substr(printed.size() - tail.size()), tail);
+    EXPECT_EQ(printed, HeadlessHost::Describe(s));
 }
 
 } // namespace

@@ -228,4 +228,59 @@ TEST(HostProcessTest, ContentThatLacksATableOrHoldsACutOneFailsTheRun)
     }
 }
 
+// A developer settings file with bytes no terminal should get: each warning shows them escaped, with
+// its reason, and the summary lists every warning it counts.
+TEST(HostProcessTest, DeveloperSettingsWarningsShowEveryByteOfTheirLinesEscaped)
+{
+    using namespace std::string_literals;
+    testsupport::TempDir dir("pfproc");
+    ASSERT_TRUE(dir.Ok());
+    const std::string file = dir.File("dev.ini");
+    ASSERT_TRUE(dir.Write(
+        "dev.ini", "[Default]\r\nSkipTitle = tr\0ue\r\nOfflineStartCharacter\0 = 1\r\nnot a setting\r\n"s));
+    const Outcome run = RunHost({"--writable-dir", dir.File("w"), "--dev-config", file, "--frames", "3"});
+    EXPECT_EQ(run.status, 0) << run.output;
+    const std::string head = "[warn] Host: developer settings '" + file + "' line ";
+    const std::string warnings[] = {
+        head +
+            "2 \"SkipTitle = tr\\x00ue\": the value 'tr\\x00ue' is not true or false; the game reads false",
+        head +
+            "3 \"OfflineStartCharacter\\x00 = 1\": unknown key 'OfflineStartCharacter\\x00'; the game reads "
+            "OfflineStartCharacter, OfflineStartMap, OfflineStartMapMode, SkipTitle, FriendMatchTime_99Min, "
+            "VersionServerIP",
+        head + "4 \"not a setting\": not a setting (key = value), a [section] header or a ; comment; skipped",
+    };
+    std::string summary = "log warnings and errors: 3\n";
+    for (const std::string& warning : warnings)
+    {
+        // Echoed as it happens, and listed again in the summary.
+        EXPECT_NE(("\n" + run.output).find("\n" + warning + "\n"), std::string::npos) << warning << "\n"
+                                                                                      << run.output;
+        summary += "  " + warning + "\n";
+    }
+    ASSERT_GE(run.output.size(), summary.size()) << run.output;
+    EXPECT_EQ(run.output.substr(run.output.size() - summary.size()), summary) << run.output;
+
+    // Every byte but the line end in a line of its own: none reaches the output as it is, and the
+    // summary lists as many lines as it counts.
+    std::string bytes = "[Default]\n";
+    for (int b = 0; b < 256; ++b)
+        if (b != '\n')
+            bytes += "k" + std::string(1, static_cast<char>(b)) + " = " +
+                     std::string(1, static_cast<char>(b)) + "\n";
+    ASSERT_TRUE(dir.Write("bytes.ini", bytes));
+    const Outcome all =
+        RunHost({"--writable-dir", dir.File("w"), "--dev-config", dir.File("bytes.ini"), "--frames", "3"});
+    EXPECT_EQ(all.status, 0) << all.output;
+    for (const char c : all.output)
+        ASSERT_TRUE(c == '\n' || (c >= 0x20 && c < 0x7F))
+            << "byte " << int(static_cast<unsigned char>(c)) << " in\n"
+            << all.output;
+    const std::string counted = "\nlog warnings and errors: 255\n";
+    const auto at = all.output.rfind(counted);
+    ASSERT_NE(at, std::string::npos) << all.output;
+    const std::string list = all.output.substr(at + counted.size() - 1);
+    EXPECT_EQ(Occurrences(list, "\n  [warn] Host: developer settings "), 255u) << list;
+}
+
 } // namespace
