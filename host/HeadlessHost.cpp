@@ -297,11 +297,10 @@ bool HeadlessHost::Setup(const HostOptions& options, std::string& error)
     GameApplication::SetStartOffline(!options.online);
     if (options.online)
         PlayThePhone(options.playerId);
-    else
-        // The game goes online by itself on some roads (a fallen player's time-out leaves for the
-        // title, which asks the version server): offline the phone has no network, so that a run
-        // replays whatever listens on this machine.
-        pf::SockApi::Get() = pf::SockApi::NoNetwork();
+    // The game goes online by itself on some roads (a fallen player's time-out leaves for the
+    // title, which asks the version server): offline the phone has no network, so that a run
+    // replays whatever listens on this machine. Online it has one, whatever a run before it had.
+    pf::SockApi::Get() = options.online ? pf::SockApi::Real() : pf::SockApi::NoNetwork();
 
     // Simulated time: every frame moves the clocks by dt, however fast the loop runs. Offline they
     // start at one fixed moment, so that a seed and a script replay a run; online the servers keep
