@@ -233,17 +233,6 @@ bool HeadlessHost::Setup(const HostOptions& options, std::string& error)
         return false;
     }
 
-    if (!options.prefs.empty())
-    {
-        for (const auto& pref : options.prefs)
-            StorePref(pref);
-        if (!pf::Prefs::Get().Flush())
-        {
-            error = "stored settings cannot be written under '" + writable + "'";
-            return false;
-        }
-    }
-
     if (!options.inputFile.empty())
     {
         std::string text;
@@ -319,10 +308,23 @@ bool HeadlessHost::Setup(const HostOptions& options, std::string& error)
         return false;
     }
 
-    // A picture that cannot be written is refused now, not after the whole run.
+    // A picture or a trace that cannot be written is refused now, not after the whole run, and before
+    // anything is stored: a run refused changes no stored setting.
     for (const auto& request : options.snapshots)
         if (!Snapshot::CheckWritable(request.file, error))
             return false;
+    if (!options.traceFile.empty() && !Trace::CheckWritable(options.traceFile, error))
+        return false;
+    if (!options.prefs.empty())
+    {
+        for (const auto& pref : options.prefs)
+            StorePref(pref);
+        if (!pf::Prefs::Get().Flush())
+        {
+            error = "stored settings cannot be written under '" + writable + "'";
+            return false;
+        }
+    }
     if (!options.traceFile.empty() && !m_trace.Open(options.traceFile, error))
         return false;
 
