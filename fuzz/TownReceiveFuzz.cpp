@@ -181,7 +181,6 @@ struct Application
         g_versionPort = road.VersionPort();
         g_gamePort = road.Game().Port();
         SystemPacketReceive::SetVersionPortForTest(road.VersionPort());
-        GuardSockets();
         const std::vector<std::string> args = {"--online",
                                                "--dev-config",
                                                ini,
@@ -202,6 +201,8 @@ struct Application
             std::fprintf(stderr, "TownReceiveFuzz: %s%s\n", parsed.error.c_str(), error.c_str());
             return;
         }
+        // Over the network the host gives an online run.
+        GuardSockets();
         host.SetEcho(false);
         host.SetWallClockPacing(false);
         long long frames = 0;

@@ -233,17 +233,6 @@ bool HeadlessHost::Setup(const HostOptions& options, std::string& error)
         return false;
     }
 
-    if (!options.prefs.empty())
-    {
-        for (const auto& pref : options.prefs)
-            StorePref(pref);
-        if (!pf::Prefs::Get().Flush())
-        {
-            error = "stored settings cannot be written under '" + writable + "'";
-            return false;
-        }
-    }
-
     if (!options.inputFile.empty())
     {
         std::string text;
@@ -298,11 +287,10 @@ bool HeadlessHost::Setup(const HostOptions& options, std::string& error)
     GameApplication::SetStartOffline(!options.online);
     if (options.online)
         PlayThePhone(options.playerId);
-    else
-        // The game goes online by itself on some roads (a fallen player's time-out leaves for the
-        // title, which asks the version server): offline the phone has no network, so that a run
-        // replays whatever listens on this machine.
-        pf::SockApi::Get() = pf::SockApi::NoNetwork();
+    // The game goes online by itself on some roads (a fallen player's time-out leaves for the
+    // title, which asks the version server): offline the phone has no network, so that a run
+    // replays whatever listens on this machine. Online it has one, whatever a run before it had.
+    pf::SockApi::Get() = options.online ? pf::SockApi::Real() : pf::SockApi::NoNetwork();
 
     // Simulated time: every frame moves the clocks by dt, however fast the loop runs. Offline they
     // start at one fixed moment, so that a seed and a script replay a run; online the servers keep
@@ -321,10 +309,23 @@ bool HeadlessHost::Setup(const HostOptions& options, std::string& error)
         return false;
     }
 
-    // A picture that cannot be written is refused now, not after the whole run.
+    // A picture or a trace that cannot be written is refused now, not after the whole run, and before
+    // anything is stored: a run refused changes no stored setting.
     for (const auto& request : options.snapshots)
         if (!Snapshot::CheckWritable(request.file, error))
             return false;
+    if (!options.traceFile.empty() && !Trace::CheckWritable(options.traceFile, error))
+        return false;
+    if (!options.prefs.empty())
+    {
+        for (const auto& pref : options.prefs)
+            StorePref(pref);
+        if (!pf::Prefs::Get().Flush())
+        {
+            error = "stored settings cannot be written under '" + writable + "'";
+            return false;
+        }
+    }
     if (!options.traceFile.empty() && !m_trace.Open(options.traceFile, error))
         return false;
 

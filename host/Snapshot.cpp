@@ -1,4 +1,5 @@
 #include "Snapshot.h"
+#include "OutputFile.h"
 
 #include <cstdio>
 
@@ -8,12 +9,8 @@
 #endif
 
 #include <algorithm>
-#include <cerrno>
 #include <cstdlib>
 #include <cstring>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace headless
 {
@@ -291,32 +288,11 @@ bool Snapshot::Write(const pf::DrawLog::Frame&, const std::string& file, std::st
 
 bool Snapshot::CheckWritable(const std::string& file, std::string& error)
 {
-    const auto refuse = [&](const char* reason)
-    {
-        error = "picture '" + file + "' cannot be written: " + reason;
-        return false;
-    };
-    struct stat st
-    {
-    };
-    if (::stat(file.c_str(), &st) == 0)
-    {
-        if (S_ISDIR(st.st_mode))
-            return refuse("it is a folder");
-        // An existing file is opened as the picture will open it, but not emptied yet.
-        const int fd = ::open(file.c_str(), O_WRONLY | O_CLOEXEC);
-        if (fd < 0)
-            return refuse(std::strerror(errno));
-        ::close(fd);
+    const std::string reason = WhyNotWritable(file);
+    if (reason.empty())
         return true;
-    }
-    // A trial file where the picture goes, taken away again.
-    const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
-    if (fd < 0)
-        return refuse(std::strerror(errno));
-    ::close(fd);
-    ::unlink(file.c_str());
-    return true;
+    error = "picture '" + file + "' cannot be written: " + reason;
+    return false;
 }
 
 bool Snapshot::ProjectPoint(const pf::Matrix4& viewProjection, const pf::Float3& point, pf::Float2& out)

@@ -1,4 +1,5 @@
 #include "Trace.h"
+#include "OutputFile.h"
 
 #include "Common/UserInfoManager.h"
 #include "Common/UserInfor.h"
@@ -13,6 +14,15 @@ Trace::~Trace()
 {
     if (m_file != nullptr)
         std::fclose(m_file);
+}
+
+bool Trace::CheckWritable(const std::string& path, std::string& error)
+{
+    const std::string reason = WhyNotWritable(path);
+    if (reason.empty())
+        return true;
+    error = "trace file '" + path + "' cannot be written: " + reason;
+    return false;
 }
 
 bool Trace::Open(const std::string& path, std::string& error)

@@ -20,6 +20,9 @@ public:
     Trace& operator=(const Trace&) = delete;
     ~Trace();
 
+    // Before the run: false with the path and the reason when the file could not be written there.
+    // Leaves no file behind, and an existing one as it was.
+    static bool CheckWritable(const std::string& path, std::string& error);
     // false with a one-line message when the file cannot be made.
     bool Open(const std::string& path, std::string& error);
     bool IsOpen() const { return m_file != nullptr; }

@@ -14,13 +14,19 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <grp.h>
 #include <iterator>
+#include <pwd.h>
 #include <random>
 #include <string>
+#include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
 
@@ -349,12 +355,16 @@ TEST_F(HeadlessHostTest, APictureThatCannotBeWrittenIsRefusedBeforeTheRun)
 {
     const std::string plainFile = Write("plain.txt", "x");
     const std::string existing = Write("old.png", "old picture");
+    const std::string pipe = m_dir.File("pipe.png");
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0644), 0);
     const struct
     {
         const char* label;
         std::string file;
         std::string error; // empty: accepted
     } cases[] = {
+        // Refused at once, not waited on until someone reads.
+        {"a pipe nobody reads", pipe, "picture '" + pipe + "' cannot be written: No such device or address"},
         {"no such folder", m_dir.File("none/a.png"),
          "picture '" + m_dir.File("none/a.png") + "' cannot be written: No such file or directory"},
         {"a folder of that name", m_dir.Path(),
@@ -381,6 +391,95 @@ TEST_F(HeadlessHostTest, APictureThatCannotBeWrittenIsRefusedBeforeTheRun)
         std::string kept;
         std::getline(in, kept);
         EXPECT_EQ(kept, "old picture") << c.label;
+    }
+}
+
+// What the set-up answers in a child process that file permissions bind. The tests may run as root,
+// who writes a read-only file all the same: a child of root first becomes the nobody user.
+struct SetupAnswer
+{
+    bool ok = false;
+    std::string error;
+};
+SetupAnswer SetupBoundByPermissions(const HostOptions& options)
+{
+    const struct passwd* nobody = ::getpwnam("nobody");
+    const uid_t uid = nobody != nullptr ? nobody->pw_uid : 65534;
+    const gid_t gid = nobody != nullptr ? nobody->pw_gid : 65534;
+    int pipe[2];
+    if (::pipe(pipe) != 0)
+        return {false, "no pipe"};
+    const pid_t child = ::fork();
+    if (child == 0)
+    {
+        ::close(pipe[0]);
+        std::string said;
+        if (::geteuid() == 0 && (::setgroups(0, nullptr) != 0 || ::setgid(gid) != 0 || ::setuid(uid) != 0))
+            said = std::string("-the child cannot leave root: ") + std::strerror(errno);
+        else
+        {
+            HeadlessHost host;
+            std::string error;
+            said = (host.Setup(options, error) ? "+" : "-") + error;
+        }
+        for (std::size_t at = 0; at < said.size();)
+        {
+            const ssize_t n = ::write(pipe[1], said.data() + at, said.size() - at);
+            if (n <= 0)
+                break;
+            at += static_cast<std::size_t>(n);
+        }
+        ::_exit(0);
+    }
+    ::close(pipe[1]);
+    std::string said;
+    char buf[512];
+    for (ssize_t n; child > 0 && (n = ::read(pipe[0], buf, sizeof buf)) > 0;)
+        said.append(buf, static_cast<std::size_t>(n));
+    ::close(pipe[0]);
+    int status = 0;
+    if (child < 0 || ::waitpid(child, &status, 0) != child || !WIFEXITED(status) || said.empty())
+        return {false, "the child did not answer"};
+    return {said[0] == '+', said.substr(1)};
+}
+
+// An existing picture file that may not be written is refused as the run is set up, whoever runs the
+// tests, and is left as it was; one that may be written is taken, and not emptied.
+TEST_F(HeadlessHostTest, AnExistingPictureThatMayNotBeWrittenIsRefusedWhoeverRuns)
+{
+    // Open to the child: the folder, and a writable folder of its own.
+    ASSERT_EQ(::chmod(m_dir.Path().c_str(), 0755), 0);
+    ASSERT_TRUE(m_dir.MakeDir("w"));
+    ASSERT_EQ(::chmod(m_dir.File("w").c_str(), 0777), 0);
+    const std::string picture = Write("old.png", "old picture");
+    const struct
+    {
+        const char* label;
+        mode_t mode;
+        std::string error; // empty: accepted
+    } cases[] = {
+        {"read-only", 0444, "picture '" + picture + "' cannot be written: Permission denied"},
+        {"writable", 0666, ""},
+    };
+    for (const auto& c : cases)
+    {
+        ASSERT_EQ(::chmod(picture.c_str(), c.mode), 0) << c.label;
+        HostOptions o = m_options;
+        o.resourcesDir = m_dir.Path();
+        o.frames = 3;
+        o.snapshots = {{1, picture}};
+        const SetupAnswer answer = SetupBoundByPermissions(o);
+        EXPECT_EQ(answer.ok, c.error.empty()) << c.label << ": " << answer.error;
+        EXPECT_EQ(answer.error, c.error) << c.label;
+        std::ifstream in(picture);
+        std::string kept;
+        std::getline(in, kept);
+        EXPECT_EQ(kept, "old picture") << c.label;
+        struct stat st
+        {
+        };
+        ASSERT_EQ(::stat(picture.c_str(), &st), 0) << c.label;
+        EXPECT_EQ(st.st_mode & 07777, c.mode) << c.label;
     }
 }
 

@@ -2,6 +2,7 @@
 // runs.
 #include "BuildSettings.h"
 #include "Reference/DatFile.h"
+#include "Snapshot.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -113,6 +114,62 @@ TEST(HostProcessTest, StoredSettingsThatCannotBeWrittenFailTheRun)
               std::string::npos)
         << run.output;
     EXPECT_EQ(run.output.find("log warnings and errors: 0\n"), std::string::npos) << run.output;
+}
+
+// A run refused before it starts, for a picture or a trace it cannot write, stores none of the settings
+// it was given: no settings file is made, and one that was there stays as it was. The same run with
+// files it can write stores them.
+TEST(HostProcessTest, ARunRefusedForAFileItCannotWriteChangesNoStoredSetting)
+{
+    testsupport::TempDir dir("pfproc");
+    ASSERT_TRUE(dir.Ok());
+    const std::string stored = "ACCESS_COUNT\tint\t4\nNewTTR\tbool\t1\n";
+    const std::string none = dir.File("none");
+    struct Case
+    {
+        const char* label;
+        std::vector<std::string> args;
+        std::string refusal; // empty: the run goes
+    };
+    std::vector<Case> cases = {
+        {"trace", {"--trace", none + "/x.trace"}, "trace file '" + none + "/x.trace' cannot be written: "},
+        {"trace writable", {"--trace", dir.File("x.trace")}, ""},
+    };
+    if (headless::Snapshot::Available())
+    {
+        cases.push_back({"picture",
+                         {"--snapshot", "10:" + none + "/x.png"},
+                         "picture '" + none + "/x.png' cannot be written: "});
+        cases.push_back({"picture writable, trace not",
+                         {"--snapshot", "10:" + dir.File("x.png"), "--trace", none + "/x.trace"},
+                         "trace file '" + none + "/x.trace' cannot be written: "});
+        cases.push_back({"picture writable", {"--snapshot", "10:" + dir.File("x.png")}, ""});
+    }
+    int n = 0;
+    for (const Case& c : cases)
+        for (const bool existing : {false, true})
+        {
+            SCOPED_TRACE(std::string(c.label) + (existing ? ", settings stored before" : ", no settings"));
+            const std::string writable = dir.File("w" + std::to_string(n++));
+            if (existing)
+                ASSERT_TRUE(dir.Write("w" + std::to_string(n - 1) + "/prefs.kv", stored));
+            std::vector<std::string> args = {"--writable-dir", writable,   "--pref",
+                                             "NewTTR=false",   "--frames", "30"};
+            args.insert(args.end(), c.args.begin(), c.args.end());
+            const Outcome run = RunHost(args);
+            if (c.refusal.empty())
+            {
+                EXPECT_EQ(run.status, 0) << run.output;
+                EXPECT_NE(ReadFile(writable + "/prefs.kv").find("NewTTR\tbool\t0\n"), std::string::npos);
+                continue;
+            }
+            EXPECT_EQ(run.status, 1) << run.output;
+            EXPECT_NE(run.output.find("sarntormo-headless: " + c.refusal), std::string::npos) << run.output;
+            if (existing)
+                EXPECT_EQ(ReadFile(writable + "/prefs.kv"), stored);
+            else
+                EXPECT_FALSE(Exists(writable + "/prefs.kv"));
+        }
 }
 
 // A run until the result that ends before the result window opens did not play what it was asked:

@@ -25,6 +25,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -153,6 +154,56 @@ TEST_F(OfflineNoNetworkTest, AServerOnTheVersionHostHearsNothingAndChangesNothin
     EXPECT_NE(heard.printed.find("  [warn] TCPSocket: version connection (tag 7): connect failed (101)\n"),
               std::string::npos)
         << heard.printed;
+}
+
+// The phone has a network again for an online run after an offline one in the same process, with
+// nothing reset between them: the online title's version request reaches its server.
+TEST_F(OfflineNoNetworkTest, AnOnlineRunAfterAnOfflineOneReachesTheServer)
+{
+    ASSERT_TRUE(m_dir.Write("online.ini", "[Default]\nVersionServerIP = 127.0.0.1\n"));
+    testsupport::LoopbackServer versionHost;
+    ASSERT_TRUE(versionHost.IsListening());
+    SystemPacketReceive::SetVersionPortForTest(versionHost.Port());
+    pf::Runtime::ResetForTest();
+    {
+        HostOptions options;
+        const auto parsed = HostOptions::Parse(
+            {"--dev-config", m_dir.File("dev.ini"), "--frames", "5", "--writable-dir", m_dir.File("w")},
+            options);
+        ASSERT_TRUE(parsed.ok) << parsed.error;
+        auto app = std::make_unique<GameApplication>();
+        HeadlessHost host;
+        host.SetEcho(false);
+        std::string error;
+        ASSERT_TRUE(host.Setup(options, error)) << error;
+        EXPECT_EQ(host.Run().frames, 5);
+    }
+    // The first application's screens go with it; the platform's services stay.
+    pf::Stage::Get().emptyStack();
+    HostOptions options;
+    const auto parsed = HostOptions::Parse({"--online", "--dev-config", m_dir.File("online.ini"), "--frames",
+                                            "300", "--writable-dir", m_dir.File("w")},
+                                           options);
+    ASSERT_TRUE(parsed.ok) << parsed.error;
+    auto app = std::make_unique<GameApplication>();
+    HeadlessHost host;
+    host.SetEcho(false);
+    host.SetWallClockPacing(false);
+    std::string error;
+    ASSERT_TRUE(host.Setup(options, error)) << error;
+    bool arrived = false;
+    host.SetFrameHook(
+        [&](long long)
+        {
+            arrived = arrived || versionHost.Accept();
+            return !arrived;
+        });
+    const auto summary = host.Run();
+    app.reset();
+    EXPECT_TRUE(arrived) << HeadlessHost::Describe(summary);
+    const bool connected = std::find(summary.steps.begin(), summary.steps.end(),
+                                     "version server connected") != summary.steps.end();
+    EXPECT_TRUE(connected);
 }
 
 } // namespace
