@@ -5,6 +5,7 @@
 #include "Cloud/MapData.h"
 #include "Cloud/NetData.h"
 #include "Cloud/PurchaseData.h"
+#include "Cloud/StoreValues.h"
 #include "Common/MyClientData.h"
 #include "Network/SystemPacketSend.h"
 #include "Title/LobbyScene.h"
@@ -453,6 +454,23 @@ void AdManager::ResetForTest()
     m_bPlayingAd = false;
     m_pNode = nullptr;
     s_pLobby = nullptr;
+}
+
+// Each value ResetForTest restores: the two are edited together.
+void AdManager::ListValuesForTest(Cloud::StoreValues& values, const std::string& name) const
+{
+    values.Add(name + ".m_iServerTimeOffset", m_iServerTimeOffset);
+    values.Add(name + ".m_uRewardValue", m_uRewardValue);
+    values.Add(name + ".m_bFinishedAds", m_bFinishedAds);
+    values.Add(name + ".m_fnCancel set", static_cast<bool>(m_fnCancel));
+    values.Add(name + ".m_fnAnswer set", static_cast<bool>(m_fnAnswer));
+    values.Add(name + ".m_fnInitCycle set", static_cast<bool>(m_fnInitCycle));
+    values.Add(name + ".m_pRewardInfo->btCurrency", m_pRewardInfo->btCurrency);
+    values.Add(name + ".m_pRewardInfo->uAmount", m_pRewardInfo->uAmount);
+    values.Add(name + ".m_btAdKind", m_btAdKind);
+    values.Add(name + ".m_bPlayingAd", m_bPlayingAd);
+    values.Add(name + ".m_pNode", m_pNode);
+    values.Add("AdManager::s_pLobby", s_pLobby);
 }
 
 } // namespace Korvanta

@@ -9,6 +9,10 @@
 #include <string>
 
 class CommonScene;
+namespace Cloud
+{
+class StoreValues;
+}
 
 namespace pf
 {
@@ -157,6 +161,8 @@ public:
 
     // Back to the state at library load, with no pending reward step. For tests.
     void ResetForTest();
+    // Every value ResetForTest restores, by name under the given one. For tests.
+    void ListValuesForTest(Cloud::StoreValues& values, const std::string& name) const;
 
 private:
     // The title layer when it is still the registered one.

@@ -1,5 +1,7 @@
 #include "Cloud/CameraData.h"
 
+#include "Cloud/StoreValues.h"
+
 #include "pf/World3D.h"
 
 #include <algorithm>
@@ -207,6 +209,26 @@ void ResetForTest()
     _cameraNormal = nullptr;
     m_bCheckCameraReserved = false;
     m_pCameraAniNode = nullptr;
+}
+
+// Each value ResetForTest restores: the two are edited together.
+void ListValuesForTest(StoreValues& values)
+{
+    values.Add("m_fCameraSpeed", m_fCameraSpeed);
+    values.Add("m_fCameraZoomSpeed", m_fCameraZoomSpeed);
+    values.Add("m_fCameradistZ", m_fCameradistZ);
+    values.Add("m_rayBaseCamera", m_rayBaseCamera);
+    values.Add("m_fCameraAngleX", m_fCameraAngleX);
+    values.Add("m_fCameraAngleY", m_fCameraAngleY);
+    values.Add("m_fCameraZoom", m_fCameraZoom);
+    values.Add("m_fPrevCameraZoom", m_fPrevCameraZoom);
+    values.Add("m_bCameraAttachFront", m_bCameraAttachFront);
+    values.Add("pCameraUser", pCameraUser);
+    values.Add("_camera", _camera);
+    values.Add("_cameraZoom", _cameraZoom);
+    values.Add("_cameraNormal", _cameraNormal);
+    values.Add("m_bCheckCameraReserved", m_bCheckCameraReserved);
+    values.Add("m_pCameraAniNode", m_pCameraAniNode);
 }
 
 } // namespace CameraData

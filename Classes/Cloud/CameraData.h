@@ -14,6 +14,8 @@ struct UserInfor;
 
 namespace Cloud
 {
+class StoreValues;
+
 namespace CameraData
 {
 
@@ -69,6 +71,8 @@ float GetMaxCameraY();
 
 // Every value back to its start value, as a new process has it. For tests.
 void ResetForTest();
+// Every value ResetForTest restores, by name. For tests.
+void ListValuesForTest(StoreValues& values);
 
 } // namespace CameraData
 } // namespace Cloud

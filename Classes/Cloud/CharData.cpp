@@ -1,5 +1,6 @@
 #include "Cloud/CharData.h"
 
+#include "Cloud/StoreValues.h"
 #include "Common/CPList.h"
 #include "Common/UserInfoManager.h"
 #include "Common/UserInfor.h"
@@ -527,6 +528,46 @@ void ResetForTest()
     m_fMagoSkillElapsedTime = 0.0f;
     g_bBladeContinuousSkillCool = false;
     g_iBladeHitCount = 0;
+}
+
+// Each value ResetForTest restores: the two are edited together.
+void ListValuesForTest(StoreValues& values)
+{
+    values.Add("m_fSkillTime", m_fSkillTime);
+    values.Add("m_bEnableSkill", m_bEnableSkill);
+    values.Add("m_bStartSkill", m_bStartSkill);
+    values.Add("m_fElapsedTimeFromStartingSkill", m_fElapsedTimeFromStartingSkill);
+    values.Add("m_bEnableJump", m_bEnableJump);
+    values.Add("m_bIsPossibleAttack", m_bIsPossibleAttack);
+    values.Add("_fLastDropAreaDamageTime", _fLastDropAreaDamageTime);
+    values.Add("fLastDamageTime", fLastDamageTime);
+    values.Add("m_fStartRotationTime", m_fStartRotationTime);
+    values.Add("m_fMoveSendTime", m_fMoveSendTime);
+    values.Add("_ActionCharRifle", _ActionCharRifle);
+    values.Add("_ActionCharWin", _ActionCharWin);
+    values.Add("_ActionCharLose", _ActionCharLose);
+    values.Add("_ActionCharDraw", _ActionCharDraw);
+    values.Add("_ActionCharLevelUp", _ActionCharLevelUp);
+    values.Add("_ActionCharRank", _ActionCharRank);
+    values.Add("_ActionCharPistol", _ActionCharPistol);
+    values.Add("_ActionLobbyCharRifle", _ActionLobbyCharRifle);
+    values.Add("_ActionCharMove", _ActionCharMove);
+    values.Add("_ActionCharMace", _ActionCharMace);
+    values.Add("_ActionCharKnife", _ActionCharKnife);
+    values.Add("m_bEnableGrenade", m_bEnableGrenade);
+    values.Add("m_bEnableChargeSkill", m_bEnableChargeSkill);
+    values.Add("m_bChangeGrenadeBattleRoyal", m_bChangeGrenadeBattleRoyal);
+    values.Add("m_btNextGrenade", m_btNextGrenade);
+    values.Add("m_fGrenadeTime", m_fGrenadeTime);
+    values.Add("btNextGun", btNextGun);
+    values.Add("btNextGrenade", btNextGrenade);
+    values.Add("btNextCostume", btNextCostume);
+    values.Add("m_btPrevSelectChar", m_btPrevSelectChar);
+    values.Add("m_PrevChangeMagoSkillState", m_PrevChangeMagoSkillState);
+    values.Add("m_CurChangeMagoSkillState", m_CurChangeMagoSkillState);
+    values.Add("m_fMagoSkillElapsedTime", m_fMagoSkillElapsedTime);
+    values.Add("g_bBladeContinuousSkillCool", g_bBladeContinuousSkillCool);
+    values.Add("g_iBladeHitCount", g_iBladeHitCount);
 }
 
 } // namespace CharData

@@ -23,6 +23,8 @@ struct Data;
 
 namespace Cloud
 {
+class StoreValues;
+
 namespace CharData
 {
 
@@ -150,6 +152,8 @@ unsigned int GetRandomVectorIndex(unsigned int length);
 
 // Every value back to its start value, as a new process has it. For tests.
 void ResetForTest();
+// Every value ResetForTest restores, by name. For tests.
+void ListValuesForTest(StoreValues& values);
 
 } // namespace CharData
 } // namespace Cloud

@@ -1,5 +1,6 @@
 #include "Cloud/GUIData.h"
 
+#include "Cloud/StoreValues.h"
 #include "Common/UserInfor.h"
 #include "Reference/ReferenceManager.h"
 #include "UI/Foundation/WidgetComposite.h"
@@ -840,6 +841,71 @@ void ResetForTest()
     m_pNoticeInviteRootWidgetContainer = nullptr;
     m_pNoticeTeamRootWidgetComposite = nullptr;
     m_pNoticeTeamCancelWidgetComposite = nullptr;
+}
+
+// Each value ResetForTest restores: the two are edited together.
+void ListValuesForTest(StoreValues& values)
+{
+    values.Add("m_HurtWaterGunSpriteList", m_HurtWaterGunSpriteList);
+    values.Add("m_HurtTormoSpriteList", m_HurtTormoSpriteList);
+    values.Add("m_HurtLastSpriteList", m_HurtLastSpriteList);
+    values.Add("m_HurtMedicSpriteList", m_HurtMedicSpriteList);
+    values.Add("m_HurtSkillSpriteList", m_HurtSkillSpriteList);
+    values.Add("m_HurtShieldSpriteList", m_HurtShieldSpriteList);
+    values.Add("m_HurtMyocatSkillSpriteList", m_HurtMyocatSkillSpriteList);
+    values.Add("m_HurtIronSkillSpriteList", m_HurtIronSkillSpriteList);
+    values.Add("m_HurtBladeSkillSpriteList", m_HurtBladeSkillSpriteList);
+    values.Add("m_BulletSpriteList", m_BulletSpriteList);
+    values.Add("m_BulletMarkSpriteList", m_BulletMarkSpriteList);
+    values.Add("m_RespawnSpriteList", m_RespawnSpriteList);
+    values.Add("m_DeadSpriteList", m_DeadSpriteList);
+    values.Add("m_SkillSpriteList", m_SkillSpriteList);
+    values.Add("m_DamageSpriteList", m_DamageSpriteList);
+    values.Add("m_ScoreActionLabelList", m_ScoreActionLabelList);
+    values.Add("m_pLoad", m_pLoad);
+    values.Add("fDamageOffsetX", fDamageOffsetX);
+    values.Add("m_pCaptainXIcon", m_pCaptainXIcon);
+    values.Add("m_vZoomSprite", m_vZoomSprite);
+    values.Add("m_sprAimZoom", m_sprAimZoom);
+    values.Add("m_ZoomSlider", m_ZoomSlider);
+    values.Add("m_sprHPCharHurt", m_sprHPCharHurt);
+    values.Add("m_pUIWeapon", m_pUIWeapon);
+    values.Add("m_pUIBuff", m_pUIBuff);
+    values.Add("m_pSprChat_X", m_pSprChat_X);
+    values.Add("m_spriteDirBack", m_spriteDirBack);
+    values.Add("m_spriteDir", m_spriteDir);
+    values.Add("m_pChatMainLayer", m_pChatMainLayer);
+    values.Add("g_MainChatLayerPos", g_MainChatLayerPos);
+    values.Add("m_HideUIToGameEnd", m_HideUIToGameEnd);
+    values.Add("m_pServerInspectPopup", m_pServerInspectPopup);
+    values.Add("m_bIsPossibleBRInven", m_bIsPossibleBRInven);
+    values.Add("m_pRootGameWC", m_pRootGameWC);
+    values.Add("m_pMessageComposite", m_pMessageComposite);
+    values.Add("m_layerTouchUI", m_layerTouchUI);
+    values.Add("m_pDrawNode3D", m_pDrawNode3D);
+    values.Add("_btSelectedChar", _btSelectedChar);
+    values.Add("_btScrollChar", _btScrollChar);
+    values.Add("_btSelectedEquip", _btSelectedEquip);
+    values.Add("_btSelectedChargeTab", _btSelectedChargeTab);
+    values.Add("_btSelectedCharge", _btSelectedCharge);
+    values.Add("_btSelectedMedal", _btSelectedMedal);
+    values.Add("m_btBuyPopUp", m_btBuyPopUp);
+    values.Add("m_iSelectTab", m_iSelectTab);
+    values.Add("m_bSelectCharList", m_bSelectCharList);
+    values.Add("m_iLobbyUIButtonIdx", m_iLobbyUIButtonIdx);
+    values.Add("m_iCompositeInvenIndex", m_iCompositeInvenIndex);
+    values.Add("m_pLobbyUIRootWidgetContainer", m_pLobbyUIRootWidgetContainer);
+    values.Add("m_pLobbyUIButtonWidgetContainer", m_pLobbyUIButtonWidgetContainer);
+    values.Add("m_pMessagePopupWidgetComposite", m_pMessagePopupWidgetComposite);
+    values.Add("m_pDaliyBonusPopupWidgetComposite", m_pDaliyBonusPopupWidgetComposite);
+    values.Add("m_pSettingPopupWidgetContainer", m_pSettingPopupWidgetContainer);
+    values.Add("m_pCrewPopupWidgetContainer", m_pCrewPopupWidgetContainer);
+    values.Add("m_pSelectCharUIWidgetContainer", m_pSelectCharUIWidgetContainer);
+    values.Add("m_pHeroHelpPopupUIWidgetContainer", m_pHeroHelpPopupUIWidgetContainer);
+    values.Add("m_pSelectCountryUIWidgetContainer", m_pSelectCountryUIWidgetContainer);
+    values.Add("m_pNoticeInviteRootWidgetContainer", m_pNoticeInviteRootWidgetContainer);
+    values.Add("m_pNoticeTeamRootWidgetComposite", m_pNoticeTeamRootWidgetComposite);
+    values.Add("m_pNoticeTeamCancelWidgetComposite", m_pNoticeTeamCancelWidgetComposite);
 }
 
 } // namespace GUIData

@@ -33,6 +33,8 @@ struct UserInfor;
 
 namespace Cloud
 {
+class StoreValues;
+
 namespace GUIData
 {
 
@@ -211,6 +213,8 @@ pf::Float2 GetGameItemListCenterPos();
 
 // Every value back to its start value, as a new process has it. For tests.
 void ResetForTest();
+// Every value ResetForTest restores, by name. For tests.
+void ListValuesForTest(StoreValues& values);
 
 } // namespace GUIData
 } // namespace Cloud

@@ -1,6 +1,7 @@
 #include "Cloud/GameData.h"
 
 #include "Cloud/NetData.h"
+#include "Cloud/StoreValues.h"
 #include "Reference/ReferenceManager.h"
 
 #include "pf/Visual2D.h"
@@ -640,6 +641,70 @@ void ResetForTest()
     m_patryMasterUserSeq = 0;
     m_friendRoomInviteUserSeq = 0;
     m_bOneUpdate = false;
+}
+
+// Each value ResetForTest restores: the two are edited together.
+void ListValuesForTest(StoreValues& values)
+{
+    values.Add("m_btGameState", m_btGameState);
+    values.Add("m_bReleaseGame", m_bReleaseGame);
+    values.Add("m_dwGameTime", m_dwGameTime);
+    values.Add("m_dwSnailGameTime", m_dwSnailGameTime);
+    values.Add("bNeedUpdate", bNeedUpdate);
+    values.Add("m_GameTime", m_GameTime);
+    values.Add("m_TownTime", m_TownTime);
+    values.Add("m_fAITime", m_fAITime);
+    values.Add("m_fGameStateTime", m_fGameStateTime);
+    values.Add("m_sendContribPacketTime", m_sendContribPacketTime);
+    values.Add("m_fBattleRoyalEnteredTime", m_fBattleRoyalEnteredTime);
+    values.Add("m_fBattleRoyalWaitedTime", m_fBattleRoyalWaitedTime);
+    values.Add("m_bTutor", m_bTutor);
+    values.Add("m_bSingle", m_bSingle);
+    values.Add("m_bUseCustomTeam", m_bUseCustomTeam);
+    values.Add("m_uCustomTeamMemberSeq", m_uCustomTeamMemberSeq);
+    values.Add("_pFireAreaRedLayer", _pFireAreaRedLayer);
+    values.Add("m_pBlackLayer", m_pBlackLayer);
+    values.Add("_btCheckedFireAreaIdx", _btCheckedFireAreaIdx);
+    values.Add("m_iBattleRoyalSelectAreaCount", m_iBattleRoyalSelectAreaCount);
+    values.Add("_uMVPUserSeq", _uMVPUserSeq);
+    values.Add("m_acquiredEventItemCount", m_acquiredEventItemCount);
+    values.Add("m_acquiredEventGoldCount", m_acquiredEventGoldCount);
+    values.Add("m_sSarnPointInAction", m_sSarnPointInAction);
+    values.Add("m_sTormoPointInAction", m_sTormoPointInAction);
+    values.Add("m_btSarnPoint", m_btSarnPoint);
+    values.Add("m_btTormoPoint", m_btTormoPoint);
+    values.Add("m_iSnailSarnPoint", m_iSnailSarnPoint);
+    values.Add("m_iSnailTormoPoint", m_iSnailTormoPoint);
+    values.Add("m_iCharDrawLimit", m_iCharDrawLimit);
+    values.Add("m_BattleRoyalStartUserCount", m_BattleRoyalStartUserCount);
+    values.Add("m_iSoundTower", m_iSoundTower);
+    values.Add("m_fStartFillTime", m_fStartFillTime);
+    values.Add("m_bGuildMatchGameScene", m_bGuildMatchGameScene);
+    values.Add("m_bBattleRoyalGameScene", m_bBattleRoyalGameScene);
+    values.Add("m_bLeagueMatchGameScene", m_bLeagueMatchGameScene);
+    values.Add("_bOptimizeTest", _bOptimizeTest);
+    values.Add("m_pkItemManager", m_pkItemManager);
+    values.Add("m_bFlagForGeneralPurposeOnBR", m_bFlagForGeneralPurposeOnBR);
+    values.Add("m_bElectricSound", m_bElectricSound);
+    values.Add("m_bFriendlyMode", m_bFriendlyMode);
+    values.Add("m_sSnailHP", m_sSnailHP);
+    values.Add("m_uCanUserSeq", m_uCanUserSeq);
+    values.Add("m_bVisibleSnail", m_bVisibleSnail);
+    values.Add("m_btTargetType", m_btTargetType);
+    values.Add("m_btTargetCurPoint", m_btTargetCurPoint);
+    values.Add("m_sTargetHP", m_sTargetHP);
+    values.Add("_bTormoInBottle", _bTormoInBottle);
+    values.Add("_bSarnInBottle", _bSarnInBottle);
+    values.Add("_iFill", _iFill);
+    values.Add("MaxUserOnBattleRoyale", MaxUserOnBattleRoyale);
+    values.Add("g_bTest", g_bTest);
+    values.Add("g_bDebug", g_bDebug);
+    values.Add("m_btBRSrvUseRate", m_btBRSrvUseRate);
+    values.Add("m_iChargingWeaponSoundIndex", m_iChargingWeaponSoundIndex);
+    values.Add("m_partyInviteUserSeq", m_partyInviteUserSeq);
+    values.Add("m_patryMasterUserSeq", m_patryMasterUserSeq);
+    values.Add("m_friendRoomInviteUserSeq", m_friendRoomInviteUserSeq);
+    values.Add("m_bOneUpdate", m_bOneUpdate);
 }
 
 } // namespace GameData

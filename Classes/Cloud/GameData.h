@@ -14,6 +14,8 @@ class CommonMgr;
 
 namespace Cloud
 {
+class StoreValues;
+
 namespace GameData
 {
 
@@ -150,6 +152,8 @@ void SetIsOneUpdate(bool update);
 
 // Every value back to its start value, as a new process has it. For tests.
 void ResetForTest();
+// Every value ResetForTest restores, by name. For tests.
+void ListValuesForTest(StoreValues& values);
 
 } // namespace GameData
 } // namespace Cloud

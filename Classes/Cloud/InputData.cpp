@@ -1,5 +1,7 @@
 #include "Cloud/InputData.h"
 
+#include "Cloud/StoreValues.h"
+
 #include "pf/Widgets.h"
 
 #include <algorithm>
@@ -292,6 +294,35 @@ void ResetForTest()
     btnChatType = nullptr;
     m_fRotateEventWaitTime = 0.0f;
     ResetKeyMappings();
+}
+
+// Each value ResetForTest restores: the two are edited together.
+void ListValuesForTest(StoreValues& values)
+{
+    values.Add("m_joystickTouchID", m_joystickTouchID);
+    values.Add("m_bZoom", m_bZoom);
+    values.Add("m_bReloadZoom", m_bReloadZoom);
+    values.Add("m_bTouchedMove", m_bTouchedMove);
+    values.Add("bEnableTouch", bEnableTouch);
+    values.Add("m_pBtnChat", m_pBtnChat);
+    values.Add("btnChatType", btnChatType);
+    values.Add("m_pBtnShoot", m_pBtnShoot);
+    values.Add("m_fRotateEventWaitTime", m_fRotateEventWaitTime);
+    values.Add("m_bActiveTrigger", m_bActiveTrigger);
+    values.Add("m_bTempCanJump", m_bTempCanJump);
+    values.Add("m_bTempCanReload", m_bTempCanReload);
+    for (int id = 0; id < KeyMappingCount; ++id)
+    {
+        const KeyMappingData& entry = g_keyMappings[id];
+        const std::string name = "g_keyMappings[" + std::to_string(id) + "].";
+        values.Add(name + "btSource", entry.btSource);
+        values.Add(name + "bCurrentFrameDown", entry.bCurrentFrameDown);
+        values.Add(name + "bDown", entry.bDown);
+        values.Add(name + "bCurrentFrameRelease", entry.bCurrentFrameRelease);
+        values.Add(name + "iCode", entry.iCode);
+        values.Add(name + "fPreviousValue", entry.fPreviousValue);
+        values.Add(name + "fValue", entry.fValue);
+    }
 }
 
 } // namespace InputData

@@ -16,6 +16,8 @@ class Button;
 
 namespace Cloud
 {
+class StoreValues;
+
 namespace InputData
 {
 
@@ -119,6 +121,8 @@ void ForEachSettingKeyMappingId(const std::function<void(KeyMapping, const char*
 
 // Every value back to its start value, as a new process has it. For tests.
 void ResetForTest();
+// Every value ResetForTest restores, by name. For tests.
+void ListValuesForTest(StoreValues& values);
 
 } // namespace InputData
 } // namespace Cloud

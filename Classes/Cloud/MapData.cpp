@@ -1,5 +1,6 @@
 #include "Cloud/MapData.h"
 
+#include "Cloud/StoreValues.h"
 #include "Common/CPList.h"
 #include "Common/DropItemInfo.h"
 #include "Map/GridMap.h"
@@ -356,6 +357,27 @@ void ResetForTest()
     std::fill(std::begin(_bNeedLoadMode), std::end(_bNeedLoadMode), false);
     m_uVillageMasterUserSeq = 0;
     _drawnode3d = nullptr;
+}
+
+// Each value ResetForTest restores: the two are edited together.
+void ListValuesForTest(StoreValues& values)
+{
+    values.Add("m_btMap", m_btMap);
+    values.Add("m_btNextMap", m_btNextMap);
+    values.Add("m_btMode", m_btMode);
+    values.Add("m_btNextMode", m_btNextMode);
+    values.Add("m_btStage", m_btStage);
+    values.Add("m_pTown", m_pTown);
+    values.Add("m_pGame", m_pGame);
+    values.Add("m_pLoading", m_pLoading);
+    values.Add("_layer", _layer);
+    values.Add("_textureCube", _textureCube);
+    values.Add("_skyBox", _skyBox);
+    values.Add("_iLoadedMap", _iLoadedMap);
+    values.Add("_bNeedLoadMode", _bNeedLoadMode);
+    values.Add("m_pVillageGridMgr", m_pVillageGridMgr);
+    values.Add("m_uVillageMasterUserSeq", m_uVillageMasterUserSeq);
+    values.Add("_drawnode3d", _drawnode3d);
 }
 
 } // namespace MapData

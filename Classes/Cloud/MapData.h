@@ -32,6 +32,8 @@ class VillageGridMgr;
 
 namespace Cloud
 {
+class StoreValues;
+
 namespace MapData
 {
 
@@ -143,6 +145,8 @@ int GetMapRowCountSprite();
 
 // Every value back to its start value, as a new process has it. For tests.
 void ResetForTest();
+// Every value ResetForTest restores, by name. For tests.
+void ListValuesForTest(StoreValues& values);
 
 } // namespace MapData
 } // namespace Cloud

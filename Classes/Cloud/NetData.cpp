@@ -1,5 +1,7 @@
 #include "Cloud/NetData.h"
 
+#include "Cloud/StoreValues.h"
+
 #include <cstring>
 
 namespace Cloud
@@ -307,6 +309,40 @@ void ResetForTest()
     m_WorldList.Clear();
     m_ConnectionStatus = 0;
     m_pDisConnectListener = nullptr;
+}
+
+// Each value ResetForTest restores: the two are edited together.
+void ListValuesForTest(StoreValues& values)
+{
+    values.Add("_iSelectedNetTag", _iSelectedNetTag);
+    values.Add("m_bOfflineMode", m_bOfflineMode);
+    values.Add("m_bExitOfflineMode", m_bExitOfflineMode);
+    values.Add("m_bSkipUpdate", m_bSkipUpdate);
+    values.Add("m_bConnect", m_bConnect);
+    values.Add("m_bEndServer", m_bEndServer);
+    values.Add("m_pSocket", m_pSocket);
+    values.Add("m_iMessageMode", m_iMessageMode);
+    values.Add("m_iLobbyMessageMode", m_iLobbyMessageMode);
+    values.Add("m_iTownMessageMode", m_iTownMessageMode);
+    values.Add("m_iSelectServer", m_iSelectServer);
+    values.Add("m_btPrevRegion", m_btPrevRegion);
+    values.Add("m_iAccessCount", m_iAccessCount);
+    values.Add("_dbLoginTime", _dbLoginTime);
+    values.Add("m_strNotice", m_strNotice);
+    values.Add("_btCrossPlatformMatch", _btCrossPlatformMatch);
+    values.Add("m_timeinfo", m_timeinfo);
+    values.Add("m_uJoinToday", m_uJoinToday);
+    values.Add("m_uLoginCount", m_uLoginCount);
+    values.Add("m_isGetDailyBonus", m_isGetDailyBonus);
+    values.Add("m_ResetTime", m_ResetTime);
+    values.Add("m_OneSecUpdateTime", m_OneSecUpdateTime);
+    values.Add("townMailBoxUpdateTime", townMailBoxUpdateTime);
+    values.Add("m_WorldList.btWorldState", m_WorldList.btWorldState);
+    values.Add("m_WorldList.lstEntries", m_WorldList.lstEntries);
+    values.Add("m_WorldList.btSlotCount", m_WorldList.btSlotCount);
+    values.Add("m_WorldList.btRecordCount", m_WorldList.btRecordCount);
+    values.Add("m_ConnectionStatus", m_ConnectionStatus);
+    values.Add("m_pDisConnectListener", m_pDisConnectListener);
 }
 
 } // namespace NetData

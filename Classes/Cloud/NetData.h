@@ -16,6 +16,8 @@ using GameServiceConeectionStatus = int;
 
 namespace Cloud
 {
+class StoreValues;
+
 namespace NetData
 {
 
@@ -90,6 +92,8 @@ void SetDisconnectListenerController(pf::PadListener* listener);
 
 // Every field back to its value at library load (the world record emptied). For tests.
 void ResetForTest();
+// Every value ResetForTest restores, by name. For tests.
+void ListValuesForTest(StoreValues& values);
 
 } // namespace NetData
 } // namespace Cloud

@@ -1,6 +1,7 @@
 #include "Cloud/PurchaseData.h"
 
 #include "Ads/AdManager.h"
+#include "Cloud/StoreValues.h"
 
 #include "pf/Widgets.h"
 
@@ -49,6 +50,14 @@ void ResetForTest()
     m_adManager.ResetForTest();
     m_ADsButton = nullptr;
     m_isADsButtonClick = false;
+}
+
+// Each value ResetForTest restores: the two are edited together.
+void ListValuesForTest(StoreValues& values)
+{
+    m_adManager.ListValuesForTest(values, "m_adManager");
+    values.Add("m_ADsButton", m_ADsButton);
+    values.Add("m_isADsButtonClick", m_isADsButtonClick);
 }
 
 } // namespace PurchaseData

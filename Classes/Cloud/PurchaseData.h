@@ -14,6 +14,8 @@ class AdManager;
 
 namespace Cloud
 {
+class StoreValues;
+
 namespace PurchaseData
 {
 
@@ -28,6 +30,8 @@ void SetIsAdsButtonClick(bool click);
 
 // Every value back to its start value, as a new process has it. For tests.
 void ResetForTest();
+// Every value ResetForTest restores, by name. For tests.
+void ListValuesForTest(StoreValues& values);
 
 } // namespace PurchaseData
 } // namespace Cloud

@@ -1,5 +1,6 @@
 #include "Cloud/WeaponData.h"
 
+#include "Cloud/StoreValues.h"
 #include "Reference/ItemData.h"
 
 #include <algorithm>
@@ -52,6 +53,15 @@ void ResetForTest()
     m_fNearDist = 0.0f;
     m_defaultItemData = StWeaponData{};
     std::fill(std::begin(m_fMaxGunStat), std::end(m_fMaxGunStat), 0.0f);
+}
+
+// Each value ResetForTest restores: the two are edited together.
+void ListValuesForTest(StoreValues& values)
+{
+    values.Add("m_ptCenter", m_ptCenter);
+    values.Add("m_fNearDist", m_fNearDist);
+    values.AddBytes("m_defaultItemData", &m_defaultItemData, sizeof m_defaultItemData);
+    values.Add("m_fMaxGunStat", m_fMaxGunStat);
 }
 
 } // namespace WeaponData

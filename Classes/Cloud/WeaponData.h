@@ -7,6 +7,8 @@ struct StWeaponData;
 
 namespace Cloud
 {
+class StoreValues;
+
 namespace WeaponData
 {
 
@@ -24,6 +26,8 @@ void SetMaxStat(unsigned char category, float value);
 
 // Every value back to its start value, as a new process has it. For tests.
 void ResetForTest();
+// Every value ResetForTest restores, by name. For tests.
+void ListValuesForTest(StoreValues& values);
 
 } // namespace WeaponData
 } // namespace Cloud

@@ -3,6 +3,7 @@
 #include "Cloud/CharData.h"
 #include "Cloud/GUIData.h"
 #include "Cloud/GameData.h"
+#include "Cloud/InputData.h"
 #include "Cloud/MapData.h"
 #include "Cloud/NetData.h"
 #include "Cloud/PurchaseData.h"
@@ -10,8 +11,10 @@
 #include "Common/CPList.h"
 #include "Common/UserInfoManager.h"
 #include "Common/UserInfor.h"
+#include "Network/SystemPacketReceive.h"
 #include "Reference/ReferenceManager.h"
 #include "UI/Foundation/WidgetComposite.h"
+#include "UtilFunction/GameTypes.h"
 
 #include "BuildSettings.h"
 #include "pf/Assets.h"
@@ -19,8 +22,10 @@
 #include "pf/Host.h"
 #include "pf/Model3D.h"
 #include "pf/Runtime.h"
+#include "pf/Scheduler.h"
 #include "pf/Stage.h"
 #include "pf/World3D.h"
+#include "support/SharedStore.h"
 
 #include <gtest/gtest.h>
 
@@ -523,33 +528,332 @@ TEST_F(CloudStoreTest, ReleaseAllWidgetCompositesReleasesTheSixGroupsThatAreSet)
         setter(nullptr);
 }
 
+// Every value each group's reset restores, set away from what a new process holds, along the setters
+// and lists the game uses.
+void ChangeEveryStoreValue()
+{
+    using namespace Cloud;
+
+    CameraData::SetCameraSpeed(0.9f);
+    for (int i = 0; i < CameraData::kZoomSpeedCount; ++i)
+        CameraData::SetCameraZoomSpeed(i, 1.0f + i);
+    CameraData::SetCameraDistanceZ(-5.0f);
+    CameraData::SetCameraRay({1, 2, 3}, {0, 0, -1});
+    CameraData::SetCameraAngleX(30.0f);
+    CameraData::SetCameraAngleY(40.0f);
+    CameraData::SetCameraZoom(2.0f);
+    CameraData::SetPreviousCameraZoom(3.0f);
+    CameraData::SetIsCameraFrontAttached(true);
+    CameraData::SetCameraUserInformation(Fake<UserInfor>(1));
+    CameraData::SetCamera(Fake<pf::ViewCamera>(1));
+    CameraData::SetZoomCamera(Fake<pf::ViewCamera>(2));
+    CameraData::SetNormalCamera(Fake<pf::ViewCamera>(3));
+    CameraData::SetIsCameraReserved(true);
+    CameraData::SetCameraAnimationNode(Fake<pf::SceneNode>(1));
+
+    CharData::SetSkillTime(6.0f);
+    CharData::SetEnableSkill(true);
+    CharData::SetStartSkill(true);
+    CharData::SetSkillElapsedTime(1.0f);
+    CharData::SetEnableJump(false);
+    CharData::SetIsPossibleAttack(false);
+    CharData::SetLastAreaDamageTime(1.0f);
+    CharData::SetLastDamageTime(2.0f);
+    CharData::SetStartRotationTime(3.0f);
+    CharData::SetMoveInformationSendTime(4.0f);
+    CharData::SetRifleAnimation(Fake<pf::Clip3D>(1));
+    CharData::SetWinAnimation(Fake<pf::Clip3D>(2));
+    CharData::SetLoseAnimation(Fake<pf::Clip3D>(3));
+    CharData::SetDrawAnimation(Fake<pf::Clip3D>(4));
+    CharData::SetLevelUpAnimation(Fake<pf::Clip3D>(5));
+    CharData::SetRankingAnimation(Fake<pf::Clip3D>(6));
+    CharData::SetLobbyPistolAnimation(Fake<pf::Clip3D>(7));
+    CharData::SetLobbyRifleAnimation(Fake<pf::Clip3D>(8));
+    CharData::SetLobbyMoveAnimation(Fake<pf::Clip3D>(9));
+    CharData::SetLobbyMaceAnimation(Fake<pf::Clip3D>(10));
+    CharData::SetLobbyKnifeAnimation(Fake<pf::Clip3D>(11));
+    CharData::SetIsEnableGrenade(true);
+    CharData::SetIsEnableChargeSkill(false);
+    CharData::SetIsChangeGrenadeInBattleRoyal(true);
+    CharData::SetNextGrenadeInBattleRoyal(3);
+    CharData::SetGrenadeTime(5.0f);
+    CharData::SetNextGunIndex(0, 4);
+    CharData::SetNextGunIndex(1, 9);
+    CharData::SetNextGrenadeIndex(2);
+    for (unsigned char part = 0; part < 5; ++part)
+        CharData::SetNextCostumeIndex(part, part + 1);
+    CharData::SetPreviousSelectCharacterIndex(7);
+    CharData::SetCurChangeMagoSkillState(2); // the previous state too
+    CharData::SetMagoSkillElapsedTime(1.5f);
+    CharData::SetBladeContinuousSkillCool(true);
+    CharData::SetBladeHitCount(2);
+
+    for (auto* pool : {GUIData::GetHurtWaterGunBillBoards(), GUIData::GetHurtTormoBillBoards(),
+                       GUIData::GetHurtLastBillBoards(), GUIData::GetHurtMedicBillBoards(),
+                       GUIData::GetHurtSkillBillBoards(), GUIData::GetHurtShieldBillBoards(),
+                       GUIData::GetHurtMyocatSkillBillBoards(), GUIData::GetHurtIronSkillBillBoards(),
+                       GUIData::GetHurtBladeSkillBillBoards()})
+        pool->push_back(Fake<pf::Billboard>(1));
+    for (unsigned char kind = 0; kind < GUIData::kCartridgeTypeCount; ++kind)
+    {
+        GUIData::GetBulletBillBoards(kind)->push_back(Fake<pf::Billboard>(2));
+        GUIData::GetBulletMarkBillBoards(kind)->push_back(Fake<pf::Billboard>(3));
+    }
+    for (unsigned char team = 0; team < 2; ++team)
+    {
+        GUIData::GetRespawnBillBoards(team)->push_back(Fake<pf::Billboard>(4));
+        GUIData::GetDeadMarkBillBoards(team)->push_back(Fake<pf::Billboard>(5));
+        for (unsigned char hero = 0; hero < GUIData::kHeroCount; ++hero)
+            GUIData::GetSkillBillBoards(hero, team)->push_back(Fake<pf::Billboard>(6));
+    }
+    GUIData::GetDamageLabels()->push_back(Fake<pf::Label>(1));
+    GUIData::GetScoreActionLabels()->push_back(Fake<pf::Label>(2));
+    GUIData::SetLoadingScreenLayer(Fake<pf::ColorLayer>(1));
+    GUIData::SetDamageOffsetX(3.0f);
+    GUIData::SetCaptainXMarkIcon(Fake<pf::ImageNode>(1));
+    GUIData::SetAimZoomSprite(1, Fake<pf::ImageNode>(2));
+    GUIData::SetZoomSprite(Fake<pf::ImageNode>(3));
+    GUIData::SetZoomSlider(Fake<pf::ValueSlider>(1));
+    GUIData::SetCharacterHurtSprite(Fake<pf::ImageNode>(4));
+    GUIData::SetWeaponUI(Fake<UIWeapon>(1));
+    GUIData::SetBuffUI(Fake<UIBuff>(1));
+    GUIData::SetChattingXSprite(Fake<pf::ImageNode>(5));
+    GUIData::SetDirectionBackgroundSprite(Fake<pf::ImageNode>(6));
+    GUIData::SetDirectionSprite(Fake<pf::ImageNode>(7));
+    GUIData::SetMainChattingLayer(Fake<pf::LayerNode>(1));
+    GUIData::SetMainChatLayerPos({1.0f, 2.0f});
+    GUIData::SetHideUIToGameEnd({Fake<pf::SceneNode>(1)});
+    GUIData::SetServerInspectorPopupUI(Fake<ServerInspectPopupUI>(1));
+    GUIData::SetIsPossibleBattleRoyalInventory(true);
+    GUIData::SetRootWidgetComposite(Fake<WidgetComposite>(1));
+    GUIData::SetMessageWidgetComposite(Fake<WidgetComposite>(2));
+    GUIData::SetTouchUILayer(Fake<pf::LayerNode>(2));
+    GUIData::SetCharacterBoundingBoxDrawNode(Fake<pf::VectorLines3D>(1));
+    GUIData::SetSelectedCharacterIndex(4);
+    GUIData::SetScrollCharacterIndex(5);
+    GUIData::SetSelectedEquipIndex(1);
+    GUIData::SetSelectedChargeTabIndex(2);
+    GUIData::SetSelectedChargeIndex(3);
+    GUIData::SetSelectedMedal(4);
+    GUIData::SetBuyPopupIndex(5);
+    GUIData::SetSelectedTab(6);
+    GUIData::SetIsSelectCharList(false);
+    GUIData::SetLobbyUIButtonIndex(7);
+    GUIData::SetLobbyInventoryWidgetCompositeIndex(8);
+    GUIData::SetLobbyUIRootWidgetComposite(Fake<WidgetComposite>(3));
+    GUIData::SetLobbyUIButtonWidgetComposite(Fake<WidgetComposite>(4));
+    GUIData::SetMessagePopupWidgetComposite(Fake<WidgetComposite>(5));
+    GUIData::SetDailyBonusPopupWidgetComposite(Fake<WidgetComposite>(6));
+    GUIData::SetSettingPopupWidgetComposite(Fake<WidgetComposite>(7));
+    GUIData::SetCrewPopupWidgetComposite(Fake<WidgetComposite>(8));
+    GUIData::SetSelectCharacterUIWidgetComposite(Fake<WidgetComposite>(9));
+    GUIData::SetHeroHelpPopupUIWidgetComposite(Fake<WidgetComposite>(10));
+    GUIData::SetSelectCountryUIWidgetComposite(Fake<WidgetComposite>(11));
+    GUIData::SetNoticeInviteRootWidgetComposite(Fake<WidgetComposite>(12));
+    GUIData::SetNoticeTeamRootWidgetComposite(Fake<WidgetComposite>(13));
+    GUIData::SetNoticeTeamCancelWidgetComposite(Fake<WidgetComposite>(14));
+
+    GameData::SetGameState(3);
+    GameData::SetIsReleaseGame(true);
+    GameData::SetLobbyGameTime(100);
+    GameData::SetLobbySnailGameTime(200);
+    GameData::SetIsLobbyNeedUpdate(true);
+    GameData::SetGameTime(1.0f);
+    GameData::SetTownTime(2.0f);
+    GameData::SetAITime(3.0f);
+    GameData::SetGameStateTime(4.0f);
+    GameData::SetSendContribPacketTime(5.0f);
+    GameData::SetBattleRoyalEnteredTime(6.0f);
+    GameData::SetBattleRoyalWaitedTime(7.0f);
+    GameData::SetIsTutorial(true);
+    GameData::SetIsSingle(false);
+    GameData::SetIsUseCustomTeam(true);
+    GameData::SetCustomTeamIndex(9);
+    GameData::SetBattleRoyalFireArea(Fake<pf::ColorLayer>(2));
+    GameData::SetBattleRoyalFadeInOutLayer(Fake<pf::ColorLayer>(3));
+    GameData::SetBattleRoyalFireAreaCheckIndex(2);
+    GameData::SetBattleRoyalSelectAreaCount(3);
+    GameData::SetMVPUserIndex(0, 11);
+    GameData::SetMVPUserIndex(1, 12);
+    GameData::SetAcquiredEventItemCount(4);
+    GameData::SetAcquiredEventGoldCount(5);
+    GameData::SetSarnPointInAction(6);
+    GameData::SetTormoPointInAction(7);
+    GameData::SetSarnPoint(8);
+    GameData::SetTormoPoint(9);
+    GameData::SetSnailSarnPoint(10);
+    GameData::SetSnailTormoPoint(11);
+    GameData::SetCharDrawLimit(4);
+    GameData::SetBattleRoyalStartUserCount(40);
+    GameData::SetPumpMotionSoundIndex(3);
+    GameData::SetPumpMotionStartTime(8.0f);
+    GameData::SetIsPlayingGuildMatch(true);
+    GameData::SetIsPlayingBattleRoyal(true);
+    GameData::SetIsPlayingLeagueMatch(true);
+    GameData::SetIsOptimizeTest(false);
+    GameData::SetItemManager(Fake<ItemManager>(1));
+    GameData::SetIsForGeneralPurposeInBattleRoyal(true);
+    GameData::SetIsPlayElectricSound(true);
+    GameData::SetIsFriendlyMode(true);
+    for (unsigned char team = 0; team < 2; ++team)
+    {
+        GameData::SetSnailHP(team, 50 + team);
+        for (unsigned char can = 0; can < 4; ++can)
+            GameData::SetSarnCanHasUserIndex(team, can, 20u + can);
+    }
+    GameData::SetIsVisibleSnail(true);
+    for (unsigned char target = 0; target < 7; ++target)
+    {
+        GameData::SetTargetType(target, 1);
+        GameData::SetTargetCurrentPoint(target, 2);
+        GameData::SetTargetHP(target, 3);
+    }
+    GameData::SetIsCharacterTormoBottleTouched(true);
+    GameData::SetIsCharacterSarnBottleTouched(true);
+    GameData::SetBottleFillPoint(12);
+    GameData::SetBattleRoyalMaxUserCount(60);
+    GameData::SetIsTest(true);
+    GameData::SetIsDebugFlag(true);
+    GameData::SetBRSrvUseRate(13);
+    GameData::SetChargingWeaponSoundIndex(14);
+    GameData::SetPartyInviteUserSequence(15);
+    GameData::SetPartyMasterUserSequence(16);
+    GameData::SetFriendRoomInviteUserSequence(17);
+    GameData::SetIsOneUpdate(true);
+
+    InputData::SetJoystickTouchID(3);
+    InputData::SetIsZoom(true);
+    InputData::SetIsReloadZoom(true);
+    InputData::SetIsTouchedMove(true);
+    InputData::SetIsEnableTouch(false);
+    InputData::SetChattingButton(Fake<pf::Button>(1));
+    InputData::SetChatTypeButton(Fake<pf::Button>(2));
+    InputData::SetShootButton(Fake<pf::Button>(3));
+    InputData::SetWaitRotateEventTime(1.0f);
+    InputData::SetIsActiveTriggerButton(true);
+    InputData::SetIsTempCanJump(false);
+    InputData::SetIsTempCanReload(true);
+    for (int id = 0; id < InputData::KeyMappingCount; ++id)
+        *InputData::GetMappingData(static_cast<InputData::KeyMapping>(id)) =
+            InputData::KeyMappingData{InputData::Mouse, true, true, true, 100 + id, 1.0f, 2.0f};
+
+    MapData::SetMapType(3);
+    MapData::SetNextMapType(4);
+    MapData::SetMode(GAME_MODE_BATTLE_ROYAL_SOLO); // the ad's reward step below plays no music then
+    MapData::SetNextMode(7);
+    MapData::SetStageType(2);
+    MapData::SetTownScene(Fake<TownScene>(1));
+    MapData::SetGameScene(Fake<GameScene>(1));
+    MapData::SetLoadingScene(Fake<LoadingScene>(1));
+    MapData::SetLayer(Fake<pf::LayerNode>(3));
+    for (unsigned char slot = 0; slot < MapData::kMapSlotCount; ++slot)
+    {
+        MapData::SetTextureCube(slot, Fake<pf::CubeTexture>(slot + 1));
+        MapData::SetSkyBox(slot, Fake<pf::SkyBox>(slot + 1));
+    }
+    MapData::SetLoadMapIndex(4);
+    for (unsigned char mode = 0; mode < MapData::kGameModeCount; ++mode)
+        MapData::SetIsNeedLoadMode(mode, true);
+    MapData::SetVillageGridManager(Fake<VillageGridMgr>(1));
+    MapData::SetVillageMasterUserIndex(9);
+    MapData::SetDebugDrawNode(Fake<pf::VectorLines3D>(2));
+
+    SystemPacketReceive::CreateSocketManager();
+    NetData::SetSelectedNetTag(4);
+    NetData::SetIsOffline(true);
+    NetData::SetIsExitOffline(true);
+    NetData::SetIsSkipUpdate(true);
+    NetData::SetIsConnect(true);
+    NetData::SetIsEndServer(true);
+    NetData::SetMessageMode(1);
+    NetData::SetLobbyMessageMode(2);
+    NetData::SetTownMessageMode(3);
+    NetData::SetSelectServerIndex(4);
+    NetData::SetPreviousRegion(5);
+    NetData::SetAccessCount(6);
+    NetData::SetDBLoginTime(7.5);
+    NetData::SetNoticeString("closed for a while");
+    NetData::SetCrossPlatformMatchFlag(1);
+    for (int i = 0; i < 8; ++i)
+        NetData::GetTimeInformation()[i] = static_cast<std::int8_t>(i + 1);
+    NetData::SetJoinToday(1);
+    NetData::SetLoginCount(8);
+    NetData::SetDailyBonusState(2);
+    NetData::SetLobbyResetTime(1.0f);
+    NetData::SetLobbyOneSecondsUpdateTime(2.0f);
+    NetData::SetTownMailBoxUpdateTime(3.0f);
+    WorldInfor* world = NetData::GetWorldInformation();
+    world->btWorldState = 1;
+    world->lstEntries.AddTail(Fake<void>(1));
+    world->btSlotCount = 2;
+    world->btRecordCount = 3;
+    NetData::SetGameServiceConnectionStatus(2);
+    NetData::SetDisconnectListenerController(Fake<pf::PadListener>(1));
+
+    // The ad manager along an ad's road: the reward step of a lobby ad comes after the next ad has
+    // shown, so that ad's kind stays with the finished flag; a show that fails keeps its node.
+    Korvanta::AdManager* ads = PurchaseData::GetAdManager();
+    pf::HostBridge& host = pf::HostBridge::Get();
+    host.Define("KorvantaRewardedAd", "IsReady", "()Z", [] { return true; });
+    host.Define("KorvantaRewardedAd", "Show", "()V", [] {});
+    EXPECT_TRUE(ads->ShowAds(5, Fake<pf::SceneNode>(2), Korvanta::AdManager::AD_KIND_LOBBY));
+    ads->OnFinishAds();
+    EXPECT_TRUE(ads->ShowAds(6, Fake<pf::SceneNode>(3), Korvanta::AdManager::AD_KIND_SHOP_GOLD));
+    pf::Scheduler::Get().runTimers(1.0f);
+    EXPECT_TRUE(ads->IsFinishedAds());
+    host.Undefine("KorvantaRewardedAd", "Show", "()V");
+    EXPECT_FALSE(ads->ShowAds(7, Fake<pf::SceneNode>(4), Korvanta::AdManager::AD_KIND_LOBBY));
+    ads->SetPlayingAd(true);
+    ads->RequestAds_Cancel([](bool) {});
+    ads->RequestAds_BattleRoyal([](bool) {});
+    // Day 0 of the server's clock, the day of the account's last ad: the new-day callback waits.
+    ads->SetServerTime(1000);
+    ads->UpdateADsInitCycle([](bool) {});
+    ads->SetADXRewardInfo(1, 50);
+    Korvanta::AdManager::s_pLobby = Fake<CommonScene>(1);
+    PurchaseData::SetAdsButton(Fake<pf::Button>(4));
+    PurchaseData::SetIsAdsButtonClick(true);
+
+    WeaponData::SetCenter({480.0f, 270.0f});
+    WeaponData::SetNearDistance(12.0f);
+    WeaponData::GetDefaultWeaponData()->m_nDamage = 40;
+    for (unsigned char category = 0; category < WeaponData::kWeaponStatCategoryCount; ++category)
+        WeaponData::SetMaxStat(category, 10.0f + category);
+}
+
 // The start-values run (ctest test_common.start_values) plays these two in this order in one
-// process: what the first leaves in every group of the store must not reach the second.
+// process: what the first leaves in every group of the store must not reach the second. Each value
+// the groups' resets restore is compared with what this process held before any test ran.
 TEST(SharedStoreTest, ATestLeavesEveryGroupChanged)
 {
-    Cloud::NetData::SetSelectedNetTag(4);
-    Cloud::CharData::SetEnableJump(false);
-    Cloud::CharData::SetIsPossibleAttack(false);
-    Cloud::CharData::SetIsEnableChargeSkill(false);
-    Cloud::CharData::SetGrenadeTime(3.0f);
-    Cloud::CameraData::SetCameraSpeed(0.9f);
-    Cloud::GUIData::SetSelectedCharacterIndex(4);
-    Cloud::GUIData::SetScrollCharacterIndex(5);
-    Cloud::GUIData::SetIsSelectCharList(false);
-    Cloud::GUIData::SetMainChatLayerPos({1.0f, 2.0f});
-    Cloud::GameData::SetGameState(3);
-    Cloud::GameData::SetCharDrawLimit(4);
-    Cloud::MapData::SetMode(6);
-    Cloud::WeaponData::SetCenter({480.0f, 270.0f});
-    Cloud::WeaponData::GetDefaultWeaponData()->m_nDamage = 40;
-    Cloud::PurchaseData::GetAdManager()->SetPlayingAd(true);
-    EXPECT_FALSE(Cloud::CharData::GetIsPossibleAttack());
-    EXPECT_EQ(Cloud::MapData::GetMode(), 6);
+    pf::Runtime::ResetForTest();
+    ChangeEveryStoreValue();
+    pf::Runtime::ResetForTest();
+
+    const std::vector<testsupport::StoreValue>& start = testsupport::SharedStoreStartValues();
+    const std::vector<testsupport::StoreValue> now = testsupport::SharedStoreValues();
+    ASSERT_EQ(now.size(), start.size());
+    for (std::size_t i = 0; i < now.size(); ++i)
+        if (now[i].text == start[i].text)
+            ADD_FAILURE() << now[i].name << " still holds its start value " << now[i].text
+                          << ": the next test would not see whether the reset restores it";
 }
 
 TEST(SharedStoreTest, TheNextTestStartsFromTheStartValues)
 {
     ExpectStartValues();
+
+    const std::vector<testsupport::StoreValue>& start = testsupport::SharedStoreStartValues();
+    const std::vector<testsupport::StoreValue> now = testsupport::SharedStoreValues();
+    ASSERT_FALSE(start.empty());
+    ASSERT_EQ(now.size(), start.size());
+    for (std::size_t i = 0; i < now.size(); ++i)
+    {
+        ASSERT_EQ(now[i].name, start[i].name);
+        if (now[i].text != start[i].text)
+            ADD_FAILURE() << now[i].name << " is " << now[i].text
+                          << " as the test starts; a new process holds " << start[i].text;
+    }
 }
 
 } // namespace

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
 namespace testsupport
 {
 
@@ -7,5 +10,18 @@ namespace testsupport
 // The test main does it as each test starts, so no test sees what an earlier one in the same
 // process left there.
 void ResetSharedStore();
+
+// One value the reset restores, named with its group ("Cloud::MapData m_btNextMode"), as text.
+struct StoreValue
+{
+    std::string name;
+    std::string text;
+};
+
+// Every value the reset restores, in every group, as the store holds them now.
+std::vector<StoreValue> SharedStoreValues();
+// The same as a new process held them: the test main takes them before any test runs.
+void RecordSharedStoreStartValues();
+const std::vector<StoreValue>& SharedStoreStartValues();
 
 } // namespace testsupport

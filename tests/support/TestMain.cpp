@@ -19,6 +19,8 @@ class StartValues : public ::testing::EmptyTestEventListener
 int main(int argc, char** argv)
 {
     ::testing::InitGoogleMock(&argc, argv);
+    // What a process that ran nothing holds, for the tests that compare the store with it.
+    testsupport::RecordSharedStoreStartValues();
     ::testing::UnitTest::GetInstance()->listeners().Append(new StartValues);
     return RUN_ALL_TESTS();
 }
