@@ -455,38 +455,63 @@ TEST_F(UIJsonParserTest, UnattachedNodesStayReachableWhileTheWindowLives)
 
 // ---- Malformed documents ----
 
+// Each builds nothing and tells why in one error line naming the file, or "text" for text in memory.
 TEST_F(UIJsonParserTest, MalformedDocumentsBuildNothing)
 {
     const std::string deep = std::string(70, '[') + std::string(70, ']');
-    const std::string cases[] = {
-        "",
-        "not json",
-        "{\"Node\": [{\"Name\": \"a\"},]}",
-        "{\"Node\": [{\"Name\": \"a\"}]} // note",
-        "/* c */ {\"Node\": [{\"Name\": \"a\"}]}",
-        "[{\"Name\": \"a\"}]",
-        "{\"Node\": [{\"Name\": \"a\xFF\"}]}",
-        std::string("{\"Node\": [{\"Name\": \"a\"}]}\0{", 28),
-        "{\"Node\": [{\"Name\": \"a\", \"deep\": " + deep + "}]}",
-        "{\"Node\": [{\"Name\": \"a\"}]",
-    };
-    for (const std::string& text : cases)
+    const struct
     {
-        window->Register("kept", window.get());
-        LoadText(text);
-        EXPECT_TRUE(window->IsRegistered("kept")) << text;
-        EXPECT_EQ(window->GetNameCount(), 1u) << text;
+        std::string text;
+        std::string why;
+    } cases[] = {
+        {"", "not JSON at offset 0: The document is empty."},
+        {"not json", "not JSON at offset 1: Invalid value."},
+        {"{\"Node\": [{\"Name\": \"a\"},]}", "not JSON at offset 24: Invalid value."},
+        {"{\"Node\": [{\"Name\": \"a\"}]} // note",
+         "not JSON at offset 26: The document root must not be followed by other values."},
+        {"/* c */ {\"Node\": [{\"Name\": \"a\"}]}", "not JSON at offset 0: Invalid value."},
+        {"[{\"Name\": \"a\"}]", "the root is not an object"},
+        {"{\"Node\": [{\"Name\": \"a\xFF\"}]}", "not JSON at offset 21: Invalid encoding in string."},
+        {std::string("{\"Node\": [{\"Name\": \"a\"}]}\0{", 28), "a NUL byte at offset 25"},
+        {std::string("\xEF\xBB\xBF{\0}", 6), "a NUL byte at offset 4"},
+        {"{\"Node\": [{\"Name\": \"a\", \"deep\": " + deep + "}]}",
+         "nested deeper than 64 levels at offset 93"},
+        {"{\"Node\": [{\"Name\": \"a\"}]",
+         "not JSON at offset 24: Missing a comma or '}' after an object member."},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.text);
+        for (const bool fromFile : {true, false})
+        {
+            window->Register("kept", window.get());
+            rig.Log().Clear();
+            if (fromFile)
+                LoadText(c.text);
+            else
+                window->LoadJsonData(c.text.data(), c.text.size());
+            EXPECT_TRUE(window->IsRegistered("kept"));
+            EXPECT_EQ(window->GetNameCount(), 1u);
+            const std::string start = std::string("[UIJsonParser]bad layout ") +
+                                      (fromFile ? "ui_json/Raw.json" : "text") + ": " + c.why;
+            ASSERT_EQ(rig.Log().All().size(), 1u) << start;
+            EXPECT_EQ(rig.Log().All()[0].priority, pf::LogPriority::Error);
+            EXPECT_EQ(rig.Log().All()[0].text.rfind(start, 0), 0u) << rig.Log().All()[0].text;
+        }
     }
+    rig.Log().Clear();
     LoadText("\xEF\xBB\xBF{\"Node\": [{\"Name\": \"bom\"}]}");
     EXPECT_TRUE(window->IsRegistered("bom"));
     EXPECT_FALSE(window->IsRegistered("kept")) << "a read document replaces the registry";
+    EXPECT_TRUE(rig.Log().All().empty());
 }
 
 // A file read again, by this window or another, builds nodes of its own, and new bytes under the
 // same name are what the next read builds.
 TEST_F(UIJsonParserTest, ALayoutFileReadAgainBuildsItsOwnNodes)
 {
-    Load(LayoutBuilder().Add("Node", "first", {{"Position", "[5, 6]"}}).Hierarchy("this", {"first"}), "Again");
+    Load(LayoutBuilder().Add("Node", "first", {{"Position", "[5, 6]"}}).Hierarchy("this", {"first"}),
+         "Again");
     pf::SceneNode* mine = Node("first");
     ASSERT_NE(mine, nullptr);
     pf::Ref<TestWindow> other(pf::Create<TestWindow>());
@@ -536,15 +561,17 @@ TEST_F(UIJsonParserTest, KeysOfTheWrongFormCountAsAbsent)
     EXPECT_FALSE(window->IsRegistered("notAnArray"));
 }
 
-TEST(UIJsonParserLoad, MissingFileChangesNothingAndLogsNothing)
+TEST(UIJsonParserLoad, MissingFileChangesNothingAndLogsOneLine)
 {
     pf::test::Rig rig;
     pf::Ref<TestWindow> window(pf::Create<TestWindow>());
     window->Register("kept", window.get());
-    const std::size_t lines = rig.Log().All().size();
+    rig.Log().Clear();
     window->LoadJsonFile("ui_json/NoSuchLayout.json");
     EXPECT_TRUE(window->IsRegistered("kept"));
-    EXPECT_EQ(rig.Log().All().size(), lines);
+    ASSERT_EQ(rig.Log().All().size(), 1u);
+    EXPECT_EQ(rig.Log().All()[0].priority, pf::LogPriority::Error);
+    EXPECT_EQ(rig.Log().All()[0].text, "[UIJsonParser]missing layout ui_json/NoSuchLayout.json");
 }
 
 } // namespace

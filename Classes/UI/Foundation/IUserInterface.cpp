@@ -3,8 +3,6 @@
 #include "Common/AssertLog.h"
 #include "UI/Foundation/UIJsonParser.h"
 
-#include "pf/Assets.h"
-
 IUserInterface::IUserInterface() = default;
 
 IUserInterface::~IUserInterface()
@@ -46,18 +44,19 @@ void IUserInterface::onBackKeyRelease(CommonScene* /*screen*/)
 
 void IUserInterface::LoadJsonFile(std::string fileName)
 {
-    const std::string name = std::move(fileName);
-    const std::optional<std::vector<std::uint8_t>> bytes = pf::Files::Get().ReadAll(name);
-    if (!bytes)
-        return;
-    if (const auto document = UIJsonParser::ParseLayoutFile(name, *bytes))
+    if (const auto document = UIJsonParser::ReadLayoutFile(fileName))
         LoadDocument(*document);
 }
 
 void IUserInterface::LoadJsonData(const char* data, std::size_t length)
 {
     rapidjson::Document document;
-    if (UIJsonParser::ParseLayout(data, length, document))
+    std::string why;
+    if (!UIJsonParser::ParseLayout(data, length, document, &why))
+        UIJsonParser::LogBadLayout("text", why);
+    else if (!document.IsObject())
+        UIJsonParser::LogBadLayout("text", UIJsonParser::kNotAnObject);
+    else
         LoadDocument(document);
 }
 

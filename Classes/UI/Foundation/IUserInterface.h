@@ -51,9 +51,10 @@ public:
     bool IsDisplayed() const { return m_bDisplayed; }
 
     // Reads and builds the layout file; a file that is missing, not JSON or not an object at its
-    // root changes nothing. Otherwise the file's names replace the whole name registry.
+    // root changes nothing but for one error line naming it and why. Otherwise the file's names
+    // replace the whole name registry.
     void LoadJsonFile(std::string fileName);
-    // The same for layout text already in memory.
+    // The same for layout text already in memory (its error line names it "text").
     void LoadJsonData(const char* data, std::size_t length);
 
     // ---- Name registry ----

@@ -5,10 +5,12 @@
 #include "UI/Foundation/UIJsonUtil.h"
 #include "UtilFunction/UtilGUI.h"
 
+#include "pf/Assets.h"
 #include "pf/Device.h"
 #include "pf/Stage.h"
 #include "pf/Widgets.h"
 
+#include <rapidjson/error/en.h>
 #include <rapidjson/memorystream.h>
 #include <rapidjson/reader.h>
 
@@ -43,22 +45,32 @@ public:
     bool RawNumber(const char* s, rapidjson::SizeType n, bool copy) { return m_doc.RawNumber(s, n, copy); }
     bool String(const char* s, rapidjson::SizeType n, bool copy) { return m_doc.String(s, n, copy); }
     bool Key(const char* s, rapidjson::SizeType n, bool copy) { return m_doc.Key(s, n, copy); }
-    bool StartObject() { return ++m_depth <= UIJsonParser::kMaxNesting && m_doc.StartObject(); }
+    bool StartObject() { return Enter() && m_doc.StartObject(); }
     bool EndObject(rapidjson::SizeType n)
     {
         --m_depth;
         return m_doc.EndObject(n);
     }
-    bool StartArray() { return ++m_depth <= UIJsonParser::kMaxNesting && m_doc.StartArray(); }
+    bool StartArray() { return Enter() && m_doc.StartArray(); }
     bool EndArray(rapidjson::SizeType n)
     {
         --m_depth;
         return m_doc.EndArray(n);
     }
+    bool TooDeep() const { return m_tooDeep; }
 
 private:
+    bool Enter()
+    {
+        if (++m_depth <= UIJsonParser::kMaxNesting)
+            return true;
+        m_tooDeep = true;
+        return false;
+    }
+
     rapidjson::Document& m_doc;
     int m_depth = 0;
+    bool m_tooDeep = false;
 };
 
 void Warn(const std::string& text)
@@ -239,32 +251,14 @@ void UIJsonParser::DeferredMap::clear()
 
 // ---- Documents ----
 
-bool UIJsonParser::ParseLayout(const char* data, std::size_t length, rapidjson::Document& out)
+bool UIJsonParser::ParseLayout(const char* data, std::size_t length, rapidjson::Document& out,
+                               std::string* why)
 {
     out.SetNull();
-    if (!data)
-        return false;
-    if (length >= 3 && std::memcmp(data, "\xEF\xBB\xBF", 3) == 0)
-    {
-        data += 3;
-        length -= 3;
-    }
-    // The reader takes a NUL for the end of the text; JSON text never holds one.
-    if (std::memchr(data, '\0', length) != nullptr)
-        return false;
-    bool ok = false;
-    auto generate = [&](rapidjson::Document& doc)
-    {
-        rapidjson::MemoryStream stream(data, length);
-        NestingLimit handler(doc);
-        rapidjson::Reader reader;
-        ok = !reader
-                  .Parse<rapidjson::kParseIterativeFlag | rapidjson::kParseValidateEncodingFlag>(stream,
-                                                                                                 handler)
-                  .IsError();
-        return ok;
-    };
-    out.Populate(generate);
+    std::string reason;
+    const bool ok = Parse(data, length, out, reason);
+    if (why)
+        *why = std::move(reason);
     return ok;
 }
 
@@ -275,22 +269,93 @@ UIJsonParser::ParseLayoutFile(const std::string& name, const std::vector<std::ui
     {
         std::vector<std::uint8_t> bytes;
         std::shared_ptr<const rapidjson::Document> document;
+        // Why the bytes give no document: told again on every read of them.
+        std::string why;
     };
     static std::mutex mutex;
     static std::map<std::string, Kept> kept;
+    std::optional<Kept> known;
     {
         std::lock_guard<std::mutex> lock(mutex);
         auto it = kept.find(name);
         if (it != kept.end() && it->second.bytes == bytes)
-            return it->second.document;
+            known = Kept{{}, it->second.document, it->second.why};
     }
-    auto document = std::make_shared<rapidjson::Document>();
-    std::shared_ptr<const rapidjson::Document> parsed;
-    if (ParseLayout(reinterpret_cast<const char*>(bytes.data()), bytes.size(), *document))
-        parsed = std::move(document);
-    std::lock_guard<std::mutex> lock(mutex);
-    kept[name] = Kept{bytes, parsed};
-    return parsed;
+    if (!known)
+    {
+        known.emplace();
+        auto document = std::make_shared<rapidjson::Document>();
+        if (Parse(reinterpret_cast<const char*>(bytes.data()), bytes.size(), *document, known->why))
+        {
+            if (document->IsObject())
+                known->document = std::move(document);
+            else
+                known->why = kNotAnObject;
+        }
+        std::lock_guard<std::mutex> lock(mutex);
+        kept[name] = Kept{bytes, known->document, known->why};
+    }
+    if (!known->document)
+        LogBadLayout(name, known->why);
+    return known->document;
+}
+
+std::shared_ptr<const rapidjson::Document> UIJsonParser::ReadLayoutFile(const std::string& name)
+{
+    const std::optional<std::vector<std::uint8_t>> bytes = pf::Files::Get().ReadAll(name);
+    if (bytes)
+        return ParseLayoutFile(name, *bytes);
+    pf::SysLog::Get().Printf(pf::LogPriority::Error, kLogTag, "[UIJsonParser]%s layout %s",
+                             pf::Files::Get().Exists(name) ? "unreadable" : "missing", name.c_str());
+    return nullptr;
+}
+
+void UIJsonParser::LogBadLayout(const std::string& source, const std::string& why)
+{
+    pf::SysLog::Get().Printf(pf::LogPriority::Error, kLogTag, "[UIJsonParser]bad layout %s: %s",
+                             source.c_str(), why.c_str());
+}
+
+bool UIJsonParser::Parse(const char* data, std::size_t length, rapidjson::Document& out, std::string& why)
+{
+    // No bytes at all (an empty file's buffer) is an empty text.
+    if (!data)
+    {
+        data = "";
+        length = 0;
+    }
+    // Offsets count from the first byte, the byte-order mark included.
+    const std::size_t mark = length >= 3 && std::memcmp(data, "\xEF\xBB\xBF", 3) == 0 ? 3 : 0;
+    data += mark;
+    length -= mark;
+    // The reader takes a NUL for the end of the text; JSON text never holds one.
+    if (const void* nul = std::memchr(data, '\0', length))
+    {
+        why = "a NUL byte at offset " + std::to_string(mark + (static_cast<const char*>(nul) - data));
+        return false;
+    }
+    rapidjson::ParseResult result;
+    bool tooDeep = false;
+    auto generate = [&](rapidjson::Document& doc)
+    {
+        rapidjson::MemoryStream stream(data, length);
+        NestingLimit handler(doc);
+        rapidjson::Reader reader;
+        result = reader.Parse<rapidjson::kParseIterativeFlag | rapidjson::kParseValidateEncodingFlag>(
+            stream, handler);
+        tooDeep = handler.TooDeep();
+        return !result.IsError();
+    };
+    out.Populate(generate);
+    if (!result.IsError())
+        return true;
+    out.SetNull();
+    const std::string offset = std::to_string(mark + result.Offset());
+    if (tooDeep)
+        why = "nested deeper than " + std::to_string(kMaxNesting) + " levels at offset " + offset;
+    else
+        why = "not JSON at offset " + offset + ": " + rapidjson::GetParseError_En(result.Code());
+    return false;
 }
 
 const std::vector<std::string>& UIJsonParser::TypeOrder()

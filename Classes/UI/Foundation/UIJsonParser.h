@@ -60,13 +60,23 @@ public:
     static constexpr int kMaxNesting = 64;
     static constexpr const char* kThis = "this";
 
+    static constexpr const char* kNotAnObject = "the root is not an object";
+
     // Strict UTF-8 JSON after an optional byte-order mark, parsed without recursion; false for
-    // anything else (bad encoding, a NUL byte, deeper nesting than kMaxNesting).
-    static bool ParseLayout(const char* data, std::size_t length, rapidjson::Document& out);
+    // anything else (bad encoding, a NUL byte, deeper nesting than kMaxNesting), with `why` saying
+    // what and at which offset of the text. Writes no log line.
+    static bool ParseLayout(const char* data, std::size_t length, rapidjson::Document& out,
+                            std::string* why = nullptr);
     // The same for a layout file's bytes, kept for the process per file name while the bytes stay
-    // the same: windows of one layout are built again and again. Null when it does not parse.
+    // the same: windows of one layout are built again and again. Null, with one error line naming
+    // the file and why, when it does not parse or its root is not an object; on every read.
     static std::shared_ptr<const rapidjson::Document> ParseLayoutFile(const std::string& name,
                                                                       const std::vector<std::uint8_t>& bytes);
+    // The file read from the search roots and parsed as above; a missing or unreadable one is null
+    // with one error line naming it.
+    static std::shared_ptr<const rapidjson::Document> ReadLayoutFile(const std::string& name);
+    // The error line of a layout that builds nothing: what it is (a file name) and why.
+    static void LogBadLayout(const std::string& source, const std::string& why);
 
     // The only entry point: the map of every node created; the caller moves it out.
     static NodeMap& LoadAllUI(const rapidjson::Value& document, pf::SceneNode* root);
@@ -106,6 +116,7 @@ public:
     static std::unordered_set<std::string> skippedUIs;
 
 private:
+    static bool Parse(const char* data, std::size_t length, rapidjson::Document& out, std::string& why);
     static const rapidjson::Value* RecordOf(const rapidjson::Value& document, const Deferred& entry);
     static bool s_bLoading;
 };
