@@ -48,6 +48,18 @@ protected:
         pf::Runtime::ResetForTest();
     }
 
+    // The title picture's four seconds, then the offline battle of a settings file of that text.
+    void PlayWithDevConfig(const std::string& text, HeadlessHost::Summary& summary)
+    {
+        ASSERT_TRUE(m_dir.Write("dev.ini", text));
+        m_options.devConfigFile = m_dir.File("dev.ini");
+        m_options.frames = 300;
+        HeadlessHost host;
+        std::string error;
+        ASSERT_TRUE(host.Setup(m_options, error)) << error;
+        summary = host.Run();
+    }
+
     testsupport::TempDir m_dir{"pfapp"};
     testsupport::FreshRuntime m_runtime;
     HostOptions m_options;
@@ -165,14 +177,12 @@ TEST_F(ApplicationRunTest, AHostWithoutDeveloperSettingsReadsNoneAnEarlierHostWa
 // could not use: "banana" plays map slot 0.
 TEST_F(ApplicationRunTest, TheDeveloperSettingsLinesTheGameCannotUseAreWarnings)
 {
-    ASSERT_TRUE(m_dir.Write("dev.ini", "[Default]\nOfflineStartMap = banana\nOfflineStartMapMode = 1\n"
-                                       "this is no setting\nOfflineStartColour = red\n"));
-    m_options.devConfigFile = m_dir.File("dev.ini");
-    m_options.frames = 300; // the title picture's four seconds, then the offline battle
-    HeadlessHost host;
-    std::string error;
-    ASSERT_TRUE(host.Setup(m_options, error)) << error;
-    auto s = host.Run();
+    HeadlessHost::Summary s;
+    PlayWithDevConfig("[Default]\nOfflineStartMap = banana\nOfflineStartMapMode = 1\n"
+                      "this is no setting\nOfflineStartColour = red\n",
+                      s);
+    if (HasFatalFailure())
+        return;
     EXPECT_EQ(s.battle.rfind("map slot 0, mode 1,", 0), 0u) << s.battle;
     const std::string head = "[warn] Host: developer settings '" + m_dir.File("dev.ini") + "' line ";
     std::vector<std::string> warned;
@@ -224,13 +234,10 @@ TEST_F(ApplicationRunTest, TheDeveloperSettingsPlayWhatTheFileShows)
         m_app.reset();
         pf::Runtime::ResetForTest();
         m_app = std::make_unique<GameApplication>();
-        ASSERT_TRUE(m_dir.Write("dev.ini", c.text));
-        m_options.devConfigFile = m_dir.File("dev.ini");
-        m_options.frames = 300; // the title picture's four seconds, then the offline battle
-        HeadlessHost host;
-        std::string error;
-        ASSERT_TRUE(host.Setup(m_options, error)) << error;
-        auto s = host.Run();
+        HeadlessHost::Summary s;
+        PlayWithDevConfig(c.text, s);
+        if (HasFatalFailure())
+            return;
         EXPECT_EQ(s.battle.rfind(c.battle, 0), 0u) << s.battle;
         EXPECT_EQ(s.logProblems, c.warnings);
     }

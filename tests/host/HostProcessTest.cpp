@@ -150,9 +150,10 @@ TEST(HostProcessTest, ARunRefusedForAFileItCannotWriteChangesNoStoredSetting)
         for (const bool existing : {false, true})
         {
             SCOPED_TRACE(std::string(c.label) + (existing ? ", settings stored before" : ", no settings"));
-            const std::string writable = dir.File("w" + std::to_string(n++));
+            const std::string folder = "w" + std::to_string(n++);
+            const std::string writable = dir.File(folder);
             if (existing)
-                ASSERT_TRUE(dir.Write("w" + std::to_string(n - 1) + "/prefs.kv", stored));
+                ASSERT_TRUE(dir.Write(folder + "/prefs.kv", stored));
             std::vector<std::string> args = {"--writable-dir", writable,   "--pref",
                                              "NewTTR=false",   "--frames", "30"};
             args.insert(args.end(), c.args.begin(), c.args.end());

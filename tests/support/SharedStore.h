@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Cloud/StoreValues.h"
+
 #include <string>
 #include <vector>
 
@@ -12,11 +14,7 @@ namespace testsupport
 void ResetSharedStore();
 
 // One value the reset restores, named with its group ("Cloud::MapData m_btNextMode"), as text.
-struct StoreValue
-{
-    std::string name;
-    std::string text;
-};
+using StoreValue = Cloud::StoreValues::Value;
 
 // Every value the reset restores, in every group, as the store holds them now.
 std::vector<StoreValue> SharedStoreValues();

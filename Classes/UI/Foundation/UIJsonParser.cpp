@@ -29,50 +29,6 @@ using U = UIJsonUtil;
 namespace
 {
 
-// Forwards every parse event to the document, refusing nesting deeper than the limit.
-class NestingLimit
-{
-public:
-    explicit NestingLimit(rapidjson::Document& doc) : m_doc(doc) {}
-
-    bool Null() { return m_doc.Null(); }
-    bool Bool(bool b) { return m_doc.Bool(b); }
-    bool Int(int i) { return m_doc.Int(i); }
-    bool Uint(unsigned i) { return m_doc.Uint(i); }
-    bool Int64(int64_t i) { return m_doc.Int64(i); }
-    bool Uint64(uint64_t i) { return m_doc.Uint64(i); }
-    bool Double(double d) { return m_doc.Double(d); }
-    bool RawNumber(const char* s, rapidjson::SizeType n, bool copy) { return m_doc.RawNumber(s, n, copy); }
-    bool String(const char* s, rapidjson::SizeType n, bool copy) { return m_doc.String(s, n, copy); }
-    bool Key(const char* s, rapidjson::SizeType n, bool copy) { return m_doc.Key(s, n, copy); }
-    bool StartObject() { return Enter() && m_doc.StartObject(); }
-    bool EndObject(rapidjson::SizeType n)
-    {
-        --m_depth;
-        return m_doc.EndObject(n);
-    }
-    bool StartArray() { return Enter() && m_doc.StartArray(); }
-    bool EndArray(rapidjson::SizeType n)
-    {
-        --m_depth;
-        return m_doc.EndArray(n);
-    }
-    bool TooDeep() const { return m_tooDeep; }
-
-private:
-    bool Enter()
-    {
-        if (++m_depth <= UIJsonParser::kMaxNesting)
-            return true;
-        m_tooDeep = true;
-        return false;
-    }
-
-    rapidjson::Document& m_doc;
-    int m_depth = 0;
-    bool m_tooDeep = false;
-};
-
 void Warn(const std::string& text)
 {
     pf::SysLog::Get().Write(pf::LogPriority::Warn, UIJsonParser::kLogTag, text);
@@ -339,7 +295,7 @@ bool UIJsonParser::Parse(const char* data, std::size_t length, rapidjson::Docume
     auto generate = [&](rapidjson::Document& doc)
     {
         rapidjson::MemoryStream stream(data, length);
-        NestingLimit handler(doc);
+        pf::JsonDepthLimit handler(doc, kMaxNesting);
         rapidjson::Reader reader;
         result = reader.Parse<rapidjson::kParseIterativeFlag | rapidjson::kParseValidateEncodingFlag>(
             stream, handler);

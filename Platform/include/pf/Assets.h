@@ -18,6 +18,38 @@ namespace pf
 // Reads a JSON text without recursion and refuses one nested deeper than maxDepth arrays and
 // objects, so that no file can run the stack out. A NUL byte is refused too: the reader would take
 // it for the end of the text. On failure `error` says why, in a few words with the offset.
+// The parse handler both use: hands every parse event on to the document and stops the parse one
+// level past maxDepth arrays and objects, telling so by TooDeep.
+class JsonDepthLimit
+{
+public:
+    JsonDepthLimit(rapidjson::Document& doc, int maxDepth);
+
+    bool Null();
+    bool Bool(bool b);
+    bool Int(int i);
+    bool Uint(unsigned i);
+    bool Int64(std::int64_t i);
+    bool Uint64(std::uint64_t i);
+    bool Double(double d);
+    bool RawNumber(const char* s, rapidjson::SizeType n, bool copy);
+    bool String(const char* s, rapidjson::SizeType n, bool copy);
+    bool Key(const char* s, rapidjson::SizeType n, bool copy);
+    bool StartObject();
+    bool EndObject(rapidjson::SizeType n);
+    bool StartArray();
+    bool EndArray(rapidjson::SizeType n);
+    bool TooDeep() const { return m_tooDeep; }
+
+private:
+    bool Enter();
+
+    rapidjson::Document& m_doc;
+    int m_maxDepth;
+    int m_depth = 0;
+    bool m_tooDeep = false;
+};
+
 struct JsonRead
 {
     static constexpr int kDefaultMaxDepth = 64;

@@ -10,55 +10,79 @@
 namespace pf
 {
 
+JsonDepthLimit::JsonDepthLimit(rapidjson::Document& doc, int maxDepth) : m_doc(doc), m_maxDepth(maxDepth) {}
+
+bool JsonDepthLimit::Null()
+{
+    return m_doc.Null();
+}
+bool JsonDepthLimit::Bool(bool b)
+{
+    return m_doc.Bool(b);
+}
+bool JsonDepthLimit::Int(int i)
+{
+    return m_doc.Int(i);
+}
+bool JsonDepthLimit::Uint(unsigned i)
+{
+    return m_doc.Uint(i);
+}
+bool JsonDepthLimit::Int64(std::int64_t i)
+{
+    return m_doc.Int64(i);
+}
+bool JsonDepthLimit::Uint64(std::uint64_t i)
+{
+    return m_doc.Uint64(i);
+}
+bool JsonDepthLimit::Double(double d)
+{
+    return m_doc.Double(d);
+}
+bool JsonDepthLimit::RawNumber(const char* s, rapidjson::SizeType n, bool copy)
+{
+    return m_doc.RawNumber(s, n, copy);
+}
+bool JsonDepthLimit::String(const char* s, rapidjson::SizeType n, bool copy)
+{
+    return m_doc.String(s, n, copy);
+}
+bool JsonDepthLimit::Key(const char* s, rapidjson::SizeType n, bool copy)
+{
+    return m_doc.Key(s, n, copy);
+}
+bool JsonDepthLimit::StartObject()
+{
+    return Enter() && m_doc.StartObject();
+}
+bool JsonDepthLimit::EndObject(rapidjson::SizeType n)
+{
+    --m_depth;
+    return m_doc.EndObject(n);
+}
+bool JsonDepthLimit::StartArray()
+{
+    return Enter() && m_doc.StartArray();
+}
+bool JsonDepthLimit::EndArray(rapidjson::SizeType n)
+{
+    --m_depth;
+    return m_doc.EndArray(n);
+}
+
+bool JsonDepthLimit::Enter()
+{
+    if (++m_depth <= m_maxDepth)
+        return true;
+    m_tooDeep = true;
+    return false;
+}
+
 namespace
 {
 
-// Hands every parse event on to the document and stops the parse one level past the limit.
-class DepthLimit
-{
-public:
-    DepthLimit(rapidjson::Document& doc, int maxDepth) : m_doc(doc), m_maxDepth(maxDepth) {}
-
-    bool Null() { return m_doc.Null(); }
-    bool Bool(bool b) { return m_doc.Bool(b); }
-    bool Int(int i) { return m_doc.Int(i); }
-    bool Uint(unsigned i) { return m_doc.Uint(i); }
-    bool Int64(std::int64_t i) { return m_doc.Int64(i); }
-    bool Uint64(std::uint64_t i) { return m_doc.Uint64(i); }
-    bool Double(double d) { return m_doc.Double(d); }
-    bool RawNumber(const char* s, rapidjson::SizeType n, bool copy) { return m_doc.RawNumber(s, n, copy); }
-    bool String(const char* s, rapidjson::SizeType n, bool copy) { return m_doc.String(s, n, copy); }
-    bool Key(const char* s, rapidjson::SizeType n, bool copy) { return m_doc.Key(s, n, copy); }
-    bool StartObject() { return Enter() && m_doc.StartObject(); }
-    bool EndObject(rapidjson::SizeType n)
-    {
-        --m_depth;
-        return m_doc.EndObject(n);
-    }
-    bool StartArray() { return Enter() && m_doc.StartArray(); }
-    bool EndArray(rapidjson::SizeType n)
-    {
-        --m_depth;
-        return m_doc.EndArray(n);
-    }
-    bool TooDeep() const { return m_tooDeep; }
-
-private:
-    bool Enter()
-    {
-        if (++m_depth <= m_maxDepth)
-            return true;
-        m_tooDeep = true;
-        return false;
-    }
-
-    rapidjson::Document& m_doc;
-    int m_maxDepth;
-    int m_depth = 0;
-    bool m_tooDeep = false;
-};
-
-template <unsigned Flags> rapidjson::ParseResult Run(std::string_view text, DepthLimit& handler)
+template <unsigned Flags> rapidjson::ParseResult Run(std::string_view text, JsonDepthLimit& handler)
 {
     rapidjson::MemoryStream stream(text.data(), text.size());
     rapidjson::Reader reader;
@@ -81,7 +105,7 @@ bool JsonRead::Parse(std::string_view text, rapidjson::Document& out, std::strin
     bool tooDeep = false;
     auto generate = [&](rapidjson::Document& doc)
     {
-        DepthLimit handler(doc, maxDepth);
+        JsonDepthLimit handler(doc, maxDepth);
         result = allowComments ? Run<rapidjson::kParseCommentsFlag>(text, handler)
                                : Run<rapidjson::kParseDefaultFlags>(text, handler);
         tooDeep = handler.TooDeep();
